@@ -90,11 +90,14 @@ void GameData::retoolOne(int cityId, int kind, std::uint64_t fullCost, float sha
             {static_cast<std::int64_t>(cost)});
         if (autoProduce) writeGameInfo("ClearAutoProduction", "1");
     } else if (kind == 1) {
-        run("UPDATE BranchInfo SET Dealer_Resources = Dealer_Resources + (Max_Dealer_Resources - Dealer_Resources) * ?1, "
-            "Sales_Resources = Sales_Resources + (Max_Sales_Resources - Sales_Resources) * ?1, Personnal = Personnal + "
-            "(Max_Personnal - Personnal) * ?1, Sales_Efficiency = Sales_Efficiency + (Max_Sales_Efficiency - "
-            "Sales_Efficiency) * ?1 WHERE Company_ID = 0 AND City_ID = ?2",
-            {written, cityId});
+        // Worked in percent, as the branch windows show the figures: 0.8 of 1.0 by a quarter is 0.85.
+        std::string set;
+        for (const char* column : {"Dealer_Resources", "Sales_Resources", "Personnal", "Sales_Efficiency"}) {
+            const std::string v = std::string("(") + column + " * 100)", m = std::string("(Max_") + column + " * 100)";
+            set += (set.empty() ? "" : ", ") + std::string(column) + " = (" + v + " + (" + m + " - " + v +
+                   ") * ?1) / 100.0";
+        }
+        run("UPDATE BranchInfo SET " + set + " WHERE Company_ID = 0 AND City_ID = ?2", {written, cityId});
         run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES ((SELECT IFNULL(MAX(IndexID), "
             "0) + 1 FROM MiscExpenditures), 0, 'RetoolBranch', ?, 1)",
             {static_cast<std::int64_t>(static_cast<std::uint64_t>(price))});

@@ -1,6 +1,5 @@
 // Posting a memo to a company; the player's memos as the office's memo window lists, filters, marks and deletes them, and
 // the threshold at which the window opens by itself.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,46 +65,22 @@ void GameData::markMemoRead(int indexId) {
     guarded("\n markMemoRead Memo \n", [&] { run("UPDATE Memos SET Priority = -1 WHERE indexID = ?", {indexId}); });
 }
 
-// Before memos go, the largest number given so far is kept, so that a new memo never takes
-// the number of a deleted one (a memo's number is how the office tells memos apart).
-void GameData::keepLastMemoNumber() {
-    const std::int64_t last = std::max(readInt64("SELECT MAX(indexID) FROM Memos", {}, 0), lastMemoNumber());
-    if (readInt64("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = 'LastMemoID'", {}, 0) > 0)
-        run("UPDATE GameInfo SET GameInfo_Data = ? WHERE GameInfo_Varible = 'LastMemoID'", {last});
-    else
-        run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('LastMemoID', ?)", {last});
-}
-
-std::int64_t GameData::lastMemoNumber() {
-    return readInt64("SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'LastMemoID'", {}, 0);
-}
-
 void GameData::deleteMemo(int indexId) {
-    guarded("\n Deleting Memo \n", [&] {
-        db::Savepoint unit(*statement_, "deleteMemo");
-        keepLastMemoNumber();
-        run("DELETE FROM Memos WHERE indexID = ?", {indexId});
-        unit.Release();
-    });
+    guarded("\n Deleting Memo \n", [&] { run("DELETE FROM Memos WHERE indexID = ?", {indexId}); });
 }
 
 void GameData::deleteAllMemos() {
-    guarded("\n Deleting ALL Memo \n", [&] {
-        db::Savepoint unit(*statement_, "deleteAllMemos");
-        keepLastMemoNumber();
-        run("DELETE FROM Memos WHERE CompanyID = 0", {});
-        unit.Release();
-    });
+    guarded("\n Deleting ALL Memo \n", [&] { run("DELETE FROM Memos WHERE CompanyID = 0", {}); });
 }
 
 void GameData::insertMemo(int type, const std::string& headline, const std::string& body, int month, int year,
                           int achievement, const std::string& achievementText, int, int company, bool popup,
                           int priority) {
     // Texts are bound, never spliced: a company name with an apostrophe is stored once, as typed.
-    // Numbers only grow, past the largest ever given, so a deleted memo's number is never reused.
+    // A new memo takes the largest number held plus 1.
     if (popup && company == 0) newMemoFlag = true;
     try {
-        const std::int64_t id = std::max(readInt64("SELECT MAX(indexID) FROM Memos", {}, 0), lastMemoNumber()) + 1;
+        const std::int64_t id = readInt64("SELECT MAX(indexID) FROM Memos", {}, 0) + 1;
         run("INSERT INTO Memos (indexID, Type, Headline, Body, Turn, Year, Achievement, AchievementText, Action, "
             "CompanyID, Priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
             {id, type, content::mapped(headline), content::mapped(body), month, year, achievement,

@@ -858,7 +858,15 @@ public:
     void generateHTMLSimpleReport();
     void generateHTMLSalesReports();
     void generateHTMLExpenseReports();
+    // The district overview, then (a writer of its own, run after it) a page per district.
     void generateHTMLDistrictReports();
+    void generateHTMLDistrictPages();
+    struct ReportDistrict {
+        std::string name;
+        std::vector<int> cities;
+    };
+    // The map's six regions, the player's custom districts and the whole world, in that order.
+    std::vector<ReportDistrict> reportDistricts();
     void generateHTMLCitySalesReports();
     void generateHTMLRacingExpenseReport();
     void generateHTMLMarketingExpenseReport();
@@ -992,6 +1000,17 @@ public:
     void computeYearFactors();
     // Scripted popularity events: a component's popularity change and a vehicle type's factors.
     void componentPopChange(std::string selectedIndex, std::string popChange);
+    // Which component tables hold each selectable index, read once for a run of popularity
+    // events during which no component row is added, removed or re-indexed (the set-up's
+    // replay of the years before the start): a change then writes only the tables holding
+    // its index, and floors and evens the fuels again only after a fuel changed. Held from
+    // holdComponentIndexes(true) to holdComponentIndexes(false).
+    struct ComponentIndexTables {
+        std::unordered_map<std::int64_t, std::uint32_t> tablesOf;  // bit n: the n-th table holds it
+        std::uint32_t everyChange = 0;  // tables with an index that is no whole number: always written
+        int fuelsSettledYear = -1;      // the fuels stand floored and evened for this year
+    };
+    void holdComponentIndexes(bool hold);
     void carTypePopChange(std::string index, std::string pop, std::string popR1, std::string popR2,
                           std::string popR3, std::string popR4, std::string popR5,
                           std::string popR6);
@@ -2076,11 +2095,8 @@ public:
     int getMemoPopupPriority();
     void setMemoPopupPriority(int threshold);
     void markMemoRead(int indexId);
-    // Deleting memos never frees their numbers for new memos.
     void deleteMemo(int indexId);
     void deleteAllMemos();
-    void keepLastMemoNumber();
-    std::int64_t lastMemoNumber();
 
     // The player's factory or branch figures in a city (id as decimal text) and their maxima;
     // branch figures in percent. Outputs stay as they were without a row, except that the
@@ -2231,6 +2247,12 @@ public:
     // False after a database error, which ends the operation the page belongs to.
     bool runReportWriter(const std::string& operation, const std::string& page, int olderNumber,
                          void (GameData::*step)(), bool logsQueryNote = false);
+    // The month's report pages and the marker; a new game's first set (initialSet) writes
+    // the quarterly and the annual page whatever the month.
+    void writeReportSet(bool initialSet);
+    // True while a new game's first report set is written: the pages of one month of the
+    // year (the quarter, January, March) are written whatever the month.
+    bool initialReportSet_ = false;
     // The query the sales pages log after their database error: the city names, then the
     // last district total built.
     std::string reportQueryNote_;
@@ -2372,6 +2394,7 @@ public:
     // in offer order; held only between the two calls.
     std::vector<RivalShipment> heldRivalShipments;
     bool rivalShipmentsHeld = false;
+    std::unique_ptr<ComponentIndexTables> heldComponentIndexes;
     // Furlough changes of batch production settings, by company, until flushed.
     std::map<int, int> pendingFurloughChanges;
     // Set by the production disruption event: the player's lines build less in this month's

@@ -53,8 +53,9 @@ void GameData::changeCarPriceEverywhere(int company, int amount, float factor, i
             return;
         }
         cities = *parsed;
-        if (cities.empty() && kind != 2) return;
     }
+    // A list that names no city changes no price, but the offers at 0 or below still go.
+    const bool noCity = !cityList.empty() && cities.empty();
     guarded("\nException Occured Selling your car everywhere. \n", [&] {
         if (readInt64("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = ?", {car}, 0) == 0) return;
         db::Savepoint savepoint(*statement_, "changeCarPriceEverywhere");
@@ -66,10 +67,10 @@ void GameData::changeCarPriceEverywhere(int company, int amount, float factor, i
             const std::string change = kind == 3 ? "SellPrice + ?" : "SellPrice * ?";
             const db::Value by = kind == 3 ? db::Value(static_cast<std::int64_t>(amount))
                                            : db::Value(std::stod(fmt::format("{:.6f}", factor)));
-            if (cities.empty()) {
+            if (cities.empty() && !noCity) {
                 run("UPDATE CarDistro SET SellPrice = " + change + " WHERE Car_ID = ? AND Company_ID = ?",
                     {by, car, company});
-            } else {
+            } else if (!cities.empty()) {
                 db::Query update = query("UPDATE CarDistro SET SellPrice = " + change +
                                              " WHERE Car_ID = ? AND Company_ID = ? AND City_ID = ?",
                                          {by, car, company, 0});

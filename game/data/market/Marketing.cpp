@@ -301,18 +301,21 @@ bool GameData::getDistrictMarketingInfomation(int kind, std::int64_t& budget, st
                 capita = q.int64(0);
                 population = q.int64(1);
             }
-            auto add = [&](int medium) {
-                fullTotal = static_cast<std::uint64_t>(
-                    static_cast<double>(fullTotal) +
-                    marketing::fullBudget(medium, population, static_cast<std::int32_t>(capita)));
+            auto full = [&](int medium) {
+                return marketing::fullBudget(medium, population, static_cast<std::int32_t>(capita));
+            };
+            auto add = [&](double amount) {
+                fullTotal = static_cast<std::uint64_t>(static_cast<double>(fullTotal) + amount);
             };
             if (kind < marketing::kMedia) {
-                add(kind);
+                add(full(kind));
             } else {
-                for (int m : {0, 1, 2, 3, 4, 8}) add(m);
-                if (year > 1920) add(5);
-                if (year > 1920 && year > 1950) add(6);
-                if (year > 1950 && year >= 1990) add(7);
+                // The six media of every year come in as one sum, cut to whole money once; the
+                // later media are added one by one.
+                add(full(0) + full(1) + full(2) + full(3) + full(4) + full(8));
+                if (year > 1920) add(full(5));
+                if (year > 1920 && year > 1950) add(full(6));
+                if (year > 1950 && year >= 1990) add(full(7));
             }
             budget += readInt64("SELECT CAST(TOTAL(" + column + ") AS INTEGER) FROM Marketing WHERE CompanyID = 0 AND "
                                 "City = ?",

@@ -68,8 +68,10 @@ FactoryWarning factoryWarning(std::int64_t maxMonthBuild, int overall, int maxOv
 
 std::string qualityChangeText(float change) {
     char text[32];
-    std::snprintf(text, sizeof text, "%+.2f", static_cast<double>(change));
-    if (std::string(text) == "-0.00") return "+0.00";
+    // A fall keeps its minus sign however small it is; a zero of either sign is no fall, and
+    // adding 0 turns -0 into 0 so that it never reads "+-0.00".
+    if (change < 0) std::snprintf(text, sizeof text, "%.2f", static_cast<double>(change));
+    else std::snprintf(text, sizeof text, "+%.2f", static_cast<double>(change + 0.0f));
     return text;
 }
 

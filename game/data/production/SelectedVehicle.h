@@ -48,8 +48,8 @@ struct FactoryWarning {
 FactoryWarning factoryWarning(std::int64_t maxMonthBuild, int overall, int maxOverall, int government, bool warContract,
                               int morale);
 
-// A quality change as shown after the rating: "+0.02" or "-0.05", two decimals; a change that
-// rounds to nothing reads "+0.00", never "-0.00".
+// A quality change as shown after the rating: "+0.02" or "-0.05", two decimals; any fall,
+// however small, reads with its minus sign ("-0.00"), no change reads "+0.00".
 std::string qualityChangeText(float change);
 
 }  // namespace production

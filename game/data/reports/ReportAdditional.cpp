@@ -32,7 +32,7 @@ std::string frame(const std::string& file) {
 
 std::string GameData::popularityShareText(float share) {
     const double s = share;
-    if (std::isnan(s)) return "-";
+    if (std::isnan(s)) return "Hummm, something broke I think...";  // the text for a share that is no number
     const int id = s > 0.09 ? 1861 : s > 0.07 ? 501 : s > 0.04 ? 1863 : s > 0.02 ? 1768 : s > 0.01 ? 2431
                  : s >= 0.005 ? 503 : 1867;
     return services_->getWord(id);
@@ -98,25 +98,24 @@ void GameData::additionalReports() {
         }
     };
     auto on = [&](int flag) { return reportPageEnabled_[flag] != 0; };
-    // The yearly pages change in January; a new game gets them at once.
-    auto yearly = [&](int flag, const char* file) {
-        return on(flag) && (month == 1 || !std::ifstream(reportFolder + file).good());
-    };
+    // The yearly pages change in January; a new game's first set has them at once, so that
+    // their header links open a page from the first month.
+    auto yearly = [&](int flag) { return on(flag) && (month == 1 || initialReportSet_); };
     run(on(22), "bodyStyleDemand", [&] { reportBodyStyleDemand(year, month); });
     run(on(14), "marketingEfficiency", [&] { reportMarketingEfficiency(year, month, cityLabels); });
     run(on(23), "laborSkills", [&] { reportLabourSkills(year, month); });
     run(on(24), "PrestigeImageRatings", [&] { reportPrestigeImage(year, month); });
     run(on(15), "EmployeeBreakdownByCity", [&] { reportEmployeesByCity(cityLabels); });
-    run(yearly(25, "vechileClassMarketShare.html"), "vechileClassMarketShare",
+    run(yearly(25), "vechileClassMarketShare",
         [&] { reportClassMarketShare(year, companyNames); });
-    run(yearly(26, "companyDirectory.html"), "companyDirectory", [&] { reportCompanyDirectory(year); });
-    const bool allTime = yearly(27, "AllTimeVehcileSalesForAllCompanies.html");
+    run(yearly(26), "companyDirectory", [&] { reportCompanyDirectory(year); });
+    const bool allTime = yearly(27);
     run(allTime || on(28), "vehicleSalesRankings", [&] { reportSalesRankings(year, month, allTime, on(28)); });
     run(on(17), "WarrantyAndParts", [&] { reportWarrantyAndParts(year, month); });
     run(on(18), "CostOfDeliveryByModel", [&] { reportCostOfDelivery(year, month); });
     run(on(7), "StockHoldings", [&] { reportStockHoldings(year, month, companyNames); });
     // The pension schedule follows the benefit year, which closes in March.
-    run(on(16) && (month == 3 || !std::ifstream(reportFolder + "PensionPaymentSchdule.html").good()),
+    run(on(16) && (month == 3 || initialReportSet_),
         "PensionPaymentSchdule", [&] { reportPensionSchedule(year); });
     run(on(19), "OutsourcedComponents", [&] { reportOutsourcedComponents(companyNames); });
 }
@@ -182,23 +181,23 @@ void GameData::reportBodyStyleDemand(int year, int month) {
         const std::string name = statement_->GetColumnString(0);
         const double popularity = statement_->GetColumnDouble(1);
         // No sales at all last year (a game's first year) gives no share: a dash.
-        const std::string share = allSales > 0 ? reports::formatShare(double(fuelSales[name]), allSales, 2) : "-";
+        const std::string share =
+            allSales > 0 ? fmt::format("{:.2f}", double(fuelSales[name]) / allSales * 100) + "% " : std::string("-");
         fuelRows += "<tr><td>" + escapeHtmlText(name) + "</td><td>(" + fmt::format("{:.2f}", popularity * 100) + "%) " +
                     escapeHtmlText(popularityShareText(static_cast<float>(popularity))) +
-                    (statement_->GetColumnDouble(2) > 0 ? upArrow : downArrow) + "</td><td align=\"right\">" + share +
-                    "</td></tr>\n";
+                    (statement_->GetColumnDouble(2) > 0 ? upArrow : downArrow) + "</td><td>" + share + "</td></tr>\n";
     }
     statement_->FreeQuery();
-    const std::string gasPrice = fmt::format("{:.2f}", getGasRate());
-    const std::string fuelTable = "<h2 class=\"table-title\">" + word(3449) + "</h2>\n<p class=\"note\">" +
-                                  formatText(word(1868), gasPrice) + "</p>\n<table id=\"fuels\" class=\"display\" cellspacing=\"0\" width=\"100%\">\n<thead><tr>" +
-                                  fuelHead + "</tr></thead>\n<tbody>\n" + fuelRows + "</tbody>\n</table>\n"
-                                  "<script>$(document).ready(function() { $('#fuels').DataTable({ bLengthChange: false, "
-                                  "searching: false, paging: false, columnDefs: [{ type: 'natural', targets: [1, 2] }] "
-                                  "}); });</script>";
+    // The gas price in the general form, as a float given without a format is written.
+    const std::string fuelTitle = word(3449) + "<br><h3>" + formatText(word(1868), fmt::format("{:g}", getGasRate())) +
+                                  "</h3>";
+    const std::string fuelTable =
+        "<center><h2>" + fuelTitle + "</h2></center><br><br><table id=\"example2\" class=\"display\" cellspacing=\"0\" "
+        "width=\"100%\">\n<thead>\n<tr>\n" + fuelHead + "\n</tr>\n</thead>\n<tfoot>\n<tr>\n" + fuelHead +
+        "\n</tr>\n</tfoot>\n<tbody>\n" + fuelRows + "\n</tbody>\n</table>";
     const std::string title = formatText(word(14262), month, year);
     writeReportPage("additionalReports", "bodyStyleDemand.html", "baseReports.html",
-                    {reportHeaderLinks_, title, head, head, rows, "", "", "", fuelTable, "1, 2, 3, 4, 5, 6", ""});
+                    {reportHeaderLinks_, title, head, head, rows, "", "", "", fuelTable, "1, 2, 3, 4, 5, 6 ", " 1 "});
 }
 
 void GameData::reportMarketingEfficiency(int year, int month, const std::map<int, std::string>& cityLabels) {
@@ -219,7 +218,7 @@ void GameData::reportMarketingEfficiency(int year, int month, const std::map<int
     std::string rows;
     statement_->Prepare("SELECT City, NewspaperEfficency, BillboardsEfficency, MagsEfficency, SportsEfficency, "
                         "EventsEfficency, RadioEfficency, TVEfficency, InternetEfficency, MiscEfficency FROM Marketing "
-                        "WHERE CompanyID = 0 ORDER BY City;");
+                        "WHERE CompanyID = 0;");
     while (statement_->FetchRow()) {
         auto it = cityLabels.find(statement_->GetColumnInt(0));
         const std::string city = it == cityLabels.end() ? std::string() : it->second;
@@ -240,16 +239,19 @@ void GameData::reportMarketingEfficiency(int year, int month, const std::map<int
     if (statement_->FetchRow())
         for (int i = 0; i < 9; ++i) average[i] = static_cast<int>(statement_->GetColumnDouble(i));
     statement_->FreeQuery();
+    // Three rows of three items, each a label and its grade in the summary item template.
     std::string averages = "<table class=\"summary\">";
     std::vector<std::string> chartLabels;
     std::vector<std::int64_t> chartValues;
     for (int i = 0; i < 9; i += 3) {
-        std::vector<std::string> cells;
+        averages += "<tr>\n";
         for (int k = i; k < i + 3; ++k) {
-            cells.push_back(escapeHtmlText(label(media[k], media[k].summaryColon)));
-            cells.push_back(escapeHtmlText(gradeEfficiencyText(average[k])));
+            auto item = filledReportPage("additionalReports", "marketingEfficiency.html", "baseCitySummaryReports.html",
+                                         {escapeHtmlText(label(media[k], media[k].summaryColon)),
+                                          escapeHtmlText(gradeEfficiencyText(average[k]))});
+            averages += (k > i ? "\n" : "") + (item ? *item : std::string());
         }
-        averages += reports::summaryRow(cells);
+        averages += "\n</tr>";
     }
     averages += "</table>\n";
     for (int i = 0; i < 9; ++i) {
@@ -259,7 +261,7 @@ void GameData::reportMarketingEfficiency(int year, int month, const std::map<int
     const std::string chart = "marketingEfficiencyPolar_chart.html";
     writeReportPage("additionalReports", "marketingEfficiency.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14261)), month, year), head, head, rows, "", "",
-                     averages, frame(chart), "1, 2, 3, 4, 5, 6, 7, 8, 9", ""});
+                     averages, frame(chart), " 1, 2, 3 , 4, 5, 6, 7, 8, 9", ""});
     if (!writeReportPage("additionalReports", chart, "RevenuesPolar.html",
                          {reports::chartValues(chartValues), reports::chartColours(9), reports::quotedTitle(word(14258)),
                           reports::chartLabels(chartLabels), escapeScriptString(word(14259)), ""}))
@@ -277,31 +279,30 @@ void GameData::reportLabourSkills(int year, int month) {
         "DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, DESIGN_SAFETY";
     // The companies the player's company owns, and the averages the chart plots.
     std::string rows;
-    std::int64_t sums[11] = {};
-    int owned = 0;
     statement_->Prepare("SELECT " + skills + ", COMPANY_NAME FROM CompanyList WHERE OWNER_ID = 0 ORDER BY ID;");
     while (statement_->FetchRow()) {
         rows += "<tr><td>" + escapeHtmlText(statement_->GetColumnString(11)) + "</td>";
-        for (int i = 0; i < 11; ++i) {
-            const int score = statement_->GetColumnInt(i);
-            sums[i] += score;
-            rows += "<td>" + escapeHtmlText(gradeScoreText(score)) + "</td>";
-        }
+        for (int i = 0; i < 11; ++i) rows += "<td>" + escapeHtmlText(gradeScoreText(statement_->GetColumnInt(i))) + "</td>";
         rows += "</tr>\n";
-        ++owned;
     }
     statement_->FreeQuery();
+    // The chart plots the averages of the stored skills (reals), each cut to a whole number;
+    // with no company owned they are 0.
     std::vector<std::int64_t> values;
     std::vector<std::string> labels;
-    if (owned > 0)
+    statement_->Prepare("SELECT AVG(SKILL_MANUFACTORING), AVG(SKILL_RND), AVG(SKILL_ADMIN), AVG(SKILL_MARKETING), "
+                        "AVG(SKILL_DEALER), AVG(DESIGN_ENGINE), AVG(DESIGN_CHASSIS), AVG(DESIGN_TRANSMISSION), "
+                        "AVG(DESIGN_BODY), AVG(DESIGN_LUX), AVG(DESIGN_SAFETY) FROM CompanyList WHERE OWNER_ID = 0;");
+    if (statement_->FetchRow())
         for (int i = 0; i < 11; ++i) {
-            values.push_back(sums[i] / owned);
+            values.push_back(statement_->GetColumnInt(i));
             labels.push_back(word(skillWords[i]));
         }
+    statement_->FreeQuery();
     const std::string chart = "laborSkillPolar_chart.html";
     writeReportPage("additionalReports", "laborSkills.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14260)), month, year), head, head, rows, "", "",
-                     "", frame(chart), "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11", ""});
+                     "", frame(chart), " 1, 2, 3, 4, 5, 6, 7, 8, 9, 10", ""});
     if (!writeReportPage("additionalReports", chart, "RevenuesPolar.html",
                          {reports::chartValues(values), reports::chartColours(values.size()), reports::quotedTitle(word(29602)),
                           reports::chartLabels(labels), escapeScriptString(word(14257)), ""}))
@@ -345,7 +346,7 @@ void GameData::reportPrestigeImage(int year, int month) {
     const std::string chart = "PrestigeImageRatingsPolar_chart.html";
     writeReportPage("additionalReports", "PrestigeImageRatings.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14255)), month, year), head, head, rows, "", "",
-                     "", frame(chart), "1, 2, 3, 4", ""});
+                     "", frame(chart), "1,2,3,4", ""});
     if (!writeReportPage("additionalReports", chart, "RevenuesPolar.html",
                          {reports::chartValues(values), reports::chartColours(values.size()), reports::quotedTitle(word(2419)),
                           reports::chartLabels(labels), escapeScriptString(word(14254)), ""}))
@@ -426,19 +427,24 @@ void GameData::reportEmployeesByCity(const std::map<int, std::string>& cityLabel
         for (int k = 0; k < kinds; ++k) cells.push_back(texts[k]);
         rows += reports::bodyRow(cells);
     }
-    const std::vector<std::string> labels = {word(442), word(29603), word(102), word(101), word(103)};
+    // The pies' lists: labels joined by " ," (none after the last), each colour and each value
+    // followed by its separator.
+    std::string labels, colours, staffValues, wageValues;
+    const int labelWords[kinds] = {442, 2158, 102, 101, 103};
+    for (int k = 0; k < kinds; ++k) {
+        labels += std::string(k > 0 ? " ," : "") + "\"" + escapeScriptString(word(labelWords[k])) + "\"";
+        colours += "randomColor(0.5),";
+        staffValues += std::to_string(staff[k]) + " , ";
+        wageValues += std::to_string(wages[k]) + " , ";
+    }
     const std::string staffChart = "EmployeeBreakDownNumberofEmps_chart.html",
                       wageChart = "EmployeeBreakDownTotalWages_chart.html";
-    const std::string charts = "<h2>" + escapeHtmlText(word(14236)) + "</h2>" + frame(staffChart) + "\n<br><br>\n<h2>" +
-                               escapeHtmlText(word(14235)) + "</h2>" + frame(wageChart);
+    const std::string charts = "<h2>" + escapeHtmlText(word(14236)) + "</h2><br>" + frame(staffChart) +
+                               "\n<br><br>\n<h2>" + escapeHtmlText(word(14235)) + "</h2><br>" + frame(wageChart);
     writeReportPage("additionalReports", "EmployeeBreakdownByCity.html", "baseReports.html",
                     {reportHeaderLinks_, escapeHtmlText(word(14242)), head, head, rows, "", "", "", charts,
-                     "1, 2, 3, 4, 5", ""});
-    if (!writeReportPage("additionalReports", staffChart, "RevenuesPie.html",
-                         {reports::chartValues(std::vector<std::int64_t>(staff, staff + kinds)), reports::chartColours(kinds),
-                          reports::chartLabels(labels), ""}) ||
-        !writeReportPage("additionalReports", wageChart, "RevenuesPie.html",
-                         {reports::chartValues(std::vector<std::int64_t>(wages, wages + kinds)), reports::chartColours(kinds),
-                          reports::chartLabels(labels), ""}))
+                     "1,2,3,4,5", ""});
+    if (!writeReportPage("additionalReports", staffChart, "RevenuesPie.html", {staffValues, colours, labels, ""}) ||
+        !writeReportPage("additionalReports", wageChart, "RevenuesPie.html", {wageValues, colours, labels, ""}))
         throw reports::PageNotWritten("an employee chart page could not be written");
 }

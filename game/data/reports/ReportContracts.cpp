@@ -24,13 +24,17 @@ void GameData::generateHTMLContractReport() {
     std::int64_t militaryCount = 0, civilianCount = 0, military = 0, civilian = 0;
     std::size_t shown = 0;
     std::string rows;
-    std::vector<std::string> barLabels;
-    std::vector<std::int64_t> barValues;
+    // The bar lists: labels followed by " ,", values by ", ".
+    std::string barLabels, barValues;
+    auto bar = [&](const std::string& label, std::int64_t value) {
+        barLabels += "\"" + escapeScriptString(label) + "\" ,";
+        barValues += std::to_string(value) + ", ";
+    };
     statement_->Prepare(
         "SELECT cg.ProjectName, cg.UnitPrice, cg.UnitsSoldThisMonth, cg.UnitsNeededPerMonth, "
         "cg.UnitsNeeded - cg.UnitsMovedTotal, cg.UnitID, cg.RequestType, cg.FleetType, cg.Active, "
-        "IFNULL(c.YearBuilt || ' ' || c.Trim || ' ' || c.Name, ''), IFNULL(e.yearbuilt || ' ' || e.Name, ''), "
-        "IFNULL(ch.YearBuilt || ' ' || ch.Name, ''), IFNULL(g.YearBuilt || ' ' || g.Name, ''), "
+        "IFNULL(c.YearBuilt || ' ' || c.Trim || ' ' || c.Name, 0), IFNULL(e.yearbuilt || ' ' || e.Name, 0), "
+        "IFNULL(ch.YearBuilt || ' ' || ch.Name, 0), IFNULL(g.YearBuilt || ' ' || g.Name, 0), "
         "IFNULL(CAST(cg.UnitsMovedTotal / (cg.UnitsNeeded * 1.0) * 100.0 AS INTEGER), 0), cg.CustomerName "
         "FROM ContractsGranted cg "
         "LEFT JOIN CarInfo c ON cg.RequestType <= 1 AND c.Company_ID = cg.CompID AND c.Car_ID = cg.UnitID "
@@ -63,8 +67,7 @@ void GameData::generateHTMLContractReport() {
                                               escapeHtmlText(formatText(word(14740), statement_->GetColumnInt(13))) + ")",
                                           money(income)};
         rows += reports::bodyRow(cells, 4);
-        barLabels.push_back(project);
-        barValues.push_back(income);
+        bar(project, income);
     }
     statement_->FreeQuery();
 
@@ -87,28 +90,34 @@ void GameData::generateHTMLContractReport() {
                                  4);
         ++militaryCount;
         military += income;
-        barLabels.push_back(label);
-        barValues.push_back(income);
+        bar(label, income);
     }
     statement_->FreeQuery();
 
+    auto totalsRow = [&](const std::vector<std::string>& cells) {
+        auto row = filledReportPage("generateHTMLContractReport", "contractRevenuesReport.html",
+                                    "expenseSummaryTableRows.html", cells);
+        return row ? *row : std::string();
+    };
     const std::string totals =
         "<table class=\"summary\">" +
-        reports::summaryRow({text(13937), count(militaryCount), text(14314), money(military)}) +
-        reports::summaryRow({text(13938), count(civilianCount), text(14313), money(civilian)}) +
-        reports::summaryRow({text(14315), count(militaryCount + civilianCount), text(11001), money(military + civilian)}) +
+        totalsRow({text(13937), count(militaryCount), text(14314), money(military), "", ""}) +
+        totalsRow({text(13938), count(civilianCount), text(14313), money(civilian), "", ""}) +
+        totalsRow({text(14315), count(militaryCount + civilianCount), text(11001), money(military + civilian), "", ""}) +
         "</table>\n";
     const std::string head = reports::headerCells({text(14325), text(131), text(29614), text(337), text(14322), text(14321),
                                                    text(14320), text(14319), text(1291)});
     const std::string pie = "ContractRevenuesPie_chart-" + std::to_string(n) + ".html";
     const std::string bars = "ContractRevenuesHbar_chart-" + std::to_string(n) + ".html";
     auto js = [&](int id) { return escapeScriptString(word(id)); };
+    // This page always sets a height: 5 px a contract row above 40 of them, else the frame's.
+    const std::string height = shown > 40 ? "height=\"" + std::to_string(shown * 5) + "px\"" : "height=\"100%\"";
+    const std::string pieLabels = "\"" + js(13937) + "\" ,\"" + js(13938) + "\" ,";
     if (!writeReportPage("generateHTMLContractReport", pie, "RevenuesPie.html",
-                         {reports::chartValues({military, civilian}), reports::chartColours(2),
-                          reports::chartLabels({word(13937), word(13938)}), ""}) ||
+                         {std::to_string(military) + ", " + std::to_string(civilian) + ", ",
+                          " randomColor(0.5) , randomColor(0.5) ,", pieLabels, ""}) ||
         !writeReportPage("generateHTMLContractReport", bars, "SingleHBarChart.html",
-                         {reports::chartLabels(barLabels), js(14180), reports::chartValues(barValues), js(14180),
-                          reports::chartHeight(shown)}))
+                         {barLabels, js(14180), barValues, js(14180), height}))
         throw reports::PageNotWritten("a contract chart page could not be written");
     const std::string older = "contractRevenuesReport-" + std::to_string(n - 1) + ".html";
     reports::keepOlderCopy(reportFolder, "contractRevenuesReport", n - 1);
@@ -151,8 +160,11 @@ void GameData::generateHTMLAllTimeMarketShareChart() {
     statement_->FreeQuery();
     std::string labels, sets;
     for (int y = start; y < year; ++y) labels += " \"" + std::to_string(y) + "\",";
-    auto dataSet = [](const std::string& label, const std::string& values) {
-        return "{ label: \"" + escapeScriptString(label) + "\", data: [" + values + "], fill: false }, ";
+    // One line of the chart from the data set template (the name made safe for the script).
+    auto dataSet = [&](const std::string& label, const std::string& values) {
+        auto set = filledReportPage("generateHTMLAllTimeMarketShareChart", "AllTimeSalesChart.html", "LineGraphDataSet",
+                                    {escapeScriptString(label), values, "false", ""});
+        return set ? *set : std::string();
     };
     std::map<int, float> chosenSum;
     for (int c : chosen) {
@@ -161,18 +173,19 @@ void GameData::generateHTMLAllTimeMarketShareChart() {
             values += fmt::format("{:.1f}", share * 100) + ", ";
             chosenSum[y] += share;
         }
-        sets += dataSet(getCompanyNameByID(c), values);
+        sets += dataSet(getCompanyNameByID(c), values) + ", ";
     }
     std::string others;
     for (int y = start; y < year; ++y) others += fmt::format("{:.1f}", (1 - chosenSum[y]) * 100) + ", ";
-    sets += dataSet(word(172), others);
+    sets += dataSet(word(172), others) + " ";
     const std::string chart = "AllTimeMarketshareChart-" + std::to_string(year) + ".html";
     if (!writeReportPage("generateHTMLAllTimeMarketShareChart", chart, "GenericLineChart.html",
                          {labels, sets, js(29615), js(14280), js(14279), " height=\"175\"", ""}))
         throw reports::PageNotWritten("the chart page " + chart + " could not be written");
     reports::keepOlderCopy(reportFolder, "AllTimeSalesChart", year - 1);
     writeReportPage("generateHTMLAllTimeMarketShareChart", "AllTimeSalesChart.html", "JustChartsPage.html",
-                    {reportHeaderLinks_, reports::chartFrames({chart}),
+                    {reportHeaderLinks_,
+                     "<iframe src=\"" + urlEncodePath(chart) + "\" width=\"100%\" height=\"115%\"></iframe>",
                      urlEncodePath("AllTimeSalesChart-" + std::to_string(year - 1) + ".html"),
                      escapeHtmlText(word(1364)), escapeHtmlText(word(29604))});
 }

@@ -114,7 +114,7 @@ void GameData::generateHTMLMarketingExpenseReport() {
         "SELECT City, NewspaperBudget + BillboardsBudget + MagsBudget + SportsBudget + EventsBudget + RadioBudget + "
         "TVBudget + InternetBudget + MiscBudget, NewspaperBudget, BillboardsBudget, MagsBudget, SportsBudget, "
         "EventsBudget, RadioBudget, TVBudget, InternetBudget, MiscBudget, Wages * Employees FROM Marketing "
-        "WHERE CompanyID = 0 ORDER BY City;");
+        "WHERE CompanyID = 0;");
     while (statement_->FetchRow()) {
         const int city = statement_->GetColumnInt(0);
         auto label = cityLabels.find(city);
@@ -135,29 +135,43 @@ void GameData::generateHTMLMarketingExpenseReport() {
     for (int w : mediaWords) headerTexts.push_back(reportWord(w));
     headerTexts.push_back(reportWord(staffCostWord));
     const std::string header = reports::headerCells(headerTexts);
-    std::vector<std::string> pieLabels;
-    std::vector<std::int64_t> pieValues(totals + 1, totals + 11);
+    // The pie's lists are joined by ", " and end in one space; its labels are still made safe
+    // for the script (a word with a quote would end the chart's script).
+    std::string pieValues, pieColours, pieLabels;
     std::vector<std::string> pairs;
     for (int i = 0; i < 10; ++i) {
-        pieLabels.push_back(word(pieWords[i]) + (pieColon[i] ? ":" : ""));
+        const std::string sep = i == 0 ? "" : ", ";
+        pieValues += sep + std::to_string(totals[i + 1]);
+        pieColours += std::string(i == 0 ? " " : " , ") + "randomColor(0.5)";
+        pieLabels += sep + "\"" + escapeScriptString(word(pieWords[i]) + (pieColon[i] ? ":" : "")) + "\"";
         pairs.push_back(reportWord(pieWords[i]) + (summaryColon[i] ? ":" : ""));
         pairs.push_back(money(totals[i + 1]));
     }
+    pieValues += " ";
+    pieColours += " ";
+    pieLabels += " ";
+    // Three label and value pairs a row, the staff cost's row closed by two empty pairs; the
+    // grand total of the budgets below them, bold.
+    pairs.insert(pairs.end(), 4, std::string());
     std::string summary = "<table class=\"summary\">";
-    for (std::size_t i = 0; i < pairs.size(); i += 6)
-        summary += reports::summaryRow(std::vector<std::string>(pairs.begin() + i,
-                                                                pairs.begin() + std::min(pairs.size(), i + 6)));
+    for (std::size_t i = 0; i + 6 <= pairs.size(); i += 6) {
+        auto row = filledReportPage("generateHTMLMarketingExpenseReport", "marketingExpenseReport.html",
+                                    "expenseSummaryTableRows.html",
+                                    std::vector<std::string>(pairs.begin() + i, pairs.begin() + i + 6));
+        if (row) summary += *row;
+    }
     summary += reports::summaryRow({"<b>" + reportWord(1324) + "</b>", "<b>" + money(totals[0]) + "</b>"}) +
                "</table>\n";
 
     const std::string pieChart = "MarketingExpensePie_chart-" + std::to_string(k) + ".html";
     const std::string barChart = "MarketingExpenseHbar_chart-" + std::to_string(k) + ".html";
     const std::string barTitle = escapeScriptString(word(2380));
+    std::string barLabelList;  // each city between quotes, followed by " , "
+    for (const std::string& l : barLabels) barLabelList += "\"" + escapeScriptString(l) + "\" , ";
     if (!writeReportPage("generateHTMLMarketingExpenseReport", pieChart, "RevenuesPie.html",
-                         {reports::chartValues(pieValues), reports::chartColours(pieValues.size()),
-                          reports::chartLabels(pieLabels), ""}) ||
+                         {pieValues, pieColours, pieLabels, ""}) ||
         !writeReportPage("generateHTMLMarketingExpenseReport", barChart, "SingleHBarChart.html",
-                         {reports::chartLabels(barLabels), barTitle, reports::chartValues(barValues), barTitle,
+                         {barLabelList, barTitle, reports::chartValues(barValues), barTitle,
                           reports::chartHeight(barLabels.size())}))
         throw reports::PageNotWritten("a marketing chart page could not be written");
     const std::string title = formatText(escapeHtmlText(word(14412)), month, year);
@@ -189,14 +203,18 @@ void GameData::generateHTMLFactoryExpenseReport() {
         logMessage("MaxCarsInProduction: " + std::to_string(reports::wholeAmount(statement_->GetColumnDouble(2))));
     }
     statement_->FreeQuery();
-    statement_->Prepare("SELECT IFNULL(AVG(Speed), 0) * 100 FROM CarManufactor WHERE Company_ID = 0;");
-    if (statement_->FetchRow()) speed = std::min(100, static_cast<int>(statement_->GetColumnDouble(0)));
+    statement_->Prepare("SELECT IFNULL(AVG(Speed), 0) * 100, AVG(Speed) FROM CarManufactor WHERE Company_ID = 0;");
+    if (statement_->FetchRow()) {
+        speed = std::min(100, static_cast<int>(statement_->GetColumnDouble(0)));
+        logMessage("Speed: " + std::to_string(static_cast<int>(statement_->GetColumnDouble(1))));
+    }
     statement_->FreeQuery();
     const int productionIndex = static_cast<int>(utilisation / 100.0 * speed);
-    std::int64_t storage = 0, linesCost = 0;
+    std::string storage = "0";  // without a company row
+    std::int64_t linesCost = 0;
     statement_->Prepare("SELECT COST_STORAGE, COST_MANUFACTURING_LINES_FOR_REPORTS FROM CompanyList WHERE ID = 0;");
     if (statement_->FetchRow()) {
-        storage = statement_->GetColumnInt64(0);
+        storage = money(statement_->GetColumnInt64(0));
         linesCost = statement_->GetColumnInt64(1);
     }
     statement_->FreeQuery();
@@ -223,13 +241,15 @@ void GameData::generateHTMLFactoryExpenseReport() {
     std::vector<std::int64_t> chartBuilt, chartStock;
     std::int64_t productionCost = 0;
     statement_->Prepare(
+        // The history rows are summed per city; the factory's own figures are one row's
+        // value, not multiplied by the vehicles the city built.
         "SELECT fi.City_ID, TOTAL(h.Produced), TOTAL(h.Inventory), TOTAL(h.Employees), TOTAL(h.Cost_Labor), "
-        "TOTAL(h.Produced * h.UnitCost), MAX(IFNULL(fi.EquipWearVAL, 0)), "
-        "IFNULL(MAX(fi.CarsInProduction * 1.0 / fi.MaxCarsInProduction) * 100.0, 0), "
-        "TOTAL((fi.Monthly_Cost - fi.Monthly_Cost * 0.1) * IFNULL((fi.CarsInProduction + 2.0) / "
+        "TOTAL(h.Produced * h.UnitCost), IFNULL(fi.EquipWearVAL, 0), "
+        "IFNULL(fi.CarsInProduction * 1.0 / (fi.MaxCarsInProduction * 1.0) * 100.0, 0), "
+        "IFNULL((fi.Monthly_Cost - fi.Monthly_Cost * 0.1) * IFNULL((fi.CarsInProduction + 2.0) / "
         "(fi.MaxCarsInProduction + 2.0), 0) + fi.Monthly_Cost * 0.1 + fi.DifferentComponentsUsed * "
-        "(fi.Monthly_Cost * 0.02)), MAX(IFNULL(fi.MunitionsProduction, 0)), TOTAL(fi.Monthly_Cost), "
-        "MAX(IFNULL(fi.Finish_Turns, 0)) FROM FactoryInfo fi LEFT JOIN HistoricalReportPlayerProduction h "
+        "(fi.Monthly_Cost * 0.02), 0), IFNULL(fi.MunitionsProduction, 0), IFNULL(fi.Monthly_Cost, 0), "
+        "IFNULL(fi.Finish_Turns, 0) FROM FactoryInfo fi LEFT JOIN HistoricalReportPlayerProduction h "
         "ON h.CityID = fi.City_ID AND h.Turn = ? WHERE fi.Company_ID = 0 GROUP BY fi.City_ID ORDER BY fi.City_ID;");
     statement_->BindInt(1, n);
     auto at = [&](int c) { return reports::wholeAmount(statement_->GetColumnDouble(c)); };
@@ -260,18 +280,29 @@ void GameData::generateHTMLFactoryExpenseReport() {
     }
     statement_->FreeQuery();
 
-    std::string summary = "<table class=\"summary\">" +
-                          reports::summaryRow({reportWord(producedWord) + ":", count(built), reportWord(14390),
-                                               count(stock), reportWord(482) + ":",
-                                               formatText(ratio, utilisation, productionIndex)}) +
-                          reports::summaryRow({reportWord(upkeepWord) + ":", money(linesCost), reportWord(10934),
-                                               money(storage), reportWord(labourWord) + ":", money(labour)}) +
-                          reports::summaryRow({reportWord(3420), money(productionCost)}) + "</table>\n";
+    auto summaryRow = [&](const std::vector<std::string>& pairs) {
+        auto row = filledReportPage("generateHTMLFactoryExpenseReport", "factoryExpenseReport.html",
+                                    "expenseSummaryTableRows.html", pairs);
+        return row ? *row : std::string();
+    };
+    std::string summary =
+        "<table class=\"summary\">" +
+        summaryRow({reportWord(producedWord) + ":", count(built), reportWord(14390), count(stock),
+                    reportWord(482) + ":", formatText(ratio, utilisation, productionIndex)}) +
+        summaryRow({reportWord(upkeepWord) + ":", money(linesCost), reportWord(10934), storage,
+                    reportWord(labourWord) + ":", money(labour)}) +
+        summaryRow({reportWord(3420), money(productionCost), "&nbsp;", "&nbsp;", "&nbsp;", "&nbsp;"}) + "</table>\n";
     const std::string chart = "FactoryPI_chart-" + std::to_string(k) + ".html";
     auto js = [&](int id) { return escapeScriptString(word(id)); };
+    // This chart's lists follow each entry with " , ".
+    std::string chartLabels, builtValues, stockValues;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        chartLabels += "\"" + escapeScriptString(labels[i]) + "\" , ";
+        builtValues += std::to_string(chartBuilt[i]) + " , ";
+        stockValues += std::to_string(chartStock[i]) + " , ";
+    }
     if (!writeReportPage("generateHTMLFactoryExpenseReport", chart, "ModelChartRevAndExpense.html",
-                         {reports::chartLabels(labels), js(producedWord), reports::chartValues(chartBuilt),
-                          js(inventoryWord), reports::chartValues(chartStock), js(14285),
+                         {chartLabels, js(producedWord), builtValues, js(inventoryWord), stockValues, js(14285),
                           reports::chartHeight(labels.size())}))
         throw reports::PageNotWritten("the factory chart page could not be written");
     const std::string header = reports::headerCells(
@@ -283,7 +314,7 @@ void GameData::generateHTMLFactoryExpenseReport() {
     writeReportPage("generateHTMLFactoryExpenseReport", "factoryExpenseReport.html", "baseReports.html",
                     {reportHeaderLinks_, title, header, header, rows,
                      urlEncodePath("factoryExpenseReport-" + std::to_string(k - 1) + ".html"),
-                     reportWord(previousMonthWord), summary, frame({chart}), "4", ""});
+                     reportWord(previousMonthWord), summary, frame({chart}) + "\n<br><br>\n", "4", ""});
 }
 
 void GameData::generateHTMLBranchExpenseReport() {
@@ -339,8 +370,7 @@ void GameData::generateHTMLBranchExpenseReport() {
     }
     statement_->FreeQuery();
     // Branches that offered nothing this month: their current staff and building costs.
-    statement_->Prepare("SELECT City_ID, Employees * Employee_Wage, Monthly_Cost FROM BranchInfo WHERE Company_ID = 0 "
-                        "ORDER BY City_ID;");
+    statement_->Prepare("SELECT City_ID, Employees * Employee_Wage, Monthly_Cost FROM BranchInfo WHERE Company_ID = 0;");
     while (statement_->FetchRow()) {
         const int city = statement_->GetColumnInt(0);
         if (std::find(reported.begin(), reported.end(), city) != reported.end()) continue;
@@ -355,21 +385,32 @@ void GameData::generateHTMLBranchExpenseReport() {
     headerTexts.push_back(reportWord(costPerVehicleWord));
     const std::string header = reports::headerCells(headerTexts);
     const std::int64_t whole = transport + tax + branch + labour;
+    auto summaryRow = [&](const std::vector<std::string>& pairs) {
+        auto row = filledReportPage("generateHTMLBranchExpenseReport", "branchExpenseReport.html",
+                                    "expenseSummaryTableRows.html", pairs);
+        return row ? *row : std::string();
+    };
     std::string summary =
         "<table class=\"summary\">" +
-        reports::summaryRow({reportWord(14380), count(sold), reportWord(14379), money(transport),
-                             reportWord(importTaxWord), money(tax)}) +
-        reports::summaryRow({reportWord(employeesWord) + ":", count(employees), reportWord(labourWord) + ":",
-                             money(labour)}) +
-        reports::summaryRow({reportWord(costPerVehicleWord) + ":", money(sold > 0 ? whole / sold : whole),
-                             reportWord(14375), money(branch)}) +
-        reports::summaryRow({reportWord(totalCostWord) + ":", money(transport + branch + labour)}) + "</table>\n";
+        summaryRow({reportWord(14380), count(sold), reportWord(14379), money(transport), reportWord(importTaxWord),
+                    money(tax)}) +
+        summaryRow({reportWord(employeesWord) + ":", count(employees), reportWord(labourWord) + ":", money(labour), "",
+                    ""}) +
+        summaryRow({reportWord(costPerVehicleWord) + ":", money(sold > 0 ? whole / sold : whole), reportWord(14375),
+                    money(branch), "", ""}) +
+        summaryRow({reportWord(totalCostWord) + ":", money(transport + branch + labour), "", "", "", ""}) +
+        "</table>\n";
     const std::string pie = "BranchExpensePie_chart-" + std::to_string(k) + ".html";
+    // The pie's lists as the page has always written them: labels joined by ", " (the
+    // transport label keeps a space inside its quotes), still made safe for the script.
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    const std::string pieValues = std::to_string(labour) + ", " + std::to_string(branch) + ", " +
+                                  std::to_string(transport) + ", " + std::to_string(tax);
+    const std::string pieColours = " randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5)";
+    const std::string pieLabels = "\"" + js(staffCostWord) + "\", \"" + js(buildingWord) + "\", \"" + js(transportWord) +
+                                  " \", \"" + js(importTaxWord) + "\" ";
     if (!writeReportPage("generateHTMLBranchExpenseReport", pie, "RevenuesPie.html",
-                         {reports::chartValues({labour, branch, transport, tax}), reports::chartColours(4),
-                          reports::chartLabels({word(staffCostWord), word(buildingWord), word(transportWord),
-                                                word(importTaxWord)}),
-                          ""}))
+                         {pieValues, pieColours, pieLabels, ""}))
         throw reports::PageNotWritten("the branch chart page could not be written");
     const std::string title = formatText(escapeHtmlText(word(14384)), month, year);
     reports::keepOlderCopy(reportFolder, "branchExpenseReport", k - 1);

@@ -22,8 +22,7 @@ const int moneyWord = 114;
 const int bondTitleWord = 13912, bondYearWord = 13910, bondAmountWord = 13909;
 const int priceChartTitleWord = 13896, earningsWord = 13895, sharePriceWord = 13894, chartMonthWord = 2246,
           perShareWord = 13893;
-const int reportTitleWord = 13882, factoriesWord = 99, branchesWord = 100, modelsWord = 2405,
-          vehicleGoneWord = 30101;
+const int reportTitleWord = 13882, factoriesWord = 99, branchesWord = 100, modelsWord = 2405;
 const int yearlyMonthWord = 12668, yearlyAmountWord = 14277, yearlyTitleWord = 14275, revenuesWord = 1291,
           expensesWord = 14300;
 
@@ -213,7 +212,7 @@ void GameData::writeStockReport(int c) {
          q.next();) {
         const std::int64_t capacity = q.int64(2);
         const std::string used =
-            capacity > 0 ? std::to_string(static_cast<std::int64_t>(q.int64(3) * 100.0 / capacity)) + "%" : "-";
+            std::to_string(capacity > 0 ? static_cast<std::int64_t>(q.int64(3) * 100.0 / capacity) : 0) + "%";
         factoryRows += reports::bodyRow({city(q.integer(0)), std::to_string(q.integer(1)),
                                          std::to_string(capacity) + "&emsp;(" + used + ")",
                                          std::to_string(reports::wholeAmount(q.real(4))), reportMoney(q.int64(5))});
@@ -246,9 +245,11 @@ void GameData::writeStockReport(int c) {
                              {c, t});
          q.next();) {
         const bool known = !q.isNull(5);
+        // A breakdown row whose design is gone reads as the page has always named it.
         const std::string name = known ? escapeHtmlText(q.text(6) + " " + q.text(7) + " " + q.text(8))
-                                       : reportWord(vehicleGoneWord);
-        modelRows += reports::bodyRow({name, known ? escapeHtmlText(q.text(9)) : std::string(), count(q.int64(1)),
+                                       : std::string("Something Broke");
+        modelRows += reports::bodyRow({name, known ? escapeHtmlText(q.text(9)) : std::string("Yup, it's Broke"),
+                                       count(q.int64(1)),
                                        count(q.int64(2)), count(q.int64(3)), reportMoney(q.int64(4))});
     }
     const std::string title = formatText(reportWord(reportTitleWord), escapeHtmlText(getCompanyNameByID(c)), playedMonth,
@@ -270,8 +271,21 @@ void GameData::writeStockReport(int c) {
         expenses.push_back(q.int64(1));
         years.push_back(std::to_string(q.integer(2)));
     }
-    const std::string sets = reports::lineDataSet(word(revenuesWord), reports::chartValues(income), "rgba(0,200,0,0.5)") +
-                             reports::lineDataSet(word(expensesWord), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    // The money chart's two lines from the data set template (as the month-end money charts),
+    // each amount followed by " , ".
+    auto series = [](const std::vector<std::int64_t>& values) {
+        std::string out;
+        for (std::int64_t v : values) out += std::to_string(v) + " , ";
+        return out;
+    };
+    auto set = [&](int label, const std::string& values, const char* colour) {
+        auto text = filledReportPage(writer, "stockYearlyProfitsExpenses.html", "LineGraphDataSet",
+                                     {escapeScriptString(word(label)), values, "true",
+                                      std::string("backgroundColor: \"") + colour + "\""});
+        return (text ? *text : std::string()) + " ";
+    };
+    const std::string sets = set(revenuesWord, series(income), "rgba(0,200,0,0.5)") + " , " +
+                             set(expensesWord, series(expenses), "rgba(200,0,0,0.5)");
     writeReportPage(writer, "stockYearlyProfitsExpenses.html", "RevenuesExpenseLineChartWithFill.html",
                     {reports::chartLabels(years), sets, js(yearlyMonthWord), js(yearlyAmountWord), js(yearlyTitleWord), ""});
 }

@@ -15,7 +15,7 @@ namespace {
 
 // A cell coloured by sign: green for a rise or gain, dark red for a fall or loss.
 std::string signedCell(bool up, const std::string& text) {
-    return std::string("<td align=\"right\"><span class=\"") + (up ? "up" : "down") + "\">" + text + "</span></td>";
+    return std::string("<td align=\"right\"><font color=\"") + (up ? "green" : "#990000") + "\">" + text + "</font></td>";
 }
 
 }  // namespace
@@ -31,14 +31,12 @@ void GameData::reportWarrantyAndParts(int year, int month) {
         const std::int64_t parts = statement_->GetColumnInt64(4), warranty = statement_->GetColumnInt64(5);
         const std::string name = statement_->GetColumnString(1) + " " + statement_->GetColumnString(2) + " " +
                                  statement_->GetColumnString(3);
-        rows += reports::bodyRow({reports::vehicleLink(statement_->GetColumnInt(0), escapeHtmlText(name)), money(parts),
-                                  money(warranty), money(parts - warranty)});
+        rows += reports::bodyRow({escapeHtmlText(name), money(parts), money(warranty), money(parts - warranty)});
     }
     statement_->FreeQuery();
     const std::string head = reports::headerCells({word(761), word(13922), word(13921), word(13920)});
     writeReportPage("additionalReports", "WarrantyAndParts.html", "baseReports.html",
-                    {reportHeaderLinks_, formatText(word(13919), month, year), head, head, rows, "", "", "", "",
-                     "1, 2, 3", ""});
+                    {reportHeaderLinks_, formatText(word(13919), month, year), head, head, rows, "", "", "", "", "", ""});
 }
 
 void GameData::reportCostOfDelivery(int year, int month) {
@@ -97,8 +95,7 @@ void GameData::reportCostOfDelivery(int year, int month) {
                                   reports::formatCount(m.sold), money(m.cost)});
     const std::string head = reports::headerCells({word(761), word(13917), word(1343), word(13915)});
     writeReportPage("additionalReports", "CostOfDeliveryByModel.html", "baseReports.html",
-                    {reportHeaderLinks_, formatText(word(13914), month, year), head, head, rows, "", "", "", "",
-                     "1, 2, 3", ""});
+                    {reportHeaderLinks_, formatText(word(13914), month, year), head, head, rows, "", "", "", "", "", ""});
 }
 
 void GameData::reportStockHoldings(int year, int month, const std::map<int, std::string>& companyNames) {
@@ -121,8 +118,7 @@ void GameData::reportStockHoldings(int year, int month, const std::map<int, std:
 
     std::string rows, publicRows;
     std::int64_t totalPaid = 0, totalValue = 0, totalGain = 0;
-    statement_->Prepare("SELECT CompanyID, Change, TotalShares, SharePrice FROM StockHistory WHERE Turn + Year * 12 = ? "
-                        "ORDER BY CompanyID;");
+    statement_->Prepare("SELECT CompanyID, Change, TotalShares, SharePrice FROM StockHistory WHERE Turn + Year * 12 = ?;");
     statement_->BindInt(1, t - 1);
     while (statement_->FetchRow()) {
         auto named = companyNames.find(statement_->GetColumnInt(0));
@@ -149,27 +145,25 @@ void GameData::reportStockHoldings(int year, int month, const std::map<int, std:
             totalValue = static_cast<std::int64_t>(value + double(totalValue));
             totalGain += static_cast<std::int64_t>(gain);
         }
-        publicRows += "<tr><td>" + name + "</td><td align=\"right\">" + price(current) + "</td>" + changeCell +
+        publicRows += "<tr><td>" + name + "</td><td align=\"right\" >" + price(current) + "</td>" + changeCell +
                       "<td align=\"right\">" +
-                      money(static_cast<std::int64_t>(double(statement_->GetColumnInt64(2)) * current)) + "</td></tr>\n";
+                      money(static_cast<std::int64_t>(double(statement_->GetColumnInt64(2)) * current)) + "</td></tr>";
     }
     statement_->FreeQuery();
-    const std::string summary =
-        "<table class=\"summary\">" +
-        reports::summaryRow({word(13899), money(totalPaid), word(13898), money(totalValue), word(13902) + ":",
-                             money(totalGain)}) +
-        "</table>\n";
+    auto summaryRow = filledReportPage("additionalReports", "StockHoldings.html", "expenseSummaryTableRows.html",
+                                       {word(13899), money(totalPaid), word(13898), money(totalValue),
+                                        word(13902) + ":", money(totalGain)});
+    const std::string summary = "<table class=\"summary\">" + (summaryRow ? *summaryRow : std::string()) + "</table>\n";
     const std::string publicHead = reports::headerCells({word(1319), word(648), word(1317), word(13889)});
-    const std::string publicTable = "<a id=\"public\"></a><h2 class=\"table-title\">" + word(3435) +
-                                    "</h2>\n<p class=\"note\">" + word(3436) +
-                                    "</p>\n<table id=\"listed\" class=\"display\" cellspacing=\"0\" width=\"100%\">"
-                                    "<thead><tr>" + publicHead + "</tr></thead><tbody>" + publicRows +
-                                    "</tbody></table>\n";
+    const std::string publicTable =
+        "<a name=\"public\"></a><center><h1>" + word(3435) + "</h1><h4>" + word(3436) +
+        "</h4></center><br><br><table id=\"example2\" class=\"display\" cellspacing=\"0\" width=\"100%\">\n<thead>\n" +
+        publicHead + "\n</thead>\n\n<tbody>\n" + publicRows + "\n</tbody>\n<tfoot>\n" + publicHead + "\n</tfoot></table>";
     const std::string head = reports::headerCells(
         {word(1319), word(535), word(648), word(13905), word(13904), word(13903), word(13902), word(13901)});
     writeReportPage("additionalReports", "StockHoldings.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(word(13900), month, year), head, head, rows, "", "", summary,
-                     publicTable, "1, 2, 3, 4, 6, 7", ""});
+                     publicTable, "1", ""});
 }
 
 void GameData::reportPensionSchedule(int year) {
@@ -234,13 +228,13 @@ void GameData::reportOutsourcedComponents(const std::map<int, std::string>& comp
             const std::string supplierName = supplier == 0 ? std::string() : escapeHtmlText(companyNames.at(supplier));
             rows += reports::bodyRow({escapeHtmlText(name), word(k.word), count(stock), count(statement_->GetColumnInt64(2)),
                                       count(statement_->GetColumnInt64(3)),
-                                      statement_->GetColumnInt(4) == 1 ? word(29608) : word(29609), supplierName},
+                                      statement_->GetColumnInt(4) == 1 ? word(12398) : word(12397), supplierName},
                                      2);
         }
         statement_->FreeQuery();
     }
     const std::string head = reports::headerCells(
-        {word(12406), word(131), word(12404), word(12403), word(12402), word(29607), word(12405)});
+        {word(12406), word(131), word(12404), word(12403), word(12402), word(12398), word(12405)});
     writeReportPage("additionalReports", "OutsourcedComponents.html", "baseReportsOrdered.html",
                     {reportHeaderLinks_, word(12399), head, head, rows, "", "", "", "", "1, \"asc\"", ""});
 }

@@ -71,12 +71,21 @@ const char* plainErrorPage =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"reports.css\">"
     "</head><body><div class=\"page\"><p class=\"error\">{0}</p></div></body></html>\n";
 
+// "error.html" of the Sites folder, with the links of the Sites header.
+void writeSitesErrorPage(GameData& gd) {
+    std::string message = escapeHtmlText(gd.services()->getWord(errorPageWord));
+    auto page = reports::fillTemplate(gd.reportTemplate("errorBase.html"), {gd.sitesHeaderLinks_, message});
+    if (!page || page->empty()) page = reports::fillTemplate(plainErrorPage, {message});
+    os::createFolders(gd.sitesFolder());
+    if (!reports::writePageFile(gd.sitesFolder(), "error.html", *page)) logMessage("\nCould not write error.html\n");
+}
+
 }  // namespace
 
 void GameData::fillReportsAutoGen() {
     reportPageEnabled_.fill(1);
+    // No transaction: an error stops the inserts and the rows before it stay.
     try {
-        db::Savepoint savepoint(*statement_, "reportIndex");
         for (int id = 0; id < 35; ++id) {
             const IndexRow& row = indexRows[id];
             std::string name = row.word == 0 ? std::string("AutoReport") : services_->getWord(row.word);
@@ -86,8 +95,8 @@ void GameData::fillReportsAutoGen() {
             statement_->BindString(3, row.file);
             statement_->ExecuteAndFree();
         }
-        savepoint.Release();
     } catch (const db::SQLiteException& e) {
+        statement_->FreeQuery();
         logDatabaseError("fillReportsAutoGen ", e, false);
     }
 }
@@ -146,11 +155,7 @@ void GameData::setReportHeaderButtons() {
         reportHeaderLinks_ += *in + "\n";
         sitesHeaderLinks_ += *out + "\n";
     }
-    std::string message = escapeHtmlText(services_->getWord(errorPageWord));
-    auto page = reports::fillTemplate(reportTemplate("errorBase.html"), {sitesHeaderLinks_, message});
-    if (!page || page->empty()) page = reports::fillTemplate(plainErrorPage, {message});
-    os::createFolders(sitesFolder());
-    if (!reports::writePageFile(sitesFolder(), "error.html", *page)) logMessage("\nCould not write error.html\n");
+    writeSitesErrorPage(*this);
 }
 
 void GameData::updateReportsGenerator(int indexId, int enabled) {
@@ -239,21 +244,32 @@ bool GameData::runReportWriter(const std::string& operation, const std::string& 
         statement_->FreeQuery();
         logMessage("\nException Occured " + operation + " \n" + e.what() + "\n");
     }
-    reports::keepOlderCopy(reportFolder, page, olderNumber);
-    writeReportErrorPage(page + ".html");
+    // A writer of pages named by their own content (the district pages) has no one page to
+    // stand in for: its pages not reached keep their earlier files.
+    if (!page.empty()) {
+        reports::keepOlderCopy(reportFolder, page, olderNumber);
+        writeReportErrorPage(page + ".html");
+    }
     return databaseOk;
 }
 
-void GameData::generateHTMLReport() {
+void GameData::generateHTMLReport() { writeReportSet(false); }
+
+void GameData::writeReportSet(bool initialSet) {
     os::createFolders(reportFolder);
-    reportTemplatesRead_ = false;  // templates edited between months take effect
+    initialReportSet_ = initialSet;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{initialReportSet_};
     const int key = getCurrentYear(true) * 12 + getCurrentTurn(true);
     // The vehicle sales page and the district pages are one operation: a database error in
     // the first leaves the district pages of last month in place.
     reportQueryNote_.clear();
-    if (runReportWriter("generateHTMLSalesReports", "salesReport", key - 2, &GameData::generateHTMLSalesReports, true))
+    if (runReportWriter("generateHTMLSalesReports", "salesReport", key - 2, &GameData::generateHTMLSalesReports, true) &&
         runReportWriter("generateHTMLSalesReports", "DistrictOverView", key - 2, &GameData::generateHTMLDistrictReports,
-                        true);
+                        true))
+        runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLDistrictPages, true);
     runReportWriter("generateHTMLSalesReports", "citySalesReport", key - 2, &GameData::generateHTMLCitySalesReports);
     // The five expense pages are one operation too, numbered one below the month they show:
     // after a database error the later ones keep last month's pages.
@@ -266,26 +282,38 @@ void GameData::generateHTMLReport() {
     for (const auto& [page, writer] : expensePages)
         if (!runReportWriter("generateHTMLExpenseReports", page, key - 3, writer)) break;
     // The revenue pages are one operation as well. Dividends are paid by the quarter; a new
-    // game gets the page at once.
+    // game gets the page at once, so its header link opens a page from the first month.
+    // Between the contract and the dividend page the operation clears the month's units of
+    // ended contracts, whichever pages are switched on.
+    auto clearEndedContracts = [&] {
+        try {
+            statement_->SqlStatement("UPDATE ContractsGranted SET  UnitsSoldThisMonth = 0  WHERE Active = 0;");
+            return true;
+        } catch (const db::SQLiteException& e) {
+            logDatabaseError("generateHTMLRevenueReports ", e, false);
+            return false;
+        }
+    };
     if (runReportWriter("generateHTMLRevenueReports", "revenuesReport", key - 2, &GameData::generateHTMLRevenueReports) &&
         runReportWriter("generateHTMLRevenueReports", "licensingRevenuesReport", key - 2,
                         &GameData::generateHTMLLicensingReport) &&
         runReportWriter("generateHTMLRevenueReports", "contractRevenuesReport", key - 2,
                         &GameData::generateHTMLContractReport) &&
-        (getCurrentTurn(true) % 3 == 0 || !std::ifstream(reportFolder + "dividendRevenuesReport.html").good()))
+        clearEndedContracts() && (initialSet || getCurrentTurn(true) % 3 == 0))
         runReportWriter("generateHTMLRevenueReports", "dividendRevenuesReport", key - 2,
                         &GameData::generateHTMLDividendReport);
     additionalReports();
     generateHTMLSpecialCharts();
     // The quarter closes every third month, the year in January; a new game gets both.
     const int month = getCurrentTurn(true);
-    if (month % 3 == 0 || !std::ifstream(reportFolder + "quarterlyReport.html").good())
+    if (initialSet || month % 3 == 0)
         runReportWriter("generateHTMLQuarterReport", "quarterlyReport", key - 3, &GameData::generateHTMLQuarterReport);
-    if (month == 1 || !std::ifstream(reportFolder + "annualReport.html").good())
+    if (initialSet || month == 1)
         runReportWriter("generateHTMLannualReport", "annualReport", getCurrentYear(true) - 1,
                         &GameData::generateHTMLannualReport);
     runReportWriter("generateHTMLSimpleReport", "simplyMonthlyReport", key - 2, &GameData::generateHTMLSimpleReport);
     generateNewspaper();
+    if (initialSet) writeSitesErrorPage(*this);
     if (!reports::writePageFile(reportFolder, "turn.lock", std::to_string(key)))
         logMessage("\nCould not write turn.lock\n");
 }
@@ -305,8 +333,10 @@ bool GameData::checkReportsTurnLock() {
 
 void GameData::generateInitialHTMLReports() {
     if (reportFolder.empty()) return;
-    // The first newspaper opens with the welcome story and one of the office pictures,
-    // drawn apart from the game's generator so writing pages never changes the game.
+    // The first newspaper opens with the welcome story and one of the eighteen office
+    // pictures, drawn apart from the game's generator so writing pages never changes the
+    // game's draws. It goes to the front of the month's news so that it is the front page
+    // even when the start month's events filed items already.
     RandomGenerator pictures;
     pictures.seed(static_cast<std::uint32_t>(getCurrentYear(true) * 12 + getCurrentTurn(true)));
     const int picture = static_cast<int>(pictures.nextIntUpTo(17));
@@ -314,7 +344,7 @@ void GameData::generateInitialHTMLReports() {
                      NewsItem{1, getCurrentTurn(true), getCurrentYear(true), word(19667),
                               formatText(word(19668), getCompanyNameByID(0), getPlayerName()),
                               "Office" + std::to_string(picture) + ".jpg"});
-    generateHTMLReport();
+    writeReportSet(true);
     // A paper that could not be written keeps the month's items for the next one, but a
     // welcome a month late would be wrong.
     if (!newsItems.empty()) newsItems.erase(newsItems.begin());

@@ -74,7 +74,8 @@ void GameData::writeNewspaper() {
     if (first.empty()) first = article();
     if (second.empty()) second = article();
 
-    std::string market = formatText(reportWord(fuelPriceWord), fmt::format("{:.2f}", getGasRate())) + "<br><br>";
+    // The fuel price in the general form (at most six significant digits, no trailing zeros).
+    std::string market = formatText(reportWord(fuelPriceWord), fmt::format("{:g}", getGasRate())) + "<br><br>";
     for (db::Query q = query("SELECT COMPANY_NAME, STOCKS_PRICE FROM CompanyList WHERE ACTIVE = 1 AND STOCKS_ISSUED > 1 "
                              "ORDER BY STOCKS_ISSUED * STOCKS_PRICE DESC LIMIT 15;");
          q.next();)

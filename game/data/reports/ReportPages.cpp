@@ -185,32 +185,28 @@ std::string summaryRow(const std::vector<std::string>& labelsAndValues) {
 }
 
 void DetailPages::add(int id, const std::string& anchor, const std::string& title, const std::string& body,
-                      const std::string& scripts) {
+                      const std::string& scripts, const std::string& onLoad) {
     Page& page = pages[detailPage(id)];
-    page.sections += "<div class=\"page detail\" id=\"" + anchor + "\"><h2>" + title + "</h2>\n" + body + "</div>\n";
+    page.sections += "<div id=\"" + anchor + "\" class=\"page\" style=\"\"><h1 align=\"center\">" + title + "</h1>" +
+                     body + "</div>\n\n";
     page.scripts += scripts;
+    page.onLoad += onLoad;
 }
 
 std::string detailTable(const std::string& id, const std::string& header, const std::string& rows) {
     return "<table id=\"" + id + "\" class=\"display\" cellspacing=\"0\" width=\"100%\"><thead><tr>" + header +
-           "</tr></thead><tbody>" + rows + "</tbody></table>\n";
+           "</tr></thead><tfoot><tr>" + header + "</tr></tfoot><tbody>" + rows + "</tbody></table>\n\n";
 }
 
-std::string detailTableScript(const std::string& id) { return "detailTable('" + id + "');\n"; }
-
-std::string detailChart(const std::string& id, std::size_t entries) {
-    std::size_t height = entries > 16 ? 20 * entries : 320;
-    return "<div class=\"detail-chart\" style=\"height:" + std::to_string(height) + "px\"><canvas id=\"" + id +
-           "\"></canvas></div>\n";
+std::string detailTableScript(const std::string& id) {
+    return "$(document).ready(function(){$('#" + id +
+           "').DataTable({bLengthChange: false,\"iDisplayLength\": 25,columnDefs: [{ type: 'natural', targets: [] }]});} );"
+           "\n\n";
 }
 
-std::string detailChartScript(const std::string& id, const std::string& labels,
-                              const std::vector<std::pair<std::string, std::string>>& series,
-                              const std::string& title) {
-    std::string sets;
-    for (const auto& [name, values] : series)
-        sets += "[\"" + escapeScriptString(name) + "\", [" + values + "]], ";
-    return "detailBars('" + id + "', [" + labels + "], [" + sets + "], \"" + escapeScriptString(title) + "\");\n";
+std::string detailCanvas(const std::string& height, const std::string& canvasId, const std::string& divId) {
+    return "<div id=\"" + divId + "\" style=\"width: 99%;\" ><canvas id=\"" + canvasId + "\" " + height +
+           "></canvas></div>\n\n";
 }
 
 }  // namespace reports

@@ -88,23 +88,20 @@ std::string monthLabels(int monthIndex);
 int detailPage(int id);
 
 // The detail pages of one writer: sections gathered by page number (id mod 25), each
-// page with the scripts that fill its tables and charts.
+// page with the scripts that fill its tables and charts and the scripts run on load.
 struct DetailPages {
     struct Page {
-        std::string sections, scripts;
+        std::string sections, scripts, onLoad;
     };
     std::map<int, Page> pages;
-    // A section with the anchor and (escaped) title holding body; scripts run on load.
+    // A section in the page section form: the element id, the (escaped) heading and the body.
     void add(int id, const std::string& anchor, const std::string& title, const std::string& body,
-             const std::string& scripts);
+             const std::string& scripts, const std::string& onLoad);
 };
-// A sortable table of a detail section: header cells and body rows, with its script.
+// The table of a detail section (header cells in head and foot) and its table script.
 std::string detailTable(const std::string& id, const std::string& header, const std::string& rows);
 std::string detailTableScript(const std::string& id);
-// A bar chart of a detail section: its canvas sized for the entries, and its script with
-// the labels and the (name, values) series; names and title are plain texts.
-std::string detailChart(const std::string& id, std::size_t entries);
-std::string detailChartScript(const std::string& id, const std::string& labels,
-                              const std::vector<std::pair<std::string, std::string>>& series,
-                              const std::string& title);
+// A chart canvas of a detail section: the height attribute, the canvas id and the id of the
+// element around it.
+std::string detailCanvas(const std::string& height, const std::string& canvasId, const std::string& divId);
 }  // namespace reports

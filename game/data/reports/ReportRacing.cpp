@@ -14,18 +14,21 @@ void GameData::generateRacingChart(int kind, int seriesId) {
     if (kind != 1 && kind != 2) return;
     auto word = [&](int id) { return services_->getWord(id); };
     auto heading = [&](int id) { return "<h2>" + escapeHtmlText(word(id)) + "</h2>"; };
-    std::vector<std::string> labels, secondLabels;
-    std::string values, secondValues;
+    // The racing charts' lists: names between apostrophes, every item followed by ",".
+    std::string labels, secondLabels, colours, secondColours, values, secondValues;
+    auto label = [](const std::string& name) { return "'" + escapeScriptString(name) + "',"; };
     std::string page, first, second;
     int firstTitle = 0, secondTitle = 0;
     try {
         if (kind == 1) {
             for (const RacingTeamRecord& team : getRacingResultsForSeries(seriesId, getCurrentYear(true))) {
-                labels.push_back(team.teamName);
-                values += std::to_string(team.wins) + " ,";
-                secondValues += fmt::format("{:.1f}", team.points) + " ,";
+                labels += label(team.teamName);
+                colours += "randomColor(0.5) ,";
+                values += std::to_string(team.wins) + ",";
+                secondValues += fmt::format("{:.1f}", team.points) + ",";
             }
             secondLabels = labels;
+            secondColours = colours;
             page = "racingCurrentCharts.html", first = "RacingWins.html", second = "RacingPoints.html";
             firstTitle = 14165, secondTitle = 14164;
         } else {
@@ -36,8 +39,9 @@ void GameData::generateRacingChart(int kind, int seriesId) {
             while (statement_->FetchRow()) {
                 const std::int64_t wins = reports::wholeAmount(statement_->GetColumnDouble(0));
                 if (wins == 0) continue;
-                labels.push_back(statement_->GetColumnString(1));
-                values += std::to_string(wins) + " ,";
+                labels += label(statement_->GetColumnString(1));
+                colours += "randomColor(0.5) ,";
+                values += std::to_string(wins) + ",";
             }
             statement_->FreeQuery();
             statement_->Prepare("SELECT MAX(TeamName), TOTAL(ManuChamp) FROM RacingChamps WHERE Series = ? AND "
@@ -46,8 +50,9 @@ void GameData::generateRacingChart(int kind, int seriesId) {
             while (statement_->FetchRow()) {
                 const std::int64_t titles = reports::wholeAmount(statement_->GetColumnDouble(1));
                 if (titles == 0) continue;
-                secondLabels.push_back(statement_->GetColumnString(0));
-                secondValues += std::to_string(titles) + " ,";
+                secondLabels += label(statement_->GetColumnString(0));
+                secondColours += "randomColor(0.5) ,";
+                secondValues += std::to_string(titles) + ",";
             }
             statement_->FreeQuery();
             page = "racingChampsCharts.html", first = "RacingChampsWins.html", second = "RacingChamps.html";
@@ -62,9 +67,7 @@ void GameData::generateRacingChart(int kind, int seriesId) {
     writeReportPage("generateRacingChart", page, "JustChartsPage.html",
                     {reportHeaderLinks_, heading(firstTitle) + reports::chartFrames({first}) + "<br><br>" +
                                              heading(secondTitle) + reports::chartFrames({second}),
-                     "", "", ""});
-    writeReportPage("generateRacingChart", first, "RevenuesPie.html",
-                    {values, reports::chartColours(labels.size()), reports::chartLabels(labels), ""});
-    writeReportPage("generateRacingChart", second, "RevenuesPie.html",
-                    {secondValues, reports::chartColours(secondLabels.size()), reports::chartLabels(secondLabels), ""});
+                     "", ""});
+    writeReportPage("generateRacingChart", first, "RevenuesPie.html", {values, colours, labels, ""});
+    writeReportPage("generateRacingChart", second, "RevenuesPie.html", {secondValues, secondColours, secondLabels, ""});
 }

@@ -57,10 +57,12 @@ void GameData::reportClassMarketShare(int year, const std::map<int, std::string>
         const double leaderUnits = found ? statement_->GetColumnDouble(1) : 0;
         statement_->FreeQuery();
         if (!found || !companyNames.count(leader)) continue;
-        rows += reports::bodyRow({escapeHtmlText(type), count(total), name(leader),
-                                  reports::formatShare(leaderUnits, double(total)), name(0),
-                                  reports::formatShare(double(playerTotals[type]), double(total))},
-                                 1);
+        // The player's share in single precision, the leader's against the total as a float.
+        const float playerShare = static_cast<float>(playerTotals[type]) / static_cast<float>(total) * 100.0f;
+        const double leaderShare = leaderUnits / static_cast<double>(static_cast<float>(total)) * 100.0;
+        rows += "<tr><td>" + escapeHtmlText(type) + "</td><td>" + count(total) + "</td><td>" + name(leader) + "</td><td>" +
+                fmt::format("{:.1f}%", leaderShare) + "</td><td>" + name(0) + "</td><td>" +
+                fmt::format("{:.1f}%", playerShare) + "</td></tr>\n";
     }
 
     // The player's classes this month: sold, built and in reserve.
@@ -87,18 +89,20 @@ void GameData::reportClassMarketShare(int year, const std::map<int, std::string>
         statement_->Prepare("SELECT TOTAL(Amount) FROM ReserveStorage WHERE CarID IN (" + idList(ids) + ");");
         if (statement_->FetchRow()) reserve += reports::wholeAmount(statement_->GetColumnDouble(0));
         statement_->FreeQuery();
-        playerRows += reports::bodyRow({escapeHtmlText(type), count(sold), count(built), count(reserve)});
+        playerRows += "<tr><td>" + escapeHtmlText(type) + "</td><td align=\"right\">" + count(sold) +
+                      "</td> <td align=\"right\">" + count(built) + "</td> <td align=\"right\">" + count(reserve) +
+                      "</td> </tr>\n";
     }
     const std::string playerHead = reports::headerCells({word(131), word(1289), word(448), word(12404)});
-    const std::string playerTable = "<h2 class=\"table-title\">" + word(3424) +
-                                    "</h2>\n<table id=\"classes\" class=\"display\" cellspacing=\"0\" width=\"100%\">"
-                                    "<thead><tr>" + playerHead + "</tr></thead><tbody>" + playerRows +
-                                    "</tbody></table>\n";
+    const std::string playerTable =
+        "<center><h2>" + word(3424) + "</h2></center><br><br><table id=\"example2\" class=\"display\" cellspacing=\"0\" "
+        "width=\"100%\">\n<thead>\n<tr>\n" + playerHead + "\n</tr>\n</thead>\n<tfoot>\n<tr>\n" + playerHead +
+        "\n</tr>\n</tfoot>\n<tbody>\n" + playerRows + "\n</tbody>\n</table>";
     const std::string older = "vechileClassMarketShare-" + std::to_string(year - 2) + ".html";
     reports::keepOlderCopy(reportFolder, "vechileClassMarketShare", year - 2);
     writeReportPage("additionalReports", "vechileClassMarketShare.html", "baseReports.html",
                     {reportHeaderLinks_, word(14202) + " " + std::to_string(year - 1), head, head, rows, urlEncodePath(older),
-                     word(previousYearWord), "", playerTable, "1, 3, 5", ""});
+                     word(previousYearWord), "", playerTable, "3, 5", ""});
 }
 
 void GameData::reportCompanyDirectory(int year) {
@@ -117,7 +121,7 @@ void GameData::reportCompanyDirectory(int year) {
             "<br>&emsp;&emsp;<small>-<i>" + escapeHtmlText(statement_->GetColumnString(1)) + "</i></small>";
     statement_->FreeQuery();
     const std::string head =
-        reports::headerCells({word(1319), word(1289), word(1291), word(14300), word(2167), word(29606)});
+        reports::headerCells({word(1319), word(1289), word(1291), word(14300), word(2167), "Cash"});
     std::string rows;
     statement_->Prepare("SELECT ID, COMPANY_NAME, CAST(COST_TOTAL_LASTYEAR AS INTEGER), CAST(INCOME_LASTYEAR AS INTEGER), "
                         "CAST(FUNDS_ONHAND AS INTEGER) FROM CompanyList WHERE ACTIVE = 1 ORDER BY ID;");
@@ -133,7 +137,7 @@ void GameData::reportCompanyDirectory(int year) {
     reports::keepOlderCopy(reportFolder, "companyDirectory", year - 2);
     writeReportPage("additionalReports", "companyDirectory.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(word(14231), year - 1), head, head, rows, urlEncodePath(older),
-                     word(previousYearWord), "", "", "1, 2, 3, 4, 5", ""});
+                     word(previousYearWord), "", "", "", ""});
 }
 
 void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastTwelve) {
@@ -195,15 +199,17 @@ void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastT
         statement_->Prepare("SELECT CarType, IndexID FROM CarTypes ORDER BY IndexID;");
         while (statement_->FetchRow()) classes.emplace_back(statement_->GetColumnString(0), statement_->GetColumnInt(1));
         statement_->FreeQuery();
+        // Rows of six links; the all-companies link closes a row left open, or takes a row of
+        // its own. The rows stand in a table of their own (rows outside a table are dropped).
         std::string links;
         for (std::size_t i = 0; i < classes.size(); ++i) {
             if (i % 6 == 0) links += "<tr>";
             links += "<td><a href=\"" + std::to_string(classes[i].second) + "AllTime.html\">" +
-                     escapeHtmlText(classes[i].first) + "</a></td>";
-            if (i % 6 == 5 || i + 1 == classes.size()) links += "</tr>\n";
+                     escapeHtmlText(classes[i].first) + "</a></td><td>&emsp;&emsp;</td>";
+            if (i % 6 == 5) links += "</tr>\n";
         }
-        links += "<tr><td colspan=\"6\"><a href=\"AllTimeVehcileSalesForAllCompanies.html\">" + word(10905) +
-                 "</a></td></tr>\n";
+        const std::string allCompanies = "<a href=\"AllTimeVehcileSalesForAllCompanies.html\">" + word(10905) + "</a></tr>";
+        links += classes.size() % 6 != 0 ? "</tr><tr>" + allCompanies : "<tr> " + allCompanies;
         const std::string linkTable = "<table class=\"class-links\">" + links + "</table>\n";
         for (const auto& [type, index] : classes) {
             std::string rows;

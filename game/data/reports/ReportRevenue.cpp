@@ -17,8 +17,11 @@ namespace {
 
 const int previousMonthWord = 14484, othersWord = 172;
 
-std::string sectionRow(const std::string& title) {
-    return "<tr><th colspan=\"8\">" + (title.empty() ? std::string("&nbsp;") : title) + "</th></tr>\n";
+// A money series of a chart: each amount followed by " , ".
+std::string moneyList(const std::vector<std::int64_t>& values) {
+    std::string out;
+    for (std::int64_t v : values) out += std::to_string(v) + " , ";
+    return out;
 }
 
 // A share in percent with one decimal, or nothing when the total is zero.
@@ -56,34 +59,46 @@ void GameData::generateHTMLRevenueReports() {
     statement_->FreeQuery();
 
     const int chartWords[13] = {13937, 13938, 1374, 14348, 14349, 14350, 1373, 1376, 1378, 14308, 1381, 14358, 1819};
-    std::vector<std::string> labels;
-    std::vector<std::int64_t> values;
+    // The charts' lists: each source followed by " , " (racing by ",  "), the vehicle sales
+    // last with two blanks and no comma.
+    std::string values, colours, labels;
     if (company)
         for (int i = 1; i <= 13; ++i) {
-            labels.push_back(word(chartWords[i - 1]) + (i == 13 ? ":" : ""));
-            values.push_back(c[i]);
+            values += std::to_string(c[i]) + (i == 13 ? ",  " : " , ");
+            colours += "randomColor(0.5) , ";
+            labels += "\"" + escapeScriptString(word(chartWords[i - 1]) + (i == 13 ? ":" : "")) + "\" , ";
         }
-    labels.push_back(word(14343));
-    values.push_back(vehicles);
+    values += std::to_string(vehicles) + "  ";
+    colours += "randomColor(0.5)  ";
+    labels += "\"" + escapeScriptString(word(14343)) + "\"  ";
 
     auto cell = [&](int i) { return company ? money(c[i]) : std::string("0"); };
-    const std::string blank = sectionRow("");
+    auto fromTemplate = [&](const char* name, const std::vector<std::string>& values) {
+        auto text = filledReportPage("generateHTMLRevenueReports", "revenuesReport.html", name, values);
+        return text ? *text : std::string();
+    };
+    auto header = [&](const std::string& title) {
+        return fromTemplate("expenseSummaryHeaders.html", {title, "&nbsp;", "&nbsp;"});
+    };
+    const std::string blank = header("&nbsp;");
+    auto pairs = [&](const std::vector<std::string>& cells) {
+        std::vector<std::string> six = cells;
+        six.resize(6, "&nbsp;");  // a single pair is padded with blanks
+        return fromTemplate("expenseSummaryTableRows.html", six);
+    };
     std::vector<std::string> args = {
         reportHeaderLinks_,
         formatText(escapeHtmlText(word(14363)), month, year),
-        sectionRow(w(14342)),
-        reports::summaryRow({w(14343), money(vehicles), w(13937), cell(1), w(13938), cell(2)}),
-        blank + sectionRow(w(14179)),
-        reports::summaryRow({w(1374), cell(3), w(14348), cell(4), w(14349), cell(5)}) +
-            reports::summaryRow({w(14350), cell(6)}),
-        blank + sectionRow(w(14351)),
-        reports::summaryRow({w(1376), cell(8), w(1378), cell(9), w(14308) + ":", cell(10)}),
-        blank + sectionRow(w(14355)),
-        reports::summaryRow({w(1373), cell(7), w(1381), cell(11), w(14358), cell(12)}) +
-            reports::summaryRow({w(1819) + ":", cell(13)}) + blank +
-            reports::summaryRow({"<b>" + w(11001) + "</b>", "<b>" + cell(0) + "</b>", "<b>" + w(2684) + ":</b>",
-                                 "<b>" + cell(14) + "</b>", "<b>" + w(12992) + ":</b>",
-                                 "<b>" + (company ? money(c[0] - c[14]) : std::string("0")) + "</b>"}),
+        header(w(14342)),
+        pairs({w(14343), money(vehicles), w(13937), cell(1), w(13938), cell(2)}),
+        blank + header(w(14179)),
+        pairs({w(1374), cell(3), w(14348), cell(4), w(14349), cell(5)}) + pairs({w(14350), cell(6)}),
+        blank + header(w(14351)),
+        pairs({w(1376), cell(8), w(1378), cell(9), w(14308) + ":", cell(10)}),
+        blank + header(w(14355)),
+        pairs({w(1373), cell(7), w(1381), cell(11), w(14358), cell(12)}) + pairs({w(1819) + ":", cell(13)}) + blank +
+            pairs({w(11001), cell(0), w(2684) + ":", cell(14), w(12992) + ":",
+                   company ? money(c[0] - c[14]) : std::string("0")}),
         urlEncodePath("revenuesReport-" + std::to_string(n - 1) + ".html"),
         w(previousMonthWord),
         "",
@@ -91,12 +106,9 @@ void GameData::generateHTMLRevenueReports() {
     const std::string bars = "RevenuesPolar_chart-" + std::to_string(n) + ".html";
     const std::string pie = "RevenuesPie_chart-" + std::to_string(n) + ".html";
     args[12] = reports::chartFrames({bars, pie});
-    const std::string colours = reports::chartColours(values.size());
     if (!writeReportPage("generateHTMLRevenueReports", bars, "RevenuesPolar.html",
-                         {reports::chartValues(values), colours, reports::quotedTitle(word(1291)), reports::chartLabels(labels),
-                          escapeScriptString(word(14278)), ""}) ||
-        !writeReportPage("generateHTMLRevenueReports", pie, "RevenuesPie.html",
-                         {reports::chartValues(values), colours, reports::chartLabels(labels), ""}))
+                         {values, colours, reports::quotedTitle(word(1291)), labels, escapeScriptString(word(14278)), ""}) ||
+        !writeReportPage("generateHTMLRevenueReports", pie, "RevenuesPie.html", {values, colours, labels, ""}))
         throw reports::PageNotWritten("a revenue chart page could not be written");
     reports::keepOlderCopy(reportFolder, "revenuesReport", n - 1);
     writeReportPage("generateHTMLRevenueReports", "revenuesReport.html", "expenseSummaryReports.html", args);
@@ -123,8 +135,10 @@ void GameData::generateHTMLLicensingReport() {
         {761, "CarInfo", "YearBuilt || ' ' || Trim || ' ' || Name", "sellprice", 14333, 14332},
     };
     std::string rows, totals = "<table class=\"summary\">";
-    std::vector<std::string> barLabels, pieLabels;
-    std::vector<std::int64_t> barValues, pieValues;
+    // The lists as this page writes them: labels followed by " ,", values by ", ", each pie
+    // colour " randomColor(0.5) ,".
+    std::string barLabels, barValues, pieLabels, pieValues, pieColours;
+    std::size_t listed = 0;
     for (const Kind& k : kinds) {
         std::int64_t units = 0, income = 0;
         statement_->Prepare(std::string("SELECT IFNULL(") + k.name + ", ''), IFNULL(Name, ''), OutSourced_Units, ForSaleFee, "
@@ -137,30 +151,33 @@ void GameData::generateHTMLLicensingReport() {
                                       reports::formatCount(u), money(statement_->GetColumnInt64(5)),
                                       money(statement_->GetColumnInt64(3)), money(in)},
                                      2);
-            barLabels.push_back(statement_->GetColumnString(1));
-            barValues.push_back(in);
+            barLabels += "\"" + escapeScriptString(statement_->GetColumnString(1)) + "\" ,";
+            barValues += std::to_string(in) + ", ";
+            ++listed;
             units += u;
             income += in;
         }
         statement_->FreeQuery();
-        totals += reports::summaryRow({reportWord(k.unitsWord), reports::formatCount(units), reportWord(k.incomeWord),
-                                       money(income)});
-        pieLabels.push_back(word(k.typeWord));
-        pieValues.push_back(income);
+        auto totalsRow = filledReportPage("generateHTMLLicensingReport", "licensingRevenuesReport.html",
+                                          "expenseSummaryTableRows.html",
+                                          {reportWord(k.unitsWord), reports::formatCount(units),
+                                           reportWord(k.incomeWord), money(income), "", ""});
+        if (totalsRow) totals += *totalsRow;
+        pieLabels += "\"" + escapeScriptString(word(k.typeWord)) + "\" ,";
+        pieColours += " randomColor(0.5) ,";
+        pieValues += std::to_string(income) + ", ";
     }
     totals += "</table>\n";
     const std::string pie = "LicenseRevenuesPie_chart-" + std::to_string(n) + ".html";
     const std::string bars = "LicenseRevenuesHbar_chart-" + std::to_string(n) + ".html";
     const std::string caption = escapeScriptString(word(14295));
     if (!writeReportPage("generateHTMLLicensingReport", pie, "RevenuesPie.html",
-                         {reports::chartValues(pieValues), reports::chartColours(pieValues.size()),
-                          reports::chartLabels(pieLabels), ""}) ||
+                         {pieValues, pieColours, pieLabels, ""}) ||
         !writeReportPage("generateHTMLLicensingReport", bars, "SingleHBarChart.html",
-                         {reports::chartLabels(barLabels), caption, reports::chartValues(barValues), caption,
-                          reports::chartHeight(barLabels.size())}))
+                         {barLabels, caption, barValues, caption, reports::chartHeight(listed)}))
         throw reports::PageNotWritten("a licensing chart page could not be written");
     const std::string header = reports::headerCells(
-        {reportWord(131), reportWord(14344), reportWord(124), reportWord(14367), reportWord(14340), reportWord(1291)});
+        {reportWord(131), reportWord(337), reportWord(124), reportWord(14367), reportWord(14340), reportWord(1291)});
     reports::keepOlderCopy(reportFolder, "licensingRevenuesReport", n - 1);
     writeReportPage("generateHTMLLicensingReport", "licensingRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14341)), month, year), header, header, rows,
@@ -173,48 +190,49 @@ void GameData::generateHTMLVehicleSalesCharts() {
     const int month = getCurrentTurn(true), year = getCurrentYear(true), start = getStartingYear();
     const int t = year * 12 + month;
     auto js = [&](int id) { return escapeScriptString(word(id)); };
-    // A vehicle's line starts shown while the vehicle is in production.
-    auto dataSet = [&](int carId, const std::vector<std::string>& values) {
+    // A vehicle's line from the data set template; it starts shown while the vehicle is in
+    // production.
+    auto dataSet = [&](int carId, const std::string& values) {
         int status = 0;
         statement_->Prepare("SELECT Status FROM CarInfo WHERE Car_ID = ?;");
         statement_->BindInt(1, carId);
         if (statement_->FetchRow()) status = statement_->GetColumnInt(0);
         statement_->FreeQuery();
-        std::string data;
-        for (const std::string& v : values) data += v + " ,";
-        return "{ label: \"" + escapeScriptString(getCarNameFromID(carId, true)) + "\", data: [" + data +
-               "], fill: false, hidden: " + (status == 1 ? "false" : "true") + " }, ";
+        auto set = filledReportPage("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales.html", "LineGraphDataSet",
+                                    {escapeScriptString(getCarNameFromID(carId, true)), values, "false",
+                                     status == 1 ? "hidden: false" : "hidden: true"});
+        return (set ? *set : std::string()) + ", ";
     };
-    // Pages of at most 17 lines, each linking the next and the previous one.
-    auto writePages = [&](const std::string& prefix, int first, const std::string& labels,
-                          const std::vector<std::string>& sets, int xWord, int titleWord) {
-        const std::size_t perPage = 17;
-        const std::size_t pages = std::max<std::size_t>(1, (sets.size() + perPage - 1) / perPage);
-        for (std::size_t p = 0; p < pages; ++p) {
-            std::string data;
-            for (std::size_t i = p * perPage; i < std::min(sets.size(), (p + 1) * perPage); ++i) data += sets[i];
-            const int number = first + static_cast<int>(p);
-            std::string links;
-            if (p + 1 < pages)
-                links += "<a href=\"" + prefix + std::to_string(number + 1) + ".html\">" + reportWord(14346) + "</a>";
-            if (p > 0)
-                links += "<a href=\"" + prefix + std::to_string(number - 1) + ".html\">" + reportWord(14347) + "</a>";
-            if (!writeReportPage("generateHTMLVehicleSalesCharts", prefix + std::to_string(number) + ".html",
-                                 "GenericLineChart.html", {labels, data, js(xWord), js(10914), js(titleWord), "", links}))
-                throw reports::PageNotWritten("a vehicle sales chart page could not be written");
-        }
+    // One page of a family, with its Next and Previous links (a full page links on, a final
+    // one back; the family's first page links back to nothing).
+    auto writePage = [&](const std::string& prefix, int number, int first, bool full, const std::string& labels,
+                         const std::string& sets, int xWord, int titleWord) {
+        auto link = [&](int to, int word) {
+            return "<a href=\"" + prefix + std::to_string(to) + ".html\">" + reportWord(word) + "</a>";
+        };
+        std::string links;
+        if (full) links = link(number + 1, 14346);
+        if (full && number > first) links += "<br>";
+        if (number > first) links += link(number - 1, 14347) + "<br>";
+        if (!writeReportPage("generateHTMLVehicleSalesCharts", prefix + std::to_string(number) + ".html",
+                             "GenericLineChart.html", {labels, sets, js(xWord), js(10914), js(titleWord), "", links}))
+            throw reports::PageNotWritten("a vehicle sales chart page could not be written");
     };
 
     // The last thirteen months: the breakdown rows stamped t - 12 to t hold the months
-    // t - 13 to t - 1.
-    std::vector<std::string> labels;
+    // t - 13 to t - 1. Labels are followed by ",".
+    std::string labels;
     for (int k = t - 13; k <= t - 1; ++k)
-        labels.push_back(k % 12 == 0 ? "12/" + std::to_string(k / 12 - 1) : std::to_string(k % 12) + "/" + std::to_string(k / 12));
+        labels += "\"" + (k % 12 == 0 ? "12/" + std::to_string(k / 12 - 1) : std::to_string(k % 12) + "/" + std::to_string(k / 12)) +
+                  "\",";
     std::vector<int> order;
     statement_->Prepare("SELECT CarID FROM MonthlyAutoBreakdown WHERE Year * 12 + Month = ? AND CompanyID = 0 "
                         "ORDER BY Sales DESC, CarID;");
     statement_->BindInt(1, t);
-    std::map<int, std::vector<std::int64_t>> values;  // 13 months, missing ones 0
+    // Each month in its own slot: a month without a row is a 0 in its place (the Part pads only
+    // in front, which would chart a vehicle with a gap against the wrong months).
+    std::map<int, std::vector<std::int64_t>> values;
+    std::map<int, int> firstMonth;  // the first slot with a row, so the zeros before it read "0,"
     while (statement_->FetchRow()) {
         const int id = statement_->GetColumnInt(0);
         if (values.emplace(id, std::vector<std::int64_t>(13, 0)).second) order.push_back(id);
@@ -226,29 +244,41 @@ void GameData::generateHTMLVehicleSalesCharts() {
     statement_->BindInt(2, t);
     while (statement_->FetchRow()) {
         auto it = values.find(statement_->GetColumnInt(0));
-        if (it != values.end()) it->second[statement_->GetColumnInt(2) - (t - 12)] += statement_->GetColumnInt64(1);
+        if (it == values.end()) continue;
+        const int slot = statement_->GetColumnInt(2) - (t - 12);
+        it->second[slot] += statement_->GetColumnInt64(1);
+        auto f = firstMonth.find(it->first);
+        if (f == firstMonth.end() || slot < f->second) firstMonth[it->first] = slot;
     }
     statement_->FreeQuery();
-    std::vector<std::string> sets;
+    std::string sets;
+    int count = 0, page = 1;
     for (int id : order) {
-        std::vector<std::string> texts;
-        for (std::int64_t v : values[id]) texts.push_back(std::to_string(v));
-        sets.push_back(dataSet(id, texts));
+        std::string texts;
+        for (int slot = 0; slot < 13; ++slot)
+            texts += slot < firstMonth[id] ? std::string("0,") : std::to_string(values[id][slot]) + " , ";
+        sets += dataSet(id, texts);
+        if (++count == 17) {
+            writePage("LastTwelveMonthsVehcileSales-", page, 1, true, labels, sets, 12668, 14273);
+            sets.clear();
+            count = 0;
+            ++page;
+        }
     }
-    writePages("LastTwelveMonthsVehcileSales-", 1, reports::chartLabels(labels), sets, 12668, 14273);
+    if (count > 0 || page == 1) writePage("LastTwelveMonthsVehcileSales-", page, 1, false, labels, sets, 12668, 14273);
 
-    // Every past year, in January (a game in its first year gets the empty chart once, so
-    // the frame below never shows a missing page).
+    // Every past year, in January after the first: page 0 holds 17 lines, every later page 16,
+    // and a final page (empty when the last line filled a page) closes the family.
     if (month == 1 && year != start) {
-        std::vector<std::string> years;
-        for (int y = start; y < year; ++y) years.push_back(std::to_string(y));
+        std::string years;
+        for (int y = start; y < year; ++y) years += "\"" + std::to_string(y) + "\",";
         std::vector<int> byTotal;
         statement_->Prepare("SELECT CarID FROM YearlyAutoBreakdown WHERE CompanyID = 0 GROUP BY CarID "
                             "ORDER BY TOTAL(Sales) DESC, CarID;");
         while (statement_->FetchRow()) byTotal.push_back(statement_->GetColumnInt(0));
         statement_->FreeQuery();
         std::map<int, std::vector<std::string>> perYear;
-        for (int id : byTotal) perYear[id].assign(years.size(), "0");
+        for (int id : byTotal) perYear[id].assign(static_cast<std::size_t>(year - start), "0");
         statement_->Prepare("SELECT CarID, Sales, Year FROM YearlyAutoBreakdown WHERE CompanyID = 0 AND Year >= ? "
                             "AND Year < ?;");
         statement_->BindInt(1, start);
@@ -258,26 +288,40 @@ void GameData::generateHTMLVehicleSalesCharts() {
             if (it != perYear.end()) it->second[statement_->GetColumnInt(2) - start] = std::to_string(statement_->GetColumnInt64(1));
         }
         statement_->FreeQuery();
-        std::vector<std::string> yearSets;
-        for (int id : byTotal) yearSets.push_back(dataSet(id, perYear[id]));
-        writePages("AllTimeVehcileSales-", 0, reports::chartLabels(years), yearSets, 1906, 14272);
+        std::string yearSets;
+        int counter = 0, yearPage = 0;
+        for (int id : byTotal) {
+            std::string texts;
+            for (const std::string& v : perYear[id]) texts += v + " ,";
+            yearSets += dataSet(id, texts);
+            if (counter == 16) {
+                writePage("AllTimeVehcileSales-", yearPage, 0, true, years, yearSets, 1906, 14272);
+                yearSets.clear();
+                counter = 0;
+                ++yearPage;
+            }
+            ++counter;
+        }
+        if (counter > 0 || byTotal.empty())
+            writePage("AllTimeVehcileSales-", yearPage, 0, false, years, yearSets, 1906, 14272);
     } else if (!std::ifstream(reportFolder + "AllTimeVehcileSales-0.html").good()) {
-        writePages("AllTimeVehcileSales-", 0, "", {}, 1906, 14272);
+        // The frame below shows page 0: a game before its first January gets it empty.
+        writePage("AllTimeVehcileSales-", 0, 0, false, "", "", 1906, 14272);
     }
     reports::keepOlderCopy(reportFolder, "AllTimeAndLastMonthsSales", t - 1);
     writeReportPage("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales.html", "JustChartsPage.html",
                     {reportHeaderLinks_,
-                     reports::chartFrames({"LastTwelveMonthsVehcileSales-1.html", "AllTimeVehcileSales-0.html"}), "",
-                     reportWord(14193), ""});
+                     reports::chartFrames({"LastTwelveMonthsVehcileSales-1.html"}) + "<br><br>" +
+                         reports::chartFrames({"AllTimeVehcileSales-0.html"}),
+                     "", "", ""});
 }
 
 void GameData::generateHTMLDividendReport() {
     if (reportPageEnabled_[8] == 0) return;
     const int month = getCurrentTurn(true), year = getCurrentYear(true);
     const int n = year * 12 + month - 1;
-    std::string rows;
+    std::string rows, barValues;
     std::vector<std::string> labels;
-    std::vector<std::int64_t> values;
     statement_->Prepare("SELECT IFNULL(cl.COMPANY_NAME, ''), so.Shares, CAST(so.DividendIncome AS INTEGER), "
                         "IFNULL(cl.DIVIDEND_AMOUNT, 0) FROM StockOwnership so LEFT JOIN CompanyList cl "
                         "ON cl.ID = so.CompanyShares WHERE so.CompanyID = 0 ORDER BY so.ROWID;");
@@ -288,14 +332,13 @@ void GameData::generateHTMLDividendReport() {
                                   escapeHtmlText(formatMoney(word(114), fmt::format("{:.3f}", statement_->GetColumnDouble(3)))),
                                   reportMoney(income)});
         labels.push_back(name);
-        values.push_back(income);
+        barValues += std::to_string(income) + ", ";  // this chart's values are followed by ", "
     }
     statement_->FreeQuery();
     const std::string chart = "DivdendRevenuesHbar_chart-" + std::to_string(n) + ".html";
     const std::string caption = escapeScriptString(word(14293));
     if (!writeReportPage("generateHTMLDividendReport", chart, "SingleHBarChart.html",
-                         {reports::chartLabels(labels), caption, reports::chartValues(values), caption,
-                          reports::chartHeight(labels.size())}))
+                         {reports::chartLabels(labels), caption, barValues, caption, reports::chartHeight(labels.size())}))
         throw reports::PageNotWritten("the dividend chart page could not be written");
     const std::string header =
         reports::headerCells({reportWord(1319), reportWord(14309), reportWord(14308), reportWord(1291)});
@@ -303,28 +346,44 @@ void GameData::generateHTMLDividendReport() {
     writeReportPage("generateHTMLDividendReport", "dividendRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14311)), month, year), header, header, rows,
                      urlEncodePath("dividendRevenuesReport-" + std::to_string(n - 1) + ".html"),
-                     reportWord(previousMonthWord), "", reports::chartFrames({chart}), "", ""});
+                     reportWord(previousMonthWord), "", reports::chartFrames({chart}) + "\n<br><br>\n", "", ""});
 }
 
 void GameData::generateHTMLSpecialCharts() {
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
     const char* const operation = "generateHTMLSpecialCharts";
     // One operation: after a database error the later families keep last month's pages.
-    // The all-time and yearly charts change in January; a game started later in the year
-    // gets them at once.
-    if ((getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllTimeSalesChart.html").good()) &&
+    // The all-time and yearly charts change in January; a new game's first set has them at
+    // once, so that their header links open a page from the first month.
+    if ((getCurrentTurn(true) == 1 || initialReportSet_) &&
         !runReportWriter(operation, "AllTimeSalesChart", getCurrentYear(true) - 1,
                          &GameData::generateHTMLAllTimeMarketShareChart))
         return;
     if (!runReportWriter(operation, "RecentWorldMarketShare", t - 1, &GameData::generateHTMLMarketShareCharts) ||
         !runReportWriter(operation, "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts))
         return;
-    if ((getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllYearProfitsChart.html").good()) &&
+    if ((getCurrentTurn(true) == 1 || initialReportSet_) &&
         !runReportWriter(operation, "AllYearProfitsChart", t - 1, &GameData::generateHTMLYearlyProfitChart))
         return;
     if (runReportWriter(operation, "AllTimeAndLastMonthsSales", t - 1, &GameData::generateHTMLVehicleSalesCharts))
         runReportWriter(operation, "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
 }
+
+namespace {
+
+// The revenue and the expense lines of the money charts, from the data set template: each
+// followed by a blank, joined by " , ".
+std::string revenueExpenseSets(GameData& gd, const std::string& revenues, const std::string& expenses) {
+    auto set = [&](int label, const std::string& values, const char* colour) {
+        auto text = gd.filledReportPage("generateHTMLSpecialCharts", "MonthlyRevenueExpenser.html", "LineGraphDataSet",
+                                        {escapeScriptString(gd.word(label)), values, "true",
+                                         std::string("backgroundColor: \"") + colour + "\""});
+        return (text ? *text : std::string()) + " ";
+    };
+    return set(1291, revenues, "rgba(0,200,0,0.5)") + " , " + set(14300, expenses, "rgba(200,0,0,0.5)");
+}
+
+}  // namespace
 
 void GameData::generateHTMLMoneyCharts() {
     if (reportPageEnabled_[31] == 0) return;
@@ -352,18 +411,20 @@ void GameData::generateHTMLMoneyCharts() {
     auto js = [&](int id) { return escapeScriptString(word(id)); };
     const std::string bars = "MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html";
     const std::string lines = "MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html";
-    const std::string sets = reports::lineDataSet(word(1291), reports::chartValues(revenues), "rgba(0,200,0,0.5)") +
-                             reports::lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    // The month labels followed by ","; every value by " , ".
+    std::string monthLabels;
+    for (const std::string& l : labels) monthLabels += "\"" + l + "\",";
+    const std::string sets = revenueExpenseSets(*this, moneyList(revenues), moneyList(expenses));
     if (!writeReportPage("generateHTMLMoneyCharts", bars, "MonthsRevenueExpenseProfits2.html",
-                         {reports::chartLabels(labels), js(1291), reports::chartValues(revenues), js(14300),
-                          reports::chartValues(expenses), js(1898), reports::chartValues(taxes), js(12992),
-                          reports::chartValues(profits), js(14191)}) ||
+                         {monthLabels, js(1291), moneyList(revenues), js(14300), moneyList(expenses), js(1898),
+                          moneyList(taxes), js(12992), moneyList(profits), js(14191)}) ||
         !writeReportPage("generateHTMLMoneyCharts", lines, "RevenuesExpenseLineChartWithFill.html",
-                         {reports::chartLabels(labels), sets, js(12668), js(14277), js(14276), ""}))
+                         {monthLabels, sets, js(12668), js(14277), js(14276), ""}))
         throw reports::PageNotWritten("a monthly money chart page could not be written");
     reports::keepOlderCopy(reportFolder, "MonthlyRevenueExpenser", t - 1);
     writeReportPage("generateHTMLMoneyCharts", "MonthlyRevenueExpenser.html", "JustChartsPage.html",
-                    {reportHeaderLinks_, reports::chartFrames({bars, lines}),
+                    {reportHeaderLinks_,
+                     reports::chartFrames({bars}) + "<br><br>" + reports::chartFrames({lines}),
                      urlEncodePath("MonthlyRevenueExpenser-" + std::to_string(t - 1) + ".html"), reportWord(14191),
                      reportWord(previousMonthWord)});
 }
@@ -380,15 +441,13 @@ void GameData::generateHTMLYearlyProfitChart() {
     }
     statement_->FreeQuery();
     auto js = [&](int id) { return escapeScriptString(word(id)); };
-    const std::string sets = reports::lineDataSet(word(1291), reports::chartValues(income), "rgba(0,200,0,0.5)") +
-                             reports::lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    const std::string sets = revenueExpenseSets(*this, moneyList(income), moneyList(expenses));
     if (!writeReportPage("generateHTMLYearlyProfitChart", "YearlyRevenuesFillLinesChart.html",
                          "RevenuesExpenseLineChartWithFill.html",
                          {reports::chartLabels(labels), sets, js(12668), js(14277), js(14275), ""}))
         throw reports::PageNotWritten("the yearly profit chart page could not be written");
     writeReportPage("generateHTMLYearlyProfitChart", "AllYearProfitsChart.html", "JustChartsPage.html",
-                    {reportHeaderLinks_, reports::chartFrames({"YearlyRevenuesFillLinesChart.html"}), "",
-                     reportWord(14192), ""});
+                    {reportHeaderLinks_, reports::chartFrames({"YearlyRevenuesFillLinesChart.html"}), "", "", ""});
 }
 
 void GameData::generateHTMLNetWorthChart() {
@@ -410,8 +469,8 @@ void GameData::generateHTMLNetWorthChart() {
         statement_->FreeQuery();
     };
     part(16999, "SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0;", false);
-    part(16995, "SELECT TOTAL(Built_Cost) FROM FactoryInfo WHERE Company_ID = 0 AND Finish_Turns <= 0;", false);
-    part(16996, "SELECT TOTAL(Construction_Cost) FROM BranchInfo WHERE Company_ID = 0;", false);
+    part(99, "SELECT TOTAL(Built_Cost) FROM FactoryInfo WHERE Company_ID = 0 AND Finish_Turns <= 0;", false);
+    part(100, "SELECT TOTAL(Construction_Cost) FROM BranchInfo WHERE Company_ID = 0;", false);
     part(12404, "SELECT TOTAL(Unit_Cost * Reserve) FROM CarManufactor WHERE Company_ID = 0;", false);
     // Holdings at the share prices the month end stored for the month just played.
     part(16994, "SELECT TOTAL(so.Shares * sh.SharePrice) FROM StockOwnership so LEFT JOIN StockHistory sh "
@@ -420,14 +479,16 @@ void GameData::generateHTMLNetWorthChart() {
     part(14450, "SELECT -1 * (LOC_BALANCE + BONDAMOUNT + LOANS) FROM CompanyList WHERE ID = 0;", false);
     std::int64_t worth = 0;
     for (std::int64_t v : values) worth += v;
-    const std::string heading = formatText(escapeHtmlText(word(10998)), month, year, reportMoney(worth));
-    if (!writeReportPage("generateHTMLNetWorthChart", "NetworthChart.html", "SingleHBarChart.html",
-                         {reports::chartLabels(labels), escapeScriptString(word(10997)), reports::chartValues(values),
-                          escapeScriptString(word(10996)), ""}))
-        throw reports::PageNotWritten("the net worth chart page could not be written");
+    const std::string heading = formatText(escapeHtmlText(word(10998)), month, year, reports::formatCount(worth));
     writeReportPage("generateHTMLNetWorthChart", "MyNetWorth.html", "JustChartsPage.html",
                     {reportHeaderLinks_, "<h2>" + heading + "</h2>" + reports::chartFrames({"NetworthChart.html"}), "",
-                     reportWord(10999), ""});
+                     "", ""});
+    std::string valueList;  // each value followed by ", "
+    for (std::int64_t v : values) valueList += std::to_string(v) + ", ";
+    if (!writeReportPage("generateHTMLNetWorthChart", "NetworthChart.html", "SingleHBarChart.html",
+                         {reports::chartLabels(labels), escapeScriptString(word(10997)), valueList,
+                          escapeScriptString(word(10996)), ""}))
+        throw reports::PageNotWritten("the net worth chart page could not be written");
 }
 
 void GameData::generateHTMLMarketShareCharts() {
@@ -499,28 +560,30 @@ void GameData::generateHTMLMarketShareCharts() {
             if (statement_->FetchRow() && statement_->GetColumnInt(1) > 0) rows.push_back({0, statement_->GetColumnDouble(0)});
             statement_->FreeQuery();
         }
-        std::string values, labels;
-        std::size_t slices = 0;
+        // The pie's lists: shares followed by " , ", names by ", ", colours "randomColor(0.5) ,".
+        std::string values, labels, colours;
         double covered = 0;
         for (const auto& [company, sold] : rows) {
             auto it = active.find(company);
             if (it == active.end()) continue;  // an inactive company counts among the others
-            if (total != 0) values += percent(sold, total) + " ,";
-            labels += reports::chartLabels({it->second});
-            ++slices;
+            if (total != 0) values += percent(sold, total) + " , ";
+            labels += "\"" + escapeScriptString(it->second) + "\", ";
+            colours += "randomColor(0.5) ,";
             covered += sold;
         }
-        if (total != 0) values += percent(total - covered, total) + " ,";
-        labels += reports::chartLabels({word(othersWord)});
-        return writeReportPage("generateHTMLSpecialCharts", file, "RevenuesPie.html",
-                               {values, reports::chartColours(slices + 1), labels, ""});
+        if (total != 0)
+            values += fmt::format("{:.1f}", static_cast<float>(total - covered) / static_cast<float>(total) * 100.0f) + " , ";
+        labels += "\"" + escapeScriptString(word(othersWord)) + "\", ";
+        colours += "randomColor(0.5) ,";
+        return writeReportPage("generateHTMLSpecialCharts", file, "RevenuesPie.html", {values, colours, labels, ""});
     };
     const std::string monthPie = "MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html";
     const std::string yearPie = "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html";
     if (!pie(false, monthPie) || !pie(true, yearPie))
         throw reports::PageNotWritten("a market share chart page could not be written");
-    const std::string body = "<h2>" + reportWord(14271) + "</h2>" + reports::chartFrames({monthPie}) + "<h2>" +
-                             reportWord(14270) + "</h2>" + reports::chartFrames({yearPie});
+    const std::string body = "<center><h2>" + reportWord(14271) + "</h2></center><br>" + reports::chartFrames({monthPie}) +
+                             "<br><br><center><h2>" + reportWord(14270) + "</h2></center><br>" +
+                             reports::chartFrames({yearPie});
     reports::keepOlderCopy(reportFolder, "RecentWorldMarketShare", t - 1);
     writeReportPage("generateHTMLSpecialCharts", "RecentWorldMarketShare.html", "JustChartsPage.html",
                     {reportHeaderLinks_, body, urlEncodePath("RecentWorldMarketShare-" + std::to_string(t - 1) + ".html"),

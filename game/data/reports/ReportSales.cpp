@@ -49,20 +49,12 @@ std::string idList(const std::vector<int>& ids) {
 
 }  // namespace
 
-void GameData::generateHTMLDistrictReports() {
-    if (reportPageEnabled_[3] == 0) return;
-    const int month = getCurrentTurn(true), year = getCurrentYear(true);
-    const int n = year * 12 + month - 1;
-    auto money = [&](std::int64_t v) { return reportMoney(v); };
-
-    struct District {
-        std::string name;
-        std::vector<int> cities;
-    };
-    std::vector<District> districts;
+std::vector<GameData::ReportDistrict> GameData::reportDistricts() {
+    std::vector<ReportDistrict> districts;
     const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
     for (int r = 1; r <= 6; ++r) {
-        District d;
+        ReportDistrict d;
+        // A region the map leaves unnamed still gets a page of its own.
         d.name = regionNameOf(map, r, word(districtWord) + " " + std::to_string(r));
         statement_->Prepare("SELECT City_ID FROM CitiesInfo WHERE REGION = ? ORDER BY City_ID;");
         statement_->BindInt(1, r);
@@ -72,7 +64,7 @@ void GameData::generateHTMLDistrictReports() {
     }
     statement_->Prepare("SELECT Cities, Name FROM CustomDistricts WHERE CompID = 0 ORDER BY ROWID;");
     while (statement_->FetchRow()) {
-        District d;
+        ReportDistrict d;
         d.name = statement_->GetColumnString(1);
         // The list comes from the save: only a list of integers is used, anything else
         // counts as no city.
@@ -81,20 +73,36 @@ void GameData::generateHTMLDistrictReports() {
         districts.push_back(d);
     }
     statement_->FreeQuery();
-    District world;
+    ReportDistrict world;
     world.name = word(worldWord);
     statement_->Prepare("SELECT City_ID FROM CitiesInfo ORDER BY City_ID;");
     while (statement_->FetchRow()) world.cities.push_back(statement_->GetColumnInt(0));
     statement_->FreeQuery();
     districts.push_back(world);
+    return districts;
+}
 
-    auto header = [&](int first) {
-        return reports::headerCells({reportWord(first), reportWord(districtSalesWord), reportWord(districtProducedWord),
-                                     reportWord(districtInventoryWord), reportWord(districtMissedWord),
-                                     reportWord(revenueWord)});
-    };
+namespace {
+
+std::string districtPage(const std::string& name, int n) {
+    return "districtName-" + districtCode(name) + "-" + std::to_string(n) + ".html";
+}
+
+std::string districtHeader(GameData& gd, int first) {
+    return reports::headerCells({gd.reportWord(first), gd.reportWord(districtSalesWord),
+                                 gd.reportWord(districtProducedWord), gd.reportWord(districtInventoryWord),
+                                 gd.reportWord(districtMissedWord), gd.reportWord(revenueWord)});
+}
+
+}  // namespace
+
+void GameData::generateHTMLDistrictReports() {
+    if (reportPageEnabled_[3] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    // The overview is written before the district pages, so an error among those leaves it.
     std::string overviewRows;
-    for (const District& d : districts) {
+    for (const ReportDistrict& d : reportDistricts()) {
         const std::string list = idList(d.cities);
         std::int64_t sales = 0, missed = 0, revenue = 0, produced = 0, stock = 0;
         reportQueryNote_ = "SELECT TOTAL(Sales), TOTAL(PossibleMissedSales), TOTAL(Sales * UnitPrice) FROM "
@@ -116,12 +124,27 @@ void GameData::generateHTMLDistrictReports() {
             stock = reports::wholeAmount(statement_->GetColumnDouble(1));
         }
         statement_->FreeQuery();
-        const std::string code = districtCode(d.name);
-        const std::string file = "districtName-" + code + "-" + std::to_string(n) + ".html";
-        overviewRows += reports::bodyRow({"<a href=\"" + urlEncodePath(file) + "\">" + escapeHtmlText(d.name) + "</a>",
-                                          reports::formatCount(sales), reports::formatCount(produced),
-                                          reports::formatCount(stock), reports::formatCount(missed), money(revenue)});
+        overviewRows += reports::bodyRow(
+            {"<a href=\"" + urlEncodePath(districtPage(d.name, n)) + "\">" + escapeHtmlText(d.name) + "</a>",
+             reports::formatCount(sales), reports::formatCount(produced), reports::formatCount(stock),
+             reports::formatCount(missed), reportMoney(revenue)});
+    }
+    const std::string h = districtHeader(*this, districtWord);
+    const std::string title = formatText(escapeHtmlText(word(districtOverviewTitleWord)), month, year);
+    const std::string older = "DistrictOverView-" + std::to_string(n - 1) + ".html";
+    reports::keepOlderCopy(reportFolder, "DistrictOverView", n - 1);
+    writeReportPage("generateHTMLSalesReports", "DistrictOverView.html", "baseReports.html",
+                    {reportHeaderLinks_, title, h, h, overviewRows, urlEncodePath(older), reportWord(previousMonthWord),
+                     "", "", "", ""});
+}
 
+void GameData::generateHTMLDistrictPages() {
+    if (reportPageEnabled_[3] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    const std::string h = districtHeader(*this, vehicleWord);
+    for (const ReportDistrict& d : reportDistricts()) {
+        const std::string list = idList(d.cities);
         std::string rows;
         statement_->Prepare(
             "SELECT ci.Car_ID, ci.YearBuilt, ci.Trim, ci.Name, IFNULL(s.sales, 0), IFNULL(p.built, 0), "
@@ -145,24 +168,18 @@ void GameData::generateHTMLDistrictReports() {
             rows += reports::bodyRow({reports::vehicleLink(id, escapeHtmlText(label)), reports::formatCount(vs),
                                       reports::formatCount(vp), reports::formatCount(vi),
                                       reports::formatCount(reports::wholeAmount(statement_->GetColumnDouble(7))),
-                                      money(reports::wholeAmount(statement_->GetColumnDouble(8)))});
+                                      reportMoney(reports::wholeAmount(statement_->GetColumnDouble(8)))});
         }
         statement_->FreeQuery();
-        std::string title = formatText(escapeHtmlText(word(districtTitleWord)), escapeHtmlText(d.name), month, year);
-        const std::string older = "districtName-" + code + "-" + std::to_string(n - 1) + ".html";
-        std::string h = header(vehicleWord);
+        const std::string title =
+            formatText(escapeHtmlText(word(districtTitleWord)), escapeHtmlText(d.name), month, year);
+        const std::string file = districtPage(d.name, n);
+        const std::string older = districtPage(d.name, n - 1);
         if (!writeReportPage("generateHTMLSalesReports", file, "baseReports.html",
                              {reportHeaderLinks_, title, h, h, rows, urlEncodePath(older), reportWord(previousMonthWord),
                               "", "", "", ""}))
             throw reports::PageNotWritten("the district page " + file + " could not be written");
     }
-    std::string h = header(districtWord);
-    std::string title = formatText(escapeHtmlText(word(districtOverviewTitleWord)), month, year);
-    const std::string older = "DistrictOverView-" + std::to_string(n - 1) + ".html";
-    reports::keepOlderCopy(reportFolder, "DistrictOverView", n - 1);
-    writeReportPage("generateHTMLSalesReports", "DistrictOverView.html", "baseReports.html",
-                    {reportHeaderLinks_, title, h, h, overviewRows, urlEncodePath(older), reportWord(previousMonthWord),
-                     "", "", "", ""});
 }
 
 void GameData::generateHTMLCitySalesReports() {
@@ -238,59 +255,6 @@ void GameData::generateHTMLCitySalesReports() {
     }
     statement_->FreeQuery();
 
-    // The vehicles of each active city: sold there (with the city's production of the same
-    // vehicle), then produced or stocked there without a sales row.
-    auto addVehicle = [&](CityEntry& e, int carId, const std::string& label, const std::string& type,
-                          std::int64_t sold, std::int64_t built, std::int64_t stock, std::int64_t missed,
-                          std::int64_t revenue, std::int64_t tax, std::int64_t cost) {
-        std::vector<std::string> cells = {reports::vehicleLink(carId, escapeHtmlText(label)), escapeHtmlText(type),
-                                          count(sold), count(built), count(stock), count(missed), money(revenue)};
-        if (importTax) cells.push_back(money(tax));
-        cells.push_back(money(cost));
-        e.vehicleRows += reports::bodyRow(cells, 2);
-        e.labels += reports::chartLabels({label});
-        e.vSales += reports::chartValues({sold});
-        e.vProduced += reports::chartValues({built});
-        e.vStock += reports::chartValues({stock});
-        e.vRevenue += reports::chartValues({revenue});
-        e.vCost += reports::chartValues({cost});
-        ++e.vehicles;
-    };
-    statement_->Prepare(
-        "SELECT s.CityID, s.CarID, IFNULL(c.YearBuilt, '') || ' ' || IFNULL(c.Trim, '') || ' ' || IFNULL(c.Name, ''), IFNULL(c.CarType, ''), "
-        "IFNULL(s.Sales, 0), IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), IFNULL(s.PossibleMissedSales, 0), "
-        "IFNULL(s.Sales * s.UnitPrice, 0), IFNULL(s.Costs_ImportTax, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
-        "FROM HistoricalReportPlayerSales s LEFT JOIN CarInfo c ON c.Car_ID = s.CarID "
-        "LEFT JOIN HistoricalReportPlayerProduction p ON p.Turn = s.Turn AND p.CityID = s.CityID AND p.CarID = s.CarID "
-        "WHERE s.Turn = ? ORDER BY s.CityID, s.CarID;");
-    statement_->BindInt(1, n);
-    // The city and vehicle pairs sold this month, so the production rows below are matched
-    // in memory: the history tables have no index on all three columns, and a correlated
-    // look-up per production row scanned every month of the vehicle's sales.
-    std::set<std::pair<int, int>> sold;
-    while (statement_->FetchRow()) {
-        sold.emplace(statement_->GetColumnInt(0), statement_->GetColumnInt(1));
-        auto it = byId.find(statement_->GetColumnInt(0));
-        if (it == byId.end()) continue;
-        addVehicle(cities[it->second], statement_->GetColumnInt(1), statement_->GetColumnString(2),
-                   statement_->GetColumnString(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10));
-    }
-    statement_->FreeQuery();
-    statement_->Prepare(
-        "SELECT p.CityID, p.CarID, IFNULL(c.YearBuilt, '') || ' ' || IFNULL(c.Trim, '') || ' ' || IFNULL(c.Name, ''), IFNULL(c.CarType, ''), "
-        "IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
-        "FROM HistoricalReportPlayerProduction p LEFT JOIN CarInfo c ON c.Car_ID = p.CarID WHERE p.Turn = ? "
-        "ORDER BY p.CityID, p.CarID;");
-    statement_->BindInt(1, n);
-    while (statement_->FetchRow()) {
-        if (sold.count({statement_->GetColumnInt(0), statement_->GetColumnInt(1)})) continue;
-        auto it = byId.find(statement_->GetColumnInt(0));
-        if (it == byId.end()) continue;
-        addVehicle(cities[it->second], statement_->GetColumnInt(1), statement_->GetColumnString(2),
-                   statement_->GetColumnString(3), 0, at(4), at(5), 0, 0, 0, at(6));
-    }
-    statement_->FreeQuery();
-
     // Summary page and its two charts.
     std::vector<std::string> headerTexts = {reportWord(cityWord), reportWord(salesWord), reportWord(producedWord),
                                             reportWord(missedWord), reportWord(transportWord)};
@@ -318,63 +282,139 @@ void GameData::generateHTMLCitySalesReports() {
     const std::string moneyChart = "CitiesREP_chart-" + std::to_string(n) + ".html";
     auto js = [&](int id) { return escapeScriptString(word(id)); };
     const std::string chartLabels = reports::chartLabels(labels);
-    if (!writeReportPage("generateHTMLCitySalesReports", unitsChart, "ModelChartRevAndExpense.html",
-                         {chartLabels, js(salesWord), reports::chartValues(sSales), js(producedWord),
-                          reports::chartValues(sProduced), js(citySalesChartWord), height}) ||
-        !writeReportPage("generateHTMLCitySalesReports", moneyChart, "ModelSales.html",
-                         {chartLabels, js(revenueWord), reports::chartValues(sRevenue), js(costsWord),
-                          reports::chartValues(sCosts), js(profitWord), reports::chartValues(sProfit),
-                          js(cityMoneyChartWord), height}))
-        throw reports::PageNotWritten("a city chart page could not be written");
-
-    // City detail pages: a summary box, the city's vehicles and two charts per city.
-    std::vector<std::string> vehicleHeader = {reportWord(vehicleWord), reportWord(vehicleTypeWord),
-                                              reportWord(salesWord),   reportWord(producedWord),
-                                              reportWord(stockWord), reportWord(missedWord),
-                                              reportWord(revenueWord)};
-    if (importTax) vehicleHeader.push_back(reportWord(importTaxWord));
-    vehicleHeader.push_back(reportWord(productionCostWord));
-    const std::string vehicleHeaderCells = reports::headerCells(vehicleHeader);
-    auto colon = [&](int id) { return reportWord(id) + ":"; };
-    reports::DetailPages details;
-    for (const CityEntry& e : cities) {
-        const std::string id = std::to_string(e.id);
-        std::string box = "<table class=\"summary\">" +
-                          reports::summaryRow({colon(revenueWord), money(e.revenue), colon(costsWord), money(e.costs),
-                                               colon(profitWord), money(e.revenue - e.costs)}) +
-                          reports::summaryRow({colon(boxSalesWord), count(e.sales), reportWord(boxProducedWord),
-                                               count(e.production), reportWord(boxInventoryWord), count(e.inventory)}) +
-                          reports::summaryRow({reportWord(boxDealersWord), count(e.dealers), reportWord(boxEmployeesWord),
-                                               count(e.employees), colon(boxLabourWord), money(e.labour)}) +
-                          reports::summaryRow({reportWord(boxMarketingWord), money(e.marketing), colon(boxBuildingWord),
-                                               money(e.building), colon(boxProductionWord), money(e.productionCost)}) +
-                          "</table>\n";
-        const std::string table = "table_cityReportID" + id;
-        const std::string unitsCanvas = "cityReportID" + id + "vehicleSPIchart";
-        const std::string moneyCanvas = "cityReportID" + id + "vehicleREchart";
-        std::string body = box + reports::detailTable(table, vehicleHeaderCells, e.vehicleRows) +
-                           reports::detailChart(unitsCanvas, e.vehicles) + reports::detailChart(moneyCanvas, e.vehicles);
-        std::string scripts =
-            reports::detailTableScript(table) +
-            reports::detailChartScript(unitsCanvas, e.labels,
-                                       {{word(salesWord), e.vSales}, {word(producedWord), e.vProduced},
-                                        {word(inventoryWord), e.vStock}},
-                                       word(vehicleUnitsChartWord)) +
-            reports::detailChartScript(moneyCanvas, e.labels,
-                                       {{word(revenueWord), e.vRevenue}, {word(costsWord), e.vCost}},
-                                       word(vehicleMoneyChartWord));
-        std::string title = escapeHtmlText(e.label) + " " +
-                            formatText(escapeHtmlText(word(citySectionTitleWord)), month, year);
-        details.add(e.id, "cityReportID" + id, title, body, scripts);
-    }
-    for (const auto& [page, text] : details.pages)
-        if (!writeReportPage("generateHTMLCitySalesReports", "cityReport" + std::to_string(page) + ".html",
-                             "baseCarSalesReports.html", {reportHeaderLinks_, text.sections, text.scripts}))
-            throw reports::PageNotWritten("a city page could not be written");
-
     std::string title = formatText(escapeHtmlText(word(citySalesTitleWord)), month, year);
     writeReportPage("generateHTMLCitySalesReports", "citySalesReport.html", "baseReports.html",
                     {reportHeaderLinks_, title, header, header, rows, "", "", "",
-                     reports::chartFrames({unitsChart, moneyChart}), importTax ? "1, 2, 3, 4, 5, 6, 7, 8" : "1, 2, 3, 4, 5, 6, 7",
-                     ""});
+                     reports::chartFrames({unitsChart, moneyChart}), "", ""});
+    // A chart page that cannot be written shows the error page in its own place.
+    writeReportPage("generateHTMLCitySalesReports", unitsChart, "ModelChartRevAndExpense.html",
+                    {chartLabels, js(salesWord), reports::chartValues(sSales), js(producedWord),
+                     reports::chartValues(sProduced), js(citySalesChartWord), height});
+    writeReportPage("generateHTMLCitySalesReports", moneyChart, "ModelSales.html",
+                    {chartLabels, js(revenueWord), reports::chartValues(sRevenue), js(costsWord),
+                     reports::chartValues(sCosts), js(profitWord), reports::chartValues(sProfit),
+                     js(cityMoneyChartWord), height});
+
+    // The city pages come after the summary page: a database error from here on ends the
+    // operation with the summary page written and last month's city pages in place.
+    try {
+        // The vehicles of each active city: sold there (with the city's production of the same
+        // vehicle), then produced or stocked there without a sales row.
+        auto addVehicle = [&](CityEntry& e, int carId, const std::string& label, const std::string& type,
+                              std::int64_t sold, std::int64_t built, std::int64_t stock, std::int64_t missed,
+                              std::int64_t revenue, std::int64_t tax, std::int64_t cost) {
+            std::vector<std::string> cells = {reports::vehicleLink(carId, escapeHtmlText(label)), escapeHtmlText(type),
+                                              count(sold), count(built), count(stock), count(missed), money(revenue)};
+            if (importTax) cells.push_back(money(tax));
+            cells.push_back(money(cost));
+            e.vehicleRows += reports::bodyRow(cells, 2);
+            e.labels += reports::chartLabels({label});
+            e.vSales += reports::chartValues({sold});
+            e.vProduced += reports::chartValues({built});
+            e.vStock += reports::chartValues({stock});
+            e.vRevenue += reports::chartValues({revenue});
+            e.vCost += reports::chartValues({cost});
+            ++e.vehicles;
+        };
+        statement_->Prepare(
+            "SELECT s.CityID, s.CarID, IFNULL(c.YearBuilt, '') || ' ' || IFNULL(c.Trim, '') || ' ' || IFNULL(c.Name, ''), IFNULL(c.CarType, ''), "
+            "IFNULL(s.Sales, 0), IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), IFNULL(s.PossibleMissedSales, 0), "
+            "IFNULL(s.Sales * s.UnitPrice, 0), IFNULL(s.Costs_ImportTax, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
+            "FROM HistoricalReportPlayerSales s LEFT JOIN CarInfo c ON c.Car_ID = s.CarID "
+            "LEFT JOIN HistoricalReportPlayerProduction p ON p.Turn = s.Turn AND p.CityID = s.CityID AND p.CarID = s.CarID "
+            "WHERE s.Turn = ? ORDER BY s.CityID, s.CarID;");
+        statement_->BindInt(1, n);
+        // The city and vehicle pairs sold this month, so the production rows below are matched
+        // in memory: the history tables have no index on all three columns, and a correlated
+        // look-up per production row scanned every month of the vehicle's sales.
+        std::set<std::pair<int, int>> sold;
+        while (statement_->FetchRow()) {
+            sold.emplace(statement_->GetColumnInt(0), statement_->GetColumnInt(1));
+            auto it = byId.find(statement_->GetColumnInt(0));
+            if (it == byId.end()) continue;
+            addVehicle(cities[it->second], statement_->GetColumnInt(1), statement_->GetColumnString(2),
+                       statement_->GetColumnString(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10));
+        }
+        statement_->FreeQuery();
+        statement_->Prepare(
+            "SELECT p.CityID, p.CarID, IFNULL(c.YearBuilt, '') || ' ' || IFNULL(c.Trim, '') || ' ' || IFNULL(c.Name, ''), IFNULL(c.CarType, ''), "
+            "IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
+            "FROM HistoricalReportPlayerProduction p LEFT JOIN CarInfo c ON c.Car_ID = p.CarID WHERE p.Turn = ? "
+            "ORDER BY p.CityID, p.CarID;");
+        statement_->BindInt(1, n);
+        while (statement_->FetchRow()) {
+            if (sold.count({statement_->GetColumnInt(0), statement_->GetColumnInt(1)})) continue;
+            auto it = byId.find(statement_->GetColumnInt(0));
+            if (it == byId.end()) continue;
+            addVehicle(cities[it->second], statement_->GetColumnInt(1), statement_->GetColumnString(2),
+                       statement_->GetColumnString(3), 0, at(4), at(5), 0, 0, 0, at(6));
+        }
+        statement_->FreeQuery();
+
+        // City detail pages: a summary box, the city's vehicles and two charts per city.
+        std::vector<std::string> vehicleHeader = {reportWord(vehicleWord), reportWord(vehicleTypeWord),
+                                                  reportWord(salesWord),   reportWord(producedWord),
+                                                  reportWord(stockWord), reportWord(missedWord),
+                                                  reportWord(revenueWord)};
+        if (importTax) vehicleHeader.push_back(reportWord(importTaxWord));
+        vehicleHeader.push_back(reportWord(productionCostWord));
+        const std::string vehicleHeaderCells = reports::headerCells(vehicleHeader);
+        auto colon = [&](int id) { return reportWord(id) + ":"; };
+        reports::DetailPages details;
+        for (const CityEntry& e : cities) {
+            const std::string id = std::to_string(e.id);
+            // Four rows of three cells, each a label and a value in the box's cell template.
+            auto boxRow = [&](const std::vector<std::string>& pairs) {
+                std::string row = "<tr>\n";
+                for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+                    auto cell = filledReportPage("generateHTMLCitySalesReports", "cityReport.html",
+                                                 "baseCitySummaryReports.html", {pairs[i], pairs[i + 1]});
+                    row += (i > 0 ? "\n" : "") + (cell ? *cell : std::string());
+                }
+                return row + "\n</tr>";
+            };
+            std::string box = "<table>" +
+                              boxRow({colon(revenueWord), money(e.revenue), colon(costsWord), money(e.costs),
+                                      colon(profitWord), money(e.revenue - e.costs)}) +
+                              boxRow({colon(boxSalesWord), count(e.sales), reportWord(boxProducedWord),
+                                      count(e.production), reportWord(boxInventoryWord), count(e.inventory)}) +
+                              boxRow({reportWord(boxDealersWord), count(e.dealers), reportWord(boxEmployeesWord),
+                                      count(e.employees), colon(boxLabourWord), money(e.labour)}) +
+                              boxRow({reportWord(boxMarketingWord), money(e.marketing), colon(boxBuildingWord),
+                                      money(e.building), colon(boxProductionWord), money(e.productionCost)}) +
+                              "</table>\n<br><br>\n";
+            const std::string table = "table_cityReportID" + id;
+            const std::string unitsCanvas = "cityReportID" + id + "vehicleSPIchart";
+            const std::string moneyCanvas = "cityReportID" + id + "vehicleREchart";
+            auto chartScript = [&](const char* name, const std::vector<std::string>& args) {
+                auto text = filledReportPage("generateHTMLCitySalesReports", "cityReport.html", name, args);
+                return text ? *text : std::string();
+            };
+            // Every vehicle chart of the city pages takes the summary charts' height.
+            const std::string charts =
+                "<br><br><br>" + reports::detailCanvas(height, unitsCanvas, "divpartCityReportID" + id + "vehicleSPIchart") +
+                "<br><br><br>" + reports::detailCanvas(height, moneyCanvas, "divpartCityReportID" + id + "vehicleREchart");
+            const std::string body = box + reports::detailTable(table, vehicleHeaderCells, e.vehicleRows) + charts;
+            const std::string scripts =
+                reports::detailTableScript(table) +
+                chartScript("dynamicFormat_ModelSales.html", {e.labels, js(salesWord), e.vSales, js(producedWord),
+                                                              e.vProduced, js(inventoryWord), e.vStock, unitsCanvas}) +
+                "\n" +
+                chartScript("dynamicFormat_ModelRE.html",
+                            {e.labels, js(revenueWord), e.vRevenue, js(costsWord), e.vCost, moneyCanvas}) +
+                "\n";
+            const std::string onLoad =
+                "\n\n" + chartScript("dynamicFormat_ModelSalesOnLoad.html", {js(vehicleUnitsChartWord), unitsCanvas}) +
+                "\n\n" + chartScript("dynamicFormat_ModelSalesOnLoad.html", {js(vehicleMoneyChartWord), moneyCanvas});
+            std::string title = escapeHtmlText(e.label) + " " +
+                                formatText(escapeHtmlText(word(citySectionTitleWord)), month, year);
+            details.add(e.id, "cityReportID" + id, title, body, scripts, onLoad);
+        }
+        for (const auto& [page, text] : details.pages)
+            writeReportPage("generateHTMLCitySalesReports", "cityReport" + std::to_string(page) + ".html",
+                            "baseCarSalesReports.html", {reportHeaderLinks_, text.sections, text.scripts, text.onLoad});
+    } catch (const db::SQLiteException& e) {
+        statement_->FreeQuery();
+        logDatabaseError("generateHTMLSalesReports ", e, false);
+    }
 }

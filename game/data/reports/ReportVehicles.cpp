@@ -129,30 +129,41 @@ void GameData::generateHTMLVehicleDetailPages() {
     const std::string header = reports::headerCells(headerTexts);
     const std::string period = formatText(escapeHtmlText(word(vehicleSectionTitleWord)), month, year);
     reports::DetailPages details;
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    auto chartScript = [&](const char* name, const std::vector<std::string>& args) {
+        auto text = filledReportPage("generateHTMLSalesReports", "carReport.html", name, args);
+        return text ? *text : std::string();
+    };
+    // The section's summary: label and value pairs, two to a line.
+    auto summaryLine = [](const std::string& a, const std::string& av, const std::string& b, const std::string& bv) {
+        return "<tr><td><b>" + a + "</b>&ensp;</td><td>" + av + "</td><td></td><td>&emsp;&emsp;&emsp;</td><td><b>" + b +
+               "</b>&ensp;</td><td>" + bv + "</td></tr>";
+    };
     for (const auto& [id, v] : vehicles) {
         const std::string anchor = "carReportID" + std::to_string(id);
-        const std::string box =
-            "<table class=\"summary\">" +
-            reports::summaryRow(
-                {reportWord(totalSalesWord), count(v.sales), reportWord(totalIncomeWord), money(v.revenue)}) +
-            reports::summaryRow(
-                {reportWord(totalProducedWord), count(v.produced), reportWord(totalCostWord), money(v.cost)}) +
-            reports::summaryRow({reportWord(totalStockWord), count(v.inventory), "", ""}) +
-            "</table>\n";
+        const std::string box = summaryLine(reportWord(totalSalesWord), count(v.sales), reportWord(totalIncomeWord),
+                                            money(v.revenue)) +
+                                summaryLine(reportWord(totalProducedWord), count(v.produced), reportWord(totalCostWord),
+                                            money(v.cost)) +
+                                summaryLine(reportWord(totalStockWord), count(v.inventory), "", "");
         const std::string table = "table_" + anchor, unitsCanvas = anchor + "vehicleSPIchart",
                           moneyCanvas = anchor + "vehicleREchart";
-        std::string body = box + reports::detailTable(table, header, v.rows) + reports::detailChart(unitsCanvas, v.cities) +
-                           reports::detailChart(moneyCanvas, v.cities);
-        std::string scripts =
-            reports::detailTableScript(table) +
-            reports::detailChartScript(unitsCanvas, v.labels,
-                                       {{word(salesWord), v.vSales}, {word(producedWord), v.vProduced},
-                                        {word(stockSeriesWord), v.vStock}},
-                                       word(unitsChartWord)) +
-            reports::detailChartScript(moneyCanvas, v.labels,
-                                       {{word(revenueWord), v.vRevenue}, {word(costsSeriesWord), v.vCost}},
-                                       word(moneyChartWord));
-        details.add(id, anchor, escapeHtmlText(v.label) + " " + period, body, scripts);
+        const std::string height = reports::chartHeight(v.cities);
+        const std::string canvases =
+            "<br><br><br>" + reports::detailCanvas(height, unitsCanvas, "divpartCarReportID" + std::to_string(id) + "vehicleSPIchart") +
+            "<br><br><br>" + reports::detailCanvas(height, moneyCanvas, "divpartCarReportID" + std::to_string(id) + "vehicleREchart");
+        const std::string body = "<table>" + box + "</table>\n<br><br>\n" + reports::detailTable(table, header, v.rows) + canvases;
+        const std::string scripts =
+            reports::detailTableScript(table) + "\n" +
+            chartScript("dynamicFormat_ModelSales.html", {v.labels, js(salesWord), v.vSales, js(producedWord), v.vProduced,
+                                                          js(stockSeriesWord), v.vStock, unitsCanvas}) +
+            "\n" +
+            chartScript("dynamicFormat_ModelRE.html",
+                        {v.labels, js(revenueWord), v.vRevenue, js(costsSeriesWord), v.vCost, moneyCanvas});
+        const std::string onLoad =
+            "\n\n" + chartScript("dynamicFormat_ModelSalesOnLoad.html", {js(unitsChartWord), unitsCanvas}) + "\n\n" +
+            chartScript("dynamicFormat_ModelSalesOnLoad.html", {js(moneyChartWord), moneyCanvas});
+        details.add(id, anchor, escapeHtmlText(v.label) + " " + period, body, scripts, onLoad);
     }
     // The sales page: a row and a chart entry per vehicle.
     std::string rows, labels, sold, built, stocked, revenues, costs;
@@ -167,7 +178,6 @@ void GameData::generateHTMLVehicleDetailPages() {
         costs += reports::chartValues({v.cost});
     }
     const std::string height = reports::chartHeight(vehicles.size());
-    auto js = [&](int id) { return escapeScriptString(word(id)); };
     const std::string unitsChart = "vehicleSPI_chart-" + std::to_string(n) + ".html",
                       moneyChart = "vehicleRE_chart-" + std::to_string(n) + ".html";
     if (!writeReportPage("generateHTMLSalesReports", unitsChart, "ModelSales.html",
@@ -184,7 +194,7 @@ void GameData::generateHTMLVehicleDetailPages() {
     // A page without sections this month keeps its earlier text.
     for (const auto& [page, text] : details.pages)
         if (!writeReportPage("generateHTMLSalesReports", "carReport" + std::to_string(page) + ".html",
-                             "baseCarSalesReports.html", {reportHeaderLinks_, text.sections, text.scripts}))
+                             "baseCarSalesReports.html", {reportHeaderLinks_, text.sections, text.scripts, text.onLoad}))
             throw reports::PageNotWritten("a vehicle page could not be written");
     reports::keepOlderCopy(reportFolder, "salesReport", n - 1);
     writeReportPage("generateHTMLSalesReports", "salesReport.html", "baseReports.html",

@@ -118,13 +118,15 @@ void GameData::generateHTMLSimpleReport() {
     struct Cell {
         std::string label, value;
     };
+    // The statement's own row format: three label and value pairs, right-aligned, apart.
     auto row = [](const Cell& a, const Cell& b, const Cell& d) {
         auto cell = [](const std::string& text) { return text.empty() ? std::string("&nbsp;") : text; };
-        return "<tr><td class=\"label\"><b>" + cell(a.label) + "</b></td><td class=\"amount\"><i>" + cell(a.value) +
-               "</i></td><td class=\"gap\"></td><td class=\"label\"><b>" + cell(b.label) +
-               "</b></td><td class=\"amount\"><i>" + cell(b.value) +
-               "</i></td><td class=\"gap\"></td><td class=\"label\"><b>" + cell(d.label) +
-               "</b></td><td class=\"amount\"><i>" + cell(d.value) + "</i></td></tr>\n";
+        const std::string gap = "<td>&emsp;&emsp;&emsp;&emsp;&emsp;</td>";
+        auto pair = [&](const Cell& c) {
+            return "<td style=\"text-align:right\"><b>" + cell(c.label) + "</b></td><td style=\"text-align:right\"><i>" +
+                   cell(c.value) + "</i></td>";
+        };
+        return "<tr>" + pair(a) + gap + pair(b) + gap + pair(d) + "\n";
     };
     const Cell none;
     auto spacer = [&] { return row(none, none, none); };
@@ -199,7 +201,7 @@ void GameData::generateHTMLSimpleReport() {
     reports::keepOlderCopy(reportFolder, "simplyMonthlyReport", t - 2);
     writeReportPage("generateHTMLSimpleReport", "simplyMonthlyReport.html", "baseReports.html",
                     {reportHeaderLinks_, title, header, header, rows, urlEncodePath(older), w(previousMonthWord), summary,
-                     "", "2, 3, 4, 5", ""});
+                     "", "", ""});
 }
 
 void GameData::generateHTMLSalesReports() {
@@ -225,10 +227,12 @@ void GameData::generateHTMLExpenseReports() {
     };
     std::vector<std::string> labels;
     std::vector<std::int64_t> amounts;
+    int taxesEntry = -1;
     auto fill = [&](const char* name, std::int64_t amount, int chartWord = 0, bool colonLabel = false,
                     std::int64_t chartAmount = -1) {
         cell[name] = reportMoney(amount);
         if (chartWord == 0) return;
+        if (std::string(name) == "taxes") taxesEntry = static_cast<int>(amounts.size());
         labels.push_back(word(chartWord) + (colonLabel ? ":" : ""));
         amounts.push_back(chartAmount >= 0 ? chartAmount : amount);
     };
@@ -289,15 +293,23 @@ void GameData::generateHTMLExpenseReports() {
         fill("research", moneySum({c[5]}, {projects}));
     }
 
-    // Four sections of three label and amount columns each.
+    // Four sections of three label and amount columns each, from the header and row
+    // templates (a missing one gives empty rows, as a missing template gives an empty page).
+    auto fromTemplate = [&](const char* name, const std::vector<std::string>& values) {
+        auto text = filledReportPage("generateHTMLExpenseReports", "expensesReport.html", name, values);
+        return text ? *text : std::string();
+    };
     auto header = [&](const std::string& a, const std::string& b, const std::string& c3) {
-        return "<tr><th colspan=\"2\">" + a + "</th><td class=\"gap\"></td><th colspan=\"2\">" + b +
-               "</th><td class=\"gap\"></td><th colspan=\"2\">" + c3 + "</th></tr>\n";
+        return fromTemplate("expenseSummaryHeaders.html", {a, b, c3});
     };
     auto line = [&](const std::string& l1, const char* v1, const std::string& l2, const char* v2,
                     const std::string& l3, const char* v3) {
-        auto amount = [&](const char* name) { return name ? value(name) : std::string(); };
-        return reports::summaryRow({l1, amount(v1), l2, amount(v2), l3, amount(v3)});
+        // A name is a cell, or a text shown as it is ("&nbsp;").
+        auto amount = [&](const char* name) {
+            if (name == nullptr) return std::string();
+            return std::string(name).rfind("&", 0) == 0 ? std::string(name) : value(name);
+        };
+        return fromTemplate("expenseSummaryTableRows.html", {l1, amount(v1), l2, amount(v2), l3, amount(v3)});
     };
     const std::string spacer = "<tr><td>&nbsp;</td></tr>\n";
     const std::string section1 =
@@ -309,7 +321,7 @@ void GameData::generateHTMLExpenseReports() {
         line(w(14449), "research", w(2380), "marketingBudgets", w(1329), "loans") +
         line(w(14448), "projects", colon(1349), "marketingStaff", w(14447), "bonds") +
         line(w(1327), "engineers", w(1324), "marketingTotal", w(14446), "creditLine") +
-        line(w(14445), "researchTotal", "&nbsp;", nullptr, w(11018), "pensions");
+        line(w(14445), "researchTotal", "&nbsp;", "&nbsp;", w(11018), "pensions");
     const std::string section3 = line(w(1325), "racing", w(2382), "lobbying", w(488), "construction") +
                                  line(w(14548), "warranty", w(2383), "miscellaneous", w(2828), "taxes") +
                                  line(w(10934), "storage", w(11036), "dividends", "", nullptr);
@@ -318,13 +330,19 @@ void GameData::generateHTMLExpenseReports() {
                                  line(w(14436), "profit", w(14435), "profitYear", w(14434), "profitLastYear");
 
     const std::string colours = reports::chartColours(amounts.size());
+    // This page's series separate their entries with " , "; outside a quarter month the
+    // taxes entry opens with a space.
+    std::string chartValues, chartLabels;
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        chartValues += (static_cast<int>(i) == taxesEntry && !quarter ? " " : "") + std::to_string(amounts[i]) + " , ";
+        chartLabels += "\"" + escapeScriptString(labels[i]) + "\" , ";
+    }
     const std::string polar = "ExpensePolar_chart-" + std::to_string(k) + ".html",
                       pie = "ExpensePie_chart-" + std::to_string(k) + ".html";
     if (!writeReportPage("generateHTMLExpenseReports", polar, "RevenuesPolar.html",
-                         {reports::chartValues(amounts), colours, reports::quotedTitle(word(14300)),
-                          reports::chartLabels(labels), "Expenses Polar Chart", ""}) ||
-        !writeReportPage("generateHTMLExpenseReports", pie, "RevenuesPie.html",
-                         {reports::chartValues(amounts), colours, reports::chartLabels(labels), ""}))
+                         {chartValues, colours, reports::quotedTitle(word(14300)), chartLabels, "Expenses Polar Chart",
+                          ""}) ||
+        !writeReportPage("generateHTMLExpenseReports", pie, "RevenuesPie.html", {chartValues, colours, chartLabels, ""}))
         throw reports::PageNotWritten("an expense chart page could not be written");
     reports::keepOlderCopy(reportFolder, "expensesReport", k - 1);
     writeReportPage("generateHTMLExpenseReports", "expensesReport.html", "expenseSummaryReports.html",
@@ -332,5 +350,5 @@ void GameData::generateHTMLExpenseReports() {
                      header(w(448), w(518), w(14457)), section1, spacer + header(w(14452), w(102), w(14450)), section2,
                      spacer + header(w(14355), "", ""), section3, spacer + header(w(14443), "", ""), section4,
                      urlEncodePath("expensesReport-" + std::to_string(k - 1) + ".html"), w(previousMonthWord),
-                     reports::chartFrames({polar, pie}), ""});
+                     reports::chartFrames({polar, pie})});
 }

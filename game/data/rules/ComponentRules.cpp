@@ -1,5 +1,6 @@
 // Component unlocks by skill, vehicle unit costs from their lines, component and vehicle
 // lookups for the designers, restarting an ended vehicle, and the city coordinate map.
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
 void GameData::setComponentUnlocks() {
@@ -21,7 +22,8 @@ void GameData::setComponentUnlocks() {
         for (const Unlock& u : unlocks) {
             st.Prepare(std::string("UPDATE ") + u.table +
                        " SET playerUnlocked = 1 WHERE playerUnlocked = 0 AND SkillReq <= ? AND Year < ? AND Death > ?");
-            st.BindDouble(1, u.skill);
+            // The skill as the save has always compared it: written with six decimals.
+            st.BindDouble(1, sixDecimalValue(u.skill));
             st.BindInt(2, year);
             st.BindInt(3, year);
             st.ExecuteAndFree();

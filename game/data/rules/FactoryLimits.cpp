@@ -68,14 +68,15 @@ std::vector<CarInfoStruct> GameData::getFactoryModelLimitsForEditing(std::vector
     guarded("\nException Occured getFactoryModelLimitsForEditing\n", [&] {
         auto& st = *statement_;
         regionRestriction = static_cast<int>(readInt64("SELECT APRegionRestricted FROM CompanyList WHERE ID = 0", 0));
-        // Lists are compared by the cars they name, however their text was written.
-        std::optional<std::vector<int>> common;
+        // The lists are compared as they are stored, text for text: the same models written
+        // in another order or form count as different.
+        std::optional<std::string> common;
         for (int factory : factoryIds) {
             st.Prepare("SELECT APMarqueLimit, APModelLimit FROM FactoryInfo WHERE Company_ID = 0 AND Factory_ID = ?");
             st.BindInt(1, factory);
             if (st.FetchRow()) {
                 int marque = st.GetColumnInt(0);
-                std::vector<int> models = modelIds(st.GetColumnString(1));
+                std::string models = st.GetColumnString(1);
                 if (marqueLimit == -1)
                     marqueLimit = marque;
                 else if (marqueLimit != -2 && marqueLimit != marque)
@@ -87,7 +88,7 @@ std::vector<CarInfoStruct> GameData::getFactoryModelLimitsForEditing(std::vector
             }
             st.FreeQuery();
         }
-        if (common && !differ) cars = modelLimitRecords(*common);
+        if (common && !differ) cars = modelLimitRecords(modelIds(*common));
     });
     if (modelsDiffer) *modelsDiffer = differ;
     return cars;

@@ -19,9 +19,9 @@ const char* const kRegionFactors[6] = {"popR1", "popR2", "popR3", "popR4", "popR
 
 std::unordered_map<int, CarTypeRecord>& GameData::projectedBodyDemand(std::unordered_map<int, CarTypeRecord>& out) {
     const int year = getCurrentYear(true);
-    guarded("projectedBodyDemand", [&] {
-        for (db::Query q = query("SELECT SelectedableIndex, CarType, NApop, EUpop, SApop, AFpop, ASpop, AUpop FROM CarTypes");
-             q.next();) {
+    // A database error here is the report writer's to log: it leaves the page unwritten.
+    for (db::Query q = query("SELECT SelectedableIndex, CarType, NApop, EUpop, SApop, AFpop, ASpop, AUpop FROM CarTypes");
+         q.next();) {
         CarTypeRecord& r = out[q.integer(0)];
         r.CarType = q.text(1);
         r.NApop = static_cast<float>(q.real(2));
@@ -30,8 +30,7 @@ std::unordered_map<int, CarTypeRecord>& GameData::projectedBodyDemand(std::unord
         r.AFpop = static_cast<float>(q.real(5));
         r.ASpop = static_cast<float>(q.real(6));
         r.AUpop = static_cast<float>(q.real(7));
-        }
-    });
+    }
     if (!services_) return out;
     auto text = world::readTurnEventsFile(*services_);
     if (!text) return out;

@@ -59,6 +59,7 @@ bool listsCar(const std::string& models, int car) {
 
 struct Car {
     int id = 0, company = -1, chassis = 0, engine = 0, gearbox = 0, manuReq = 0, marque = -1;
+    double manuReqValue = 0;  // the stored requirement, fraction kept, for the quality ratio
     std::int64_t unitCost = 0;
     std::string trim;
 };
@@ -133,7 +134,13 @@ public:
         }
         const int available = f.capacity - f.used + present;
         const std::int64_t needed = presentBuild + shortfall;
-        const float quality = linesizing::qualityRatio(f.quality, car_.manuReq);
+        // The factory's quality against the vehicle's requirement as both are stored: neither
+        // is cut to a whole number here.
+        const double qualityValue =
+            gd_.readReal("SELECT QualityVAL FROM FactoryInfo WHERE Factory_ID = ?", {f.id}, 0.0);
+        float quality = car_.manuReqValue != 0 ? static_cast<float>(qualityValue / car_.manuReqValue) : 0.0f;
+        if (static_cast<double>(quality) < 0.33) quality = 0.33f;
+        else if (static_cast<double>(quality) > 1.67) quality = 1.67f;
         double c = in_.boughtChassis.count(car_.chassis) ? 1.1 : 1.0;
         if (in_.boughtEngines.count(car_.engine)) c += 0.1;
         if (in_.boughtGearboxes.count(car_.gearbox)) c += 0.1;
@@ -261,6 +268,7 @@ void GameData::autoProductionForDistrict(int carId, const RegionProductionInputs
         car.engine = q.integer(4);
         car.gearbox = q.integer(5);
         car.manuReq = q.integer(6);
+        car.manuReqValue = q.real(6);
         car.unitCost = q.int64(7);
         car.trim = q.text(8);
     }
@@ -274,6 +282,7 @@ void GameData::autoProductionForDistrict(int carId, const RegionProductionInputs
             car.engine = q.integer(2);
             car.gearbox = q.integer(3);
             car.manuReq = q.integer(4);
+            car.manuReqValue = q.real(4);
             car.unitCost = q.int64(5);
             car.trim = q.text(6);
         }

@@ -2,10 +2,13 @@
 // and new rivals founded when the world thins out.
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "os/Portability.h"
 
 void GameData::InsertIntoCarDistroAI(int company, int carId) {
     guarded("\nException Occured InsertIntoCarDistroAI\n", [&] {
@@ -46,10 +49,18 @@ void GameData::establishAINodes() {
     guarded("establishAINodes..", [&] {
         int year = getCurrentYear(true);
         auto& st = *statement_;
+        std::vector<std::pair<int, int>> founded;
         st.Prepare("SELECT ID, FOUNDED FROM CompanyList WHERE ACTIVE = 1 AND ID <> 0");
-        while (st.FetchRow()) ages[st.GetColumnInt(0)] = std::min(30, year - st.GetColumnInt(1));
+        while (st.FetchRow()) founded.emplace_back(st.GetColumnInt(0), st.GetColumnInt(1));
         st.FreeQuery();
+        // The window stays responsive through the long set-up: one message a rival, and one
+        // more before it starts. The query is closed first, since a message may reach a screen.
+        for (const auto& [id, since] : founded) {
+            os::pumpWindowMessage();
+            ages[id] = std::min(30, year - since);
+        }
     });
+    os::pumpWindowMessage();
     // Both set-up flags (the offerings read the second) are cleared however the set-up ends.
     struct Flags {
         bool& a;

@@ -93,13 +93,15 @@ void GameData::memoFactoriesInChangingCities(const std::string& cityList) {
         } catch (const std::exception&) {
         }
     }
+    // One statement over the whole list, so the lines come in the order the factories are
+    // read and a city named twice is listed once; the list holds only the parsed ids.
+    std::string in = "-1";
+    for (int city : cities) in += "," + std::to_string(city);
     std::string lines;
-    for (int city : cities)
-        for (db::Query q = query("SELECT c.City_NAME || ', ' || c.City_COUNTRY FROM FactoryInfo f JOIN CitiesInfo c ON "
-                                 "c.City_ID = f.City_ID WHERE f.Company_ID = 0 AND f.City_ID = ?",
-                                 {city});
-             q.next();)
-            lines += q.text(0) + "\n";
+    for (db::Query q = query("SELECT c.City_NAME || ', ' || c.City_COUNTRY FROM FactoryInfo f JOIN CitiesInfo c ON "
+                             "c.City_ID = f.City_ID WHERE f.Company_ID = 0 AND f.City_ID IN (" + in + ")");
+         q.next();)
+        lines += q.text(0) + "\n";
     if (lines.empty()) return;
     int month = getCurrentTurn(true) + 1, year = getCurrentYear(true);
     if (month > 12) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FastPow.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -129,6 +130,16 @@ void GameData::autoHireToMaximum() {
     const double r2 = std::stod(floatToString(getEconomicRateByType(2)));
     const double r3 = std::stod(floatToString(getEconomicRateByType(3)));
     const double r4 = std::stod(floatToString(getEconomicRateByType(4)));
+    // The car teams' mark takes the engineers' curve at the calendar year itself, so with
+    // dynamic wages the curve lies far below its band and the mark is the band's floor.
+    float carTeams = 2.0f;
+    if (dynamicWages) {
+        const float y = static_cast<float>(currentYear);
+        const float v = static_cast<float>(y * 0.0065 - fasterPow(y, 2) * 0.00005 + 3) *
+                        static_cast<float>(static_cast<double>(getStockRate()) + 0.1);
+        carTeams = v < 1.5f ? 1.5f : v > 4.0f ? 4.0f : v;
+    }
+    const double r4cars = std::stod(floatToString(carTeams));
     const std::string hq = kHqWage;
     run("UPDATE BranchInfo SET Employees = Current_Max_Employees WHERE Company_ID = 0 AND Employees != "
         "Current_Max_Employees AND Employee_Wage >= 0.95 * ROUND((SELECT City_WAGE FROM CitiesInfo c WHERE c.City_ID "
@@ -136,7 +147,7 @@ void GameData::autoHireToMaximum() {
         {r1});
     run("UPDATE CarInfo SET Engineers = MaxEngineers WHERE Company_ID = 0 AND Engineers != MaxEngineers AND "
         "Completion_Time > 0 AND Wages >= ROUND(" + hq + " * ?)",
-        {r4});
+        {r4cars});
     run("UPDATE CarManufactor SET Current_Employees = Max_Employees WHERE Company_ID = 0 AND Current_Employees != "
         "Max_Employees AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0 AND Wages >= 0.95 * "
         "ROUND((SELECT City_WAGE FROM CitiesInfo c WHERE c.City_ID = CarManufactor.City_ID) * ?)",

@@ -123,7 +123,8 @@ void GameData::insertCityGovChange(std::string government, std::string cityIdTex
                 for (db::Query q = query("SELECT IndexID FROM ContractRequests WHERE CountryLimitName = ?", {country});
                      q.next();)
                     requests.push_back(q.int64(0));
-                const std::string lines = requests.empty() ? std::string() : endContractsOfRequests(requests, false);
+                // A new government lifts stale military marks even where no request was bound to the country.
+                const std::string lines = endContractsOfRequests(requests, false);
                 if (!lines.empty())
                     insertMemo(6, word(3479), fill(word(3493), lines, country), month, year, 0, "", 0, 0, true, 3);
             }

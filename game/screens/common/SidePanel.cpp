@@ -81,7 +81,9 @@ void SidePanel::open() {
         auto& list = need<gui::List>(sheet_, l.list);
         if (data_.isOpen())
             for (const std::string& row : data_.getListForSidePanel(l.kind))
-                list.createTextItem({gui::TextSegment(s_.getFontName(1, 12), gui::ColourValue::White, row)});
+                list.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, row)});
+        // Each row is as wide as its text: a long one is reached with the list's own bar.
+        list.showHScrollBarIfNeeded();
     }
     // The office's memos button counts the player's memos each time the panel comes out.
     if (auto* memos = dynamic_cast<gui::TextUser*>(optional(sheet_, "Button_SidePanel_Memos")))

@@ -170,8 +170,7 @@ void FinanceScreen::onLineOfCreditEvent(const std::string& w) {
         s_.fitTextToWidget(&need(sh, "Window_Banking"));
     } else if (w == "Button_Banking_LOC_NewLineOfCredit_Apply") {
         data_.appliedForNewCreditLine(0, data_.creditLineOffer);
-        // Word 14861 also stands unformatted inside word 341 on the loans panel, so it names no one.
-        setLabel("Label_Banking_LOC_NewLineOfCredit_Details", s_.getWord(14861));
+        setLabel("Label_Banking_LOC_NewLineOfCredit_Details", s_.formatWord(14861, data_.getPlayerName()));
         updateBottomPanel();
         refreshSummaryCreditLine();
         common::pressButton(sh, "Button_LineOfCredit");
@@ -225,7 +224,7 @@ void FinanceScreen::onLoansClicked(const std::string& w) {
     need(sh, "Panel_Loans_NoNew").setVisible(!offered);
     if (!offered)
         setLabel("Label_Banking_Loans_NoOffer",
-                 data_.loanTakenThisMonth ? s_.formatWord(341, s_.getWord(14861)) : s_.getWord(342));
+                 data_.loanTakenThisMonth ? s_.formatWord(341, s_.formatWord(14861, data_.getPlayerName())) : s_.getWord(342));
     fillLoanList();
     std::int64_t total = 0, payments = 0;
     float highest = 0, lowest = 0;

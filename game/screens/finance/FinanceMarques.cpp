@@ -405,9 +405,15 @@ void FinanceScreen::openRestructurePanel() {
     gui::Sheet& sh = *sheet_;
     const bool holdings = holdingsShown(), marques = need(sh, "List_Marques").getVisible();
     hideStockPanels();
-    // The marque list has its way back below it already; the holdings take the second one.
-    if (holdings) showPanelBeside(nullptr, true);
-    else need(sh, marques ? "List_Marques" : "List_Stock").show();
+    // The holdings or the marque list stay with the second way back to the market.
+    if (holdings) {
+        showPanelBeside(nullptr, true);
+    } else if (marques) {
+        need(sh, "List_Marques").show();
+        need(sh, "Button_ReturnToStockMain2").show();
+    } else {
+        need(sh, "List_Stock").show();
+    }
     need(sh, "Panel_PlayerRestructure").show();
     auto& cities = need<gui::ComboBox>(sh, "Combo_Restructure_HQ");
     auto& ids = need<gui::ComboBox>(sh, "Combo_Restructure_HQ_Hidden");

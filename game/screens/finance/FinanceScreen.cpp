@@ -196,7 +196,15 @@ void FinanceScreen::buildSheet() {
         // The side panel and its notepad; the tutorial overlay covers the whole sheet.
         sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
         sidePanel_->setUp();
-        common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { place(w.getName()); });
+        // The notepad opens where the sheet puts it, raised over any open window; its scroll button
+        // counts the stored notes only.
+        common::bindNotepad(
+            s_, data_, sh,
+            [](gui::Window& w) {
+                w.show();
+                w.bringToFront();
+            },
+            false);
         need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
         for (const char* box : {"TextBox_LOC_PaymentMonthly", "TextBox_LOC_PaymentOneTime", "TextBox_LOC_PaymentWidthdraw",
                                 "TextBox_Stock_Transaction_Buy_HowMany", "TextBox_Stock_Transaction_Sell_HowMany"})

@@ -192,9 +192,10 @@ void FinanceScreen::refreshTutorialHighlights() {
 
 void FinanceScreen::endTutorialOnWindowClose() {
     gui::Sheet& sh = *sheet_;
+    // The text window goes and the voice pauses where it is.
     auto stopVoice = [&] {
         need(sh, "Window_TutorialNormal").hide();
-        if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+        if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.pauseTutorialVoice();
     };
     if (bankingTutorialRunning_ && !need(sh, "Window_Banking").getVisible()) {
         need(sh, "Window_MainTutorial_Start").hide();

@@ -70,10 +70,14 @@ const char* const kDifference = "Label_FactoryAutoProduction_DistrictDifference"
 constexpr size_t kRowsFitBelow = 45;
 
 // The scroll bars of a design list after it was filled: the vertical button for nine
-// visible rows of total, the sideways bar only for rows too long to fit.
-void sizeScrollBars(gui::List& list, size_t longest, size_t total) {
+// visible rows of total, the sideways bar hidden for short rows. The city's offered designs
+// hide it first and then show it where a row is still wider than the list; the other lists
+// hide it last.
+void sizeScrollBars(gui::List& list, size_t longest, size_t total, bool hideFirst = false) {
+    const bool hide = longest < kRowsFitBelow && list.getHScrollBar();
+    if (hide && hideFirst) list.getHScrollBar()->hide();
     fitListScrollBars(&list, 9, static_cast<float>(total));
-    if (longest < kRowsFitBelow && list.getHScrollBar()) list.getHScrollBar()->hide();
+    if (hide && !hideFirst) list.getHScrollBar()->hide();
 }
 
 }  // namespace
@@ -149,7 +153,7 @@ void AutoProductionWindows::openCity(int factoryId) {
     });
 }
 
-void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds, const std::string& districtName) {
+void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds) {
     guiGuarded([&] {
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
@@ -164,7 +168,12 @@ void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds, con
         // only the second is said to differ.
         std::vector<CarInfoStruct> shared =
             d.getFactoryModelLimitsForEditing(factoryIds, marque, region, &districtModelsDiffer_);
-        if (marque == -2) setText(s, need(sh, n.marqueLabel), s.getWord(5026), 10);
+        if (marque == -2) {
+            auto& label = need(sh, n.marqueLabel);
+            dynamic_cast<gui::TextUser&>(label).setText(s.getWord(5026), s.getFontName(1, 10, true),
+                                                        gui::ColourValue::White);
+            s.fitTextToWidget(&label);
+        }
         const auto designs = d.listALLCars(0, true, DesignListOrder::Newest);
         district_.reset({designs.begin(), designs.end()}, std::move(shared));
         settingBoxes_ = true;
@@ -175,9 +184,11 @@ void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds, con
         fillAvailable(true);
         fillLimited(true);
         marqueChanged(true);
+        // The shared list, or the note where there is none; under a marque limit neither, as
+        // Apply stores no models then.
+        if (marque != 1) showDistrictLimits();
         auto& w = need<gui::Window>(sh, n.window);
-        common::setTitle(s, w, s.formatWord(31467, districtName));
-        common::showWindow(w, !m_.customLayout());
+        common::showWindow(w);
         s.fitTextToWidget(&w);
     });
 }
@@ -188,9 +199,10 @@ void AutoProductionWindows::fillAvailable(bool district) {
     AutoProductionChoice& c = choice(district);
     auto& list = need<gui::List>(*m_.sheet_, n.available);
     list.clearItems();
+    if (!district) s.pumpWindowMessage();
     const size_t longest = common::addMonospaceRows(s, list, AutoProductionChoice::rowTexts(c.pageDesigns()));
     s.pumpWindowMessage();
-    sizeScrollBars(list, longest, district ? list.getNumberOfItems() : c.designs().size());
+    sizeScrollBars(list, longest, district ? list.getNumberOfItems() : c.designs().size(), !district);
     common::setFittedText(s, need(*m_.sheet_, n.pageLabel), s.formatWord(13812, c.page(), c.pageCount()));
 }
 
@@ -227,9 +239,6 @@ void AutoProductionWindows::marqueChanged(bool district) {
             for (const char* w : {n.pageLabel, n.pageLeft, n.pageRight}) need(sh, w).setVisible(!byMarque);
         } else if (byMarque) {
             need(sh, kDifference).hide();
-        } else {
-            // The note and the list share their place: one of them shows.
-            showDistrictLimits();
         }
     });
 }
@@ -241,7 +250,11 @@ void AutoProductionWindows::add(bool district) {
         choice(district).add(selection.front()->getIndex());
         fillAvailable(district);
         fillLimited(district);
-        if (district) showDistrictLimits();
+        // The district's list comes back in place of its note.
+        if (district && !need(*m_.sheet_, names(true).limited).getVisible()) {
+            need(*m_.sheet_, names(true).limited).show();
+            need(*m_.sheet_, kDifference).hide();
+        }
     });
 }
 
@@ -262,7 +275,7 @@ void AutoProductionWindows::clear(bool district) {
         AutoProductionChoice& c = choice(district);
         c.clear({designs.begin(), designs.end()});
         if (!district) c.setPage(1);
-        m_.s_.pumpWindowMessage();
+        else m_.s_.pumpWindowMessage();
         fillAvailable(district);
         fillLimited(district);
     });

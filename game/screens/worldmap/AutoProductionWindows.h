@@ -21,7 +21,7 @@ public:
     // The city window for the player's factory in the picked city.
     void openCity(int factoryId);
     // The district window for the player's finished factories of the chosen district.
-    void openDistrict(const std::vector<int>& factoryIds, const std::string& districtName);
+    void openDistrict(const std::vector<int>& factoryIds);
 
 private:
     // Widget names: the city's, or the district twin's.

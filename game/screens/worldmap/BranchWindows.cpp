@@ -47,12 +47,12 @@ const Medium kMedia[9] = {
     {"Button_Newspapers", "Label_Panel_Marketing_Newspaper_Val", 14417, true, 0.00001, 4, 0, 0},
     {"Button_Billboards", "Label_Panel_Marketing_Billboard_Val", 2438, true, 0.0001, 10, 0, 0},
     {"Button_Mags", "Label_Panel_Marketing_Magazines_Val", 2439, true, 0.000021, 4, 0, 0},
-    {"Button_Sports", "Label_Panel_Marketing_Sports_Val", 576, true, 0.00021, 5, 0, 0},
+    {"Button_Sports", "Label_Panel_Marketing_Sports_Val", 576, false, 0.00021, 5, 0, 0},
     {"Button_Events", "Label_Panel_Marketing_Events_Val", 2441, true, 0.00012, 6, 0, 0},
     {"Button_Radio", "Label_Panel_Marketing_Radio_Val", 2442, true, 0.0005, 3, 1920, 1758},
     {"Button_TV", "Label_Panel_Marketing_TV_Val", 2443, true, 0.002, 4, 1950, 1759},
     {"Button_Internet", "Label_Panel_Marketing_Internet_Val", 2444, true, 0.00002, 8, 1990, 1760},
-    {"Button_Misc", "Label_Panel_Marketing_Misc_Val", 581, true, 0.0005, 3, 0, 0},
+    {"Button_Misc", "Label_Panel_Marketing_Misc_Val", 581, false, 0.0005, 3, 0, 0},
 };
 
 }  // namespace
@@ -147,7 +147,6 @@ void WorldMapScreen::onBranchAddDealers(const std::string& widget) {
             s_.fitTextToWidget(&label);
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes").show();
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").hide();
-            common::setTitle(s_, popup, s_.getWord(31419));
             common::showWindow(popup);
             return;
         }
@@ -192,7 +191,7 @@ void WorldMapScreen::showBranchBuildPanel() {
         need(sh, "Button_BuildBranch_Resize").hide();
         need(sh, "Button_Branch_Resize_Help").hide();
         need(sh, "Button_BuildBranch_Build").show();
-        setText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14926), 14);
+        common::setFittedText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14926));
         core_->fillCloneBranchList();
     });
 }
@@ -303,7 +302,7 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
             need(sh, "Button_BuildBranch_Resize").show();
             need(sh, "Button_Branch_Resize_Help").show();
             need(sh, "Button_BuildBranch_Build").hide();
-            setText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14925), 14);
+            common::setFittedText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14925));
             for (const char* w : {"Combo_BuildBranch_CloneBranch", "Label_BuildBranch_CloneBranch",
                                   "Button_Branch_BuildBranch_CloneBranch_Help"})
                 need(sh, w).hide();

@@ -170,8 +170,8 @@ void ContractWindows::openOverview(bool reopening) {
         GameData& d = m_.data_;
         if (m_.core_->tutorialLocksTools()) return;
         auto& w = need<gui::Window>(sh, "Window_Contracts_AssingOverview");
-        setText(s, need(w, "Label_Contracts_AssingOverview_Header"), s.getWord(14804), 14);
-        setText(s, need(w, "Label_Contracts_AssingOverview_Selected_Header"), s.getWord(14805), 14);
+        setText(s, need(w, "Label_Contracts_AssingOverview_Header"), s.getWord(14804));
+        setText(s, need(w, "Label_Contracts_AssingOverview_Selected_Header"), s.getWord(14805));
         common::showWindow(w, !(reopening && m_.customLayout()));
         const std::list<ContractListItem> contracts = d.currentContracts();
         if (contracts.empty()) {
@@ -237,6 +237,7 @@ void ContractWindows::onOverviewPicked() {
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
         auto& w = need<gui::Window>(sh, "Window_Contracts_AssingOverview");
+        if (selectedIndex(need<gui::List>(w, "List_Contracts_AssingOverview")) < 0) return;
         const int index = overviewContractIndex();
         const std::list<ContractListItem> contracts = d.currentContracts();
         const ContractListItem* c = index >= 0 ? entryAt(contracts, index) : nullptr;
@@ -296,7 +297,7 @@ void ContractWindows::onOverviewPicked() {
                                     "AND Car_ID = ?",
                                     {factory, c->UnitID}, 0);
                     const std::string name = d.getCityNameFromID(city);
-                    perFactory += s.formatWord(14806, grouped(monthly), name) + "\n";
+                    perFactory += s.formatWord(14806, monthly, name) + "\n";
                     total += monthly;
                     common::forwardListItemWheel(*names.createTextItem(name, font, gui::ColourValue::Black));
                     ids.createTextItem(std::to_string(city), font, gui::ColourValue::Black);

@@ -430,7 +430,6 @@ void DistrictBranchWindow::onDealers(const std::string& widget) {
             s.fitTextToWidget(&label);
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").show();
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes").hide();
-            common::setTitle(s, popup, s.getWord(31419));
             common::showWindow(popup);
             return;
         }

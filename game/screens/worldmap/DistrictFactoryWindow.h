@@ -34,7 +34,9 @@ public:
     void updateDistrictFactoryBuildEstimate(const std::string& widget, int mode = 0);
 
     // ---- the district production window: one vehicle's lines spread over the factories ----
-    void openProduction();
+    // Opens the district production window, or with `refill` lists its rows again after a
+    // filter changed, leaving the window where it is.
+    void openProduction(bool refill = false);
     void onProductionVehiclePicked();
     // Spreads the chosen lines and shows the capacity; with makeChanges, stores them.
     void onProductionBars(bool makeChanges);

@@ -7,6 +7,7 @@
 #include "data/production/LineSpread.h"
 #include "db/SQLiteException.h"
 #include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
 #include "gui/ListItem.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
@@ -61,21 +62,22 @@ const FactoryModCarItem* DistrictFactoryWindow::pickedVehicle() {
     return index < 0 ? nullptr : &vehicles_[static_cast<size_t>(index)];
 }
 
-void DistrictFactoryWindow::openProduction() {
+void DistrictFactoryWindow::openProduction(bool refill) {
     guiGuarded([&] {
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
-        if (d.autoProduce) {
+        if (d.autoProduce && !refill) {
             // The district's limits for its automatic production instead.
             std::vector<int> factories;
             for (const std::string& id : factoryCities()) factories.push_back(d.getPlayerFactoryIDInCity(std::atoi(id.c_str())));
-            m_.autoProduction_->openDistrict(factories, m_.districtName_);
+            m_.autoProduction_->openDistrict(factories);
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_District_FactoryMod_CarSelector");
-        const FactoryModCarItem* before = w.getVisible() ? pickedVehicle() : nullptr;
-        const int keptCar = before ? before->carId : 0;
+        // The vehicle last picked in either production window is picked again where it is
+        // listed as a vehicle (not as a supply-contract line).
+        const int keptCar = m_.selectedProductionVehicle_.carId;
         District district;
         for (const std::string& id : factoryCities()) {
             const int city = std::atoi(id.c_str());
@@ -87,8 +89,12 @@ void DistrictFactoryWindow::openProduction() {
         d.retrievefactorymodcars(rows, -1, true, type, base, marque, true, district, 0);
         vehicles_.clear();
         int keep = 0;
+        bool found = false;
         for (const FactoryModCarItem& row : rows) {
-            if (keptCar > 0 && row.carId == keptCar) keep = static_cast<int>(vehicles_.size());
+            if (!found && row.carId == keptCar && !row.engineContract && !row.chassisContract && !row.gearboxContract) {
+                keep = static_cast<int>(vehicles_.size());
+                found = true;
+            }
             vehicles_.push_back(row);
         }
         // The page that holds the vehicle picked before, with that vehicle selected again.
@@ -97,16 +103,18 @@ void DistrictFactoryWindow::openProduction() {
         lists.districtPage = keep / kVehiclesPerPage + 1;
         auto& list = need<gui::List>(w, "List_District_FactoryMod_CarSelection_AviableCars");
         lists.fill(list, vehicles_, lists.districtPage, lists.districtPages, "Label_District_FactoryMod_CarSelection_Page");
-        common::setTitle(s, w, s.getWord(423) + ": " + m_.districtName_);
-        common::showWindow(w, !m_.customLayout());
+        // A filter changed only lists the rows again: the window stays where it is.
+        if (!refill) common::showWindow(w, !m_.customLayout());
         setText(s, need(w, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), "");
         // The picked vehicle's figures wait for a pick.
         need(w, "Panel_District_FS_FactorySelectedVehicle").hide();
-        if (!vehicles_.empty()) {
+        if (!found) {
+            if (!vehicles_.empty()) list.selectItem(1);
+        } else {
             list.selectItem(keep % kVehiclesPerPage + 1);
             common::showRowsBelow(list, keep % kVehiclesPerPage + 1);
         }
-        m_.core_->districtTutorialTo(5013);
+        if (!refill) m_.core_->districtTutorialTo(5013);
         s.fitTextToWidget(&w);
     });
 }
@@ -154,8 +162,14 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
             if (d.getCityGovernment(city) < 1) governmentLimited = true;
         }
         need(sh, "Panel_District_FS_FactorySelectedVehicle").show();
-        m_.productionLists_->showDistrictVehicle(row, district, !m_.districtCityIds_.empty(), target,
-                                                 m_.productionCapacity_, governmentLimited);
+        // Demand in reach is reckoned for the country or own district chosen in the selection.
+        auto chosen = [&](const char* combo) {
+            const gui::ListItem* item = need<gui::ComboBox>(sh, combo).getSelectedItem();
+            return item && item->getIndex() > 0;
+        };
+        const bool districtChosen = chosen("Combo_DistrictSelection_Country") || chosen("Combo_DistrictSelection_District");
+        m_.productionLists_->showDistrictVehicle(row, district, districtChosen, target, m_.productionCapacity_,
+                                                 governmentLimited);
         // The bought-in stocks are the company's, whichever factory reads them; they stand over
         // the warning.
         m_.productionLists_->showBoughtInStock(row.carId, 0);
@@ -198,7 +212,7 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
         for (size_t i = 0; i < entries.size(); ++i) {
             ProductionEntry e = entries[i];
             e.lines = given[i];
-            const ProductionInputs in = productionInputsAt(d, e.factory, row);
+            const ProductionInputs in = atOwnQualityWithoutRequirement(productionInputsAt(d, e.factory, row));
             const int capacity = productionCapacity(in, p, e.lines);
             total += capacity;
             writes.push_back({e, capacity, e.lines > 0 ? productionStaff(in, p, e.lines, capacity) : 0});
@@ -255,7 +269,8 @@ void DistrictFactoryWindow::applyTypedAmount() {
         std::int64_t M = 0;
         for (const ProductionEntry& e : entries) {
             P += e.available;
-            M += productionCapacity(productionInputsAt(d, e.factory, row), 1.0f, e.available);
+            M += productionCapacity(atOwnQualityWithoutRequirement(productionInputsAt(d, e.factory, row)), 1.0f,
+                                    e.available);
         }
         auto& linesBar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines");
         auto& speedBar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_ProductionSpeed");
@@ -285,7 +300,11 @@ void DistrictFactoryWindow::applyTypedAmount() {
         float e = 0, step = 0.1f;
         std::int64_t got = set(static_cast<float>(k) / static_cast<float>(P), e);
         for (int i = 0; i < 350 && got != wanted; ++i) {
-            if (got < wanted) e += step;
+            // Up a step and read the amount; an overshoot steps back at once with half the step.
+            if (got < wanted) {
+                e += step;
+                got = set(static_cast<float>(k) / static_cast<float>(P), e);
+            }
             if (got > wanted) {
                 e -= step;
                 step *= 0.5f;
@@ -294,12 +313,14 @@ void DistrictFactoryWindow::applyTypedAmount() {
                 if (e > 1) e = 1;
                 if (k + 1 <= P) {
                     ++k;
+                    set(static_cast<float>(k - 1) / static_cast<float>(P), 0);
                     e = 0;
                     step = 0.1f;
                 }
             }
             got = set(static_cast<float>(k) / static_cast<float>(P), e);
         }
+        set(static_cast<float>(k) / static_cast<float>(P), e);
         sh.setKeyboardListener(&box);
     });
 }

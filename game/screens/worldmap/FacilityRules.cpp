@@ -239,14 +239,19 @@ float stepSpeed(float speed, std::int64_t e, std::int64_t wanted) {
 
 }  // namespace
 
-ProductionFit fitProductionAmount(const ProductionInputs& given, int t, float share, float speed, std::int64_t wanted) {
-    ProductionFit fit;
+ProductionInputs atOwnQualityWithoutRequirement(const ProductionInputs& given) {
     ProductionInputs in = given;
-    // Here a vehicle without a requirement is made at the factory's own quality (a ratio of 1).
     if (in.requirement == 0) {
         if (in.qualityValue == 0) in.qualityValue = 1;
         in.requirement = static_cast<float>(in.qualityValue);
     }
+    return in;
+}
+
+ProductionFit fitProductionAmount(const ProductionInputs& given, int t, float share, float speed, std::int64_t wanted) {
+    ProductionFit fit;
+    // Here a vehicle without a requirement is made at the factory's own quality (a ratio of 1).
+    const ProductionInputs in = atOwnQualityWithoutRequirement(given);
     const Inner inner = innerTerm(in);
     fit.most = static_cast<int>((inner.I + 1) * static_cast<float>(t));
     if (wanted <= 0) {

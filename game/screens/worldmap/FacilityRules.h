@@ -94,6 +94,10 @@ struct ProductionInputs {
 };
 // Monthly capacity of n lines at speed fraction p.
 int productionCapacity(const ProductionInputs& in, float p, int n);
+// The same set-up where a vehicle without a requirement is made at the factory's own quality
+// (a quality ratio of 1) rather than at the ratio's ceiling, as the amount search and the
+// district window take it.
+ProductionInputs atOwnQualityWithoutRequirement(const ProductionInputs& in);
 // Staff for n lines at speed p and a monthly amount.
 int productionStaff(const ProductionInputs& in, float p, int n, int amount);
 

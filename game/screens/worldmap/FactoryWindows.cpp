@@ -488,12 +488,13 @@ void WorldMapScreen::fillProductionList() {
         auto& list = need<gui::List>(*sheet_, "List_FactoryMod_CarSelection_AviableCars");
         list.clearItems();
         productionRows_.clear();
-        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        if (!id || *id <= 0) return;
+        // An unreadable factory lists nothing; with none there the designs are listed with no lines.
+        if (!data_.findPlayerFactory(selectedCity_)) return;
+        const int factory = data_.getPlayerFactoryIDInCity(cityId());
         std::vector<FactoryModCarItem> rows;
         std::string type, base, marque;
         productionLists_->filters(false, type, base, marque);
-        data_.retrievefactorymodcars(rows, static_cast<int>(*id), true, type, base, marque, false, District{}, cityId());
+        data_.retrievefactorymodcars(rows, factory, true, type, base, marque, false, District{}, cityId());
         productionRows_ = rows;
         productionLists_->fillCity();
     });

@@ -116,20 +116,23 @@ void ProductionLists::fill(gui::List& list, const std::vector<FactoryModCarItem>
     const std::string font = s.getFontName(2, 12);
     const std::vector<std::string> header = {s.getWord(2224), s.getWord(2698), s.getWord(2699), s.getWord(337),
                                              s.getWord(131)};
-    // Columns as wide as their widest cell over every page, so they stay put when paging.
+    // Columns as wide as their widest cell over every page, so they stay put when paging, and
+    // two characters more; in the monospace list font a cell is as many letters wide as it has
+    // characters. A component's "-" stocks take no width.
     std::vector<size_t> widths;
     for (const std::string& h : header) widths.push_back(gui::decodeUtf8(h).size());
     std::vector<std::vector<std::string>> cells;
     for (const FactoryModCarItem& row : rows) {
         cells.push_back(vehicleCells(row, isComponentRow(row) ? s.getWord(kindWord(row)) : std::string()));
         for (size_t c = 0; c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], gui::decodeUtf8(cells.back()[c]).size());
+            if (!isComponentRow(row) || (c != 1 && c != 2))
+                widths[c] = std::max(widths[c], gui::decodeUtf8(cells.back()[c]).size());
     }
     auto line = [&](const std::vector<std::string>& parts) {
         std::string out;
         for (size_t c = 0; c < parts.size(); ++c) {
             if (c) out += " | ";
-            out += s.padTextToWidth(parts[c], static_cast<int>(widths[c]) + 1, font);
+            out += s.padTextToWidth(parts[c], static_cast<int>(widths[c]) + 2, font);
         }
         return out;
     };
@@ -271,7 +274,7 @@ void ProductionLists::filterChanged(bool district) {
     if (settingFilters_) return;
     guiGuarded([&] {
         if (district) {
-            m_.districtFactoryWindow_->openProduction();
+            m_.districtFactoryWindow_->openProduction(true);
             return;
         }
         cityPage = 1;

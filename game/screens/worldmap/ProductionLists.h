@@ -80,7 +80,7 @@ private:
     void setValue(bool district, const std::string& field, const std::string& text,
                   const gui::ColourValue& colour = gui::ColourValue::White);
     void fillVehicleFigures(const FactoryModCarItem& row, const production::FactoryCarFigures& f, bool district);
-    void showWarning(bool district, const std::string& text);
+    void showWarning(bool district, const std::string& text, bool withoutOffset = false);
     std::string factoryWarningText(const production::FactoryCarFigures& f, std::int64_t target);
     WorldMapScreen& m_;
     bool settingFilters_ = false;

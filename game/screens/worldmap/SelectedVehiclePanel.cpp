@@ -58,10 +58,10 @@ void ProductionLists::fillVehicleFigures(const FactoryModCarItem& row, const pro
              rising ? gui::ColourValue::Green : kLightRed);
 }
 
-void ProductionLists::showWarning(bool district, const std::string& text) {
+void ProductionLists::showWarning(bool district, const std::string& text, bool withoutOffset) {
     auto& label = need(*m_.sheet_, warningLabel(district));
     if (text.empty()) return label.hide();
-    dynamic_cast<gui::TextUser&>(label).setText(text, m_.s_.getFontName(1, 12, true), kLightRed);
+    dynamic_cast<gui::TextUser&>(label).setText(text, m_.s_.getFontName(1, 12, withoutOffset), kLightRed);
     label.show();
     m_.s_.fitTextToWidget(&label);
 }
@@ -79,11 +79,11 @@ void ProductionLists::showCityVehicle(const FactoryModCarItem& row, int cityId, 
         fillVehicleFigures(row, f, false);
         setValue(false, "LocalDemand", std::to_string(f.localDemand));
         setValue(false, "UnfilledDemand", std::to_string(f.unfilledDemand));
-        // More capacity than the monthly target first; the factory's own state stands over it.
-        std::string text = capacity > f.maxMonthBuild ? m_.s_.getWord(14779) : std::string();
+        // More capacity than the monthly target first, at the size the player's font offset
+        // leaves alone; the factory's own state stands over it.
         const std::string factory = factoryWarningText(f, f.maxMonthBuild);
-        if (!factory.empty()) text = factory;
-        showWarning(false, text);
+        if (!factory.empty()) showWarning(false, factory);
+        else showWarning(false, capacity > f.maxMonthBuild ? m_.s_.getWord(14779) : std::string(), true);
         // Parts bought in and running short stand over both.
         showBoughtInStock(f.chassisStock, f.engineStock, f.gearboxStock);
     });
@@ -110,7 +110,7 @@ void ProductionLists::showDistrictVehicle(const FactoryModCarItem& row, const Di
         const production::FactoryCarFigures f = production::districtCarFigures(d, row, factories);
         fillVehicleFigures(row, f, true);
         // Demand in reach of the district's factories needs a district to reach from.
-        const std::string error = m_.s_.getWord(32640);
+        const std::string error = "Error";
         setValue(true, "LocalDemand", districtChosen ? std::to_string(f.localDemand) : error);
         setValue(true, "UnfilledDemand", districtChosen ? std::to_string(f.unfilledDemand) : error);
         showWarning(true, governmentLimited ? m_.s_.getWord(13947)

@@ -12,6 +12,7 @@ namespace {
 const TextRow kWorldMapCoreTexts[] = {
     text("Button_SaveGameAs_Cancel", 64),
     title("Win_FactoryAutoProduction", 27050),
+    title("Win_FactoryAutoProduction_District", 27050),
     text("Button_FactoryAutoProduction_Add", 31011),
     text("Button_FactoryAutoProduction_Remove", 31012),
     composed("Button_FactoryAutoProduction_Avalable_PageLeft", {Lit("<")}),

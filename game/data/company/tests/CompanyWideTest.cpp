@@ -197,6 +197,25 @@ TEST_F(CompanyWide, AFactoryRetoolingCostsAtLeastTheYearsFloor) {
     }
 }
 
+// A branch figure moves toward its maximum worked in percent: (v x 100 + (m x 100 - v x 100) x share)
+// / 100, so 0.8 of 1.0 by a quarter is exactly 0.85 (v + (m - v) x share gives 0.8500000000000001).
+TEST_F(CompanyWide, ABranchRetoolingMovesItsFiguresInPercent) {
+    const struct {
+        double value, maximum;
+        float share;
+        const char* exact;  // the stored figure compared exactly with this literal
+    } rows[] = {{0.8, 1.0, 0.25f, "0.85"}, {0.5, 0.9, 0.5f, "0.7"}, {0.3, 0.3, 0.5f, "0.3"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.exact);
+        sql("UPDATE BranchInfo SET Dealer_Resources = " + std::to_string(r.value) + ", Max_Dealer_Resources = " +
+            std::to_string(r.maximum) + " WHERE Company_ID = 0 AND City_ID = 1");
+        gd->retoolFactoriesAndBranches(1, 1, 0, r.share);
+        EXPECT_EQ(row(std::string("SELECT Dealer_Resources = ") + r.exact +
+                      " FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 1"),
+                  "1");
+    }
+}
+
 TEST_F(CompanyWide, QuickFillStaffsAtTheLocalWageAndMeetsStrikeDemands) {
     // City wage 20 everywhere. Branch staff: ROUND(20 x 1.55) + 2 = 33, raised to a demand of 40.
     sql("UPDATE BranchInfo SET Current_Max_Employees = 15, Employees = 3");

@@ -1,4 +1,4 @@
-// The player's memos: numbering that never reuses a number, the popup threshold test over
+// The player's memos: numbering from the largest held, the popup threshold test over
 // the newest 40 memos, the list of the newest 75, marking read and deleting.
 #include "data/testing/MarketWorld.h"
 
@@ -16,18 +16,22 @@ protected:
     std::vector<std::string> ids() { return column("SELECT indexID FROM Memos ORDER BY indexID"); }
 };
 
-TEST_F(Memos, NumbersAreNeverReused) {
+// A new memo takes the largest number held plus 1, so the number of a deleted top memo is given again.
+TEST_F(Memos, ANewMemoTakesTheLargestNumberHeldPlusOne) {
     for (int i = 0; i < 5; ++i) memo(0, 1);
     EXPECT_EQ(ids(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     gd->deleteMemo(5);
     memo(0, 1);
-    EXPECT_EQ(ids().back(), "6") << "the deleted memo's number stays taken";
+    EXPECT_EQ(ids().back(), "5") << "the deleted top number is given again";
+    gd->deleteMemo(2);
+    memo(0, 1);
+    EXPECT_EQ(ids().back(), "6") << "a gap below the top stays a gap";
     memo(1, 1);
     gd->deleteAllMemos();
     EXPECT_EQ(ids(), std::vector<std::string>{"7"}) << "a rival's memo stays";
     gd->deleteMemo(7);
     memo(0, 1);
-    EXPECT_EQ(ids(), std::vector<std::string>{"8"});
+    EXPECT_EQ(ids(), std::vector<std::string>{"1"}) << "an empty table starts at 1";
 }
 
 TEST_F(Memos, TheNewMemoFlagIsRaisedForThePlayersPopupMemosOnly) {

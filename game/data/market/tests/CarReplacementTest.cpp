@@ -68,6 +68,29 @@ TEST_F(CarReplacement, PricesChangeInTheChosenCitiesAndFreeOffersGo) {
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor"), "3");
 }
 
+// An offer left at price 0 (a company-wide price change by 0 keeps offers) goes with the next
+// price change of any car, also one whose city list names no city; a stop-selling does not
+// touch it.
+TEST_F(CarReplacement, OffersAtNoPriceGoWithEveryPriceChangeEvenOfNoCity) {
+    const struct {
+        int kind;
+        const char* cities;
+        const char* offers;
+    } rows[] = {{3, "-1", "1:1:5000,2:1:6000"}, {4, "-1", "1:1:5000,2:1:6000"}, {3, "", "1:1:5100,2:1:6100"}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM CarDistro");
+        offer(1, 0, 1, 1, 1, 5000);
+        offer(2, 0, 2, 3, 1, 6000);
+        offer(3, 0, 1, 1, 2, 0);
+        gd->changeCarPriceEverywhere(0, 100, 1.0f, row.kind, "1", "Model1", row.cities);
+        EXPECT_EQ(offers(), row.offers) << row.kind << " [" << row.cities << "]";
+    }
+    sql("DELETE FROM CarDistro");
+    offer(3, 0, 1, 1, 2, 0);
+    gd->changeCarPriceEverywhere(0, 0, 0, 2, "1", "Model1", "");
+    EXPECT_EQ(offers(), "3:2:0");
+}
+
 TEST_F(CarReplacement, TheNewCarTakesTheOldOnesBranchesLinesAndModelLimits) {
     EXPECT_TRUE(gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2"));
     // Offers keep branch and price; the new car's own earlier offer is gone; the month's figures restart.

@@ -111,6 +111,34 @@ TEST_F(Estimates, DemandWithinReachOfAFactoryCountsOffersThatReachItOrWhoseDistr
     EXPECT_EQ(gd->getShippingRangeEstimationLostSalesForFactories(false, "1", 2, {}), 0);
 }
 
+// The blurred unmet part is added in single precision and the sum truncated, and a range
+// reaches a city exactly at its whole-kilometre distance.
+TEST_F(Estimates, DemandWithinReachTruncatesTheBlurredSumAndReachesAtTheExactDistance) {
+    branch(1, 0, 2);
+    int km = -1;
+    for (const auto& [d, city] : gd->distanceMap(1))
+        if (city == 2) km = d;
+    ASSERT_GT(km, 0);
+    offer(1, 0, 1, 2, 1, 5000, km);
+    sql("UPDATE CarDistro SET Sold_This_Month = 7, Possible_Sales = 3");
+    struct Case {
+        float factor;
+        int maxDistance;
+        std::int64_t demand, lost;
+    } cases[] = {
+        {0.95f, km, 9, 2},      // trunc(3 x 0.95 + 7) = trunc(9.85); trunc(2.85)
+        {0.95f, km - 1, 0, 0},  // one kilometre short of the factory city
+        {1.0f, km, 10, 3},
+        {1.05f, km, 10, 3},     // trunc(10.15); trunc(3.15)
+    };
+    for (const Case& c : cases) {
+        gd->adminAccuracyFactor = c.factor;
+        sql("UPDATE CarDistro SET MaxDistance = " + std::to_string(c.maxDistance));
+        EXPECT_EQ(gd->getShippingRangeEstimationForFactories(false, "1", 1, {}), c.demand) << c.factor << " " << c.maxDistance;
+        EXPECT_EQ(gd->getShippingRangeEstimationLostSalesForFactories(false, "1", 1, {}), c.lost) << c.factor;
+    }
+}
+
 TEST_F(Estimates, DemandWithinReachOfADistrictCountsEachBranchOnceForTheFirstFactoryReachingIt) {
     // Branches in cities 2 and 3 reach by range; the one in city 1 is locked to a district of city 3.
     branch(1, 0, 2);

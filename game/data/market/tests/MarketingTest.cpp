@@ -232,6 +232,24 @@ TEST_F(Marketing, DistrictFullBudgetsAddEachMediumFromItsYear) {
     }
 }
 
+// A city of 7 people and capita 3,000: newspapers 10.03, billboards 10 (7 div 10 = 0), magazines
+// 10.063, sports 10.63, events 10.36, miscellaneous 13 (7 div 3 = 2) come in as one sum, 64.083,
+// cut to 64 once; radio 13, TV 16 and the internet 10 are whole. Two such cities.
+TEST_F(Marketing, DistrictFullBudgetsCutTheSixMediaOfEveryYearOnceAsOneSum) {
+    sql("UPDATE CitiesInfo SET City_POPULATION = 7, City_CAP = 3000 WHERE City_ID IN (1, 2)");
+    const struct {
+        int year;
+        std::uint64_t full;
+    } rows[] = {{1920, 64 + 64}, {1921, 64 + 13 + 64 + 13}, {1951, 2 * (64 + 13 + 16)}, {1990, 2 * (64 + 13 + 16 + 10)}};
+    for (const auto& row : rows) {
+        gd->currentYear = row.year;
+        std::int64_t budget = -1, capita = -1, population = -1;
+        std::uint64_t full = 0;
+        ASSERT_TRUE(gd->getDistrictMarketingInfomation(9, budget, capita, population, {1, 2}, full));
+        EXPECT_EQ(full, row.full) << row.year;
+    }
+}
+
 // One medium or all nine (9) of the player's row in a city; outputs without a row keep the
 // caller's values.
 TEST_F(Marketing, ACitysBudgetOfOneMediumOrOfAllNine) {

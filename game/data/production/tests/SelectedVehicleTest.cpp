@@ -44,11 +44,12 @@ TEST(FactoryWarning, ConditionGovernmentWarContractAndMoraleEachNameTheirWordAnd
     }
 }
 
-TEST(FactoryWarning, QualityChangeCarriesItsSignAndNeverReadsMinusZero) {
+TEST(FactoryWarning, QualityChangeCarriesItsSignAndAFallReadsAsOneHoweverSmall) {
     EXPECT_EQ(production::qualityChangeText(0.02f), "+0.02");
     EXPECT_EQ(production::qualityChangeText(0), "+0.00");
+    // A zero with a minus sign is no fall.
     EXPECT_EQ(production::qualityChangeText(-0.0f), "+0.00");
-    EXPECT_EQ(production::qualityChangeText(-0.004f), "+0.00");
+    EXPECT_EQ(production::qualityChangeText(-0.004f), "-0.00");
     EXPECT_EQ(production::qualityChangeText(-0.25f), "-0.25");
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/PageEscaping.h"
 #include "data/reports/tests/PageChecks.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/DataFixture.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +106,12 @@ TEST_F(NewspaperTest, MarketBoxCoverPriceAndDateline) {
                                 "</b> -- $3.00<br><b>&lt;i&gt;Acme&lt;/i&gt;</b> -- $12.50<br><br><hr>");
     gd->exec("UPDATE CompanyList SET STOCKS_ISSUED = 0;");
     EXPECT_EQ(fillIns()[9], "<h3>Stock market</h3><br>Gas price: 1.25<br><br><br><hr>");
+    // The fuel price in the general form: no trailing zeros, six significant digits.
+    for (const auto& [rate, shown] : std::vector<std::pair<const char*, const char*>>{
+             {"1.5", "1.5"}, {"2", "2"}, {"0.123456789", "0.123457"}}) {
+        gd->setGasRate(rate);
+        EXPECT_EQ(fillIns()[9], std::string("<h3>Stock market</h3><br>Gas price: ") + shown + "<br><br><br><hr>") << rate;
+    }
 
     struct Date {
         int year, month;
@@ -138,6 +145,18 @@ TEST_F(NewspaperTest, WelcomeStoryMonthEndAndBrokenTemplate) {
     EXPECT_NE(first.find("Bolt &lt;b&gt;&amp;&lt;/b&gt; Sons is founded by Pat."), std::string::npos) << first;
     EXPECT_TRUE(std::regex_search(first, std::regex("<img src=\"Office([0-9]|1[0-7])\\.jpg\"")));
     EXPECT_NE(first.find(article), std::string::npos);
+    // The first set rewrites the error page too, and leaves the game's draws as they were.
+    {
+        RandomGenerator expected = gd->random();
+        fs::remove(user + "Sites/error.html");
+        gd->generateInitialHTMLReports();
+        EXPECT_NE(readFile(user + "Sites/error.html").find("Not available"), std::string::npos);  // rewritten
+        EXPECT_EQ(gd->random().nextInt(), expected.nextInt());
+        fs::remove(gd->reportFolder + "newspaper-" + std::to_string(gd->getCurrentYear(true) * 12 +
+                                                                    gd->getCurrentTurn(true) - 2) + ".html");
+        ASSERT_TRUE(fs::exists(gd->reportFolder + "newspaper.html"));
+        writeFile(gd->reportFolder + "newspaper.html", first);
+    }
 
     gd->currentTurn += 1;
     const int t = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-// Tags outside script and style elements open and close in order; void elements need no end.
+// Tags outside script and style elements open and close in order; void elements need no end,
+// and a table row's end tag may be left out before the next row or the end of its table (as
+// HTML allows).
 inline ::testing::AssertionResult wellFormed(const std::string& html) {
     static const std::set<std::string> voids = {"meta", "link", "br", "img", "input", "hr", "!doctype"};
     std::vector<std::string> open;
@@ -27,6 +29,9 @@ inline ::testing::AssertionResult wellFormed(const std::string& html) {
             skipUntil = html.find('>', end) + 1;
             continue;
         }
+        const bool rowEnds = (!closing && name == "tr") ||
+                             (closing && (name == "table" || name == "tbody" || name == "thead" || name == "tfoot"));
+        if (rowEnds && !open.empty() && open.back() == "tr") open.pop_back();
         if (!closing) {
             open.push_back(name);
         } else if (open.empty() || open.back() != name) {

@@ -197,8 +197,14 @@ TEST_F(ReportSetTest, TheManagersCostShownIsTheMonthsOnTheStatementAndTheExpense
     gd->generateHTMLExpenseReports();
     // Management 10,914 + 1,200 administrative staff.
     const std::string statement = page("simplyMonthlyReport.html");
-    EXPECT_NE(statement.find("<b>w2379</b></td><td class=\"amount\"><i>$12,114</i>"), std::string::npos);
-    EXPECT_NE(statement.find("<b>&emsp;w2377</b></td><td class=\"amount\"><i>&emsp;$10,914</i>"), std::string::npos);
+    EXPECT_NE(statement.find("<b>w2379</b></td><td style=\"text-align:right\"><i>$12,114</i>"), std::string::npos);
+    EXPECT_NE(statement.find("<b>&emsp;w2377</b></td><td style=\"text-align:right\"><i>&emsp;$10,914</i>"), std::string::npos);
+    // The statement's rows in its own format (pairs apart by five em spaces, no row end);
+    // its vehicle table names no natural-sort columns.
+    EXPECT_NE(statement.find("</i></td><td>&emsp;&emsp;&emsp;&emsp;&emsp;</td><td style=\"text-align:right\"><b>"),
+              std::string::npos);
+    EXPECT_EQ(statement.find("</tr>\n<tr><td style"), std::string::npos);
+    EXPECT_NE(statement.find("type: 'natural', targets: [] }"), std::string::npos);
     const std::string expenses = page("expensesReport.html");
     for (const auto& [label, amount] :
          std::vector<std::pair<std::string, std::string>>{{"w2377", "$10,914"}, {"w2379", "$12,114"}})
@@ -224,9 +230,10 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
         int month;
         long long payment;
         const char *costs, *taxes, *profit;
-    } cases[] = {{2, 100000, "$1,250,000", "$0", "$1,250,000"},
-                 {3, 100000, "$1,350,000", "$100,000", "$1,150,000"},
-                 {12, -40000, "$1,250,000", "-$40,000", "$1,290,000"}};
+        const char* taxesEntry;  // the charts' first entry, a space before it outside the quarter months
+    } cases[] = {{2, 100000, "$1,250,000", "$0", "$1,250,000", " 0 , "},
+                 {3, 100000, "$1,350,000", "$100,000", "$1,150,000", "100000 , "},
+                 {12, -40000, "$1,250,000", "-$40,000", "$1,290,000", "-40000 , "}};
     for (const Case& c : cases) {
         gd->currentTurn = c.month;
         gd->exec("UPDATE CompanyList SET TAX_PAYMENT = " + std::to_string(c.payment) + " WHERE ID = 0;");
@@ -244,8 +251,9 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
         EXPECT_TRUE(has("w14449", "$699")) << c.month;
         const std::string polar =
             page("ExpensePolar_chart-" + std::to_string(gd->getCurrentYear(true) * 12 + c.month - 2) + ".html");
-        EXPECT_NE(polar.find("\"w1322\" ,"), std::string::npos) << c.month;
-        EXPECT_NE(polar.find(",500 ,"), std::string::npos) << c.month;  // the lines' build cost alone
+        EXPECT_NE(polar.find("labels: [\"w2828\" , "), std::string::npos) << c.month;
+        EXPECT_NE(polar.find(", 500 , "), std::string::npos) << c.month;  // the lines' build cost alone
+        EXPECT_NE(polar.find(std::string("data: [") + c.taxesEntry), std::string::npos) << c.month;
     }
     // A month that built nothing: the cell is the components' 40 alone and the chart's
     // production entry 0.
@@ -281,8 +289,19 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
     services->words[1326] = "w1326";
     gd->generateHTMLSimpleReport();
     const std::string statement = page("simplyMonthlyReport.html");
-    EXPECT_NE(statement.find("<b>w14448</b></td><td class=\"amount\"><i>$2</i>"), std::string::npos) << statement;
-    EXPECT_NE(statement.find("<b>&emsp;w1326</b></td><td class=\"amount\"><i>$698</i>"), std::string::npos);
+    EXPECT_NE(statement.find("<b>w14448</b></td><td style=\"text-align:right\"><i>$2</i>"), std::string::npos) << statement;
+    EXPECT_NE(statement.find("<b>&emsp;w1326</b></td><td style=\"text-align:right\"><i>$698</i>"), std::string::npos);
+
+    // The sections are rows of the header and row templates; the research total's row has a
+    // blank middle pair.
+    EXPECT_NE(expenses.find("<td class=\"label\">&nbsp;</td><td align=\"right\">&nbsp;</td>"), std::string::npos);
+    writeFile(user + "Sites/expenseSummaryTableRows.html", "<tr class=\"mine\">{0}={1};{2}={3};{4}={5}</tr>");
+    writeFile(user + "Sites/expenseSummaryHeaders.html", "<tr class=\"head\">{0}|{1}|{2}</tr>");
+    gd->reportTemplatesRead_ = false;
+    gd->generateHTMLExpenseReports();
+    const std::string mine = page("expensesReport.html");
+    EXPECT_NE(mine.find("<tr class=\"mine\">w14442=$2,500,000;"), std::string::npos) << mine;
+    EXPECT_NE(mine.find("<tr class=\"head\">"), std::string::npos) << mine;
 }
 
 // Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
@@ -324,6 +343,10 @@ TEST_F(ReportSetTest, BrokenTemplateShowsTheErrorPageAndKeepsTheEarlierPage) {
     std::string first = page("expensesReport.html");
     // A chart template with a stray brace, read at the next start.
     writeFile(user + "Sites/RevenuesPie.html", "<html><script>function f() { return 1; }</script></html>");
+    // Templates are read once: an edit waits for the next start, however many months end.
+    gd->generateHTMLReport();
+    EXPECT_EQ(page("expensesReport.html"), first);
+    gd->reportTemplatesRead_ = false;
     ASSERT_LT(gd->currentTurn, 12);
     gd->currentTurn += 1;  // the month end has moved the calendar on
     const int next = key + 1;
@@ -410,6 +433,16 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     std::string before = page("salesReport.html");
     gd->generateHTMLReport();
     EXPECT_EQ(page("salesReport.html"), before);
+
+    // An error stops filling the index; the rows before it stay.
+    gd->exec("DELETE FROM ReportsEnabler;");
+    gd->exec("CREATE TRIGGER stopAtFive BEFORE INSERT ON ReportsEnabler WHEN NEW.IndexID = 5 "
+             "BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    log.clear();
+    gd->fillReportsAutoGen();
+    gd->exec("DROP TRIGGER stopAtFive;");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ReportsEnabler;"), "5");
+    EXPECT_TRUE(logged("\nException Occured fillReportsAutoGen \n"));
 }
 
 // The settings window shows row 1 as the vehicle sales box and row 2 as the city sales
@@ -475,7 +508,10 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
              "Unit_Cost, Current_Employees, Wages, EngineContract, ChassisContract, GearboxContract) VALUES "
              "(0, 70, 1, 901, 2, 12, 5, 900, 3, 100, 0, 0, 0), (0, 71, 2, 902, 1, 3, 2, 800, 1, 50, 0, 0, 0), "
              "(0, 70, 1, 903, 1, 40, 0, 10, 1, 1, 1, 0, 0);");
-    gd->exec("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 901, 7), (0, 3, 902, 4);");
+    // Company 1's stock of 901 at the line's city is not the player's: it neither adds to the
+    // line's inventory nor repeats the line's row.
+    gd->exec("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 901, 7), (0, 3, 902, 4), "
+             "(1, 1, 901, 100);");
     gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year) VALUES (5, 0, 2, " + std::to_string(m) +
              ", " + std::to_string(y) + "), (6, 0, 1, " + std::to_string(m) + ", " + std::to_string(y) + ");");
     gd->exec("INSERT INTO RacingBudget (Series, CompID, Funding, Income) VALUES (5, 0, 600, 300);");
@@ -525,11 +561,11 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
                     "WHERE CompanyID = 0;"),
               "120/12/1951/1");
     // 901: 11 units at the average of 1,500 and 1,001 (11 x 1,250.5 = 13,755.5) plus 6 x 1,200
-    // delivered: 20,955 after truncation; stock 5 on the line + 7 stored. 902: the kind-0
-    // contract adds nothing; stock 2 + 4.
+    // delivered: 20,955 after truncation; stock 5 on the line + 7 stored + company 1's 100
+    // (the vehicle's rows of every company). 902: the kind-0 contract adds nothing; stock 2 + 4.
     EXPECT_EQ(column("SELECT CarID || '/' || Sales || '/' || Income || '/' || Produced || '/' || Inventory FROM "
                      "MonthlyAutoBreakdown WHERE CompanyID = 0 ORDER BY CarID;"),
-              (std::vector<std::string>{"901/17/20955/12/12", "902/0/0/3/6"}));
+              (std::vector<std::string>{"901/17/20955/12/112", "902/0/0/3/6"}));
     EXPECT_EQ(column("SELECT DISTINCT Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY Turn;"),
               (std::vector<std::string>{"23402", "23413"}));
     EXPECT_EQ(value("SELECT Sales || '/' || Units FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 AND "
@@ -750,6 +786,7 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // branch: its costs are its transport of $1 alone. Pine sells nothing: its costs are the
     // branch's 2 x 300 + 600.
     const std::string city = page("citySalesReport.html");
+    EXPECT_NE(city.find("type: 'natural', targets: [] }"), std::string::npos) << "the city page names no natural-sort columns";
     EXPECT_NE(city.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "500", "12",
                              "$750", "$5,750", "$1,506,000", "$1,500,250"})),
               std::string::npos);
@@ -778,7 +815,8 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // N'Djamena's box: labour = marketing budgets 350 + factory labour 2,000 + branch wages
     // 4,000; employees 8 at the branch + 3 in marketing + 10 in the factory.
     const std::string nd = page("cityReport1.html");
-    EXPECT_NE(nd.find("<td class=\"label\">w14475</td><td align=\"right\">21</td>"), std::string::npos);
+    // The box's rows are "<tr>\n" and three cells of the cell template one a line.
+    EXPECT_NE(nd.find("\n<td class=\"label\">w14475</td><td align=\"right\">21</td>\n"), std::string::npos) << nd;
     EXPECT_NE(nd.find("$6,350"), std::string::npos);
 
     // Districts: region 2 holds N'Djamena, region 1 Oakton; the custom district Oakton and
@@ -842,8 +880,19 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(marketing.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "$350", "$100",
                                   "$200", "$0", "$0", "$0", "$0", "$0", "$0", "$50", "$120"})),
               std::string::npos);
-    EXPECT_NE(page("MarketingExpensePie_chart-" + n + ".html").find("[100 ,200 ,0 ,0 ,0 ,0 ,0 ,0 ,50 ,120 ,]"),
+    // The staff cost's summary row ends in two empty pairs.
+    EXPECT_NE(marketing.find("<td align=\"right\">$120</td><td class=\"gap\"></td><td class=\"label\"></td><td "
+                             "align=\"right\"></td><td class=\"gap\"></td><td class=\"label\"></td><td "
+                             "align=\"right\"></td></tr>"),
               std::string::npos);
+    // The pie's lists joined by ", " and closed by a space; the bars' labels each followed by " , ".
+    const std::string pie = page("MarketingExpensePie_chart-" + n + ".html");
+    EXPECT_NE(pie.find("[100, 200, 0, 0, 0, 0, 0, 0, 50, 120 ]"), std::string::npos) << pie;
+    EXPECT_NE(pie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5) "
+                       ", randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5) ]"),
+              std::string::npos)
+        << pie;
+    EXPECT_NE(page("MarketingExpenseHbar_chart-" + n + ".html").find("\"N\\'Djamena, Chad\" , "), std::string::npos);
 
     // Factories. N'Djamena: utilisation 2/4 = 50%, line speed 50 -> index 25; upkeep
     // 900 x 4/6 + 100 + 3 x 20 = 760; per vehicle (760 + 2,000) / 500 = 5 (5.52 cut);
@@ -857,9 +906,35 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(factory.find(row({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0", "0", "0%",
                                 "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"})),
               std::string::npos);
-    // Summary: the lines cost 3,000 plus the munitions factory's 2,000; storage 444.
+    // Summary: the lines cost 3,000 plus the munitions factory's 2,000; storage 444; the
+    // production cost's row closed by four blanks. The line speed is logged as it averages.
     EXPECT_NE(factory.find("<td align=\"right\">$5,000</td>"), std::string::npos);
     EXPECT_NE(factory.find("<td align=\"right\">$444</td>"), std::string::npos);
+    EXPECT_NE(factory.find("<td align=\"right\">$470,000</td><td class=\"gap\"></td><td class=\"label\">&nbsp;</td>"
+                           "<td align=\"right\">&nbsp;</td>"),
+              std::string::npos);
+    EXPECT_NE(factory.find("FactoryPI_chart-" + n + ".html\" width=\"100%\" height=\"100%\"></iframe>\n<br><br>\n"),
+              std::string::npos);
+    EXPECT_TRUE(logged("Speed: 0"));
+    // Oakton's factory built its 20 at 1,000 (the production cost above is 450,000 + 20,000).
+    EXPECT_NE(page("FactoryPI_chart-" + n + ".html")
+                  .find("\"N\\'Djamena, Chad\" , \"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\" , \"Pine, Westland\" , "),
+              std::string::npos);
+    EXPECT_NE(page("FactoryPI_chart-" + n + ".html").find("[500 , 20 , 0 , ]"), std::string::npos);
+    // A second vehicle's history row in each factory city adds its stock, and leaves the
+    // factories' own upkeep and cost as they were.
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost, "
+             "Cost_Labor, Cost_FactoryLines, Employees) VALUES (" + std::to_string(key - 1) + ", 1, 902, 0, 7, 0, 0, 0, 0), "
+             "(" + std::to_string(key - 1) + ", 3, 902, 0, 0, 0, 0, 0, 0);");
+    gd->generateHTMLFactoryExpenseReport();
+    const std::string twice = page("factoryExpenseReport.html");
+    EXPECT_NE(twice.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "47", "25%",
+                              "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"})),
+              std::string::npos);
+    EXPECT_NE(twice.find(row({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0", "0", "0%",
+                              "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"})),
+              std::string::npos);
+    EXPECT_NE(twice.find("<td align=\"right\">$5,000</td>"), std::string::npos);
 
     // Branches. N'Djamena: wear 100 - 30/40 = 25%; labour 4,000, transport 750, cost 1,000,
     // import tax 30; total 5,750; per vehicle 5,780 / 1,003 = 5. Oakton has sales but no
@@ -872,7 +947,15 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
                                "$600", "$0", "$1,200", "$1,200"})),
               std::string::npos);
     EXPECT_EQ(branch.find("cityReportID2\""), std::string::npos);
-    EXPECT_NE(page("BranchExpensePie_chart-" + n + ".html").find("4000 ,1000 ,750 ,30 ,"), std::string::npos);
+    // The summary's total row closed by two empty pairs; the pie's lists joined by ", ".
+    EXPECT_NE(branch.find("<td align=\"right\">$5,750</td><td class=\"gap\"></td><td class=\"label\"></td><td "
+                          "align=\"right\"></td><td class=\"gap\"></td><td class=\"label\"></td><td "
+                          "align=\"right\"></td></tr>"),
+              std::string::npos);
+    const std::string branchPie = page("BranchExpensePie_chart-" + n + ".html");
+    EXPECT_NE(branchPie.find("[4000, 1000, 750, 30]"), std::string::npos) << branchPie;
+    EXPECT_NE(branchPie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5)]"),
+              std::string::npos);
 
     // The summary's company-wide utilisation and production index over finished vehicle
     // factories (munitions and unfinished ones left out): 3 of 4 places, 75%, lines at
@@ -922,11 +1005,11 @@ TEST_F(ReportPagesMonthTest, MonthlyStatementCountsTaxesInTaxMonths) {
         while (((gd->currentYear * 12 + gd->currentTurn) % 3 == 0) != c.taxMonth) ++gd->currentTurn;
         gd->generateHTMLSimpleReport();
         const std::string summary = page("simplyMonthlyReport.html");
-        EXPECT_NE(summary.find("<b>w1321</b></td><td class=\"amount\"><i>" + std::string(c.expenses)), std::string::npos)
+        EXPECT_NE(summary.find("<b>w1321</b></td><td style=\"text-align:right\"><i>" + std::string(c.expenses)), std::string::npos)
             << c.tax << c.taxMonth;
-        EXPECT_NE(summary.find("<b>w12992:</b></td><td class=\"amount\"><i>" + std::string(c.net)), std::string::npos)
+        EXPECT_NE(summary.find("<b>w12992:</b></td><td style=\"text-align:right\"><i>" + std::string(c.net)), std::string::npos)
             << c.tax << c.taxMonth;
-        EXPECT_NE(summary.find("<b>w13931</b></td><td class=\"amount\"><i>" + std::string(c.taxes)), std::string::npos)
+        EXPECT_NE(summary.find("<b>w13931</b></td><td style=\"text-align:right\"><i>" + std::string(c.taxes)), std::string::npos)
             << c.tax << c.taxMonth;
     }
 }
@@ -959,9 +1042,12 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     const std::string revenue = page("revenuesReport.html");
     EXPECT_NE(revenue.find(reports::summaryRow({"w14343", "$353,356,500", "w13937", "$40,000", "", "$0"})),
               std::string::npos);
-    EXPECT_NE(revenue.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,000</b>"), std::string::npos);
-    EXPECT_NE(revenue.find("<b>w12992:</b></td><td align=\"right\"><b>$1,251,000</b>"), std::string::npos);
-    EXPECT_NE(revenue.find("<b>:</b></td><td align=\"right\"><b>$1,250,000</b>"), std::string::npos);  // the costs
+    EXPECT_NE(revenue.find("<td class=\"label\">w11001</td><td align=\"right\">$2,501,000</td>"), std::string::npos);
+    EXPECT_NE(revenue.find("<td class=\"label\">w12992:</td><td align=\"right\">$1,251,000</td>"), std::string::npos);
+    EXPECT_NE(revenue.find("<td class=\"label\">:</td><td align=\"right\">$1,250,000</td>"), std::string::npos);  // the costs
+    // The section heads come from the header template, the title and two blanks.
+    EXPECT_NE(revenue.find("<th colspan=\"2\">&nbsp;</th><td class=\"gap\"></td><th colspan=\"2\">&nbsp;</th>"),
+              std::string::npos);
     // Each of the thirteen sources in its own cell and chart entry: 100, 200, ... 1,300 in the
     // order of the columns; the total adds interest 800 and long-term stock sales 900.
     for (int id : {13938, 1374, 14348, 14349, 14350, 1376, 1378, 14308, 1373, 1381, 14358, 1819})
@@ -975,33 +1061,36 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     EXPECT_NE(sources.find(reports::summaryRow({"w14343", "$353,356,500", "w13937", "$100", "w13938", "$200"})),
               std::string::npos);
     EXPECT_NE(sources.find(reports::summaryRow({"w1374", "$300", "w14348", "$400", "w14349", "$500"}) +
-                           reports::summaryRow({"w14350", "$600"})),
+                           reports::summaryRow({"w14350", "$600", "&nbsp;", "&nbsp;", "&nbsp;", "&nbsp;"})),
               std::string::npos);
     EXPECT_NE(sources.find(reports::summaryRow({"w1376", "$800", "w1378", "$900", "w14308:", "$1,000"})),
               std::string::npos);
     EXPECT_NE(sources.find(reports::summaryRow({"w1373", "$700", "w1381", "$1,100", "w14358", "$1,200"}) +
-                           reports::summaryRow({"w1819:", "$1,300"})),
+                           reports::summaryRow({"w1819:", "$1,300", "&nbsp;", "&nbsp;", "&nbsp;", "&nbsp;"})),
               std::string::npos);
-    EXPECT_NE(sources.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,700</b>"), std::string::npos);
+    EXPECT_NE(sources.find("<td class=\"label\">w11001</td><td align=\"right\">$2,501,700</td>"), std::string::npos);
     EXPECT_NE(page("RevenuesPie_chart-" + n + ".html")
-                  .find("[100 ,200 ,300 ,400 ,500 ,600 ,700 ,800 ,900 ,1000 ,1100 ,1200 ,1300 ,353356500 ,]"),
+                  .find("[100 , 200 , 300 , 400 , 500 , 600 , 700 , 800 , 900 , 1000 , 1100 , 1200 , 1300,  353356500  ]"),
               std::string::npos)
         << page("RevenuesPie_chart-" + n + ".html");
     // Shares: rival 1 50.0, the player 30.0, the inactive rival among the others 20.0.
     const std::string share = page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
-    EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\" ,\"\\u003Cscript"), std::string::npos);
-    EXPECT_NE(share.find("[50.0 ,30.0 ,20.0 ,]"), std::string::npos);
+    EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\", \"\\u003Cscript"), std::string::npos);
+    EXPECT_NE(share.find("[50.0 , 30.0 , 20.0 , ]"), std::string::npos);
+    EXPECT_NE(share.find("[randomColor(0.5) ,randomColor(0.5) ,randomColor(0.5) ,]"), std::string::npos);
+    EXPECT_NE(page("RecentWorldMarketShare.html").find("</h2></center><br><iframe src=\"MonthlyMarketSharePie_chart-"),
+              std::string::npos);
     // A month the player sold nothing in: no slice of its own; 500 and 200 of 700.
     gd->exec("DELETE FROM MonthlyAutoBreakdown WHERE CompanyID = 0");
     gd->generateHTMLMarketShareCharts();
-    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[71.4 ,28.6 ,]"), std::string::npos)
+    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[71.4 , 28.6 , ]"), std::string::npos)
         << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
     // A damaged row whose company id is the text '1a' groups apart, as the query groups it, and
     // still counts for rival 1: 500 and 50 of 750, the inactive rival's 200 among the others.
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES ('1a', 990, 50, 0, " +
              std::to_string(t / 12) + ", " + std::to_string(t % 12) + ");");
     gd->generateHTMLMarketShareCharts();
-    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[66.7 ,6.7 ,26.7 ,]"),
+    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[66.7 , 6.7 , 26.7 , ]"),
               std::string::npos)
         << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
 }
@@ -1009,7 +1098,7 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     furnishMonth();
     services->words[10998] = "{0}/{1}: {2}";
-    for (int id : {1291, 14300, 1898, 14191, 12668, 14277, 14276, 14275, 16999, 16995, 16996, 12404, 16994, 14450})
+    for (int id : {1291, 14300, 1898, 14191, 12668, 14277, 14276, 14275, 16999, 99, 100, 12404, 16994, 14450})
         services->words[id] = "w" + std::to_string(id);
     const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
     // Breakdown rows stamped with the month entered: t - 1 holds month 11 (no taxes shown),
@@ -1036,13 +1125,13 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     gd->generateHTMLReport();
     const std::string bars = page("MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html");
     EXPECT_TRUE(wellFormed(bars));
-    EXPECT_NE(bars.find("[\"12/" + std::to_string(y - 2) + "\" ,\"11/" + std::to_string(y - 1) + "\" ,\"12/" +
-                        std::to_string(y - 1) + "\" ,]"),
+    EXPECT_NE(bars.find("[\"12/" + std::to_string(y - 2) + "\",\"11/" + std::to_string(y - 1) + "\",\"12/" +
+                        std::to_string(y - 1) + "\",]"),
               std::string::npos)
         << bars;
     // Profit 600 - 100 - 30 = 470, 800 - 300 = 500, 1,050 - 400 - 90 = 560.
-    EXPECT_NE(bars.find("[\"w1291\", [600 ,800 ,1050 ,]], [\"w14300\", [100 ,300 ,400 ,]], [\"w1898\", [30 ,0 ,90 ,]], "
-                        "[\"w12992\", [470 ,500 ,560 ,]]"),
+    EXPECT_NE(bars.find("[\"w1291\", [600 , 800 , 1050 , ]], [\"w14300\", [100 , 300 , 400 , ]], [\"w1898\", [30 , 0 , 90 , ]], "
+                        "[\"w12992\", [470 , 500 , 560 , ]]"),
               std::string::npos)
         << bars;
     EXPECT_NE(bars.find("w14191"), std::string::npos);  // the chart's title
@@ -1054,13 +1143,19 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     EXPECT_EQ(monthLines.find("w14275"), std::string::npos);
     EXPECT_EQ(yearLines.find("w14276"), std::string::npos);
     EXPECT_TRUE(exists("AllYearProfitsChart.html"));
+    // The two lines from the data set template, each followed by a blank, joined by " , ".
+    EXPECT_NE(monthLines.find("{ label: \"w1291\", data: [600 , 800 , 1050 , ], fill: true, backgroundColor: "
+                              "\"rgba(0,200,0,0.5)\" }  , { label: \"w14300\""),
+              std::string::npos)
+        << monthLines;
+    EXPECT_NE(page("MonthlyRevenueExpenser.html").find("</iframe><br><br><iframe"), std::string::npos);
     const std::string worth = page("MyNetWorth.html");
     EXPECT_TRUE(wellFormed(worth));
-    EXPECT_NE(worth.find("<h2>1/" + std::to_string(y) + ": $7,779,821</h2>"), std::string::npos);
-    EXPECT_NE(page("NetworthChart.html").find("[7654321 ,100000 ,20000 ,9000 ,2500 ,-6000 ,]"), std::string::npos);
+    EXPECT_NE(worth.find("<h2>1/" + std::to_string(y) + ": 7,779,821</h2>"), std::string::npos);  // digits, no currency
+    EXPECT_NE(page("NetworthChart.html").find("[7654321, 100000, 20000, 9000, 2500, -6000, ]"), std::string::npos);
     // Each part under its own name: cash, factories, branches, stock, shares, debts.
     EXPECT_NE(page("NetworthChart.html")
-                  .find("\"w16999\" ,\"w16995\" ,\"w16996\" ,\"w12404\" ,\"w16994\" ,\"w14450\" ,"),
+                  .find("\"w16999\" ,\"w99\" ,\"w100\" ,\"w12404\" ,\"w16994\" ,\"w14450\" ,"),
               std::string::npos)
         << page("NetworthChart.html");
 }
@@ -1085,9 +1180,19 @@ TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
     EXPECT_EQ(page_.find("Idle"), std::string::npos);
     EXPECT_NE(page_.find(row({"w661", "Offered", "0", "$1", "$0", "$0"}, 2)), std::string::npos);
     EXPECT_EQ(page_.find("Spare"), std::string::npos);
-    EXPECT_NE(page_.find(reports::summaryRow({"w14339", "12", "w14338", "$6,000"})), std::string::npos);
+    EXPECT_NE(page_.find(reports::summaryRow({"w14339", "12", "w14338", "$6,000", "", ""})), std::string::npos);
+    // The name column is headed by word 337.
+    services->words[337] = "w337";
+    gd->generateHTMLLicensingReport();
+    EXPECT_NE(page("licensingRevenuesReport.html").find("<th><b>w337</b></th>"), std::string::npos);
     const std::string n = std::to_string(key - 1);
-    EXPECT_NE(page("LicenseRevenuesPie_chart-" + n + ".html").find("[6000 ,1800 ,0 ,0 ,]"), std::string::npos);
+    const std::string pie = page("LicenseRevenuesPie_chart-" + n + ".html");
+    EXPECT_NE(pie.find("[6000, 1800, 0, 0, ]"), std::string::npos) << pie;
+    EXPECT_NE(pie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5) ,]"),
+              std::string::npos);
+    EXPECT_NE(pie.find("[\"w660\" ,\"w661\" ,"), std::string::npos);
+    const std::string bars = page("LicenseRevenuesHbar_chart-" + n + ".html");
+    EXPECT_NE(bars.find("[6000, 1800, 0, ]"), std::string::npos) << bars;
 }
 
 TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
@@ -1124,13 +1229,14 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_EQ(second.find(">Next<"), std::string::npos);
     EXPECT_FALSE(exists("LastTwelveMonthsVehcileSales-3.html"));  // two pages, no third
     // Ten leading zeros, then the three months; the ended vehicle starts hidden.
-    EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,6 ,5 ,99 ,], fill: false, hidden: false"), std::string::npos);
-    EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,98 ,], fill: false, hidden: true"), std::string::npos);
+    EXPECT_NE(first.find("data: [0,0,0,0,0,0,0,0,0,0,6 , 5 , 99 , ], fill: false, hidden: false"), std::string::npos)
+        << first;
+    EXPECT_NE(first.find("data: [0,0,0,0,0,0,0,0,0,0,0,0,98 , ], fill: false, hidden: true"), std::string::npos);
     // In January the first and the last label are both Decembers.
     const int y = gd->getCurrentYear(true);
-    EXPECT_NE(first.find("labels: [\"12/" + std::to_string(y - 2) + "\" ,\"1/" + std::to_string(y - 1) + "\" ,"),
+    EXPECT_NE(first.find("labels: [\"12/" + std::to_string(y - 2) + "\",\"1/" + std::to_string(y - 1) + "\","),
               std::string::npos);
-    EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\" ,]"), std::string::npos);
+    EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\",]"), std::string::npos);
     EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
     EXPECT_FALSE(exists("AllTimeVehcileSales-1.html"));
     // Captions and title: months, units and the twelve months' title.
@@ -1148,12 +1254,28 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     gd->currentTurn = 1;
     gd->generateHTMLVehicleSalesCharts();
     const std::string allTime = page("AllTimeVehcileSales-0.html");
-    EXPECT_NE(allTime.find("labels: [\"" + std::to_string(start) + "\" ,\"" + std::to_string(start + 1) + "\" ,]"),
+    EXPECT_NE(allTime.find("labels: [\"" + std::to_string(start) + "\",\"" + std::to_string(start + 1) + "\",]"),
               std::string::npos)
         << allTime;
     EXPECT_NE(allTime.find("data: [40 ,60 ,], fill: false"), std::string::npos);
     // Captions and title: years, units and the all-time title.
     for (const char* text : {"w1906", "w10914", "w14272"}) EXPECT_NE(allTime.find(text), std::string::npos) << text;
+    // 33 vehicles with yearly sales (1001 and 32 more): page 0 holds 17, page 1 16 and links on
+    // to an empty page 2.
+    for (int i = 1; i <= 32; ++i)
+        gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, " + std::to_string(2000 + i) +
+                 ", " + std::to_string(500 - i) + ", " + std::to_string(start) + ");");
+    gd->generateHTMLVehicleSalesCharts();
+    const std::string page0 = page("AllTimeVehcileSales-0.html"), page1 = page("AllTimeVehcileSales-1.html"),
+                      page2 = page("AllTimeVehcileSales-2.html");
+    EXPECT_EQ(lines(page0), 17);
+    EXPECT_EQ(lines(page1), 16);
+    EXPECT_EQ(lines(page2), 0);
+    EXPECT_NE(page1.find("<a href=\"AllTimeVehcileSales-2.html\">Next</a><br><a href=\"AllTimeVehcileSales-0.html\">"
+                         "Previous</a><br>"),
+              std::string::npos);
+    EXPECT_NE(page2.find("<a href=\"AllTimeVehcileSales-1.html\">Previous</a><br>"), std::string::npos);
+    EXPECT_NE(page("AllTimeAndLastMonthsSales.html").find("</iframe><br><br><iframe"), std::string::npos);
 }
 
 TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
@@ -1258,7 +1380,10 @@ TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
     EXPECT_TRUE(wellFormed(dividends));
     EXPECT_NE(dividends.find(row({"&lt;i&gt;R1&lt;/i&gt;", "1,000", "$1.500", "$1,500"})), std::string::npos);
     EXPECT_NE(dividends.find(row({"&lt;i&gt;R1&lt;/i&gt;", "200", "$1.500", "$300"})), std::string::npos);
-    EXPECT_NE(page("DivdendRevenuesHbar_chart-" + std::to_string(key - 1) + ".html").find("[1500 ,300 ,]"),
+    EXPECT_NE(page("DivdendRevenuesHbar_chart-" + std::to_string(key - 1) + ".html").find("[1500, 300, ]"),
+              std::string::npos);
+    EXPECT_NE(dividends.find("DivdendRevenuesHbar_chart-" + std::to_string(key - 1) +
+                             ".html\" width=\"100%\" height=\"100%\"></iframe>\n<br><br>\n"),
               std::string::npos);
 }
 
@@ -1285,19 +1410,37 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     const std::string roadster = page("carReport1.html"), hostile = page("carReport2.html");
     EXPECT_TRUE(wellFormed(roadster));
     EXPECT_TRUE(wellFormed(hostile));
-    EXPECT_NE(roadster.find("id=\"carReportID901\""), std::string::npos);
+    // The section in the page section form, its heading the vehicle and the month.
+    EXPECT_NE(roadster.find("<div id=\"carReportID901\" class=\"page\" style=\"\"><h1 align=\"center\">1949 GT Roadster "),
+              std::string::npos);
     // Sales 1,000 + 234,567 + 999,999 fleet units; revenue 1,000 x 1,500 + 234,567 x 1,500 +
     // 999,999 x 1; production 50 x 900.
-    EXPECT_NE(roadster.find(reports::summaryRow({"w11000", "1,235,566", "w11001", "$354,350,499"})), std::string::npos);
-    EXPECT_NE(roadster.find(reports::summaryRow({"w11002", "50", "w11003", "$45,000"})), std::string::npos);
-    EXPECT_NE(roadster.find(reports::summaryRow({"w11004", "7", "", ""})), std::string::npos);
+    auto line = [](const std::string& a, const std::string& av, const std::string& b, const std::string& bv) {
+        return "<tr><td><b>" + a + "</b>&ensp;</td><td>" + av + "</td><td></td><td>&emsp;&emsp;&emsp;</td><td><b>" + b +
+               "</b>&ensp;</td><td>" + bv + "</td></tr>";
+    };
+    EXPECT_NE(roadster.find("<table>" + line("w11000", "1,235,566", "w11001", "$354,350,499") +
+                            line("w11002", "50", "w11003", "$45,000") + line("w11004", "7", "", "") +
+                            "</table>\n<br><br>\n<table id=\"table_carReportID901\" class=\"display\""),
+              std::string::npos)
+        << roadster;
     // Fleet deliveries unlinked with no missed sales; a city that only built shows no sales.
     EXPECT_NE(roadster.find(row({"Fleet", "999,999", "0", "0", "0", "$999,999", "$0"})), std::string::npos);
     EXPECT_NE(roadster.find("<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a></td><td align=\"right\">0</td>"
                             "<td align=\"right\">50</td><td align=\"right\">7</td><td align=\"right\">0</td>"
                             "<td align=\"right\">$0</td><td align=\"right\">$45,000</td>"),
               std::string::npos);
-    EXPECT_NE(roadster.find("detailBars('carReportID901vehicleSPIchart', [\"Fleet\" ,"), std::string::npos);
+    // The table script, the chart data from "dynamicFormat_" templates, the charts drawn on
+    // load, and canvases without a height attribute for three cities.
+    EXPECT_NE(roadster.find("$(document).ready(function(){$('#table_carReportID901').DataTable({bLengthChange: false,"
+                            "\"iDisplayLength\": 25,columnDefs: [{ type: 'natural', targets: [] }]});} );"),
+              std::string::npos);
+    EXPECT_NE(roadster.find("var carReportID901vehicleSPIchart_data = { labels: [\"Fleet\" ,"), std::string::npos);
+    EXPECT_NE(roadster.find("detailBars('carReportID901vehicleREchart', carReportID901vehicleREchart_data.labels"),
+              std::string::npos);
+    EXPECT_NE(roadster.find("<br><br><br><div id=\"divpartCarReportID901vehicleSPIchart\" style=\"width: 99%;\" ><canvas "
+                            "id=\"carReportID901vehicleSPIchart\" ></canvas></div>"),
+              std::string::npos);
     // The hostile name shows as text, in the title and in the chart script.
     EXPECT_NE(hostile.find("1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
     EXPECT_EQ(hostile.find("<img src=x"), std::string::npos);
@@ -1364,7 +1507,7 @@ TEST_F(ReportSetTest, GradingTextsFollowTheirBands) {
         const char* text;
     };
     for (const Share& c : std::vector<Share>{{0.0934f, "w1861"}, {0.08f, "w501"}, {0.05f, "w1863"}, {0.03f, "w1768"},
-                                             {0.015f, "w2431"}, {0.006f, "w503"},  {0.0049f, "w1867"}, {NAN, "-"}})
+                                             {0.015f, "w2431"}, {0.006f, "w503"},  {0.0049f, "w1867"}, {NAN, "Hummm, something broke I think..."}})
         EXPECT_EQ(gd->popularityShareText(c.share), c.text) << c.share;
     // The two floats next to each bound, widened: 0.09f and 0.07f lie above their bounds, 0.04f, 0.02f,
     // 0.01f and 0.005f below theirs.
@@ -1422,6 +1565,8 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     gd->exec("UPDATE CompanyList SET OWNER_ID = 0, SKILL_MANUFACTORING = 45, SKILL_RND = 10, SKILL_ADMIN = 10, "
              "SKILL_MARKETING = 10, SKILL_DEALER = 10, DESIGN_ENGINE = 10, DESIGN_CHASSIS = 10, DESIGN_TRANSMISSION = 10, "
              "DESIGN_BODY = 10, DESIGN_LUX = 10, DESIGN_SAFETY = 74 WHERE ID = 2;");
+    // Skills are stored as reals: the chart averages them before cutting to a whole number.
+    gd->exec("UPDATE CompanyList SET DESIGN_ENGINE = CASE ID WHEN 1 THEN 9.6 ELSE 10.6 END WHERE ID IN (1, 2);");
     // Staff: a factory of 1,200 with a wage bill of 3,000,000 in Oakton; a branch of 1,000
     // with 1,999,999 in N'Djamena; administration and researchers at the Pine headquarters.
     execAll(*gd, "DELETE FROM CarManufactor; DELETE FROM BranchInfo; DELETE FROM Researching;");
@@ -1469,16 +1614,22 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
               std::string::npos)
         << demand;
     // Sales shares of 300 + 100 units; a fuel no engine burns has 0.00%.
-    EXPECT_NE(demand.find("<tr><td>Petrol</td><td>(60.00%) Very high &#9650;</td><td align=\"right\">75.00%</td></tr>"),
+    EXPECT_NE(demand.find("<tr><td>Petrol</td><td>(60.00%) Very high &#9650;</td><td>75.00% </td></tr>"),
               std::string::npos);
-    EXPECT_NE(demand.find("<tr><td>Diesel</td><td>(3.00%) Average &#9660;</td><td align=\"right\">25.00%</td></tr>"),
+    EXPECT_NE(demand.find("<tr><td>Diesel</td><td>(3.00%) Average &#9660;</td><td>25.00% </td></tr>"),
               std::string::npos);
-    EXPECT_NE(demand.find("<tr><td>Steam</td><td>(10.00%) Very high &#9660;</td><td align=\"right\">0.00%</td></tr>"),
+    EXPECT_NE(demand.find("<tr><td>Steam</td><td>(10.00%) Very high &#9660;</td><td>0.00% </td></tr>"),
               std::string::npos);
     // A fuel of this year alone is listed; one of next year or gone last year is not.
     EXPECT_NE(demand.find("<tr><td>Coal</td><td>(20.00%) Very high &#9660;</td>"), std::string::npos);
     EXPECT_EQ(demand.find("Atomic"), std::string::npos);
     EXPECT_EQ(demand.find("Wood"), std::string::npos);
+    // The fuel table in its own frame, headed by the gas price in the general form.
+    gd->setGasRate("1.5");
+    gd->additionalReports();
+    EXPECT_NE(page("bodyStyleDemand.html").find("<br><h3>Gas 1.5</h3></h2></center><br><br><table id=\"example2\" "
+                                                "class=\"display\" cellspacing=\"0\" width=\"100%\">\n<thead>\n<tr>\n<th>"),
+              std::string::npos);
 
     // 0.714 -> 71 (top grade), 0.705 -> 70; averages (71.4 + 10) / 2 -> 40, 70.5 / 2 -> 35,
     // then 30 / 2, 40 / 2, 50 / 2, 60 / 2, 20 / 2, 25 / 2 -> 12 and 35 / 2 -> 17.
@@ -1499,14 +1650,16 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
         grades.push_back(it->str());
     EXPECT_EQ(grades, (std::vector<std::string>{"(40) Average", "(35) Average", "(15) Very poor", "(20) Poor", "(25) Poor",
                                                 "(30) Average", "(10) Very poor", "(12) Very poor", "(17) Poor"}));
-    EXPECT_EQ(std::count(averages.begin(), averages.end(), '\n'), 3) << averages;
+    // Each row "<tr>\n" and three items one a line, "\n</tr>".
+    EXPECT_EQ(std::count(averages.begin(), averages.end(), '\n'), 12) << averages;
     EXPECT_NE(page("marketingEfficiencyPolar_chart.html").find("[40 ,35 ,15 ,20 ,25 ,30 ,10 ,12 ,17 ,]"), std::string::npos);
 
-    // Skills of the two owned companies; the chart plots (30 + 45) / 2 = 37, (9 + 10) / 2 = 9, (75 + 74) / 2 = 74.
+    // Skills of the two owned companies; the chart plots (30 + 45) / 2 = 37, (9 + 10) / 2 = 9,
+    // the engine skills (9.6 + 10.6) / 2 = 10.1 as 10, (75 + 74) / 2 = 74.
     const std::string skills = page("laborSkills.html");
     EXPECT_NE(skills.find("<tr><td>&lt;i&gt;R1&lt;/i&gt;</td><td>(30) Poor</td><td>(9) Dismal</td>"), std::string::npos);
     EXPECT_NE(skills.find("<td>(74) Excellent</td></tr>"), std::string::npos);
-    EXPECT_NE(page("laborSkillPolar_chart.html").find("[37 ,9 ,9 ,9 ,9 ,9 ,9 ,9 ,9 ,9 ,74 ,]"), std::string::npos);
+    EXPECT_NE(page("laborSkillPolar_chart.html").find("[37 ,9 ,9 ,9 ,9 ,10 ,9 ,9 ,9 ,9 ,74 ,]"), std::string::npos);
 
     // Image against the best: 80 / 80, 59 / 80 = 0.7375, 60 / 80 = 0.75; luxury from the
     // design skills below, (0 + 9) / 2 = 4 of the best (0 + 10) / 2 = 5; quality 0 / 0 is empty.
@@ -1533,8 +1686,19 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     EXPECT_NE(staff.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "", "", "", "20/$2,800",
                               "40/$3,000"})),
               std::string::npos);
-    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find("[1000 ,1200 ,5 ,20 ,40 ,]"), std::string::npos);
-    EXPECT_NE(page("EmployeeBreakDownTotalWages_chart.html").find("[1999999 ,3000000 ,5000 ,56000 ,120000 ,]"),
+    const std::string staffPie = page("EmployeeBreakDownNumberofEmps_chart.html");
+    EXPECT_NE(staffPie.find("[1000 , 1200 , 5 , 20 , 40 , ]"), std::string::npos) << staffPie;
+    EXPECT_NE(staffPie.find("[randomColor(0.5),randomColor(0.5),randomColor(0.5),randomColor(0.5),randomColor(0.5),]"),
+              std::string::npos);
+    // The factories' label is word 2158, and the last label has no comma after it.
+    services->words[2158] = "w2158";
+    services->words[103] = "w103";
+    gd->additionalReports();
+    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find(" ,\"w2158\" ,"), std::string::npos);
+    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find(" ,\"w103\"];"), std::string::npos);
+    EXPECT_NE(page("EmployeeBreakDownTotalWages_chart.html").find("[1999999 , 3000000 , 5000 , 56000 , 120000 , ]"),
+              std::string::npos);
+    EXPECT_NE(page("EmployeeBreakdownByCity.html").find("</h2><br><iframe src=\"EmployeeBreakDownNumberofEmps_chart.html\""),
               std::string::npos);
 
     // A work image: the player's (0 + 40) / 2 = 20 against the best, R1's (0 + 80) / 2 = 40, is 0.5.
@@ -1550,16 +1714,25 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     // No sales at all last year: the fuel shares show a dash, not a number.
     gd->exec("UPDATE CarInfo SET sold_last_year = 0;");
     gd->generateHTMLReport();
-    EXPECT_NE(page("bodyStyleDemand.html").find("&#9650;</td><td align=\"right\">-</td>"), std::string::npos);
+    EXPECT_NE(page("bodyStyleDemand.html").find("&#9650;</td><td>-</td>"), std::string::npos);
     for (const char* bad : {"nan", "inf"}) EXPECT_EQ(page("bodyStyleDemand.html").find(std::string(">") + bad), std::string::npos);
 
-    // A company that owns no other: no skill rows and nothing for the chart to average.
+    // A company that owns no other: no skill rows, and the chart's averages of no company are 0.
     gd->exec("UPDATE CompanyList SET OWNER_ID = -1 WHERE OWNER_ID = 0;");
     gd->generateHTMLReport();
     EXPECT_EQ(page("laborSkills.html").find("(74) Excellent"), std::string::npos);
-    EXPECT_NE(page("laborSkillPolar_chart.html").find("labels: [], datasets: [{ label: \"\", data: [], backgroundColor: []"),
+    EXPECT_NE(page("laborSkillPolar_chart.html").find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,]"),
               std::string::npos)
         << page("laborSkillPolar_chart.html");
+
+    // Each of the first five pages hands the table script its own column lists.
+    const std::pair<const char*, const char*> columnLists[] = {
+        {"bodyStyleDemand.html", "targets: [1, 2, 3, 4, 5, 6 ] }, { targets: [ 1 ]"},
+        {"marketingEfficiency.html", "targets: [ 1, 2, 3 , 4, 5, 6, 7, 8, 9] }, { targets: []"},
+        {"laborSkills.html", "targets: [ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10] }, { targets: []"},
+        {"PrestigeImageRatings.html", "targets: [1,2,3,4] }, { targets: []"},
+        {"EmployeeBreakdownByCity.html", "targets: [1,2,3,4,5] }, { targets: []"}};
+    for (const auto& [name, lists] : columnLists) EXPECT_NE(page(name).find(lists), std::string::npos) << name;
 }
 
 // The yearly market pages, the rankings and the monthly money pages of a January month end.
@@ -1569,7 +1742,7 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     const int y = gd->getCurrentYear(true);
     services->words[14740] = "{0}%";
     services->words[14202] = "Classes";
-    for (int id : {29608, 29609, 660, 661, 662, 761, 13899, 13898, 13902}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {12398, 12397, 660, 661, 662, 761, 13899, 13898, 13902}) services->words[id] = "w" + std::to_string(id);
     execAll(*gd, "DELETE FROM CarInfo WHERE Car_ID NOT IN (901, 902); DELETE FROM CarTypes; DELETE FROM CarManufactor; "
              "DELETE FROM ReserveStorage; DELETE FROM YearlyAutoBreakdown; DELETE FROM MonthlyAutoBreakdown; "
              "DELETE FROM StockOwnership; DELETE FROM StockHistory; DELETE FROM ContractsGranted; "
@@ -1655,16 +1828,23 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     // Class shares of last year: the rival leads coupes 700 of 1,000; trucks are all rival 2's.
     const std::string classes = page("vechileClassMarketShare.html");
     EXPECT_NE(classes.find("<h1>Classes " + std::to_string(y - 1) + "</h1>"), std::string::npos);
-    EXPECT_NE(classes.find(row({"Coupe", "1,000", "&lt;i&gt;R1&lt;/i&gt;", "70.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "30.0%"})),
+    EXPECT_NE(classes.find(row({"Coupe", "1,000", "&lt;i&gt;R1&lt;/i&gt;", "70.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "30.0%"}, 6)),
               std::string::npos);
-    EXPECT_NE(classes.find(row({"Truck", "50", "Acme Motors", "100.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "0.0%"})),
+    EXPECT_NE(classes.find(row({"Truck", "50", "Acme Motors", "100.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "0.0%"}, 6)),
               std::string::npos);
     // A class nobody sold last year has no share row.
-    EXPECT_EQ(classes.find("<tr><td>&lt;u&gt;Van&lt;/u&gt;</td><td align=\"right\">0</td><td align=\"right\">&lt;"),
+    EXPECT_EQ(classes.find("<tr><td>&lt;u&gt;Van&lt;/u&gt;</td><td>"),
               std::string::npos);
     // The player's classes: 40 sold, 12 built, 5 + 7 in reserve; a class without production shows zeros.
-    EXPECT_NE(classes.find(row({"Coupe", "40", "12", "12"})), std::string::npos);
-    EXPECT_NE(classes.find(row({"&lt;u&gt;Van&lt;/u&gt;", "0", "0", "0"})), std::string::npos);
+    // (rows in the player's table's own form, a blank between cells; the table in its frame)
+    EXPECT_NE(classes.find("<tr><td>Coupe</td><td align=\"right\">40</td> <td align=\"right\">12</td> "
+                           "<td align=\"right\">12</td> </tr>\n"),
+              std::string::npos);
+    EXPECT_NE(classes.find("<tr><td>&lt;u&gt;Van&lt;/u&gt;</td><td align=\"right\">0</td> <td align=\"right\">0</td> "
+                           "<td align=\"right\">0</td> </tr>\n"),
+              std::string::npos);
+    EXPECT_NE(classes.find("</h2></center><br><br><table id=\"example2\""), std::string::npos);
+    EXPECT_NE(classes.find("type: 'natural', targets: [3, 5] }"), std::string::npos);
     EXPECT_NE(classes.find("href=\"vechileClassMarketShare-" + std::to_string(y - 2) + ".html\""), std::string::npos);
 
     // Directory: the rival with its marque, its units of last year (800 + 5,000 of a design
@@ -1673,14 +1853,25 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
                   .find(row({"&lt;i&gt;R1&lt;/i&gt;<br>&emsp;&emsp;<small>-<i>Crest</i></small>", "5,800", "$500,000",
                              "$650,000", "-$150,000", "$90,000"})),
               std::string::npos);
+    EXPECT_NE(page("companyDirectory.html").find("</b></th><th><b>Cash</b></th>"), std::string::npos);
+    EXPECT_NE(page("companyDirectory.html").find("type: 'natural', targets: [] }"), std::string::npos);
 
     // Rankings: a design no longer kept gets no row; this month's units are not yet all-time.
     const std::string all = page("AllTimeVehcileSalesForAllCompanies.html");
     EXPECT_NE(all.find(row({"1949 GT Roadster", "Coupe", "1,200"}, 2)), std::string::npos);
     EXPECT_NE(all.find(row({"1932 Deluxe Arrow", "Coupe", "800"}, 2)), std::string::npos);
     EXPECT_EQ(all.find("5,000"), std::string::npos);
-    // Seven classes: a row of six links and a row of one.
-    EXPECT_NE(all.find("<td><a href=\"6AllTime.html\">C6</a></td></tr>\n<tr><td><a href=\"7AllTime.html\">C7</a></td></tr>"),
+    // Seven classes: a row of six links and a row of one, which the all-companies link closes.
+    EXPECT_NE(all.find("<td><a href=\"6AllTime.html\">C6</a></td><td>&emsp;&emsp;</td></tr>\n<tr><td><a "
+                       "href=\"7AllTime.html\">C7</a></td><td>&emsp;&emsp;</td></tr><tr><a "
+                       "href=\"AllTimeVehcileSalesForAllCompanies.html\">"),
+              std::string::npos)
+        << all;
+    // Six classes: the all-companies link on a row of its own.
+    gd->exec("DELETE FROM CarTypes WHERE IndexID = 7;");
+    gd->additionalReports();
+    EXPECT_NE(page("AllTimeVehcileSalesForAllCompanies.html")
+                  .find("C6</a></td><td>&emsp;&emsp;</td></tr>\n<tr> <a href=\"AllTimeVehcileSalesForAllCompanies.html\">"),
               std::string::npos);
     EXPECT_NE(page("1AllTime.html").find(row({"1949 GT Roadster", "Coupe", "4,960"}, 2)), std::string::npos);
     const std::string twelve = page("Last12AllVehicleSales.html");
@@ -1692,9 +1883,10 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
 
     // Warranty: parts income alone; a model with neither is not listed.
     const std::string warranty = page("WarrantyAndParts.html");
-    EXPECT_NE(warranty.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "$500", "$0", "$500"})),
-              std::string::npos);
-    EXPECT_EQ(warranty.find("carReportID902"), std::string::npos);
+    EXPECT_NE(warranty.find(row({"1949 GT Roadster", "$500", "$0", "$500"})), std::string::npos);
+    EXPECT_NE(warranty.find("type: 'natural', targets: [] }"), std::string::npos);
+    EXPECT_NE(page("CostOfDeliveryByModel.html").find("type: 'natural', targets: [] }"), std::string::npos);
+    EXPECT_EQ(warranty.find("onerror"), std::string::npos);
     // Delivery: (2 x 100 wages + 12 x 50 built + 100 transport) / 3 sold = 300, plus 55.
     EXPECT_NE(page("CostOfDeliveryByModel.html").find("<td align=\"right\">$1,500</td><td align=\"right\">3</td>"
                                                        "<td align=\"right\">$355</td>"),
@@ -1704,21 +1896,27 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     const std::string holdings = page("StockHoldings.html");
     EXPECT_NE(holdings.find("<tr><td>&lt;i&gt;R1&lt;/i&gt;</td><td data-order=\"1000\">1,000 (10.00%)</td>"
                             "<td align=\"right\">$2.50</td><td align=\"right\">$2,000</td><td align=\"right\">$2.00</td>"
-                            "<td align=\"right\"><span class=\"down\">-2.500%</span></td>"
-                            "<td align=\"right\"><span class=\"up\">$500</span></td><td align=\"right\">$2,500</td></tr>"),
+                            "<td align=\"right\"><font color=\"#990000\">-2.500%</font></td>"
+                            "<td align=\"right\"><font color=\"green\">$500</font></td><td align=\"right\">$2,500</td></tr>"),
               std::string::npos);
     // Worth what was paid: no gain, shown as not lost.
-    EXPECT_NE(holdings.find("<td align=\"right\"><span class=\"up\">0.000%</span></td>"
-                            "<td align=\"right\"><span class=\"up\">$0</span></td><td align=\"right\">$1,000</td></tr>"),
+    EXPECT_NE(holdings.find("<td align=\"right\"><font color=\"green\">0.000%</font></td>"
+                            "<td align=\"right\"><font color=\"green\">$0</font></td><td align=\"right\">$1,000</td></tr>"),
               std::string::npos)
         << holdings;
     // Paid 2,000 + 1,000, worth 2,500 + 1,000.
     EXPECT_NE(holdings.find(reports::summaryRow({"w13899", "$3,000", "w13898", "$3,500", "w13902:", "$500"})),
               std::string::npos);
     // Rival 2 has no holding row (no shares outstanding) but is listed, unchanged.
-    EXPECT_NE(holdings.find("<tr><td>Acme Motors</td><td align=\"right\">$4.00</td><td align=\"right\">"
-                            "<span class=\"up\">0.000%</span></td><td align=\"right\">$0</td></tr>"),
+    EXPECT_NE(holdings.find("<tr><td>Acme Motors</td><td align=\"right\" >$4.00</td><td align=\"right\">"
+                            "<font color=\"green\">0.000%</font></td><td align=\"right\">$0</td></tr>"),
               std::string::npos);
+    // The listed companies under the anchor "public", in the page's own table frame; the
+    // holdings table sorts its shares column naturally.
+    EXPECT_NE(holdings.find("<a name=\"public\"></a><center><h1>"), std::string::npos);
+    EXPECT_NE(holdings.find("<table id=\"example2\" class=\"display\" cellspacing=\"0\" width=\"100%\">\n<thead>\n<th>"),
+              std::string::npos);
+    EXPECT_NE(holdings.find("type: 'natural', targets: [1] }"), std::string::npos);
     EXPECT_EQ(holdings.find("data-order=\"100\""), std::string::npos);
 
     // Pensions change in March only: the benefit year, 25 years on, twelve times and once the year's total.
@@ -1728,18 +1926,18 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     EXPECT_NE(page("PensionPaymentSchdule.html").find(row({"1925", "1950", "$1,800", "$150"}, 0)), std::string::npos);
     // Outsourced: two chassis contracts, the vehicle with no reserve, the gone supplier left out.
     const std::string bought = page("OutsourcedComponents.html");
-    EXPECT_NE(bought.find(row({"Frame", "w660", "9", "100", "40", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_NE(bought.find(row({"Frame", "w660", "9", "2,000", "0", "w29609", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_NE(bought.find(row({"1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;", "w761", "0", "10", "4", "w29608",
+    EXPECT_NE(bought.find(row({"Frame", "w660", "9", "100", "40", "w12398", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Frame", "w660", "9", "2,000", "0", "w12397", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;", "w761", "0", "10", "4", "w12398",
                                "Acme Motors"},
                               2)),
               std::string::npos);
     EXPECT_EQ(bought.find("Gone box"), std::string::npos);
-    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "50", "5", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "60", "6", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "70", "7", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "80", "8", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_NE(bought.find(row({"Crest box", "w662", "6", "30", "3", "w29609", "Crest"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "50", "5", "w12398", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "60", "6", "w12398", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "70", "7", "w12398", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "80", "8", "w12398", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Crest box", "w662", "6", "30", "3", "w12397", "Crest"}, 2)), std::string::npos);
     EXPECT_EQ(bought.find("Ended box"), std::string::npos);
 }
 
@@ -1772,7 +1970,7 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
                                  4)),
               std::string::npos);
     // Chassis supply counts as fleet income whatever its fleet type; no units needed shows 0%.
-    EXPECT_NE(contracts.find(row({"Frame deal", "w13955", "Guild", "", "$300", "10", "10", "0 (0%)", "$3,000"}, 4)),
+    EXPECT_NE(contracts.find(row({"Frame deal", "w13955", "Guild", "0", "$300", "10", "10", "0 (0%)", "$3,000"}, 4)),
               std::string::npos);
     // A request of no known kind names neither customer nor unit and counts on no side.
     EXPECT_NE(contracts.find(row({"Odd", "", "", "", "$10", "1", "1", "3 (25%)", "$10"}, 4)), std::string::npos);
@@ -1788,11 +1986,17 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_EQ(contracts.find("Works Cars"), std::string::npos);
     // Military: the army order and both factories, 7,200 + 5,005 + 3,002; fleet: the chassis
     // and the engine, 3,000 + 200.
-    EXPECT_NE(contracts.find(reports::summaryRow({"w13937", "3", "w14314", "$15,207"})), std::string::npos);
-    EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "2", "w14313", "$3,200"})), std::string::npos);
-    EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "5", "w11001", "$18,407"})), std::string::npos);
-    EXPECT_NE(page("ContractRevenuesPie_chart-" + n + ".html").find("[15207 ,3200 ,]"), std::string::npos);
-    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,10 ,200 ,5005 ,3002 ,]"), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w13937", "3", "w14314", "$15,207", "", ""})), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "2", "w14313", "$3,200", "", ""})), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "5", "w11001", "$18,407", "", ""})), std::string::npos);
+    const std::string contractPie = page("ContractRevenuesPie_chart-" + n + ".html");
+    EXPECT_NE(contractPie.find("[15207, 3200, ]"), std::string::npos) << contractPie;
+    EXPECT_NE(contractPie.find("[ randomColor(0.5) , randomColor(0.5) ,]"), std::string::npos);
+    EXPECT_NE(contractPie.find("[\"w13937\" ,\"w13938\" ,]"), std::string::npos);
+    // Four contract rows (the factories do not count): the bars take the frame's height.
+    const std::string contractBars = page("ContractRevenuesHbar_chart-" + n + ".html");
+    EXPECT_NE(contractBars.find("[7200, 3000, 10, 200, 5005, 3002, ]"), std::string::npos) << contractBars;
+    EXPECT_NE(contractBars.find("height=\"100%\""), std::string::npos);
     // In 1960 the year terms are 60 / 10 = 6 at home and 60 / 20 = 3 abroad.
     gd->currentYear = 1960;
     gd->generateHTMLContractReport();
@@ -1815,16 +2019,26 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_NE(chart.find("[ \"1950\", \"1951\",]"), std::string::npos);
     EXPECT_NE(chart.find("\\u003Cscript\\u003Ealert(\\'x\\')\\u003C/script\\u003E \\u0026 Sons\", data: [30.0, 50.0, ]"),
               std::string::npos);
-    EXPECT_NE(chart.find("{ label: \"Bolt\", data: [50.0, 50.0, ]"), std::string::npos);
-    EXPECT_NE(chart.find("{ label: \"Others\", data: [20.0, 0.0, ]"), std::string::npos);
-    EXPECT_NE(page("AllTimeSalesChart.html").find("AllTimeMarketshareChart-1952.html"), std::string::npos);
+    // Each line from the data set template, the others last and followed by a blank.
+    EXPECT_NE(chart.find("{ label: \"Bolt\", data: [50.0, 50.0, ], fill: false,  }, "), std::string::npos);
+    EXPECT_NE(chart.find("{ label: \"Others\", data: [20.0, 0.0, ], fill: false,  } ]"), std::string::npos) << chart;
+    EXPECT_NE(page("AllTimeSalesChart.html").find("AllTimeMarketshareChart-1952.html\" width=\"100%\" height=\"115%\""),
+              std::string::npos);
     // In the starting year the chart is written with no year to show.
     ASSERT_EQ(gd->getStartingYear(), 1950);
     gd->currentYear = 1950;
     gd->generateHTMLAllTimeMarketShareChart();
     EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("labels: [], datasets:"), std::string::npos);
-    EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("{ label: \"Others\", data: [], fill: false }"),
+    EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("{ label: \"Others\", data: [], fill: false,  }"),
               std::string::npos);
+
+    // After the contract page the month's units of ended contracts are cleared, with every
+    // revenue page switched off too; running contracts keep theirs.
+    gd->exec("UPDATE ContractsGranted SET UnitsSoldThisMonth = 4 WHERE ProjectName = 'Old';");
+    for (int id : {4, 5, 6, 8}) gd->updateReportsGenerator(id, 0);
+    gd->generateHTMLReport();
+    EXPECT_EQ(value("SELECT UnitsSoldThisMonth FROM ContractsGranted WHERE ProjectName = 'Old';"), "0");
+    EXPECT_EQ(value("SELECT UnitsSoldThisMonth FROM ContractsGranted WHERE ProjectName = 'Army order';"), "6");
 }
 
 // The racing screen's pages: this season by points, and the championship history.
@@ -1838,17 +2052,18 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
              "(5, 3, 0, 0, 1949, 'Never'), (6, 2, 4, 1, 1949, 'Elsewhere');");
     gd->generateRacingChart(1, 5);
     EXPECT_TRUE(wellFormed(page("racingCurrentCharts.html")));
-    EXPECT_NE(page("RacingWins.html").find("[\"Bolt\" ,\"Mine\" ,]"), std::string::npos);
-    EXPECT_NE(page("RacingWins.html").find("[1 ,2 ,]"), std::string::npos);
-    EXPECT_NE(page("RacingPoints.html").find("[25.0 ,18.0 ,]"), std::string::npos);
+    EXPECT_NE(page("RacingWins.html").find("['Bolt','Mine',]"), std::string::npos);
+    EXPECT_NE(page("RacingWins.html").find("[1,2,]"), std::string::npos);
+    EXPECT_NE(page("RacingPoints.html").find("[25.0,18.0,]"), std::string::npos);
+    EXPECT_NE(page("RacingPoints.html").find("[randomColor(0.5) ,randomColor(0.5) ,]"), std::string::npos);
 
     gd->generateRacingChart(2, 5);
     EXPECT_TRUE(wellFormed(page("racingChampsCharts.html")));
     const std::string wins = page("RacingChampsWins.html"), titles = page("RacingChamps.html");
-    EXPECT_NE(wins.find("[\"Bolt\\'s \\u003CTeam\\u003E\" ,\"Acme\" ,]"), std::string::npos);
-    EXPECT_NE(wins.find("[3 ,1 ,]"), std::string::npos);
-    EXPECT_NE(titles.find("[\"Bolt\\'s \\u003CTeam\\u003E\" ,]"), std::string::npos);
-    EXPECT_NE(titles.find("[1 ,]"), std::string::npos);
+    EXPECT_NE(wins.find("['Bolt\\'s \\u003CTeam\\u003E','Acme',]"), std::string::npos);
+    EXPECT_NE(wins.find("[3,1,]"), std::string::npos);
+    EXPECT_NE(titles.find("['Bolt\\'s \\u003CTeam\\u003E',]"), std::string::npos);
+    EXPECT_NE(titles.find("[1,]"), std::string::npos);
     EXPECT_EQ(wins.find("Never"), std::string::npos);
 
     // Any other kind writes nothing.
@@ -1858,24 +2073,39 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
 }
 
 // The quarter's page follows a month divisible by 3 and its switch (row 20), the year's
-// page January and its switch (row 21); at most one of them is written in a run.
+// page January and its switch (row 21); at most one of them is written in a run. The
+// dividend page follows the quarter too. A page that is missing at a month end waits for
+// its month like any other; only a new game's first set writes all three at once.
 TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
     playMonth();
+    const char* periodPages[] = {"quarterlyReport.html", "annualReport.html", "dividendRevenuesReport.html"};
+    for (const char* name : periodPages) EXPECT_TRUE(exists(name)) << "new game, month 1: " << name;
     gd->generateHTMLReport();
     struct Case {
         int month;
         bool quarterOn, yearOn;
-        bool quarterWritten, yearWritten;
-    } cases[] = {{1, true, true, false, true}, {6, false, true, false, false}, {12, true, true, true, false},
-                 {2, true, true, false, false}};
+        bool pagesThere;  // the three pages exist before the run
+        bool quarterWritten, yearWritten, dividendsWritten;
+    } cases[] = {{1, true, true, true, false, true, false},   {6, false, true, true, false, false, true},
+                 {12, true, true, true, true, false, true},   {2, true, true, true, false, false, false},
+                 {2, true, true, false, false, false, false}, {3, true, true, false, true, false, true},
+                 {1, true, true, false, false, true, false}};
     for (const Case& c : cases) {
         gd->updateReportsGenerator(20, c.quarterOn ? 1 : 0);
         gd->updateReportsGenerator(21, c.yearOn ? 1 : 0);
-        for (const char* name : {"quarterlyReport.html", "annualReport.html"}) writeFile(user + "Sites/Reports/" + name, "old");
+        for (const char* name : periodPages) {
+            if (c.pagesThere)
+                writeFile(user + "Sites/Reports/" + name, "old");
+            else
+                fs::remove(user + "Sites/Reports/" + name);
+        }
         gd->currentTurn = c.month;
         gd->generateHTMLReport();
-        EXPECT_EQ(page("quarterlyReport.html") != "old", c.quarterWritten) << c.month;
-        EXPECT_EQ(page("annualReport.html") != "old", c.yearWritten) << c.month;
+        const bool written[] = {c.quarterWritten, c.yearWritten, c.dividendsWritten};
+        for (int i = 0; i < 3; ++i) {
+            const bool now = exists(periodPages[i]) && page(periodPages[i]) != "old";
+            EXPECT_EQ(now, written[i]) << c.month << (c.pagesThere ? " " : " (missing) ") << periodPages[i];
+        }
     }
 }
 
@@ -1973,6 +2203,45 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     EXPECT_NE(page("quarterlyReport.html").find("class=\"error\""), std::string::npos);
     EXPECT_EQ(page(dividends), "previous");
     EXPECT_NE(page("dividendRevenuesReport.html").find("class=\"error\""), std::string::npos);
+
+    // The district overview comes before the district pages: with the vehicle sales page off,
+    // an error in the district pages leaves this month's overview and the pages not reached
+    // as they were, logged with the last district total query. The city sales page comes
+    // before its city pages in the same way.
+    gd->updateReportsGenerator(1, 0);
+    const std::string overview = page("DistrictOverView.html");
+    std::vector<std::string> districtPages;
+    for (size_t at = overview.find("href=\"districtName-"); at != std::string::npos;
+         at = overview.find("href=\"districtName-", at + 1))
+        districtPages.push_back(overview.substr(at + 6, overview.find('"', at + 6) - at - 6));
+    ASSERT_FALSE(districtPages.empty());
+    for (const std::string& name : districtPages) writeFile(user + "Sites/Reports/" + name, "old");
+    writeFile(user + "Sites/Reports/DistrictOverView.html", "previous");
+    ASSERT_TRUE(exists("cityReport1.html"));
+    writeFile(user + "Sites/Reports/cityReport1.html", "old");
+    const int played = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true) - 1;
+    gd->exec("INSERT INTO HistoricalReportPlayerSales (Turn, CityID, CarID, Sales, UnitPrice) VALUES (" +
+             std::to_string(played) + ", 1, 901, 5, 100);");
+    writeFile(user + "Sites/Reports/citySalesReport.html", "previous");
+    gd->exec("ALTER TABLE CarInfo RENAME TO Hidden;");
+    log.clear();
+    gd->generateHTMLReport();
+    gd->exec("ALTER TABLE Hidden RENAME TO CarInfo;");
+    const std::string now = page("DistrictOverView.html");
+    EXPECT_EQ(now.find("class=\"error\""), std::string::npos);
+    EXPECT_NE(now.find(districtPages.front()), std::string::npos);
+    for (const std::string& name : districtPages) EXPECT_EQ(page(name), "old") << name;
+    const std::string cities = page("citySalesReport.html");
+    EXPECT_EQ(cities.find("class=\"error\""), std::string::npos);
+    EXPECT_NE(cities.find("cityReport1.html#cityReportID1"), std::string::npos);
+    EXPECT_EQ(page("cityReport1.html"), "old");
+    auto failure = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.rfind("\nException Occured generateHTMLSalesReports \n", 0) == 0;
+    });
+    ASSERT_NE(failure, log.end());
+    ASSERT_NE(failure + 1, log.end());
+    EXPECT_EQ((failure + 1)->rfind("SELECT TOTAL(Produced), TOTAL(Inventory) FROM HistoricalReportPlayerProduction", 0), 0u)
+        << *(failure + 1);
 }
 
 // A save that lacks a table the analysis pages share writes none of them and reports it.

@@ -26,6 +26,20 @@ TEST_F(ComponentRules, UnlocksFollowTheSkillAndStrictYears) {
     gd->setComponentUnlocks();
     EXPECT_EQ(unlocked("FuelComponents"), (std::vector<std::string>{"above", "equal"}));
     EXPECT_EQ(unlocked("GearboxComponents"), (std::vector<std::string>{"above", "equal"}));
+
+    // The skill is compared as six decimals: 4.9999996 reads 5.000000 and reaches a requirement
+    // of 5; 4.999999 does not.
+    const struct {
+        const char* skill;
+        bool unlocked;
+    } rows[] = {{"4.9999996", true}, {"4.999999", false}};
+    for (const auto& r : rows) {
+        sql("DELETE FROM ChassisFrameComponents; INSERT INTO ChassisFrameComponents (Name, Year, Death, SkillReq, "
+            "playerUnlocked) VALUES ('five', 1900, 2000, 5, 0)");
+        sql(std::string("UPDATE CompanyList SET DESIGN_CHASSIS = ") + r.skill + " WHERE ID = 0");
+        gd->setComponentUnlocks();
+        EXPECT_EQ(unlocked("ChassisFrameComponents").size(), r.unlocked ? 1u : 0u) << r.skill;
+    }
 }
 
 TEST_F(ComponentRules, RestartedVehicleTakesAFreeNameAndItsCompletionTimeBack) {
@@ -82,7 +96,7 @@ TEST_F(ComponentRules, VehicleLookupsAndUnitCosts) {
 
 TEST_F(ComponentRules, FactoryLimitsReadStoreAndRemoveWhatTheyNoLongerAllow) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Creator_ID, APMarqueLimit, APModelLimit) VALUES "
-        "(1, 0, 1, 0, 0, '0,12,15'), (2, 0, 2, 1, 1, '0,12'), (3, 0, 3, 0, 0, '0,12')");
+        "(1, 0, 1, 0, 0, '0,12,15'), (2, 0, 2, 1, 1, '0,12'), (3, 0, 3, 0, 0, '0,12'), (4, 0, 3, 0, 0, '0,12,')");
     for (int id : {12, 13, 15}) car(id, 0, 50, 100);
     int marque = 9, region = 9;
     auto cars = gd->getFactoryModelLimitsForEditing(1, marque, region);
@@ -100,6 +114,7 @@ TEST_F(ComponentRules, FactoryLimitsReadStoreAndRemoveWhatTheyNoLongerAllow) {
     const Case cases[] = {
         {{2, 3}, -2, 1},  // marque limits differ, the same model list
         {{1, 3}, 0, 0},   // model lists differ
+        {{3, 4}, 0, 0},   // the same car in texts that differ: compared as texts
         {{42}, -1, 0},    // no factory found
     };
     for (const Case& c : cases) {

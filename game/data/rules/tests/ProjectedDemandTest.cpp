@@ -77,6 +77,13 @@ TEST_F(ProjectedDemand, AMalformedFileKeepsTheTypesAsTheyAre) {
     EXPECT_TRUE(logged("RapidXML Error, gd projectedBodyDemand"));
 }
 
+// The vehicle types cannot be read: the error goes to the report writer, which leaves its page.
+TEST_F(ProjectedDemand, AnUnreadableTypeTablePassesItsErrorToTheCaller) {
+    sql("DROP TABLE CarTypes");
+    std::unordered_map<int, CarTypeRecord> out;
+    EXPECT_THROW(gd->projectedBodyDemand(out), db::SQLiteException);
+}
+
 TEST_F(ProjectedDemand, BuyerRatesGrowOnlyFromAScheduledYearTowardTheNextScript) {
     // Scripts of the tiny map: 1900, and 1950 with buyer rates 2.0, 2.5 and 1 for cities 1 to 3.
     struct Case {

@@ -85,6 +85,26 @@ TEST_F(RegionalProduction, LinesSpeedAndBuildMeetTheRegionsDemand) {
     EXPECT_EQ(lines(), "5:10@1.0=" + std::to_string(out(10, 1.0)));
 }
 
+// The quality ratio takes the factory's quality and the vehicle's requirement as stored:
+// 62.5 / 50 = 1.25 gives b = 31.25 and 4 lines build 129 at full speed; cut to 62 / 50 = 1.24
+// (b = 31) 4 lines give 128 and a fifth would be needed. 50 / 40.5 gives b = 30.86: 4 lines
+// build 127, so 5 lines at 0.9 ((27.78 + 1) x 5 = 143 > 129; 0.8 gives 128).
+TEST_F(RegionalProduction, TheQualityRatioKeepsTheFractionsOfQualityAndRequirement) {
+    const struct {
+        const char* quality;
+        const char* manuReq;
+        const char* expected;
+    } rows[] = {{"62.5", "50", "5:4@1.0=129"}, {"50", "40.5", "5:5@0.9=129"}, {"50", "50", "5:5@1.0=129"}};
+    for (const auto& r : rows) {
+        sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
+        factory(5, 2, 0, 10, 100, std::string("QualityVAL = ") + r.quality);
+        sql(std::string("UPDATE CarInfo SET manureq = ") + r.manuReq + " WHERE Car_ID = 10");
+        demand(0, 129, 0);
+        run();
+        EXPECT_EQ(lines(), r.expected) << r.quality << " / " << r.manuReq;
+    }
+}
+
 // A new line pays the city's wage by the factory era rate, cut, plus 1; a settled demand of the factory's
 // workers (179) is paid as 179 + 1 instead. The automatic wages are off, so the line keeps what it was given.
 TEST_F(RegionalProduction, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/RandomGenerator.h"
+#include "os/Portability.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -67,7 +68,16 @@ TEST_F(RivalRules, EstablishmentHandsEachActiveRivalItsAgeAndFillsTheRest) {
         gd->random().seed(3);
         gd->InsertIntoCarDistroAI(1, 9);
     };
+    int pumped = 0, pumpedBeforeSetUp = -1;
+    os::setWindowMessagePump([&] { ++pumped; });
+    auto handOver = gd->rivalEstablishment;
+    gd->rivalEstablishment = [&](const std::map<int, int>& ages) {
+        pumpedBeforeSetUp = pumped;
+        handOver(ages);
+    };
     gd->establishAINodes();
+    os::setWindowMessagePump(nullptr);
+    EXPECT_EQ(pumpedBeforeSetUp, 3 + 1) << "one window message a rival and one more before the set-up";
     EXPECT_EQ(seen, (std::map<int, int>{{1, 10}, {2, 30}, {3, 0}}));
     EXPECT_TRUE(flagDuringSetUp);
     EXPECT_FALSE(gd->establishingRivals);

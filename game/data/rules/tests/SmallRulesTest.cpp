@@ -178,6 +178,11 @@ TEST_F(SmallRules, EstimateAccuracyImportTaxFactoryMemoAndRacingProfit) {
         gd->memoFactoriesInChangingCities("-1,3");
         EXPECT_EQ(value("SELECT Turn || '|' || Year FROM Memos"), date) << month;
     }
+    // The lines come in the factories' order, whatever the list's, and a city named twice is one line.
+    sql("DELETE FROM Memos; INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (3, 0, 2)");
+    gd->memoFactoriesInChangingCities("-1,2,3,3");
+    std::string city2 = value("SELECT City_NAME || ', ' || City_COUNTRY FROM CitiesInfo WHERE City_ID = 2");
+    EXPECT_EQ(value("SELECT Body FROM Memos"), "Factories:\n" + city3 + "\n" + city2 + "\n");
 
     sql("INSERT INTO HistoricalReportPlayerRacing (SeriesID, Year, Income, Funding) VALUES (1, 1949, 1200, 600), "
         "(1, 1949, 25, 11), (1, 1950, 9999, 0)");

@@ -113,6 +113,33 @@ TEST_F(AutoManagement, TeamsAreStaffedFromNinetyFivePercentOfTheirLocalWage) {
     EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT Employees FROM Researching ORDER BY Type)"), "10,30");
 }
 
+// With dynamic wages the car teams' mark takes the engineers' curve at the calendar year
+// (1950), far below the band: ROUND(20 x 1.5) = 30 at a stock rate of 1, and the band's top,
+// ROUND(20 x 4) = 80, once the stock rate is below -0.1 and turns the curve's sign. The
+// chassis teams keep the engineers' rate over the years of the game: at 1950 and stock
+// rate 1 it is (0.0065 x 51 - 0.00005 x fasterPow(51, 2) + 3) x 1.1, near 3.52.
+TEST_F(AutoManagement, WithDynamicWagesTheCarTeamsMarkIsTheCurveAtTheCalendarYear) {
+    gd->dynamicWages = true;
+    struct Case {
+        const char* stockRate;
+        int wage, carStaff;
+    } cases[] = {{"1", 29, 10}, {"1", 30, 30}, {"-0.5", 79, 10}, {"-0.5", 80, 30}};
+    for (const Case& c : cases) {
+        sql(std::string("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalStockRate'; INSERT INTO GameInfo "
+                        "(GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalStockRate', ") +
+            c.stockRate + ")");
+        sql("DELETE FROM CarInfo WHERE Car_ID = 9; DELETE FROM ChassisInfo");
+        sql("INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, MaxEngineers, Wages) VALUES "
+            "(9, 0, 1, 5, 10, 30, " + std::to_string(c.wage) + ")");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, MaxEngineers, Wages) "
+            "VALUES (1, 0, 1, 5, 10, 30, 30)");
+        gd->autoSet(0);
+        EXPECT_EQ(number("SELECT Engineers FROM CarInfo WHERE Car_ID = 9"), c.carStaff) << c.stockRate << " " << c.wage;
+        if (std::string(c.stockRate) == "1")
+            EXPECT_EQ(number("SELECT Engineers FROM ChassisInfo"), 10) << "0.95 x ROUND(20 x 3.52) is above 30";
+    }
+}
+
 TEST_F(AutoManagement, AFailedSwitchIsNamedOnItsErrorLine) {
     sql("DROP TABLE CarManufactor");
     log.clear();

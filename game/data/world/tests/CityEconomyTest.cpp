@@ -200,6 +200,26 @@ TEST_F(CityGovernment, AWarKeepsMilitaryMarksOnlyOnVehiclesStillServingAFleet) {
               "7:0 20:1 21:0 22:0 23:1 24:0");
 }
 
+// A new government (above 0) lifts the military mark of a vehicle no fleet contract holds,
+// even in a country no request is bound to; a restricted one (0) leaves the marks alone.
+TEST_F(CityGovernment, ANewGovernmentLiftsStaleMilitaryMarksWhereNoRequestIsBound) {
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, MilContract) VALUES (7, 0, 1), (30, 0, 1)");
+    const struct {
+        const char* government;
+        const char* marks;
+    } rows[] = {{"0", "7:1 30:1"}, {"1", "7:1 30:0"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.government);
+        sql("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID IN (7, 30)");
+        // City 1 lies in Chad, to which no request is bound; car 7 still serves request 10's fleet.
+        gd->insertCityGovChange(row.government, "1");
+        EXPECT_EQ(value("SELECT group_concat(Car_ID || ':' || MilContract, ' ') FROM (SELECT * FROM CarInfo WHERE "
+                        "Car_ID IN (7, 30) ORDER BY Car_ID)"),
+                  row.marks);
+    }
+    EXPECT_EQ(contracts(), "111");
+}
+
 TEST_F(CityGovernment, PeaceEndsTheCountrysContractsAndMunitions) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, MunitionsProduction) VALUES (5, 1, 2, 300)");
     sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, "

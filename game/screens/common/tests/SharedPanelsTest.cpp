@@ -31,6 +31,11 @@ TEST_F(SharedPanelsTest, SidePanelOpensOnceAndClosesWhenThePointerLeavesItUnpinn
     auto& recent = w<gui::List>("List_SidePanel_RecentActivity");
     ASSERT_EQ(recent.getNumberOfItems(), 1u);
     EXPECT_EQ(recent.getItem(0)->getText(), "Signed a loan");
+    // The lists' rows are set in the second font family at size 12.
+    const auto& segments = recent.getItem(0)->getTextSegments();
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0].font, "Mono.12");
+    EXPECT_FALSE(recent.getHScrollBar()->getVisible()) << "a short row needs no bar";
     // A second entry does not move it or refill the lists.
     gd->insertPlayerAction(0, "Issued bonds", "", "whiteCheck.png");
     w("SidePanel").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
@@ -70,6 +75,11 @@ TEST_F(SharedPanelsTest, APinnedPanelOpensOnEveryScreenAndRefillsWhenAsked) {
     EXPECT_FALSE(fake->sidePanelRefreshRequested());
     EXPECT_FLOAT_EQ(panelX(), closedX - 400);
     EXPECT_EQ(w<gui::List>("List_SidePanel_RecentActivity").getItem(0)->getText(), "Went public");
+    // A row longer than the list is reached with the list's own bar.
+    gd->insertPlayerAction(0, std::string(120, 'W'), "", "whiteCheck.png");
+    fake->setSidePanelRefreshRequested(true);
+    screen->update();
+    EXPECT_TRUE(w<gui::List>("List_SidePanel_RecentActivity").getHScrollBar()->getVisible());
     // Unpinned, it closes once the pointer is outside.
     press("Button_SidePanel_Pin");
     EXPECT_FALSE(fake->sidePanelPinned());
@@ -84,8 +94,11 @@ TEST_F(SharedPanelsTest, ChatButtonPressesTheTutorialMenusChat) {
 }
 
 TEST_F(SharedPanelsTest, NotepadKeepsOneNotePerHeadlineAsTyped) {
+    // It opens where the sheet puts it, not in the middle.
+    const gui::Point placed = w("SidePanelNotes").getPosition();
     press("Button_SidePanel_Notepad");
     EXPECT_TRUE(shown("SidePanelNotes"));
+    EXPECT_EQ(w("SidePanelNotes").getPosition(), placed);
     EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), fake->getWord(355));
     w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("O'Brien | Sons");
     w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("Buy 'em');");
@@ -98,6 +111,16 @@ TEST_F(SharedPanelsTest, NotepadKeepsOneNotePerHeadlineAsTyped) {
     EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), "O'Brien | Sons");
     EXPECT_EQ(textOf("TextArea_SidePanel_NotepadBody"), "Sell");
     EXPECT_EQ(fake->sounds.back(), "Success");
+    // The scroll button is sized for 5 of the stored notes, the new-note entry not counted.
+    const std::pair<int, float> shares[] = {{5, 1.0f}, {6, 5.0f / 6}};
+    int notes = 1;
+    for (const auto& [count, share] : shares) {
+        for (; notes < count; ++notes) {
+            w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("Note " + std::to_string(notes));
+            press("Button_SidePanel_Notepad_Add");
+        }
+        EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), share) << count;
+    }
     // A refused write is no success.
     exec("DROP TABLE Notepad");
     press("Button_SidePanel_Notepad_Delete");

@@ -48,7 +48,11 @@ TEST_F(BankingTest, LineOfCreditOpensDrawsAndRepays) {
     screen->exit();
     screen->enter();
     press("Button_UpperPanel_Bank");
+    // The note after opening the line addresses the player.
+    fake->words[14861] = "Nothing more this month, {0}.";
     press("Button_Banking_LOC_NewLineOfCredit_Apply");
+    EXPECT_EQ(textOf("Label_Banking_LOC_NewLineOfCredit_Details"), fake->formatWord(14861, gd->getPlayerName()));
+    EXPECT_NE(textOf("Label_Banking_LOC_NewLineOfCredit_Details").find(gd->getPlayerName()), std::string::npos);
     EXPECT_EQ(company("LOC_MAX"), 250000);
     EXPECT_FALSE(w("Button_Banking_LOC_NewLineOfCredit_Apply").getVisible());
     EXPECT_EQ(textOf("Label_Banking_LOC_LineOfCredit_Val"), fake->formatWord(114, std::string("250,000")));
@@ -116,7 +120,11 @@ TEST_F(BankingTest, LoanSignedOncePaidBackAndRefusedWhenEmpty) {
     EXPECT_EQ(cash(), 1000000 + 16777217) << "every unit of the amount is lent";
     EXPECT_TRUE(gd->loanTakenThisMonth);
     EXPECT_TRUE(shown("Panel_Loans_NoNew"));
-    EXPECT_EQ(textOf("Label_Banking_Loans_NoOffer"), fake->formatWord(341, fake->getWord(14861)));
+    // The bank's closing words carry the player's name here as on the line of credit's panel.
+    fake->words[14861] = "Nothing more this month, {0}.";
+    press("Button_Loans");
+    EXPECT_EQ(textOf("Label_Banking_Loans_NoOffer"), fake->formatWord(341, fake->formatWord(14861, gd->getPlayerName())));
+    EXPECT_EQ(textOf("Label_Banking_Loans_NoOffer").find("{0}"), std::string::npos);
     EXPECT_EQ(lastAction(), fake->formatWord(17002, std::string("16,777,217")));
     EXPECT_EQ(w<gui::List>("List_Existing_Loans").getNumberOfItems(), 2u) << "the header and the loan";
     // Paying back more than cash and free credit is refused and changes nothing.

@@ -124,8 +124,13 @@ TEST_F(FinanceTutorialTest, BankingFromItsOfferThroughItsFourSectionsToTheWindow
     // No loan or bond offer this month: the tour says so.
     EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(9721));
     EXPECT_EQ(fake->voices.size(), 21u);
-    // Closing the bank ends the tour for good.
+    // Closing the bank ends the tour for good; a voice still speaking pauses.
+    fake->voiceExists = true;
+    fake->voicePlaying = true;
     w("Window_Banking").hide();
+    EXPECT_TRUE(fake->voicePaused);
+    EXPECT_FALSE(fake->voicePlaying);
+    fake->voiceExists = false;
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(fake->step, -1);
     EXPECT_TRUE(finished("Banking1"));

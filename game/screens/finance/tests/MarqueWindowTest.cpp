@@ -269,6 +269,7 @@ TEST_F(MarqueWindowTest, RestructuringChecksBeforeItApplies) {
     press("Button_Restructure");
     ASSERT_TRUE(shown("Panel_PlayerRestructure"));
     EXPECT_TRUE(shown("List_Marques")) << "opened beside the marque list, which stays";
+    EXPECT_TRUE(shown("Button_ReturnToStockMain2")) << "with the second way back to the market";
     // The company's own logo is offered with the free arrow; the rival's star is not.
     auto& logos = w<gui::ComboBox>("Combo_Restructure_NewLogo");
     ASSERT_EQ(logos.getNumberOfItems(), 1u);

@@ -329,4 +329,32 @@ TEST_F(StockWindowTest, MergerWhenTheBoardApproves) {
     EXPECT_EQ(company("OWNER_ID", 1), 0);
     EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), name);
     EXPECT_EQ(fake->sounds.back(), "Success");
+    // The rebuilt window shows the player's renamed company; the log still names the one merged in.
+    EXPECT_EQ(screen->shownCompanyId(), 0);
+    EXPECT_EQ(lastAction(), fake->formatWord(17031, std::string("O'Brien | Sons")));
+}
+
+// In 1900, with the board refusing: fewer than ten years since the last merger are counted down,
+// none at all (year 0) reads as the year itself.
+TEST_F(StockWindowTest, ARefusingBoardCountsTheYearsSinceTheLastMergerToTen) {
+    struct Case {
+        const char* lastMerger;
+        std::string terms;
+    };
+    const Case cases[] = {
+        {"1897", fake->formatWord(14510, 7)},
+        {"1893", fake->formatWord(14510, 3)},
+        {"1890", fake->formatWord(14509, std::string("O'Brien | Sons"))},
+        {"0", fake->formatWord(14509, std::string("O'Brien | Sons"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastMerger);
+        exec(std::string("UPDATE GameInfo SET GameInfo_Data = '") + c.lastMerger +
+             "' WHERE GameInfo_Varible = 'ConsolidationYear'");
+        showRival();
+        press("Button_Stock_Merge");
+        ASSERT_TRUE(shown("Panel_Merger"));
+        EXPECT_EQ(textOf("Label_Merger_AqusitionCosts"), c.terms);
+        EXPECT_FALSE(w("Button_Merger_Purchase").getVisible());
+    }
 }

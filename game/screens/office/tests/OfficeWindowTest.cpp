@@ -314,8 +314,13 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              screenshot("Office_TutorialSidePanel.png");
              tutorial->showOfficeStep(-1, *officeSheet());
              closeWindows();
-             // The side panel out, its memos button counting the player's memos; the next
-             // frame with the pointer far left slides it back.
+             // The side panel out, its memos button counting the player's memos and its lists
+             // holding a design in development and the recent activity; the next frame with
+             // the pointer far left slides it back.
+             data->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Name) VALUES "
+                        "(9901, 0, 1, 2.5, 'Ladder frame 1900')");
+             data->insertPlayerAction(0, "Raised the price of the Runabout in every branch by $25", "", "whiteCheck.png");
+             data->insertPlayerAction(0, "Hired every factory line to full strength", "", "whiteCheck.png");
              officeSheet()->findWidget("SidePanel")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
              scan.scan(officeSheet(), "SidePanel");
              screenshot("Office_SidePanel.png");

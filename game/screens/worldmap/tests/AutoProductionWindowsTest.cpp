@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "screens/common/tests/ScreenFixture.h"
+#include "gui/Window.h"
 #include "MapWindowFixture.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -142,6 +144,18 @@ TEST_F(AutoProductionWindowsTest, TheFactoryWindowPagesTheDesignsAndMovesThemBet
     EXPECT_EQ(stored(), "0:0 0:0 region 0");
 }
 
+// Rows shorter than 45 characters hide a design list's sideways bar, except that the city's
+// offered designs show it again where a row is still wider than the list.
+TEST_F(AutoProductionWindowsTest, AShortRowWiderThanTheOfferedListStillScrollsSideways) {
+    n(kAvailable).setWidth(30);
+    n(kLimited).setWidth(30);
+    gd->exec("UPDATE FactoryInfo SET APModelLimit = '0,1005' WHERE Company_ID = 0 AND City_ID = 3");
+    openCity();
+    ASSERT_TRUE(n("Win_FactoryAutoProduction").getVisible());
+    EXPECT_TRUE(n<gui::List>(kAvailable).getHScrollBar()->getVisible());
+    EXPECT_FALSE(n<gui::List>(kLimited).getHScrollBar()->getVisible());
+}
+
 TEST_F(AutoProductionWindowsTest, ApplyStoresTheFactorysLimitsOrSaysTheyWereNotStored) {
     openCity();
     select(kAvailable, 2);
@@ -188,12 +202,22 @@ TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimit
     // The factories differ in their marque limit and in their models.
     gd->exec("UPDATE FactoryInfo SET APMarqueLimit = 1, APModelLimit = '0,1005' WHERE Company_ID = 0 AND City_ID = 2");
     gd->exec("UPDATE FactoryInfo SET APMarqueLimit = 0, APModelLimit = '0' WHERE Company_ID = 0 AND City_ID = 3");
+    // It comes to the middle also under a kept layout, under the sheet's own title.
+    auto& window = n<gui::Window>("Win_FactoryAutoProduction_District");
+    const std::string title = window.getTitleBarText();
+    fake->layouts.worldmap = true;
+    window.setPosition(1, 2);
     openWest();
     ASSERT_TRUE(n("Win_FactoryAutoProduction_District").getVisible());
+    EXPECT_TRUE(centred("Win_FactoryAutoProduction_District"));
+    EXPECT_EQ(window.getTitleBarText(), title);
     EXPECT_FALSE(n("Window_District_FactoryMod_CarSelector").getVisible());
     EXPECT_FALSE(n("Panel_District_FactorViewDetails").getVisible());
     EXPECT_FALSE(n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").getChecked());
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueLimit_District"), word(5026));
+    // Small, and left out of the player's font offset.
+    EXPECT_EQ(n<gui::TextUser>("Label_FactoryAutoProduction_MarqueLimit_District").getTextSegments().front().font,
+              "Sans.10 fixed");
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueRestricted_District"), word(5024));
     // No common model list: the note in its place.
     EXPECT_FALSE(n("List_FactoryAutoProduction_LimitedTo_District").getVisible());
@@ -232,7 +256,16 @@ TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimit
     press("Button_District_Factory_Produce");
     EXPECT_TRUE(n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").getChecked());
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueLimit_District"), word(5019));
+    EXPECT_FALSE(n("Label_FactoryAutoProduction_DistrictDifference").getVisible());
+    // Unticked, the lists come back and the note is left as it was.
     n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").setChecked(false);
+    EXPECT_TRUE(n("List_FactoryAutoProduction_LimitedTo_District").getVisible());
+    EXPECT_FALSE(n("Label_FactoryAutoProduction_DistrictDifference").getVisible());
+    // Agreeing on no limit at all, the note says so rather than that they differ.
+    gd->exec("UPDATE FactoryInfo SET APMarqueLimit = 0, APModelLimit = '0' WHERE Company_ID = 0");
+    n("Win_FactoryAutoProduction_District").hide();
+    press("Button_District_Factory_Produce");
+    EXPECT_FALSE(n("List_FactoryAutoProduction_LimitedTo_District").getVisible());
     EXPECT_TRUE(n("Label_FactoryAutoProduction_DistrictDifference").getVisible());
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_DistrictDifference"), word(31465));
 

@@ -144,8 +144,10 @@ TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasSh
     ASSERT_TRUE(n("Panel_BranchView").getVisible());
     EXPECT_TRUE(n("Button_Branch_QD_Dealers_Add_VAL").getVisible());
     EXPECT_TRUE(n("Button_Branch_QD_Dealers_Add_VAL_Help").getVisible());
+    const std::string title = n<gui::Window>("Win_Branch_IncreaseDealers").getTitleBarText();
     press("Button_Branch_QD_Dealers_Add_VAL");
     ASSERT_TRUE(n("Win_Branch_IncreaseDealers").getVisible());
+    EXPECT_EQ(n<gui::Window>("Win_Branch_IncreaseDealers").getTitleBarText(), title);
     EXPECT_TRUE(n("Button_Win_Branch_IncreaseDealers_Yes").getVisible());
     EXPECT_FALSE(n("Button_Win_Branch_IncreaseDealers_Yes_District").getVisible());
     const std::string offer = textOf("Label_Win_Branch_IncreaseDealers");
@@ -163,6 +165,7 @@ TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasSh
     gd->exec("UPDATE BranchInfo SET DealershipLastBoost = 0 WHERE Company_ID = 0 AND City_ID = 2");
     openWest();
     press("Button_Branch_QD_Dealers_Add_VAL_District");
+    EXPECT_EQ(n<gui::Window>("Win_Branch_IncreaseDealers").getTitleBarText(), title);
     EXPECT_TRUE(n("Button_Win_Branch_IncreaseDealers_Yes_District").getVisible());
     EXPECT_FALSE(n("Button_Win_Branch_IncreaseDealers_Yes").getVisible());
 }

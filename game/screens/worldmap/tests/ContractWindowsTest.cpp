@@ -184,17 +184,23 @@ TEST_F(ContractWindowsTest, AVehicleContractShipsFromTheChosenFactoryCity) {
              "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
     const std::string factory = value("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3");
     gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, MaxMonth_Build, Reserve) "
-             "VALUES (9001, 0, 3, " + factory + ", 900, 2, 120, 0)");
+             "VALUES (9001, 0, 3, " + factory + ", 900, 2, 1200, 0)");
     gd->exec("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, RequestType, "
              "UnitsMovedMonth, UnitsMovedTotal, UnitsNeeded, Active, Penalty, ContractPullCityID) VALUES (50, 0, 0, "
              "'Taxis', 'Metro', 900, 1, 100, 150, 600, 1, 1000, -1)");
     press("Button_UpperPanel_Contracts");
     ASSERT_TRUE(n("Panel_Contracts_AssingOverview_Vehicles").getVisible());
-    // 120 a month can be built against 100 needed: covered.
+    // 1200 a month can be built against 100 needed: covered.
     EXPECT_EQ(rowColour("List_Contracts_AssingOverview", 1), gui::ColourValue::Green);
     const std::string text = textOf("Label_Contracts_AssingOverview_VehiclesList");
     EXPECT_EQ(text.substr(0, text.find('\n')), fake->formatWord(12388, "100"));
     EXPECT_NE(text.find(fake->formatWord(13819, "450")), std::string::npos);
+    // The district total with separators, each factory's line with its plain figure.
+    EXPECT_NE(text.find(fake->formatWord(13818, "1,200", "0")), std::string::npos) << text;
+    EXPECT_NE(text.find(fake->formatWord(14806, "1200", gd->getCityNameFromID(3))), std::string::npos) << text;
+    // The headings in the ordinary label size.
+    for (const char* heading : {"Label_Contracts_AssingOverview_Header", "Label_Contracts_AssingOverview_Selected_Header"})
+        EXPECT_EQ(n<gui::TextUser>(heading).getTextSegments().front().font, "Sans.12") << heading;
     auto& pull = n<gui::ComboBox>("Combo_Contracts_AssingOverview_SetFactoryPull");
     EXPECT_EQ(pull.getSelectedItem()->getIndex(), 0);  // no city chosen yet
     pull.selectItem(1);

@@ -469,6 +469,49 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 900"), "0");
 }
 
+// The district's production window keeps the sheet's title and picks again the vehicle last
+// picked in either production window, on its page; with none of the district's rows that
+// vehicle, the first row.
+TEST_F(DistrictFactoryWindowTest, TheProductionWindowPicksTheVehicleLastPickedInEitherWindow) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES "
+             "(900, 0, 0, 'Roadster', 'Oak', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920), "
+             "(901, 0, 0, 'Tourer', 'Elm', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    auto& w = n<gui::Window>("Window_District_FactoryMod_CarSelector");
+    const std::string title = w.getTitleBarText();
+    auto pickedText = [&](const char* listName) {
+        auto& list = n<gui::List>(listName);
+        auto selection = list.getSelection();
+        return selection.empty() ? std::string() : dynamic_cast<gui::TextUser*>(selection.front())->getText();
+    };
+    // Picked in the city window of the head office's city.
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    auto& cityList = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
+    for (int i = 1; i < static_cast<int>(cityList.getNumberOfItems()); ++i)
+        if (dynamic_cast<gui::TextUser*>(cityList.getItem(i))->getText().find("Elm Tourer") != std::string::npos)
+            cityList.selectItem(i);
+    ASSERT_NE(pickedText("List_FactoryMod_CarSelection_AviableCars").find("Elm Tourer"), std::string::npos);
+    n("Window_FactoryMod_CarSelector").hide();
+    openWest();
+    press("Button_District_Factory_Produce");
+    auto& list = n<gui::List>("List_District_FactoryMod_CarSelection_AviableCars");
+    ASSERT_EQ(dynamic_cast<gui::TextUser*>(list.getItem(1))->getText().find("Elm Tourer"), std::string::npos);
+    EXPECT_NE(pickedText("List_District_FactoryMod_CarSelection_AviableCars").find("Elm Tourer"), std::string::npos);
+    EXPECT_EQ(w.getTitleBarText(), title);
+    // A filter changed lists the rows again with the vehicle picked, and leaves the window where it is.
+    w.setPosition(1, 2);
+    n<gui::ComboBox>("Combo_District_FactoryMod_CarSelection_CarTypes").selectItem(0);
+    EXPECT_EQ(w.getPosition(), gui::Point(1, 2));
+    EXPECT_NE(pickedText("List_District_FactoryMod_CarSelection_AviableCars").find("Elm Tourer"), std::string::npos);
+    // A vehicle the district does not list: its first row.
+    gd->exec("UPDATE CarInfo SET Status = 0 WHERE Car_ID = 901");
+    press("Button_District_Factory_Produce");
+    EXPECT_EQ(pickedText("List_District_FactoryMod_CarSelection_AviableCars"),
+              dynamic_cast<gui::TextUser*>(list.getItem(1))->getText());
+}
+
 TEST_F(DistrictFactoryWindowTest, ADatabaseErrorNeverMakesADistrictCityLookFree) {
     press("Button_UpperPanel_Districting");
     n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
@@ -533,9 +576,50 @@ TEST_F(DistrictFactoryWindowTest, ThePanelAsksContractDemandByKindAndNeedsADistr
     gd->exec("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 3");
     ASSERT_TRUE(pick("Oak Roadster"));
     EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_WearWarning"), fake->words.at(13947));
+    EXPECT_EQ(n<gui::TextUser>("Label_District_FactoryMod_CarSelector_WearWarning").getTextSegments().front().font,
+              "Sans.12");
     // With the district given up, demand in reach has nothing to reach from.
     n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(0);
     ASSERT_TRUE(pick("Oak Roadster"));
-    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_LocalDemandVal"), fake->words.at(32640));
-    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_UnfilledDemandVal"), fake->words.at(32640));
+    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_LocalDemandVal"), "Error");
+    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_UnfilledDemandVal"), "Error");
+}
+
+// A typed amount moves the district's bars: one line more only once the speed, stepped back
+// from an overshoot, still runs above three quarters.
+TEST_F(DistrictFactoryWindowTest, ATypedAmountStepsBackFromAnOvershootBeforeTakingAnotherLine) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, 'Roadster', 'Oak', 1, "
+             "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0");
+    gd->exec("UPDATE FactoryInfo SET MaxCarsInProduction = 3, CarsInProduction = 0 WHERE City_ID = 2 AND Company_ID = 0");
+    openWest();
+    press("Button_District_Factory_Produce");
+    auto& list = n<gui::List>("List_District_FactoryMod_CarSelection_AviableCars");
+    for (int i = 1; i < static_cast<int>(list.getNumberOfItems()); ++i)
+        if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("1920 Oak Roadster") != std::string::npos)
+            list.selectItem(i);
+    ASSERT_FALSE(list.getSelection().empty());
+    struct Row {
+        const char* typed;
+        float share, speed;
+        const char* box;
+    } rows[] = {
+        // 13 lines (3 and 10). Two lines, one in each city: up by 0.1 to 0.8, which overshoots;
+        // stepped back with the step halved at each overshoot it makes 127 at 0.7 + 0.025 +
+        // 0.0125. A third line taken at 0.8 before stepping back would end at 3/13 and 0.6125.
+        {"127", 2.0f / 13, 0.7375f, "127"},
+        {"0", 0, 0, "0"},
+        // Beyond every line at full speed: both bars full, the box the district's most.
+        {"5000", 1, 1, "1483"},
+    };
+    auto& box = n<gui::TextBox>("TextBox_District_FactoryMod_Production_Amount");
+    for (const Row& r : rows) {
+        box.setText(r.typed);
+        press("Button_District_FactoryMod_Production_AmountApply");
+        EXPECT_FLOAT_EQ(n<gui::ScrollBar>("HScrollBar_District_FactoryMod_AssignLines").getPercentage(), r.share) << r.typed;
+        EXPECT_FLOAT_EQ(n<gui::ScrollBar>("HScrollBar_District_FactoryMod_ProductionSpeed").getPercentage(), r.speed)
+            << r.typed;
+        EXPECT_EQ(box.getText(), r.box) << r.typed;
+    }
 }

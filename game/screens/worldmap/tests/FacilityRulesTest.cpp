@@ -232,6 +232,17 @@ TEST(FacilityRules, ProductionCapacityAndStaff) {
     in.qualityValue = 10;
     const float low = fastPow(1.01f, 51) * (0.33f * 125) + 26 + 102;
     EXPECT_EQ(productionCapacity(in, 1, 1), static_cast<int>(low + 1));
+    // No requirement: the ratio 60 / 0.1 is lowered to 1.67 for the city's lines; the amount
+    // search and the district window take the factory's own quality, a ratio of 1. A factory
+    // of no quality either is taken at a ratio of 1 too.
+    in = line1950();
+    in.requirement = 0;
+    // 1.01^51 = 1.6611: 1.6611 x 1.67 x 125 + 128 = 474.8, plus 1 makes 475; at a ratio of 1,
+    // 1.6611 x 125 + 128 = 335.6, plus 1 makes 336.
+    EXPECT_EQ(productionCapacity(in, 1, 1), 475);
+    EXPECT_EQ(productionCapacity(atOwnQualityWithoutRequirement(in), 1, 1), 336);
+    in.qualityValue = 0;
+    EXPECT_EQ(productionCapacity(atOwnQualityWithoutRequirement(in), 1, 1), 336);
 }
 
 TEST(FacilityRules, ATypedAmountMovesTheBarsToIt) {

@@ -1,4 +1,5 @@
 // The paged vehicle list of the city production window, and its paging and cell rules.
+#include <algorithm>
 #include <cstdlib>
 
 #include "screens/common/tests/ScreenFixture.h"
@@ -62,6 +63,16 @@ TEST_F(ProductionListsTest, FortyOneDesignsMakeTwoPagesAndAPickOnPageTwoIsThatDe
     ASSERT_TRUE(n("Window_FactoryMod_CarSelector").getVisible());
     auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
     EXPECT_EQ(list.getNumberOfItems(), 41u);  // the header and 40 designs
+    // Each column is its widest cell over all pages, header included, and two characters more:
+    // the rows' cells are "0", "0", "0", "1920 Oak Model1xx" (17) and "Sedan" (5).
+    const std::pair<int, size_t> columns[] = {{2224, 1}, {2698, 1}, {2699, 1}, {337, 17}, {131, 5}};
+    std::string header;
+    for (const auto& [word, cell] : columns) {
+        const std::string& text = fake->words.at(word);
+        if (!header.empty()) header += " | ";
+        header += text + std::string(std::max(text.size(), cell) + 2 - text.size(), ' ');
+    }
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(list.getItem(0))->getText(), header);
     EXPECT_EQ(n<gui::TextUser>("Label_FactoryMod_CarSelection_Page").getText(), fake->formatWord(13812, 1, 2));
     press("Button_FactoryMod_CarSelection_PageLeft");  // already on the first page
     EXPECT_EQ(n<gui::TextUser>("Label_FactoryMod_CarSelection_Page").getText(), fake->formatWord(13812, 1, 2));

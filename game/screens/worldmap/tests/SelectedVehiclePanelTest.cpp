@@ -58,6 +58,7 @@ protected:
     gui::ColourValue colourOf(const std::string& name) {
         return n<gui::TextUser>(name).getTextSegments().front().colour;
     }
+    std::string fontOf(const std::string& name) { return n<gui::TextUser>(name).getTextSegments().front().font; }
     std::string factory;
 };
 
@@ -95,7 +96,10 @@ TEST_F(SelectedVehiclePanelTest, TheQualityTrendIsGreenRisingOrSteadyAndLightRed
     } rows[] = {
         {"0.25", "61.250 +0.02", true},   // (0.55 - 0.25) / 15
         {"1", "61.250 -0.03", false},     // (0.55 - 1) / 15
-        {"0.55", "61.250 +0.00", true},   // no change, whatever sign the rounding leaves
+        {"0.5", "61.250 +0.00", true},    // (0.55 - 0.5) / 15 = +0.0033
+        {"0.6", "61.250 -0.00", false},   // (0.55 - 0.6) / 15 = -0.0033: a fall, however small
+        // The line speed 0.55 held in single precision is a hair above 0.55: a fall too.
+        {"0.55", "61.250 -0.00", false},
     };
     for (const Row& r : rows) {
         gd->exec(std::string("UPDATE CarManufactor SET Speed = ") + r.speed + " WHERE Index_ID = 9000");
@@ -116,6 +120,7 @@ TEST_F(SelectedVehiclePanelTest, TheWarningNamesTheFactorysConditionGovernmentAn
         bool war;
         int morale, target;
         std::string warning;  // empty: hidden
+        std::string font = "Sans.12";  // the capacity warning alone leaves out the player's offset
     } rows[] = {
         {"worn, government positive", 50, 1, false, 100, 1000, fake->formatWord(14953, "500")},
         {"sound, government 0", 90, 0, false, 100, 1000, fake->formatWord(14952, "500")},
@@ -124,7 +129,9 @@ TEST_F(SelectedVehiclePanelTest, TheWarningNamesTheFactorysConditionGovernmentAn
         {"worn, government 0", 60, 0, true, 100, 1000, fake->formatWord(14951, "300")},
         {"morale below 75", 90, 1, false, 74, 1000, fake->words.at(10995)},
         // The bars' capacity of 2 is above a target of 1.
-        {"capacity above the target", 90, 1, false, 100, 1, fake->words.at(14779)},
+        {"capacity above the target", 90, 1, false, 100, 1, fake->words.at(14779), "Sans.12 fixed"},
+        // The factory's state stands over the capacity: 1 x 0.5 = 0.
+        {"capacity above the target, worn", 50, 1, false, 100, 1, fake->formatWord(14953, "0")},
         {"nothing to say", 90, 1, false, 100, 1000, ""},
     };
     gd->execBound("INSERT INTO ContractRequests (IndexID, Active, CityLimit, FleetType, RequestType, ContractsForRacing, "
@@ -144,6 +151,7 @@ TEST_F(SelectedVehiclePanelTest, TheWarningNamesTheFactorysConditionGovernmentAn
         if (r.warning.empty()) continue;
         EXPECT_EQ(textOf("Label_FactoryMod_CarSelector_WearWarning"), r.warning) << r.name;
         EXPECT_EQ(colourOf("Label_FactoryMod_CarSelector_WearWarning"), kLightRed) << r.name;
+        EXPECT_EQ(fontOf("Label_FactoryMod_CarSelector_WearWarning"), r.font) << r.name;
     }
 }
 
@@ -155,6 +163,7 @@ TEST_F(SelectedVehiclePanelTest, MovingTheBarsWarnsOfWhatTheLinesWouldMakeInAWor
     n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").setPercentage(1);
     EXPECT_EQ(n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").getText(), "6");
     EXPECT_EQ(textOf("Label_FactoryMod_CarSelector_WearWarning"), fake->formatWord(14953, "3"));
+    EXPECT_EQ(fontOf("Label_FactoryMod_CarSelector_WearWarning"), "Sans.12");
     // No lines: the warning stays as it was.
     n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").setPercentage(0);
     EXPECT_EQ(textOf("Label_FactoryMod_CarSelector_WearWarning"), fake->formatWord(14953, "3"));

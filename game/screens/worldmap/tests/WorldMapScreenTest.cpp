@@ -385,8 +385,14 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
 TEST_F(WorldMapScreenTest, BuildingABranchBooksItsCostAndTheYearlyLimitIsReported) {
     screen->selectCity("3");
     const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
+    fake->fitted.clear();
     press("Button_CityInfo_Branch");
     ASSERT_TRUE(n("Panel_BranchBuilder").getVisible());
+    // The panel's heading in the ordinary size, fitted.
+    EXPECT_EQ(textOf("Label_BuildBranch_Header"), fake->words.at(14926));
+    EXPECT_EQ(n<gui::TextUser>("Label_BuildBranch_Header").getTextSegments().front().font, "Sans.12");
+    EXPECT_NE(std::find(fake->fitted.begin(), fake->fitted.end(), "Label_BuildBranch_Header"),
+              fake->fitted.end());
     n<gui::ScrollBar>("HScrollBar_BuildBranch_DealerResources").setPercentage(0.6f);
     const std::int64_t cost = amountOf(textOf("Label_BuildBranch_CostVAL"));
     ASSERT_GT(cost, 0);
@@ -461,8 +467,17 @@ TEST_F(WorldMapScreenTest, MarketingBudgetsAreParsedAndStored) {
     screen->selectCity("2");
     press("Button_CityInfo_Marketing");
     ASSERT_TRUE(n("Window_Marketing").getVisible());
-    press("Button_Billboards");
-    EXPECT_EQ(textOf("Label_Market_Chosen"), fake->words.at(2438) + ": ");
+    // Each medium's name as the chosen one; sports and miscellaneous stand without the colon.
+    const std::pair<const char*, std::string> chosen[] = {
+        {"Button_Newspapers", fake->words.at(14417) + ": "}, {"Button_Mags", fake->words.at(2439) + ": "},
+        {"Button_Sports", fake->words.at(576)},              {"Button_Events", fake->words.at(2441) + ": "},
+        {"Button_Misc", fake->words.at(581)},                {"Button_Radio", fake->words.at(2442) + ": "},
+        {"Button_Billboards", fake->words.at(2438) + ": "},
+    };
+    for (const auto& [button, text] : chosen) {
+        press(button);
+        EXPECT_EQ(textOf("Label_Market_Chosen"), text) << button;
+    }
     for (const char* bad : {"", "1.2.3", "12a"}) {
         n<gui::TextBox>("TextBox_Market_Numbers").setText(bad);
         press("Button_Market_Numbers_Save");
