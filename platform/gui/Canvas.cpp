@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <mutex>
 
 #include "gui/Fonts.h"
 
@@ -178,13 +180,88 @@ ScaledBitmap scaleBitmap(const Bitmap& pic, const Rect& dest, float border) {
     return out;
 }
 
+namespace {
+
+struct KeptPixels {
+    std::mutex lock;
+    std::vector<std::vector<std::uint8_t>> kept;  // oldest first
+    size_t bytes = 0;
+};
+
+// Never destroyed: a canvas may go after every static of the program.
+KeptPixels& keptPixels() {
+    static KeptPixels* k = new KeptPixels;
+    return *k;
+}
+
+std::vector<std::uint8_t> takePixels(size_t bytes) {
+    if (bytes >= Canvas::kKeptFrom) {
+        KeptPixels& k = keptPixels();
+        std::lock_guard<std::mutex> hold(k.lock);
+        for (auto it = k.kept.rbegin(); it != k.kept.rend(); ++it) {
+            if (it->size() != bytes) continue;
+            std::vector<std::uint8_t> pixels = std::move(*it);
+            k.kept.erase(std::next(it).base());
+            k.bytes -= bytes;
+            std::memset(pixels.data(), 0, bytes);
+            return pixels;
+        }
+    }
+    return std::vector<std::uint8_t>(bytes, 0);
+}
+
+void keepPixels(std::vector<std::uint8_t>&& pixels) {
+    const size_t bytes = pixels.size();
+    if (bytes < Canvas::kKeptFrom || bytes > Canvas::kKeptBytes) return;
+    KeptPixels& k = keptPixels();
+    std::lock_guard<std::mutex> hold(k.lock);
+    k.kept.push_back(std::move(pixels));
+    k.bytes += bytes;
+    while (k.bytes > Canvas::kKeptBytes) {
+        k.bytes -= k.kept.front().size();
+        k.kept.erase(k.kept.begin());
+    }
+}
+
+}  // namespace
+
+size_t Canvas::keptBytes() {
+    KeptPixels& k = keptPixels();
+    std::lock_guard<std::mutex> hold(k.lock);
+    return k.bytes;
+}
+
 Canvas::Canvas(int width, int height) {
     bitmap_.width = std::max(0, width);
     bitmap_.height = std::max(0, height);
-    bitmap_.rgba.assign(static_cast<size_t>(bitmap_.width) * bitmap_.height * 4, 0);
+    bitmap_.rgba = takePixels(static_cast<size_t>(bitmap_.width) * bitmap_.height * 4);
     clip_ = Rect(0, 0, static_cast<float>(bitmap_.width), static_cast<float>(bitmap_.height));
     limit_ = PixelRect(0, 0, bitmap_.width, bitmap_.height);
     updateBounds();
+}
+
+Canvas::~Canvas() { keepPixels(std::move(bitmap_.rgba)); }
+
+Canvas::Canvas(Canvas&& o) noexcept
+    : bitmap_(std::move(o.bitmap_)),
+      clip_(o.clip_),
+      limit_(o.limit_),
+      bounds_(o.bounds_),
+      columns_(std::move(o.columns_)) {
+    o.bitmap_ = Bitmap();
+}
+
+Canvas& Canvas::operator=(Canvas&& o) noexcept {
+    if (this != &o) {
+        keepPixels(std::move(bitmap_.rgba));
+        bitmap_ = std::move(o.bitmap_);
+        o.bitmap_ = Bitmap();
+        clip_ = o.clip_;
+        limit_ = o.limit_;
+        bounds_ = o.bounds_;
+        columns_ = std::move(o.columns_);
+    }
+    return *this;
 }
 
 void Canvas::clear(const ColourValue& c) {
@@ -321,11 +398,25 @@ void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, float opacity, floa
     columns_.resize(static_cast<size_t>(area.width()));
     for (int x = area.x0; x < area.x1; ++x)
         columns_[static_cast<size_t>(x - area.x0)] = sourceIndex(x, dest.x, dest.width, pic.width, border) * 4;
+    // A row drawn from opaque pixels alone is what was there replaced: the next row drawn
+    // from the same picture row (a picture drawn larger) is a copy of it.
+    int copiedRow = -1;
+    const size_t bytes = static_cast<size_t>(area.width()) * 4;
     for (int y = area.y0; y < area.y1; ++y) {
         const int sy = sourceIndex(y, dest.y, dest.height, pic.height, border);
-        const std::uint8_t* source = &pic.rgba[static_cast<size_t>(sy) * pic.width * 4];
         std::uint8_t* p = row(y) + area.x0 * 4;
-        for (int i = 0; i < area.width(); ++i, p += 4) drawPixel(p, source + columns_[static_cast<size_t>(i)], opacity);
+        if (sy == copiedRow) {
+            std::memcpy(p, p - static_cast<size_t>(bitmap_.width) * 4, bytes);
+            continue;
+        }
+        const std::uint8_t* source = &pic.rgba[static_cast<size_t>(sy) * pic.width * 4];
+        std::uint8_t alphas = 255;
+        for (int i = 0; i < area.width(); ++i, p += 4) {
+            const std::uint8_t* s = source + columns_[static_cast<size_t>(i)];
+            alphas &= s[3];
+            drawPixel(p, s, opacity);
+        }
+        copiedRow = opacity == 1.0f && alphas == 255 ? sy : -1;
     }
 }
 

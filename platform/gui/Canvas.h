@@ -36,7 +36,18 @@ ScaledBitmap scaleBitmap(const Bitmap& picture, const Rect& dest, float border =
 
 class Canvas {
 public:
+    // A clear canvas. The pixels of a large canvas let go are kept (up to kKeptBytes) and
+    // serve the next canvas of their size, cleared: screens come and go with canvases of
+    // the screen's size, and fresh memory of that size costs more than clearing it.
     Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = default;
+    Canvas& operator=(const Canvas&) = default;
+    Canvas(Canvas&& o) noexcept;
+    Canvas& operator=(Canvas&& o) noexcept;
+    static constexpr size_t kKeptFrom = size_t(1) << 20;
+    static constexpr size_t kKeptBytes = size_t(32) << 20;
+    static size_t keptBytes();
     int width() const { return bitmap_.width; }
     int height() const { return bitmap_.height; }
     const Bitmap& bitmap() const { return bitmap_; }

@@ -29,28 +29,48 @@ Window* windowNamed(const Sheet& sheet, const std::string& name) {
     return nullptr;
 }
 
-// Whether pixels [from, to) of a row are all clear (alpha 0), read 16 at a time.
-bool clearPixels(const std::uint8_t* row, int from, int to) {
-    std::uint32_t any = 0;
-    for (int x = from; x < to; ++x) {
-        std::uint32_t p;
-        std::memcpy(&p, row + static_cast<size_t>(x) * 4, 4);
-        any |= p;
+// The alpha bytes of two pixels read as one word.
+constexpr std::uint64_t kAlphas = 0xff000000ff000000ull;
+
+// The first pixel of [from, to) of a row that is not clear, or to; eight at a time.
+int firstNotClear(const std::uint8_t* row, int from, int to) {
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+        std::uint64_t w[4];
+        std::memcpy(w, row + static_cast<size_t>(x) * 4, sizeof w);
+        if ((w[0] | w[1] | w[2] | w[3]) & kAlphas) break;
     }
-    return (any >> 24) == 0;
+    for (; x < to; ++x)
+        if (row[static_cast<size_t>(x) * 4 + 3]) return x;
+    return to;
+}
+
+// One past the last pixel of [from, to) of a row that is not clear, or from.
+int endOfNotClear(const std::uint8_t* row, int from, int to) {
+    int x = to;
+    for (; x - 8 >= from; x -= 8) {
+        std::uint64_t w[4];
+        std::memcpy(w, row + static_cast<size_t>(x - 8) * 4, sizeof w);
+        if ((w[0] | w[1] | w[2] | w[3]) & kAlphas) break;
+    }
+    for (; x > from; --x)
+        if (row[static_cast<size_t>(x - 1) * 4 + 3]) return x;
+    return from;
 }
 
 bool opaquePixels(const std::uint8_t* row, int from, int to) {
-    std::uint32_t all = 0xffffffffu;
-    for (int x = from; x < to; ++x) {
-        std::uint32_t p;
-        std::memcpy(&p, row + static_cast<size_t>(x) * 4, 4);
-        all &= p;
+    int x = from;
+    std::uint64_t all = ~std::uint64_t(0);
+    for (; x + 8 <= to; x += 8) {
+        std::uint64_t w[4];
+        std::memcpy(w, row + static_cast<size_t>(x) * 4, sizeof w);
+        all &= w[0] & w[1] & w[2] & w[3];
     }
-    return (all >> 24) == 0xff;
+    if ((all & kAlphas) != kAlphas) return false;
+    for (; x < to; ++x)
+        if (row[static_cast<size_t>(x) * 4 + 3] != 255) return false;
+    return true;
 }
-
-constexpr int kChunk = 16;
 
 }  // namespace
 
@@ -64,15 +84,11 @@ LayerPiece scanPieceBand(const Bitmap& picture, int y0, int y1) {
     int x0 = w, x1 = 0;
     for (int y = y0; y < y1; ++y) {
         const std::uint8_t* row = &picture.rgba[static_cast<size_t>(y) * w * 4];
-        int first = 0;
-        while (first < x0 && clearPixels(row, first, std::min(first + kChunk, w))) first += kChunk;
-        while (first < x0 && row[static_cast<size_t>(first) * 4 + 3] == 0) ++first;
+        // Only what would widen the band is looked at.
+        const int first = firstNotClear(row, 0, x0);
         x0 = std::min(x0, first);
         if (first >= w) continue;
-        int last = w;
-        while (last > x1 && clearPixels(row, std::max(last - kChunk, 0), last)) last -= kChunk;
-        while (last > x1 && row[static_cast<size_t>(last - 1) * 4 + 3] == 0) --last;
-        x1 = std::max(x1, last);
+        x1 = std::max(x1, endOfNotClear(row, std::max(x1, first), w));
     }
     LayerPiece piece;
     if (x0 >= x1) return piece;
@@ -174,7 +190,8 @@ void SheetLayers::paintLayer(PaintedLayer& l, const Widget& root, const Rect& ar
     }
     // The first part notes every texture the layer shows, painted or not; the others none.
     for (size_t i = 0; i < parts.size(); ++i) {
-        l.canvas.clearRect(parts[i]);
+        // A canvas made anew is clear already.
+        if (!l.remade) l.canvas.clearRect(parts[i]);
         l.canvas.setLimit(parts[i]);
         painter_.setCollectingImages(i == 0);
         if (i == 0) painter_.clearExternalImages();

@@ -51,7 +51,83 @@ Ogre::MaterialPtr makeMaterial(const std::string& name, const std::string& textu
     material->load();
     return material;
 }
+
+// Layer textures outlive the manager that made them: every screen change makes a new
+// manager, and making a texture of the screen's size costs a software renderer several
+// milliseconds, so the next manager takes a kept one of the same size (with its two
+// materials) instead. They are held by name only: when the engine goes, its managers take
+// them along, and a name they no longer know is dropped here.
+struct KeptTexture {
+    std::string texture, material, opaqueMaterial;
+    int width = 0, height = 0;
+    size_t bytes() const { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+};
+
+struct TextureStore {
+    std::vector<KeptTexture> kept;  // oldest first
+    size_t bytes = 0;
+    unsigned long made = 0;         // for names no engine has seen
+};
+
+TextureStore& textureStore() {
+    static TextureStore s;
+    return s;
+}
+
+void destroyKept(const KeptTexture& k) {
+    auto& materials = Ogre::MaterialManager::getSingleton();
+    for (const std::string* name : {&k.material, &k.opaqueMaterial})
+        if (materials.getByName(*name, kGroup)) materials.remove(*name, kGroup);
+    auto& textures = Ogre::TextureManager::getSingleton();
+    if (textures.getByName(k.texture, kGroup)) textures.remove(k.texture, kGroup);
+}
+
+// A kept texture of the size, or a new one; its pixels are whatever it held before.
+KeptTexture takeTexture(int width, int height) {
+    TextureStore& s = textureStore();
+    auto& textures = Ogre::TextureManager::getSingleton();
+    auto& materials = Ogre::MaterialManager::getSingleton();
+    for (auto it = s.kept.end(); it != s.kept.begin();) {
+        --it;
+        if (it->width != width || it->height != height) continue;
+        KeptTexture k = *it;
+        s.bytes -= k.bytes();
+        s.kept.erase(it);
+        if (textures.getByName(k.texture, kGroup) && materials.getByName(k.material, kGroup) &&
+            materials.getByName(k.opaqueMaterial, kGroup))
+            return k;
+        // Made by an engine that is gone, or half taken apart: whatever is left goes.
+        destroyKept(k);
+        it = s.kept.end();
+    }
+    KeptTexture k;
+    const std::string name = "GUI/Kept/" + std::to_string(++s.made);
+    k.texture = name + "/Texture";
+    k.material = name + "/Material";
+    k.opaqueMaterial = name + "/Opaque";
+    k.width = width;
+    k.height = height;
+    textures.createManual(k.texture, kGroup, Ogre::TEX_TYPE_2D, width, height, 0, Ogre::PF_BYTE_RGBA,
+                          Ogre::TU_DYNAMIC_WRITE_ONLY);
+    makeMaterial(k.material, k.texture);
+    makeMaterial(k.opaqueMaterial, k.texture, true);
+    return k;
+}
+
+// Keeps a texture no layer shows any more; the oldest go once the store is full.
+void keepTexture(const KeptTexture& k) {
+    TextureStore& s = textureStore();
+    s.kept.push_back(k);
+    s.bytes += k.bytes();
+    while (s.bytes > OgreGUIManager::kKeptTextureBytes && !s.kept.empty()) {
+        destroyKept(s.kept.front());
+        s.bytes -= s.kept.front().bytes();
+        s.kept.erase(s.kept.begin());
+    }
+}
 }  // namespace
+
+size_t OgreGUIManager::keptTextureBytes() { return textureStore().bytes; }
 
 struct OgreGUIManager::Layer {
     std::string name;
@@ -87,15 +163,29 @@ OgreGUIManager::~OgreGUIManager() {
     auto destroy = [&](Layer& l) {
         for (auto* image : l.images) overlays.destroyOverlayElement(image);
         for (auto* piece : l.pieces) overlays.destroyOverlayElement(piece);
-        if (l.opaqueMaterial) Ogre::MaterialManager::getSingleton().remove(l.opaqueMaterial);
         if (l.panel) overlays.destroyOverlayElement(l.panel);
         if (l.overlay) overlays.destroy(l.overlay);
-        if (l.material) Ogre::MaterialManager::getSingleton().remove(l.material);
-        if (l.texture) Ogre::TextureManager::getSingleton().remove(l.texture);
     };
-    for (auto& entry : layers_) destroy(*entry.second);
-    if (cursor_) destroy(*cursor_);
+    for (auto& entry : layers_) {
+        destroy(*entry.second);
+        giveBack(*entry.second);
+    }
+    if (cursor_) {
+        destroy(*cursor_);
+        Ogre::MaterialManager::getSingleton().remove(cursor_->material);
+        Ogre::TextureManager::getSingleton().remove(cursor_->texture);
+    }
     for (const auto& name : imageMaterials_) Ogre::MaterialManager::getSingleton().remove(name, kGroup);
+}
+
+void OgreGUIManager::giveBack(Layer& l) {
+    if (!l.texture) return;
+    // Elements still holding its materials are hidden or about to get others.
+    keepTexture(KeptTexture{l.texture->getName(), l.material->getName(), l.opaqueMaterial->getName(), l.width, l.height});
+    l.texture.reset();
+    l.material.reset();
+    l.opaqueMaterial.reset();
+    l.width = l.height = 0;
 }
 
 void OgreGUIManager::notifyViewportDimensionsChanged() {
@@ -125,12 +215,11 @@ void OgreGUIManager::showLayer(Layer& l, const PaintedLayer& painted, int zOrder
     const int w = pixels.width, h = pixels.height;
     auto* data = const_cast<std::uint8_t*>(pixels.rgba.data());
     if (w != l.width || h != l.height || !l.texture) {
-        auto& textures = Ogre::TextureManager::getSingleton();
-        if (l.texture) textures.remove(l.texture);
-        l.texture = textures.createManual(l.name + "/Texture", kGroup, Ogre::TEX_TYPE_2D, w, h, 0,
-                                          Ogre::PF_BYTE_RGBA, Ogre::TU_DYNAMIC_WRITE_ONLY);
-        l.material = makeMaterial(l.name + "/Material", l.texture->getName());
-        l.opaqueMaterial = makeMaterial(l.name + "/Opaque", l.texture->getName(), true);
+        giveBack(l);
+        const KeptTexture k = takeTexture(w, h);
+        l.texture = Ogre::TextureManager::getSingleton().getByName(k.texture, kGroup);
+        l.material = Ogre::MaterialManager::getSingleton().getByName(k.material, kGroup);
+        l.opaqueMaterial = Ogre::MaterialManager::getSingleton().getByName(k.opaqueMaterial, kGroup);
         l.panel->setMaterialName(l.material->getName(), kGroup);
         l.panel->setTransparent(true);
         l.placedPieces.clear();

@@ -7,7 +7,8 @@
 // window that moves only moves its overlay. A layer is drawn only where it has pixels
 // that are not clear, and without blending where those are opaque. Images named after textures (browser
 // pages) are shown as panels with that texture, clipped like the window. The overlays
-// are shown only while this manager's viewport is drawn.
+// are shown only while this manager's viewport is drawn. A layer texture outlives its
+// manager: the next manager (the next screen's) takes it for a layer of its size.
 #include <map>
 #include <memory>
 #include <set>
@@ -45,6 +46,9 @@ public:
     OgreImageSource& getImageSource() { return images_; }
     // The painted layers (for measuring what a frame painted).
     const SheetLayers& getLayers() const { return *sheetLayers_; }
+    // Layer textures no manager shows are kept for the next manager, up to this many bytes.
+    static constexpr size_t kKeptTextureBytes = size_t(64) << 20;
+    static size_t keptTextureBytes();
 
     void preViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) override;
     void postViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) override;
@@ -56,6 +60,8 @@ private:
     void showPieces(Layer& l, const PaintedLayer& painted);
     void showTextures(Layer& l, const PaintedLayer& painted);
     void setOverlaysVisible(bool visible);
+    // The layer's texture goes to the kept ones; the layer has none until it is shown again.
+    void giveBack(Layer& l);
 
     Ogre::Viewport* viewport_;
     Ogre::SceneManager* sceneManager_;

@@ -52,6 +52,12 @@ SheetViewer::SheetViewer(const Size& size, const std::string& mediaFolder, const
     }
 }
 
+OgreGUIManager& SheetViewer::replaceGUIManager(const std::string& name) {
+    manager_.reset();
+    manager_ = std::make_unique<OgreGUIManager>(name, engine_->viewport, engine_->scene);
+    return *manager_;
+}
+
 SheetViewer::~SheetViewer() {
     manager_.reset();
     if (engine_->scene) {

@@ -30,6 +30,8 @@ public:
 
     // The manager drawing into the viewer's viewport; give it the sheet to show.
     OgreGUIManager& getGUIManager() { return *manager_; }
+    // Puts a new manager in the old one's place, as a change of screens does.
+    OgreGUIManager& replaceGUIManager(const std::string& name);
     // Renders one frame and returns the window's pixels.
     Bitmap renderFrame();
     // Renders one frame and shows it, as the game's frame loop does, reading nothing back.

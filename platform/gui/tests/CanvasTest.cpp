@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "gui/Canvas.h"
 #include "gui/Fonts.h"
@@ -228,6 +230,18 @@ TEST(GuiCanvas, EveryDrawingMatchesThePlainPerPixelRule) {
              }
              plain::drawBitmap(p.plain, p.clip, pic, dest, opacity, border);
          }},
+        {"pictures drawn larger, their rows opaque or not", [&](Pair& p) {
+             Bitmap pic = randomPicture(rng, 1 + static_cast<int>(rng() % 12), 1 + static_cast<int>(rng() % 12));
+             for (size_t i = 3; i < pic.rgba.size(); i += 4)
+                 if (rng() % 8) pic.rgba[i] = 255;
+             const Rect dest(static_cast<float>(rng() % 20) - 4, static_cast<float>(rng() % 20) - 4,
+                             static_cast<float>(pic.width * (2 + rng() % 4)) + unit(rng),
+                             static_cast<float>(pic.height * (2 + rng() % 4)) + unit(rng));
+             const float opacity = rng() % 3 ? 1.0f : unit(rng);
+             const float border = rng() % 3 == 0 ? 2.0f : 0.0f;
+             p.canvas.drawBitmap(pic, dest, opacity, border);
+             plain::drawBitmap(p.plain, p.clip, pic, dest, opacity, border);
+         }},
     };
     for (const Op& op : ops) {
         SCOPED_TRACE(op.what);
@@ -275,4 +289,46 @@ TEST(GuiCanvas, ALimitKeepsTheDrawingInsideIt) {
     }
     EXPECT_EQ(inside, 0);
     EXPECT_EQ(outside, 0);
+}
+
+// The pixels of a large canvas let go serve the next one of their size: it starts clear
+// however it was made (made, moved into, copied from a drawn one), and what is kept stays
+// within its bound.
+TEST(GuiCanvas, ACanvasMadeWhereADrawnOneWasStartsClear) {
+    const int w = 640, h = 480;  // over the size whose pixels are kept
+    auto drawn = [&] {
+        Canvas c(w, h);
+        c.clear(ColourValue(0.9f, 0.2f, 0.1f, 1));
+        return c;
+    };
+    auto clearPixels = [](const Canvas& c) {
+        const auto& px = c.bitmap().rgba;
+        return std::count(px.begin(), px.end(), std::uint8_t(0)) == static_cast<long>(px.size());
+    };
+    { Canvas gone = drawn(); }
+    EXPECT_GE(Canvas::keptBytes(), size_t(w) * h * 4);
+    const std::vector<std::pair<const char*, std::function<Canvas()>>> ways = {
+        {"made", [&] { return Canvas(w, h); }},
+        {"moved into", [&] {
+             Canvas c = drawn();
+             c = Canvas(w, h);
+             return c;
+         }},
+        {"made after a copy of a drawn one went", [&] {
+             Canvas original = drawn();
+             { Canvas copy = original; }
+             return Canvas(w, h);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.first);
+        const Canvas c = way.second();
+        EXPECT_EQ(c.width(), w);
+        EXPECT_EQ(c.height(), h);
+        EXPECT_TRUE(clearPixels(c));
+    }
+    std::vector<Canvas> many;
+    for (int i = 0; i < 40; ++i) many.emplace_back(w, h + i);
+    many.clear();
+    EXPECT_LE(Canvas::keptBytes(), Canvas::kKeptBytes);
 }

@@ -240,3 +240,49 @@ TEST(GuiRender, AFrameAfterChangesIsTheFramePaintedWhole) {
     }
     manager.setActiveSheet(nullptr);
 }
+
+// Every screen change makes a new manager: it takes the textures the last one left, of the
+// same size, and shows its own pixels in them, never what they held; and what is kept for
+// the next manager stays within its bound, however many sizes come and go.
+TEST(GuiRender, ANewManagerShowsItsOwnPixelsInTheTexturesTheLastOneLeft) {
+    Root::getSingleton().getFonts().loadCatalogue(VT_GUI_FONT_LIST, Fonts::systemFontFolders());
+    SheetViewer viewer(Size(1024, 768), "", "gui_render_kept_test.log");
+    if (!Ogre::TextureManager::getSingleton().resourceExists("DemoPage_texture", Ogre::RGN_DEFAULT)) makePageTexture();
+    auto before = Sheet::loadFromFile(VT_GUI_DEMO_SHEET);
+    viewer.getGUIManager().setActiveSheet(before.get());
+    viewer.getGUIManager().getMouseCursor()->setVisible(false);
+    viewer.renderFrame();
+
+    // The next screen: the same windows, other texts, one window gone, one moved.
+    auto after = Sheet::loadFromFile(VT_GUI_DEMO_SHEET);
+    static_cast<TextUser*>(after->findWidget("Label_SideTitle"))->setText("The next screen");
+    after->getWindow("Window_Question")->hide();
+    after->getWindow("Window_Controls")->setPosition(Point(300, 100));
+    OgreGUIManager& next = viewer.replaceGUIManager("KeptTestNext");
+    const size_t kept = OgreGUIManager::keptTextureBytes();
+    ASSERT_GE(kept, size_t(1024) * 768 * 4) << "the sheet's own texture was not kept";
+    next.setActiveSheet(after.get());
+    next.getMouseCursor()->setVisible(false);
+    const Bitmap first = viewer.renderFrame();
+    EXPECT_LT(OgreGUIManager::keptTextureBytes(), kept) << "no kept texture was taken";
+    next.notifyViewportDimensionsChanged();
+    const Bitmap whole = viewer.renderFrame();
+    ASSERT_EQ(first.rgba.size(), whole.rgba.size());
+    const auto at = std::mismatch(first.rgba.begin(), first.rgba.end(), whole.rgba.begin()).first;
+    EXPECT_TRUE(at == first.rgba.end()) << "first difference at pixel " << (at - first.rgba.begin()) / 4;
+    next.setActiveSheet(nullptr);
+
+    // A window of a new size on each of many screens.
+    auto sized = Sheet::loadFromFile(VT_GUI_DEMO_SHEET);
+    Window* grown = sized->getWindow("Window_Controls");
+    for (int i = 0; i < 30; ++i) {
+        OgreGUIManager& m = viewer.replaceGUIManager("KeptTestSize" + std::to_string(i));
+        grown->setSize(Size(600.0f + static_cast<float>(i), 700));
+        m.setActiveSheet(sized.get());
+        viewer.drawFrame();
+        m.setActiveSheet(nullptr);
+    }
+    viewer.replaceGUIManager("KeptTestLast");
+    EXPECT_LE(OgreGUIManager::keptTextureBytes(), OgreGUIManager::kKeptTextureBytes);
+    EXPECT_GT(OgreGUIManager::keptTextureBytes(), OgreGUIManager::kKeptTextureBytes / 2);
+}
