@@ -25,8 +25,6 @@ using common::setText;
 
 namespace {
 
-std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
-
 // The road holding in g with four decimals.
 std::string fourDecimals(float v) {
     char text[32];
