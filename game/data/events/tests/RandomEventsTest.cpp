@@ -934,7 +934,6 @@ TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
     replay.seed(seed);
     replay.nextIntUpTo(100);
     replay.nextIntUpTo(1);
-    replay.nextIntUpTo(0);   // the one vehicle
     replay.nextIntUpTo(50);  // against a rating sum of 0: always on
     const int problem = static_cast<int>(replay.nextIntUpTo(10));
     // C = (0.025 + r(0.05)) x U x ((0.1 + r(0.9)) x N) + 1, the 0.9 draw first; D = 6 + 0..30;
@@ -970,7 +969,6 @@ TEST_F(RandomEvents, TheMonthsDrawsAndTheRatingDecideWhetherADefectIsFound) {
         sql("DELETE FROM ActionChoices");
         gd->random().seed(seedWhere([&](RandomGenerator& probe) {
             if (probe.nextIntUpTo(100) != row.month || probe.nextIntUpTo(1) != row.half) return false;
-            probe.nextIntUpTo(0);  // the one vehicle
             return probe.nextIntUpTo(50) == row.rating;
         }));
         gd->generateNewAction(0);
@@ -986,7 +984,6 @@ TEST_F(RandomEvents, TheMonthsDrawsAndTheRatingDecideWhetherADefectIsFound) {
 TEST_F(RandomEvents, ADefectNeedsQualityBelow25AndDependabilityBelow24) {
     const std::uint32_t seed = seedWhere([](RandomGenerator& probe) {
         if (probe.nextIntUpTo(100) > 2 || probe.nextIntUpTo(1) != 0) return false;
-        probe.nextIntUpTo(0);  // the one vehicle
         return probe.nextIntUpTo(50) > 25;
     });
     // It must also be on sale (0 months of development left, not 1) and have sold at least one (not 0).
