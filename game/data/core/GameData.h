@@ -1000,6 +1000,17 @@ public:
     void computeYearFactors();
     // Scripted popularity events: a component's popularity change and a vehicle type's factors.
     void componentPopChange(std::string selectedIndex, std::string popChange);
+    // Which component tables hold each selectable index, read once for a run of popularity
+    // events during which no component row is added, removed or re-indexed (the set-up's
+    // replay of the years before the start): a change then writes only the tables holding
+    // its index, and floors and evens the fuels again only after a fuel changed. Held from
+    // holdComponentIndexes(true) to holdComponentIndexes(false).
+    struct ComponentIndexTables {
+        std::unordered_map<std::int64_t, std::uint32_t> tablesOf;  // bit n: the n-th table holds it
+        std::uint32_t everyChange = 0;  // tables with an index that is no whole number: always written
+        int fuelsSettledYear = -1;      // the fuels stand floored and evened for this year
+    };
+    void holdComponentIndexes(bool hold);
     void carTypePopChange(std::string index, std::string pop, std::string popR1, std::string popR2,
                           std::string popR3, std::string popR4, std::string popR5,
                           std::string popR6);
@@ -2383,6 +2394,7 @@ public:
     // in offer order; held only between the two calls.
     std::vector<RivalShipment> heldRivalShipments;
     bool rivalShipmentsHeld = false;
+    std::unique_ptr<ComponentIndexTables> heldComponentIndexes;
     // Furlough changes of batch production settings, by company, until flushed.
     std::map<int, int> pendingFurloughChanges;
     // Set by the production disruption event: the player's lines build less in this month's

@@ -263,9 +263,11 @@ private:
 
 }  // namespace
 
-// Every offer's result is written by one statement over the table, its values looked up in
-// memory by the offer's id: the units wanted and not delivered for every offer, the units
-// delivered and their cost only for an offer served (nothing, NULL, otherwise).
+// Every offer's result is written by statements over ranges of the table, its values looked
+// up in memory by the offer's id: the units wanted and not delivered for every offer, the
+// units delivered and their cost only for an offer served (nothing, NULL, otherwise). A long
+// run of offers that all have results is written without asking row by row whether a row
+// has one; the offers between such runs are written by a range that asks.
 void GameData::writeHeldRivalShipments() {
     std::vector<RivalShipment> results = std::move(heldRivalShipments);
     heldRivalShipments.clear();
@@ -281,11 +283,38 @@ void GameData::writeHeldRivalShipments() {
             default: return r->served ? db::RowValue(r->cost) : db::RowValue();
         }
     });
-    run("UPDATE CarDistro SET Possible_Sales = row_value(Index_ID, 0), Sold_This_Month = "
+    std::vector<std::int64_t> offers;
+    offers.reserve(results.size());
+    for (const RivalShipment& r : results) offers.push_back(r.offer);
+    std::sort(offers.begin(), offers.end());
+    offers.erase(std::unique(offers.begin(), offers.end()), offers.end());
+    const std::string set =
+        "UPDATE CarDistro SET Possible_Sales = row_value(Index_ID, 0), Sold_This_Month = "
         "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = "
-        "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost) WHERE Index_ID BETWEEN ? AND ? AND "
-        "row_value(Index_ID, 0) IS NOT NULL",
-        {index.first(), index.last()});
+        "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost) WHERE Index_ID BETWEEN ?1 AND ?2";
+    db::Query whole = query(set, {0, 0});
+    db::Query asking = query(set + " AND row_value(Index_ID, 0) IS NOT NULL", {0, 0});
+    // Shorter runs are left to the asking range: a statement of their own would cost more
+    // than the question it spares their rows.
+    constexpr std::size_t kLongRun = 64;
+    std::size_t scattered = 0;  // the first offer not yet written
+    auto writeScattered = [&](std::size_t end) {
+        if (scattered == end) return;
+        asking.rebind({offers[scattered], offers[end - 1]});
+        asking.run();
+    };
+    for (std::size_t i = 0; i < offers.size();) {
+        std::size_t j = i + 1;
+        while (j < offers.size() && offers[j] == offers[j - 1] + 1) ++j;
+        if (j - i >= kLongRun) {
+            writeScattered(i);
+            whole.rebind({offers[i], offers[j - 1]});
+            whole.run();
+            scattered = j;
+        }
+        i = j;
+    }
+    writeScattered(offers.size());
 }
 
 void GameData::aiProcessShipping() {

@@ -248,6 +248,12 @@ bool GameData::customeryearinterpolator(int scriptYear, int startYear) {
         refuseContentFile(turnEventsName(*services_), e.what());
         return false;
     }
+    // The replay adds no component rows: the tables holding each index are read once.
+    struct HeldIndexes {
+        GameData& gd;
+        explicit HeldIndexes(GameData& g) : gd(g) { gd.holdComponentIndexes(true); }
+        ~HeldIndexes() { gd.holdComponentIndexes(false); }
+    } heldIndexes(*this);
     try {
         int y = scriptYear - 1;
         CityGrowthReplay growth(*this);

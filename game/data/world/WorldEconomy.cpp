@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "base/FastPow.h"
@@ -122,6 +124,31 @@ float GameData::yearFactor(float base) const {
     return 1.0f;
 }
 
+void GameData::holdComponentIndexes(bool hold) {
+    heldComponentIndexes.reset();
+    if (!hold) return;
+    auto held = std::make_unique<ComponentIndexTables>();
+    std::uint32_t bit = 1;
+    auto read = [&](const char* table) {
+        for (db::Query q = query(std::string("SELECT SelectableIndex, typeof(SelectableIndex) = 'integer' FROM ") + table);
+             q.next();) {
+            if (q.integer(1) != 0) held->tablesOf[q.int64(0)] |= bit;
+            else held->everyChange |= bit;
+        }
+        bit <<= 1;
+    };
+    // Tables that cannot all be read hold nothing: every change then runs as it would unheld,
+    // and logs its own error.
+    try {
+        for (const char* table : kComponentTablesBeforeFuel) read(table);
+        read("FuelComponents");
+        for (const char* table : kComponentTablesAfterFuel) read(table);
+    } catch (const db::SQLiteException&) {
+        return;
+    }
+    heldComponentIndexes = std::move(held);
+}
+
 void GameData::componentPopChange(std::string selectedIndex, std::string popChange) {
     double change = 0.0, index = 0.0;
     if (!content::finiteNumber(popChange.c_str(), change) || !content::finiteNumber(selectedIndex.c_str(), index)) {
@@ -130,18 +157,40 @@ void GameData::componentPopChange(std::string selectedIndex, std::string popChan
         return;
     }
     const auto id = static_cast<std::int64_t>(index);
+    ComponentIndexTables* held = heldComponentIndexes.get();
+    std::uint32_t holding = ~0u;
+    if (held) {
+        auto it = held->tablesOf.find(id);
+        holding = held->everyChange | (it == held->tablesOf.end() ? 0u : it->second);
+    }
+    const std::uint32_t fuelBit = 1u << std::size(kComponentTablesBeforeFuel);
+    const int year = getCurrentYear(true);
     guarded("Exception Occured componentPopChange.\n", [&] {
+        std::uint32_t bit = 1;
         auto add = [&](const char* table) {
-            run(std::string("UPDATE ") + table + " SET PopularityValues = PopularityValues + ? WHERE SelectableIndex = ?",
-                {change, id});
+            if (holding & bit)
+                run(std::string("UPDATE ") + table +
+                        " SET PopularityValues = PopularityValues + ? WHERE SelectableIndex = ?",
+                    {change, id});
+            bit <<= 1;
         };
         for (const char* table : kComponentTablesBeforeFuel) add(table);
-        run("UPDATE FuelComponents SET PopularityValues = PopularityValues + ? WHERE SelectableIndex = ? AND "
-            "PopularityValues + ?3 BETWEEN 0.005 AND 1.0",
-            {change, id, change});
+        if (holding & fuelBit)
+            run("UPDATE FuelComponents SET PopularityValues = PopularityValues + ? WHERE SelectableIndex = ? AND "
+                "PopularityValues + ?3 BETWEEN 0.005 AND 1.0",
+                {change, id, change});
+        bit <<= 1;
         for (const char* table : kComponentTablesAfterFuel) add(table);
+        // Floored and evened fuels that no change reached stay as they are: both steps would
+        // write the same values again.
+        if (held && !(holding & fuelBit) && held->fuelsSettledYear == year) return;
+        if (held) held->fuelsSettledYear = -1;
         run("UPDATE FuelComponents SET PopularityValues = 0.005 WHERE PopularityValues < 0.005", {});
-        evenLinkedFuels(*this, getCurrentYear(true));
+        evenLinkedFuels(*this, year);
+        // Evening can leave a value under the floor (a group of no popularity reads as 0),
+        // which the next floor would raise.
+        if (held && !hasRow("SELECT 1 FROM FuelComponents WHERE PopularityValues < 0.005", {}))
+            held->fuelsSettledYear = year;
     }, true);
 }
 

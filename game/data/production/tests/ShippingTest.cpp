@@ -332,6 +332,47 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 2"), "5");
 }
 
+// The rivals' results reach exactly their offers however the offers lie: in long runs of
+// ids, scattered between them, beside a player's offer, a missing id and an offer that wanted
+// nothing of a car in stock, none of which is written.
+TEST_F(Shipping, RivalsResultsReachTheirOffersInRunsAndBetweenThem) {
+    branch(3, 1, 2);
+    branch(4, 0, 2);
+    // 1-70 and 76-150: long runs; 72 and 74 between them; 71 the player's; 73 missing; 75 wants nothing.
+    for (int id = 1; id <= 150; ++id) {
+        if (id == 73) continue;
+        const int car = id <= 74 ? 2 : id == 75 ? 4 : 3;
+        offer(id, id == 71 ? 0 : 1, id == 71 ? 4 : 3, 2, car, 3000);
+    }
+    sql("UPDATE CarDistro SET Sold_This_Month = 0, Possible_Sales = 7");
+    line(1, 1, 5, 1, 2, 100);  // car 2: 100 units
+    line(2, 1, 5, 1, 4, 5);    // car 4: 5 units; car 3: none
+    gd->rivalOfferSales.clear();
+    for (int id = 1; id <= 70; ++id) gd->rivalOfferSales[id] = OfferSales{2, 1};
+    gd->rivalOfferSales[72] = OfferSales{2, 20};
+    gd->rivalOfferSales[74] = OfferSales{2, 20};
+    gd->rivalOfferSales[75] = OfferSales{4, 0};
+    for (int id = 76; id <= 150; ++id) gd->rivalOfferSales[id] = OfferSales{3, 3};
+    gd->aiProcessShipping();
+    const struct {
+        int first, last;
+        const char* soldAndPossible;
+    } rows[] = {
+        {1, 70, "1/0"},     // one each of the 100
+        {71, 71, "0/7"},    // the player's offer: untouched
+        {72, 72, "20/0"},   // 90 left after it
+        {74, 74, "10/10"},  // the last 10 of 20 wanted
+        {75, 75, "0/7"},    // wanted nothing: untouched
+        {76, 150, "0/3"},   // no stock: the whole demand is possible sales
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(column("SELECT DISTINCT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID "
+                         "BETWEEN " + std::to_string(r.first) + " AND " + std::to_string(r.last)),
+                  std::vector<std::string>{r.soldAndPossible})
+            << r.first << "-" << r.last;
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Transport_Cost > 0"), "72") << "the offers served carry a cost";
+}
+
 // The month end holds the rivals' results for the recycled sales and writes both in one pass:
 // the offers end as the shipping and then the recycled sales leave them written one after the
 // other, for sales of every kind (NULL, a real, a whole number) and, through the two writes

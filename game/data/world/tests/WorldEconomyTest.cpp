@@ -499,6 +499,56 @@ TEST_F(MarketShift, ComponentEventsBoundFuelsOnlyAndTypeEventsRejectNonNumbers) 
     EXPECT_TRUE(logged("carTypePopChange: the event's value is not a number"));
 }
 
+// With the tables of each index held (the set-up's replay), a run of component events leaves
+// every table as the same events leave it unheld: an index held by a table after the fuels is
+// written, an index no table holds writes nothing, and the fuels are floored and evened again
+// after a group of no popularity was evened to 0, until they stand.
+TEST_F(MarketShift, HeldComponentIndexesLeaveTheTablesAsUnheldEventsDo) {
+    const char* const tables[] = {"ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents",
+                                  "LayoutComponents",       "CylinderComponents",   "FuelComponents",
+                                  "ValveComponents",        "InductionComponents",  "GearboxComponents",
+                                  "GearsComponents",        "AddonsComponents"};
+    auto everyPopularity = [&] {
+        std::string all;
+        for (const char* table : tables)
+            all += std::string(table) + ": " +
+                   value(std::string("SELECT IFNULL(group_concat(p, ' '), '') FROM (SELECT IFNULL(ROUND("
+                                     "PopularityValues, 6), 'null') AS p FROM ") + table + " ORDER BY rowid)") + "\n";
+        return all;
+    };
+    auto setUpTables = [&] {
+        for (const char* table : tables)
+            sql(std::string("UPDATE ") + table + " SET SelectableIndex = 100, PopularityValues = 0.5");
+        sql("UPDATE ChassisFrameComponents SET PopularityValues = 0.8, SelectableIndex = 3");
+        sql("DELETE FROM AddonsComponents");
+        sql("INSERT INTO AddonsComponents (IndexID, Name, PopularityValues, SelectableIndex) VALUES (1, 'Held', 0.4, 3), "
+            "(2, 'Other', 0.5, 100)");
+        sql("DELETE FROM FuelComponents");
+        sql("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, SelectableIndex) VALUES "
+            "(1, 'A', 1900, 2100, 0.3, 1, 3), (2, 'B', 1900, 2100, 0.6, 1, 9), (3, 'C', 1900, 2100, NULL, 2, 4)");
+    };
+    auto play = [&](bool held) {
+        setUpTables();
+        gd->holdComponentIndexes(held);
+        for (const auto& [index, change] : {std::pair{"3", "0.1"}, {"7", "0.2"}, {"4", "0.1"}, {"7", "0.2"}})
+            gd->componentPopChange(index, change);
+        gd->holdComponentIndexes(false);
+        return everyPopularity();
+    };
+    const std::string unheld = play(false);
+    EXPECT_EQ(play(true), unheld);
+    // 3: the chassis 0.8 + 0.1, the add-on 0.4 + 0.1, fuel A 0.3 + 0.1, evened with B to 0.6, and
+    // C's group of no popularity evened to 0; 7: C floored to 0.005; 4: C 0.005 + 0.1 = 0.105.
+    EXPECT_EQ(value("SELECT group_concat(ROUND(PopularityValues, 6), ' ') FROM (SELECT PopularityValues FROM "
+                    "FuelComponents ORDER BY IndexID)"),
+              "0.6 0.6 0.105");
+    EXPECT_EQ(value("SELECT ROUND(MIN(PopularityValues), 6) || ' ' || ROUND(MAX(PopularityValues), 6) FROM "
+                    "ChassisFrameComponents"),
+              "0.9 0.9");
+    EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM AddonsComponents WHERE SelectableIndex = 3"), "0.5");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GearsComponents WHERE PopularityValues <> 0.5"), "0");
+}
+
 // A script that is no XML, and a save whose tables are gone: each logs its own line.
 TEST_F(WorldEconomy, EachOperationOfADamagedSaveLogsItsOwnLine) {
     writeFile(media + "Maps/Tiny/Scripts/Broken.xml", "<CreateCityDB><City>");
