@@ -11,34 +11,22 @@
 
 namespace {
 
-// A seeded pick of up to n of the ids, in draw order.
-std::vector<std::int64_t> drawSome(GameData& gd, std::vector<std::int64_t> ids, std::int64_t n) {
-    std::vector<std::int64_t> picked;
-    while (n-- > 0 && !ids.empty()) {
-        const std::size_t at = gd.random().nextIntUpTo(static_cast<std::uint32_t>(ids.size() - 1));
-        picked.push_back(ids[at]);
-        ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    return picked;
-}
-
 struct PlantCut {
     std::int64_t branchesBefore = 0, factoriesBefore = 0, closed = 0, sold = 0;
 };
 
 // Closes the share q of the player's branches and sells the share q of its factories
-// (an exact half rounds up), chosen with the game's generator. The counts are those chosen.
+// (an exact half rounds up), chosen by the database at random. The counts are those chosen.
 PlantCut cutPlants(GameData& gd, double share) {
     PlantCut cut;
-    const std::vector<std::int64_t> branchCities =
-        events::ids(gd, "SELECT City_ID FROM BranchInfo WHERE Company_ID = 0 ORDER BY Branch_ID");
-    const std::vector<std::int64_t> factoryCities =
-        events::ids(gd, "SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0 ORDER BY Factory_ID");
-    cut.branchesBefore = static_cast<std::int64_t>(branchCities.size());
-    cut.factoriesBefore = static_cast<std::int64_t>(factoryCities.size());
+    cut.branchesBefore = gd.readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0", {}, 0);
+    cut.factoriesBefore = gd.readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0", {}, 0);
     const auto b = static_cast<std::int64_t>(static_cast<double>(cut.branchesBefore) * share + 0.5);
     const auto f = static_cast<std::int64_t>(static_cast<double>(cut.factoriesBefore) * share + 0.5);
-    const std::vector<std::int64_t> closing = drawSome(gd, branchCities, b), selling = drawSome(gd, factoryCities, f);
+    const std::vector<std::int64_t> closing =
+        events::ids(gd, "SELECT City_ID FROM BranchInfo WHERE Company_ID = 0 ORDER BY RANDOM() LIMIT ?", {b});
+    const std::vector<std::int64_t> selling =
+        events::ids(gd, "SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0 ORDER BY RANDOM() LIMIT ?", {f});
     for (std::int64_t city : closing) gd.closeBranch(0, std::to_string(city));
     for (std::int64_t city : selling) gd.sellFactory(0, std::to_string(city));
     cut.closed = static_cast<std::int64_t>(closing.size());

@@ -14,18 +14,20 @@ void GameData::generateNewAction(int) {
             std::string name, trim;
             std::int32_t unitCost, built, quality, dependability, sold;
         };
-        std::vector<Car> cars;
+        // The vehicle is drawn by the database, so the game's own draws below keep their order.
+        Car car{};
+        bool found = false;
         for (db::Query q = query("SELECT Car_ID, Name, Trim, unitcost, YearBuilt, Rating_Quality, Rating_Dependability, "
                                  "sold_all_time FROM CarInfo WHERE Company_ID = 0 AND Completion_Time <= 0 AND "
                                  "Status = 1 AND Rating_Quality < 25 AND Rating_Dependability < 24 AND YearBuilt > ? "
-                                 "AND sold_all_time > 0 ORDER BY rowid",
+                                 "AND sold_all_time > 0 ORDER BY RANDOM() LIMIT 1",
                                  {year - 5});
-             q.next();)
-            cars.push_back({q.integer(0), q.text(1), q.text(2), q.integer(3), q.integer(4), q.integer(5), q.integer(6),
-                            q.integer(7)});
-        const int at = events::pickIndex(*this, cars);
-        if (at < 0) return;
-        const Car car = cars[at];
+             q.next();) {
+            car = {q.integer(0), q.text(1), q.text(2), q.integer(3), q.integer(4), q.integer(5), q.integer(6),
+                   q.integer(7)};
+            found = true;
+        }
+        if (!found) return;
         // The better rated the vehicle, the less often a defect is found.
         if (static_cast<std::int64_t>(random().nextIntUpTo(50)) < car.quality + car.dependability) return;
         const double unitCost = car.unitCost, sold = car.sold;

@@ -110,14 +110,13 @@ void GameData::generateRandomEvent(int kind) {
             case 8:
             case 10: {
                 const bool gain = number == 8;
-                auto fuels = events::ids(*this,
-                                         gain ? "SELECT IndexID FROM FuelComponents WHERE Year < ?1 AND Death > ?1 "
-                                                "AND PopularityValues < 0.5 ORDER BY rowid"
-                                              : "SELECT IndexID FROM FuelComponents WHERE Year < ?1 AND Death > ?1 "
-                                                "AND PopularityValues > 0.05 ORDER BY rowid",
-                                         {year});
-                const int at = events::pickIndex(*this, fuels);
-                const long long fuel = at < 0 ? 0 : fuels[at];
+                // No fuel in range leaves the id 0.
+                const long long fuel =
+                    readInt64(gain ? "SELECT IndexID FROM FuelComponents WHERE Year < ?1 AND Death > ?1 "
+                                     "AND PopularityValues < 0.5 ORDER BY RANDOM() LIMIT 1"
+                                   : "SELECT IndexID FROM FuelComponents WHERE Year < ?1 AND Death > ?1 "
+                                     "AND PopularityValues > 0.05 ORDER BY RANDOM() LIMIT 1",
+                              {year}, 0);
                 const double d = static_cast<float>(random().nextRealExclusive(0.025));
                 if (gain)
                     run("UPDATE FuelComponents SET PopularityValues = PopularityValues + ? WHERE IndexID = ? AND "
@@ -134,12 +133,9 @@ void GameData::generateRandomEvent(int kind) {
             case 11: {
                 const std::string table = kComponentTables[random().nextIntUpTo(10)];
                 const std::string condition = number == 9 ? "PopularityValues > 0.05" : "PopularityValues < 0.5";
-                auto rows = events::ids(*this,
-                                        "SELECT IndexID FROM " + table + " WHERE Year < ?1 AND Death > ?1 AND " +
-                                            condition + " ORDER BY rowid",
-                                        {year});
-                const int at = events::pickIndex(*this, rows);
-                const long long row = at < 0 ? 0 : rows[at];
+                const long long row = readInt64("SELECT IndexID FROM " + table + " WHERE Year < ?1 AND Death > ?1 AND " +
+                                                    condition + " ORDER BY RANDOM() LIMIT 1",
+                                                {year}, 0);
                 const double d = static_cast<float>(random().nextRealExclusive(0.025));
                 run("UPDATE " + table + " SET PopularityValues = PopularityValues + ? WHERE IndexID = ? AND " +
                         condition,
@@ -171,14 +167,13 @@ void GameData::randomEventIncreaseOrDecreaseVehicleDemand(bool increase, int yea
             std::int64_t id;
             std::string name;
         };
-        std::vector<Type> types;
+        Type type{0, ""};
         for (db::Query q = query("SELECT IndexID, CarType FROM CarTypes WHERE Year <= ?1 AND Death > ?1" +
-                                     std::string(increase ? "" : " AND " + column + " > 0.008") + " ORDER BY rowid",
+                                     std::string(increase ? "" : " AND " + column + " > 0.008") +
+                                     " ORDER BY RANDOM() LIMIT 1",
                                  {year});
              q.next();)
-            types.push_back({q.int64(0), q.text(1)});
-        const int at = events::pickIndex(*this, types);
-        const Type type = at < 0 ? Type{0, ""} : types[at];
+            type = {q.int64(0), q.text(1)};
         const double u = random().nextRealExclusive(1.0);
         if (increase)
             run("UPDATE CarTypes SET " + column + " = " + column + " + ? WHERE IndexID = ?",
@@ -206,18 +201,14 @@ void GameData::randomEventEconomicBoomsAndBusts(bool boom, bool country, int new
             eco = rate(0.0004);
             pop = rate(0.0004);
             mnf = rate(0.0004);
-            std::vector<std::string> countries;
             // Drawn among the cities, so a country of many cities comes more often.
-            for (db::Query q = query("SELECT City_COUNTRY FROM CitiesInfo WHERE City_GOVERN = 1 ORDER BY rowid");
+            for (db::Query q =
+                     query("SELECT City_COUNTRY FROM CitiesInfo WHERE City_GOVERN = 1 ORDER BY RANDOM() LIMIT 1");
                  q.next();)
-                countries.push_back(q.text(0));
-            const int at = events::pickIndex(*this, countries);
-            name = at < 0 ? std::string() : countries[at];
+                name = q.text(0);
             where = "City_COUNTRY";
         } else {
-            auto regions = events::ids(*this, "SELECT REGION FROM CitiesInfo ORDER BY rowid");
-            const int at = events::pickIndex(*this, regions);
-            region = at < 0 ? 0 : regions[at];
+            region = readInt64("SELECT REGION FROM CitiesInfo ORDER BY RANDOM() LIMIT 1", {}, 0);
             name = regionName(*this, static_cast<int>(region));
             eco = rate(0.0003);
             pop = rate(0.0003);

@@ -231,6 +231,7 @@ void facilityUpkeepMemos(GameData& gd) {
     auto amount = [](std::int64_t v) { return addThousandsSeparators(std::to_string(v)); };
     const auto worn = factoryCost(" AND EquipWearVAL < .93");
     if (!worn.second.empty()) {
+        db::Savepoint unit(st, "wornFactories");
         const auto all = factoryCost("");
         events::ActionMemoRow memo;
         memo.type = 1003;
@@ -239,7 +240,9 @@ void facilityUpkeepMemos(GameData& gd) {
         memo.choices[1] = {1018, wordOf(gd, 8020), formatText(wordOf(gd, 8021), amount(worn.first))};
         memo.choices[2] = {1019, wordOf(gd, 8022), formatText(wordOf(gd, 8023), amount(all.first))};
         events::insertActionMemo(gd, memo);
+        unit.Release();
     }
+    db::Savepoint unit(st, "runDownBranches");
     const auto rundown = branchCost(" AND Dealer_Resources < Max_Dealer_Resources * 0.25");
     if (!rundown.second.empty()) {
         const auto all = branchCost("");
@@ -251,6 +254,7 @@ void facilityUpkeepMemos(GameData& gd) {
         memo.choices[2] = {1022, wordOf(gd, 8022), formatText(wordOf(gd, 8027), amount(all.first))};
         events::insertActionMemo(gd, memo);
     }
+    unit.Release();
 }
 
 }  // namespace
@@ -439,7 +443,10 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                     events::insertActionMemo(*this, memo);
                 }
             } else if (kind == 4) {
+                // Two memos, each a unit of its own: the first stands if the second fails.
+                savepoint.Release();
                 facilityUpkeepMemos(*this);
+                return;
             } else if (kind == 11) {
                 warProductionMemo(*this);
             } else if (kind >= 5 && kind <= 9) {

@@ -13,10 +13,10 @@ std::string bombPicture(GameData& gd) { return "FactoryBomb" + std::to_string(gd
 
 void GameData::totalWar() {
     monthStep("totalWar", [&] {
-        auto fronts = events::ids(*this, "SELECT City_ID FROM CitiesInfo WHERE City_GOVERN = -2 ORDER BY rowid");
-        const int at = events::pickIndex(*this, fronts);
-        if (at < 0) return;
-        const long long city = fronts[at];
+        const auto fronts =
+            events::ids(*this, "SELECT City_ID FROM CitiesInfo WHERE City_GOVERN = -2 ORDER BY RANDOM() LIMIT 1");
+        if (fronts.empty()) return;
+        const long long city = fronts[0];
         const bool playerThere =
             readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = ?", {city}, 0) > 0;
         events::removeCityProduction(*this, city);
@@ -34,14 +34,15 @@ void GameData::totalWar() {
 
 void GameData::munitionsFactoryDestroyed() {
     monthStep("munitionsFactoryDestroyed", [&] {
-        auto fronts = events::ids(*this, "SELECT City_ID FROM CitiesInfo WHERE City_GOVERN = -2 ORDER BY rowid");
-        const int at = events::pickIndex(*this, fronts);
-        if (at < 0) return;
-        const long long city = fronts[at];
-        auto factories = events::ids(
-            *this, "SELECT Factory_ID FROM FactoryInfo WHERE MunitionsProduction = 1 AND City_ID = ? ORDER BY rowid",
+        const auto fronts =
+            events::ids(*this, "SELECT City_ID FROM CitiesInfo WHERE City_GOVERN = -2 ORDER BY RANDOM() LIMIT 1");
+        if (fronts.empty()) return;
+        const long long city = fronts[0];
+        const auto factories = events::ids(
+            *this,
+            "SELECT Factory_ID FROM FactoryInfo WHERE MunitionsProduction = 1 AND City_ID = ? ORDER BY RANDOM() LIMIT 1",
             {city});
-        if (events::pickIndex(*this, factories) < 0) return;
+        if (factories.empty()) return;
         const bool playerThere =
             readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = ?", {city}, 0) > 0;
         events::removeCityProduction(*this, city);
@@ -66,12 +67,11 @@ void GameData::munitionsFactoryAccident() {
         };
         std::vector<Factory> factories;
         for (db::Query q = query("SELECT Factory_ID, City_ID, Company_ID FROM FactoryInfo WHERE MunitionsProduction = 1 "
-                                 "ORDER BY rowid");
+                                 "ORDER BY RANDOM() LIMIT 1");
              q.next();)
             factories.push_back({q.int64(0), q.int64(1), q.integer(2)});
-        const int at = events::pickIndex(*this, factories);
-        if (at < 0) return;
-        const Factory f = factories[at];
+        if (factories.empty()) return;
+        const Factory f = factories[0];
         events::removeFactory(*this, f.id, f.company, f.city);
         const std::string where = events::location(*this, f.city);
         if (f.company == 0) {
@@ -88,10 +88,10 @@ void GameData::munitionsFactoryAccident() {
 
 void GameData::munitionsFactoryOffer() {
     monthStep("munitionsFactoryOffer", [&] {
-        auto atWar = events::ids(*this, "SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0 ORDER BY rowid");
-        const int at = events::pickIndex(*this, atWar);
-        if (at < 0) return;
-        const long long city = atWar[at];
+        const auto atWar =
+            events::ids(*this, "SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0 ORDER BY RANDOM() LIMIT 1");
+        if (atWar.empty()) return;
+        const long long city = atWar[0];
         const std::string country = getCityCountryFromID(static_cast<int>(city));
         const bool home = country == getCityCountryFromID(getHQIDFromCompanyID(0));
         if (home && random().nextIntUpTo(3) != 1) return;

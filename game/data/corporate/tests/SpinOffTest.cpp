@@ -292,6 +292,21 @@ TEST_F(SpinOff, TheBoardsDemandAgreedSpinsTheMarqueOff) {
     EXPECT_EQ(gd->unmarkedExpenses, 57500) << "the player pays for the new company";
 }
 
+// Agreed after the marque changed hands: nothing is spun off, so the board is not pleased either.
+TEST_F(SpinOff, TheBoardsDemandForAMarqueNoLongerHeldChangesNothing) {
+    sql("UPDATE CompanyList SET BOARD_MORAL = 20 WHERE ID = 0");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK) VALUES (6, 'Sixth', 0, 1, 2, 0, 0, 0, 0)");
+    ActionChoiceRecord memo;
+    memo.IndexID = 1;
+    memo.Type = 1004;
+    memo.DataThree = "6";
+    gd->setActionMemo(memo, 505);
+    EXPECT_EQ(row(6, "ACTIVE || '|' || OWNER_ID"), "0|1");
+    EXPECT_EQ(row(0, "BOARD_MORAL"), "20.0");
+    EXPECT_EQ(value("SELECT ActionChoiceID FROM ActionResults WHERE IndexID = 1"), "505");
+}
+
 TEST_F(SpinOff, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string before = snapshot();
     EXPECT_FALSE(gd->spinOffCompany(1, 0, true, true, true, 0.5f, 0));

@@ -112,32 +112,19 @@ TEST_F(Antitrust, ASharesRoundingStepsAtEachHalf) {
     }
 }
 
-// A settlement draws the branches to close and the factories to sell first, and only then the
-// news item's picture; a lost suit whose remedy is no known word books its fine and draws nothing.
-TEST_F(Antitrust, ThePlantsAreDrawnBeforeTheNewsPictureAndAnUnknownRemedyDrawsNothing) {
+// A settlement's branches and factories are drawn by the database, so the news item's picture
+// is the game's first draw; a lost suit whose remedy is no known word books its fine and draws nothing.
+TEST_F(Antitrust, TheNewsPictureIsTheGamesFirstDrawAndAnUnknownRemedyDrawsNothing) {
     plants(6, 3);
     gd->random().seed(5);
     RandomGenerator twin;
     twin.seed(5);
-    std::vector<std::string> branches = {"1", "2", "3", "4", "5", "6"}, closed;
-    for (std::uint32_t left = 5; closed.size() < 2; --left) {
-        const std::uint32_t at = twin.nextIntUpTo(left);
-        closed.push_back(branches[at]);
-        branches.erase(branches.begin() + at);
-    }
-    const std::string sold = std::to_string(twin.nextIntUpTo(2) + 1);
     const std::string picture = "Lawsuit" + std::to_string(twin.nextIntUpTo(11) + 1) + ".jpg";
     due(9505, 1701, "", "0");
-    EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID) FROM (SELECT City_ID FROM BranchInfo WHERE Company_ID = 0 ORDER BY "
-                    "City_ID)"),
-              [&] {
-                  std::string left;
-                  for (const std::string& city : branches) left += (left.empty() ? "" : ",") + city;
-                  return left;
-              }());
-    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = " + sold), "0");
+    EXPECT_EQ(counts(), "4/2");
     ASSERT_EQ(gd->newsItems.size(), 1u);
     EXPECT_EQ(gd->newsItems[0].image, picture);
+    EXPECT_EQ(gd->random().nextInt(), twin.nextInt()) << "no other game draw";
 
     sql("DELETE FROM MiscExpenditures");
     due(9505, 1700, "Pardon", "0");
@@ -158,9 +145,12 @@ TEST_F(Antitrust, LostSuitsSpinOffTheMarquesOrSplitTheCompanyByRegion) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (1, 0, 0, 6)");
 
     sql("SAVEPOINT marque_split");
+    // A marque the player ended stays ended and does not count among the marques sharing the funds.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK) VALUES (9, 'Nine', -1, 0, 2, 0, 0, 0, 0)");
     due(9505, 1702, "MarqueSplit", "0");
-    EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList WHERE ID IN (7, 8)"),
-              "7:1:7,8:1:8");
+    EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList WHERE ID IN (7, 8, 9)"),
+              "7:1:7,8:1:8,9:-1:0");
     EXPECT_EQ(value("SELECT group_concat(Factory_ID || '@' || Company_ID) FROM (SELECT * FROM FactoryInfo ORDER BY "
                     "Factory_ID)"),
               "1@0,7@7,8@8");

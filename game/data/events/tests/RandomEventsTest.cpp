@@ -59,7 +59,6 @@ protected:
         twin.seed(seed);
         twin.nextIntUpTo(5);
         if (number == 9 || number == 11) twin.nextIntUpTo(10);
-        twin.nextIntUpTo(0);  // the one row that qualifies
         return static_cast<float>(twin.nextRealExclusive(0.025));
     }
     // The first seed whose vehicle lawsuit draws the one vehicle and then the given kind, and a twin of the
@@ -93,6 +92,7 @@ TEST_F(RandomEvents, TheSameSeedDrawsTheSameEvents) {
         sql("SAVEPOINT replay");
         gd->newsItems.clear();
         gd->random().seed(99);
+        gd->database().SeedRandom(99);  // the database's draws among rows
         for (int month = 0; month < 40; ++month) gd->generateRandomEvent(1 + month % 6);
         run = state();
         sql("ROLLBACK TO replay");
@@ -117,7 +117,6 @@ TEST_F(RandomEvents, RegionalDemandRisesAndFalls) {
             RandomGenerator replay;
             replay.seed(seed);
             replay.nextIntUpTo(5);
-            replay.nextIntUpTo(0);  // the one vehicle type
             const double u = replay.nextRealExclusive(1.0);
             gd->randomEventIncreaseOrDecreaseVehicleDemand(increase, 1950, 7, 1950);
             // Rise: + (0.005 + 0.03 u); fall: x (0.75 + 0.1 u).
@@ -158,17 +157,18 @@ TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
             sql("UPDATE CitiesInfo SET City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
             gd->newsItems.clear();
             gd->random().seed(seed);
+            gd->database().SeedRandom(seed);
             RandomGenerator replay;
             replay.seed(seed);
-            // eco, pop and mnf: 0.0002 + 0.0004 x a draw each, then the country among the three cities'.
+            // eco, pop and mnf: 0.0002 + 0.0004 x a draw each; the country is the database's pick among the cities'.
             const double eco = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
             const double pop = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
             const double mnf = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
-            const auto ofCities = column("SELECT City_COUNTRY FROM CitiesInfo ORDER BY rowid");
-            const std::string country = ofCities[replay.nextIntUpTo(static_cast<std::uint32_t>(ofCities.size() - 1))];
             const auto countries = column("SELECT DISTINCT City_COUNTRY FROM CitiesInfo");
-            drawn.insert(country);
             gd->randomEventEconomicBoomsAndBusts(boom, true, 6, 1950);
+            const std::string country = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_POPGROWTH <> 1 LIMIT 1");
+            drawn.insert(country);
+            EXPECT_EQ(gd->random().nextInt(), replay.nextInt()) << "three draws of the game's generator";
             const double sign = boom ? 1 : -1;
             for (const std::string& c : countries) {
                 const double factor = c == country ? sign : 0;
@@ -189,19 +189,20 @@ TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
     EXPECT_EQ(drawn.size(), 2u) << "both countries drawn";
 }
 
-// A region's boom or bust: the region is drawn first, then eco, pop and mnf at 0.0002 + 0.0003 x a draw each.
+// A region's boom or bust: the region is the database's pick, then eco, pop and mnf at 0.0002 + 0.0003 x a draw each.
 TEST_F(RandomEvents, ARegionsBoomsAndBustsMoveItsCitiesByTheSmallerSpread) {
     for (bool boom : {true, false}) {
         sql("UPDATE CitiesInfo SET City_GOVERN = 1, City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
         gd->random().seed(8);
         RandomGenerator replay;
         replay.seed(8);
-        auto regions = column("SELECT REGION FROM CitiesInfo ORDER BY rowid");  // drawn among the cities
-        const std::string region = regions[replay.nextIntUpTo(static_cast<std::uint32_t>(regions.size() - 1))];
+        // The region is the database's pick among the cities'; the game's generator draws the three rates.
         const double eco = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
         const double pop = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
         const double mnf = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
         gd->randomEventEconomicBoomsAndBusts(boom, false, 6, 1950);
+        const std::string region = value("SELECT REGION FROM CitiesInfo WHERE City_POPGROWTH <> 1 LIMIT 1");
+        ASSERT_FALSE(region.empty());
         const double sign = boom ? 1 : -1;
         for (db::Query q = gd->query("SELECT City_POPGROWTH, City_ECOGROWTH, City_MNFGROWTH, REGION FROM CitiesInfo");
              q.next();) {
@@ -934,7 +935,6 @@ TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
     replay.seed(seed);
     replay.nextIntUpTo(100);
     replay.nextIntUpTo(1);
-    replay.nextIntUpTo(0);   // the one vehicle
     replay.nextIntUpTo(50);  // against a rating sum of 0: always on
     const int problem = static_cast<int>(replay.nextIntUpTo(10));
     // C = (0.025 + r(0.05)) x U x ((0.1 + r(0.9)) x N) + 1, the 0.9 draw first; D = 6 + 0..30;
@@ -970,7 +970,6 @@ TEST_F(RandomEvents, TheMonthsDrawsAndTheRatingDecideWhetherADefectIsFound) {
         sql("DELETE FROM ActionChoices");
         gd->random().seed(seedWhere([&](RandomGenerator& probe) {
             if (probe.nextIntUpTo(100) != row.month || probe.nextIntUpTo(1) != row.half) return false;
-            probe.nextIntUpTo(0);  // the one vehicle
             return probe.nextIntUpTo(50) == row.rating;
         }));
         gd->generateNewAction(0);
@@ -986,7 +985,6 @@ TEST_F(RandomEvents, TheMonthsDrawsAndTheRatingDecideWhetherADefectIsFound) {
 TEST_F(RandomEvents, ADefectNeedsQualityBelow25AndDependabilityBelow24) {
     const std::uint32_t seed = seedWhere([](RandomGenerator& probe) {
         if (probe.nextIntUpTo(100) > 2 || probe.nextIntUpTo(1) != 0) return false;
-        probe.nextIntUpTo(0);  // the one vehicle
         return probe.nextIntUpTo(50) > 25;
     });
     // It must also be on sale (0 months of development left, not 1) and have sold at least one (not 0).

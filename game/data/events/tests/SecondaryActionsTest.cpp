@@ -396,4 +396,17 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
                                         "1003|-1|rundown in several cities|1021|rundown 28,340"}));
 }
 
+// The two upkeep memos are written one by one: when the dealers cannot be read, the worn
+// factories' memo stands and the failure names its kind.
+TEST_F(SecondaryActions, AFailedDealerMemoLeavesTheWornFactoryMemo) {
+    sql("DELETE FROM FactoryInfo");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, EquipWearVAL, OverallVAL, Max_OverallVAL, "
+        "BuildYear) VALUES (1, 0, 1, 0.5, 50, 50, 1940)");
+    sql("DROP TABLE BranchInfo");
+    request(4);
+    EXPECT_EQ(column("SELECT Type || '|' || ChoiceOne || '|' || ChoiceTwo FROM ActionChoices"),
+              (std::vector<std::string>{"1003|1017|1018"}));
+    EXPECT_TRUE(logged("\n toggle:4"));
+}
+
 }  // namespace

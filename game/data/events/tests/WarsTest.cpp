@@ -151,7 +151,6 @@ TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
         gd->random().seed(21);
         RandomGenerator replay;
         replay.seed(21);
-        replay.nextIntUpTo(0);  // the city among one
         const bool taken = c.abroad || replay.nextIntUpTo(3) == 1;
         gd->munitionsFactoryOffer();
         if (!taken) {

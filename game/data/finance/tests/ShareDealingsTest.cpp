@@ -337,6 +337,22 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     EXPECT_EQ(gd->newsItems.size(), 1u);
 }
 
+// Selling to a bid the rival can no longer pay leaves the target where it is, and no news tells of a buyout.
+TEST_F(TakeoverBids, ABidTheRivalCanNoLongerPayIsAnsweredWithoutNews) {
+    ActionChoiceRecord memo;
+    memo.IndexID = 7;
+    memo.Type = 9999;
+    memo.DataOne = "3";
+    memo.DataTwo = "1";
+    memo.DataThree = "10000000";  // the rival's funds are not above it
+    memo.DataFour = "10000";
+    memo.DataFive = "sold";
+    gd->setActionMemo(memo, 514);
+    EXPECT_EQ(row(3, "ACTIVE || '|' || OWNER_ID"), "1|3");
+    EXPECT_TRUE(gd->newsItems.empty());
+    EXPECT_EQ(value("SELECT ActionChoiceID || '|' || ParentType FROM ActionResults WHERE IndexID = 7"), "514|9999");
+}
+
 TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
     struct Case {
         std::int64_t playerShares;
