@@ -251,7 +251,7 @@ ChassisSize chassisSize(const ChassisSliders& c, const DesignWorld& w) {
 }
 
 ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk, const DesignWorld& w,
-                                DesignStage stage) {
+                                DesignStage stage, const DesignSkills* studioSkills) {
     const bool build = stage == DesignStage::Build;
     const float Dc = sk.DESIGN_CHASSIS;
     const auto& fr = c.fr;
@@ -297,8 +297,8 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
                         c.TECH_Compoenents + c.TECH_Techniques + c.TECH_Tech) /
                        19;
     const std::int64_t Z = t64(avg * avg * avg * avg * w.F(1.045f) * 450);
-    // The unit cost reads the player's own chassis skill even in a build.
-    r.unitCost = t64((Z + base) - base / 10.0 * sk.DESIGN_CHASSIS / 100);
+    const float unitCostSkill = studioSkills ? studioSkills->DESIGN_CHASSIS : sk.DESIGN_CHASSIS;
+    r.unitCost = t64((Z + base) - base / 10.0 * unitCostSkill / 100);
 
     // Design cost.
     const double K = w.F(1.024f);

@@ -762,6 +762,16 @@ TEST(ChassisEstimate, AllSlidersAtZero) {
     const std::int64_t base = 48;
     EXPECT_EQ(first.unitCost, static_cast<std::int64_t>((0 + base) - base / 10.0 * 50 / 100));
     EXPECT_EQ(first.designCost, 15000 / 5);
+    // A build discounts by the studio's own chassis skill, whoever is credited:
+    // 48 - 4.8 x 50 / 100 = 45.6 -> 45, where the credited company's 100 would give 43.
+    DesignSkills credited;
+    credited.DESIGN_CHASSIS = 100;
+    const struct {
+        const DesignSkills* studio;
+        std::int64_t unitCost;
+    } builds[] = {{&s, 45}, {nullptr, 43}};
+    for (const auto& b : builds)
+        EXPECT_EQ(estimateChassis(c, credited, world(1899), DesignStage::Build, b.studio).unitCost, b.unitCost);
 }
 
 // A chassis whose sliders and parts all differ, in 1950 with a car price rate and a quality
