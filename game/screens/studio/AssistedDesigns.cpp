@@ -615,8 +615,12 @@ void AssistedDesigns::chooseAssistedEngineComponents(const CarTypeRecord& type) 
         for (const char* c : k.cleared) need<gui::ComboBox>(sheet_, c).clearItems();
         setShownText(k.shows, data_.returnRandomComponent(k.code, type, skill, rule, false, std::string(), false,
                                                           &allowed[i]));
-        // With one name there is nothing to choose between.
-        if (allowed[i].size() >= 2) fillChoiceCombos(allowed[i], k.start, k.shows, k.sizeBars);
+        // With one name there is nothing to choose between; the drop lists are sized either way.
+        if (allowed[i].size() >= 2) fillChoiceCombos(allowed[i], k.start, k.shows, false);
+        if (k.sizeBars) {
+            setComboScrollButtonSize(&need<gui::ComboBox>(sheet_, k.start), 11);
+            setComboScrollButtonSize(&need<gui::ComboBox>(sheet_, k.shows), 7);
+        }
     }
     const std::pair<const char*, int> shown[] = {
         {"Combo_Design_Engine_Layout_Layout", 3},        {"Combo_Design_Engine_Layout_Cylinders", 4},

@@ -10,11 +10,13 @@
 
 #include "StudioFixture.h"
 #include "core/RandomGenerator.h"
+#include "core/TextFitting.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
+#include "gui/MenuPanel.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "screens/studio/AssistedDesigns.h"
@@ -267,6 +269,11 @@ protected:
 
 TEST_F(Assisted, OpeningTheEngineWindowDesignsForTheFirstVehicleType) {
     studio::AssistedDesigns& a = studio();
+    // A drop list sized by an earlier design.
+    gui::VScrollBar* inductionBar =
+        w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu").getDropDownList()->getVScrollBar();
+    ASSERT_NE(inductionBar, nullptr);
+    inductionBar->setButtonShare(0.2f);
     openEngine();
     EXPECT_TRUE(w("Win_Design_Engine_Assisted").getVisible());
     EXPECT_FALSE(w("Win_Design_Engine_DesignPicker").getVisible());
@@ -293,6 +300,8 @@ TEST_F(Assisted, OpeningTheEngineWindowDesignsForTheFirstVehicleType) {
     // One induction allowed: shown, with nothing to choose between.
     EXPECT_EQ(text("Combo_Design_Engine_Performance_ForceIndu"), "Natural");
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu").getNumberOfItems(), 0u);
+    // Its drop list is sized for its 7 rows all the same (for no items).
+    EXPECT_FLOAT_EQ(inductionBar->getButtonShare(), scrollButtonShare(7, 0));
     EXPECT_EQ(a.figures.cylinders, cylinders == "Four" ? 4 : 6);
     EXPECT_NEAR(a.figures.width, 0.8, 1e-6);
     EXPECT_NEAR(a.figures.length, 1.2, 1e-6);
