@@ -664,8 +664,9 @@ void AssistedDesigns::assistedGearboxDesign(const std::string& widget) {
         if (named && data_.generateRandomCarType(combo.getText(), type, false) == "none") type = neutralCarType();
         const std::string skill = floatToString(snapshot_.skillTransmission);
         const auto rule = GameData::ComponentSkillRule::OrPlayerUnlocked;
-        setShownText("Combo_Design_GearBox_Specs_Type",
-                     data_.returnRandomComponent(8, type, skill, rule, false, std::string(), false));
+        // Only the type's text changes: the combo keeps its font and colour.
+        need<gui::TextUser>(sheet_, "Combo_Design_GearBox_Specs_Type")
+            .setText(data_.returnRandomComponent(8, type, skill, rule, false, std::string(), false));
         const std::string gearbox = shownText("Combo_Design_GearBox_Specs_Type");
         std::list<std::string> gears;
         data_.fillTransmissionList(snapshot_.currentYear, gears, 2, gearbox, snapshot_.skillTransmission);

@@ -484,11 +484,15 @@ TEST_F(Assisted, EachAssistedBuildCopiesItsNameInItsOwnFont) {
 
 TEST_F(Assisted, AnAssistedGearboxFollowsItsTargetsAndIsBuilt) {
     studio();
+    fake->video.fontSizeOffset = 2;
     click("Button_Design_GearBox");
     click("Button_Design_Gearbox_DesignPicker_Assisted");
     EXPECT_TRUE(w("Win_Design_Gearbox_Assisted").getVisible());
     EXPECT_EQ(selected("Combo_Assisted_Design_Gearbox_VehicleType"), 1);
     EXPECT_EQ(text("Combo_Design_GearBox_Specs_Type"), "Manual");
+    // The chosen type changes only the combo's text, which keeps the combo's own font.
+    auto& type = w<gui::TextUser>("Combo_Design_GearBox_Specs_Type");
+    EXPECT_EQ(type.getTextSegments().at(0).font, type.getDefaultFont());
     const std::string gears = text("Combo_Design_GearBox_Specs_Gears");
     EXPECT_TRUE(gears == "3 Speed" || gears == "4 Speed") << gears;
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears").getNumberOfItems(), 2u);
