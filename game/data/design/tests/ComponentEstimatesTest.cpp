@@ -650,6 +650,20 @@ TEST(EngineEstimate, DesignRequirementSliderWeights) {
     });
 }
 
+// The requirement's sum is taken in single precision. With every sub-component's design
+// figure 1: X = 5 x (0.84 + 0.7 + 0.72) + 3 x 0.82 + 2 x (0.35 + 0.58 + 0.08) + (1 - 0.22)
+// + (1 - 0.04) + (1 - 1) + 0.4 - 2 x 0.4 + 1 + 1 + 1 + 5 + 3 = 28.12, and 28.12 / 3.7 x 10 = 76
+// (a double-precision sum lands just below, on 75.99999).
+TEST(EngineEstimate, DesignRequirementSumInSinglePrecision) {
+    EngineSliders e;
+    e.slider_designfueleco = 0.84f, e.slider_designdependability = 0.7f, e.slider_designperformance = 0.72f;
+    e.slider_rpm = 0.82f, e.slider_eco = 0.35f, e.slider_torq = 0.58f, e.slider_tech = 0.08f;
+    e.slider_weight = 0.22f, e.slider_width = 0.04f, e.slider_length = 1.0f;
+    e.slider_displace = 0.4f, e.slider_techniques = 0.4f;
+    e.FuelDesign = e.CylDesign = e.ValveDesign = e.InduDesign = e.LayoutDesign = 1;
+    EXPECT_EQ(estimateEngine(e, {}, world(1950)).designReq, 76);
+}
+
 // The manufacturing requirement trunc(Xm / 2.7 x 10) with every slider 0 but one (Xm 4 from the two
 // "1 - size" terms): each slider's weight, once just short of a whole figure and once just past it.
 TEST(EngineEstimate, ManufacturingRequirementSliderWeights) {
