@@ -9,16 +9,26 @@
 
 namespace {
 
+// A lookup reads neither the creator nor an engine's valve: those keep what the record held,
+// as the list index does.
+template <class Record>
+ColumnSet<Record> lookupColumns(const ColumnSet<Record>& columns) {
+    ColumnSet<Record> set;
+    for (const auto& c : columns)
+        if (std::string(c.sql) != "Valve") set.push_back(c);
+    return withTail(set, ColumnTail::ModYear);
+}
+
 // True when the query ran, found or not: a missing id leaves the record as it was. The row
-// is read into a copy and taken whole, so an error half way leaves the record untouched;
-// the fields a lookup does not read (the list index) keep what they held. The id is bound,
-// so the one text of each table's lookup is compiled once and kept, not once per design.
+// is read into a copy and taken whole, so an error half way leaves the record untouched. The
+// id is bound, so the one text of each table's lookup is compiled once and kept, not once
+// per design.
 template <class Record>
 bool readById(GameData& gd, const ColumnSet<Record>& columns, const char* table, const char* idColumn,
               std::int64_t id, Record& out, const char* label) {
     return gd.guarded(label, [&] {
         auto& st = gd.statement();
-        auto set = withTail(columns, ColumnTail::Creator);
+        const auto set = lookupColumns(columns);
         st.Prepare("SELECT " + selectList(set) + " FROM " + table + " WHERE " + idColumn + " = ?");
         st.BindInt64(1, id);
         if (st.FetchRow()) {
