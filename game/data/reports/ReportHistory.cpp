@@ -296,8 +296,25 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     for (std::size_t u = 0; u < unmatched.size(); ++u)
         if (!paired[u]) inserts.push_back(unmatched[u].offer);
     std::sort(inserts.begin(), inserts.end());
-    std::sort(rewrites.begin(), rewrites.end(),
-              [](const Rewrite& a, const Rewrite& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });
+    {
+        // Sorted as small keys and then moved once: a month's tens of thousands of records are
+        // several times a key's size, and a sort moves each many times. Row ids are unique.
+        struct Place {
+            std::int64_t rowid;
+            std::int32_t moved;
+            std::uint32_t at;
+        };
+        std::vector<Place> order;
+        order.reserve(rewrites.size());
+        for (std::size_t i = 0; i < rewrites.size(); ++i)
+            order.push_back({rewrites[i].rowid, rewrites[i].moved, static_cast<std::uint32_t>(i)});
+        std::sort(order.begin(), order.end(),
+                  [](const Place& a, const Place& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });
+        std::vector<Rewrite> sorted;
+        sorted.reserve(rewrites.size());
+        for (const Place& p : order) sorted.push_back(rewrites[p.at]);
+        rewrites.swap(sorted);
+    }
 
     // The rows taken are rewritten by one statement per run of nearby rows and per set of key
     // columns that change, their figures and key looked up in memory by rowid; only the
