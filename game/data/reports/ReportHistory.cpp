@@ -299,17 +299,29 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     {
         // Sorted as small keys and then moved once: a month's tens of thousands of records are
         // several times a key's size, and a sort moves each many times. Row ids are unique.
+        // The key columns that change (0-7) and a row id from 0 to below 2^60 make one number
+        // in the same order; any other row id is ordered by the pair.
         struct Place {
+            std::uint64_t key;
             std::int64_t rowid;
             std::int32_t moved;
             std::uint32_t at;
         };
+        constexpr std::int64_t kPacked = std::int64_t{1} << 60;
+        bool packed = true;
         std::vector<Place> order;
         order.reserve(rewrites.size());
-        for (std::size_t i = 0; i < rewrites.size(); ++i)
-            order.push_back({rewrites[i].rowid, rewrites[i].moved, static_cast<std::uint32_t>(i)});
-        std::sort(order.begin(), order.end(),
-                  [](const Place& a, const Place& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });
+        for (std::size_t i = 0; i < rewrites.size(); ++i) {
+            const Rewrite& r = rewrites[i];
+            packed = packed && r.rowid >= 0 && r.rowid < kPacked && r.moved >= 0 && r.moved < 8;
+            order.push_back({(static_cast<std::uint64_t>(r.moved) << 60) | static_cast<std::uint64_t>(r.rowid), r.rowid,
+                             r.moved, static_cast<std::uint32_t>(i)});
+        }
+        if (packed)
+            std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) { return a.key < b.key; });
+        else
+            std::sort(order.begin(), order.end(),
+                      [](const Place& a, const Place& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });
         std::vector<Rewrite> sorted;
         sorted.reserve(rewrites.size());
         for (const Place& p : order) sorted.push_back(rewrites[p.at]);
