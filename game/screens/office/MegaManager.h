@@ -101,7 +101,7 @@ private:
     void showFactoryWarning();
     void updateWearWarning(const LineSetUp& s, int lines);
     void applyProduction();
-    bool fitProductionAmount();
+    void fitProductionAmount();
     void focusAmount();
     // Branch panel.
     void fillBranchPanel();
@@ -132,6 +132,9 @@ private:
     void fillMarketingPanel();
     void marketingSummary();
     void chooseMarketingKind();
+    std::uint64_t totalMarketingMaximum(std::int64_t capita, std::int64_t population, int year);
+    // The slider and the box at the budget of the kind in view.
+    void showMarketingAmount();
     void marketingSlider();
     void saveMarketing(bool everywhere);
     void lockChanged(bool all);
@@ -155,6 +158,8 @@ private:
     void moveDistrict(int step);
     void showDistrictPanels(const std::string& trigger = "");
     void showDistrictMarketing();
+    // The budget labels, their total and the spending per inhabitant of the district.
+    void districtMarketingSums();
     // District mode of the factory page: the vehicles of the district's factories, the picked
     // one summed over them, its lines handed out over them as the bars move (written on make
     // changes), and the bars fitted to a typed amount.
@@ -170,7 +175,7 @@ private:
     void refreshDistrictFactoryCarList();
     void showDistrictFactoryCarSelection();
     void updateDistrictProduction(bool makeChanges);
-    bool fitDistrictAmount();
+    void fitDistrictAmount();
 
     void error(int word, const std::string& text = "");
     void setLabel(const std::string& name, const std::string& text, int size = 12);

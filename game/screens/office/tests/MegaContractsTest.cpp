@@ -476,6 +476,23 @@ TEST_F(MegaContractsFixture, TheFactoryPageRemovesOnlyAContractedPartsLine) {
     EXPECT_TRUE(calls("removeLine").empty());
 }
 
+// The automatic production page walks the factory cities as the factory page does, each one
+// remembered, not every city by City_ID.
+TEST_F(MegaContractsFixture, TheAutomaticProductionPageWalksTheFactoryCities) {
+    data.mm.autoProducing = true;
+    enterMega();
+    ASSERT_TRUE(shown("Panel_MM_AutoProductionManager"));
+    data.mm.calls.clear();
+    for (const char* city : {"Brenton, Norland", "Ashford, Norland"}) {
+        press("Button_MM_RightArrow");
+        EXPECT_EQ(textOf("Label_MM_City"), city);
+    }
+    std::vector<std::string> remembered;
+    for (const std::string& c : data.mm.calls)
+        if (c.rfind("setLastFactoryCity", 0) == 0) remembered.push_back(c);
+    EXPECT_EQ(remembered, (std::vector<std::string>{"setLastFactoryCity(10)", "setLastFactoryCity(30)"}));
+}
+
 TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
     data.mm.autoProducing = true;
     data.mm.district.factories = {{5, 10}, {6, 30}};

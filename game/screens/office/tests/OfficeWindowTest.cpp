@@ -283,6 +283,12 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              press("Button_MM_MODMarketing");
              scan.scan(officeSheet(), "MegaManager_Marketing");
              screenshot("Office_MegaManager_Marketing.png");
+             // The same page over all the cities, its budgets set for the district.
+             if (auto* country = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false));
+                 country && country->getNumberOfItems() > 1)
+                 country->selectItem(1);
+             scan.scan(officeSheet(), "MegaManager_MarketingDistrict");
+             screenshot("Office_MegaManager_MarketingDistrict.png");
              closeWindows();
              return true;
          }},
