@@ -735,10 +735,12 @@ void MegaManager::fillBranchPanel() {
     need(sheet_, "Panel_MM_BranchOffer").setVisible(branch);
     if (!branch) return;
     carList_ = data_.cars(factoryId_, false, cityId_, carFilter(false));
+    // The factory's contracted components are counted in the pages, though never shown.
+    branchEntries_ = carList_.size();
     carList_.erase(std::remove_if(carList_.begin(), carList_.end(), [](const FactoryModCarItem& c) { return c.carId <= 0; }),
                    carList_.end());
     branchShown_ = shownBranchEntries(carList_, need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked());
-    branchPages_ = pageCount(carList_.size());
+    branchPages_ = pageCount(branchEntries_);
     branchPage_ = 1;
     if (carList_.empty() && carFilter(false).type + carFilter(false).base + carFilter(false).marque == "") {
         need(sheet_, "Panel_MM_BranchCars").hide();
@@ -875,7 +877,7 @@ std::vector<const FactoryModCarItem*> MegaManager::rowCars(const FactoryModCarIt
 // rows below it in view; row 1 of page 1 when it is gone.
 void MegaManager::showPickedBranchCar() {
     auto& list = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection");
-    branchPages_ = pageCount(carList_.size());
+    branchPages_ = pageCount(branchEntries_);
     branchPage_ = 1;
     int row = -1;
     for (size_t p = 0; p < branchShown_.size() && row < 0; ++p)
@@ -941,7 +943,7 @@ void MegaManager::addCar(bool everyBranch) {
         if (!offerEverywhere(*c, static_cast<std::int64_t>(static_cast<float>(price) * ratio))) return error(29014);
     }
     if (district) return refreshDistrictBranchCarList("Button_MM_CarSelection_AddCar");
-    branchPages_ = pageCount(carList_.size());
+    branchPages_ = pageCount(branchEntries_);
     branchPage_ = 1;
     showBranchPage();
     need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(1);

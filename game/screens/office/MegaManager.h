@@ -208,6 +208,8 @@ private:
     FactoryModCarItem lastPicked_;
     // Positions in carList_ of the branch list's rows (one a model when variants are folded).
     std::vector<size_t> branchShown_;
+    // The entries the branch list's pages count, the factory's contracted components among them.
+    size_t branchEntries_ = 0;
     int competitionPage_ = 1, competitionPages_ = 1;
     int marketingKind_ = 9;
     std::int64_t marketingBudget_ = 0;

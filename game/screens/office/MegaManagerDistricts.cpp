@@ -210,7 +210,8 @@ void MegaManager::refreshDistrictBranchCarList(const std::string& trigger) {
                    carList_.end());
     const bool merged = need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked();
     branchShown_ = shownBranchEntries(carList_, merged);
-    branchPages_ = pageCount(carList_.size());
+    branchEntries_ = carList_.size();
+    branchPages_ = pageCount(branchEntries_);
     branchPage_ = 1;
     int row = 1;
     // Back to the row of the vehicle picked last (with folded variants, the row of its model).

@@ -312,6 +312,23 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     EXPECT_EQ(calls().size(), 1u);  // the write only, no log
 }
 
+// A city whose factory builds a contracted component: the component counts in the branch
+// list's pages but is never shown, so 39 vehicles and an engine make two pages of one.
+TEST_F(MegaManagerFixture, TheBranchPagesCountTheFactorysComponentsThoughNoneIsShown) {
+    for (int i = 1; i <= 39; ++i) mm().branchCars.push_back(car(i, "Model" + std::to_string(i)));
+    FactoryModCarItem engine = car(0, "Straight six");
+    engine.engineContract = true;
+    mm().branchCars.push_back(engine);
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton
+    press("Button_MM_MODBranches");
+    EXPECT_EQ(textOf("Label_MMBranch_Page"), "Page 1 of 2");
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getNumberOfItems(), 40u);
+    press("Button_MMBranch_PageRight");
+    EXPECT_EQ(textOf("Label_MMBranch_Page"), "Page 2 of 2");
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getNumberOfItems(), 1u);
+}
+
 TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
     mm().branchCars = {car(7, "Arrow"), car(8, "Brook")};
     BranchCarStruct offered;
