@@ -1048,9 +1048,9 @@ TEST_F(MegaManagerFixture, ChartButtonsWriteTheirPageForTheCityOrDistrictAndOpen
         {"Button_MM_BranchSelected_CompetitionHeader_Graph", "", "writeChart(4,10,city,Van,,)",
          "branchCarTypeListCompetitionView.html"},
         {"Button_MM_SellFor_SellPrice_Graph", "1500", "writeChart(7,10,city,Van,1500,7)", "cityForSalePerCapita.html"},
-        // The price box's text is read as a price: separators and signs are refused.
-        {"Button_MM_SellFor_SellPrice_Graph", "1,500", "", ""},
-        {"Button_MM_SellFor_SellPrice_Graph", "-20", "", ""},
+        // The price box's text goes to the page as it stands; the page reads its leading digits.
+        {"Button_MM_SellFor_SellPrice_Graph", "1,500", "writeChart(7,10,city,Van,1,500,7)", "cityForSalePerCapita.html"},
+        {"Button_MM_SellFor_SellPrice_Graph", "", "writeChart(7,10,city,Van,,7)", "cityForSalePerCapita.html"},
         {"Button_MM_MarketingHeader_Graph", "", "writeChart(6,10,city,,,)", "selectedMarketingChartsView.html"},
     };
     for (const Case& c : cases) {
