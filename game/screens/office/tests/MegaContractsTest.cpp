@@ -251,6 +251,8 @@ TEST_F(MegaContractsFixture, AssignmentWindowListsContractsAndOnlyFactoriesThatC
                                                           "Cedar Works - Ladder frame"}));
     EXPECT_EQ(colour(kContracts, 0), kLightRed);
     EXPECT_EQ(colour(kContracts, 1), kLightRed);
+    // A long row keeps the player's font offset here: the list scrolls sideways.
+    EXPECT_EQ(w<gui::List>(kContracts).getItem(0)->getTextSegments().at(0).font, fake->getFontName(2, 12));
     // Brenton and Fenwick have free lines; Harlow's hostile government is at home. Ashford is
     // being built, Eastvale is full, Garth makes munitions, Dunmore is hostile abroad (-1);
     // Fenwick's government of 0 abroad is not at war.
