@@ -225,9 +225,9 @@ TEST_F(BankingTest, ChartPagesOpenInTheReportBrowser) {
     EXPECT_TRUE(shown("Window_WebBrowser_ReportsB"));
     // A save's folder name goes into the address percent-encoded, as the reports button's does.
     const std::string folder = gd->reportFolder;
-    gd->reportFolder = folder.substr(0, folder.size() - std::string("Finance/").size()) + "Two Words/";
+    gd->reportFolder = folder.substr(0, folder.size() - std::string("Finance/").size()) + "Two #2 Words/";
     press("Button_Existing_Bonds_Graph");
-    EXPECT_NE(fake->loaded.back().second.find("Two%20Words/bondBubbleCharts.html"), std::string::npos)
+    EXPECT_NE(fake->loaded.back().second.find("Two%20%232%20Words/bondBubbleCharts.html"), std::string::npos)
         << fake->loaded.back().second;
     gd->reportFolder = folder;
 }
