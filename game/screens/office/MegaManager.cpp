@@ -231,7 +231,9 @@ void MegaManager::open() {
         cityId_ = cities_.count(last) ? last : cities_.begin()->first;
         // Without a factory city the branch combo's first city is the one shown.
         if (factoryComboIds_.empty() && !branchComboIds_.empty()) cityId_ = branchComboIds_.front();
+        opening_ = true;
         showPanel("Button_MM_MODFactory");
+        opening_ = false;
     });
 }
 
@@ -256,10 +258,26 @@ void MegaManager::showPanel(const std::string& button) {
     need(sheet_, "Panel_MM_Branches").setVisible(std::string(panel) == "Panel_MM_ModBranches");
     need(sheet_, "Panel_MM_BranchOffer").setVisible(std::string(panel) == "Panel_MM_ModBranches");
     need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
-    if (std::string(panel) == "Panel_MM_AutoProductionManager") return hooks_.autoProduction();
+    const bool manager = std::string(panel) == "Panel_MM_AutoProductionManager";
+    if (manager && (districtMode() || cityId_ < 0)) return hooks_.autoProduction();
     if (districtMode()) return showDistrictPanels();
     if (cityId_ < 0) return;
+    // The city's name, combos and locks, and the manager filled for it.
     refreshCity();
+    if (!manager) return;
+    // The manager stands only for a factory that has vehicles to build: without a factory its
+    // picture stands in (the window's opening asks the list all the same), with an empty list
+    // the notice does.
+    const bool noFactory = factoryId_ <= 0 || combo585("Combo_MM_SelectFactory");
+    if (noFactory && !opening_) return;
+    if (!data_.cars(factoryId_, true, 0, opening_ ? CarFilter() : carFilter(true)).empty()) return;
+    for (const char* p : {"Panel_MM_AutoProductionManager", "Panel_MM_ModFactory"}) need(sheet_, p).hide();
+    setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(3370), 14);
+    need(sheet_, "Label_MM_NoVehiclesAvaliable").show();
+}
+
+bool MegaManager::combo585(const char* combo) {
+    return need<gui::ComboBox>(sheet_, combo).getSelectedItem() == nullptr;
 }
 
 void MegaManager::refreshFactoryList() {
@@ -358,16 +376,20 @@ void MegaManager::refreshCity() {
     quiet_ = false;
     setLabel("Label_MM_City", text, 16);
     if (visible("Panel_MM_ModFactory")) fillFactoryPanel();
-    if (visible("Panel_MM_AutoProductionManager") && hooks_.autoProduction) hooks_.autoProduction();
+    if (visible("Panel_MM_AutoProductionManager") && hooks_.autoProduction) {
+        hooks_.autoProduction();
+        showProductionStatus();
+    }
     if (visible("Panel_MM_ModBranches")) fillBranchPanel();
     if (visible("Panel_MM_ModMarketing")) fillMarketingPanel();
 }
 
 // ---- factory panel ----
 
-void MegaManager::fillFactoryPanel() {
-    // A district without a factory of the player's leaves the list disabled.
-    need(sheet_, "List_MM_CarSelection").setEnabled(true);
+// The current city's production state: under construction, stopped by war or munitions, no
+// factory (both pictures stand in) or working. Returns the factory's state (minus the months
+// of a construction, 0 without a factory).
+std::int64_t MegaManager::showProductionStatus() {
     const std::int64_t state = data_.factoryState(cityId_);
     // A hostile government abroad, or munitions, stop the production controls; the war
     // notice stands in for a build time too.
@@ -378,9 +400,16 @@ void MegaManager::fillFactoryPanel() {
     need(sheet_, "Panel_MM_ProductionBuildTime").setVisible(state < 0 && !productionBlocked_);
     if (state < 0 && !productionBlocked_) setLabel("Label_MM_CarSelector_ProductionBuildTime", s_.formatWord(629, -state));
     const bool working = factoryId_ > 0 && state > 0;
-    // Without a factory both pictures stand in for the production controls.
     for (const char* picture : {"Image_MM_Production", "Image_MM_AutoProduction"})
         need(sheet_, picture).setVisible(!working && state >= 0 && !productionBlocked_);
+    return state;
+}
+
+void MegaManager::fillFactoryPanel() {
+    // A district without a factory of the player's leaves the list disabled.
+    need(sheet_, "List_MM_CarSelection").setEnabled(true);
+    const std::int64_t state = showProductionStatus();
+    const bool working = factoryId_ > 0 && state > 0;
     need(sheet_, "Panel_MM_FactoryCars").setVisible(working);
     for (const char* panel : {"Panel_MM_Production", "Panel_MM_ContractedComponent", "Panel_MM_FactorySelectedVehicle"})
         need(sheet_, panel).hide();

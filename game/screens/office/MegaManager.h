@@ -86,6 +86,9 @@ private:
     void showCityInformation();
     // Factory panel.
     void fillFactoryPanel();
+    std::int64_t showProductionStatus();
+    // The city combo names no city of the player's (it shows the no-selection word).
+    bool combo585(const char* combo);
     size_t columnWidth(int word, size_t least);
     void fillCarPage(gui::List& list, const std::string& header, const std::vector<std::string>& rows);
     void showFactoryPage();
@@ -215,6 +218,7 @@ private:
     std::int64_t marketingBudget_ = 0;
     std::uint64_t marketingMax_ = 1;
     bool quiet_ = false;
+    bool opening_ = false;  // the window is being opened
     // District mode: the two combos' entries, the chosen district's name, cities and figures.
     std::vector<std::pair<std::string, std::string>> countryDistricts_, customDistricts_;
     std::string districtName_;
