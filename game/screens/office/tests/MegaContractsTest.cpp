@@ -587,6 +587,21 @@ TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
     EXPECT_EQ(calls("setLimits"), (std::vector<std::string>{"setLimits(5,0,0,0,1)", "setLimits(6,0,0,0,1)"}));
 }
 
+// With automatic production on, its chapter is offered by the factory page's button, not by
+// opening the window or walking its cities.
+TEST_F(MegaContractsFixture, TheAutomaticProductionOfferComesWithTheFactoryPageButton) {
+    fake->video.tutorials = true;
+    fake->step = -1;
+    data.mm.autoProducing = true;
+    enterMega();
+    EXPECT_NE(textOf("Label_MainTutorial_Start"), word(8979));
+    press("Button_MM_RightArrow");
+    EXPECT_NE(textOf("Label_MainTutorial_Start"), word(8979));
+    press("Button_MM_MODFactory");
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+    EXPECT_EQ(textOf("Label_MainTutorial_Start"), word(8979));
+}
+
 TEST_F(MegaContractsFixture, TheContractTutorialIsOfferedOnceAndFollowsThePlayersSteps) {
     fake->video.tutorials = true;
     fake->step = -1;

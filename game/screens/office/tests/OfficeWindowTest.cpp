@@ -290,6 +290,13 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              scan.scan(officeSheet(), "MegaManager_MarketingDistrict");
              screenshot("Office_MegaManager_MarketingDistrict.png");
              closeWindows();
+             // With automatic production on, the factory page is its manager, named for the city.
+             data->autoProduce = true;
+             office->screen()->megaMenu();
+             scan.scan(officeSheet(), "MegaManager_AutoProduction");
+             screenshot("Office_MegaManager_AutoProduction.png");
+             data->autoProduce = false;
+             closeWindows();
              return true;
          }},
         {"the office's tutorial pages and a help text", [&] {
