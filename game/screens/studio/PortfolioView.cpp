@@ -533,11 +533,12 @@ struct Caption {
     const char* after;
     int size;
     bool fixed;
+    bool pumpAfter = false;  // one window message is let through after this caption
 };
 const Caption kCaptions[] = {
     {"Label_ViewActiveParts", 2326, "", 14, false},
     {"Label_ViewParts_OrderBy_Header", 12529, "", 12, false},
-    {"Label_ViewParts_UsedIn_Header", 12534, "", 12, false},
+    {"Label_ViewParts_UsedIn_Header", 12534, "", 12, false, true},
     {"Button_ViewParts_Chassis", 660, "", 12, false},
     {"Button_ViewParts_Engine", 661, "", 12, false},
     {"Button_ViewParts_GearBox", 662, "", 12, false},
@@ -565,7 +566,7 @@ const Caption kCaptions[] = {
     {"Label_ChassisView_DesignYear", 1452, ": ", 12, false},
     {"Label_ChassisView_DesignCost", 1704, " ", 12, false},
     {"Label_ChassisView_OutsourceManufacture", 1820, ": ", 12, false},
-    {"Label_ChassisView_OutsourceInventory", 12404, ": ", 12, false},
+    {"Label_ChassisView_OutsourceInventory", 12404, ": ", 12, false, true},
     // engine
     {"Label_EngineView_HEADER", 1709, "", 12, false},
     {"Label_Engine_Name", 598, " ", 12, false},
@@ -593,10 +594,10 @@ const Caption kCaptions[] = {
     {"Label_EngineView_Research", 1551, "", 12, false},
     {"Label_EngineView_DesignCost", 1704, " ", 12, false},
     {"Label_EngineView_OutsourceManufacture", 1820, ": ", 12, false},
-    {"Label_EngineView_OutsourceInventory", 12404, ": ", 12, false},
+    {"Label_EngineView_OutsourceInventory", 12404, ": ", 12, false, true},
     // gearbox
     {"Label_GearboxView_HEADER", 1708, "", 12, false},
-    {"Label_Gearbox_Name", 132, ": ", 12, false},
+    {"Label_Gearbox_Name", 337, ": ", 12, false},
     {"Label_Gearbox_Gears", 855, ": ", 12, false},
     {"Label_Gearbox_Format", 816, ":", 12, false},
     {"Label_Gearbox_Overdrive", 13158, ": ", 12, false},
@@ -616,7 +617,7 @@ const Caption kCaptions[] = {
     {"Label_GearboxView_researchTurns", 1551, "", 12, false},
     {"Label_GearboxView_DesignCost", 1704, " ", 12, false},
     {"Label_GearboxView_OutsourceManufacture", 1820, ": ", 12, false},
-    {"Label_GearboxView_OutsourceInventory", 12404, ": ", 12, false},
+    {"Label_GearboxView_OutsourceInventory", 12404, ": ", 12, false, true},
     // vehicle
     {"Label_VehicleView_HEADER", 1707, "", 12, false},
     {"Label_VehicleView_Name", 337, ": ", 12, false},
@@ -677,8 +678,11 @@ void PortfolioView::localizeViewPartsWindows(gui::Sheet& sheet) {
         // A word that brings its own colon takes no second one.
         if (!text.empty() && text.back() == ':' && !after.empty() && after.front() == ':') after.erase(0, 1);
         if (gui::Widget* w = sheet.findWidget(c.widget)) setText(s_, *w, text + after, c.size, false, c.fixed);
+        if (c.pumpAfter) s_.pumpWindowMessage();
     }
     if (gui::Widget* w = sheet.findWidget("Label_VehicleView_ProjectProfits")) setText(s_, *w, word(2167) + ": ");
+    s_.pumpWindowMessage();
+    if (gui::Widget* w = sheet.findWidget("Button_OKConfirmation")) setText(s_, *w, word(12611));
 }
 
 }  // namespace studio

@@ -18,7 +18,7 @@ namespace {
 
 // Texts of the shell's windows: widget and word id (size 12, white).
 const std::pair<const char*, int> kShellTexts[] = {
-    {"Button_OKConfirmation", 291},
+    {"Button_OKConfirmation", 12611},
     {"Label_ResearchTree_Header", 28001},
     {"Label_ResearchTreeChassis_Title", 660},
     {"Label_ResearchTreeEngine_Title", 661},

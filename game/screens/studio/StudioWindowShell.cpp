@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/MapInfo.h"
+#include "core/MapList.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/GameServices.h"
@@ -132,7 +133,7 @@ ui::TextContext StudioScreen::textContext() {
     // "not available" word for the rest.
     c.regionName = [this](int k) {
         const MapInfo* map = data_.services() ? data_.services()->selectedMap() : nullptr;
-        if (!map || map->RegionNames.empty()) return s_.getWord(1851 + k);
+        if (!map || map->RegionNames.empty()) return s_.getWord(regionWordIds().at(static_cast<std::size_t>(k)));
         return regionNameOf(map, k + 1, s_.getWord(108));
     };
     return c;

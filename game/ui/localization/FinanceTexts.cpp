@@ -234,9 +234,11 @@ const TextRow kFinanceTexts[] = {
     hotKeys("Label_HotKeys", kEveryScreenHotKeys),
     hotKeys("Label_HotKeys_Locals", kFinanceHotKeys),
     // Beyond the screen's own words: the bond chart, the bottom panel's buttons, the
-    // screen selector's entries and the notice box, which the sheet holds as well.
+    // notepad's title bar, the screen selector's entries and the notice box, which the
+    // sheet holds as well.
     text("Button_Existing_Bonds_Graph", 32950),
     VT_BOTTOM_PANEL_TEXTS,
+    title("SidePanelNotes", 353),
     text("ListText_StateSelector_Studio", 72, kFontNormal, TextColour::White),
     text("ListText_StateSelector_WorldMap", 73, kFontNormal, TextColour::White),
     text("ListText_StateSelector_Office", 363, kFontNormal, TextColour::White),

@@ -238,7 +238,7 @@ const TextRow kOfficeTexts[] = {
     pump(),
     // Automation switches and company-wide options.
     text("Label_Calc_AutoHire", 2866),
-    text("Label_Calc_AutoWage", 2841),
+    text("Label_Calc_AutoWage", 2888),
     text("Label_Calc_AutoProduce", 2870),
     text("Label_Calc_AutoMarket", 2871),
     text("Label_Calc_AutoRetool", 2872),

@@ -258,12 +258,13 @@ const TextRow kRacingTexts[] = {
     text("Label_VehicleView_Rating_SpecOverall", 12707),
     composed("Label_VehicleView_Rating_VehicleIMG", {W(1295), Lit(": ")}),
     composed("Label_VehicleView_TopSpeed", {W(2940), Lit(": ")}),
-    // Beyond the screen's own words: the series charts, the expenses button and the bottom
-    // panel, which the sheet holds as well.
+    // Beyond the screen's own words: the series charts, the expenses button, the bottom
+    // panel and the notepad's title bar, which the sheet holds as well.
     text("Button_Results_SelectSeries_Graph", 33208),
     text("Button_CurrentResults_Graph", 33208),
     text("Button_Setuo_SelectSeries_Graph", 33209),
     VT_BOTTOM_PANEL_TEXTS,
+    title("SidePanelNotes", 353),
 };
 
 }  // namespace

@@ -111,8 +111,10 @@ const TextRow kShowroomTexts[] = {
     hotKeys("Label_HotKeys", kGameHotKeys),
     noHotKeys("Label_HotKeys_Locals"),
     // Beyond the screen's own words: the bottom panel's finance strips and their back
-    // buttons, which the sheet holds as well.
+    // buttons, which the sheet holds as well, and the notepad's title bar, which would
+    // otherwise stand empty.
     VT_BOTTOM_PANEL_TEXTS,
+    title("SidePanelNotes", 353),
     // Side panel.
     text("Button_SidePanel_Chat", 9999),
     text("Label_SidePanel_Research", 2140),

@@ -72,6 +72,8 @@ const TextRow kStudioTexts[] = {
     inWindow("SidePanelNotes", text("Button_SidePanel_Notepad_Delete", 174)),
     inWindow("SidePanelNotes", text("Button_SidePanel_Notepad_Add", 29)),
     inWindow("SidePanelNotes", text("Label_SidePanel_Notepad", 353)),
+    // The notepad's title bar, which would otherwise stand empty.
+    title("SidePanelNotes", 353),
     // The bottom panel's detail buttons and their way back.
     VT_BOTTOM_PANEL_TEXTS,
     // Engine figures beside the body designer.

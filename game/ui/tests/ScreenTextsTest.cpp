@@ -128,6 +128,8 @@ TEST(ScreenTexts, FinanceAndRacingComposedRows) {
         {"racing", "Label_ResultsForYear_NoChampions", "\xC2\xAB" "3374\xC2\xBB", "N14", kWhite},
         {"racing", "title:Win_View_Competition", "\xC2\xAB" "2270\xC2\xBB", "", kWhite},
         {"racing", "title:Window_SaveGameAs", "\xC2\xAB" "2398\xC2\xBB", "", kWhite},
+        {"finance", "title:SidePanelNotes", "\xC2\xAB" "353\xC2\xBB", "", kWhite},
+        {"racing", "title:SidePanelNotes", "\xC2\xAB" "353\xC2\xBB", "", kWhite},
     };
     for (const Expected& e : cases) check(std::string(e.sheet) == "finance" ? *finance : *racing, e);
     // Keys 14015 to 14021 and 14031 of the finance screen's own list share one description (the
@@ -164,6 +166,7 @@ TEST(ScreenTexts, DesignerShowroomAndMonthScreenRows) {
         {designer.get(), {"", "ListPaintingItem0", "\xC2\xAB" "1715\xC2\xBB", "N12", kBlack}},
         {designer.get(), {"", "Combo_DesignBody_Type", "\xC2\xAB" "2591\xC2\xBB", "N12", kBlack}},
         {showroom.get(), {"", "Label_Mag_UnitTypeSide", "\xC2\xAB" "646\xC2\xBB", "N12", kWhite}},
+        {showroom.get(), {"", "title:SidePanelNotes", "\xC2\xAB" "353\xC2\xBB", "", kWhite}},
         {endTurn.get(), {"", "Label_EndTurnStopSimulations", "\xC2\xAB" "14814\xC2\xBB", "N16", gui::ColourValue::Green}},
         {endTurn.get(), {"", "Label_EndTurnLoadingCouldTakeAWhile", "\xC2\xAB" "14834\xC2\xBB", "N10", kWhite}},
         {bankrupt.get(), {"", "Label_Bankrupt", "\xC2\xAB" "2628\xC2\xBB", "N20", kWhite}},

@@ -99,6 +99,7 @@ TEST_F(OfficeFixture, MemoPriorityWageHotKeyAndContractCaptionsShowTheirWords) {
         {"Label_Assign_EngineContracts_SelectFactoryInfo_Header", "Win_Assign_EngineContracting_Factory", 3463,
          "Sans.10"},
         {"Label_ContractRequest_CR_RequestValuesHeader", "Win_ContractRequest", 3476, "Sans.12"},
+        {"Label_Calc_AutoWage", "Window_MegaManager", 2888, "Sans.12"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.widget);

@@ -246,9 +246,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              if (wait == 3) click(sheet(), "Button_UpperPannel_Tutorials");
              if (wait < 10) return false;
              notepadShown = visible(sheet(), "SidePanelNotes") && visible(sheet(), "TutorialPanel");
-             // Looked at, not read: the showroom's texts give the notepad window no title (its own
-             // label names it), which the reading would take for a missing one.
-             scripted::screenshot(testFolder / "Showroom_NotepadAndTutorialsMenu.png", false);
+             screenshot("Showroom_NotepadAndTutorialsMenu.png");
              closeWindows();
              sheet()->findWidget("TutorialPanel")->hide();
              return done();

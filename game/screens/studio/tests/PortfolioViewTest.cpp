@@ -212,6 +212,27 @@ TEST_F(Portfolio, ThePartPagesCountLettersAndListTheirUsersInTheLabelsFont) {
     }
 }
 
+// The window's captions take their words and literals; the walk lets one window message
+// through after the list's header, after each part page and after the vehicle page.
+TEST_F(Portfolio, CaptionsTakeTheirWordsAndLetWindowMessagesThrough) {
+    enterStudio();
+    const struct {
+        const char* widget;
+        int word;
+        const char* after;
+    } rows[] = {
+        {"Label_Gearbox_Name", 337, ": "},
+        {"Label_GearboxView_Comfort", 3441, ":"},
+        {"Label_VehicleView_Rating_DesignCost", 1704, ""},
+        {"Label_VehicleView_ProjectProfits", 2167, ": "},
+        {"Button_OKConfirmation", 12611, ""},
+    };
+    for (const auto& r : rows) EXPECT_EQ(text(r.widget), fake->getWord(r.word) + r.after) << r.widget;
+    const int before = fake->pumps;
+    view().localizeViewPartsWindows(*screen->sheet());
+    EXPECT_EQ(fake->pumps - before, 5);
+}
+
 // A vehicle's view: its figures, the bought-in costs added to its unit cost without
 // separators, a missing acceleration time, the profit's colour, and the vehicles that
 // share its base name.

@@ -199,6 +199,8 @@ TEST_F(StudioFixture, RegionCaptionsFallBackWhenTheMapNamesTooFewRegions) {
     };
     const Case cases[] = {
         {{}, "Label_Start_Auto_TypeRatings_Pop_NA", fake->words.at(1851) + ": "},
+        {{}, "Label_Start_Auto_TypeRatings_Pop_EU", fake->words.at(1853) + ": "},
+        {{}, "Label_Start_Auto_TypeRatings_Pop_SA", fake->words.at(1852) + ": "},
         {{}, "Label_Start_Auto_TypeRatings_Pop_AS", fake->words.at(1855) + ": "},
         {{"Ayr", "Bree", "Cole", "Dun"}, "Label_Start_Auto_TypeRatings_Pop_AF", "Dun: "},
         {{"Ayr", "Bree", "Cole", "Dun"}, "Label_Start_Auto_TypeRatings_Pop_AS", fake->words.at(108) + ": "},
