@@ -29,9 +29,43 @@ TypeLimits limitsOf(GameData& gd, const CarTypeRecord& type) {
     return l;
 }
 
-std::string f(float v) { return floatToString(v); }
-std::string d(double v) { return doubleToString(v); }
-std::string n(std::int64_t v) { return longLongToString(v); }
+// A selection's numbers as parameters, numbered in the order they are written: a whole
+// number bound as it is, a real as the number SQLite reads from its six-decimal text (the
+// form once pasted into the statement). Each shape of statement is then one text, compiled
+// once and kept instead of once per design.
+class Numbers {
+public:
+    explicit Numbers(GameData& gd) : gd_(gd) {}
+    std::string whole(std::int64_t v) {
+        values_.push_back({true, v, 0});
+        return mark();
+    }
+    std::string real(double v) {
+        const std::string text = doubleToString(v);
+        double read = gd_.readReal("SELECT CAST(? AS REAL)", {text}, 0.0);
+        // "-0.000000" in a statement is zero negated.
+        if (read == 0 && !text.empty() && text[0] == '-') read = -0.0;
+        values_.push_back({false, 0, read});
+        return mark();
+    }
+    void bindTo(db::SQLiteStatement& st) const {
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            const int at = static_cast<int>(i) + 1;
+            if (values_[i].whole) st.BindInt64(at, values_[i].integer);
+            else st.BindDouble(at, values_[i].real);
+        }
+    }
+
+private:
+    struct Number {
+        bool whole;
+        std::int64_t integer;
+        double real;
+    };
+    std::string mark() const { return "?" + std::to_string(values_.size()); }
+    GameData& gd_;
+    std::vector<Number> values_;
+};
 
 // min(x, cap) as SQL.
 std::string capped(const std::string& x, const std::string& cap) {
@@ -43,22 +77,26 @@ std::string capped(const std::string& x, const std::string& cap) {
 bool GameData::selectAIEngineCarDesign(EngineRecord& engine, int maxLength, int maxWidth, CarTypeRecord type,
                                        int company) {
     TypeLimits l = limitsOf(*this, type);
+    Numbers v(*this);
+    const std::string where =
+        " FROM EngineInfo WHERE Company_ID = " + v.whole(company) +
+        " AND finDate <= 0 AND Status = 1 AND overallRating > 0 AND overallRating > 35 AND yearbuilt >= " +
+        v.whole(l.year - 6) + " AND yearbuilt > " + v.whole(l.year - 6) + " AND length < " + v.whole(maxLength) +
+        " AND width < " + v.whole(maxWidth) + " AND engineFuelEco > " + v.real(type.Rating_Fuel * 60.0f) +
+        " AND enginePower > " + v.real(type.Rating_Power * 60.0f) + " AND engineReliability > " +
+        v.real(type.Rating_Dependability * 60.0f) + " AND Rating_Smooth > " + v.real(type.Rating_Luxury * 60.0f) +
+        " AND unitcost < " + v.whole(l.budget);
     std::string horsepower;
     if (static_cast<double>(type.Rating_Performance) > 0.98 && static_cast<double>(type.Rating_Power) > 0.98 &&
         type.WealthIndex > 6)
-        horsepower = " AND hp >= (200 + 20 * " + d((l.year - 1899) / 10.0) + ")";
+        horsepower = " AND hp >= (200 + 20 * " + v.real((l.year - 1899) / 10.0) + ")";
     else if (type.WealthIndex > 2)
-        horsepower = " AND hp >= (2 + 1 * " + d((l.year - 1905) / 10.0) + ")";
+        horsepower = " AND hp >= (2 + 1 * " + v.real((l.year - 1905) / 10.0) + ")";
     guarded("selectAIEngineCarDesign", [&] {
         auto& st = *statement_;
         auto set = withTail(engineColumns(), ColumnTail::ModYear);
-        st.Prepare("SELECT " + selectList(set) + " FROM EngineInfo WHERE Company_ID = " + n(company) +
-                   " AND finDate <= 0 AND Status = 1 AND overallRating > 0 AND overallRating > 35 AND yearbuilt >= " +
-                   n(l.year - 6) + " AND yearbuilt > " + n(l.year - 6) + " AND length < " + n(maxLength) +
-                   " AND width < " + n(maxWidth) + " AND engineFuelEco > " + f(type.Rating_Fuel * 60.0f) +
-                   " AND enginePower > " + f(type.Rating_Power * 60.0f) + " AND engineReliability > " +
-                   f(type.Rating_Dependability * 60.0f) + " AND Rating_Smooth > " + f(type.Rating_Luxury * 60.0f) +
-                   " AND unitcost < " + n(l.budget) + horsepower + " ORDER BY RANDOM() LIMIT 1");
+        st.Prepare("SELECT " + selectList(set) + where + horsepower + " ORDER BY RANDOM() LIMIT 1");
+        v.bindTo(st);
         if (st.FetchRow()) fillRecord(*this, set, engine);
         st.FreeQuery();
     });
@@ -67,16 +105,19 @@ bool GameData::selectAIEngineCarDesign(EngineRecord& engine, int maxLength, int 
 
 bool GameData::selectAIGearboxCarDesign(GearboxRecord& gearbox, int engineTorque, CarTypeRecord type, int company) {
     TypeLimits l = limitsOf(*this, type);
+    Numbers v(*this);
+    const std::string where =
+        " FROM GearboxInfo WHERE Company_ID = " + v.whole(company) +
+        " AND Finish_Turns <= 0 AND Status = 1 AND overallRating > 1 AND OverallRating > 35 AND YearBuilt > " +
+        v.whole(l.year - 6) + " AND PerformanceRating > " + v.real(type.Rating_Performance * 40.0f) +
+        " AND PowerRating > " + v.real(type.Rating_Power * 40.0f) + " AND ReliabiltyRating > " +
+        v.real(type.Rating_Dependability * 40.0f) + " AND ComfortRating > " + v.real(type.Rating_Luxury * 40.0f) +
+        " AND MaxTorqueInput * 1.1 > " + v.whole(engineTorque) + " AND Manu_Cost < " + v.whole(l.budget);
     guarded("Listing Gear for company", [&] {
         auto& st = *statement_;
         auto set = withTail(gearboxColumns(), ColumnTail::ModYear);
-        st.Prepare("SELECT " + selectList(set) + " FROM GearboxInfo WHERE Company_ID = " + n(company) +
-                   " AND Finish_Turns <= 0 AND Status = 1 AND overallRating > 1 AND OverallRating > 35 AND YearBuilt > " +
-                   n(l.year - 6) + " AND PerformanceRating > " + f(type.Rating_Performance * 40.0f) +
-                   " AND PowerRating > " + f(type.Rating_Power * 40.0f) + " AND ReliabiltyRating > " +
-                   f(type.Rating_Dependability * 40.0f) + " AND ComfortRating > " + f(type.Rating_Luxury * 40.0f) +
-                   " AND MaxTorqueInput * 1.1 > " + n(engineTorque) + " AND Manu_Cost < " + n(l.budget) +
-                   " ORDER BY RANDOM() LIMIT 1");
+        st.Prepare("SELECT " + selectList(set) + where + " ORDER BY RANDOM() LIMIT 1");
+        v.bindTo(st);
         while (st.FetchRow()) fillRecord(*this, set, gearbox);
         st.FreeQuery();
     });
@@ -86,21 +127,23 @@ bool GameData::selectAIGearboxCarDesign(GearboxRecord& gearbox, int engineTorque
 bool GameData::retrieveEnginesForCompanies(std::vector<EngineRecord>& list, CarTypeRecord type, int company,
                                            bool recentOnly) {
     TypeLimits l = limitsOf(*this, type);
-    std::string recent;
-    if (recentOnly) recent = " AND yearbuilt > " + n(l.year - static_cast<int>(random().nextIntUpTo(5)) - 8);
-    std::string P = f(type.Rating_Power), F = f(type.Rating_Fuel), D = f(type.Rating_Dependability);
+    Numbers v(*this);
+    std::string where = " FROM EngineInfo WHERE Company_ID = " + v.whole(company) +
+                        " AND finDate <= 0 AND Status = 1 AND overallRating > 0";
+    if (recentOnly) where += " AND yearbuilt > " + v.whole(l.year - static_cast<int>(random().nextIntUpTo(5)) - 8);
+    std::string P = v.real(type.Rating_Power), F = v.real(type.Rating_Fuel), D = v.real(type.Rating_Dependability);
     std::string score = capped("enginePower * " + P, "(50 * " + P + ")") + " * " +
-                        capped("hp / " + n(l.powerUnit), "2.25") + " + " +
+                        capped("hp / " + v.whole(l.powerUnit), "2.25") + " + " +
                         capped("engineFuelEco * " + F, "(100 * " + F + ")") + " + " +
                         capped("engineReliability * " + D, "(100 * " + D + ")") + " + overallRating / " +
-                        (recentOnly ? "10" : "8") + " + " +
-                        capped("IFNULL(" + f(l.priceTerm) + " / unitcost, 0) * 25", "(100 * " + d(l.costCap) + ")") +
-                        " + ABS(RANDOM() % 25)";
+                        (recentOnly ? "10" : "8") + " + ";
+    const std::string priceTerm = v.real(l.priceTerm);
+    score += capped("IFNULL(" + priceTerm + " / unitcost, 0) * 25", "(100 * " + v.real(l.costCap) + ")") +
+             " + ABS(RANDOM() % 25)";
     return guarded("retrieveEnginesForCompanies", [&] {
         auto set = withTail(engineColumns(), ColumnTail::ModYear);
-        statement_->Prepare("SELECT " + selectList(set) + " FROM EngineInfo WHERE Company_ID = " + n(company) +
-                            " AND finDate <= 0 AND Status = 1 AND overallRating > 0" + recent + " ORDER BY " + score +
-                            " DESC");
+        statement_->Prepare("SELECT " + selectList(set) + where + " ORDER BY " + score + " DESC");
+        v.bindTo(*statement_);
         appendRecords(*this, set, list, 0);
     });
 }
@@ -108,19 +151,20 @@ bool GameData::retrieveEnginesForCompanies(std::vector<EngineRecord>& list, CarT
 void GameData::retrieveGearboxesForCompanies(std::vector<GearboxRecord>& list, CarTypeRecord type, int company,
                                              bool recentOnly) {
     TypeLimits l = limitsOf(*this, type);
-    std::string recent;
-    if (recentOnly) recent = " AND YearBuilt > " + n(l.year - static_cast<int>(random().nextIntUpTo(5)) - 8);
-    std::string C = f(l.priceTerm);
-    std::string score = "(PowerRating * " + f(type.Rating_Power) + " + FuelRating * " + f(type.Rating_Fuel) +
-                        " + PerformanceRating * " + f(type.Rating_Performance) + " + ReliabiltyRating * " +
-                        f(type.Rating_Dependability) + " + OverallRating / 10) + CASE WHEN (IFNULL(" + C +
+    Numbers v(*this);
+    std::string where = " FROM GearboxInfo WHERE Company_ID = " + v.whole(company) +
+                        " AND Finish_Turns <= 0 AND Status = 1 AND overallRating > 1";
+    if (recentOnly) where += " AND YearBuilt > " + v.whole(l.year - static_cast<int>(random().nextIntUpTo(5)) - 8);
+    std::string C = v.real(l.priceTerm);
+    std::string score = "(PowerRating * " + v.real(type.Rating_Power) + " + FuelRating * " + v.real(type.Rating_Fuel) +
+                        " + PerformanceRating * " + v.real(type.Rating_Performance) + " + ReliabiltyRating * " +
+                        v.real(type.Rating_Dependability) + " + OverallRating / 10) + CASE WHEN (IFNULL(" + C +
                         " / Manu_Cost, 0) * 5) > 100 THEN 100 ELSE (" + C + " / Manu_Cost) * 5 END + "
                         "ABS((RANDOM() + 2) % 10)";
     guarded("Listing Gear for company", [&] {
         auto set = withTail(gearboxColumns(), ColumnTail::ModYear);
-        statement_->Prepare("SELECT " + selectList(set) + " FROM GearboxInfo WHERE Company_ID = " + n(company) +
-                            " AND Finish_Turns <= 0 AND Status = 1 AND overallRating > 1" + recent + " ORDER BY " +
-                            score + " DESC");
+        statement_->Prepare("SELECT " + selectList(set) + where + " ORDER BY " + score + " DESC");
+        v.bindTo(*statement_);
         appendRecords(*this, set, list, 0);
     });
 }

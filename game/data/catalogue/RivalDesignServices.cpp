@@ -20,14 +20,17 @@ ColumnSet<Record> lookupColumns(const ColumnSet<Record>& columns) {
 }
 
 // True when the query ran, found or not: a missing id leaves the record as it was. The row
-// is read into a copy and taken whole, so an error half way leaves the record untouched.
+// is read into a copy and taken whole, so an error half way leaves the record untouched. The
+// id is bound, so the one text of each table's lookup is compiled once and kept, not once
+// per design.
 template <class Record>
 bool readById(GameData& gd, const ColumnSet<Record>& columns, const char* table, const char* idColumn,
               std::int64_t id, Record& out, const char* label) {
     return gd.guarded(label, [&] {
         auto& st = gd.statement();
         const auto set = lookupColumns(columns);
-        st.Prepare("SELECT " + selectList(set) + " FROM " + table + " WHERE " + idColumn + " = " + std::to_string(id));
+        st.Prepare("SELECT " + selectList(set) + " FROM " + table + " WHERE " + idColumn + " = ?");
+        st.BindInt64(1, id);
         if (st.FetchRow()) {
             Record r = out;
             fillRecord(gd, set, r);

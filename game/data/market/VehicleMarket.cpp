@@ -108,25 +108,62 @@ double demandCurve(int n) {
     return 0.011;
 }
 
+namespace {
+
+// Refills a map of the month's demand by offer as a map built anew would hold it, keeping
+// the entries of the offers that were there last month instead of freeing and allocating
+// one per offer: offers come in Index_ID order, so last month's entries are walked along
+// with them, an entry taken over when its offer comes again and dropped when it does not.
+class OfferSalesRefill {
+public:
+    explicit OfferSalesRefill(std::map<int, OfferSales>& sales) : sales_(sales), next_(sales.begin()) {}
+    ~OfferSalesRefill() { sales_.erase(next_, sales_.end()); }
+    OfferSales& at(int offer, std::int32_t carId) {
+        if (last_ != sales_.end() && last_->first == offer) return last_->second;
+        if (last_ != sales_.end() && offer < last_->first) {
+            // Out of order: what is left of last month goes, and the map is filled as a new one.
+            sales_.erase(next_, sales_.end());
+            next_ = sales_.end();
+            auto [it, fresh] = sales_.try_emplace(offer, OfferSales{carId, 0});
+            return (last_ = it)->second;
+        }
+        while (next_ != sales_.end() && next_->first < offer) next_ = sales_.erase(next_);
+        if (next_ != sales_.end() && next_->first == offer) {
+            last_ = next_++;
+            last_->second = OfferSales{carId, 0};
+        } else {
+            last_ = sales_.emplace_hint(next_, offer, OfferSales{carId, 0});
+        }
+        return last_->second;
+    }
+
+private:
+    std::map<int, OfferSales>& sales_;
+    std::map<int, OfferSales>::iterator next_;
+    std::map<int, OfferSales>::iterator last_ = sales_.end();
+};
+
+}  // namespace
+
 void GameData::etVehicleSales() {
-    playerOfferSales.clear();
-    rivalOfferSales.clear();
     carSalesTotals.clear();
     MarketOutcome market;
     bool ok = monthStep("pulling up city info for end of turn..", [&] {
         exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 ;");
         computeVehicleMarket(*random_, market, nullptr);
         bool dumpingMark = false;
+        OfferSalesRefill player(playerOfferSales), rivals(rivalOfferSales);
+        // A car's offers mostly follow one another: its total is looked up once per run of them.
+        CarSalesTotal* total = nullptr;
+        std::int32_t totalCar = 0;
         for (size_t i = 0; i < market.offers.size(); ++i) {
             const SalesOfferEntry& o = market.offers[i];
             if (o.dumping != 0) dumpingMark = true;
-            auto& byOffer = o.companyId == 0 ? playerOfferSales : rivalOfferSales;
-            // Offers come in Index_ID order, so the end is the place to insert.
-            auto entry = byOffer.try_emplace(byOffer.end(), o.indexId, OfferSales{o.carId, 0});
-            entry->second.units += market.units[i];
-            CarSalesTotal& total = carSalesTotals[o.carId];
-            total.units += market.units[i];
-            total.dumping = dumpingMark;
+            OfferSales& entry = (o.companyId == 0 ? player : rivals).at(o.indexId, o.carId);
+            entry.units += market.units[i];
+            if (!total || totalCar != o.carId) total = &carSalesTotals[o.carId], totalCar = o.carId;
+            total->units += market.units[i];
+            total->dumping = dumpingMark;
         }
         for (const auto& [type, sold] : market.usedSold)
             run("UPDATE UsedVehicleSoldThisMonth SET Units = ? WHERE CarType = ?", {sold, type});

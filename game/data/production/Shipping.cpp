@@ -267,7 +267,9 @@ private:
 // up in memory by the offer's id: the units wanted and not delivered for every offer, the
 // units delivered and their cost only for an offer served (nothing, NULL, otherwise). A long
 // run of offers that all have results is written without asking row by row whether a row
-// has one; the offers between such runs are written by a range that asks.
+// has one; the offers between such runs are written by a range that asks. An offer not
+// served whose units wanted are those it holds already is left unwritten: its row would be
+// rewritten as it is, and most of a month's unserved offers want what they wanted before.
 void GameData::writeHeldRivalShipments() {
     std::vector<RivalShipment> results = std::move(heldRivalShipments);
     heldRivalShipments.clear();
@@ -280,20 +282,26 @@ void GameData::writeHeldRivalShipments() {
         switch (column) {
             case 0: return r->left;
             case 1: return r->served ? db::RowValue(r->delivered) : db::RowValue();
-            default: return r->served ? db::RowValue(r->cost) : db::RowValue();
+            case 2: return r->served ? db::RowValue(r->cost) : db::RowValue();
+            // What the row must differ in to be written: the units wanted of an offer not
+            // served; nothing (NULL) for an offer served, which is always written.
+            default: return r->served ? db::RowValue() : db::RowValue(r->left);
         }
     });
     std::vector<std::int64_t> offers;
     offers.reserve(results.size());
     for (const RivalShipment& r : results) offers.push_back(r.offer);
-    std::sort(offers.begin(), offers.end());
+    // The shipping hands its results over in offer order; a sort would only confirm it.
+    if (!std::is_sorted(offers.begin(), offers.end())) std::sort(offers.begin(), offers.end());
     offers.erase(std::unique(offers.begin(), offers.end()), offers.end());
     const std::string set =
         "UPDATE CarDistro SET Possible_Sales = row_value(Index_ID, 0), Sold_This_Month = "
         "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = "
         "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost) WHERE Index_ID BETWEEN ?1 AND ?2";
-    db::Query whole = query(set, {0, 0});
-    db::Query asking = query(set + " AND row_value(Index_ID, 0) IS NOT NULL", {0, 0});
+    const std::string changing =
+        " AND (row_value(Index_ID, 3) IS NOT Possible_Sales OR typeof(Possible_Sales) != 'integer')";
+    db::Query whole = query(set + changing, {0, 0});
+    db::Query asking = query(set + " AND row_value(Index_ID, 0) IS NOT NULL" + changing, {0, 0});
     // Shorter runs are left to the asking range: a statement of their own would cost more
     // than the question it spares their rows.
     constexpr std::size_t kLongRun = 64;

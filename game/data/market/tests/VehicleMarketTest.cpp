@@ -1,5 +1,9 @@
 // The monthly vehicle market on a small world: who sells, how price and quality move
 // the units, dumping, strikes, governments, used vehicles and the three result maps.
+#include <map>
+#include <tuple>
+#include <vector>
+
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -65,11 +69,21 @@ TEST_F(VehicleMarket, SameSeedGivesTheSameMonthAndMapsAreRefilled) {
     auto rival = gd->rivalOfferSales.at(2).units;
     EXPECT_EQ(gd->carSalesTotals.at(1).units, first);
     EXPECT_EQ(gd->carSalesTotals.at(2).units, rival);
-    gd->playerOfferSales[99] = OfferSales{9, 9};
+    // Whatever the maps held before (other offers around the month's, the month's own with
+    // other figures, an offer under the other map) they end as the month's alone.
+    auto entries = [](const std::map<int, OfferSales>& sales) {
+        std::vector<std::tuple<int, std::int32_t, std::int64_t>> out;
+        for (const auto& [offer, s] : sales) out.emplace_back(offer, s.carId, s.units);
+        return out;
+    };
+    const auto player = entries(gd->playerOfferSales), rivals = entries(gd->rivalOfferSales);
+    gd->playerOfferSales = {{0, {9, 9}}, {1, {9, 9}}, {2, {9, 9}}, {99, {9, 9}}};
+    gd->rivalOfferSales = {{1, {9, 9}}, {2, {7, 7}}, {3, {9, 9}}};
     gd->random().seed(5);
     gd->etVehicleSales();
     EXPECT_EQ(gd->playerOfferSales.at(1).units, first);
-    EXPECT_EQ(gd->playerOfferSales.count(99), 0u);
+    EXPECT_EQ(entries(gd->playerOfferSales), player);
+    EXPECT_EQ(entries(gd->rivalOfferSales), rivals);
 }
 
 TEST_F(VehicleMarket, DumpingSellsAMillionScaledByDifficultyForRivals) {

@@ -334,7 +334,9 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
 
 // The rivals' results reach exactly their offers however the offers lie: in long runs of
 // ids, scattered between them, beside a player's offer, a missing id and an offer that wanted
-// nothing of a car in stock, none of which is written.
+// nothing of a car in stock, none of which is written. An offer served is written whatever
+// it held; one not served ends with its whole demand, whether it held that already, another
+// whole number or a fraction.
 TEST_F(Shipping, RivalsResultsReachTheirOffersInRunsAndBetweenThem) {
     branch(3, 1, 2);
     branch(4, 0, 2);
@@ -345,6 +347,8 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersInRunsAndBetweenThem) {
         offer(id, id == 71 ? 0 : 1, id == 71 ? 4 : 3, 2, car, 3000);
     }
     sql("UPDATE CarDistro SET Sold_This_Month = 0, Possible_Sales = 7");
+    sql("UPDATE CarDistro SET Possible_Sales = CASE Index_ID WHEN 5 THEN 0 WHEN 80 THEN 3 ELSE 3.5 END "
+        "WHERE Index_ID IN (5, 80, 81)");
     line(1, 1, 5, 1, 2, 100);  // car 2: 100 units
     line(2, 1, 5, 1, 4, 5);    // car 4: 5 units; car 3: none
     gd->rivalOfferSales.clear();
