@@ -255,9 +255,9 @@ TEST(MonthSoak, TheSameSeedPlaysTheSameTwoYears) {
     EXPECT_EQ(digests[0], digests[1]);
 }
 
-// A rival's line builds this month and sells all it built, having no stock left from the
-// month before; after the month's shipping its factory is sold, as a bankrupt rival's is
-// for its buyer. The month sold no more than it built.
+// A rival's vehicle sells more this month than the stock left from the month before, so
+// some of what its line built this month; after the month's shipping the line's factory is
+// sold, as a bankrupt rival's is for its buyer. The month sold no more than it built.
 TEST(MonthSoak, UnitsOfALineRemovedAfterTheMonthsShippingWereBuilt) {
     DefaultWorld world(1950, 11);
     ASSERT_TRUE(world.created());
