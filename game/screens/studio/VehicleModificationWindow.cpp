@@ -344,7 +344,9 @@ void VehicleModificationWindow::selectModifiableVehicle() {
             closeSetup();
         }
     }
-    setText(s_, need(sheet_, "TextBox_ModVehicle_CarSubName"), car.SubName);
+    // Dark on a light field; the default field is dark, where black could not be read.
+    gui::Widget& subName = need(sheet_, "TextBox_ModVehicle_CarSubName");
+    dynamic_cast<gui::TextUser&>(subName).setText(car.SubName, s_.getFontName(1, 12), common::boxTextColour(subName));
     const struct {
         const char* button;
         const char* label;
@@ -499,7 +501,11 @@ void VehicleModificationWindow::loadIntoDesigner() {
     }
     need(sheet_, "Panel_ModCarSetup").hide();
     subBox.hide();
-    if (vehicle_.body().hasBody()) vehicle_.body().testAerodynamics();
+    // The rebuilt body stands on the room's floor before its aero test.
+    if (vehicle_.body().hasBody()) {
+        vehicle_.body().alignFloorToBody();
+        vehicle_.body().testAerodynamics();
+    }
     vehicle_.estimateVehicleDesign();
 }
 

@@ -154,6 +154,7 @@ TEST_F(VehicleWindow, NewTrimAndModelYearPrepareTheDesigner) {
     EXPECT_EQ(text("TextBox_Design_Car_CarName"), "Comet");
     EXPECT_EQ(text("TextBox_Design_Car_CarSubName"), "GT");
     EXPECT_TRUE(vd->body().hasBody()) << "the stored body is rebuilt";
+    EXPECT_EQ(dynamic_cast<FakeBody&>(vd->body()).floorAligned, 1) << "the floor goes under the rebuilt body";
 
     click("Button_Design_Car_EST_Build");
     click("Button_Design_Vehicle_GDC_Build");
