@@ -172,20 +172,23 @@ void GameData::generateSelectedCityMarketingChartPage(const std::vector<int>& ci
     // The player's budgets in the city; over several cities (a district) their sums.
     std::string columns;
     for (const auto& medium : kMedia) columns += std::string(columns.empty() ? "" : ", ") + "TOTAL(" + medium.column + ")";
-    std::vector<std::string> labels;
-    std::string values;
+    // Nine slices joined by commas, none after the last; the colours begin with a blank.
+    std::string values, colours, labels;
     for (db::Query q = query("SELECT " + columns + ", COUNT(*) FROM Marketing WHERE CompanyID = 0 AND City IN (" +
                              joinCityList(cityIds) + ")");
          q.next();) {
         if (q.int64(9) == 0) break;  // no row of the player's there: an empty pie
+        colours = " ";
         for (int k = 0; k < 9; ++k) {
-            values += std::to_string(reports::wholeAmount(q.real(k))) + " ,";
-            labels.push_back(word(kMedia[k].word) + kMedia[k].after);
+            const std::string comma = k ? "," : "";
+            values += comma + std::to_string(reports::wholeAmount(q.real(k)));
+            colours += comma + "randomColor(0.5) ";
+            labels += comma + "'" + escapeScriptString(word(kMedia[k].word) + kMedia[k].after) + "'";
         }
     }
     addChartsView(writer, "selectedMarketingChartsView.html",
                   "<iframe src=\"SelectedCityMarketingPieChart.html\" width=\"100%\" height=\"100%\"></iframe>", pages);
     pages.push_back({"SelectedCityMarketingPieChart.html",
                      onDemandPage(writer, "SelectedCityMarketingPieChart.html", "RevenuesPie.html",
-                                  {values, reports::chartColours(labels.size()), reports::chartLabels(labels), ""})});
+                                  {values, colours, labels, ""})});
 }

@@ -292,16 +292,18 @@ TEST_F(WorldMapChartsTest, TheMarketingPieSplitsTheBudgetsOfACityOrTheSumOfSever
     struct Case {
         const char* cities;
         const char* values;
-    } cases[] = {{"1", "[100 ,0 ,30 ,4 ,5 ,6 ,70 ,8 ,9 ,]"}, {"1,2", "[101 ,1 ,31 ,5 ,6 ,7 ,71 ,9 ,10 ,]"}, {"3", "[]"}};
+    } cases[] = {{"1", "[100,0,30,4,5,6,70,8,9]"}, {"1,2", "[101,1,31,5,6,7,71,9,10]"}, {"3", "[]"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(gd->generateWorldMapChart(6, c.cities, "", "", "")) << c.cities;
         const std::string pie = page("SelectedCityMarketingPieChart.html");
         EXPECT_NE(pie.find(c.values), std::string::npos) << c.cities << pie;
         // Every medium keeps its slice, the sports one without a colon and the last without a blank.
         if (std::string(c.cities) != "3") {
-            EXPECT_NE(pie.find("[\"Newspapers: \" ,"), std::string::npos) << pie;
-            EXPECT_NE(pie.find(",\"Sports\" ,"), std::string::npos);
-            EXPECT_NE(pie.find(",\"Other:\" ,]"), std::string::npos);
+            EXPECT_NE(pie.find("['Newspapers: ',"), std::string::npos) << pie;
+            EXPECT_NE(pie.find(",'Sports',"), std::string::npos);
+            EXPECT_NE(pie.find(",'Other:']"), std::string::npos);
+            EXPECT_NE(pie.find("[ randomColor(0.5) ,randomColor(0.5) ,"), std::string::npos);
+            EXPECT_NE(pie.find(",randomColor(0.5) ]"), std::string::npos);
         }
     }
     EXPECT_TRUE(wellFormed(page("selectedMarketingChartsView.html")));
