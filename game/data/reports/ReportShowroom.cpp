@@ -55,7 +55,8 @@ namespace reports {
 
 void getRacingAndAwardsHistoryForVehicle(GameData& gd, int carId, int& wins, int& championships, int& regional,
                                          int& global, int& bestOf) {
-    gd.guarded("getRacingAndAwardsHistoryForVehicle", [&] {
+    // The log line names the operation with no period after it.
+    gd.guarded("\nException Occured getRacingAndAwardsHistoryForVehicle\n", [&] {
         for (db::Query q = gd.query("SELECT TOTAL(Wins), TOTAL(ManuChamp) FROM RacingChamps WHERE CarID = ?", {carId}); q.next();) {
             wins = static_cast<int>(q.real(0));
             championships = static_cast<int>(q.real(1));
@@ -117,7 +118,7 @@ bool makeRacingAndAwardsHistoryForVehicleReport(GameData& gd, int carId) {
         pages.push_back({page, gd.onDemandPage(writer, page, "baseReports.html",
                                                {gd.reportHeaderLinksText(), title, racingHead, racingHead, racingRows, "",
                                                 "", "", awards, "1, 2, 3, 4, 5, 6 ", " 1 "})});
-    });
+    }, "\nException Occured makeRacingAndAwardsHistoryForVehicleReport\n");
 }
 
 bool generateShowroomSalesCharts(GameData& gd, int carId, int kind) {

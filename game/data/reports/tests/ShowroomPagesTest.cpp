@@ -152,6 +152,11 @@ TEST_F(ShowroomPagesTest, TheRacingAndAwardsPageListsResultsBySeriesAndAwardsByY
     gd->exec("DROP TABLE YearAwards");
     EXPECT_FALSE(reports::makeRacingAndAwardsHistoryForVehicleReport(*gd, 77));
     EXPECT_EQ(page("racingAndAwardsOnDemand.html"), text);
+    // Both operations log the error under their name with no period after it.
+    EXPECT_TRUE(logged("\nException Occured makeRacingAndAwardsHistoryForVehicleReport\n"));
+    int wins = 0, championships = 0, regional = 0, global = 0, bestOf = 0;
+    reports::getRacingAndAwardsHistoryForVehicle(*gd, 77, wins, championships, regional, global, bestOf);
+    EXPECT_TRUE(logged("\nException Occured getRacingAndAwardsHistoryForVehicle\n"));
 }
 
 TEST_F(ShowroomPagesTest, TheComponentsPageCountsUnitsByVehiclesContractsAndLicensees) {
