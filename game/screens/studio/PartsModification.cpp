@@ -591,8 +591,10 @@ void PartsModification::endProduction(const std::string& widget) {
     int line = -1;
     const int at = selectedPart(&line);
     if (line < 0) {
+        // The error window sounds the error, and the closed question once more.
         showError(word(1788));
         closeConfirm();
+        s_.playSound("Error");
         return;
     }
     const int k = kindIndex(view_.modifyKind);

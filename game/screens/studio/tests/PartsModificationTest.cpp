@@ -193,6 +193,13 @@ TEST_F(PartsWindow, EndingAndRestartingProduction) {
     enterStudio();
     addGearbox("Box", 1);
     click("Button_Mod_GearBox");
+    // With no row chosen the end is refused: the error window's sound and the closed question's.
+    w<gui::List>("List_LoadModableParts").clearSelection();
+    fake->sounds.clear();
+    click("Button_ModParts_EndProduction");
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(1788));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error", "Error"}));
+    selectRow(1);
     click("Button_ModParts_EndProduction");
     EXPECT_TRUE(w("Button_DeleteConfirm_EndProduction").getVisible());
     EXPECT_FALSE(w("Label_Notice").getVisible());
