@@ -39,6 +39,8 @@ public:
     virtual VehicleBodyFigures measure() = 0;
     // Runs the body's aero test (the ratings window and the build ask for it).
     virtual void testAerodynamics() {}
+    // Moves the room's floor under the body.
+    virtual void alignFloorToBody() {}
     // Stores the body in the save database: its id, or -1 when it could not be stored.
     virtual int saveBody() = 0;
     // Rebuilds a stored vehicle's body on the scene; false when none is on file.

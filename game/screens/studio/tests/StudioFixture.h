@@ -27,9 +27,11 @@ public:
     // A stored vehicle's body is on file when the save holds its rows.
     bool loadStoredBody(int carId) override;
     void destroyBody() override { made = false; }
+    void alignFloorToBody() override { ++floorAligned; }
     int passengers() override { return 4; }
 
     bool made = false;
+    int floorAligned = 0;
     VehicleBodyFigures figures{180, 70, 55, 70 * 55 / 144.0f * 0.85f, 0.4f};
 
 private:
