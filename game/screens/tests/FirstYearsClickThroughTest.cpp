@@ -212,7 +212,10 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
                  }
                  return false;
              }
-             if (!pickSedan(sh, "Combo_Assisted_Design_Auto_VehicleType")) return false;
+             // Choosing the type again would start a new vehicle and take its body away.
+             if (find<gui::ComboBox>(sh, "Combo_Assisted_Design_Auto_VehicleType")->getText() != "Sedan" &&
+                 !pickSedan(sh, "Combo_Assisted_Design_Auto_VehicleType"))
+                 return false;
              if (!bodyMade) {
                  // The vehicle's body: a model of the mesh selector, taken as it is.
                  if (!click(sh, "Button_Assisted_Auto_DesignBody") ||
