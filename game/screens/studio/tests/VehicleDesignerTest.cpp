@@ -721,6 +721,40 @@ TEST_F(VehicleDesignerTest, AnUnpopularFuelAsksBeforeTheVehicleIsBuilt) {
     EXPECT_EQ(value("SELECT DemoGender || DemoAge || DemoIncome FROM CarInfo WHERE Name = 'Fumes'"), "224");
 }
 
+// A build that cannot store a sound vehicle says why and stores nothing: a blank name is
+// refused as a taken one would be, and a vehicle without an engine is told its part is
+// missing rather than warned about the unknown fuel of no engine.
+TEST_F(VehicleDesignerTest, ABuildWithoutANameOrAnEngineIsRefused) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    const struct {
+        const char* what;
+        const char* name;
+        bool engine;
+        std::string message;
+    } rows[] = {{"blank name", "   ", true, formatPattern(fake->words.at(14863), 14863, fake->words.at(10842))},
+                {"no engine", "Ghost", false, fake->words.at(12615)}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        composeVehicle();
+        click("Button_Design_Car_EST_Build");
+        w<gui::TextBox>("TextBox_Design_Car_CarName").setText(row.name);
+        if (!row.engine) {
+            vd->vehicleEngine = EngineRecord();
+            vd->vehicleEngine.Engine_ID = -1;
+        }
+        click("Button_Design_Vehicle_GDC_Build");
+        EXPECT_FALSE(w("Window_UnpopularFuelType").getVisible());
+        EXPECT_TRUE(w("Win_Design_Error").getVisible());
+        EXPECT_EQ(text("Label_Win_Design_Error"), row.message);
+        EXPECT_EQ(fake->sounds.back(), "Error");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "0");
+        w("Win_Design_Error").hide();
+    }
+}
+
 // The vehicle built during the main tutorial shows its last studio page and leaves the
 // tutorial system at 75, where the office waits for the vehicle to be finished; with no
 // tutorial running the build shows nothing.
