@@ -264,7 +264,12 @@ void readCars(GameData& gd, const std::string& join, const std::string& where, d
 
 std::list<CarInfoStruct> GameData::listALLCars(int companyId, bool activeOnly, DesignListOrder order) {
     std::list<CarInfoStruct> out;
-    auto add = [&](const CarInfoStruct& c) { out.push_back(c); };
+    // A list row carries neither the maker nor the sub-name: only the full vehicle record does.
+    auto add = [&](CarInfoStruct c) {
+        c.Company_ID = CarInfoStruct().Company_ID;
+        c.SubName.clear();
+        out.push_back(c);
+    };
     guarded("listALLCars..", [&] {
         if (companyId >= 0)
             readCars(*this, "JOIN",

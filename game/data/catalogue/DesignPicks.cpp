@@ -74,24 +74,25 @@ bool GameData::selectAIChassisCarDesign(ChassisRecord& out, int maxLength, int m
     const int costLimit = type.WealthIndex >= 6
                               ? static_cast<int>(yearFactor(1.035f) * 2500.0f)
                               : static_cast<int>(yearFactor(1.0225f) * 400.0f * static_cast<float>(type.WealthIndex));
+    const auto lookup = withTail(chassisColumns(), ColumnTail::ModYear);
     guarded("selectAIChassisCarDesign", [&] {
         auto& st = *statement_;
-        st.Prepare("SELECT " + selectList(chassisColumns()) +
+        st.Prepare("SELECT " + selectList(lookup) +
                    " FROM ChassisInfo WHERE Company_ID = ?1 AND Finished_Turns <= 0 AND Status = 1 AND Overall > 40 "
                    "AND YearBuilt > ?2 AND Overall_Performance > ?3 AND Overall_Comfort > ?4 AND "
                    "Overall_Dependabilty > ?5 AND Overall_Strength > ?6 AND Overall_Strength > ?7 AND "
                    "ChassisLengthCM BETWEEN ?8 AND ?9 AND Unit_Manu_Cost < ?10 ORDER BY RANDOM() LIMIT 1");
         st.BindInt(1, company);
         st.BindInt(2, year - 6);
-        st.BindDouble(3, 40.0f * type.Rating_Performance);
-        st.BindDouble(4, 40.0f * type.Rating_Luxury);
-        st.BindDouble(5, 40.0f * type.Rating_Dependability);
-        st.BindDouble(6, 40.0f * type.Rating_Power);
-        st.BindDouble(7, 40.0f * type.Rating_Safety);
+        st.BindDouble(3, six(40.0f * type.Rating_Performance));
+        st.BindDouble(4, six(40.0f * type.Rating_Luxury));
+        st.BindDouble(5, six(40.0f * type.Rating_Dependability));
+        st.BindDouble(6, six(40.0f * type.Rating_Power));
+        st.BindDouble(7, six(40.0f * type.Rating_Safety));
         st.BindInt(8, minLength);
         st.BindInt(9, maxLength);
         st.BindInt(10, costLimit);
-        if (st.FetchRow()) fillRecord(*this, chassisColumns(), out);
+        if (st.FetchRow()) fillRecord(*this, lookup, out);
         st.FreeQuery();
     });
     return out.Chassis_ID != -1;
@@ -104,9 +105,10 @@ bool GameData::retrieveChassisForCompanies(std::vector<ChassisRecord>& list, int
     const int spread = static_cast<int>(random_->nextIntUpTo(5));
     const int w = type.WealthIndex - 7;
     const float value = static_cast<float>((w * w * 0.15 - 0.1) * static_cast<double>(yearFactor(1.02f) * 100.0f));
+    const auto lookup = withTail(chassisColumns(), ColumnTail::ModYear);
     return guarded("retrieveChassisForCompanies", [&] {
         auto& st = *statement_;
-        st.Prepare("SELECT " + selectList(chassisColumns()) +
+        st.Prepare("SELECT " + selectList(lookup) +
                    " FROM ChassisInfo WHERE Company_ID = ?1 AND Finished_Turns <= 0 AND Status = 1 AND Overall > 1 "
                    "AND (?2 = 0 OR YearBuilt > ?3) ORDER BY (YearBuilt + Overall_Strength * ?4 + Overall_Comfort * ?5 "
                    "+ Overall_Performance * ?6 + Overall_Dependabilty * ?7 + Overall / 10) + "
@@ -118,7 +120,7 @@ bool GameData::retrieveChassisForCompanies(std::vector<ChassisRecord>& list, int
         st.BindDouble(5, six(type.Rating_Luxury));
         st.BindDouble(6, six(type.Rating_Performance));
         st.BindDouble(7, six(type.Rating_Dependability));
-        st.BindDouble(8, static_cast<double>(value));
-        appendRecords(*this, chassisColumns(), list, 1);
+        st.BindDouble(8, six(value));
+        appendRecords(*this, lookup, list, 1);
     });
 }

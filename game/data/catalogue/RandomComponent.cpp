@@ -222,7 +222,8 @@ std::string GameData::returnRandomComponent(int kind, CarTypeRecord type, const 
     }
 
     try {
-        if (kind == 9) return chooseGearSet(type, gearboxTypeName, ignorePreferences, base, year, skill);
+        if (kind == 9)
+            return chooseGearSet(type, gearboxTypeName, ignorePreferences, skillCondition, base, year, skill);
         for (const auto& t : tries)
             if (auto name = pick(t)) return *name;
     } catch (const db::SQLiteException& e) {
@@ -237,7 +238,8 @@ std::string GameData::returnRandomComponent(int kind, CarTypeRecord type, const 
 // Kind 9: a gear set the gearbox type allows (else any living gearbox type), most gears for
 // the fastest rich vehicle types, otherwise by preference or at random.
 std::string GameData::chooseGearSet(const CarTypeRecord& type, const std::string& gearboxTypeName,
-                                    bool ignorePreferences, const std::string& base, int year, double skill) {
+                                    bool ignorePreferences, const std::string& skillCondition,
+                                    const std::string& base, int year, double skill) {
     std::vector<std::string> gears;
     auto split = [&](const std::string& text) {
         gears.clear();
@@ -253,8 +255,10 @@ std::string GameData::chooseGearSet(const CarTypeRecord& type, const std::string
          q.next();)
         split(q.text(0));
     if (gears.empty())
-        for (db::Query q = query("SELECT Gearbox_PossibleGears, Name FROM GearboxComponents WHERE SkillReq <= ? AND "
-                                 "Year < ? AND Death > ? ORDER BY IndexID", {skill, year, year});
+        // The caller's skill rule, unlocked types included when it admits them.
+        for (db::Query q = queryNamed("SELECT Gearbox_PossibleGears, Name FROM GearboxComponents WHERE " +
+                                          skillCondition + " AND Year < :Y AND Death > :Y ORDER BY IndexID",
+                                      {{":S", skill}, {":Y", year}});
              q.next();)
             split(q.text(0));
     if (gears.empty())

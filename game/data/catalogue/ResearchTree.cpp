@@ -2,6 +2,7 @@
 // will open for the player, and the change of a design skill the budgets would bring.
 #include <map>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::vector<GameData::ResearchTreeEntry> GameData::getResearchTreeData(int kind,
                 addons ? std::string("SELECT Picture, Year, 0 FROM ") + table + " WHERE Year > ? ORDER BY Year"
                        : std::string("SELECT Picture, Year, SkillReq FROM ") + table +
                              " WHERE (Year > ? OR SkillReq > ?) AND playerUnlocked = 0 ORDER BY Year, SkillReq";
-            db::Query q = addons ? query(sql, {year}) : query(sql, {year, static_cast<double>(skill)});
+            db::Query q = addons ? query(sql, {year}) : query(sql, {year, sixDecimalValue(skill)});
             while (q.next()) {
                 ResearchTreeEntry e{q.text(0), static_cast<int>(q.real(1)), static_cast<float>(q.real(2))};
                 byYear.emplace(e.year, e);
@@ -48,7 +49,7 @@ float GameData::getResearchEstimate(int line, int year) {
     float factors[3] = {0, 0, 0};
     double skills[3] = {0, 0, 0};
     double recent = 0;
-    guarded("getResearchEstimate", [&] {
+    const bool read = guarded("getResearchEstimate", [&] {
         for (db::Query q = query("SELECT Employees, MaxEmployees, Type, Moral FROM Researching WHERE CompanyID = 0 AND "
                                  "Type != 5");
              q.next();) {
@@ -75,7 +76,7 @@ float GameData::getResearchEstimate(int line, int year) {
                                   "RoyalityComp = -1",
                               {year - 5}, 0.0);
     });
-    if (line < 1 || line > 3) return 0;
+    if (!read || line < 1 || line > 3) return 0;
     const double q = static_cast<float>(amounts[line - 1]) / static_cast<float>(bases[line - 1]);
     const double f = factors[line - 1], s = skills[line - 1];
     double r = 0;

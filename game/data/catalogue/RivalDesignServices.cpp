@@ -9,15 +9,24 @@
 
 namespace {
 
+// A lookup reads neither the creator nor an engine's valve: those keep what the record held,
+// as the list index does.
+template <class Record>
+ColumnSet<Record> lookupColumns(const ColumnSet<Record>& columns) {
+    ColumnSet<Record> set;
+    for (const auto& c : columns)
+        if (std::string(c.sql) != "Valve") set.push_back(c);
+    return withTail(set, ColumnTail::ModYear);
+}
+
 // True when the query ran, found or not: a missing id leaves the record as it was. The row
-// is read into a copy and taken whole, so an error half way leaves the record untouched;
-// the fields a lookup does not read (the list index) keep what they held.
+// is read into a copy and taken whole, so an error half way leaves the record untouched.
 template <class Record>
 bool readById(GameData& gd, const ColumnSet<Record>& columns, const char* table, const char* idColumn,
               std::int64_t id, Record& out, const char* label) {
     return gd.guarded(label, [&] {
         auto& st = gd.statement();
-        auto set = withTail(columns, ColumnTail::Creator);
+        const auto set = lookupColumns(columns);
         st.Prepare("SELECT " + selectList(set) + " FROM " + table + " WHERE " + idColumn + " = " + std::to_string(id));
         if (st.FetchRow()) {
             Record r = out;

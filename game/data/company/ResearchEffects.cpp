@@ -2,6 +2,7 @@
 // its share of the budget and the year, and the line's effect grows by its budget against
 // the year's research base, weighed by how well the line is staffed.
 #include "base/FastPow.h"
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
 std::int64_t GameData::researchBase(std::int64_t amount, int years) {
@@ -12,8 +13,8 @@ void GameData::processResearchingEffects() {
     const int years = fewMoreTurns ? 123 : getCurrentYear(true) - 1900;
     const std::int64_t base[4] = {researchBase(800000, years), researchBase(1000000, years),
                                   researchBase(800000, years), researchBase(1200000, years)};
-    std::int64_t budgets[4];
-    int locks[4];
+    std::int64_t budgets[4] = {0, 0, 0, 0};
+    int locks[4] = {0, 0, 0, 0};
     getResearchTeamAmounts(budgets, locks);
     monthStep("\nException Occured processResearchingEffects \n", [&] {
         float effect[4] = {0, 0, 0, 0};
@@ -28,9 +29,9 @@ void GameData::processResearchingEffects() {
             effect[line - 1] = static_cast<float>(static_cast<double>(staffing) * (static_cast<double>(ratio) / 3));
         }
         run("UPDATE Researching SET MaxEmployees = 25 * ? * Percent + 5 WHERE CompanyID = 0 AND Type != 5",
-            {static_cast<double>(yearFactor1_05)});
+            {sixDecimalValue(yearFactor1_05)});
         for (int line = 1; line <= 4; ++line)
             run("UPDATE Researching SET Effect = Effect + ? WHERE CompanyID = 0 AND Type = ?",
-                {static_cast<double>(effect[line - 1]), line});
+                {sixDecimalValue(effect[line - 1]), line});
     });
 }

@@ -2465,9 +2465,9 @@ private:
     void antitrustEvent();
     void strikeThreatEvent();
 
-    // The gear set step of returnRandomComponent (kind 9), over its base filter.
+    // The gear set step of returnRandomComponent (kind 9), over its skill condition and base filter.
     std::string chooseGearSet(const CarTypeRecord& type, const std::string& gearboxTypeName, bool ignorePreferences,
-                              const std::string& base, int year, double skill);
+                              const std::string& skillCondition, const std::string& base, int year, double skill);
 
     friend class GameDataTestAccess;
 

@@ -64,23 +64,16 @@ StoredEngineSliders GameData::getengineslider(int engineId) {
 GearboxSliders GameData::getgearboxsliders(int gearboxId) {
     GearboxSliders out;
     guarded("getgearboxsliders", [&] {
+        // Only the sliders: the type, gear count, switches and torque limit stay the designer's.
         float* members[] = {&out.Tech_Material, &out.Tech_Parts,  &out.Tech_Techniques, &out.Tech_Tech,
                             &out.de_performance, &out.de_fuel,    &out.de_depend,       &out.de_comfort,
-                            &out.LoRatio,        &out.HiRatio,    &out.TorqueInputRatio, &out.DesignPace,
-                            &out.MaxTorqueInput};
-        // The type, gear count, switches and torque limit come along too, so a cloned
-        // gearbox keeps them rather than falling back to an empty type and no gears.
+                            &out.LoRatio,        &out.HiRatio,    &out.TorqueInputRatio, &out.DesignPace};
         for (db::Query q = query("SELECT Tech_Material, Tech_Parts, Tech_Techniques, Tech_Tech, de_performance, "
-                                 "de_fuel, de_depend, de_comfort, LoRatio, HiRatio, TorqueInputRatio, DesignPace, "
-                                 "MaxTorqueInput, GearboxType, Gears, Transaxle, Overdrive, Limited, Reverse FROM "
+                                 "de_fuel, de_depend, de_comfort, LoRatio, HiRatio, TorqueInputRatio, DesignPace FROM "
                                  "GearboxInfo WHERE Gearbox_ID = ?",
                                  {gearboxId});
-             q.next();) {
-            for (int i = 0; i < 13; ++i) *members[i] = static_cast<float>(q.real(i));
-            out.GearboxType = q.text(13);
-            std::int32_t* switches[] = {&out.Gears, &out.Transaxle, &out.Overdrive, &out.Limited, &out.Reverse};
-            for (int i = 0; i < 5; ++i) *switches[i] = q.integer(14 + i);
-        }
+             q.next();)
+            for (int i = 0; i < 12; ++i) *members[i] = static_cast<float>(q.real(i));
     });
     return out;
 }

@@ -2,8 +2,10 @@
 // series' cylinder, fuel and induction rules, vehicles on their type and the engine they
 // carry. A rule text of "-1" admits anything; any other text only its exact value. Rule
 // and type texts are bound values, so an apostrophe in them matches as typed.
+#include <string>
 #include <vector>
 
+#include "data/catalogue/DesignColumns.h"
 #include "data/core/GameData.h"
 
 namespace {
@@ -26,12 +28,20 @@ std::list<EngineRecord> GameData::racingEngineSelections(int ccLimit, std::strin
              q.next();)
             ids.push_back(q.int64(0));
     });
-    for (std::int64_t id : ids) {
-        EngineRecord e;
-        if (!retrieveEngineInfoByID(id, e)) continue;
-        e.listIndex = static_cast<int>(out.size());
-        out.push_back(e);
-    }
+    // The list reads the valve too, which a lookup by id leaves alone.
+    const auto set = withTail(engineColumns(), ColumnTail::ModYear);
+    guarded("racingEngineSelections", [&] {
+        for (std::int64_t id : ids) {
+            statement_->Prepare("SELECT " + selectList(set) + " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+            if (statement_->FetchRow()) {
+                EngineRecord e;
+                fillRecord(*this, set, e);
+                e.listIndex = static_cast<int>(out.size());
+                out.push_back(e);
+            }
+            statement_->FreeQuery();
+        }
+    });
     return out;
 }
 

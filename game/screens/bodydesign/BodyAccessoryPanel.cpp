@@ -79,6 +79,7 @@ void BodyDesigner::openAccessoriesPanel() {
         w(b).hide();
     for (const std::string& section : host_.accessorySections())
         common::forwardListItemWheel(*sections.createTextItem(section, host_.fontName(1, 12), common::dropDownTextColour()));
+    setComboScrollButtonSize(&sections, 7);
     if (sections.getNumberOfItems() > 0) sections.selectItem(0);
     host_.tutorialStep("MT_TA-158-27B.ogg", 158);
 }
@@ -401,6 +402,7 @@ void BodyDesigner::useAccessoryListSelector(const std::string& widget) {
         list.clearItems();
         if (Ogre::SceneNode* base = scene_.base())
             for (Ogre::Node* child : base->getChildren()) addListSelectorRow(static_cast<Ogre::SceneNode*>(child));
+        fitListScrollBars(&list, 9);
         return;
     }
     if (widget != "List_ListAccessorySelector" || !lock.getChecked()) return;

@@ -3,6 +3,7 @@
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
 
+#include "app/GuiTextFitting.h"
 #include "gui/ComboBox.h"
 #include "gui/Label.h"
 #include "gui/List.h"
@@ -55,6 +56,8 @@ void BodyDesigner::fillBodySectionCombo() {
         gui::ListItem* item = combo.createTextItem(section, host_.fontName(1, 12), common::dropDownTextColour());
         common::forwardListItemWheel(*item);
     }
+    // The studio's drop-down scrolls seven sections at a time.
+    if (host_.studio()) setComboScrollButtonSize(&combo, 7);
     if (combo.getNumberOfItems() > 0) combo.selectItem(0);
 }
 
@@ -64,9 +67,12 @@ void BodyDesigner::showBodySectionComponents() {
     if (host_.studio()) host_.hideYellowHighlight();
     const std::string section = w<gui::TextUser>("Combo_BodyDesignBottom_Section").getText();
     for (const std::string& component : poseTokens.components(section)) {
-        gui::ListItem* item = list.createTextItem(component, host_.fontName(1, 12), gui::ColourValue::White);
+        gui::ListItem* item = list.createTextItem({gui::TextSegment(host_.fontName(1, 12), gui::ColourValue::White, component)},
+                                                  gui::Size(180 * host_.guiScale(), 0));
         common::forwardListItemWheel(*item);
     }
+    // Five rows show in the studio, nine in the stand-alone designer.
+    fitListScrollBars(&list, host_.studio() ? 5 : 9);
     if (list.getNumberOfItems() > 0) list.selectItem(0);
 }
 

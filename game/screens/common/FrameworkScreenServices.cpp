@@ -51,6 +51,10 @@ std::string FrameworkScreenServices::padTextToWidth(const std::string& text, int
     return of_.padTextToWidth(text, n, font);
 }
 
+int FrameworkScreenServices::textWidth(const std::string& text, const std::string& font) {
+    return static_cast<int>(gui::Text::getTextWidth(text, font));
+}
+
 const std::map<std::string, LanguageEntry>& FrameworkScreenServices::languages() { return of_.words.languages; }
 
 std::string FrameworkScreenServices::currentLanguage() { return of_.language; }

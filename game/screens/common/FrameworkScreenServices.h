@@ -28,6 +28,7 @@ public:
     void fitTextToWidget(gui::Widget* widget) override;
     void fitSheetTexts(gui::Sheet* sheet) override;
     std::string padTextToWidth(const std::string& text, int n, const std::string& font) override;
+    int textWidth(const std::string& text, const std::string& font) override;
     const std::map<std::string, LanguageEntry>& languages() override;
     std::string currentLanguage() override;
     void setLanguage(const std::string& language) override;

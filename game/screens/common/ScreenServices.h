@@ -39,6 +39,8 @@ public:
     virtual void fitSheetTexts(gui::Sheet* sheet) = 0;
     // Appends blanks to text so it is as wide as n blanks in font.
     virtual std::string padTextToWidth(const std::string& text, int n, const std::string& font) = 0;
+    // The drawn width of text in font, in pixels.
+    virtual int textWidth(const std::string& text, const std::string& font) = 0;
     // The language list and the current language's file name.
     virtual const std::map<std::string, LanguageEntry>& languages() = 0;
     virtual std::string currentLanguage() = 0;

@@ -42,14 +42,8 @@ std::string EndTurnScreen::enter() {
     month_ = std::make_unique<turn::MonthEnd>(*monthServices_);
     month_->turnTimerStartMs = turnTimerStartMs_;
     try {
-        const std::string folder = s_.sheetFolder();
-        try {
-            sheet_ = gui::Sheet::loadFromFile(folder + (s_.endTurnCustomLayout() ? "Custom_EndTurn.sheet" : "EndTurn.sheet"));
-        } catch (const gui::Exception&) {
-            // A broken custom layout falls back on the standard sheet.
-            if (!s_.endTurnCustomLayout()) throw;
-            sheet_ = gui::Sheet::loadFromFile(folder + "EndTurn.sheet");
-        }
+        sheet_ = gui::Sheet::loadFromFile(s_.sheetFolder() +
+                                          (s_.endTurnCustomLayout() ? "Custom_EndTurn.sheet" : "EndTurn.sheet"));
         sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
         fillLabels();
     } catch (const gui::Exception& e) {
@@ -125,9 +119,16 @@ std::string EndTurnScreen::update(bool spaceHeld) {
     return "";
 }
 
-void EndTurnScreen::exit() {
+void EndTurnScreen::exit(bool shuttingDown) {
     if (!month_ && !sheet_) return;
     s_.setMonthEndRunning(false);
+    if (shuttingDown) {
+        // The program is closing: a month still open is rolled back, quietly.
+        month_.reset();
+        monthServices_.reset();
+        sheet_.reset();
+        return;
+    }
     logMessage("Leaving EndTurnState...");
     month_.reset();  // rolls back a month left open
     monthServices_.reset();

@@ -27,8 +27,9 @@ public:
     // to when the month end is over ("OfficeState" or "BankruptState"), or "". A month that
     // failed leaves why in the game data's monthEndFailure, for the office.
     std::string update(bool spaceHeld);
-    // Releases the sheet; a month still open is rolled back.
-    void exit();
+    // Releases the sheet; a month still open is rolled back. While the program shuts down it
+    // logs nothing.
+    void exit(bool shuttingDown = false);
 
     gui::Sheet* sheet() { return sheet_.get(); }
     turn::MonthEnd* month() { return month_.get(); }

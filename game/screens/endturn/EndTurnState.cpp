@@ -62,7 +62,7 @@ void EndTurnState::changeTo(const std::string& name) {
 
 void EndTurnState::exit() {
     gui_.reset();
-    if (screen_) screen_->exit();
+    if (screen_) screen_->exit(shuttingDown());
     if (!shuttingDown()) dropScene();
 }
 

@@ -5,6 +5,7 @@
 #include "data/design/EngineLayoutText.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/racing/RacingScreen.h"
@@ -52,8 +53,8 @@ void RacingScreen::showCompetitors(const std::string& widget) {
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         s_.pumpWindowMessage();
         fitListScrollBars(&list, 15);
-        setLabel("Label_RaceTeams_Header", s.name, 16, true);
         if (list.getNumberOfItems() > 0) list.selectItem(0);
+        setLabel("Label_RaceTeams_Header", s.name, 16, true);
         return;
     }
     if (widget != "List_RaceTeamsInSeries") return;
@@ -106,7 +107,7 @@ void RacingScreen::showCompetitors(const std::string& widget) {
             data_.reteiveEntireCarData(static_cast<int>(t.carId), car);
             showEngine(car.Engine_ID, true);
             const std::string name = std::to_string(car.YearBuilt) + " " + car.Trim + " " + car.Name;
-            setLabel("Label_ViewRaceTeam_VehicleName_Val", name, name.size() <= 32 ? 12 : 10, false, true);
+            setLabel("Label_ViewRaceTeam_VehicleName_Val", name, gui::decodeUtf8(name).size() <= 32 ? 12 : 10, false, true);
             setLabel("Label_ViewRaceTeam_VehicleType_Val", car.CarType);
             setLabel("Label_ViewRaceTeam_VehicleTopSpeed_Val",
                      units.convertUnits(8, "km/h", static_cast<float>(car.Spec_TopSpeed)));

@@ -11,6 +11,7 @@
 #include "data/design/EngineLayoutText.h"
 #include "gui/Image.h"
 #include "gui/List.h"
+#include "gui/Utf8.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/racing/RacingScreen.h"
@@ -87,7 +88,7 @@ void RacingScreen::showRacingEngine() {
     };
     for (const auto& [name, text] : labels) setLabel(name, text);
     // A long induction text keeps its size whatever the player's font offset.
-    setLabel("Label_Engine_InductionVAL", e.induction, 12, false, e.induction.size() >= 21);
+    setLabel("Label_Engine_InductionVAL", e.induction, 12, false, gui::decodeUtf8(e.induction).size() >= 21);
     // A long valve and fuel text ("Double Overhead Cam Petrol") takes the smaller font to stay whole.
     const std::string fuel = e.valve + " " + e.fuelType;
     if (fuel.size() >= 21)

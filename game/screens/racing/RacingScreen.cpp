@@ -42,18 +42,24 @@ const char* const kMarqueCombos[] = {"Combo_AdjustRacingEngine_Marque", "Combo_A
                                      "Combo_AdjustRacingFunding_Marque", "Combo_TeamFocus_Marque",
                                      "Combo_SeriesFocus_Marque"};
 
-// The window whose default button Return presses.
-const std::vector<common::DefaultButton> kDefaultButtons = {
-    {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
-    {"Window_SaveGameAs", "Button_SaveGameAs_Save"},
-    {"Win_Racing_Engine", "Button_Racing_Engine_Selected"},
-    {"Win_Racing_Car", "Button_Racing_Car_Selected"}};
+// The windows whose default button Return presses: every tutorial page's Go, then the
+// screen's own.
+std::vector<common::DefaultButton> defaultButtons() {
+    std::vector<common::DefaultButton> buttons = common::tutorialGoButtons();
+    buttons.insert(buttons.end(), {{"Window_SaveGameAs", "Button_SaveGameAs_Save"},
+                                   {"Win_Racing_Engine", "Button_Racing_Engine_Selected"},
+                                   {"Win_Racing_Car", "Button_Racing_Car_Selected"}});
+    return buttons;
+}
 
 // The windows centred on entry while the screen keeps no layout of the player's.
 const char* const kCentredWindows[] = {"Window_HotKeys",   "Racing_Setup",   "Racing_Results",
                                        "Win_CurrentRaces", "Win_Racing_Engine", "Win_Racing_Car",
                                        "Window_WebBrowser_ReportsB", "Window_WebBrowser_Chat",
                                        "Window_WebBrowser_ReportsA", "Win_View_Competition"};
+
+// The name boxes read a typed character by its low 16 bits, as the save names always have.
+bool acceptRacingName(char32_t c) { return common::acceptNameCharacters(c & 0xFFFF); }
 
 }  // namespace
 
@@ -85,7 +91,7 @@ void RacingScreen::enter() {
         guiGuarded([&] { common::centreWindowsOnEntry(*sheet_, kCentredWindows); });
 }
 
-void RacingScreen::exit() {
+void RacingScreen::exit(bool shuttingDown) {
     // Leaving while the tour is offered or shown ends it for this save, the offer alone too.
     if (tutorialOffered_ && sheet_) {
         tutorialOffered_ = false;
@@ -98,7 +104,9 @@ void RacingScreen::exit() {
     }
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(6, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
-    logMessage("Leaving RacingState...");
+    if (!shuttingDown) logMessage("Leaving RacingState...");
+    // The panels and the sheet go at shutdown too: the GUI manager that shows the sheet is
+    // dropped with them, before the GUI library is shut down.
     sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
@@ -118,8 +126,8 @@ void RacingScreen::buildSheet() {
     guiGuarded([&] {
         for (const char* box : {"TextBox_Setup_Engine_RaceTeamName_Name", "TextBox_Setup_Funding_RaceTeamName_Name",
                                 "TextBox_Setup_Cars_RaceTeamName_Name"})
-            need<gui::TextBox>(sh, box).setTextInputValidator(common::acceptNameCharacters);
-        need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(common::acceptNameCharacters);
+            need<gui::TextBox>(sh, box).setTextInputValidator(acceptRacingName);
+        need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(acceptRacingName);
         ui::TextContext texts = common::screenTextContext(s_, [this] { return customLayout(); });
         texts.currentYear = [this] { return data_.isOpen() ? data_.getCurrentYear(true) : 1900; };
         texts.powerUnit = [this] { return data_.unitSettings().power; };
@@ -129,7 +137,8 @@ void RacingScreen::buildSheet() {
         bottomPanel_->setUp();
         sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
         sidePanel_->setUp();
-        common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { place(w.getName()); });
+        // The notepad opens where it stands, its bar sized for the notes alone.
+        common::bindNotepad(s_, data_, sh, [](gui::Window& w) { w.show(); }, false);
         s_.createBrowserWindows(&sh);
         common::setUpReportBrowserButtons(s_, sh);
         fillFilterCombos();
@@ -319,6 +328,7 @@ void RacingScreen::update() {
         nextTrackStarted_ = true;
     }
     if (sidePanel_) sidePanel_->refreshRule();
+    if (raceAmbience_) raceAmbience_();
     if (sidePanel_) sidePanel_->closeRule(pointer_);
     if (runPendingSaves()) return;
     if (s_.settings().tutorials) s_.pulseTutorialHighlights(sheet_.get());
@@ -419,7 +429,8 @@ bool RacingScreen::keyPressed(int key, bool ctrl, bool alt) {
 }
 
 bool RacingScreen::pressDefaultButton() {
-    return common::pressDefaultButton(*sheet_, kDefaultButtons, common::browserWindows());
+    static const std::vector<common::DefaultButton> buttons = defaultButtons();
+    return common::pressDefaultButton(*sheet_, buttons, common::browserWindows());
 }
 
 void RacingScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
@@ -462,6 +473,7 @@ void RacingScreen::onMenuButton(const std::string& b) {
         need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
     } else if (b == "Button_GameMenu_Exit") {
         quitRequested_ = true;
+        s_.requestShutdown();
     } else if (b == "Button_GameMenu_SaveGUI") {
         s_.saveCustomGUILayout(6, sheet_.get(), customLayout());
         s_.playSound("Success");

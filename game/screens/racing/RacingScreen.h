@@ -59,12 +59,13 @@ public:
 
     // Enter steps that need no engine: the member reset and the sheet with its bindings.
     void enter();
-    // Keeps the layout when asked to, detaches the browsers and drops the sheet.
-    void exit();
+    // Keeps the layout when asked to, detaches the browsers and drops the sheet. While the
+    // program shuts down the screen leaves without its log line.
+    void exit(bool shuttingDown = false);
     // Back on top of the screen stack: the screen is left in the next frame.
     void resume();
-    // One frame: the screen switch countdown, the music, the side panel, the pending saves
-    // and a requested quit.
+    // One frame: the screen switch countdown, the music, the side panel, the race ambience,
+    // the pending saves and a requested quit.
     void update();
     // A key went down (OIS key code) with Alt or Ctrl held as given; false when the screen
     // took it (a preset, Return for a window's default button, Escape), true when it goes on
@@ -82,6 +83,9 @@ public:
         highlightTutorialStep_ = std::move(highlight);
     }
     int racingTutorialStep() const { return racingTutorialStep_; }
+    // The race ambience's chance of a sound, run in each frame that goes on past the quit
+    // and the screen switch (the framework's generator and sounds; tests count the calls).
+    void setRaceAmbience(std::function<void()> ambience) { raceAmbience_ = std::move(ambience); }
 
     gui::Sheet* sheet() const { return sheet_.get(); }
     const std::string& pendingStateName() const { return pendingStateName_; }
@@ -201,6 +205,7 @@ private:
     bool tutorialOffered_ = false, tutorialOfferMade_ = false;
     int racingTutorialStep_ = -1;
     std::function<void(int, gui::Sheet&)> showTutorialStep_, highlightTutorialStep_;
+    std::function<void()> raceAmbience_;
     std::string pendingStateName_;
 };
 

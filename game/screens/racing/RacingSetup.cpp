@@ -14,7 +14,6 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
-#include "gui/Utf8.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/racing/RacingScreen.h"
@@ -286,18 +285,19 @@ bool RacingScreen::fillVehiclePicker(bool byPower) {
     return true;
 }
 
-// Rows of text columns in the monospace font, each column as wide as its widest cell plus 3.
+// Rows of text columns in the monospace font, each column as many blanks wide as its widest
+// drawn cell holds glyphs "A", plus 3.
 void RacingScreen::showPickerRows(const char* listName, const std::vector<std::vector<std::string>>& rows) {
     auto& list = need<gui::List>(*sheet_, listName);
     const std::string mono = s_.getFontName(2, 12);
     std::vector<int> widths(rows.front().size(), 0);
     for (const auto& row : rows)
-        for (size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], static_cast<int>(gui::decodeUtf8(row[c]).size()));
+        for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], s_.textWidth(row[c], mono));
+    const int glyph = std::max(1, s_.textWidth("A", mono));
     for (size_t r = 0; r < rows.size(); ++r) {
         std::string text;
         for (size_t c = 0; c < rows[r].size(); ++c)
-            text += (c ? " |  " : "") + s_.padTextToWidth(rows[r][c], widths[c] + 3, mono);
+            text += (c ? " |  " : "") + s_.padTextToWidth(rows[r][c], widths[c] / glyph + 3, mono);
         list.createTextItem(text, mono, gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         // The window keeps answering while a long list is built: after the header, after the rows.

@@ -34,6 +34,15 @@ void RacingState::enter() {
             [&of](int step, gui::Sheet& sheet) {
                 if (of.tutorial) of.tutorial->highlightRacingStep(step, sheet);
             });
+        // Now and then the crowd hears a car go by.
+        screen_->setRaceAmbience([this, &of] {
+            RandomGenerator& random = of.gameRandom();
+            const auto now = std::chrono::steady_clock::now();
+            if (random.nextIntUpTo(500) == 0 && now - lastRaceSound_ > std::chrono::seconds(30)) {
+                lastRaceSound_ = now;
+                services_->playSound("Race" + std::to_string(1 + random.nextIntUpTo(3)));
+            }
+        });
         track_ = std::make_unique<RoomScene>();
     }
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "RacingSceneMgr");
@@ -50,7 +59,7 @@ void RacingState::enter() {
 
 void RacingState::exit() {
     const bool ending = shuttingDown();
-    if (screen_) screen_->exit();
+    if (screen_) screen_->exit(ending);
     dropGui(services_.get());
     if (track_) track_->clear();
     if (!ending) dropScene();
@@ -64,13 +73,6 @@ void RacingState::resume() {
 
 void RacingState::update(double) {
     screen_->update();
-    // Now and then the crowd hears a car go by.
-    RandomGenerator& random = OF::getSingletonPtr()->gameRandom();
-    const auto now = std::chrono::steady_clock::now();
-    if (random.nextIntUpTo(500) == 0 && now - lastRaceSound_ > std::chrono::seconds(30)) {
-        lastRaceSound_ = now;
-        services_->playSound("Race" + std::to_string(1 + random.nextIntUpTo(3)));
-    }
     // A switch the screen asked for runs last: this screen exits inside it.
     services_->runStateRequest();
 }

@@ -104,7 +104,7 @@ void RacingScreen::endRacingTutorial() {
     s_.setTutorialStep(-1);
     if (showTutorialStep_) showTutorialStep_(-1, *sheet_);
     need(*sheet_, "Window_TutorialNormal").hide();
-    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.pauseTutorialVoice();
     if (data_.isOpen()) data_.setFinishedTutorial("Racing1");
 }
 

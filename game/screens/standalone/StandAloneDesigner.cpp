@@ -8,7 +8,9 @@
 
 #include <sstream>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
+#include "base/TextConversion.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/Exception.h"
@@ -78,6 +80,7 @@ T& StandAloneDesigner::w(const std::string& name) const {
 void StandAloneDesigner::enter(const std::string& componentsText) {
     paints_ = body::Paints{};
     stateChangeCountdown_ = 0;
+    leaveRequested_ = false;
     nextStateName_.clear();
     const bool custom = s_.customLayouts().standalone;
     const std::string file = custom ? "Custom_StandAloneDesignerState.sheet" : "StandAloneDesignerState.sheet";
@@ -182,6 +185,7 @@ void StandAloneDesigner::fillVehicleTypes() {
     types.clearItems();
     for (const std::string& type : catalogue_.vehicleTypes)
         common::forwardListItemWheel(*types.createTextItem(type, s_.getFontName(1, 12), common::boxTextColour(types)));
+    setComboScrollButtonSize(&types, 11);
 }
 
 void StandAloneDesigner::fillBodyModels() {
@@ -189,9 +193,13 @@ void StandAloneDesigner::fillBodyModels() {
     list.clearItems();
     const std::string type = w<gui::ComboBox>("Combo_DesignBody_Type").getText();
     const auto range = catalogue_.bodyModels.equal_range(type);
+    s_.pumpWindowMessage();
     for (auto it = range.first; it != range.second; ++it)
         common::forwardListItemWheel(
             *list.createTextItem(it->second.displayName, s_.getFontName(1, 12), gui::ColourValue::White));
+    s_.pumpWindowMessage();
+    // Nine rows show; the scroll button is sized for the type's models.
+    fitListScrollBars(&list, 9);
 }
 
 // ---- the game menu ----
@@ -204,8 +212,8 @@ void StandAloneDesigner::handleGameMenu(const std::string& widget) {
         nextStateName_ = "MenuState";
         stateChangeCountdown_ = 3;
     } else if (widget == "Button_GameMenu_Exit") {
-        // The designer is the only screen on the stack: popping it ends the program.
-        s_.popState();
+        leaveRequested_ = true;
+        s_.requestShutdown();
     }
     // Save: there is no game to save here.
 }
@@ -243,7 +251,6 @@ void StandAloneDesigner::handleBodyMeshSelector(const std::string& widget) {
             return;
         }
         select.setEnabled(true);
-        scene_.alignRoomFloorToCar();
     } else if (widget == "Button_Car_DesignBody_MeshSelector_Select") {
         const std::string row = selectedText(list);
         if (row.empty() || !scene_.hasBody() || !build(row)) {
@@ -282,6 +289,8 @@ void StandAloneDesigner::fillSavedBodies() {
     }
     for (const std::string& file : *files)
         common::forwardListItemWheel(*list.createTextItem(file, s_.getFontName(1, 12, true), gui::ColourValue::White));
+    // Nine rows show, the scroll button sized for the files.
+    fitListScrollBars(&list, 9);
 }
 
 void StandAloneDesigner::loadBodyFile(const std::string& path) {
@@ -379,7 +388,10 @@ void StandAloneDesigner::handleBodyFileButtons(const std::string& widget) {
             return;
         }
         s_.playSound("Success");
+        // The window answers while the folder is walked again.
+        s_.pumpWindowMessage();
         fillSavedBodies();
+        s_.pumpWindowMessage();
     } else if (widget == "List_Load_VehicleList") {
         const std::string picked = selectedText(list);
         if (picked.empty()) return;
@@ -419,21 +431,28 @@ bool StandAloneDesigner::pressFocusedWindowDefaultButton() {
 
 void StandAloneDesigner::closeWindowOrOpenGameMenu() {
     if (!sheet_) return;
-    auto closable = [](const gui::Window* win) { return win->getVisible() && win->getTitleBarVisible(); };
+    auto titled = [](const gui::Window* win) { return win->getVisible() && win->getTitleBarVisible(); };
     const std::vector<gui::Window*> windows = sheet_->getWindowsInZOrder();
-    // The front-most closable window goes first.
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (!closable(*it)) continue;
-        (*it)->hide();
-        (*it)->fireWindowEvent(1);
+    gui::Window* focused = sheet_->getWindowInFocus();
+    // The window in focus goes first, and the front-most titled window left takes the focus.
+    if (focused && titled(focused)) {
+        focused->hide();
+        focused->fireWindowEvent(1);
         for (auto next = windows.rbegin(); next != windows.rend(); ++next)
-            if (*next != *it && closable(*next)) {
+            if (titled(*next)) {
                 sheet_->focusWindow(*next);
                 (*next)->bringToFront();
                 break;
             }
         return;
     }
+    // Else the front-most titled window goes, with the window in focus.
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (titled(*it)) {
+            if (focused) focused->hide();
+            (*it)->hide();
+            return;
+        }
     common::showWindow(w<gui::Window>("Game_MenuPanel"));
 }
 
@@ -513,14 +532,9 @@ std::optional<body::BodySize> StandAloneDesigner::measure(const body::Extents& e
 void StandAloneDesigner::aeroTested(const body::BodySize& size, float frontalArea, float drag) {
     gui::Widget* readOut = sheet_ ? common::optional(*sheet_, "_SizeTestingData") : nullptr;
     if (!readOut) return;
-    auto number = [](float v) {
-        std::ostringstream out;
-        out << v;
-        return out.str();
-    };
-    const std::string text = "Length: " + number(size.length) + "\tWidth: " + number(size.width) + "\n Height: " +
-                             number(size.height) + "\tEstArea: " + number(frontalArea) + "\nCoficentDrag: " +
-                             number(drag) + "\t Aero Test Year: " + std::to_string(kAeroYear);
+    const std::string text = "Length: " + floatToString(size.length) + "\tWidth: " + floatToString(size.width) +
+                             "\n Height: " + floatToString(size.height) + "\tEstArea: " + floatToString(frontalArea) +
+                             "\nCoficentDrag: " + floatToString(drag) + "\t Aero Test Year: " + intToString(kAeroYear);
     if (auto* label = dynamic_cast<gui::TextUser*>(readOut))
         label->setText(text, s_.getFontName(1, 14), gui::ColourValue::Green);
 }

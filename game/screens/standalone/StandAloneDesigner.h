@@ -43,6 +43,8 @@ public:
 
     // Once per frame: the deferred change to the main menu.
     void update();
+    // The game menu's Exit asked for the shutdown: the screen is left in the next frame.
+    bool leaveRequested() const { return leaveRequested_; }
 
     // ---- handlers (by the name of the widget that fired) ----
     void handleGameMenu(const std::string& widget);
@@ -104,6 +106,7 @@ private:
     body::BodyCatalogue catalogue_;
     body::Paints paints_;
     int stateChangeCountdown_ = 0;
+    bool leaveRequested_ = false;
     std::string nextStateName_;
 };
 

@@ -124,7 +124,7 @@ bool StandAloneDesignerState::lightFollows() const {
 }
 
 void StandAloneDesignerState::update(double) {
-    if (leaveRequested_) {
+    if (leaveRequested_ || (designer_ && designer_->leaveRequested())) {
         leaveRequested_ = false;
         parent_->popAppState();
         return;
@@ -146,7 +146,6 @@ void StandAloneDesignerState::update(double) {
 }
 
 bool StandAloneDesignerState::keyPressed(const OIS::KeyEvent& e) {
-    OF& of = *OF::getSingletonPtr();
     if (!gui_ || !designer_) return true;
     gui::Sheet* sheet = designer_->sheet();
     gui::Window* focused = sheet->getWindowInFocus();
@@ -169,8 +168,8 @@ bool StandAloneDesignerState::keyPressed(const OIS::KeyEvent& e) {
         if (zoom && (e.key == OIS::KC_MINUS || e.key == OIS::KC_SUBTRACT))
             zoom->setPercentage(zoom->getPercentage() - 0.05f);
     }
-    if (e.key != OIS::KC_TAB) gui_->keyPressed(e);
-    if (e.key != OIS::KC_ESCAPE) of.keyPressed(e);
+    // Every other key reaches the GUI and the framework, and is let go in the GUI at once.
+    passKeyPressOn(e);
     return true;
 }
 
@@ -180,9 +179,11 @@ bool StandAloneDesignerState::keyReleased(const OIS::KeyEvent& e) {
         ctrlDown_ = false;
         return true;
     }
-    if (gui_ && e.key != OIS::KC_TAB) gui_->keyReleased(e);
+    if (gui_) gui_->keyReleased(e);
+    OF::getSingletonPtr()->keyReleased(e);
+    if (keyReleaseFromPress_) return true;
     if (e.key == OIS::KC_TAB && designer_) services_->focusNextTextBox(designer_->sheet());
-    return OF::getSingletonPtr()->keyReleased(e);
+    return true;
 }
 
 bool StandAloneDesignerState::mouseMoved(const OIS::MouseEvent& e) {

@@ -12,6 +12,7 @@
 
 #include "core/ContentLists.h"
 #include "core/WordFormat.h"
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "data/catalogue/CarMeshPart.h"
 #include "data/core/GameData.h"
@@ -39,6 +40,13 @@ constexpr const char* kStretchHeight = "Entire Body_Complete_Height";
 // One list row: the text, white, in the normal font at 12, its wheel scrolling the list.
 void addRow(StudioServices& s, gui::List& list, const std::string& text, bool withoutOffset = false) {
     common::forwardListItemWheel(*list.createTextItem(text, s.getFontName(1, 12, withoutOffset), gui::ColourValue::White));
+}
+
+// After a fill: the window answers again, and the visible rows show with the scroll button
+// sized for the rows listed.
+void finishList(StudioServices& s, gui::List& list, int visibleRows = 9) {
+    s.pumpWindowMessage();
+    fitListScrollBars(&list, visibleRows);
 }
 
 // The first row of a list showing a text; -1 without one.
@@ -202,8 +210,10 @@ void StudioBodyDesign::handleBodyPredesigns(const std::string& widget) {
             screen_.setTutorialStep(159);
         }
         const std::map<std::string, int> models = gd_.acceptableCarMeshes(vehicleType(), year());
+        s_.pumpWindowMessage();
         for (const PredesignedCar& p : predesigns())
             if (models.count(p.baseMesh) && p.startYear <= year() && p.deathYear >= year()) addRow(s_, list, p.designName);
+        finishList(s_, list, 17);
         if (!scene_.hasBody() && list.getNumberOfItems() > 0) list.selectItem(0);
     } else if (widget == "List_DesignBody_Predesigns") {
         const std::string row = selectedText(list);
@@ -333,7 +343,9 @@ void StudioBodyDesign::handleBodyMeshSelector(const std::string& widget) {
         list.clearItems();
         std::list<std::string> names;
         gd_.getBodyMeshList(names, vehicleType(), year());
+        s_.pumpWindowMessage();
         for (const std::string& name : names) addRow(s_, list, name);
+        finishList(s_, list);
         selectModelRow(remembered);
         const bool assisted = bodyDesignAssisted_;
         w("Button_Car_DesignBody_MeshSelector_Return").setVisible(!assisted);
@@ -405,6 +417,7 @@ void StudioBodyDesign::fillSavedBodies() {
         return;
     }
     const std::string type = vehicleType();
+    s_.pumpWindowMessage();
     for (const std::string& file : *files) {
         if (file.substr(0, file.find('_')) != type) continue;
         const std::vector<std::string> head = body::bodyFileHead(body::bodyFilePath(folder, file));
@@ -412,6 +425,7 @@ void StudioBodyDesign::fillSavedBodies() {
         if (gd_.meshAvailableChecker(year(), head[2]) && gd_.isModelOfType(type, head[2]))
             addRow(s_, list, file, true);
     }
+    finishList(s_, list);
 }
 
 void StudioBodyDesign::loadBodyFile(const std::string& path, bool select) {

@@ -92,8 +92,8 @@ void StudioScreen::onResearchTeams(const std::string& widget) {
     }
     for (const Line& l : kLines)
         if (!need(window, l.bar).getEnabled()) return;
-    std::int64_t amounts[4];
-    int locks[4];
+    std::int64_t amounts[4] = {0, 0, 0, 0};
+    int locks[4] = {0, 0, 0, 0};
     data_.getResearchTeamAmounts(amounts, locks);
     if (widget == "Button_UpperPanel_ResearchTeams") {
         for (const auto& menu : {"DesignPanel", "ModPanel", "ContractPanel", "FleetContractPanel", "SellPanel",

@@ -9,9 +9,6 @@
 
 namespace {
 
-// A run opens at most this many branches, whatever the draws say.
-constexpr int kMaxBranchesPerRun = 25;
-
 float dealerAdjustOf(GameData& gd) {
     const MapInfo* map = gd.services() ? gd.services()->selectedMap() : nullptr;
     return map ? map->BranchDealerAdjust : 1.0f;
@@ -74,7 +71,9 @@ void AIGoalBuildBranch::enter() {
     const float o = dealerAdjustOf(gd_);
     const int difficulty = gd_.getDifficulty();
     const int owner = gd_.getOwnerID(companyId);
-    for (int branch = 0; branch < kMaxBranchesPerRun; ++branch) {
+    // Ends by the coin, the dealer rule, a failed opening or when no city is left: each branch
+    // takes its city off the list.
+    for (;;) {
         os::pumpWindowMessage();
         const std::int64_t cash = gd_.getCompanyCash(companyId);
         float populationRatio = 0, capitaRatio = 0;

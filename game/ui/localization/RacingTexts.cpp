@@ -143,6 +143,7 @@ const TextRow kRacingTexts[] = {
     title("Win_View_Competition", 2270),
     text("Label_SaveGameAs", 2399),
     text("Button_SaveGameAs_Save", 29),
+    title("Window_SaveGameAs", 2398),
     text("Button_GameMenu_SaveAs", 2398),
     title("Racing_Results", 2322),
     title("Win_CurrentRaces", 2323),

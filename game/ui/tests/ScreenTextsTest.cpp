@@ -127,6 +127,7 @@ TEST(ScreenTexts, FinanceAndRacingComposedRows) {
         {"racing", "Label_AdjustRacingCars_Numbers_More", "\xC2\xAB" "3386\xC2\xBB", "N10", kWhite},
         {"racing", "Label_ResultsForYear_NoChampions", "\xC2\xAB" "3374\xC2\xBB", "N14", kWhite},
         {"racing", "title:Win_View_Competition", "\xC2\xAB" "2270\xC2\xBB", "", kWhite},
+        {"racing", "title:Window_SaveGameAs", "\xC2\xAB" "2398\xC2\xBB", "", kWhite},
     };
     for (const Expected& e : cases) check(std::string(e.sheet) == "finance" ? *finance : *racing, e);
     // Keys 14015 to 14021 and 14031 of the finance screen's own list share one description (the

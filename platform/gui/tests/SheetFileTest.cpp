@@ -3,7 +3,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -12,6 +14,7 @@
 #include "gui/Exception.h"
 #include "gui/Label.h"
 #include "gui/List.h"
+#include "gui/Panel.h"
 #include "gui/Log.h"
 #include "gui/Sheet.h"
 #include "gui/SheetFile.h"
@@ -283,4 +286,41 @@ TEST(GuiSheetFile, WidgetsMadeInCodeJoinTheLookupAndRefuseDuplicateNames) {
     EXPECT_THROW(sheet->createChild(again), Exception);
     sheet->destroyChild(news);
     EXPECT_EQ(sheet->getWindow("Window_WebBrowser_News", false), nullptr);
+}
+
+// A control placed past the edge of its window (or of a panel inside it) is cut off where the
+// player cannot reach it: a button half shown, a text line missing.
+TEST(GuiSheetFile, EveryShippedWidgetLiesInsideItsWindow) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(VT_GUI_SHEETS)) {
+        if (entry.path().extension() == ".sheet") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        auto sheet = readSheetFile(file.string());
+        sheet->setSize(1024, 768);
+        std::function<void(Widget&, const Rect&)> walk = [&](Widget& box, const Rect& clip) {
+            for (Widget* child : box.getChildren()) {
+                const Rect r = child->getScreenRect();
+                if (dynamic_cast<TitleBar*>(child)) continue;
+                const bool container = dynamic_cast<Panel*>(child) || dynamic_cast<Window*>(child);
+                if (!container) {
+                    EXPECT_TRUE(r.x >= clip.x - 0.5f && r.y >= clip.y - 0.5f && r.right() <= clip.right() + 0.5f &&
+                                r.bottom() <= clip.bottom() + 0.5f)
+                        << file.filename().string() << ": " << child->getName() << " at " << r.x << "," << r.y
+                        << " " << r.width << "x" << r.height << " outside " << clip.x << "," << clip.y << " "
+                        << clip.width << "x" << clip.height;
+                    continue;
+                }
+                const Rect inner = child->getClientRect();
+                walk(*child, clip.intersect({r.x + inner.x, r.y + inner.y, inner.width, inner.height}));
+            }
+        };
+        for (Window* window : sheet->getWindows()) {
+            const Rect r = window->getScreenRect();
+            const Rect inner = window->getClientRect();
+            walk(*window, {r.x + inner.x, r.y + inner.y, inner.width, inner.height});
+        }
+    }
 }

@@ -1,5 +1,6 @@
 // The player's design lists, restarting ended designs and the tutorials' design wait.
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,10 @@ TEST_F(DesignLists, VehicleListsJoinTheirPartsAndSumTheRebadgePrices) {
     EXPECT_TRUE(c.isRebadge);
     EXPECT_EQ(c.engineName + "/" + c.chassisName + "/" + c.gearboxName + "/" + c.engineFueltype, "Six/Frame/Box/Petrol");
     EXPECT_EQ(c.trimText, c.Trim);
+    // The maker and the sub-name are the full record's, not the list's.
+    sql("UPDATE CarInfo SET SubName = 'Sport' WHERE Car_ID = 6");
+    const CarInfoStruct listed = gd->listALLCars(0, false, DesignListOrder::Newest).front();
+    EXPECT_EQ(std::make_pair(listed.Company_ID, listed.SubName), std::make_pair(-1, std::string()));
 
     // Every company's, when no company is named; a vehicle whose engine is gone is left out.
     EXPECT_EQ(gd->listALLCars(-1, false, DesignListOrder::Newest).size(), 3u);

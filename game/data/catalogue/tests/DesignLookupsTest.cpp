@@ -61,11 +61,15 @@ TEST_F(DesignLookups, OneDesignReadByItsId) {
     EXPECT_TRUE(gd->retrieveGearboxInfoByID(77, gearbox));
     EXPECT_EQ(gearbox.Gearbox_ID, 0);
 
-    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, yearbuilt) VALUES (5, 1, 'E-1', 120, 180, 1950)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, hp, torque, yearbuilt, Valve, ModYear) "
+         "VALUES (5, 1, 3, 'E-1', 120, 180, 1950, 'Sleeve', 1953)");
+    engine.Valve = "kept";
+    engine.Creator_ID = 7;
     EXPECT_TRUE(gd->retrieveEngineInfoByID(5, engine));
-    EXPECT_EQ(std::make_tuple(engine.Engine_ID, engine.Name, engine.hp, engine.torque, engine.yearbuilt),
-              std::make_tuple(std::int64_t{5}, std::string("E-1"), 120, 180, 1950));
-    EXPECT_EQ(engine.listIndex, 4);
+    EXPECT_EQ(std::make_tuple(engine.Engine_ID, engine.Name, engine.hp, engine.torque, engine.yearbuilt, engine.ModYear),
+              std::make_tuple(std::int64_t{5}, std::string("E-1"), 120, 180, 1950, 1953));
+    // The list index, the valve and the creator are not the lookup's to read.
+    EXPECT_EQ(std::make_tuple(engine.listIndex, engine.Valve, engine.Creator_ID), std::make_tuple(4, std::string("kept"), 7));
 
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, Reverse, Overdrive, Limited, Transaxle) VALUES "
          "(6, 1, 'G-4', 4, 1, 0, 2, 0)");
@@ -76,9 +80,15 @@ TEST_F(DesignLookups, OneDesignReadByItsId) {
 
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Fr_Suspension, Rr_Suspension) VALUES "
          "(8, 1, 'C-1', 'Coil', '')");
+    exec("UPDATE ChassisInfo SET Creator_ID = 3 WHERE Chassis_ID = 8");
+    exec("UPDATE GearboxInfo SET Creator_ID = 3 WHERE Gearbox_ID = 6");
     ChassisRecord chassis;
     gd->retrieveChassisInfoByID(8, chassis);
     EXPECT_EQ(chassis.suspension, "Coil|");
+    EXPECT_EQ(chassis.Creator_ID, 0);
+    gearbox.Creator_ID = 7;
+    EXPECT_TRUE(gd->retrieveGearboxInfoByID(6, gearbox));
+    EXPECT_EQ(gearbox.Creator_ID, 7);
 }
 
 TEST_F(DesignLookups, StoredSlidersComeBackInTheirMembers) {
@@ -141,11 +151,11 @@ TEST_F(DesignLookups, StoredSlidersComeBackInTheirMembers) {
                              g.TorqueInputRatio};
     for (int i = 0; i < 11; ++i) EXPECT_FLOAT_EQ(gearbox[i], 0.01f * (i + 1)) << "gearbox slider " << i + 1;
     EXPECT_FLOAT_EQ(g.DesignPace, 0.13f);
-    // A clone keeps what the design was built with.
-    EXPECT_EQ(g.GearboxType, "Synchro's");
-    EXPECT_EQ(g.Gears, 5);
-    EXPECT_EQ(g.MaxTorqueInput, 350.0f);
-    EXPECT_EQ((std::vector<int>{g.Transaxle, g.Overdrive, g.Limited, g.Reverse}), (std::vector<int>{1, 0, 1, 1}));
+    // Only the sliders come back: type, gears, switches and torque limit keep their starting values.
+    EXPECT_EQ(g.GearboxType, "");
+    EXPECT_EQ(g.Gears, 0);
+    EXPECT_EQ(g.MaxTorqueInput, 0.0f);
+    EXPECT_EQ((std::vector<int>{g.Transaxle, g.Overdrive, g.Limited, g.Reverse}), (std::vector<int>{0, 0, 0, 0}));
     const GearboxSliders blank = gd->getgearboxsliders(99);
     EXPECT_EQ(blank.GearboxType, "");
     EXPECT_EQ(blank.Gears, 0);

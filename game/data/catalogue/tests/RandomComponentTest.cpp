@@ -531,6 +531,14 @@ TEST_F(RandomComponent, GearSetsFollowTheGearboxType) {
     for (int i = 0; i < 200; ++i) ++seen[gd->returnRandomComponent(9, fast, "20", Rule::SkillOnly, false, "Manual", true)];
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen["6-speed"], 0);
+
+    // A type name that lives nowhere takes the gear list of the last type within the skill, and
+    // a type the player unlocked is within it when the skill rule admits unlocked ones.
+    exec("INSERT INTO GearboxComponents (Name, Year, Death, SkillReq, playerUnlocked, Gearbox_PossibleGears) VALUES "
+         "('Racing', 1900, 2000, 90, 1, '6-speed')");
+    fast.WealthIndex = 7;
+    EXPECT_EQ(gd->returnRandomComponent(9, fast, "20", Rule::SkillOnly, false, "None", false), "4-speed");
+    EXPECT_EQ(gd->returnRandomComponent(9, fast, "20", Rule::OrPlayerUnlocked, false, "None", false), "6-speed");
 }
 
 // Only a type above 0.9 in performance and power and above wealth 6 takes the most gears; any
@@ -732,6 +740,22 @@ TEST_F(ChassisPicks, AChassisForATypeMustPassEveryFloor) {
         ChassisRecord record;
         EXPECT_EQ(gd->selectAIChassisCarDesign(record, 400, 350, type, 2), found) << strength;
     }
+    // A floor enters with six decimals: 40 x 0.33 is 13.2000008 in float, written 13.200001,
+    // which a performance of 13.2000008 does not pass. The row found carries its modification year.
+    type.Rating_Power = 0.5f;
+    type.Rating_Performance = 0.33f;
+    for (auto [performance, found] : {std::pair{"13.2000008", false}, {"13.2000011", true}}) {
+        exec("DELETE FROM ChassisInfo");
+        add(Chassis{});
+        exec(std::string("UPDATE ChassisInfo SET ModYear = 1947, Overall_Performance = ") + performance);
+        ChassisRecord record;
+        EXPECT_EQ(gd->selectAIChassisCarDesign(record, 400, 350, type, 2), found) << performance;
+        EXPECT_EQ(record.ModYear, found ? 1947 : 0) << performance;
+    }
+    std::vector<ChassisRecord> listed;
+    ASSERT_TRUE(gd->retrieveChassisForCompanies(listed, 2, type, false));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.front().ModYear, 1947);
 }
 
 // The value term is V / cost x 5: wealth 3 gives V = (16 x 0.15 - 0.1) x 100 = 230, so a cost of 23

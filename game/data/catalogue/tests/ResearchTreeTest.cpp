@@ -52,6 +52,13 @@ TEST_F(ResearchEstimate, RecentDesignsAtTheSkill) {
     EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(q() * 0.85 * 0.8f - 0.25));
 }
 
+// A failed read estimates nothing, whatever was read before it.
+TEST_F(ResearchEstimate, AFailedReadEstimatesNothing) {
+    exec("DROP TABLE CompanyList");
+    EXPECT_EQ(gd->getResearchEstimate(1, 1960), 0.0f);
+    EXPECT_TRUE(logged("Exception Occured getResearchEstimate."));
+}
+
 // A skill of 99.5 with designs as good: none of the branches, no change; other lines give 0.
 TEST_F(ResearchEstimate, MasteredSkillAndUnknownLines) {
     skillAndRecentDesign(99.5, 99);
@@ -136,6 +143,14 @@ TEST_F(ResearchEstimate, TheTreeListsComponentsAheadInYearOrSkill) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].picture, "skill.dds");
     EXPECT_EQ(list[1].picture, "year.dds");
+    // The skill enters with six decimals: 10.000001 in float is 10.00000095, written 10.000001,
+    // which a requirement of 10.00000099 does not pass.
+    exec("DELETE FROM ChassisFrameComponents");
+    exec("INSERT INTO ChassisFrameComponents (Picture, Year, SkillReq, playerUnlocked) VALUES "
+         "('close.dds', 1950, 10.00000099, 0), ('past.dds', 1951, 10.0000011, 0)");
+    const auto near = gd->getResearchTreeData(1, 1960, 10.000001f);
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_EQ(near[0].picture, "past.dds");
 }
 
 // Gearbox add-ons wait for their year only and need no skill; a year met first by a

@@ -358,17 +358,46 @@ TEST_F(CompanyWide, ResearchTeamsAreTheFourLinesBeforeTheRacingLine) {
               "1:100:1:0.25 2:200:0:0.5 3:300:1:0.75 4:400:0:1.0 5:50:0:0.0");
 }
 
+// Applying the window sets each line's ceiling to 25 x F x share + 5, F and the share with six
+// decimals (F 1.3 is 1.29999995 in float, a third 0.333333), and a line without a budget lets
+// its researchers go (a budget of 1 keeps them; the racing line is not touched). A lock reads
+// back as stored, and a line without a row leaves the caller's figures.
+TEST_F(CompanyWide, ApplyingTheResearchTeamsSetsTheCeilingsAndFreesUnfundedLines) {
+    sql("INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, CompanyID, Percent, Effect, Lock) "
+        "VALUES (1, 10, 7, 1, 0, 100, 0, 0, 0, 0), (2, 20, 7, 1, 0, 100, 0, 0, 0, 0), (3, 30, 7, 1, 0, 100, 0, 0, 0, 0), "
+        "(4, 40, 7, 1, 0, 100, 0, 0, 0, 0), (5, 0, 7, 1, 0, 100, 0, 0, 0, 0)");
+    gd->yearFactor1_05 = 1.3f;
+    const std::int64_t budgets[4] = {0, 1, 500, 0};
+    const int locks[4] = {0, 2, 1, 0};
+    const float shares[4] = {0, 1, 0.5f, 1.0f / 3};
+    ASSERT_TRUE(gd->setResearchTeamAmounts(budgets, locks, shares));
+    const double ceilings[5] = {5, 25 * 1.3 + 5, 25 * 1.3 * 0.5 + 5, 25 * 1.3 * 0.333333 + 5, 1};
+    const int staff[5] = {0, 7, 7, 0, 7};
+    for (int type = 1; type <= 5; ++type) {
+        const std::string where = " FROM Researching WHERE Type = " + std::to_string(type);
+        EXPECT_NEAR(std::stod(row("SELECT MaxEmployees" + where)), ceilings[type - 1], 1e-9) << type;
+        EXPECT_EQ(row("SELECT Employees" + where), std::to_string(staff[type - 1])) << type;
+    }
+    sql("DELETE FROM Researching WHERE Type = 4");
+    std::int64_t amounts[4] = {-1, -1, -1, -1};
+    int read[4] = {-1, -1, -1, -1};
+    gd->getResearchTeamAmounts(amounts, read);
+    EXPECT_EQ((std::vector<std::int64_t>(amounts, amounts + 4)), (std::vector<std::int64_t>{0, 1, 500, -1}));
+    EXPECT_EQ((std::vector<int>(read, read + 4)), (std::vector<int>{0, 2, 1, -1}));
+}
+
 TEST_F(CompanyWide, ResearchEffectsFollowBudgetAgainstTheYearsBase) {
     // 1950: the base of the chassis line is 800,000 x 1.04^50 (fast power); a budget of that
     // base, half staffed at full morale, adds 0.5 x 1 / 3.
     const std::int64_t base = GameData::researchBase(800000, 50);
+    gd->yearFactor1_05 = 1.3f;  // 1.29999995 in float, entered as 1.300000
     sql("INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, CompanyID, Percent, Effect, Lock) "
         "VALUES (1, " + std::to_string(base) + ", 10, 20, 10, 100, 0, 0.4, 0.25, 0), (2, 0, 10, 20, 10, 100, 0, 0, 0, 0)");
     gd->processResearchingEffects();
-    EXPECT_NEAR(std::stod(row("SELECT Effect FROM Researching WHERE Type = 1")), 0.25 + static_cast<float>(0.5 / 3), 1e-6);
+    // The month's effect enters with six decimals: 0.166667.
+    EXPECT_NEAR(std::stod(row("SELECT Effect FROM Researching WHERE Type = 1")), 0.25 + 0.166667, 1e-12);
     EXPECT_EQ(row("SELECT Effect FROM Researching WHERE Type = 2"), "0.0");
-    EXPECT_NEAR(std::stod(row("SELECT MaxEmployees FROM Researching WHERE Type = 1")),
-                25 * static_cast<double>(gd->yearFactor1_05) * 0.4f + 5, 1e-3);
+    EXPECT_NEAR(std::stod(row("SELECT MaxEmployees FROM Researching WHERE Type = 1")), 25 * 1.3 * 0.4 + 5, 1e-9);
 }
 
 // The year's base of each line is trunc(fast 1.04^N x its amount): 800,000 for chassis and gearboxes,

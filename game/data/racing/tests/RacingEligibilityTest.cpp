@@ -1,5 +1,6 @@
 // The player's designs a series admits: engines by displacement and the three rules,
 // vehicles by type and by the engine they carry.
+#include <list>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,13 @@ TEST_F(RacingEligibility, EnginesFollowTheLimitAndTheRules) {
         {-1, "V6", "-1", "-1", false, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(engines(c.limit, c.cyl, c.fuel, c.ind, c.byPower), c.ids) << c.limit << c.cyl;
+    // Each listed engine carries its valve and its place in the list, from 0.
+    sql("UPDATE EngineInfo SET Valve = 'Sleeve' WHERE Engine_ID = 11");
+    const std::list<EngineRecord> listed = gd->racingEngineSelections(-1, "V8", "-1", "-1", false);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed.front().Valve, "Sleeve");
+    EXPECT_EQ(listed.front().listIndex, 0);
+    EXPECT_EQ(listed.back().listIndex, 1);
 }
 
 TEST_F(RacingEligibility, VehiclesFollowTheTypeTheirEngineAndTheirState) {

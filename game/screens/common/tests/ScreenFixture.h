@@ -13,6 +13,7 @@
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "tutorial/TutorialSystem.h"
 
 class FakeScreenServices : public ScreenServices {
@@ -50,6 +51,12 @@ public:
     void fitSheetTexts(gui::Sheet*) override {}
     std::string padTextToWidth(const std::string& t, int n, const std::string&) override {
         return t.size() < static_cast<size_t>(n) ? t + std::string(static_cast<size_t>(n) - t.size(), ' ') : t;
+    }
+    // A blank a unit wide, a wide glyph (from U+2E80 on) two.
+    int textWidth(const std::string& t, const std::string&) override {
+        int units = 0;
+        for (char32_t c : gui::decodeUtf8(t)) units += c >= 0x2E80 ? 2 : 1;
+        return units;
     }
     const std::map<std::string, LanguageEntry>& languages() override { return languageList; }
     std::string currentLanguage() override { return language; }

@@ -2,6 +2,7 @@
 // tests, with no renderer: the labels, one step per frame, the stop key, the way out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,8 +39,8 @@ public:
     std::string getFontName(int type, int size, bool) override {
         return (type == 2 ? "Mono." : "Sans.") + std::to_string(size);
     }
-    std::string sheetFolder() override { return std::string(VT_CONTENT_DIR) + "/media/GuiSheets/"; }
-    bool endTurnCustomLayout() override { return false; }
+    std::string sheetFolder() override { return folder; }
+    bool endTurnCustomLayout() override { return customEndTurn; }
     bool bankruptCustomLayout() override { return false; }
     float viewportWidth() override { return 1024; }
     float viewportHeight() override { return 768; }
@@ -54,6 +55,8 @@ public:
     std::map<int, std::string> words;
     std::vector<int> missing;
     std::vector<std::string> tipList{"Tip one", "Tip two", "Tip three"};
+    std::string folder = std::string(VT_CONTENT_DIR) + "/media/GuiSheets/";
+    bool customEndTurn = false;
     bool running = false;
     int gameOverMusic = 0;
 };
@@ -161,6 +164,47 @@ TEST_F(MonthScreens, AFailedMonthAndAFailedAutosaveAreLeftForTheOffice) {
     EXPECT_TRUE(gd->monthEndFailure.empty()) << gd->monthEndFailure;
     EXPECT_EQ(gd->getCurrentTurn(true), 12);
     EXPECT_NE(gd->lastSaveFailure.find("Autosave_Screens.db"), std::string::npos) << gd->lastSaveFailure;
+}
+
+// A custom layout that does not load leaves the page's labels unfilled (the shipped sheet is
+// not taken in its place), and the month still runs to its end.
+TEST_F(MonthScreens, ABrokenCustomSheetLeavesTheLabelsUnfilledAndTheMonthRuns) {
+    ASSERT_TRUE(makeGame("Screens", 1950, 1));
+    const std::string folder = ::testing::TempDir() + "custom_endturn/";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(fake.folder + "EndTurn.sheet", folder + "EndTurn.sheet",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(folder + "Custom_EndTurn.sheet") << "not a sheet";
+    fake.folder = folder;
+    fake.customEndTurn = true;
+    guard.reset();  // the stand-in page has none of the widgets, on purpose
+    const int turn = gd->getCurrentTurn(true);
+    endturn::EndTurnScreen screen(fake, *gd);
+    ASSERT_EQ(screen.enter(), "");
+    EXPECT_EQ(text(screen.sheet(), "Label_EndTurnHeader"), "<missing>");
+    std::string next;
+    for (int frames = 0; next.empty() && frames < 20; ++frames) next = screen.update(false);
+    EXPECT_EQ(next, "OfficeState");
+    EXPECT_EQ(gd->getCurrentTurn(true), turn % 12 + 1);
+    screen.exit();
+}
+
+// Closing the program mid-month rolls the month back and clears the month-end flag without
+// the leaving lines.
+TEST_F(MonthScreens, ShuttingDownMidMonthLeavesQuietly) {
+    ASSERT_TRUE(makeGame("Screens", 1950, 1));
+    const int turn = gd->getCurrentTurn(true);
+    endturn::EndTurnScreen screen(fake, *gd);
+    ASSERT_EQ(screen.enter(), "");
+    for (int frames = 0; frames < 3; ++frames) ASSERT_EQ(screen.update(false), "");
+    log.clear();
+    screen.exit(true);
+    EXPECT_FALSE(fake.running);
+    EXPECT_FALSE(logged("Leaving EndTurnState"));
+    EXPECT_EQ(gd->getCurrentTurn(true), turn);
+    EXPECT_EQ(screen.month(), nullptr);
+    screen.exit();  // nothing left to release
+    EXPECT_FALSE(logged("Leaving EndTurnState"));
 }
 
 TEST_F(MonthScreens, AnInactivePlayerGoesStraightToTheBankruptcyScreen) {

@@ -88,6 +88,14 @@ TEST_F(RacingDetails, TheEngineWindowShowsThePickedEnginesFiguresAndStars) {
     EXPECT_EQ(textOf("Label_EngineView_DisplacementVal"), "N/A");
     EXPECT_EQ(textOf("Label_EngineView_PowerVal"), "0/100");
     EXPECT_EQ(w<gui::Image>("Image_EngineView_ManuVal").getImageName(), "5stars.dds");
+    // An induction text of 21 characters or more keeps its size whatever the player's offset;
+    // one two-byte letter and 19 or 20 more make 20 or 21.
+    w<gui::List>("List_Engine_Selected").selectItem(1);
+    for (auto [more, font] : {std::pair{19, "Sans.12"}, std::pair{20, "Sans.12 fixed"}}) {
+        gd->run("UPDATE EngineInfo SET Induction = ? WHERE Engine_ID = 901", {"\xC3\xA9" + std::string(more, 'x')});
+        screen->showRacingEngine();
+        EXPECT_EQ(w<gui::TextUser>("Label_Engine_InductionVAL").getTextSegments().at(0).font, font) << more;
+    }
 }
 
 TEST_F(RacingDetails, TheVehicleWindowShowsThePickedVehiclesFiguresBuyersAndStars) {

@@ -183,6 +183,41 @@ TEST_F(RacingFrames, APickerShowsSevenDesignsToAStepAndTheWheelMovesHalfAStep) {
     EXPECT_FLOAT_EQ(bar->getButtonShare(), 0.5f);
 }
 
+TEST_F(RacingFrames, APickerColumnIsAsManyBlanksWideAsItsWidestDrawnCellHoldsGlyphsAPlus3) {
+    enterRacing();
+    // Eight wide glyphs draw sixteen "A" wide.
+    const std::string wide = "\xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1\xE4\xBA\xAC";
+    gd->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, Cylinders, Layout, Fueltype, "
+            "Induction, Status, finDate, UsesDisplacement, overallRating) VALUES (950, 0, ?, 1800, 100, 'V8', 'V', "
+            "'Petrol', 'Natural', 1, 0, 1, 50)",
+            {wide});
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Engine Trophy");
+    press("Button_Setup_Engine_SelectEngine");
+    auto& list = w<gui::List>("List_Engine_Selected");
+    ASSERT_EQ(list.getNumberOfItems(), 3u);
+    auto column = [&](int row) {
+        const std::string text = list.getItem(row)->getText();
+        return text.substr(0, text.find(" |  "));
+    };
+    EXPECT_EQ(column(1), "Vesta V8" + std::string(11, ' '));  // 16 / 1 + 3 = 19
+    // (The stand-in pads by bytes: the wide name's 24 take no blank.)
+    EXPECT_EQ(column(2), wide);
+}
+
+TEST_F(RacingFrames, TheNotepadOpensWhereItStandsWithItsBarSizedForTheNotes) {
+    enterRacing();
+    w("SidePanelNotes").setPosition(7, 9);
+    for (int k = 0; k < 6; ++k) ASSERT_TRUE(gd->saveNotes("Note " + std::to_string(k), "", true));
+    press("Button_SidePanel_Notepad");
+    EXPECT_TRUE(shown("SidePanelNotes"));
+    EXPECT_EQ(w("SidePanelNotes").getPosition().x, 7);
+    EXPECT_EQ(w("SidePanelNotes").getPosition().y, 9);
+    auto& list = w<gui::List>("List_SidePanel_Notepad");
+    ASSERT_EQ(list.getNumberOfItems(), 7u);
+    EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 5.0f / 6.0f);  // five rows of six notes
+}
+
 TEST_F(RacingFrames, TheTutorialsMenuOffersTheSwitchThatApplies) {
     enterRacing();
     for (bool on : {false, true}) {
@@ -192,4 +227,43 @@ TEST_F(RacingFrames, TheTutorialsMenuOffersTheSwitchThatApplies) {
         EXPECT_EQ(w("Button_MenuTutorials_StartTutorial").getVisible(), !on) << on;
         EXPECT_EQ(w("Button_MenuTutorials_StopTutorial").getVisible(), on) << on;
     }
+}
+
+TEST_F(RacingFrames, TheCrowdIsHeardOnlyInFramesThatGoOnPastTheQuitAndTheSwitch) {
+    enterRacing();
+    int chances = 0;
+    screen->setRaceAmbience([&] { ++chances; });
+    frames(1);
+    EXPECT_EQ(chances, 1);
+    // A switch asked for: the frame that counts down goes on, the frame that switches does not.
+    press("Button_UpperPanel_OpenOffice");
+    frames(1);
+    EXPECT_EQ(chances, 2);
+    frames(1);
+    ASSERT_EQ(fake->states.size(), 1u);
+    EXPECT_EQ(chances, 2);
+    // Back on top: the frame that pops the screen draws nothing.
+    screen->resume();
+    frames(1);
+    EXPECT_EQ(fake->states.back(), "pop");
+    EXPECT_EQ(chances, 2);
+}
+
+TEST_F(RacingFrames, LeavingLogsOnlyWhenTheProgramGoesOn) {
+    enterRacing();
+    for (bool shuttingDown : {true, false}) {
+        log.clear();
+        screen->exit(shuttingDown);
+        EXPECT_EQ(logged("Leaving RacingState..."), !shuttingDown) << shuttingDown;
+        EXPECT_EQ(screen->sheet(), nullptr) << shuttingDown;
+        screen->enter();
+    }
+}
+
+TEST_F(RacingFrames, ExitAsksForTheShutdownAndLeavesTheScreenInTheNextFrame) {
+    enterRacing();
+    press("Button_GameMenu_Exit");
+    EXPECT_TRUE(fake->shutdownRequested);
+    frames(1);
+    EXPECT_EQ(fake->states, std::vector<std::string>{"pop"});
 }

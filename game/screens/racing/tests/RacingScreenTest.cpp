@@ -3,6 +3,7 @@
 // admit, changing and leaving an entry, the filters, the result listings and the keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -398,6 +399,28 @@ TEST_F(RacingFixture, CompetitorsShowWinsTitlesFundingAndExperience) {
     EXPECT_FALSE(shown("Label_ViewRaceTeam_VehicleHeader"));
 }
 
+TEST_F(RacingFixture, AVehicleTeamsNameOfMoreThan32CharactersIsDrawnSmaller) {
+    enterRacing();
+    gd->run("INSERT INTO RacingBudget (IndexID, Series, CompID, Funding, TeamXP, TeamName, Marque, EngineID, CarID) VALUES "
+            "(1, 3, 1, 50000, 0.5, 'Blue Team', 'Blue', '', 921)",
+            {});
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Sedan Derby");
+    // "1900 GT " and a name of one two-byte letter and 23 or 24 more: 32 or 33 characters.
+    for (auto [more, font] : {std::pair{23, "Sans.12 fixed"}, std::pair{24, "Sans.10 fixed"}}) {
+        gd->run("UPDATE CarInfo SET Name = ? WHERE Car_ID = 921", {"\xC3\xA9" + std::string(more, 'a')});
+        press("Button_Racing_View_Competitors");
+        const auto& segments = w<gui::TextUser>("Label_ViewRaceTeam_VehicleName_Val").getTextSegments();
+        ASSERT_EQ(segments.size(), 1u);
+        EXPECT_EQ(segments[0].font, font) << more;
+    }
+    // The window is fitted with the team shown, and the series header after it.
+    const auto& fitted = fake->fitted;
+    const auto window = std::find(fitted.rbegin(), fitted.rend(), "Win_View_Competition");
+    const auto header = std::find(fitted.rbegin(), fitted.rend(), "Label_RaceTeams_Header");
+    EXPECT_LT(header - fitted.rbegin(), window - fitted.rbegin());
+}
+
 TEST_F(RacingFixture, ChartButtonsWriteTheirPageAndShowItInTheReportBrowser) {
     enterRacing();
     press("Button_UpperPanel_View");
@@ -446,4 +469,20 @@ TEST_F(RacingFixture, CompetitorsFundingAndExperienceBandsMeetAtTheirBounds) {
         EXPECT_EQ(textOf("Label_ViewRaceTeam_Funding_Val"), r.fundingText) << r.funding;
         EXPECT_EQ(textOf("Label_ViewRaceTeam_XP_Val"), r.xpText) << r.xp;
     }
+}
+
+TEST_F(RacingFixture, NameBoxesTakeTheNameCharactersByTheirLow16Bits) {
+    enterRacing();
+    const std::pair<char32_t, bool> cases[] = {
+        {U' ', true},         {U'-', true},          {U'7', true},          {U'q', true},
+        {U'!', false},        {U'_', false},         {char32_t(0xC0), false}, {char32_t(0xC1), true},
+        {char32_t(0x10021), false},  // read as "!"
+        {char32_t(0x1F600), true}};
+    for (const char* box : {"TextBox_SaveGameAs", "TextBox_Setup_Engine_RaceTeamName_Name",
+                            "TextBox_Setup_Funding_RaceTeamName_Name", "TextBox_Setup_Cars_RaceTeamName_Name"})
+        for (const auto& [codePoint, accepted] : cases) {
+            auto& text = w<gui::TextBox>(box);
+            text.setText("");
+            EXPECT_EQ(text.typeCharacter(codePoint), accepted) << box << " " << static_cast<long>(codePoint);
+        }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RacingFixture.h"
+#include "gui/CheckBox.h"
 #include "gui/Window.h"
 
 namespace {
@@ -151,4 +152,29 @@ TEST_F(RacingTutorial, TheThirdRefusalEndsTheOffersForTheSave) {
     }
     press("Button_UpperPanel_Setup");
     EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+}
+
+TEST_F(RacingTutorial, ClosingTheSetUpWindowPausesAPageStillSpeaking) {
+    enterWithTutorial();
+    fake->voiceExists = true;
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Engine Trophy");
+    w<gui::CheckBox>("CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(true);
+    press("Button_MainTutorial_Start_Yes");
+    ASSERT_TRUE(fake->voicePlaying);
+    w("Racing_Setup").hide();
+    EXPECT_FALSE(fake->voicePlaying);
+    EXPECT_TRUE(fake->voicePaused);
+    EXPECT_TRUE(gd->getFinishedTutorial("Racing1"));
+}
+
+TEST_F(RacingTutorial, ReturnTurnsOnePage) {
+    enterWithTutorial();
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Engine Trophy");
+    press("Button_MainTutorial_Start_Yes");
+    ASSERT_EQ(fake->tutorialStep(), 6000);
+    screen->sheet()->focusWindow(&w<gui::Window>("Window_TutorialNormal"));
+    EXPECT_FALSE(screen->keyPressed(racing::kReturn, false, false));
+    EXPECT_EQ(screen->racingTutorialStep(), 6001);
 }

@@ -235,6 +235,12 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              screenshot("Racing_PastSeasonsWidest.png");
              scan.scan(sheet(), "PastSeasonsWidest");
              closeWindows();
+             // The save-as window of the game menu, with its title.
+             click(sheet(), "Button_UpperPanel_OpenMenu");
+             click(sheet(), "Button_GameMenu_SaveAs");
+             screenshot("Racing_SaveAs.png");
+             scan.scan(sheet(), "SaveAs");
+             closeWindows();
              return done();
          }},
         {"the racing tutorial on its sixth page", [&] {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,9 +30,11 @@
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
+#include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
+#include "gui/Window.h"
 #include "screens/standalone/StandAloneDesigner.h"
 #include "screens/standalone/StandAloneDesignerState.h"
 #include "screens/testing/BodyPointer.h"
@@ -100,7 +103,13 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
         hugeNumberWord, paintedBody;
     scripted::ScreenScan scan;
     bool errorShown = false;
-    int changeFrame = 0, clickFrame = 0;
+    int changeFrame = 0, clickFrame = 0, typeCount = 0;
+    float typeButtonShare = 0, modelButtonShare = 0, componentButtonShare = 0;
+    int componentRows = 0;
+    std::vector<std::string> escapeOrder;
+    bool escapeFocusedLoader = false;
+    float loaderButtonShare = 0;
+    std::string sizeReadOut;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the main menu's body designer button",
          [&] {
@@ -114,16 +123,33 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
         {"a sedan of the fifties in the room",
          [&] {
              auto* types = dynamic_cast<gui::ComboBox*>(find("Combo_DesignBody_Type"));
-             if (!types || !selectText(*types, "Sedan")) return false;
+             if (!types) return false;
+             typeCount = static_cast<int>(types->getNumberOfItems());
+             typeButtonShare = types->getDropDownList()->getVScrollBar()->getButtonShare();
+             if (!selectText(*types, "Sedan")) return false;
              auto* models = dynamic_cast<gui::List*>(find("List_DesignBody_MeshSelector"));
              for (std::size_t i = 0; i < models->getNumberOfItems(); ++i)
                  sedanModels.push_back(models->getItem(static_cast<int>(i))->getText());
+             modelButtonShare = models->getVScrollBar()->getButtonShare();
              if (!selectText(*models, "1928 Sedan Mk2")) return false;
              shot("StandAlone_MeshSelector.png");
              return click("Button_Car_DesignBody_MeshSelector_Select") && visible("Panel_BodyDesignLeft");
          }},
         {"the body painted",
          [&] {
+             // The shape panel first: its component list shows nine rows.
+             if (!click("Button_BodyDesign_DesignBody")) return false;
+             auto* parts = dynamic_cast<gui::List*>(find("List_BodyDesignBottom_Component"));
+             if (!parts || parts->getNumberOfItems() == 0) return false;
+             componentRows = static_cast<int>(parts->getNumberOfItems());
+             componentButtonShare = parts->getVScrollBar()->getButtonShare();
+             // A shape moved: the aero test writes its read-out.
+             for (gui::Widget* child : find("Panel_BodyDesignBottom_Modder")->getChildren())
+                 if (auto* bar = dynamic_cast<gui::HScrollBar*>(child)) {
+                     bar->setPercentage(bar->getPercentage() > 0.5f ? 0.25f : 0.75f);
+                     break;
+                 }
+             if (auto* readOut = dynamic_cast<gui::TextUser*>(find("_SizeTestingData"))) sizeReadOut = readOut->getText();
              gui::Widget* swatch = find("CarBase_Red1");
              if (!click("Button_BodyDesign_Paint") || !swatch || !swatch->isVisibleInTree()) return false;
              scripted::clickAt(*host, scripted::centreOf(*swatch));
@@ -164,6 +190,7 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              auto* files = dynamic_cast<gui::List*>(find("List_Load_VehicleList"));
              for (std::size_t i = 0; i < files->getNumberOfItems(); ++i)
                  loaderRows.push_back(files->getItem(static_cast<int>(i))->getText());
+             loaderButtonShare = files->getVScrollBar()->getButtonShare();
              if (!selectText(*files, "Sedan_Long Deck.car")) return false;
              loadedMesh = bodyMesh();
              shot("StandAlone_Loader.png");
@@ -185,8 +212,25 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
         {"the game menu",
          [&] {
              OIS::KeyEvent escape(nullptr, OIS::KC_ESCAPE, 0);
-             host->listener->keyPressed(escape);
-             host->listener->keyReleased(escape);
+             auto pressEscape = [&] {
+                 host->listener->keyPressed(escape);
+                 host->listener->keyReleased(escape);
+             };
+             // The save window in focus behind the loader: Escape closes the window in focus
+             // first, then the loader, which took the focus; then the game menu opens.
+             auto* save = dynamic_cast<gui::Window*>(find("Win_Design_Car_Body_SaveCar"));
+             auto* loader = dynamic_cast<gui::Window*>(find("Win_Design_Car_Body_LoadCar"));
+             save->show();
+             loader->show();
+             sheet()->focusWindow(save);
+             loader->bringToFront();
+             pressEscape();
+             escapeOrder.push_back(std::string(visible("Win_Design_Car_Body_SaveCar") ? "save" : "-") +
+                                   (visible("Win_Design_Car_Body_LoadCar") ? "+loader" : "+-"));
+             escapeFocusedLoader = sheet()->getWindowInFocus() == loader;
+             pressEscape();
+             escapeOrder.push_back(visible("Win_Design_Car_Body_LoadCar") ? "loader" : "-");
+             pressEscape();
              if (!visible("Game_MenuPanel")) return false;
              shot("StandAlone_GameMenu.png");
              clickFrame = host->frames;
@@ -206,10 +250,22 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
     stopFramework();
 
+    // The type box's drop-down scrolls eleven types at a time.
+    ASSERT_GT(typeCount, 11);
+    EXPECT_FLOAT_EQ(typeButtonShare, 11.0f / static_cast<float>(typeCount));
     // The type box lists that type's models, every year of them.
     EXPECT_EQ(sedanModels, (std::vector<std::string>{"1900 Sedan Mk1", "1900 Sedan Mk1 Long", "1928 Sedan Mk2",
                                                       "1928 Sedan Mk2 Long", "1958 Sedan Mk3", "1958 Sedan Mk3 Long",
                                                       "1988 Sedan Mk4", "1988 Sedan Mk4 Long"}));
+    // The model list shows nine rows and its button is sized for the type's eight models (a
+    // list of fewer rows than it shows takes half the bar).
+    EXPECT_FLOAT_EQ(modelButtonShare, 0.5f);
+    // Every figure of the read-out has six decimals; the year is the stand-alone test's.
+    EXPECT_TRUE(std::regex_match(sizeReadOut, std::regex("Length: -?[0-9]+\\.[0-9]{6}\tWidth: -?[0-9]+\\.[0-9]{6}\n "
+                                                         "Height: -?[0-9]+\\.[0-9]{6}\tEstArea: -?[0-9]+\\.[0-9]{6}\n"
+                                                         "CoficentDrag: -?[0-9]+\\.[0-9]{6}\t Aero Test Year: 1950")))
+        << sizeReadOut;
+    EXPECT_FLOAT_EQ(componentButtonShare, componentRows < 9 ? 0.5f : 9.0f / static_cast<float>(componentRows));
     // The swatch's own click arms the paint; the click on the body puts it on.
     EXPECT_EQ(paintedBody, "CarBase_Red1");
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
@@ -219,14 +275,56 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     EXPECT_EQ(fileText(saved / "Sedan_Long Deck.car"), firstSave);
     EXPECT_EQ(loaderRows,
               (std::vector<std::string>{"Sedan_Huge.car", "Sedan_Long Deck.car", "Sedan_Other Version.car"}));
+    EXPECT_FLOAT_EQ(loaderButtonShare, 0.5f) << "three files of nine rows";
     EXPECT_EQ(loadedMesh, "body_sedan_mk2.mesh");
     EXPECT_TRUE(errorShown);
     EXPECT_EQ(meshAfterBadFile, "body_sedan_mk2.mesh");
     EXPECT_FALSE(hugeNumberWord.empty());
     EXPECT_EQ(hugeNumberError, hugeNumberWord);
     EXPECT_EQ(meshAfterHugeNumber, "body_sedan_mk2.mesh");
+    EXPECT_EQ(escapeOrder, (std::vector<std::string>{"-+loader", "-"}));
+    EXPECT_TRUE(escapeFocusedLoader);
     // Return to Menu changes screens in the second frame after the click, not sooner.
     EXPECT_GE(changeFrame - clickFrame, 2);
     scripted::expectPictures(testFolder, {"StandAlone_MeshSelector.png", "StandAlone_Designer.png",
                                           "StandAlone_GameMenu.png"});
+}
+
+TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
+    ASSERT_TRUE(enterRunFolder("StandAloneExit"));
+    startFramework("Veltrano stand-alone designer exit");
+    StandAloneDesignerState* designerState = nullptr;
+    auto find = [&](const std::string& name) -> gui::Widget* {
+        gui::Sheet* sheet = designerState->designer() ? designerState->designer()->sheet() : nullptr;
+        return sheet ? sheet->findWidget(name, false) : nullptr;
+    };
+    bool shutDownAsked = false;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the main menu's body designer button",
+         [&] {
+             gui::Sheet* menu = menuSheet();
+             gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
+             if (!button) return false;
+             button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             return true;
+         }},
+        {"Exit in the game menu",
+         [&] {
+             if (host->listener != designerState || !find("Game_MenuPanel")) return false;
+             find("Button_GameMenu_Exit")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             shutDownAsked = manager->isShuttingDown();
+             return true;
+         }},
+    };
+    makeScreens(steps, 600, {"MenuState", "StandAloneDesignerState"});
+    designerState = state<StandAloneDesignerState>("StandAloneDesignerState");
+    ASSERT_TRUE(menuState() && designerState);
+    manager->start(menuState());
+    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    EXPECT_TRUE(shutDownAsked);
+    stopFramework();
+    // The screen is left as the program closes: no "Leaving" line.
+    const std::string log = fileText(fs::path("Veltrano") / "Logfile.log");
+    EXPECT_NE(log.find("Entering StandAloneDesignerState..."), std::string::npos);
+    EXPECT_EQ(log.find("Leaving StandAloneDesignerState..."), std::string::npos);
 }

@@ -214,6 +214,7 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
              // The year's sedans, the first taken into the empty room at once.
              auto* list = dynamic_cast<gui::List*>(find("List_DesignBody_Predesigns"));
              EXPECT_EQ(list->getNumberOfItems(), 2u);
+             EXPECT_FLOAT_EQ(list->getVScrollBar()->getButtonShare(), 0.5f) << "two of seventeen rows";
              EXPECT_TRUE(body().hasBody());
              predesignMesh = body().hasBody() ? body().scene().bodyEntity()->getMesh()->getName() : "";
              shot("BodyStep_Predesigns.png");
@@ -227,6 +228,9 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
          [&] {
              auto* models = dynamic_cast<gui::List*>(find("List_DesignBody_MeshSelector"));
              if (!models || models->getNumberOfItems() == 0) return false;
+             // Nine rows show, the scroll button sized for the models (fewer take half the bar).
+             const std::size_t rows = models->getNumberOfItems();
+             EXPECT_FLOAT_EQ(models->getVScrollBar()->getButtonShare(), rows < 9 ? 0.5f : 9.0f / static_cast<float>(rows));
              models->selectItem(0);
              EXPECT_TRUE(body().hasBody());
              EXPECT_TRUE(find("Button_Car_DesignBody_MeshSelector_Select")->getEnabled()) << "every model outgrows it";
@@ -241,7 +245,15 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
              if (!click("Button_BodyDesign_DesignBody")) return false;
              auto* sections = dynamic_cast<gui::ComboBox*>(find("Combo_BodyDesignBottom_Section"));
              auto* parts = dynamic_cast<gui::List*>(find("List_BodyDesignBottom_Component"));
-             if (!sections || !selectText(*sections, "Rear") || !parts || !selectText(*parts, "Deck")) return false;
+             if (!sections || !parts) return false;
+             // Seven sections to a drop-down step, five components to the list's.
+             auto share = [](std::size_t rows, int visible) {
+                 return rows < static_cast<std::size_t>(visible) ? 0.5f : static_cast<float>(visible) / static_cast<float>(rows);
+             };
+             EXPECT_FLOAT_EQ(sections->getDropDownList()->getVScrollBar()->getButtonShare(),
+                             share(sections->getNumberOfItems(), 7));
+             EXPECT_FLOAT_EQ(parts->getVScrollBar()->getButtonShare(), share(parts->getNumberOfItems(), 5));
+             if (!selectText(*sections, "Rear") || !selectText(*parts, "Deck")) return false;
              auto* slider = dynamic_cast<gui::HScrollBar*>(find("Hscrolls_DesignBody_Generated_Rear_Deck_Length"));
              if (!slider) return false;
              slider->setPercentage(0);
@@ -269,7 +281,12 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
              EXPECT_FALSE(visible("Image_Tutorial_HighlightRed"));
              if (!click("Button_BodyDesign_Accessories")) return false;
              auto* sections = dynamic_cast<gui::ComboBox*>(find("Combo_Accessories_Section"));
-             if (!sections || !selectText(*sections, "Mirrors")) return false;
+             if (!sections) return false;
+             // The sections' drop-down scrolls seven at a time.
+             const std::size_t sectionCount = sections->getNumberOfItems();
+             EXPECT_FLOAT_EQ(sections->getDropDownList()->getVScrollBar()->getButtonShare(),
+                             sectionCount < 7 ? 0.5f : 7.0f / static_cast<float>(sectionCount));
+             if (!selectText(*sections, "Mirrors")) return false;
              shot("BodyStep_AccessorySelection.png");
              scan.scan(sheet(), "BodyStep_AccessorySelection");
              if (!release("Button_DesignBody_AccessorySelect_Side Mirror")) return false;
@@ -429,6 +446,8 @@ TEST_F(BodyStepWindow, TheRoomsReleasesTheListSelectorAndAResizedDecalsMaterial)
              if (!lock || !list) return false;
              lock->setChecked(true);
              if (list->getNumberOfItems() != 1) return false;
+             // Nine rows show: the one piece takes half the bar.
+             EXPECT_FLOAT_EQ(list->getVScrollBar()->getButtonShare(), 0.5f);
              list->selectItem(0);
              // Pressed beside the decal, not on it: the list's decal follows the pointer.
              const gui::Point end = onBody(0.35f, -0.2f);

@@ -119,6 +119,20 @@ TEST_F(Goals, BranchGoalOpensABranchAndBooksItsCost) {
     EXPECT_NEAR(number("SELECT MAX(Focus) FROM BranchInfo"), 0.15, 1e-6);
 }
 
+// A run goes on while the coin says so and a city is left: with every draw a 1 it opens a
+// branch in each of thirty cities, then finds none and stops.
+TEST_F(Goals, ABranchRunEndsByTheCoinOrWhenNoCityIsLeft) {
+    for (int id = 2; id <= 30; ++id) addCity(id, "Land", 1000000, 4000, id % 5, id / 5);
+    // A generator whose 624 next words all temper to an odd number: nextIntUpTo(1) gives 1 each time.
+    std::string state = "0:";
+    for (int i = 0; i < 624; ++i) state += "00000001";
+    ASSERT_TRUE(gd->random().setStateText(state));
+    ASSERT_EQ(gd->random().nextIntUpTo(1), 1u);
+    AIGoalBuildBranch goal(*gd, 1);
+    goal.enter();
+    EXPECT_EQ(value("SELECT COUNT(DISTINCT City_ID) FROM BranchInfo WHERE Company_ID = 1"), "30");
+}
+
 // A branch's dealers: trunc(P / (g x 1,000,000 x o) x (INF / 3.5 + 22) + 10) with o = 1 and the coarse
 // g = fasterPow(1.004, 51) = 8.5529: an infrastructure of 35 gives 32, so 13 dealers for a city of a
 // million and 17 for two million. Its staff: trunc(3Y x L2 + Y / 1.2 + 5 + 2Y x L3) + monthly div 5000.
