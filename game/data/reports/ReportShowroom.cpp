@@ -139,7 +139,7 @@ bool generateShowroomSalesCharts(GameData& gd, int carId, int kind) {
         auto js = [&](const std::string& text) { return escapeScriptString(text); };
         const std::string title = formatText(gd.word(kind == 1 ? 10913 : 10910), vehicle);
         pages.push_back({"showroomChart.html", gd.onDemandPage(writer, "showroomChart.html", "JustChartsPage.html",
-                                                            {gd.reportHeaderLinksText(), reports::chartFrames({chart}), "", "", ""})});
+                                                            {gd.reportHeaderLinksText(), reports::chartFrames({chart}), "", ""})});
         pages.push_back({chart, gd.onDemandPage(writer, chart, "GenericLineChart.html",
                                              {reports::chartLabels(labels),
                                               reports::lineDataSet(vehicle, reports::chartValues(values), "rgba(0,90,200,0.5)"),
