@@ -103,7 +103,8 @@ ComponentBuildResult buildEngine(GameData& gd, const ComponentBuildRequest& requ
 ComponentBuildResult buildChassis(GameData& gd, const ComponentBuildRequest& request, const ChassisSliders& c,
                                   const DesignWorld& w) {
     if (nameTaken(gd, request.name, 1)) return {BuildOutcome::NameTaken, 0};
-    const ChassisEstimate x = estimateChassis(c, request.creditedSkills, w, DesignStage::Build);
+    const ChassisEstimate x = estimateChassis(c, request.creditedSkills, w, DesignStage::Build,
+                                              request.studioSkills ? &*request.studioSkills : nullptr);
     const std::vector<float> sliders = {c.FD_Length,     c.FD_Width,       c.FD_Height,       c.FD_Weight,
                                         c.FD_ENG_Width,  c.FD_ENG_Length,  c.SUS_Stability,   c.SUS_Comfort,
                                         c.SUS_Performance, c.SUS_Braking,  c.SUS_Durability,  c.DE_Performance,

@@ -5,6 +5,7 @@
 // unit, so a failing build leaves nothing behind.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "data/design/ComponentEstimates.h"
@@ -38,6 +39,9 @@ struct ComponentBuildRequest {
     std::string name;
     int creditedCompany = -1;
     DesignSkills creditedSkills;
+    // The player's skills as the studio read them on entering: a chassis's unit cost
+    // discounts by these whoever is credited.
+    std::optional<DesignSkills> studioSkills;
     std::function<void(std::int64_t)> alsoRecord;
     std::function<bool(int length, int width)> engineFits;
 };

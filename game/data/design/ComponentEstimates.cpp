@@ -194,32 +194,32 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
     }
     r.mpg = static_cast<float>(x);
 
-    // Requirements and ratings.
-    const double Xd = 5 * (double(dfe) + dd + dp) + 3.0 * rpm + 2 * (double(eco) + tq + tech) + (1.0 - swt) +
-                      (1.0 - sw) + (1.0 - sl) + sd - 2.0 * techn + e.FuelDesign + e.CylDesign + e.ValveDesign +
-                      5.0 * e.InduDesign + 3.0 * e.LayoutDesign;
+    // Requirements and ratings: their sums are taken in single precision.
+    const float Xd = 5.0f * (dfe + dd + dp) + 3.0f * rpm + 2.0f * (eco + tq + tech) + (1.0f - swt) + (1.0f - sw) +
+                     (1.0f - sl) + sd - 2.0f * techn + e.FuelDesign + e.CylDesign + e.ValveDesign +
+                     5.0f * e.InduDesign + 3.0f * e.LayoutDesign;
     r.designReq = ti(Xd / 3.7 * 10);
-    const double Xm = 2 * (1.0 - sl) + sd + 2 * (1.0 - sw) + eco + 2.0 * rpm + 2.0 * tq + comp + mat + tech +
-                      3.0 * techn + 3.0 * e.LayoutManu + 3.0 * e.CylManu + 2.0 * e.InduManu + e.FuelManu +
-                      2.0 * e.ValveManu;
+    const float Xm = 2.0f * (1.0f - sl) + sd + 2.0f * (1.0f - sw) + eco + 2.0f * rpm + 2.0f * tq + comp + mat + tech +
+                     3.0f * techn + 3.0f * e.LayoutManu + 3.0f * e.CylManu + 2.0f * e.InduManu + e.FuelManu +
+                     2.0f * e.ValveManu;
     r.manuReq = ti(Xm / 2.7 * 10);
     const double p1 = cyl != 0 ? std::min(50.0, 50.0 * r.torque / (w.F(1.007f) * 100.0 * cyl / 2.2)) : 0.0;
-    r.power = static_cast<float>(std::min(100.0, r.torque / 2000.0 * 50 + p1));
+    r.power = std::min(100.0f, static_cast<float>(r.torque / 2000.0 * 50) + static_cast<float>(p1));
     r.fuel = static_cast<float>(std::min(100.0, x / 120 * 100));
-    double d = (3 * (1.0 - dp) + 6.0 * dd + 5 * (1 - r.rpm / 10000.0) + (2.0 - tq) + (3.0 - rpm) + 3.0 * comp +
-                2.0 * mat + (1.0 - tech) + techn + (1.0 - e.Indu_Reliability) + e.Fuel_Reliability +
-                e.CylReliability + e.Engine_Reliability + 2.0 * e.Valve_Reliability + 8 * (1 - stroke / 150.0)) /
-               4.5 * 10;
+    const float dSum = 3.0f * (1.0f - dp) + 6.0f * dd + static_cast<float>(5 * (1 - r.rpm / 10000.0)) + (2.0f - tq) +
+                       (3.0f - rpm) + 3.0f * comp + 2.0f * mat + (1.0f - tech) + techn + (1.0f - e.Indu_Reliability) +
+                       e.Fuel_Reliability + e.CylReliability + e.Engine_Reliability + 2.0f * e.Valve_Reliability +
+                       static_cast<float>(8 * (1 - stroke / 150.0));
+    double d = dSum / 4.5 * 10;
     if (build) d += De / 10.0;
     r.dependability = static_cast<float>(std::clamp(d, 0.0, 100.0));
-    const double m = (2 * (double(e.Fuel_Smooth) + e.Cyl_Smooth + e.Engine_LayoutSmooth + e.Valve_Smooth + tech) +
-                      3 * (double(comp) + techn) + De / 25.0 + (5 - (cyl - 8) * (cyl - 8) * 0.1)) /
-                     2.5 * 10;
-    r.smoothness = static_cast<float>(std::clamp(m, 1.0, 100.0));
+    const float mSum = 2.0f * (e.Fuel_Smooth + e.Cyl_Smooth + e.Engine_LayoutSmooth + e.Valve_Smooth + tech) +
+                       3.0f * (comp + techn) + De / 25.0f + (5.0f - static_cast<float>((cyl - 8) * (cyl - 8)) * 0.1f);
+    r.smoothness = static_cast<float>(std::clamp(mSum / 2.5 * 10, 1.0, 100.0));
     r.smoothnessWarning = r.smoothness < 5;
     const double research = w.engineResearch * (build ? 5.0 : 0.5);
-    r.overall = static_cast<float>(std::min(
-        100.0, (double(r.dependability) + r.fuel + r.power + r.smoothness + De) / 5 + research));
+    const float oSum = r.dependability + r.fuel + r.power + r.smoothness + De;
+    r.overall = static_cast<float>(std::min(100.0, oSum / 5.0 + research));
     r.powerRating = ti(r.power);
     r.fuelRating = ti(r.fuel);
     r.dependabilityRating = ti(r.dependability);
@@ -251,7 +251,7 @@ ChassisSize chassisSize(const ChassisSliders& c, const DesignWorld& w) {
 }
 
 ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk, const DesignWorld& w,
-                                DesignStage stage) {
+                                DesignStage stage, const DesignSkills* studioSkills) {
     const bool build = stage == DesignStage::Build;
     const float Dc = sk.DESIGN_CHASSIS;
     const auto& fr = c.fr;
@@ -297,8 +297,8 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
                         c.TECH_Compoenents + c.TECH_Techniques + c.TECH_Tech) /
                        19;
     const std::int64_t Z = t64(avg * avg * avg * avg * w.F(1.045f) * 450);
-    // The unit cost reads the player's own chassis skill even in a build.
-    r.unitCost = t64((Z + base) - base / 10.0 * sk.DESIGN_CHASSIS / 100);
+    const float unitCostSkill = studioSkills ? studioSkills->DESIGN_CHASSIS : sk.DESIGN_CHASSIS;
+    r.unitCost = t64((Z + base) - base / 10.0 * unitCostSkill / 100);
 
     // Design cost.
     const double K = w.F(1.024f);

@@ -49,8 +49,10 @@ struct ChassisEstimate {
     int length = 0, width = 0, weight = 0, maxEngineLength = 0, maxEngineWidth = 0;
     int maxEngineers = 0;
 };
+// A build's unit cost discounts by the chassis skill the studio read on entering
+// (studioSkills), not by the credited company's; without them, by skills.
 ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& skills, const DesignWorld& w,
-                                DesignStage stage = DesignStage::Estimate);
+                                DesignStage stage = DesignStage::Estimate, const DesignSkills* studioSkills = nullptr);
 
 struct GearboxEstimate {
     std::uint32_t unitCost = 0;

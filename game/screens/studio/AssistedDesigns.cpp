@@ -280,23 +280,27 @@ void AssistedDesigns::bind() {
         const char* window;
         const char* marque;
         const char* designerMarque;
+        bool withoutOffset;  // the copied name's font leaves the player's offset out
+        bool fitted;
     };
     static const Build kBuilds[] = {
         {"Button_Assisted_Engine_Build_It", "TextBox_Design_Engine_EngineName_Assisted",
          "TextBox_Design_Engine_EngineName", "Win_Design_Engine_Assisted", "Combo_Design_Engine_CarMarquee_Assisted",
-         "Combo_Design_Engine_CarMarquee"},
+         "Combo_Design_Engine_CarMarquee", false, true},
         {"Button_Assisted_Gearbox_Build_It", "TextBox_Design_GearBox_GearBoxName_Assisted",
          "TextBox_Design_GearBox_GearBoxName", "Win_Design_Gearbox_Assisted", "Combo_Design_GearBox_CarMarquee_Assisted",
-         "Combo_Design_GearBox_CarMarquee"},
+         "Combo_Design_GearBox_CarMarquee", false, false},
         {"Button_Assisted_Build_It", "TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Chassis_ChassisName",
-         "Win_Design_Chassis_Assisted", "Combo_Design_Chassis_CarMarquee_Assisted", "Combo_Design_Chassis_CarMarquee"},
+         "Win_Design_Chassis_Assisted", "Combo_Design_Chassis_CarMarquee_Assisted", "Combo_Design_Chassis_CarMarquee",
+         true, false},
     };
     for (const Build& b : kBuilds)
         on(b.button, false, [this, &b](const std::string& n) {
             // The design is built under the name the player sees, typed over or not, and
             // credited to the assisted window's marque.
             need<gui::TextUser>(sheet_, b.designerBox)
-                .setText(shownText(b.nameBox), s_.getFontName(1, 12, true), gui::ColourValue::White);
+                .setText(shownText(b.nameBox), s_.getFontName(1, 12, b.withoutOffset), gui::ColourValue::White);
+            if (b.fitted) s_.fitTextToWidget(&need(sheet_, b.designerBox));
             if (auto* marque = dynamic_cast<gui::ComboBox*>(sheet_.findWidget(b.marque, false)))
                 need<gui::ComboBox>(sheet_, b.designerMarque)
                     .setText(marque->getText(), s_.getFontName(1, 12), gui::ColourValue::White);
@@ -611,8 +615,12 @@ void AssistedDesigns::chooseAssistedEngineComponents(const CarTypeRecord& type) 
         for (const char* c : k.cleared) need<gui::ComboBox>(sheet_, c).clearItems();
         setShownText(k.shows, data_.returnRandomComponent(k.code, type, skill, rule, false, std::string(), false,
                                                           &allowed[i]));
-        // With one name there is nothing to choose between.
-        if (allowed[i].size() >= 2) fillChoiceCombos(allowed[i], k.start, k.shows, k.sizeBars);
+        // With one name there is nothing to choose between; the drop lists are sized either way.
+        if (allowed[i].size() >= 2) fillChoiceCombos(allowed[i], k.start, k.shows, false);
+        if (k.sizeBars) {
+            setComboScrollButtonSize(&need<gui::ComboBox>(sheet_, k.start), 11);
+            setComboScrollButtonSize(&need<gui::ComboBox>(sheet_, k.shows), 7);
+        }
     }
     const std::pair<const char*, int> shown[] = {
         {"Combo_Design_Engine_Layout_Layout", 3},        {"Combo_Design_Engine_Layout_Cylinders", 4},
@@ -656,8 +664,9 @@ void AssistedDesigns::assistedGearboxDesign(const std::string& widget) {
         if (named && data_.generateRandomCarType(combo.getText(), type, false) == "none") type = neutralCarType();
         const std::string skill = floatToString(snapshot_.skillTransmission);
         const auto rule = GameData::ComponentSkillRule::OrPlayerUnlocked;
-        setShownText("Combo_Design_GearBox_Specs_Type",
-                     data_.returnRandomComponent(8, type, skill, rule, false, std::string(), false));
+        // Only the type's text changes: the combo keeps its font and colour.
+        need<gui::TextUser>(sheet_, "Combo_Design_GearBox_Specs_Type")
+            .setText(data_.returnRandomComponent(8, type, skill, rule, false, std::string(), false));
         const std::string gearbox = shownText("Combo_Design_GearBox_Specs_Type");
         std::list<std::string> gears;
         data_.fillTransmissionList(snapshot_.currentYear, gears, 2, gearbox, snapshot_.skillTransmission);
@@ -964,9 +973,15 @@ void AssistedDesigns::confirmLayout(const std::string& widget) {
         {kFuel, 6, std::string()}, {kInduction, 7, std::string()}, {kValves, 12, valveLimit}};
     for (const auto& [kind, code, extra] : rest) {
         const std::vector<std::string>& names = allowed[kPickerKinds[kind].child];
-        setShownText(kPickerKinds[kind].designerCombo,
-                     names.empty() ? data_.returnRandomComponent(code, type, skill, rule, true, extra, false)
-                                   : uniform(names));
+        const std::string& combo = kPickerKinds[kind].designerCombo;
+        if (names.empty()) {
+            setShownText(combo, data_.returnRandomComponent(code, type, skill, rule, true, extra, false));
+            continue;
+        }
+        // Unlike the cylinders, a single allowed entry is still drawn for (the generator's
+        // sequence depends on it), and only the text changes: the combo keeps its style.
+        need<gui::TextUser>(sheet_, combo)
+            .setText(names[data_.random().nextIntUpTo(static_cast<std::uint32_t>(names.size() - 1))]);
     }
     for (int i : {kLayout, kCylinders, kFuel, kInduction, kValves})
         setPicture(kPickerKinds[i].button, shownText(kPickerKinds[i].designerCombo), kPickerKinds[i].picture);
@@ -1063,51 +1078,68 @@ void AssistedDesigns::openGearboxPickerPanel(bool types) {
     data_.fillTransmissionList(snapshot_.currentYear, gears, 2, previousType, snapshot_.skillTransmission);
     if (types) data_.fillTransmissionList(snapshot_.currentYear, typeNames, 1, std::string(), snapshot_.skillTransmission);
     const std::string font = s_.getFontName(1, 12);
-    auto fill = [&](const std::list<std::string>& names, const char* start, const char* designer, const char* list,
-                    int table, int rows) {
-        auto& l = need<gui::List>(sheet_, list);
-        l.clearItems();
-        auto& s = need<gui::ComboBox>(sheet_, start);
-        auto& d = need<gui::ComboBox>(sheet_, designer);
-        s.clearItems();
-        d.clearItems();
-        os::pumpWindowMessage();
-        for (const std::string& name : names) {
-            for (gui::ComboBox* combo : {&s, &d})
-                combo->createTextItem(name, font, gui::ColourValue::White)
-                    ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-            std::string picture, about;
-            data_.getComponentPictureAndAbout(name, picture, about, table);
-            l.createImageItem(picture, kPictureRow)->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-        }
-        os::pumpWindowMessage();
-        updateListHorizontalScroll(&l);
-        const float count = static_cast<float>(names.size());
-        setScrollButtonSize(l.getVScrollBar(), rows, count);
-        setScrollButtonSize(s.getDropDownList()->getVScrollBar(), 11, count);
-        setScrollButtonSize(d.getDropDownList()->getVScrollBar(), 11, count);
+    auto& startGears = need<gui::ComboBox>(sheet_, "Combo_Design_Start_Gearbox_Gears");
+    auto& designerGears = need<gui::ComboBox>(sheet_, "Combo_Design_GearBox_Specs_Gears");
+    auto addName = [&](gui::ComboBox& combo, const std::string& name) {
+        combo.createTextItem(name, font, gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     };
-    fill(gears, "Combo_Design_Start_Gearbox_Gears", "Combo_Design_GearBox_Specs_Gears",
-         "List_Design_Assisted_Gearbox_Selectors_Gears", 8, 2);
-    if (types)
-        fill(typeNames, "Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type",
-             "List_Design_Assisted_Gearbox_Selectors_Type", 7, 7);
-    // The previous choices stay shown, with their rows selected when listed.
-    setShownText("Combo_Design_GearBox_Specs_Type", previousType);
-    setShownText("Combo_Design_GearBox_Specs_Gears", previousGears);
-    const std::list<std::string>& shown = types ? typeNames : gears;
-    const std::string& previous = types ? previousType : previousGears;
-    int index = 0;
-    for (const std::string& name : shown) {
-        if (name == previous) {
-            need<gui::List>(sheet_, types ? "List_Design_Assisted_Gearbox_Selectors_Type"
-                                          : "List_Design_Assisted_Gearbox_Selectors_Gears")
-                .selectItem(index);
-            break;
+    auto addPicture = [&](gui::List& list, const std::string& name, int table) {
+        std::string picture, about;
+        data_.getComponentPictureAndAbout(name, picture, about, table);
+        list.createImageItem(picture, kPictureRow)->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+    };
+    auto selectRow = [&](gui::List& list, const std::list<std::string>& names, const std::string& previous) {
+        int index = 0;
+        for (const std::string& name : names) {
+            if (name == previous) return list.selectItem(index);
+            ++index;
         }
-        ++index;
+    };
+    if (types) {
+        // The type page: the previous type's gear counts go to the gear combos only.
+        auto& list = need<gui::List>(sheet_, "List_Design_Assisted_Gearbox_Selectors_Type");
+        auto& designerType = need<gui::ComboBox>(sheet_, "Combo_Design_GearBox_Specs_Type");
+        auto& startType = need<gui::ComboBox>(sheet_, "Combo_Design_Start_Gearbox_Type");
+        list.clearItems();
+        for (gui::ComboBox* combo : {&designerType, &startType, &startGears, &designerGears}) combo->clearItems();
+        os::pumpWindowMessage();
+        for (const std::string& name : gears)
+            for (gui::ComboBox* combo : {&startGears, &designerGears}) addName(*combo, name);
+        os::pumpWindowMessage();
+        for (const std::string& name : typeNames) {
+            for (gui::ComboBox* combo : {&startType, &designerType}) addName(*combo, name);
+            addPicture(list, name, 7);
+        }
+        os::pumpWindowMessage();
+        updateListHorizontalScroll(&list);
+        const float count = static_cast<float>(typeNames.size());
+        setScrollButtonSize(list.getVScrollBar(), 7, count);
+        for (gui::ComboBox* combo : {&startType, &designerType})
+            setScrollButtonSize(combo->getDropDownList()->getVScrollBar(), 11, count);
+        // The previous choices stay shown, with the type's row selected when listed.
+        setShownText("Combo_Design_GearBox_Specs_Type", previousType);
+        setShownText("Combo_Design_GearBox_Specs_Gears", previousGears);
+        selectRow(list, typeNames, previousType);
+        startGears.setEnabled(true);
+        return;
     }
-    need(sheet_, "Combo_Design_Start_Gearbox_Gears").setEnabled(true);
+    auto& list = need<gui::List>(sheet_, "List_Design_Assisted_Gearbox_Selectors_Gears");
+    list.clearItems();
+    startGears.clearItems();
+    designerGears.clearItems();
+    os::pumpWindowMessage();
+    for (const std::string& name : gears) {
+        for (gui::ComboBox* combo : {&startGears, &designerGears}) addName(*combo, name);
+        addPicture(list, name, 8);
+    }
+    os::pumpWindowMessage();
+    updateListHorizontalScroll(&list);
+    const float count = static_cast<float>(gears.size());
+    setScrollButtonSize(list.getVScrollBar(), 2, count);
+    for (gui::ComboBox* combo : {&startGears, &designerGears})
+        setScrollButtonSize(combo->getDropDownList()->getVScrollBar(), 11, count);
+    selectRow(list, gears, previousGears);
 }
 
 // ---- the assisted chassis's sub-component picker ----

@@ -516,7 +516,7 @@ void DesignerPanels::estimateGearboxDesign() {
          formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
     label("Label_Design_GearBox_ETS_MaxTorque_VAL", units(3, "ft-lbs", static_cast<float>(x.maxTorque)));
     twin("Label_Design_GearBox_ETS_MaxTorqueVal_Assisted", units(3, "ft-lbs", static_cast<float>(x.maxTorque)));
-    twin("Label_Design_GearBox_ETS_FuelFocusVal", std::to_string(ti((g.HiRatio + g.LoRatio) * 0.5 * 100)) + "%");
+    twin("Label_Design_GearBox_ETS_FuelFocusVal_Assisted", std::to_string(ti((g.HiRatio + g.LoRatio) * 0.5 * 100)) + "%");
     // Whether the gearbox takes the torque of the estimate vehicle's engine.
     if (pickIds[1] != -1) {
         const std::string verdict = x.maxTorque < estimateEngineTorque
@@ -666,6 +666,7 @@ ComponentBuildRequest DesignerPanels::buildRequest(const std::string& nameBox, c
     const int company = data_.getCompanyIDByName(w<gui::TextUser>(marqueCombo).getText());
     request.creditedCompany = company <= 0 ? -1 : company;
     request.creditedSkills = companyDesignSkills(data_, company < 0 ? 0 : company);
+    request.studioSkills = skills;
     return request;
 }
 
@@ -728,7 +729,7 @@ bool DesignerPanels::buildChassisDesign() {
         return false;
     }
     const ChassisSliders c = gatherChassisDesign();
-    const ChassisEstimate x = estimateChassis(c, request.creditedSkills, world, DesignStage::Build);
+    const ChassisEstimate x = estimateChassis(c, request.creditedSkills, world, DesignStage::Build, &skills);
     const std::string company = data_.getCompanyNameByID(0);
     request.alsoRecord = [&](std::int64_t) {
         data_.insertAINews(company, formatPattern(word(2335), 2335, company, c.Drivetrain, c.Frame_Type,

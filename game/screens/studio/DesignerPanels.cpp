@@ -688,7 +688,7 @@ void DesignerPanels::fillVehicleTypes(const std::string& comboName) {
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
     setComboScrollButtonSize(&combo, 7);
-    if (combo.getNumberOfItems() > 0) combo.selectItem(0);
+    combo.selectItem(0);
 }
 
 // ---- panels and navigation ----
@@ -702,34 +702,6 @@ void DesignerPanels::setSlider(const std::string& name, float position) {
     w<gui::ScrollBar>(name).setPercentage(position);
 }
 
-void DesignerPanels::placeCascaded(gui::Widget& window) {
-    // Left to right 5 pixels apart; a new row below the tallest window of the row.
-    const float width = window.getWidth(), height = window.getHeight();
-    if (cascadeX_ + width > sheet_.getWidth() && cascadeX_ > 205) {
-        cascadeX_ = 205;
-        cascadeY_ += cascadeRowHeight_ + 5;
-        cascadeRowHeight_ = 0;
-    }
-    // A window that would leave the screen starts over at the top, a little offset so
-    // that the title bars below stay in sight.
-    if (cascadeY_ + height > sheet_.getHeight() - 40 && cascadeY_ > 75) {
-        cascadeStagger_ += 1;
-        cascadeX_ = 205;
-        cascadeY_ = 75 + 25.0f * cascadeStagger_;
-        cascadeRowHeight_ = 0;
-    }
-    window.setPosition(cascadeX_, cascadeY_);
-    cascadeX_ += width + 5;
-    cascadeRowHeight_ = std::max(cascadeRowHeight_, height);
-}
-
-void DesignerPanels::resetCascade() {
-    cascadeX_ = 205;
-    cascadeY_ = 75;
-    cascadeRowHeight_ = 0;
-    cascadeStagger_ = 0;
-}
-
 void DesignerPanels::showTab(const std::string& name, bool toggle) {
     auto& window = w<gui::Window>(name);
     if (toggle && window.getVisible()) {
@@ -738,13 +710,12 @@ void DesignerPanels::showTab(const std::string& name, bool toggle) {
     }
     window.show();
     window.bringToFront();
-    if (!customLayout_) placeCascaded(window);
+    if (placeWindowCascaded) placeWindowCascaded(window);
 }
 
 void DesignerPanels::hideKindWindows(PartKind kind) {
     // The studio's window groups 1, 2 and 3: the chassis, engine and gearbox windows.
     if (hideWindowGroup) hideWindowGroup(index(kind) + 1);
-    resetCascade();
 }
 
 void DesignerPanels::hideDesignerPanels() {
@@ -752,7 +723,6 @@ void DesignerPanels::hideDesignerPanels() {
     // assisted windows, the build menu and the confirmations; the tab windows stay (the
     // design menu hides those itself).
     if (hideWindowGroup) hideWindowGroup(5);
-    resetCascade();
 }
 
 void DesignerPanels::openEngineDesigner(const std::string&) {
@@ -862,7 +832,7 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
 }
 
 void DesignerPanels::openCancelConfirm(PartKind kind) {
-    showWindow(w("Window_CancelConfirm"));
+    showWindow(w("Window_CancelConfirm"), !customLayout_);
     for (int i = 0; i < 4; ++i) w(kDeleteButtons[i]).setVisible(i == index(kind));
 }
 

@@ -111,6 +111,8 @@ public:
     std::function<void()> endComponentTutorial;
     // The studio's numbered hide groups (the window shell's).
     std::function<void(int group)> hideWindowGroup;
+    // The studio's cascade placement of a newly opened window (the studio's one cursor).
+    std::function<void(gui::Window& window)> placeWindowCascaded;
     // The vehicle designer's build, run again when the player builds despite an unpopular fuel.
     std::function<void()> buildVehicleDespiteFuel;
 
@@ -161,10 +163,6 @@ private:
     void clearPicks();
     void setSlider(const std::string& name, float position);
     void showTab(const std::string& window, bool toggle);
-    // The tab windows' own cascade: a window that would leave the screen starts a
-    // staggered row at the top, so no tab lands on another.
-    void placeCascaded(gui::Widget& window);
-    void resetCascade();
     void hideKindWindows(PartKind kind);
     // Closes the engine's build menu, left panels and assisted window after a build.
     void closeBuiltEngine();
@@ -201,8 +199,6 @@ private:
     ChassisEstimate chassisShown_;
     GearboxEstimate gearboxShown_;
     bool typedFollowsSliders_ = true;
-    float cascadeX_ = 205, cascadeY_ = 75, cascadeRowHeight_ = 0;
-    int cascadeStagger_ = 0;
     std::vector<SliderSetFile> listedSets_;
     std::string pendingDelete_;
 };

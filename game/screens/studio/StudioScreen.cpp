@@ -356,6 +356,7 @@ void StudioScreen::createGUI() {
         };
         designerPanels_->endComponentTutorial = [this] { endComponentChain(); };
         designerPanels_->hideWindowGroup = [this](int group) { hideWindowGroup(group); };
+        designerPanels_->placeWindowCascaded = [this](gui::Window& window) { placeWindowCascaded(window); };
         installNumericFilters(sh);
         setComponentDesigners(designerPanels_.get());
         startWindows_ = std::make_unique<StartWindows>(s_, data_, sh, snapshot_, designers_,

@@ -179,6 +179,7 @@ void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {
                                                                    : 0;
     if (missing) {
         screen_.showNotice(373, s_.getWord(missing));
+        s_.fitTextToWidget(&need(sheet_, "Win_Design_Error"));
         s_.playSound("Error");
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/TextConversion.h"
 #include "core/WordFormat.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -150,10 +151,14 @@ void SubComponentInfo::bind() {
 
 namespace {
 
-// The name heading: the component's name, or the prompt when nothing is selected.
+// The name heading: the component's name, or the prompt when nothing is selected (the
+// prompt keeps the heading's own font and colour).
 void setHeader(StudioServices& s, gui::Sheet& sheet, const char* header, const std::string& name, bool none) {
     gui::Widget& h = need(sheet, header);
-    setText(s, h, none ? s.getWord(12618) : formatPattern(s.getWord(12617), 12617, name));
+    if (none)
+        need<gui::TextUser>(sheet, header).setText(s.getWord(12618));
+    else
+        setText(s, h, formatPattern(s.getWord(12617), 12617, name));
     s.fitTextToWidget(&h);
 }
 
@@ -174,8 +179,15 @@ void SubComponentInfo::showEngineInfo(int kind) {
     int year = 0;
     float popularity = 0;
     const std::vector<float> ratings = engineComponentRatings(data_, k.ratingsKind, name, year, popularity);
+    // The panel's own year writing is left out (-1): here the year is written apart.
     fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, k.prefix, name,
-                    std::vector<RatingRow>(k.rows, k.rows + k.rowCount), ratings, year, 80, true);
+                    std::vector<RatingRow>(k.rows, k.rows + k.rowCount), ratings, -1, 80, true);
+    if (hasYear(k)) {
+        // Here the year keeps the label's own font and colour, and is fitted.
+        const std::string label = std::string("Label_") + k.prefix + "_Info_YearVAL";
+        need<gui::TextUser>(sheet_, label).setText(intToString(year));
+        s_.fitTextToWidget(&need(sheet_, label));
+    }
     if (hasPopularity(k)) setRatingStars(sheet_, std::string("Image_") + k.prefix + "_Info_FuelPopRating", popularity);
 }
 
@@ -209,12 +221,15 @@ void SubComponentInfo::showGearboxTypeInfo() {
         return;
     }
     const std::string type = rowName(sheet_, k.namesCombo, row);
+    // The start window's combo shows the row (not selected, as the engine's pages).
+    setText(s_, need(sheet_, k.namesCombo), type);
     need(sheet_, k.panel).show();
     setHeader(s_, sheet_, k.header, type, false);
     int year = 0;
     const std::vector<float> ratings = gearboxTypeRatings(data_, type, year);
     fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, k.prefix, type,
                     std::vector<RatingRow>(k.rows, k.rows + k.rowCount), ratings, year, 80, true);
+    s_.fitTextToWidget(&need(sheet_, std::string("Label_") + k.prefix + "_Info_YearVAL"));
 }
 
 void SubComponentInfo::showGearsInfo() {
@@ -226,6 +241,7 @@ void SubComponentInfo::showGearsInfo() {
         return;
     }
     const std::string name = rowName(sheet_, kGearsCombo, row);
+    setText(s_, need(sheet_, kGearsCombo), name);
     setHeader(s_, sheet_, kGearsHeader, name, false);
     need(sheet_, kGearsPanel).show();
     const std::string font = s_.getFontName(1, 12);

@@ -106,6 +106,7 @@ ChassisRecord DesignPicks::chassisInHand(bool estimated) {
     r.Overall_Performance = x.performanceRating;
     r.Overall_Dependabilty = x.dependabilityRating, r.Overall = x.overall;
     r.StaticOverallPerformance = x.performanceRating, r.StaticOverallDependabilty = x.dependabilityRating;
+    r.StaticOverallStrength = x.strengthRating, r.StaticOverallComfort = x.comfortRating;
     // The freedom left, 10 less the manufacturing need, as the estimate vehicle carries it.
     r.Req_Manu = static_cast<int>(x.manuFree);
     return r;
@@ -122,8 +123,12 @@ EngineRecord DesignPicks::engineInHand(bool estimated) {
     r.Cylinders = e.Cylinders, r.Layout = e.Layout;
     // A powerless engine goes into the test with one horsepower, so no figure divides by zero.
     r.hp = x.hp == 0 ? 1 : x.hp, r.rpm = x.rpm, r.torque = x.torque, r.fuelmilage = x.mpg;
-    r.engineReliability = x.dependabilityRating, r.Rating_Smooth = x.smoothnessRating;
+    r.StaticengineFuelEco = r.engineFuelEco = x.fuelRating;
+    r.StaticengineReliability = r.engineReliability = x.dependabilityRating;
+    r.StaticenginePower = r.enginePower = x.powerRating;
+    r.StaticRating_Smooth = r.Rating_Smooth = x.smoothnessRating;
     r.overallRating = x.overallRating, r.UsesDisplacement = e.DisplacementUseage, r.manureq = x.manuReq;
+    r.Valve = e.Valve, r.Fueltype = e.Fueltype, r.Induction = e.Induction;
     return r;
 }
 
@@ -135,11 +140,20 @@ GearboxRecord DesignPicks::gearboxInHand(bool estimated) {
     r.Name = s_.getWord(estimated ? 12722 : 12725);
     r.Manu_Cost = x.unitCost;
     r.Gears = g.Gears, r.GearboxType = g.GearboxType;
-    r.LoRatio = g.LoRatio, r.HiRatio = g.HiRatio, r.Weight = x.weight;
-    r.StaticPerformanceRating = x.performance, r.PerformanceRating = x.performance;
-    r.PowerRating = x.power, r.FuelRating = x.fuel, r.ReliabiltyRating = x.reliability;
-    r.OverallRating = x.overall, r.ComfortRating = x.comfort, r.Manu_Req = x.manuReqShown;
-    r.GB_Smoothness = g.GB_Smoothness, r.GB_Comfort = g.GB_Comfort;
+    // The options read as a stored design shows them.
+    auto yesNo = [this](int set) { return s_.getWord(set ? 1474 : 1475); };
+    r.Reverse = yesNo(g.Reverse), r.Overdrive = yesNo(g.Overdrive), r.Limited = yesNo(g.Limited),
+    r.Transaxle = yesNo(g.Transaxle);
+    r.LoRatio = g.LoRatio, r.HiRatio = g.HiRatio, r.TorqueInputRatio = g.TorqueInputRatio, r.Weight = x.weight;
+    r.StaticPowerRating = r.PowerRating = x.power;
+    r.StaticFuelRating = r.FuelRating = x.fuel;
+    r.StaticPerformanceRating = r.PerformanceRating = x.performance;
+    r.StaticReliabiltyRating = r.ReliabiltyRating = x.reliability;
+    r.StaticComfortRating = r.ComfortRating = x.comfort;
+    r.OverallRating = x.overall, r.Manu_Req = x.manuReqShown, r.MaxTorqueInput = x.maxTorque;
+    r.GB_Weight = g.GB_Weight, r.GB_Complexity = g.GB_Complexity, r.GB_Smoothness = g.GB_Smoothness,
+    r.GB_Comfort = g.GB_Comfort, r.GB_Fuel = g.GB_Fuel, r.GB_Performance = g.GB_Performance, r.GB_Costs = g.GB_Costs,
+    r.GB_DesignCosts = g.GB_DesignCosts;
     return r;
 }
 

@@ -128,10 +128,13 @@ TEST_F(ComponentBuilds, ChassisAndGearboxStoreTheirBuildFigures) {
     world.globalLengths = 200;
     world.globalWidth = 80;
     world.globalWeight = 1000;
-    const auto req = request("Frame One");
+    auto req = request("Frame One");
+    DesignSkills studio;
+    studio.DESIGN_CHASSIS = 90;
+    req.studioSkills = studio;
     const ComponentBuildResult ch = buildChassis(*gd, req, c, world);
     ASSERT_EQ(ch.outcome, BuildOutcome::Built);
-    const ChassisEstimate cx = estimateChassis(c, req.creditedSkills, world, DesignStage::Build);
+    const ChassisEstimate cx = estimateChassis(c, req.creditedSkills, world, DesignStage::Build, &studio);
     auto chassis = [&](const char* c) { return number(std::string("SELECT ") + c + " FROM ChassisInfo"); };
     EXPECT_EQ(chassis("Req_Design"), cx.designReqStored);
     EXPECT_EQ(chassis("Req_Manu"), cx.manuReqStored);
@@ -139,6 +142,7 @@ TEST_F(ComponentBuilds, ChassisAndGearboxStoreTheirBuildFigures) {
     EXPECT_EQ(chassis("ChassisWeightKG"), cx.weight);
     EXPECT_EQ(chassis("ChassisMaxEngineLength"), cx.maxEngineLength);
     EXPECT_EQ(chassis("Design_Cost"), cx.designCost);
+    EXPECT_EQ(chassis("Unit_Manu_Cost"), cx.unitCost);  // discounted by the studio's skill of 90
     EXPECT_EQ(chassis("Overall_Strength"), cx.strengthRating);
     // The stored requirements are about the complements of the shown ones.
     EXPECT_NEAR(cx.designReqStored + cx.designReqShown, 100, 1);

@@ -650,6 +650,20 @@ TEST(EngineEstimate, DesignRequirementSliderWeights) {
     });
 }
 
+// The requirement's sum is taken in single precision. With every sub-component's design
+// figure 1: X = 5 x (0.84 + 0.7 + 0.72) + 3 x 0.82 + 2 x (0.35 + 0.58 + 0.08) + (1 - 0.22)
+// + (1 - 0.04) + (1 - 1) + 0.4 - 2 x 0.4 + 1 + 1 + 1 + 5 + 3 = 28.12, and 28.12 / 3.7 x 10 = 76
+// (a double-precision sum lands just below, on 75.99999).
+TEST(EngineEstimate, DesignRequirementSumInSinglePrecision) {
+    EngineSliders e;
+    e.slider_designfueleco = 0.84f, e.slider_designdependability = 0.7f, e.slider_designperformance = 0.72f;
+    e.slider_rpm = 0.82f, e.slider_eco = 0.35f, e.slider_torq = 0.58f, e.slider_tech = 0.08f;
+    e.slider_weight = 0.22f, e.slider_width = 0.04f, e.slider_length = 1.0f;
+    e.slider_displace = 0.4f, e.slider_techniques = 0.4f;
+    e.FuelDesign = e.CylDesign = e.ValveDesign = e.InduDesign = e.LayoutDesign = 1;
+    EXPECT_EQ(estimateEngine(e, {}, world(1950)).designReq, 76);
+}
+
 // The manufacturing requirement trunc(Xm / 2.7 x 10) with every slider 0 but one (Xm 4 from the two
 // "1 - size" terms): each slider's weight, once just short of a whole figure and once just past it.
 TEST(EngineEstimate, ManufacturingRequirementSliderWeights) {
@@ -762,6 +776,16 @@ TEST(ChassisEstimate, AllSlidersAtZero) {
     const std::int64_t base = 48;
     EXPECT_EQ(first.unitCost, static_cast<std::int64_t>((0 + base) - base / 10.0 * 50 / 100));
     EXPECT_EQ(first.designCost, 15000 / 5);
+    // A build discounts by the studio's own chassis skill, whoever is credited:
+    // 48 - 4.8 x 50 / 100 = 45.6 -> 45, where the credited company's 100 would give 43.
+    DesignSkills credited;
+    credited.DESIGN_CHASSIS = 100;
+    const struct {
+        const DesignSkills* studio;
+        std::int64_t unitCost;
+    } builds[] = {{&s, 45}, {nullptr, 43}};
+    for (const auto& b : builds)
+        EXPECT_EQ(estimateChassis(c, credited, world(1899), DesignStage::Build, b.studio).unitCost, b.unitCost);
 }
 
 // A chassis whose sliders and parts all differ, in 1950 with a car price rate and a quality

@@ -10,11 +10,13 @@
 
 #include "StudioFixture.h"
 #include "core/RandomGenerator.h"
+#include "core/TextFitting.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
+#include "gui/MenuPanel.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "screens/studio/AssistedDesigns.h"
@@ -267,6 +269,11 @@ protected:
 
 TEST_F(Assisted, OpeningTheEngineWindowDesignsForTheFirstVehicleType) {
     studio::AssistedDesigns& a = studio();
+    // A drop list sized by an earlier design.
+    gui::VScrollBar* inductionBar =
+        w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu").getDropDownList()->getVScrollBar();
+    ASSERT_NE(inductionBar, nullptr);
+    inductionBar->setButtonShare(0.2f);
     openEngine();
     EXPECT_TRUE(w("Win_Design_Engine_Assisted").getVisible());
     EXPECT_FALSE(w("Win_Design_Engine_DesignPicker").getVisible());
@@ -293,6 +300,8 @@ TEST_F(Assisted, OpeningTheEngineWindowDesignsForTheFirstVehicleType) {
     // One induction allowed: shown, with nothing to choose between.
     EXPECT_EQ(text("Combo_Design_Engine_Performance_ForceIndu"), "Natural");
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu").getNumberOfItems(), 0u);
+    // Its drop list is sized for its 7 rows all the same (for no items).
+    EXPECT_FLOAT_EQ(inductionBar->getButtonShare(), scrollButtonShare(7, 0));
     EXPECT_EQ(a.figures.cylinders, cylinders == "Four" ? 4 : 6);
     EXPECT_NEAR(a.figures.width, 0.8, 1e-6);
     EXPECT_NEAR(a.figures.length, 1.2, 1e-6);
@@ -442,13 +451,48 @@ TEST_F(Assisted, AnAssistedEngineIsBuiltFittingItsChassis) {
     EXPECT_FALSE(w("Win_Design_Engine_Assisted").getVisible());
 }
 
+// Each assisted build hands its name to the build window's box: the engine's and the
+// gearbox's with the player's font offset (the engine's fitted), the chassis's without.
+TEST_F(Assisted, EachAssistedBuildCopiesItsNameInItsOwnFont) {
+    studio();
+    fake->video.fontSizeOffset = 2;
+    const struct {
+        const char* button;
+        const char* from;
+        const char* to;
+        const char* font;
+        int fits;
+    } rows[] = {
+        {"Button_Assisted_Engine_Build_It", "TextBox_Design_Engine_EngineName_Assisted",
+         "TextBox_Design_Engine_EngineName", "Sans.14", 1},
+        {"Button_Assisted_Gearbox_Build_It", "TextBox_Design_GearBox_GearBoxName_Assisted",
+         "TextBox_Design_GearBox_GearBoxName", "Sans.14", 0},
+        {"Button_Assisted_Build_It", "TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Chassis_ChassisName",
+         "Sans.12", 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        w<gui::TextBox>(r.from).setText("Copied Name");
+        fake->fits.clear();
+        click(r.button);
+        auto& box = w<gui::TextUser>(r.to);
+        EXPECT_EQ(box.getText(), "Copied Name");
+        EXPECT_EQ(box.getTextSegments().at(0).font, r.font);
+        EXPECT_EQ(fake->fits[r.to], r.fits);
+    }
+}
+
 TEST_F(Assisted, AnAssistedGearboxFollowsItsTargetsAndIsBuilt) {
     studio();
+    fake->video.fontSizeOffset = 2;
     click("Button_Design_GearBox");
     click("Button_Design_Gearbox_DesignPicker_Assisted");
     EXPECT_TRUE(w("Win_Design_Gearbox_Assisted").getVisible());
     EXPECT_EQ(selected("Combo_Assisted_Design_Gearbox_VehicleType"), 1);
     EXPECT_EQ(text("Combo_Design_GearBox_Specs_Type"), "Manual");
+    // The chosen type changes only the combo's text, which keeps the combo's own font.
+    auto& type = w<gui::TextUser>("Combo_Design_GearBox_Specs_Type");
+    EXPECT_EQ(type.getTextSegments().at(0).font, type.getDefaultFont());
     const std::string gears = text("Combo_Design_GearBox_Specs_Gears");
     EXPECT_TRUE(gears == "3 Speed" || gears == "4 Speed") << gears;
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears").getNumberOfItems(), 2u);
@@ -697,6 +741,36 @@ TEST_F(Assisted, ThePickerListsWhatTheLayoutAllowsAndConfirmsARow) {
     EXPECT_FALSE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
 }
 
+// A confirmed layout draws once for the fuel and once for the induction although the
+// layout allows only one of each, then once for its two valve trains: whatever the seed,
+// the valves come from the third draw. Those picks change only the combos' texts.
+TEST_F(Assisted, ALayoutDrawsForFuelAndInductionEvenWithOneAllowed) {
+    studio();
+    fake->video.fontSizeOffset = 2;
+    openEngine();
+    std::vector<std::string> cylinders, fuels, inductions, valves;
+    gd->fillEngineChildLists("Inline", cylinders, fuels, inductions, valves, 100);
+    ASSERT_EQ(fuels.size(), 1u);
+    ASSERT_EQ(inductions.size(), 1u);
+    ASSERT_EQ(valves.size(), 2u);
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        click("Button_Assisted_Engine_Layout_Button");
+        w<gui::List>("List_Design_Assisted_Engine_Selectors_Layout").selectItem(0);
+        gd->random().seed(seed);
+        RandomGenerator replay;
+        replay.seed(seed);
+        replay.nextIntUpTo(0);
+        replay.nextIntUpTo(0);
+        const std::string expected = valves[replay.nextIntUpTo(1)];
+        click("Button_Assisted_Engine_Layout_Select");
+        EXPECT_EQ(text("Combo_Design_Engine_Performance_FuelType"), fuels[0]);
+        EXPECT_EQ(text("Combo_Design_Engine_Performance_Valve"), expected);
+        auto& fuel = w<gui::TextUser>("Combo_Design_Engine_Performance_FuelType");
+        EXPECT_EQ(fuel.getTextSegments().at(0).font, fuel.getDefaultFont());
+    }
+}
+
 TEST_F(Assisted, SwitchingToTheAdvancedDesignerKeepsTheDesignAndItsName) {
     studio();
     openEngine();
@@ -729,7 +803,10 @@ TEST_F(Assisted, TheGearboxPickerConfirmsATypeAndAGearCount) {
     studio();
     click("Button_Design_GearBox");
     click("Button_Design_Gearbox_DesignPicker_Assisted");
+    // Only the type page enables the start window's gear combo.
+    w("Combo_Design_Start_Gearbox_Gears").setEnabled(false);
     click("Button_Assisted_Gearbox_Gears_Button");
+    EXPECT_FALSE(w("Combo_Design_Start_Gearbox_Gears").getEnabled());
     EXPECT_TRUE(w("Panel_Design_Assisted_Gearbox_Gears").getVisible());
     auto& gears = w<gui::List>("List_Design_Assisted_Gearbox_Selectors_Gears");
     ASSERT_EQ(gears.getNumberOfItems(), 2u);
@@ -737,6 +814,8 @@ TEST_F(Assisted, TheGearboxPickerConfirmsATypeAndAGearCount) {
     ASSERT_EQ(gears.getSelection().size(), 1u);
     const int other = gears.getSelection().front()->getIndex() == 0 ? 1 : 0;
     gears.selectItem(other);
+    // The start window's combo shows the row under selection.
+    EXPECT_EQ(text("Combo_Design_Start_Gearbox_Gears"), other == 0 ? "3 Speed" : "4 Speed");
     click("Button_Assisted_Gearbox_Gears_Select");
     EXPECT_FALSE(w("Win_Design_Gearbox_Assisted_SubCompSelection").getVisible());
     EXPECT_NE(text("Combo_Design_GearBox_Specs_Gears"), before);
@@ -747,6 +826,12 @@ TEST_F(Assisted, TheGearboxPickerConfirmsATypeAndAGearCount) {
     auto& types = w<gui::List>("List_Design_Assisted_Gearbox_Selectors_Type");
     ASSERT_EQ(types.getNumberOfItems(), 1u);
     EXPECT_EQ(types.getSelection().size(), 1u);
+    EXPECT_EQ(text("Combo_Design_Start_Gearbox_Type"), "Manual");
+    EXPECT_TRUE(w("Combo_Design_Start_Gearbox_Gears").getEnabled());
+    // The type page refills the gear combos but leaves the gear page's pictures alone.
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears").getNumberOfItems(), 2u);
+    ASSERT_EQ(gears.getSelection().size(), 1u);
+    EXPECT_EQ(gears.getSelection().front()->getIndex(), other);
     click("Button_Assisted_Gearbox_Type_Select");
     EXPECT_EQ(text("Combo_Design_GearBox_Specs_Type"), "Manual");
     const std::string drawn = text("Combo_Design_GearBox_Specs_Gears");

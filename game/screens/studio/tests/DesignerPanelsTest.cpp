@@ -307,6 +307,9 @@ TEST_F(Designers, GearboxSliderMovesShowTheDataLayersEstimate) {
                                  std::to_string(x.finishMonth) + "/" + std::to_string(x.finishYear);
         EXPECT_EQ(text("Label_Design_GearBox_ETS_FinishDate_VAL"), date);
         EXPECT_EQ(text("Label_Design_GearBox_ETS_FinishDate_VAL_Assisted"), date);
+        // The ratios' fuel focus, the mean of the two positions: (0.4 + 0.4) / 2, or 0.8 with 0.4.
+        const bool ratio = c.field == &GearboxSliders::LoRatio || c.field == &GearboxSliders::HiRatio;
+        EXPECT_EQ(text("Label_Design_GearBox_ETS_FuelFocusVal_Assisted"), ratio ? "60%" : "40%");
     }
     for (const char* shown : {"Label_Design_GearBox_ETS_FinishDate_Assisted",
                               "Label_Design_GearBox_ETS_FinishDate_VAL_Assisted",
@@ -536,10 +539,22 @@ TEST_F(Designers, OneDesignerPanelAtATimeAndResetsToTheStartPositions) {
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_Design_Deadline"), 0.5f);
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_FD_Length"), 0.4f);
 
-    // Tabs: the engine's toggle, OpenALLWindows opens the closed ones.
+    // Tabs: the engine's toggle, OpenALLWindows opens the closed ones. They are laid out
+    // by the studio's one cascade cursor.
     p.openEngineDesigner("Button_Design_Engine");
     click("Button_Design_Engine_Layout");
     click("Button_Design_Engine_Performance");
+    {
+        const int wl = static_cast<int>(w("Win_Design_Engine_Layout").getWidth());
+        const int hl = static_cast<int>(w("Win_Design_Engine_Layout").getHeight());
+        const int wp = static_cast<int>(w("Win_Design_Engine_Performance").getWidth());
+        ASSERT_GE(205 + wl + 5 + wp + 5, 1024) << "the second window needs a row of its own";
+        EXPECT_EQ(w("Win_Design_Engine_Layout").getPosition().x, 205);
+        EXPECT_EQ(w("Win_Design_Engine_Layout").getPosition().y, 75);
+        EXPECT_EQ(w("Win_Design_Engine_Performance").getPosition().x, 205);
+        EXPECT_EQ(w("Win_Design_Engine_Performance").getPosition().y, 75 + hl + 5);
+        EXPECT_EQ(screen->cascade().x, 205 + wp + 5);
+    }
     click("Button_Design_Design_Engine_ADV_OpenALLWindows");
     EXPECT_FALSE(w("Win_Design_Engine_Layout").getVisible());
     EXPECT_TRUE(w("Win_Design_Engine_Tech").getVisible());
@@ -569,6 +584,23 @@ TEST_F(Designers, OneDesignerPanelAtATimeAndResetsToTheStartPositions) {
     p.openChassisDesigner("Button_Design_Chassis");
     EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
     EXPECT_TRUE(w("Win_Design_Engine_Layout").getVisible());
+}
+
+// Under the player's own layout the tab windows still go to the cascade, and the cancel
+// confirmation opens where the layout put it.
+TEST_F(Designers, UnderThePlayersLayoutTabsCascadeAndTheConfirmationStaysPut) {
+    fake->layouts.rnd = true;
+    studio::DesignerPanels& p = designers();
+    p.openEngineDesigner("Button_Design_Engine");
+    w("Win_Design_Engine_Layout").setPosition(600, 500);
+    click("Button_Design_Engine_Layout");
+    EXPECT_EQ(w("Win_Design_Engine_Layout").getPosition().x, 205);
+    EXPECT_EQ(w("Win_Design_Engine_Layout").getPosition().y, 75);
+    w("Window_CancelConfirm").setPosition(3, 4);
+    click("Button_Design_Engine_ADV_Cancel");
+    EXPECT_TRUE(w("Window_CancelConfirm").getVisible());
+    EXPECT_EQ(w("Window_CancelConfirm").getPosition().x, 3);
+    EXPECT_EQ(w("Window_CancelConfirm").getPosition().y, 4);
 }
 
 TEST_F(Designers, AStartSelectsItsRowsAndOpensTheDesignerAtTheStartPositions) {

@@ -686,6 +686,7 @@ TEST_F(PickerInfoTest, APickedRowShowsItsPanelAndAnEmptySelectionHidesIt) {
          "Panel_Design_Assisted_Gearbox_GearsRatings_Info", "Label_Assisted_Gearbox_Gears_NameOfGearsHeader", ""},
     };
     enterWithCatalogue();
+    fake->video.fontSizeOffset = 2;
     for (const Page& p : pages) {
         SCOPED_TRACE(p.pageButton);
         openAssisted(p.design, p.assisted);
@@ -703,6 +704,9 @@ TEST_F(PickerInfoTest, APickedRowShowsItsPanelAndAnEmptySelectionHidesIt) {
         list.fireKindEvent(gui::KIND_EVENT_CHANGED, changed);
         EXPECT_FALSE(w(p.panel).getVisible());
         EXPECT_EQ(text(p.header), fake->getWord(12618));
+        // The prompt keeps the heading's own font.
+        auto& header = w<gui::TextUser>(p.header);
+        EXPECT_EQ(header.getTextSegments().at(0).font, header.getDefaultFont());
     }
     // The gear count's three descriptions name it.
     pickByName("List_Design_Assisted_Gearbox_Selectors_Gears", "Combo_Design_Start_Gearbox_Gears", "3 Speed");
@@ -756,8 +760,10 @@ TEST_F(PickerInfoTest, TheFramePagePlacesTheFrameWithinItsTable) {
 // Suits: Fuel -> Wagon 0.9, Dependability -> Coupe 0.9.
 TEST_F(PickerInfoTest, TheLayoutPageRatesAgainstTheCappedMaximum) {
     enterWithCatalogue();
+    fake->video.fontSizeOffset = 2;
     openAssisted("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Assisted");
     click("Button_Assisted_Engine_Layout_Button");
+    fake->fits.clear();
     pickByName("List_Design_Assisted_Engine_Selectors_Layout", "Combo_Design_Start_Engine_Layout", "Vee");
     const std::string p = "Assisted_Engine_LayoutRatings_Info_";
     const std::pair<const char*, const char*> stars[] = {
@@ -769,7 +775,29 @@ TEST_F(PickerInfoTest, TheLayoutPageRatesAgainstTheCappedMaximum) {
               (std::vector<std::string>{"Expensive to build", "Narrow", "Reliable", "Long", "Rough"}));
     EXPECT_EQ(texts(w<gui::List>("List_" + p + "RecommendedText").getItems()),
               (std::vector<std::string>{"Wagon", "Coupe"}));
-    EXPECT_EQ(text("Label_" + p + "YearVAL"), "1955");
+    // The year keeps the label's own font, and is fitted.
+    auto& year = w<gui::TextUser>("Label_" + p + "YearVAL");
+    EXPECT_EQ(year.getText(), "1955");
+    EXPECT_EQ(year.getTextSegments().at(0).font, year.getDefaultFont());
+    EXPECT_EQ(fake->fits["Label_" + p + "YearVAL"], 1);
+}
+
+// The induction page says "Light" of a light induction as every other page does:
+// Natural weighs 0.2 against Turbo's 1.0, so its weight rates 1 - 0.2 = 0.8; every other
+// column is 1 in both rows (cost, design and manufacture rate 0, the rest 1).
+TEST_F(PickerInfoTest, TheInductionPageCallsALightInductionLight) {
+    enterWithCatalogue();
+    column("UPDATE InductionComponents SET Indu_Cost = 1, Indu_DesignCost = 1, Design = 1, Indu_Finish = 1, "
+           "Manu = 1, Indu_Power = 1, Indu_Fuel = 1, Indu_Reliability = 1, Indu_Weight = 1");
+    column("UPDATE InductionComponents SET Indu_Weight = 0.2 WHERE Name = 'Natural'");
+    openAssisted("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Assisted");
+    click("Button_Assisted_Engine_Induction_Button");
+    pickByName("List_Design_Assisted_Engine_Selectors_Induction", "Combo_Design_Start_Engine_Induction", "Natural");
+    auto& lines = w<gui::List>("List_Assisted_Engine_InductionRatings_Info_Pros");
+    std::vector<std::string> expected;
+    for (int id : {12904, 12908, 12887, 12889, 12903, 12947, 12899}) expected.push_back(fake->getWord(id));
+    EXPECT_EQ(texts(lines.getItems()), expected);
+    EXPECT_EQ(lines.getItem(0)->getTextSegments().at(0).colour, gui::ColourValue::Green);
 }
 
 // The gearbox type page: Automatic against Manual and Preselector, from each column's
@@ -782,6 +810,7 @@ TEST_F(PickerInfoTest, TheGearboxTypePageShowsComplexityTwice) {
     enterWithCatalogue();
     openAssisted("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Assisted");
     click("Button_Assisted_Gearbox_Type_Button");
+    fake->fits.clear();
     pickByName("List_Design_Assisted_Gearbox_Selectors_Type", "Combo_Design_Start_Gearbox_Type", "Automatic");
     const std::string p = "Assisted_Gearbox_TypeRatings_Info_";
     EXPECT_EQ(texts(w<gui::List>("List_" + p + "Pros").getItems()),
@@ -794,6 +823,7 @@ TEST_F(PickerInfoTest, TheGearboxTypePageShowsComplexityTwice) {
         EXPECT_EQ(w<gui::Image>("Image_" + p + star).getImageName(), "hstars.dds") << star;
     EXPECT_EQ(w<gui::Image>("Image_" + p + "ComfortRating").getImageName(), "5stars.dds");
     EXPECT_EQ(text("Label_" + p + "YearVAL"), "1940");
+    EXPECT_EQ(fake->fits["Label_" + p + "YearVAL"], 1);
 }
 
 // The player picks a picture by clicking it, in the start windows and in the pickers.

@@ -729,9 +729,11 @@ TEST_F(VehicleDesignerTest, AssistedVehicleSwitchesToTheDesigner) {
     const GearboxRecord gearbox = vd->vehicleGearbox;
     vd->vehicleGearbox.Gearbox_ID = -1;
     fake->sounds.clear();
+    fake->fits.clear();
     click("Button_Assisted_Auto_SwitchToAdvance");
     EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(12614));
     EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->words.at(373));
+    EXPECT_EQ(fake->fits["Win_Design_Error"], 1);
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_FALSE(w("Panel_Design_Car").getVisible());
 
@@ -1100,13 +1102,50 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     EXPECT_EQ(picks.estimateVehicleChassis.ChassisMaxEngineLength, 200);
     EXPECT_EQ(picks.estimateVehicleChassis.ChassisMaxEngineWidth, 200);
     EXPECT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, -2);
+    {
+        // The made-up gearbox: its options in the words stored designs show, its static
+        // ratings, torque input and type figures as estimated.
+        const GearboxRecord& g = picks.estimateVehicleGearbox;
+        const GearboxSliders d = p.gatherGearboxDesign();
+        const GearboxEstimate& x = p.lastGearboxEstimate();
+        for (const auto& [shown, set] : {std::pair{g.Reverse, d.Reverse}, {g.Overdrive, d.Overdrive},
+                                         {g.Limited, d.Limited}, {g.Transaxle, d.Transaxle}})
+            EXPECT_EQ(shown, fake->words[set ? 1474 : 1475]);
+        const std::pair<int, int> ratings[] = {{g.StaticPowerRating, x.power},   {g.StaticFuelRating, x.fuel},
+                                               {g.StaticReliabiltyRating, x.reliability},
+                                               {g.StaticComfortRating, x.comfort}, {g.MaxTorqueInput, x.maxTorque}};
+        for (const auto& [held, estimated] : ratings) EXPECT_EQ(held, estimated);
+        EXPECT_GT(g.MaxTorqueInput, 0);
+        EXPECT_FLOAT_EQ(g.TorqueInputRatio, d.TorqueInputRatio);
+        EXPECT_FLOAT_EQ(g.GB_Weight, d.GB_Weight);
+        EXPECT_FLOAT_EQ(g.GB_Costs, d.GB_Costs);
+    }
     EXPECT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
-    // Made up for the engine's test: named as typical ones.
+    // Made up for the engine's test: named as typical ones, with the estimate's ratings
+    // (the static ones alike) and its sub-components.
     EXPECT_EQ(picks.estimateVehicleEngine.Name, fake->words[12724]);
+    {
+        const EngineRecord& e = picks.estimateVehicleEngine;
+        const EngineEstimate& x = p.lastEngineEstimate();
+        const std::pair<int, int> ratings[] = {{e.engineFuelEco, x.fuelRating},  {e.StaticengineFuelEco, x.fuelRating},
+                                               {e.enginePower, x.powerRating},   {e.StaticenginePower, x.powerRating},
+                                               {e.StaticengineReliability, x.dependabilityRating},
+                                               {e.StaticRating_Smooth, x.smoothnessRating}};
+        for (const auto& [held, estimated] : ratings) EXPECT_EQ(held, estimated);
+        const EngineSliders d = p.gatherEngineDesign();
+        EXPECT_EQ(e.Valve, d.Valve);
+        EXPECT_EQ(e.Fueltype, d.Fueltype);
+        EXPECT_EQ(e.Induction, d.Induction);
+        EXPECT_GT(x.fuelRating, 0);
+    }
     EXPECT_EQ(picks.estimateVehicleChassis.Name, fake->words[12723]);
     EXPECT_EQ(picks.estimateVehicleGearbox.Name, fake->words[12725]);
-    // A made-up chassis carries the freedom its manufacturing leaves (10 less the need).
+    // A made-up chassis carries the freedom its manufacturing leaves (10 less the need), and
+    // its strength and comfort as its static ratings too.
     EXPECT_EQ(picks.estimateVehicleChassis.Req_Manu, static_cast<int>(p.lastChassisEstimate().manuFree));
+    EXPECT_EQ(picks.estimateVehicleChassis.StaticOverallStrength, p.lastChassisEstimate().strengthRating);
+    EXPECT_EQ(picks.estimateVehicleChassis.StaticOverallComfort, p.lastChassisEstimate().comfortRating);
+    EXPECT_GT(p.lastChassisEstimate().strengthRating, 0);
 
     // A type without a row this year wishes for the middle of everything.
     w<gui::ComboBox>("Combo_Design_Engine_EstimateVehicleTypeSelect")
