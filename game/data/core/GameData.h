@@ -996,7 +996,7 @@ public:
     // review's address (the reviews still missing are written first).
     std::string magazineRecordRows();
     std::string magazineReviewOptions(std::string& firstReview);
-    // Sets yearsSince1899Value and the fifty year factors from the cached current year.
+    // Sets yearsSince1899 and the fifty year factors from the cached current year.
     void computeYearFactors();
     // Scripted popularity events: a component's popularity change and a vehicle type's factors.
     void componentPopChange(std::string selectedIndex, std::string popChange);
@@ -1655,7 +1655,6 @@ public:
     // The stored year factor of a base, exponent: years since 1899 (the member of that
     // base); 1.0 for a base that has no member.
     float yearFactor(float base) const;
-    int yearsSince1899() const { return yearsSince1899Value; }
 
     // Runs one month step's writes as a unit: a database error rolls every write of the
     // step back, is logged under label (not while muted, when the step honours the mute),
@@ -2359,7 +2358,7 @@ public:
         yearFactor1_048 = 1.0f, yearFactor1_05 = 1.0f, yearFactorFrom1900_1_052 = 1.0f, yearFactor1_06 = 1.0f,
         yearFactor1_08 = 1.0f, yearFactor1_1 = 1.0f;
     // The exponent of the factors named without From1900 or To2050 (121 while frozen).
-    int yearsSince1899Value = 1;
+    int yearsSince1899 = 1;
     // Working values of neighbouring subsystems used here.
     std::vector<NewsItem> newsItems;
     float qualityVariance = 1.0f;

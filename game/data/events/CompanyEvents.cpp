@@ -9,11 +9,10 @@
 
 namespace {
 
-// A company picked with the game's generator among the query's ids; -1 when none.
+// A company picked in the database's random order among the query's ids; -1 when none.
 long long pickCompany(GameData& gd, const std::string& sql) {
-    auto companies = events::ids(gd, sql);
-    const int at = events::pickIndex(gd, companies);
-    return at < 0 ? -1 : companies[at];
+    auto companies = events::ids(gd, sql + " ORDER BY RANDOM() LIMIT 1");
+    return companies.empty() ? -1 : companies.front();
 }
 
 // The benefit columns of a staff kind: pension (to 1975) or benefit share (from 1976), in
@@ -57,8 +56,7 @@ void GameData::randomCompanyEvent(int number, int memoMonth, int memoYear) {
                 return;
             case 12: {
                 if (!benefits) return;
-                const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE > 0 AND ID <> 0 "
-                                                             "ORDER BY rowid");
+                const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE > 0 AND ID <> 0");
                 if (company < 0) return;
                 const double x = static_cast<float>(0.03 + random().nextRealExclusive(0.02));
                 const auto& columns = kBenefitColumns[random().nextIntUpTo(4)];
@@ -83,13 +81,11 @@ void GameData::randomCompanyEvent(int number, int memoMonth, int memoYear) {
                 return;
             }
             case 18: {
-                std::vector<std::pair<long long, long long>> companies;
-                for (db::Query q = query("SELECT ID, HQ_ID FROM CompanyList WHERE COST_LOBBYING = 0 ORDER BY rowid");
+                long long company = -1, city = 0;
+                for (db::Query q = query("SELECT ID, HQ_ID FROM CompanyList WHERE COST_LOBBYING = 0 ORDER BY RANDOM() "
+                                         "LIMIT 1");
                      q.next();)
-                    companies.emplace_back(q.int64(0), q.int64(1));
-                const int at = events::pickIndex(*this, companies);
-                const long long company = at < 0 ? -1 : companies[at].first;
-                const long long city = at < 0 ? 0 : companies[at].second;
+                    company = q.int64(0), city = q.int64(1);
                 std::int64_t fine = 0;
                 for (db::Query q = query("SELECT City_CAP FROM CitiesInfo WHERE City_ID = ?", {city}); q.next();)
                     fine = static_cast<std::int32_t>(q.real(0) * (20 + random().nextIntUpTo(100)));
@@ -100,7 +96,7 @@ void GameData::randomCompanyEvent(int number, int memoMonth, int memoYear) {
                 return;
             }
             case 21: {
-                const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE > 0 ORDER BY rowid");
+                const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE > 0");
                 const long long n = random().nextIntUpTo(4) + 1;
                 if (company == 0) memo(10, 2580, word(2581), false, 0);
                 run("UPDATE FactoryInfo SET Max_OverallVAL = Max_OverallVAL + ?1, Max_EfficentcyVAL = Max_EfficentcyVAL + "
@@ -111,7 +107,7 @@ void GameData::randomCompanyEvent(int number, int memoMonth, int memoYear) {
                 return;
             }
             case 22: {
-                const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE > 0 ORDER BY rowid");
+                const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE > 0");
                 if (company < 0) return;
                 const double f = static_cast<float>(1.0 - (0.005 + random().nextRealExclusive(0.01)));
                 run("UPDATE CarInfo SET unitcost = CAST(unitcost * ? AS INTEGER) WHERE Company_ID = ? AND Status > 0",
@@ -123,7 +119,7 @@ void GameData::randomCompanyEvent(int number, int memoMonth, int memoYear) {
                 return;
             }
             case 23: {
-                const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE > 0 ORDER BY rowid");
+                const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE > 0");
                 if (company < 0) return;
                 const long long n = random().nextIntUpTo(static_cast<std::uint32_t>(std::max(0, (year - 1890) / 10)));
                 run("UPDATE BranchInfo SET MAX_Dealers = MAX_Dealers + ?1, Current_Dealer = Current_Dealer + ?1 "
@@ -150,12 +146,11 @@ void GameData::randomEventDisasters(int newsMonth, int newsYear, int memoMonth, 
         };
         std::vector<Factory> factories;
         for (db::Query q = query("SELECT Factory_ID, City_ID, CAST(Value AS INTEGER), Company_ID FROM FactoryInfo "
-                                 "WHERE Finish_Turns = 0 AND EquipWearVAL < 0.3 ORDER BY rowid");
+                                 "WHERE Finish_Turns = 0 AND EquipWearVAL < 0.3 ORDER BY RANDOM() LIMIT 1");
              q.next();)
             factories.push_back({q.int64(0), q.int64(1), q.int64(2), q.integer(3)});
-        const int at = events::pickIndex(*this, factories);
-        if (at < 0) return;
-        const Factory f = factories[at];
+        if (factories.empty()) return;
+        const Factory f = factories.front();
         std::int64_t loss = f.value;
         for (db::Query q = query("SELECT CAST(Unit_Cost * Reserve AS INTEGER) FROM CarManufactor WHERE Factory_ID = ? "
                                  "AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0 "
@@ -239,7 +234,7 @@ void GameData::randomEventDesignFlaw(bool overrun, int memoMonth, int memoYear) 
 
 void GameData::randomEventPress(bool good, int memoMonth, int memoYear) {
     monthStep(" randomEventPress ", [&] {
-        const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE = 1 ORDER BY rowid");
+        const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE = 1");
         const long long n = random().nextIntUpTo(4) + 1;
         if (company < 0) return;
         if (company == 0)
@@ -281,12 +276,11 @@ void GameData::vehicleLawsuitEvent() {
     };
     std::vector<Car> cars;
     for (db::Query q = query("SELECT Car_ID, Name, sold_all_time * unitcost FROM CarInfo WHERE Company_ID = 0 AND "
-                             "Status > 0 ORDER BY rowid");
+                             "Status > 0 ORDER BY RANDOM() LIMIT 1");
          q.next();)
         cars.push_back({q.int64(0), q.text(1), q.real(2)});
-    const int at = events::pickIndex(*this, cars);
-    if (at < 0 || cars[at].name.empty() || cars[at].sold == 0) return;
-    const Car car = cars[at];
+    if (cars.empty() || cars.front().name.empty() || cars.front().sold == 0) return;
+    const Car car = cars.front();
     const int kind = static_cast<int>(random().nextIntUpTo(4));
     const int year = getCurrentYear(true), start = getStartingYear();
     const double funds = readReal("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", {}, 1);
@@ -330,11 +324,10 @@ void GameData::vehicleLawsuitEvent() {
             if (year < start + 30) return;
             amount = cap((0.02 + r(0.06)) * funds + 200000 * g, 0.75);
             if (amount < 0) return;  // funds below zero: no suit, and no city is drawn
-            auto cities = events::ids(*this, "SELECT DISTINCT City_ID FROM FactoryInfo WHERE Company_ID = 0 "
-                                             "ORDER BY City_ID");
-            const int city = events::pickIndex(*this, cities);
-            if (city < 0) return;
-            desc = formatText(word(13789), getCityNameFromID(static_cast<int>(cities[city])),
+            auto cities = events::ids(*this, "SELECT City_ID FROM (SELECT DISTINCT City_ID FROM FactoryInfo WHERE "
+                                             "Company_ID = 0) ORDER BY RANDOM() LIMIT 1");
+            if (cities.empty()) return;
+            desc = formatText(word(13789), getCityNameFromID(static_cast<int>(cities.front())),
                               events::money(settled()));
             break;
         }

@@ -10,16 +10,7 @@
 
 namespace events {
 
-
-// One of the candidates, drawn with the game's generator so that a seeded game replays the
-// same pick; -1 (and no draw) when there is none.
-template <class T>
-int pickIndex(GameData& gd, const std::vector<T>& candidates) {
-    if (candidates.empty()) return -1;
-    return static_cast<int>(gd.random().nextIntUpTo(static_cast<std::uint32_t>(candidates.size() - 1)));
-}
-
-// The integers of a one-column query, in table order, for pickIndex.
+// The integers of a one-column query, in the query's order.
 std::vector<std::int64_t> ids(GameData& gd, const std::string& sql, db::Values values = {});
 
 // A due result's data text read as a whole number: an optional sign, then its leading digits

@@ -48,7 +48,7 @@ bool GameData::adjustDividendRate(int company, float percentage, float amount, i
 
 float GameData::aiDividendAdjustGoal(int company) {
     if (getCurrentTurn(true) != 2) return 0;
-    const double f = sixDecimalValue(fastPow2(0.028508902f * static_cast<float>(yearsSince1899())));
+    const double f = sixDecimalValue(fastPow2(0.028508902f * static_cast<float>(yearsSince1899)));
     float score = 0;
     guarded("aiDividendAdjustGoal. ", [&] {
         db::Query q = query("SELECT STOCKS_ISSUED, DIVIDEND_LOCK, (INCOME_YTD + INCOME_LASTYEAR) - (COST_TOTAL_YTD + "

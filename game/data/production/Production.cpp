@@ -216,7 +216,7 @@ void GameData::buildPlayerCarsForMonth(ProductionLineRecord record) {
     if (productionDisruption) f = static_cast<float>((random_->nextInt() + 0.5) * (1.0 / 4294967296.0) * 0.5 + 0.2);
     const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
     float sizeAdjust = (map ? map->FactorySizeAdjust : 1.0f) * 250.0f;
-    float p = static_cast<float>(record.monthBuild / (sizeAdjust * (yearsSince1899() * 0.5) + 150));
+    float p = static_cast<float>(record.monthBuild / (sizeAdjust * (yearsSince1899 * 0.5) + 150));
     if (p > 5) p = 5;
     else if (p < 1) p = 0;
     guarded("building cars for month for player", [&] {

@@ -23,7 +23,7 @@ void GameData::dealershipBoostSingleBranch(int cityId, int& dealers, std::int64_
         int n = static_cast<int>((skill / 100.0 * 0.1 + 0.05) * (amount / current) + 1.0);
         if (n <= 0) return;
         dealers += n;
-        float f = fastPow2(4.9547434e-2f * static_cast<float>(yearsSince1899()));
+        float f = fastPow2(4.9547434e-2f * static_cast<float>(yearsSince1899));
         price = static_cast<std::int64_t>(static_cast<double>(f * 5000.0f * static_cast<float>(n)) * (amount + 1) +
                                           static_cast<double>(price));
     });

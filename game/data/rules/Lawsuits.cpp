@@ -32,7 +32,7 @@ double GameData::getLobbyingCost(int company) {
     int a = getLobbyingFacilityWeight(company) * 25000;
     double v = fewMoreTurns
                    ? a * 205.62274 * static_cast<double>(x)
-                   : static_cast<double>(static_cast<float>(a) * fastPow2(6.339824e-2f * yearsSince1899()) * x);
+                   : static_cast<double>(static_cast<float>(a) * fastPow2(6.339824e-2f * yearsSince1899) * x);
     return v < 25000 ? 25000.0 : v;
 }
 

@@ -7,7 +7,7 @@
 #include "data/core/GameData.h"
 
 GameData::FundingBand GameData::racingFundingBand(double fundingLevel) const {
-    float years = static_cast<float>(yearsSince1899());
+    float years = static_cast<float>(yearsSince1899);
     float f1 = fastPow2(8.394086e-2f * years);  // the year factor of 1.06
     float f2 = fastPow2(4.256511e-2f * years);  // the year factor of 1.03
     FundingBand band;

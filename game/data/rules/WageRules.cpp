@@ -17,7 +17,7 @@ float GameData::getEconomicRateByType(int kind) {
     }
     // The curves are shaped over the years of the game, so the year enters as years since
     // 1899 (121 once the year factors are frozen), as every year factor does.
-    const int years = yearsSince1899();
+    const int years = yearsSince1899;
     const float Y = static_cast<float>(years);
     const double D = years;
     const float S = static_cast<float>(static_cast<double>(getStockRate()) + 0.1);

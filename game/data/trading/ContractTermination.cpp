@@ -32,6 +32,8 @@ bool GameData::terminateContract(int company, int contract, std::int64_t penalty
         if (contract != -1)
             exec("DELETE FROM RacingBudget WHERE CompID = " + c + " AND (NMCCarContractGrantedID = " + k +
                  " OR NMCEngineContractGrantedID = " + k + ")");
+        // The player's racing engineers are limited by the series it still races in.
+        if (company == 0) updatePlayerMaxRacingEngineers("0");
         exec("UPDATE CarInfo SET MilContract = 0 WHERE Company_ID = " + c + " AND MilContract = 1 AND Car_ID NOT IN "
              "(SELECT UnitID FROM ContractsGranted WHERE CompID = " + c + " AND RequestType <= 1 AND FleetType = 1 AND "
              "Active != 0)");

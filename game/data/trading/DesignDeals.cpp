@@ -21,7 +21,8 @@ struct TradeKind {
     const char* income;
     int kindWord;
     int shareWord;
-    // The copy's columns taken from the seller as they are, and those taken whole.
+    // The copy's columns taken from the seller as they are, and those read as whole numbers
+    // (a real truncated toward zero).
     const char* copied;
     const char* whole;
     // Fixed values of the copy (column list and values).
@@ -31,11 +32,11 @@ struct TradeKind {
 
 const TradeKind kKinds[] = {
     {"ChassisInfo", "Chassis_ID", "Unit_Manu_Cost", "Unit_Sell_Price", "INCOME_CHASSIS", 660, 10844,
-     "Frame_Type, Drivetrain, Fr_Suspension, Rr_Suspension, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
-     "ChassisMaxEngineLength, ChassisMaxEngineWidth, FD_Length, FD_Width, FD_Height, FD_Weight, FD_ENG_Width, "
+     "Frame_Type, Drivetrain, Fr_Suspension, Rr_Suspension, FD_Length, FD_Width, FD_Height, FD_Weight, FD_ENG_Width, "
      "FD_ENG_Length, SUS_Stability, SUS_Comfort, SUS_Performance, SUS_Braking, SUS_Durability, DE_Performance, "
      "DE_Control, DE_Str, DE_Depend, TECH_Materials, TECH_Compoenents, TECH_Techniques, TECH_Tech, Status, Engineers, "
      "MaxEngineers, YearBuilt, DesignPace",
+     "ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, "
      "StaticOverallStrength, StaticOverallComfort, StaticOverallPerformance, StaticOverallDependabilty, "
      "Overall_Strength, Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall, Req_Design, Req_Manu, "
      "Finished_Turns",
@@ -43,20 +44,21 @@ const TradeKind kKinds[] = {
     {"EngineInfo", "Engine_ID", "unitcost", "sellcost", "INCOME_ENGINE", 661, 10845,
      "Cylinders, Layout, Fueltype, Induction, slider_displace, slider_length, slider_width, slider_weight, slider_rpm, "
      "slider_torq, slider_eco, slider_materials, slider_techniques, slider_compoenents, slider_designperformance, "
-     "slider_designfueleco, slider_designdependability, slider_tech, hp, torque, rpm, weight, size_cc, length, width, "
-     "desighnreq, manureq, overallRating, UsesDisplacement, EngineTransverse, fuelmilage, StaticenginePower, "
+     "slider_designfueleco, slider_designdependability, slider_tech, EngineTransverse, fuelmilage, StaticenginePower, "
      "StaticengineFuelEco, StaticengineReliability, enginePower, engineFuelEco, engineReliability, bore, stroke, "
-     "Rating_Smooth, StaticRating_Smooth, finDate, Current_Overrun, Total_Overrun, yearbuilt, Status, Engineers, "
-     "MaxEngineers, Wages, Moral, Org_Turns, ModAmount, Valve, Turbine, DesignPace, CylinderNumberForCalculations",
-     "", "sellcost, designcost", "0, 0"},
+     "Rating_Smooth, StaticRating_Smooth, Valve, Turbine, DesignPace, CylinderNumberForCalculations",
+     "hp, torque, rpm, weight, size_cc, length, width, desighnreq, manureq, overallRating, UsesDisplacement, finDate, "
+     "Current_Overrun, Total_Overrun, yearbuilt, Status, Engineers, MaxEngineers, Wages, Moral, Org_Turns, ModAmount",
+     "sellcost, designcost", "0, 0"},
     {"GearboxInfo", "Gearbox_ID", "Manu_Cost", "Sell_Price", "INCOME_GEARBOX", 662, 10846,
+     "Tech_Material, Tech_Parts, Tech_Techniques, Tech_Tech, de_performance, de_fuel, de_depend, de_comfort, "
+     "LoRatio, HiRatio, TorqueInputRatio, GB_Weight, GB_Complexity, GB_Smoothness, GB_Comfort, GB_Fuel, "
+     "GB_Performance, GB_Costs, GB_DesignCosts, GearboxType",
      "Gears, StaticPowerRating, StaticFuelRating, StaticPerformanceRating, StaticReliabiltyRating, PowerRating, "
      "FuelRating, PerformanceRating, ReliabiltyRating, OverallRating, Weight, Manu_Req, Design_Req, Status, Engineers, "
      "MaxEngineers, YearBuilt, MaxTorqueInput, ComfortRating, StaticComfortRating, Reverse, Overdrive, Limited, "
-     "Transaxle, Tech_Material, Tech_Parts, Tech_Techniques, Tech_Tech, de_performance, de_fuel, de_depend, de_comfort, "
-     "LoRatio, HiRatio, TorqueInputRatio, GB_Weight, GB_Complexity, GB_Smoothness, GB_Comfort, GB_Fuel, "
-     "GB_Performance, GB_Costs, GB_DesignCosts, Finish_Turns, GearboxType",
-     "", "Design_Cost, Current_Overrun, Total_Overrun, Sell_Price, Completion_Date, Wages, ModAmount, Moral",
+     "Transaxle, Finish_Turns",
+     "Design_Cost, Current_Overrun, Total_Overrun, Sell_Price, Completion_Date, Wages, ModAmount, Moral",
      "0, 0, 0, 0, 0, 0, 0, 100"},
 };
 
@@ -84,7 +86,7 @@ bool GameData::contractImplement(bool buy, std::int64_t& designId, int kind, std
                        longLongToString(kLargestFee));
             return false;
         }
-        return guarded("in contractImplement", [&] {
+        const bool ok = guarded("in contractImplement", [&] {
             static const char* const tables[][2] = {
                 {"ChassisInfo", "Chassis_ID"}, {"EngineInfo", "Engine_ID"}, {"GearboxInfo", "Gearbox_ID"}, {"CarInfo", "Car_ID"}};
             if (kind <= 3 || kind == 4) {
@@ -98,6 +100,8 @@ bool GameData::contractImplement(bool buy, std::int64_t& designId, int kind, std
                     {price == 0 ? -1 : price, designId});
             }
         });
+        if (!ok) logMessage("type was: " + std::to_string(kind));
+        return ok;
     }
     // Buyer role: kinds 1 and 5 are chassis, 2 and 6 engines, 3 and 7 gearboxes, 4 and 8
     // vehicles; the deal is a licence, platform sharing or (licence false) a unit purchase.
@@ -181,6 +185,8 @@ bool GameData::contractImplement(bool buy, std::int64_t& designId, int kind, std
         }
         st.BindInt64(8, designId);
         st.ExecuteAndFree();
+        // The designers store the flag as the word "true" or "false"; a copy of a transverse
+        // engine stays transverse whichever form the seller's row holds.
         if (kind % 4 == 2)
             exec("UPDATE EngineInfo SET EngineTransverse = CASE WHEN EngineTransverse != 0 AND EngineTransverse != "
                  "'false' THEN 'true' ELSE 'false' END WHERE Engine_ID = " + longLongToString(copyId));

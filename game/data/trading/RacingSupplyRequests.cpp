@@ -13,9 +13,9 @@
 
 namespace {
 
-// Teams that build no vehicles race under ids of their own, far below every company id
-// (the player is 0, rivals count up from 1, and -1 means "no company" in many columns).
-constexpr int kTeamIdTop = -1000;
+// Teams that build no vehicles race under ids of their own below every company id (the
+// player is 0, rivals count up from 1).
+constexpr int kTeamIdTop = -1;
 constexpr int kTeamIdSpan = 1000;  // ids kTeamIdTop - 999 .. kTeamIdTop
 
 std::string number(std::int64_t value) { return addThousandsSeparators(std::to_string(value)); }
@@ -33,8 +33,8 @@ PriceBand band(int difficulty, PriceBand easy, PriceBand normal, PriceBand hard)
 }  // namespace
 
 int GameData::nonManufacturerTeamId(int series, std::uint32_t draw) {
-    // Searched upward from the drawn id past the ids the series already uses; past the top
-    // of the range the search goes on from its bottom, so it never reaches a company id.
+    // Drawn as -1 - draw and searched upward past the ids the series already uses; past the
+    // top of the range the search goes on from its bottom, so it never reaches a company id.
     int id = kTeamIdTop - static_cast<int>(draw % kTeamIdSpan);
     for (int tries = 0; tries < kTeamIdSpan; ++tries) {
         if (readInt64("SELECT COUNT(*) FROM RacingBudget WHERE CompID = ? AND Series = ?", {id, series}, 0) == 0)
@@ -134,8 +134,8 @@ void GameData::generateNonManufacturerCompanyRacingContracts() {
                         const std::string about = formatText(
                             word(12460), team,
                             convertUnits(unitSettings(), lookup, 7, "cc",
-                                         static_cast<float>(s.ccrestrict == -1 ? 0 : s.ccrestrict), 0, false),
-                            convertUnits(unitSettings(), lookup, 2, "hp", static_cast<float>(topHp), 0, false), s.name,
+                                         static_cast<float>(s.ccrestrict == -1 ? 0 : s.ccrestrict), 0, true),
+                            convertUnits(unitSettings(), lookup, 2, "hp", static_cast<float>(topHp), 0, true), s.name,
                             number(units), number(price), number(penalty), std::string(),
                             std::to_string(deadlineTurn % 12 + 1) + "/" + std::to_string(turn / 12 + 1));
                         run("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, "

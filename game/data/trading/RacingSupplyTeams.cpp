@@ -1,12 +1,11 @@
 // Racing teams that build no vehicles: each January the waiting teams get the car or
 // engine they race (the design of the maker that won their supply request, or else the
-// strongest fitting rival design), and teams whose replacement year has come go. The
-// picks draw their noise from the game's generator, so a seeded game repeats them.
+// strongest fitting rival design, give or take the database's random term), and teams whose
+// replacement year has come go.
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
 void GameData::startNonManufacturerCompanyRacing() {
-    auto noise = [&] { return static_cast<int>(random_->nextIntUpTo(98)) - 49; };
     guarded("Exception Occured startNonManufacturerCompanyRacing.\n", [&] {
         auto& st = *statement_;
         const int year = currentYear;
@@ -34,21 +33,15 @@ void GameData::startNonManufacturerCompanyRacing() {
             }
             st.FreeQuery();
         };
-        // The best candidate by score plus noise; -1 when there is none.
+        // The first candidate of the query; -1 when there is none.
         auto best = [&](const std::string& sql, const std::vector<std::string>& texts, int sizeLimit) {
             st.Prepare(sql);
             int p = 1;
             for (const auto& t : texts) st.BindString(p++, t);
             st.BindInt(p, sizeLimit);
-            std::vector<std::pair<int, double>> found;
-            while (st.FetchRow()) found.emplace_back(st.GetColumnInt(0), st.GetColumnDouble(1));
-            st.FreeQuery();
             int pick = -1;
-            double top = 0;
-            for (const auto& [id, score] : found) {
-                double s = score + noise();
-                if (pick == -1 || s > top) pick = id, top = s;
-            }
+            if (st.FetchRow()) pick = st.GetColumnInt(0);
+            st.FreeQuery();
             return pick;
         };
 
@@ -77,13 +70,14 @@ void GameData::startNonManufacturerCompanyRacing() {
                             if (st.FetchRow()) carType = st.GetColumnString(0);
                             st.FreeQuery();
                         }
-                        unit = best("SELECT Car_ID, Spec_HP * 2 + Spec_TopSpeed FROM CarInfo WHERE CarType = ? AND "
-                                    "Company_ID != 0 AND Status = 1 AND Engine_ID IN (SELECT Engine_ID FROM EngineInfo "
-                                    "WHERE Company_ID != 0 AND Status = 1 AND size_cc < ?) ORDER BY Car_ID",
+                        unit = best("SELECT Car_ID FROM CarInfo WHERE CarType = ? AND Company_ID != 0 AND Status = 1 "
+                                    "AND Engine_ID IN (SELECT Engine_ID FROM EngineInfo WHERE Company_ID != 0 AND "
+                                    "Status = 1 AND size_cc < ?) ORDER BY RANDOM() % 50 + Spec_HP * 2 + Spec_TopSpeed "
+                                    "DESC LIMIT 1",
                                     {carType}, sizeLimit);
                     } else {
-                        unit = best("SELECT Engine_ID, hp FROM EngineInfo WHERE Company_ID != 0 AND Status = 1 AND "
-                                    "size_cc < ? ORDER BY Engine_ID",
+                        unit = best("SELECT Engine_ID FROM EngineInfo WHERE Company_ID != 0 AND Status = 1 AND "
+                                    "size_cc < ? ORDER BY RANDOM() % 50 + hp DESC LIMIT 1",
                                     {}, sizeLimit);
                     }
                     if (unit == -1) continue;  // keeps waiting

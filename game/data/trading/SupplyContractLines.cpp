@@ -34,8 +34,9 @@ void readGranted(const db::Query& q, ContractListItem& item) {
     item.FleetType = q.integer(16);
 }
 
-// The request a contract was won for, with the limits of every kind of request.
-void readRequest(GameData& gd, ContractListItem& item) {
+// The request a contract was won for. The single lookup reads the engine's induction limit,
+// the list the chassis and gearbox limits in its place.
+void readRequest(GameData& gd, ContractListItem& item, bool componentLimits) {
     for (db::Query q = gd.query(
              "SELECT IndexID, Catagory, ProjectName, CustomerName, CAST(CountryLimit AS INTEGER), CityLimit, "
              "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
@@ -77,16 +78,19 @@ void readRequest(GameData& gd, ContractListItem& item) {
         item.CylinderLimit = q.text(28);
         item.About = q.text(29);
         item.Torque = q.integer(30);
-        item.InductionLimit = q.text(31);
-        item.chassisMaxLength = q.integer(32);
-        item.chassisMaxWidth = q.integer(33);
-        item.chassisMinLength = q.integer(34);
-        item.chassisMinWidth = q.integer(35);
-        item.chassisWeight = q.integer(36);
-        item.gearboxGearsLimit = q.text(37);
-        item.gearboxTypeLimit = q.text(38);
-        item.gearboxMinTorqueLimit = q.integer(39);
-        item.gearboxWeight = q.integer(40);
+        if (componentLimits) {
+            item.chassisMaxLength = q.integer(32);
+            item.chassisMaxWidth = q.integer(33);
+            item.chassisMinLength = q.integer(34);
+            item.chassisMinWidth = q.integer(35);
+            item.chassisWeight = q.integer(36);
+            item.gearboxGearsLimit = q.text(37);
+            item.gearboxTypeLimit = q.text(38);
+            item.gearboxMinTorqueLimit = q.integer(39);
+            item.gearboxWeight = q.integer(40);
+        } else {
+            item.InductionLimit = q.text(31);
+        }
         item.ContractsForRacing = q.integer(41);
     }
 }
@@ -161,7 +165,7 @@ ContractListItem GameData::getUnassignedEngineContractAfterYouJustWin(int contra
         if (item.ProjectID <= 0)
             requestFromContract(item, true);
         else
-            readRequest(*this, item);
+            readRequest(*this, item, false);
     });
     return item;
 }
@@ -180,7 +184,7 @@ std::list<ContractListItem> GameData::getListOfUnassignedEngineContractAfterYouJ
             if (item.ProjectID <= 0)
                 requestFromContract(item, false);
             else
-                readRequest(*this, item);
+                readRequest(*this, item, true);
         }
     });
     return items;

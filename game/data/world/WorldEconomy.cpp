@@ -108,10 +108,10 @@ void evenLinkedFuels(GameData& gd, int year) {
 
 void GameData::computeYearFactors() {
     const int year = getCurrentYear(true);
-    yearsSince1899Value = fewMoreTurns ? 121 : year - 1899;
+    yearsSince1899 = fewMoreTurns ? 121 : year - 1899;
     const float since1900 = static_cast<float>(fewMoreTurns ? 120 : year - 1900);
     const float to2050 = static_cast<float>(fewMoreTurns ? 29 : 2050 - year);
-    const float since1899 = static_cast<float>(yearsSince1899Value);
+    const float since1899 = static_cast<float>(yearsSince1899);
     for (const YearFactorDef& def : kYearFactors) {
         float exponent = def.exponent == Since::Y1899 ? since1899 : def.exponent == Since::Y1900 ? since1900 : to2050;
         this->*def.member = fastPow(def.base, exponent);

@@ -61,18 +61,14 @@ protected:
         if (number == 9 || number == 11) twin.nextIntUpTo(10);
         return static_cast<float>(twin.nextRealExclusive(0.025));
     }
-    // The first seed whose vehicle lawsuit draws the one vehicle and then the given kind, and a twin of the
-    // game's generator seeded alike and standing after those two draws.
+    // The first seed whose vehicle lawsuit draws the given kind (the vehicle is the database's pick, no draw of
+    // the game), and a twin of the game's generator seeded alike and standing after that draw.
     static std::uint32_t lawsuitSeed(int kind) {
-        return seedWhere([&](RandomGenerator& probe) {
-            probe.nextIntUpTo(0);
-            return static_cast<int>(probe.nextIntUpTo(4)) == kind;
-        });
+        return seedWhere([&](RandomGenerator& probe) { return static_cast<int>(probe.nextIntUpTo(4)) == kind; });
     }
     static RandomGenerator afterLawsuitKind(std::uint32_t seed) {
         RandomGenerator twin;
         twin.seed(seed);
-        twin.nextIntUpTo(0);
         twin.nextIntUpTo(4);
         return twin;
     }
@@ -366,8 +362,8 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     gd->randomCompanyEvent(16, 7, 1950);
     EXPECT_EQ(value("SELECT FUNDS_ONHAND || '|' || TAXES_YTD FROM CompanyList WHERE ID = 0"),
               std::to_string(100000 - bill) + "|" + std::to_string(bill));
-    // Fine: the only company without lobbying is the player; City_CAP of its HQ x (20 + draw).
-    replay.nextIntUpTo(0);
+    // Fine: the only company without lobbying is the player (the database's pick, no draw of the game);
+    // City_CAP of its HQ x (20 + draw).
     const std::int64_t fine = 4000 * (20 + replay.nextIntUpTo(100));
     gd->randomCompanyEvent(18, 7, 1950);
     EXPECT_EQ(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), std::to_string(100000 - bill - fine));
@@ -379,11 +375,12 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
 
     // Press: images stay inside 0 to 100 (n is 1 to 5).
     sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 1");
-    sql("UPDATE CompanyList SET IMAGE_WORK = 99.5, IMAGE_QUALITY = 0.5 WHERE ID = 0");
+    sql("UPDATE CompanyList SET IMAGE_WORK = 99.5 WHERE ID = 0");
     gd->randomEventPress(true, 7, 1950);
     EXPECT_EQ(value("SELECT IMAGE_WORK FROM CompanyList WHERE ID = 0"), "100.0");
     EXPECT_EQ(value("SELECT Type || '|' || Priority FROM Memos ORDER BY indexID DESC LIMIT 1"), "6|2")
         << "the player's press memo";
+    sql("UPDATE CompanyList SET IMAGE_QUALITY = 0.5 WHERE ID = 0");
     gd->randomEventPress(false, 7, 1950);
     EXPECT_EQ(value("SELECT IMAGE_QUALITY FROM CompanyList WHERE ID = 0"), "0.0");
     // ... each of the three images.
@@ -411,8 +408,7 @@ TEST_F(RandomEvents, BetterFactoriesGoOnlyToACompanyInPlay) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         sql("UPDATE FactoryInfo SET Max_OverallVAL = 50");
         RandomGenerator twin;
-        twin.seed(seed);
-        twin.nextIntUpTo(0);  // the one company
+        twin.seed(seed);  // the one company is the database's pick: n is the game's first draw
         const long long n = twin.nextIntUpTo(4) + 1;
         gd->random().seed(seed);
         gd->randomCompanyEvent(21, 7, 1950);
@@ -425,8 +421,7 @@ TEST_F(RandomEvents, BetterFactoriesGoOnlyToACompanyInPlay) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         sql("UPDATE CarInfo SET unitcost = 100000 WHERE Car_ID = 40");
         RandomGenerator twin;
-        twin.seed(seed);
-        twin.nextIntUpTo(0);  // the one company
+        twin.seed(seed);  // the one company is the database's pick: f is the game's first draw
         const double f = static_cast<float>(1.0 - (0.005 + twin.nextRealExclusive(0.01)));
         gd->random().seed(seed);
         gd->randomCompanyEvent(22, 7, 1950);
@@ -481,10 +476,9 @@ TEST_F(RandomEvents, ExtraDealersComeFromATenthOfTheYearsSince1890) {
     for (const auto& row : rows) {
         sql("UPDATE BranchInfo SET Current_Dealer = 5, MAX_Dealers = 8");
         gd->currentYear = row.year;
-        for (std::uint32_t seed = 1;; ++seed) {  // the one company, then n at the top of its range
+        for (std::uint32_t seed = 1;; ++seed) {  // n at the top of its range (the company is the database's pick)
             RandomGenerator probe;
             probe.seed(seed);
-            probe.nextIntUpTo(0);
             if (probe.nextIntUpTo(row.top) == row.top) {
                 gd->random().seed(seed);
                 break;
@@ -508,15 +502,13 @@ TEST_F(RandomEvents, CheaperProductionCutsOneCompanysUnitCosts) {
     line(2, 1, 2, 1, 41, 0);
     line(3, 1, 2, 1, 41, 0);
     sql("UPDATE CarManufactor SET Unit_Cost = 100000; UPDATE CarManufactor SET EngineContract = 1 WHERE Index_ID = 3");
-    for (int picked : {0, 1}) {  // the player, then the rival
+    for (int picked : {0, 1}) {  // the player, then the rival: the one company in play, the database's pick
         SCOPED_TRACE(picked);
         sql("UPDATE CarInfo SET unitcost = 100000; UPDATE CarManufactor SET Unit_Cost = 100000");
-        std::uint32_t seed = 1;
+        sql("UPDATE CompanyList SET ACTIVE = (ID = " + std::to_string(picked) + ")");
+        const std::uint32_t seed = 5 + static_cast<std::uint32_t>(picked);
         RandomGenerator twin;
-        for (;; ++seed) {
-            twin.seed(seed);
-            if (static_cast<int>(twin.nextIntUpTo(1)) == picked) break;
-        }
+        twin.seed(seed);
         gd->random().seed(seed);
         const double f = static_cast<float>(1.0 - (0.005 + twin.nextRealExclusive(0.01)));
         const std::string cut = std::to_string(static_cast<std::int64_t>(100000 * f));
@@ -542,8 +534,7 @@ TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
     gd->random().seed(seed);
     RandomGenerator replay;
     replay.seed(seed);
-    replay.nextIntUpTo(1);
-    replay.nextIntUpTo(0);  // the one worn factory
+    replay.nextIntUpTo(1);  // the one worn factory is the database's pick: no draw of the game
     // Payout = (Value + Unit_Cost x Reserve) x (0.5 + 0.5 u).
     const auto payout = static_cast<std::int64_t>((50000 + 500 * 10) * (0.5 + 0.5 * replay.nextRealExclusive(1.0)));
     gd->randomEventDisasters(6, 1950, 7, 1950);
@@ -788,7 +779,7 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
             case 1: amount = (0.005 + r(0.02)) * F + 80000 * G, sales = r(0.045) * V + 0.005, share = 0.3; break;
             case 2: amount = (0.01 + r(0.04)) * F + 100000 * G, share = 0.4; break;
             case 3: amount = (0.02 + r(0.05)) * F + 200000 * G, sales = r(0.025) * V + 0.005, share = 0.5; break;
-            default: amount = (0.02 + r(0.06)) * F + 200000 * G, share = 0.75; twin.nextIntUpTo(0); break;
+            default: amount = (0.02 + r(0.06)) * F + 200000 * G, share = 0.75; break;  // the city: the database's
         }
         const bool capped = amount > share * F;
         if (capped) amount = share * F;
@@ -866,8 +857,7 @@ TEST_F(RandomEvents, ABenefitsRiseGoesToOneStaffKindOfARival) {
         SCOPED_TRACE(c.column);
         gd->currentYear = c.year;
         double x = 0;
-        const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) {  // the one rival, its rise, then the kind
-            probe.nextIntUpTo(0);
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) {  // the rise, then the kind; the rival is the database's pick
             x = static_cast<float>(0.03 + probe.nextRealExclusive(0.02));
             return probe.nextIntUpTo(4) == c.kind;
         });

@@ -98,7 +98,9 @@ TEST_F(DesignDeals, ALicenceOrAShareMakesTheBuyersCopyAndMovesTheFee) {
 
 // The buyer's second codes 5, 6 and 7 buy units of a chassis, an engine and a gearbox: the copy
 // lands in the kind's own table at the seller's unit price 700, a chassis and a gearbox keep
-// their whole turns (12.6 and 9.4 -> 12 and 9), an engine's transverse flag is read as a word.
+// their whole turns (12.6 and 9.4 -> 12 and 9), the whole-number figures are read as whole
+// numbers (410.6 cm -> 410, 2.5 turns -> 2, morale 87.5 -> 87, rating 61.8 -> 61), an engine's
+// transverse flag is written as a word.
 TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
     struct Case {
         int kind;
@@ -108,16 +110,28 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
     } cases[] = {
         {5,
          "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, "
-         "Finished_Turns, Status, RebadgeSellPrice) VALUES (7, 1, 'Frame', 500, 60, 1000, 12.6, 1, 700)",
-         "SELECT Company_ID || '|' || Unit_Manu_Cost || '|' || Org_Turns FROM ChassisInfo WHERE Chassis_ID = 8", "2|700|12"},
+         "Finished_Turns, ChassisLengthCM, Status, RebadgeSellPrice) VALUES (7, 1, 'Frame', 500, 60, 1000, 12.6, 410.6, 1, "
+         "700)",
+         "SELECT Company_ID || '|' || Unit_Manu_Cost || '|' || Org_Turns || '|' || ChassisLengthCM FROM ChassisInfo WHERE "
+         "Chassis_ID = 8",
+         "2|700|12|410"},
         {6,
-         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, sellcost, ForSaleFee, EngineTransverse, Status, "
-         "RebadgeSellPrice) VALUES (7, 1, 'Six', 500, 60, 1000, 1, 1, 700)",
-         "SELECT Company_ID || '|' || unitcost || '|' || EngineTransverse FROM EngineInfo WHERE Engine_ID = 8", "2|700|true"},
+         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, sellcost, ForSaleFee, EngineTransverse, finDate, "
+         "Moral, Status, RebadgeSellPrice) VALUES (7, 1, 'Six', 500, 60, 1000, 1, 2.5, 87.5, 1, 700)",
+         "SELECT Company_ID || '|' || unitcost || '|' || EngineTransverse || '|' || finDate || '|' || Moral FROM EngineInfo "
+         "WHERE Engine_ID = 8",
+         "2|700|true|2.0|87"},
+        // The engine designer's own form of the flag.
+        {6,
+         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, EngineTransverse, Status, RebadgeSellPrice) VALUES "
+         "(7, 1, 'Six', 500, 'true', 1, 700)",
+         "SELECT Company_ID || '|' || EngineTransverse FROM EngineInfo WHERE Engine_ID = 8", "2|true"},
         {7,
-         "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Sell_Price, ForSaleFee, Finish_Turns, Status, "
-         "RebadgeSellPrice) VALUES (7, 1, 'Box', 500, 60, 1000, 9.4, 1, 700)",
-         "SELECT Company_ID || '|' || Manu_Cost || '|' || Org_Turns FROM GearboxInfo WHERE Gearbox_ID = 8", "2|700|9"},
+         "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Sell_Price, ForSaleFee, Finish_Turns, "
+         "StaticPowerRating, Status, RebadgeSellPrice) VALUES (7, 1, 'Box', 500, 60, 1000, 9.4, 61.8, 1, 700)",
+         "SELECT Company_ID || '|' || Manu_Cost || '|' || Org_Turns || '|' || Finish_Turns || '|' || StaticPowerRating FROM "
+         "GearboxInfo WHERE Gearbox_ID = 8",
+         "2|700|9|9.0|61"},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM EngineInfo WHERE Engine_ID > 1; "
@@ -146,6 +160,27 @@ TEST_F(DesignDeals, ACopyNeverExistsWithoutItsFee) {
     EXPECT_EQ(design, 7);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID = 8"), "0");
     EXPECT_EQ(company(1, "FUNDS_ONHAND"), "100000");
+}
+
+// A deal on a damaged table logs the error and then the kind it was made for, in either role.
+TEST_F(DesignDeals, AFailedDealLogsItsKind) {
+    sql("DROP TABLE EngineInfo");
+    struct Case {
+        bool buy, licence;
+        int kind;
+        const char* logged;
+    } cases[] = {
+        {false, true, 6, "type was: 2"},
+        {false, false, 6, "type was: 6"},
+        {true, true, 2, "type was: 2"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        std::int64_t design = 1;
+        EXPECT_FALSE(gd->contractImplement(c.buy, design, c.kind, 100, 10, 1, c.licence, false, 0, "", "")) << c.logged;
+        EXPECT_TRUE(logged("\nException Occured in contractImplement.\nfile: ")) << c.logged;
+        EXPECT_TRUE(logged(c.logged)) << c.buy << c.logged;
+    }
 }
 
 TEST_F(DesignDeals, AUnitPurchaseOpensASupplyContractForTheBuyersCopy) {

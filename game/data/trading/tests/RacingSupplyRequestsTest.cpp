@@ -29,7 +29,7 @@ protected:
     void teams(int series, int count) {
         for (int i = 0; i < count; ++i)
             sql("INSERT INTO RacingBudget (IndexID, Series, CompID, NonManuCompany, Marque) VALUES (" +
-                std::to_string(series * 100 + i) + ", " + std::to_string(series) + ", " + std::to_string(-1000 - i) +
+                std::to_string(series * 100 + i) + ", " + std::to_string(series) + ", " + std::to_string(-1 - i) +
                 ", 1, 'Old')");
     }
     std::int64_t newTeams(int series) {
@@ -51,8 +51,12 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
     EXPECT_LE(newTeams(1), 8);
     EXPECT_EQ(newTeams(2), 1) << "nine teams leave room for one";
     EXPECT_EQ(newTeams(4), 0);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget WHERE CompID > -1000 OR CompID < -1999"), "0")
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget WHERE CompID > -1 OR CompID < -1000"), "0")
         << "teams race under ids of their own range";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget WHERE Marque != 'Old' AND (typeof(CarID) != 'integer' OR "
+                    "typeof(EngineID) != 'integer' OR CarID != 0 OR EngineID != 0)"),
+              "0")
+        << "a new team has no car and no engine yet, as numbers";
 
     // Team funding with F 2 and year factors 1: 2 x 75,000 + 25,000 + (2 x 15,000 + 5,000) = 210,000.
     // Car requests: 10 tracks x 2 + 10 = 30 units at (2 / 5 + 1) x 3,000 = 4,200.
@@ -244,12 +248,13 @@ TEST_F(RacingSupplyRequests, NoRequestsWhenRacingContractsAreOffOrTheWorldIsAtWa
 
 TEST_F(RacingSupplyRequests, TeamIdsStayInTheirRangeAndSkipTakenOnes) {
     series(1, 1, 2.0);
-    teams(1, 1);  // -1000, the top of the range
-    EXPECT_EQ(gd->nonManufacturerTeamId(1, 0), -1999) << "past the top the search goes on from the bottom";
-    EXPECT_EQ(gd->nonManufacturerTeamId(1, 5), -1005);
-    EXPECT_EQ(gd->nonManufacturerTeamId(2, 0), -1000) << "another series may use the same team";
-    // The range is -1999 to -1000, both ends in.
-    for (auto [id, team] : {std::pair{-2000, false}, {-1999, true}, {-1000, true}, {-999, false}, {0, false}, {-1, false}})
+    teams(1, 1);  // -1, the top of the range
+    EXPECT_EQ(gd->nonManufacturerTeamId(1, 0), -1000) << "past the top the search goes on from the bottom";
+    EXPECT_EQ(gd->nonManufacturerTeamId(1, 5), -6) << "-1 - 5";
+    EXPECT_EQ(gd->nonManufacturerTeamId(1, 999), -1000);
+    EXPECT_EQ(gd->nonManufacturerTeamId(2, 0), -1) << "another series may use the same team";
+    // The range is -1000 to -1, both ends in.
+    for (auto [id, team] : {std::pair{-1001, false}, {-1000, true}, {-1, true}, {0, false}, {1, false}})
         EXPECT_EQ(GameData::isNonManufacturerTeamId(id), team) << id;
 }
 
@@ -501,15 +506,18 @@ TEST_F(RacingSupplyRequests, AnEngineRequestNamesItsLimitsInThePlayersUnits) {
     services->words[12460] = "{1} / {2}";
     for (int id : unitWordIds()) services->words[id] = "{0} #" + std::to_string(id);
     std::vector<std::string> abouts;
-    for (const char* volume : {"ci", "cc"}) {
+    for (auto [volume, power] : {std::pair{"ci", "hp"}, {"cc", "hp"}, {"cc", "kw"}}) {
         sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
         services->units.smallVolume = volume;
+        services->units.power = power;
         series(2, 2, 2.0);
         teams(2, 9);
         gd->random().seed(11);
         gd->generateNonManufacturerCompanyRacingContracts();
         abouts.push_back(value("SELECT About FROM ContractRequests WHERE RequestType = 2"));
     }
-    // The series' 2000 cc limit is 122 ci; the team's 202 hp reads the same in both.
-    EXPECT_EQ(abouts, (std::vector<std::string>{"122 #12519 / 202 #12579", "2000 #12518 / 202 #12579"}));
+    // Both are shown as the bounds they are: the series' 2000 cc limit is 122.05 ci, cut down to
+    // 121; the team's 202 hp is 150.63 kW, rounded up to 151.
+    EXPECT_EQ(abouts, (std::vector<std::string>{"121 #12519 / 202 #12579", "2000 #12518 / 202 #12579",
+                                                "2000 #12518 / 151 #12581"}));
 }

@@ -55,6 +55,10 @@ TEST_F(RacingSupplyTeams, WaitingTeamsGetTheirDesignAndExpiredTeamsGo) {
                         std::to_string(c.team)),
                   c.after)
             << c.team;
+    // The picks' random term is the database's: the game's generator is where the seed left it.
+    RandomGenerator fresh;
+    fresh.seed(3);
+    EXPECT_EQ(gd->random().nextIntUpTo(1000000), fresh.nextIntUpTo(1000000));
     // Team 2 found no car (the Small engine left use): it waits, and gets car 20 once it is back.
     sql("UPDATE EngineInfo SET Status = 1 WHERE Engine_ID = 1");
     gd->startNonManufacturerCompanyRacing();

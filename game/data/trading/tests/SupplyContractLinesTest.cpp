@@ -154,11 +154,15 @@ TEST_F(SupplyContractLines, ARequestContractCarriesItsRequestsLimits) {
     contract(4, 8, 50, 600);
     contract(5, 9, 50, 600, 0, 1, 7);  // a vehicle contract is not listed
     const ContractListItem one = gd->getUnassignedEngineContractAfterYouJustWin(4);
-    EXPECT_EQ(one.ProjectName + "|" + std::to_string(one.CountryLimit) + "|" + one.InductionLimit, "Fleet|3|Turbo");
+    // The single lookup reads the induction limit and not the component limits; the list the other way round.
+    EXPECT_EQ(one.ProjectName + "|" + std::to_string(one.CountryLimit) + "|" + one.InductionLimit + "|" +
+                  std::to_string(one.chassisMaxLength) + "|" + one.gearboxTypeLimit,
+              "Fleet|3|Turbo|0|");
     const auto list = gd->getListOfUnassignedEngineContractAfterYouJustWin();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.front().chassisMaxLength, 400);
     EXPECT_EQ(list.front().gearboxTypeLimit, "Manual");
+    EXPECT_EQ(list.front().InductionLimit, "");
     const ContractListItem vehicle = gd->getUnassignedEngineContractAfterYouJustWin(5);
     EXPECT_EQ(vehicle.ProjectID, 0);
     EXPECT_EQ(vehicle.ProjectName, "");

@@ -26,14 +26,21 @@ TEST_F(SupplyContracts, EndingAContractChargesItsPenaltyAndFreesItsLines) {
         bool otherContract;
         std::int64_t cost;
         const char* lines;
+        const char* engineers;  // the player's racing engineers: limit, staff
     } cases[] = {
-        {"the player ends it", 0, false, 4500, "0"},
-        {"a rival ends it", 1, false, 0, "0"},
-        {"another running contract still needs the engine", 0, true, 4500, "1"},
+        {"the player ends it", 0, false, 4500, "0", "0 0"},
+        {"a rival ends it", 1, false, 0, "0", "20 10"},
+        {"another running contract still needs the engine", 0, true, 4500, "1", "0 0"},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor; DELETE FROM MiscExpenditures; DELETE FROM Memos; "
-            "DELETE FROM EngineInfo WHERE Engine_ID > 1; DELETE FROM CarInfo; DELETE FROM CarDistro");
+            "DELETE FROM EngineInfo WHERE Engine_ID > 1; DELETE FROM CarInfo; DELETE FROM CarDistro; DELETE FROM Racing; "
+            "DELETE FROM RacingBudget; DELETE FROM Researching");
+        // The supplier races in a series of funding 2 on this contract's engines.
+        sql("INSERT INTO Racing (IndexID, Funding) VALUES (1, 2)");
+        sql("INSERT INTO RacingBudget (IndexID, Series, CompID, NMCEngineContractGrantedID) VALUES (1, 1, " +
+            std::to_string(c.supplier) + ", 1)");
+        sql("INSERT INTO Researching (Type, Employees, MaxEmployees, CompanyID, Amount) VALUES (5, 10, 20, 0, 0)");
         gd->unmarkedExpenses = 0;
         sql("UPDATE EngineInfo SET Company_ID = " + std::to_string(c.supplier));
         sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeContractGrantedID) VALUES (2, 5, 'Six', 1, 1)");
@@ -61,6 +68,9 @@ TEST_F(SupplyContracts, EndingAContractChargesItsPenaltyAndFreesItsLines) {
             << c.name;
         EXPECT_EQ(gd->unmarkedExpenses, c.cost) << c.name;
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Priority = 3"), c.cost ? "1" : "0") << c.name;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0") << c.name << ": the racing it supplied ends";
+        EXPECT_EQ(value("SELECT MaxEmployees || ' ' || Employees FROM Researching"), c.engineers)
+            << c.name << ": a series less leaves the player no racing engineers";
     }
 }
 

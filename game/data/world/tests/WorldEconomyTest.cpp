@@ -42,7 +42,7 @@ TEST_F(WorldEconomy, YearFactorsFollowTheCalendarAndFreezeAfterTheEnd) {
         gd->currentYear = c.year;
         gd->fewMoreTurns = c.frozen;
         gd->computeYearFactors();
-        EXPECT_EQ(gd->yearsSince1899(), c.yearsSince1899) << c.year;
+        EXPECT_EQ(gd->yearsSince1899, c.yearsSince1899) << c.year;
         EXPECT_NEAR((*gd).*c.member, c.expected, c.expected * 2e-7) << c.year << (c.frozen ? " frozen" : "");
     }
 }

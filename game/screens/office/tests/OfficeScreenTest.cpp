@@ -587,7 +587,7 @@ TEST_F(OfficeFixture, PastTheTimelineEndTurnOnlyShowsTheEndOfTimelineUntilThePla
 
     // From the next January the year factors stay those of 2020's exponents (121, 120, 29).
     ASSERT_TRUE(gd->advanceTurn(2023, 1, "Office"));
-    EXPECT_EQ(gd->yearsSince1899(), 121);
+    EXPECT_EQ(gd->yearsSince1899, 121);
     EXPECT_NEAR(gd->yearFactorTo2050_0_99, 0.7467232f, 2e-7f);  // 0.99^29, not 0.99^27
     EXPECT_NEAR(gd->yearFactor1_03, 35.51318f, 1e-5f);          // 1.03^121
 }
