@@ -34,6 +34,7 @@ GameDataMonthEndServices::~GameDataMonthEndServices() {
 
 void GameDataMonthEndServices::beginMonth() {
     month_.reset();
+    gd_.transportRolledOffers.reset();
     memory_ = Memory{gd_.currentYear,
                      gd_.currentTurn,
                      gd_.acquisitionCoolDownTime,
@@ -79,6 +80,7 @@ void GameDataMonthEndServices::rollbackMonth() {
     month_.reset();  // rolls back to the savepoint and releases it
     gd_.heldRivalShipments.clear();
     gd_.rivalShipmentsHeld = false;
+    gd_.transportRolledOffers.reset();
     gd_.currentYear = memory_.year;
     gd_.currentTurn = memory_.turn;
     gd_.acquisitionCoolDownTime = memory_.coolDown;

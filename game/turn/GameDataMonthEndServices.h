@@ -153,7 +153,13 @@ public:
     }
     void etUpdateComponentsManuValues() override { gd_.etUpdateComponentsManuValues(); }
     void processExtraVehiclesContractShipping() override { gd_.processExtraVehiclesContractShipping(); }
-    void computeRecycledSales() override { gd_.computeRecycledSales(); }
+    // With the rivals' shipping results it rolls their transport costs over too: nothing
+    // until makeExpenditures reads or writes those.
+    void computeRecycledSales() override {
+        gd_.transportRollsWithShipments = true;
+        gd_.computeRecycledSales();
+        gd_.transportRollsWithShipments = false;
+    }
 
     void awardFleetContracts() override { gd_.awardFleetContracts(); }
     void startNonManufacturerCompanyRacing() override { gd_.startNonManufacturerCompanyRacing(); }

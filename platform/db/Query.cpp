@@ -57,7 +57,8 @@ void Query::bindNamed(NamedValues values) {
 }
 
 Query::Query(Query&& other) noexcept
-    : database_(other.database_), sql_(std::move(other.sql_)), statement_(other.statement_), hasRow_(other.hasRow_) {
+    : database_(other.database_), sql_(std::move(other.sql_)), statement_(other.statement_), hasRow_(other.hasRow_),
+      columns_(other.columns_) {
     other.statement_ = nullptr;
 }
 
@@ -80,6 +81,7 @@ void Query::rebind(Values values) {
 bool Query::next() {
     int rc = sqlite3_step(statement_);
     hasRow_ = rc == SQLITE_ROW;
+    if (hasRow_) columns_ = sqlite3_column_count(statement_);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return hasRow_;
     std::string msg = sqlite3_errmsg(sqlite3_db_handle(statement_));
     sqlite3_reset(statement_);
@@ -91,10 +93,9 @@ void Query::run() {
     }
 }
 
-void Query::checkColumn(int column) const {
+void Query::failColumn(int column) const {
     if (!hasRow_) VT_DB_THROW("no current row");
-    if (column < 0 || column >= sqlite3_column_count(statement_))
-        VT_DB_THROW("column index " + std::to_string(column) + " out of range");
+    VT_DB_THROW("column index " + std::to_string(column) + " out of range");
 }
 
 int Query::integer(int column) const {

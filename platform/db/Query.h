@@ -91,12 +91,18 @@ private:
     struct Unbound {};
     Query(SQLiteDatabase& database, std::string sql, Unbound);
     void bindNamed(NamedValues values);
-    void checkColumn(int column) const;
+    // A read is checked against the row's column count, taken once a row: reads far
+    // outnumber rows.
+    void checkColumn(int column) const {
+        if (!hasRow_ || column < 0 || column >= columns_) failColumn(column);
+    }
+    [[noreturn]] void failColumn(int column) const;
 
     SQLiteDatabase& database_;
     std::string sql_;
     sqlite3_stmt* statement_ = nullptr;
     bool hasRow_ = false;
+    int columns_ = 0;  // of the current row
 };
 
 // Runs one statement that returns no rows, with its values bound.

@@ -108,6 +108,7 @@ bool SQLiteStatement::FetchRow() {
     sqlite3_stmt* q = requireQuery("fetch a row");
     int rc = sqlite3_step(q);
     hasRow_ = rc == SQLITE_ROW;
+    if (hasRow_) columns_ = sqlite3_column_count(q);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return hasRow_;
     std::string msg = sqlite3_errmsg(handleOf(database_));
     sqlite3_reset(q);
@@ -132,11 +133,10 @@ sqlite3_stmt* SQLiteStatement::requireQuery(const char* what) const {
     return query_;
 }
 
-void SQLiteStatement::checkColumn(int column) const {
+void SQLiteStatement::failColumn(int column) const {
     requireQuery("read a column");
     if (!hasRow_) VT_DB_THROW("no current row");
-    if (column < 0 || column >= sqlite3_column_count(query_))
-        VT_DB_THROW("column index " + std::to_string(column) + " out of range");
+    VT_DB_THROW("column index " + std::to_string(column) + " out of range");
 }
 
 int SQLiteStatement::GetColumnInt(int column) const {

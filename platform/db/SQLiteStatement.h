@@ -67,12 +67,18 @@ public:
 private:
     sqlite3_stmt* statementOf(const std::string& sql);
     sqlite3_stmt* requireQuery(const char* what) const;
-    void checkColumn(int column) const;
+    // A read is checked against the row's column count, taken once a row (a row implies a
+    // query): reads far outnumber rows.
+    void checkColumn(int column) const {
+        if (!hasRow_ || column < 0 || column >= columns_) failColumn(column);
+    }
+    [[noreturn]] void failColumn(int column) const;
 
     SQLiteDatabase* database_;
     sqlite3_stmt* query_ = nullptr;
     std::string querySql_;  // the text query_ was prepared from, to give it back by
     bool hasRow_ = false;
+    int columns_ = 0;  // of the current row
     bool inTransaction_ = false;
     std::vector<std::string> queued_;
 };

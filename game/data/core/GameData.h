@@ -1404,6 +1404,16 @@ public:
     // keeps its offer results for computeRecycledSales, which writes both in one pass over
     // the offers. Anything else that runs meanwhile must leave CarDistro alone.
     bool shipmentsAwaitRecycledSales = false;
+    // The month end's order has, after the recycled sales, nothing that reads or writes a
+    // rival's transport costs until makeExpenditures rolls every offer's over to last month:
+    // while this is set, the pass that writes the shipping results and the recycled sales
+    // rolls the rivals' offers it spans over as well, and notes them in transportRolledOffers
+    // for makeExpenditures to leave alone. The player's offers are left to makeExpenditures,
+    // since the month's player report reads their costs before it.
+    bool transportRollsWithShipments = false;
+    // The span of offer ids whose rivals' offers (company not 0) had their transport costs
+    // rolled over by that pass this month; none when the pass did not run.
+    std::optional<std::pair<std::int64_t, std::int64_t>> transportRolledOffers;
 
     // Books every active company's costs of the month and settles loans, bonds and credit.
     void makeExpenditures();

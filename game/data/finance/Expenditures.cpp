@@ -5,6 +5,7 @@
 // leaves every company as it was.
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -334,8 +335,18 @@ void GameData::makeExpenditures() {
         exec("UPDATE CompanyList SET LOC_PAYMENT = 0 WHERE ACTIVE > 0 AND LOC_BALANCE <= 0");
         exec("UPDATE MiscExpenditures SET Active = 0 WHERE Active = -1");
         exec("UPDATE MiscExpenditures SET Active = -1 WHERE Active = 1");
-        exec("UPDATE CarDistro SET Transport_LASTTURN_Cost = Transport_Cost ,Transport_Cost = 0 WHERE  ( Transport_Cost "
-             "> 0 OR Transport_LASTTURN_Cost != 0) ");
+        const std::string rollTransport =
+            "UPDATE CarDistro SET Transport_LASTTURN_Cost = Transport_Cost ,Transport_Cost = 0 WHERE  ( Transport_Cost "
+            "> 0 OR Transport_LASTTURN_Cost != 0) ";
+        // The rivals' offers of the span the shipping pass rolled over are left as it left them.
+        if (const auto rolled = std::exchange(transportRolledOffers, std::nullopt)) {
+            run(rollTransport + "AND Index_ID < ?", {rolled->first});
+            run(rollTransport + "AND Index_ID > ?", {rolled->second});
+            run(rollTransport + "AND Index_ID BETWEEN ? AND ? AND (Company_ID = 0 OR Company_ID IS NULL)",
+                {rolled->first, rolled->second});
+        } else {
+            exec(rollTransport);
+        }
         exec("UPDATE Loans SET LOANTERM = LOANTERM - 1, LOANS = LOANS - LOANMTHPAYMENT");
         exec("DELETE FROM Loans WHERE LOANS <= 0 OR LOANTERM <= 0 ;");
         if (m == 11) run("DELETE FROM Bonds WHERE MATURITY = ?", {y + 1});

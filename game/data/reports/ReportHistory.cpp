@@ -296,8 +296,37 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     for (std::size_t u = 0; u < unmatched.size(); ++u)
         if (!paired[u]) inserts.push_back(unmatched[u].offer);
     std::sort(inserts.begin(), inserts.end());
-    std::sort(rewrites.begin(), rewrites.end(),
-              [](const Rewrite& a, const Rewrite& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });
+    {
+        // Sorted as small keys and then moved once: a month's tens of thousands of records are
+        // several times a key's size, and a sort moves each many times. Row ids are unique.
+        // The key columns that change (0-7) and a row id from 0 to below 2^60 make one number
+        // in the same order; any other row id is ordered by the pair.
+        struct Place {
+            std::uint64_t key;
+            std::int64_t rowid;
+            std::int32_t moved;
+            std::uint32_t at;
+        };
+        constexpr std::int64_t kPacked = std::int64_t{1} << 60;
+        bool packed = true;
+        std::vector<Place> order;
+        order.reserve(rewrites.size());
+        for (std::size_t i = 0; i < rewrites.size(); ++i) {
+            const Rewrite& r = rewrites[i];
+            packed = packed && r.rowid >= 0 && r.rowid < kPacked && r.moved >= 0 && r.moved < 8;
+            order.push_back({(static_cast<std::uint64_t>(r.moved) << 60) | static_cast<std::uint64_t>(r.rowid), r.rowid,
+                             r.moved, static_cast<std::uint32_t>(i)});
+        }
+        if (packed)
+            std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) { return a.key < b.key; });
+        else
+            std::sort(order.begin(), order.end(),
+                      [](const Place& a, const Place& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });
+        std::vector<Rewrite> sorted;
+        sorted.reserve(rewrites.size());
+        for (const Place& p : order) sorted.push_back(rewrites[p.at]);
+        rewrites.swap(sorted);
+    }
 
     // The rows taken are rewritten by one statement per run of nearby rows and per set of key
     // columns that change, their figures and key looked up in memory by rowid; only the

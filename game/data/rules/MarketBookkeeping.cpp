@@ -197,11 +197,29 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
             default: return 1;
         }
     });
-    run("UPDATE CarDistro SET Possible_Sales = IFNULL(row_value(Index_ID, 0), Possible_Sales), Sold_This_Month = "
-        "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = "
-        "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost), RecycledSales = "
-        "IFNULL(row_value(Index_ID, 3), RecycledSales) WHERE Index_ID BETWEEN ? AND ? AND row_value(Index_ID, 4) IS NOT NULL",
+    const std::string set =
+        "Possible_Sales = IFNULL(row_value(Index_ID, 0), Possible_Sales), Sold_This_Month = "
+        "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), ";
+    const std::string recycledSales = "RecycledSales = IFNULL(row_value(Index_ID, 3), RecycledSales)";
+    const std::string transport = "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost)";
+    if (!transportRollsWithShipments) {
+        run("UPDATE CarDistro SET " + set + "Transport_Cost = " + transport + ", " + recycledSales +
+                " WHERE Index_ID BETWEEN ? AND ? AND row_value(Index_ID, 4) IS NOT NULL",
+            {first, last});
+        return;
+    }
+    // A rival's offer in the span also has its month's transport cost rolled over as
+    // makeExpenditures would roll it (kept as last month's, the month's set to 0, when the
+    // month's is above 0 or last month's is not 0), from the cost this pass leaves. Last
+    // month's is asked first: mostly it is not 0, and SQL then skips the month's lookups.
+    const std::string roll = "Company_ID != 0 AND (Transport_LASTTURN_Cost != 0 OR " + transport + " > 0)";
+    run("UPDATE CarDistro SET " + set + "Transport_Cost = CASE WHEN " + roll + " THEN 0 ELSE " + transport +
+            " END, Transport_LASTTURN_Cost = CASE WHEN " + roll + " THEN " + transport +
+            " ELSE Transport_LASTTURN_Cost END, " + recycledSales +
+            " WHERE Index_ID BETWEEN ? AND ? AND (row_value(Index_ID, 4) IS NOT NULL OR (Company_ID != 0 AND "
+            "(Transport_Cost > 0 OR Transport_LASTTURN_Cost != 0)))",
         {first, last});
+    transportRolledOffers = std::make_pair(first, last);
 }
 
 void GameData::updateAverageMarketPrices() {

@@ -48,14 +48,14 @@ PointerPlace scalePointer(int x, int y, double mouseSpeed, float width, float he
 
 ShapedLoan shapeLoan(const LoanRecord& offer, float a, float t) {
     ShapedLoan loan;
-    // The amount in whole money: large offers keep every unit.
-    loan.amount = static_cast<std::int64_t>(static_cast<double>(offer.amount) * static_cast<double>(a));
+    // Single precision, as the labels and the booking share it: the amount shown is the amount lent.
+    loan.amount = static_cast<std::int64_t>(static_cast<float>(offer.amount) * a);
     loan.term = std::max(1, static_cast<int>(static_cast<float>(offer.term - 6) * t + 6.0f));
     const double f = static_cast<double>(offer.interest);
     loan.interest = static_cast<float>(f * 0.052 * a + f * 0.97 + f * 0.082 * t);
     if (loan.interest < 1.01f) loan.interest = 1.01f;
-    loan.monthlyPayment = static_cast<std::int64_t>(static_cast<double>(loan.amount) *
-                                                     static_cast<double>(loan.interest) / loan.term);
+    loan.monthlyPayment = static_cast<std::int64_t>(static_cast<float>(loan.amount) * loan.interest /
+                                                     static_cast<float>(loan.term));
     return loan;
 }
 

@@ -89,9 +89,10 @@ MegaContracts::MegaContracts(ScreenServices& services, gui::Sheet& sheet, MegaCo
                              MegaManager& manager, Hooks hooks)
     : s_(services), sheet_(sheet), data_(data), manager_(manager), hooks_(std::move(hooks)) {}
 
-void MegaContracts::addRow(const std::string& list, const std::string& text, const gui::ColourValue& colour) {
+void MegaContracts::addRow(const std::string& list, const std::string& text, const gui::ColourValue& colour,
+                          bool shrinkLong) {
     auto& l = need<gui::List>(sheet_, list);
-    if (auto* item = l.createTextItem({gui::TextSegment(s_.getFontName(2, 12, text.size() >= 35), colour, text)}))
+    if (auto* item = l.createTextItem({gui::TextSegment(s_.getFontName(2, 12, shrinkLong && text.size() >= 35), colour, text)}))
         common::forwardListItemWheel(*item);
 }
 
@@ -313,7 +314,7 @@ void MegaContracts::openAssignment() {
         bool covered = false;
         data_.production(c.RequestType, c.UnitID, covered);
         addRow(kContractList, c.grantedCustomerName + " - " + c.grantedProjectName,
-               covered ? gui::ColourValue::Green : kLightRed);
+               covered ? gui::ColourValue::Green : kLightRed, false);
     }
     s_.pumpWindowMessage();
     sizeBars(kContractList, 6, contracts.size());
@@ -342,7 +343,7 @@ void MegaContracts::openAssignment() {
                                !(f.government < 0 && f.country != home) && !f.munitions;
         if (!qualifies) continue;
         assignmentCities_.push_back(f.cityId);
-        addRow(kFactoryList, f.name + ", " + f.country, gui::ColourValue::White);
+        addRow(kFactoryList, f.name + ", " + f.country, gui::ColourValue::White, false);
     }
     s_.pumpWindowMessage();
     sizeBars(kFactoryList, 6, assignmentCities_.size());
@@ -381,16 +382,16 @@ void MegaContracts::showFactoryInfo() {
     const ContractListItem c = data_.componentContract(selectedContract_);
     const ContractFactoryFigures f = data_.factoryFigures(city, c.UnitID, c.RequestType);
     const gui::ColourValue& white = gui::ColourValue::White;
-    addRow(kInfoList, s_.getWord(461) + ":", white);
-    addRow(kInfoList, s_.formatWord(3428, thousands(f.freeLines)), white);
-    addRow(kInfoList, s_.formatWord(3467, thousands(f.lineAmount)), white);
-    addRow(kInfoList, s_.formatWord(3429, thousands(f.assigned)), white);
-    addRow(kInfoList, s_.formatWord(3465, thousands(f.needed)), white);
-    addRow(kInfoList, s_.formatWord(3466, thousands(f.remaining)), white);
-    addRow(kInfoList, s_.formatWord(3468, thousands(f.shortfall)), f.shortfall <= 0 ? gui::ColourValue::Green : kLightRed);
-    addRow(kInfoList, "", white);
-    addRow(kInfoList, s_.getWord(3469), white);
-    for (const std::string& name : f.names) addRow(kInfoList, name, white);
+    addRow(kInfoList, s_.getWord(461) + ":", white, false);
+    addRow(kInfoList, s_.formatWord(3428, thousands(f.freeLines)), white, false);
+    addRow(kInfoList, s_.formatWord(3467, thousands(f.lineAmount)), white, false);
+    addRow(kInfoList, s_.formatWord(3429, thousands(f.assigned)), white, false);
+    addRow(kInfoList, s_.formatWord(3465, thousands(f.needed)), white, false);
+    addRow(kInfoList, s_.formatWord(3466, thousands(f.remaining)), white, false);
+    addRow(kInfoList, s_.formatWord(3468, thousands(f.shortfall)), f.shortfall <= 0 ? gui::ColourValue::Green : kLightRed, false);
+    addRow(kInfoList, "", white, false);
+    addRow(kInfoList, s_.getWord(3469), white, false);
+    for (const std::string& name : f.names) addRow(kInfoList, name, white, false);
     s_.pumpWindowMessage();
     sizeBars(kInfoList, 15, need<gui::List>(sheet_, kInfoList).getNumberOfItems());
 }

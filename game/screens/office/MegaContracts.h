@@ -77,7 +77,9 @@ private:
     void fire(const std::string& widget);
     void sizeBars(const std::string& list, int visibleRows, size_t rows);
     void sizeAutoList(const char* list, size_t entries, size_t longest);
-    void addRow(const std::string& list, const std::string& text, const gui::ColourValue& colour);
+    // Rows of 35 characters or more drop the font offset on the overview's lists; the assignment
+    // window's rows keep it (they scroll sideways).
+    void addRow(const std::string& list, const std::string& text, const gui::ColourValue& colour, bool shrinkLong = true);
 
     ScreenServices& s_;
     gui::Sheet& sheet_;

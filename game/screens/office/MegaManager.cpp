@@ -145,8 +145,7 @@ void MegaManager::event(const std::string& w) {
             return applyProduction();
         }
         if (w == "Button_MM_Production_AmountApply") {
-            if (!(districtMode() ? fitDistrictAmount() : fitProductionAmount())) error(29011);
-            return;
+            return districtMode() ? fitDistrictAmount() : fitProductionAmount();
         }
         if (w == "HScrollBar_Market_Numbers") return marketingSlider();
         if (w == "Button_Market_Numbers_SaveToAll") return saveMarketing(true);
@@ -230,7 +229,11 @@ void MegaManager::open() {
             need(sheet_, w).show();
         const int last = data_.lastFactoryCity();
         cityId_ = cities_.count(last) ? last : cities_.begin()->first;
+        // Without a factory city the branch combo's first city is the one shown.
+        if (factoryComboIds_.empty() && !branchComboIds_.empty()) cityId_ = branchComboIds_.front();
+        opening_ = true;
         showPanel("Button_MM_MODFactory");
+        opening_ = false;
     });
 }
 
@@ -255,10 +258,26 @@ void MegaManager::showPanel(const std::string& button) {
     need(sheet_, "Panel_MM_Branches").setVisible(std::string(panel) == "Panel_MM_ModBranches");
     need(sheet_, "Panel_MM_BranchOffer").setVisible(std::string(panel) == "Panel_MM_ModBranches");
     need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
-    if (std::string(panel) == "Panel_MM_AutoProductionManager") return hooks_.autoProduction();
+    const bool manager = std::string(panel) == "Panel_MM_AutoProductionManager";
+    if (manager && (districtMode() || cityId_ < 0)) return hooks_.autoProduction();
     if (districtMode()) return showDistrictPanels();
     if (cityId_ < 0) return;
+    // The city's name, combos and locks, and the manager filled for it.
     refreshCity();
+    if (!manager) return;
+    // The manager stands only for a factory that has vehicles to build: without a factory its
+    // picture stands in (the window's opening asks the list all the same), with an empty list
+    // the notice does.
+    const bool noFactory = factoryId_ <= 0 || combo585("Combo_MM_SelectFactory");
+    if (noFactory && !opening_) return;
+    if (!data_.cars(factoryId_, true, 0, opening_ ? CarFilter() : carFilter(true)).empty()) return;
+    for (const char* p : {"Panel_MM_AutoProductionManager", "Panel_MM_ModFactory"}) need(sheet_, p).hide();
+    setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(3370), 14);
+    need(sheet_, "Label_MM_NoVehiclesAvaliable").show();
+}
+
+bool MegaManager::combo585(const char* combo) {
+    return need<gui::ComboBox>(sheet_, combo).getSelectedItem() == nullptr;
 }
 
 void MegaManager::refreshFactoryList() {
@@ -272,7 +291,7 @@ void MegaManager::refreshFactoryList() {
 void MegaManager::moveCity(int step) {
     if (districtMode()) return moveDistrict(step);
     if (cities_.empty() || cityId_ < 0) return;
-    const bool factoryView = visible("Panel_MM_ModFactory");
+    const bool factoryView = visible("Panel_MM_ModFactory") || visible("Panel_MM_AutoProductionManager");
     const std::vector<int>* ring = factoryView ? &factoryComboIds_
                                    : visible("Panel_MM_ModBranches") || visible("Panel_MM_ModMarketing") ? &branchComboIds_
                                                                                                          : nullptr;
@@ -357,28 +376,40 @@ void MegaManager::refreshCity() {
     quiet_ = false;
     setLabel("Label_MM_City", text, 16);
     if (visible("Panel_MM_ModFactory")) fillFactoryPanel();
-    if (visible("Panel_MM_AutoProductionManager") && hooks_.autoProduction) hooks_.autoProduction();
+    if (visible("Panel_MM_AutoProductionManager") && hooks_.autoProduction) {
+        hooks_.autoProduction();
+        showProductionStatus();
+    }
     if (visible("Panel_MM_ModBranches")) fillBranchPanel();
     if (visible("Panel_MM_ModMarketing")) fillMarketingPanel();
 }
 
 // ---- factory panel ----
 
-void MegaManager::fillFactoryPanel() {
-    // A district without a factory of the player's leaves the list disabled.
-    need(sheet_, "List_MM_CarSelection").setEnabled(true);
+// The current city's production state: under construction, stopped by war or munitions, no
+// factory (both pictures stand in) or working. Returns the factory's state (minus the months
+// of a construction, 0 without a factory).
+std::int64_t MegaManager::showProductionStatus() {
     const std::int64_t state = data_.factoryState(cityId_);
-    need(sheet_, "Panel_MM_ProductionBuildTime").setVisible(state < 0);
-    if (state < 0) setLabel("Label_MM_CarSelector_ProductionBuildTime", s_.formatWord(629, -state));
-    // A hostile government abroad, or munitions, stop the production controls.
+    // A hostile government abroad, or munitions, stop the production controls; the war
+    // notice stands in for a build time too.
     const bool munitions = state > 0 && data_.makesMunitions(static_cast<int>(state));
     productionBlocked_ = munitions || data_.foreignAtWar(cityId_);
     need(sheet_, "Panel_MM_ProductionAtWar").setVisible(productionBlocked_);
     if (productionBlocked_) setLabel("Label_MM_CarSelector_ProductionAtWar", s_.getWord(munitions ? 2959 : 2921));
+    need(sheet_, "Panel_MM_ProductionBuildTime").setVisible(state < 0 && !productionBlocked_);
+    if (state < 0 && !productionBlocked_) setLabel("Label_MM_CarSelector_ProductionBuildTime", s_.formatWord(629, -state));
     const bool working = factoryId_ > 0 && state > 0;
-    // Without a factory both pictures stand in for the production controls.
     for (const char* picture : {"Image_MM_Production", "Image_MM_AutoProduction"})
         need(sheet_, picture).setVisible(!working && state >= 0 && !productionBlocked_);
+    return state;
+}
+
+void MegaManager::fillFactoryPanel() {
+    // A district without a factory of the player's leaves the list disabled.
+    need(sheet_, "List_MM_CarSelection").setEnabled(true);
+    const std::int64_t state = showProductionStatus();
+    const bool working = factoryId_ > 0 && state > 0;
     need(sheet_, "Panel_MM_FactoryCars").setVisible(working);
     for (const char* panel : {"Panel_MM_Production", "Panel_MM_ContractedComponent", "Panel_MM_FactorySelectedVehicle"})
         need(sheet_, panel).hide();
@@ -635,16 +666,13 @@ void MegaManager::setPlain(const std::string& name, const std::string& text, boo
 }
 
 // Fits the two sliders to the typed amount: the speed first, then, when full speed is not
-// enough, the lines. Their changes run the preview, which rewrites the box. False when the
-// text is not a plain whole number.
+// enough, the lines. Their changes run the preview, which rewrites the box.
 // The amount box takes the typed keys again once the bars have moved for it.
 void MegaManager::focusAmount() { sheet_.setKeyboardListener(&need(sheet_, "TextBox_MM_Production_Amount")); }
 
-bool MegaManager::fitProductionAmount() {
-    if (selected_.carId <= 0) return true;
-    std::int64_t typed = 0;
-    if (!parseTypedAmount(need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").getText(), 999999999, typed))
-        return false;
+void MegaManager::fitProductionAmount() {
+    if (selected_.carId <= 0) return;
+    const std::int64_t typed = typedBuild(need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").getText());
     auto& lines = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines");
     auto& speed = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed");
     LineSetUp s = setUp();
@@ -653,7 +681,7 @@ bool MegaManager::fitProductionAmount() {
         speed.setPercentage(0);
         need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText("0");
         focusAmount();
-        return true;
+        return;
     }
     LineSetUp full = s;
     full.linesPosition = 1, full.speed = 1;
@@ -663,9 +691,9 @@ bool MegaManager::fitProductionAmount() {
         speed.setPercentage(1);
         need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(std::to_string(most));
         focusAmount();
-        return true;
+        return;
     }
-    if (s.ownLines + s.freeLines == 0 || monthlyBuild(s, BuildPlace::SpeedSlider) == typed) return true;
+    if (s.ownLines + s.freeLines == 0 || monthlyBuild(s, BuildPlace::SpeedSlider) == typed) return;
     const FactoryBars bars = factoryAmountSearch(s, typed);
     if (bars.linesMoved) {
         quiet_ = true;
@@ -674,7 +702,6 @@ bool MegaManager::fitProductionAmount() {
     }
     speed.setPercentage(bars.speed);
     focusAmount();
-    return true;
 }
 
 void MegaManager::applyProduction() {
@@ -685,12 +712,7 @@ void MegaManager::applyProduction() {
     LineSetUp s = setUp();
     std::int64_t build = monthlyBuild(s, BuildPlace::Apply);
     const int staff = staffNeed(s, build);
-    // A typed amount that is not a plain whole number is refused rather than misread.
-    std::int64_t typed = 0;
-    if (!parseTypedAmount(need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").getText(), 999999999, typed)) {
-        error(29011);
-        return;
-    }
+    const std::int64_t typed = typedBuild(need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").getText());
     if (typed != build) {
         const double x = static_cast<double>(typed), b = static_cast<double>(build);
         if (!amountRecheck_ && (x > b * 1.003 || x < b * 0.997)) {
@@ -742,10 +764,12 @@ void MegaManager::fillBranchPanel() {
     need(sheet_, "Panel_MM_BranchOffer").setVisible(branch);
     if (!branch) return;
     carList_ = data_.cars(factoryId_, false, cityId_, carFilter(false));
+    // The factory's contracted components are counted in the pages, though never shown.
+    branchEntries_ = carList_.size();
     carList_.erase(std::remove_if(carList_.begin(), carList_.end(), [](const FactoryModCarItem& c) { return c.carId <= 0; }),
                    carList_.end());
     branchShown_ = shownBranchEntries(carList_, need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked());
-    branchPages_ = pageCount(carList_.size());
+    branchPages_ = pageCount(branchEntries_);
     branchPage_ = 1;
     if (carList_.empty() && carFilter(false).type + carFilter(false).base + carFilter(false).marque == "") {
         need(sheet_, "Panel_MM_BranchCars").hide();
@@ -882,7 +906,7 @@ std::vector<const FactoryModCarItem*> MegaManager::rowCars(const FactoryModCarIt
 // rows below it in view; row 1 of page 1 when it is gone.
 void MegaManager::showPickedBranchCar() {
     auto& list = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection");
-    branchPages_ = pageCount(carList_.size());
+    branchPages_ = pageCount(branchEntries_);
     branchPage_ = 1;
     int row = -1;
     for (size_t p = 0; p < branchShown_.size() && row < 0; ++p)
@@ -948,7 +972,7 @@ void MegaManager::addCar(bool everyBranch) {
         if (!offerEverywhere(*c, static_cast<std::int64_t>(static_cast<float>(price) * ratio))) return error(29014);
     }
     if (district) return refreshDistrictBranchCarList("Button_MM_CarSelection_AddCar");
-    branchPages_ = pageCount(carList_.size());
+    branchPages_ = pageCount(branchEntries_);
     branchPage_ = 1;
     showBranchPage();
     need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(1);
@@ -1015,11 +1039,27 @@ void MegaManager::marketingSummary() {
 
 // The kind maximum of the current city, and of the total the sum of the media of the year.
 void MegaManager::chooseMarketingKind() {
-    if (districtMode()) return;
     auto* item = need<gui::ComboBox>(sheet_, "Combo_Marketing").getSelectedItem();
     if (!item) return;
     const int kind = item->getIndex();
     const int year = data_.year();
+    if (districtMode()) {
+        // The district's budget and maximum are its branch cities' sums; no medium is refused.
+        marketingKind_ = kind;
+        marketingBudget_ = 0;
+        marketingMax_ = 0;
+        for (const auto& [branch, city] : district_.branches) {
+            std::int64_t capita = 0, population = 0, budget = 0;
+            data_.marketing(city, 0, budget, capita, population);
+            const std::array<std::int64_t, 9> budgets = data_.marketingBudgets(city);
+            for (int k = 0; k < 9; ++k)
+                if (k == kind || kind == 9) marketingBudget_ += budgets[static_cast<size_t>(k)];
+            marketingMax_ += kind < 9 ? marketingKindMaximum(kind, capita, population)
+                                      : totalMarketingMaximum(capita, population, year);
+        }
+        if (marketingMax_ == 0) marketingMax_ = 1;
+        return showMarketingAmount();
+    }
     for (const LateMedium& m : kLateMedia)
         if (kind == m.kind && year < m.year) {
             // Told without a sound: only a save of it is refused with one.
@@ -1044,13 +1084,22 @@ void MegaManager::chooseMarketingKind() {
             data_.marketing(cityId_, k, budget, capita, population);
             marketingBudget_ += budget;
         }
-        std::uint64_t most = 0;
-        for (int k : {0, 1, 2, 3, 4, 8}) most += marketingKindMaximum(k, capita, population);
-        for (const LateMedium& m : kLateMedia)
-            if (year >= m.year + 1) most += marketingKindMaximum(m.kind, capita, population);
-        marketingMax_ = most;
+        marketingMax_ = totalMarketingMaximum(capita, population, year);
     }
     if (marketingMax_ == 0) marketingMax_ = 1;
+    showMarketingAmount();
+}
+
+// The sum of the media's maxima, the late ones from the year after they are first offered.
+std::uint64_t MegaManager::totalMarketingMaximum(std::int64_t capita, std::int64_t population, int year) {
+    std::uint64_t most = 0;
+    for (int k : {0, 1, 2, 3, 4, 8}) most += marketingKindMaximum(k, capita, population);
+    for (const LateMedium& m : kLateMedia)
+        if (year >= m.year + 1) most += marketingKindMaximum(m.kind, capita, population);
+    return most;
+}
+
+void MegaManager::showMarketingAmount() {
     quiet_ = true;
     need<gui::ScrollBar>(sheet_, "HScrollBar_Market_Numbers")
         .setPercentage(static_cast<float>(marketingBudget_) / static_cast<float>(marketingMax_));
@@ -1069,12 +1118,10 @@ void MegaManager::saveMarketing(bool everywhere) {
     for (const LateMedium& m : kLateMedia)
         if (marketingKind_ == m.kind && year < m.year) return error(m.word);
     const std::uint64_t most = marketingMax_ == 0 ? 1 : marketingMax_;
-    std::int64_t amount = 0;
-    const std::string typed = need<gui::TextBox>(sheet_, "TextBox_Market_Numbers").getText();
-    // An empty box is 0; anything but a whole number up to the maximum is refused.
-    if (!typed.empty() && !parseTypedAmount(typed, static_cast<std::int64_t>(most), amount))
-        return error(0, s_.formatWord(29013, longLongToString(static_cast<std::int64_t>(most))));
+    // An empty box is 0; an amount above the maximum gives a share above 1.
+    const std::int64_t amount = typedBudget(need<gui::TextBox>(sheet_, "TextBox_Market_Numbers").getText());
     const float share = static_cast<float>(amount) / static_cast<float>(most);
+    const bool district = districtMode();
     bool saved = true;
     if (everywhere) {
         // Each branch city takes the same share of its own maximum, not the same amount.
@@ -1086,6 +1133,25 @@ void MegaManager::saveMarketing(bool everywhere) {
                     if (k == m.kind && year < m.year + 1) chosen = false;
             }
             if (chosen) saved = data_.saveMarketingEverywhere(k, share);
+        }
+    } else if (district) {
+        // The amount is split over the district's branch cities by each one's own maximum.
+        for (const auto& [branch, city] : district_.branches) {
+            std::int64_t budget = 0, capita = 0, population = 0;
+            data_.marketing(city, 0, budget, capita, population);
+            for (int k = 0; k < 9 && saved; ++k) {
+                bool chosen = marketingKind_ == k;
+                if (marketingKind_ == 9) {
+                    chosen = true;
+                    for (const LateMedium& m : kLateMedia)
+                        if (k == m.kind && year < m.year) chosen = false;
+                }
+                if (!chosen) continue;
+                const auto part = static_cast<std::int64_t>(
+                    static_cast<double>(marketingKindMaximum(k, capita, population)) * static_cast<double>(share));
+                saved = data_.saveMarketing(city, k, part, share);
+            }
+            if (!saved) break;
         }
     } else if (marketingKind_ < 9) {
         saved = data_.saveMarketing(cityId_, marketingKind_, amount, share);
@@ -1105,7 +1171,8 @@ void MegaManager::saveMarketing(bool everywhere) {
     }
     if (!saved) return error(29014);
     if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
-    marketingSummary();
+    if (district) districtMarketingSums();
+    else marketingSummary();
     s_.playSound("Success");
     data_.logAction(s_.getWord(everywhere ? 17050 : 17051));
     if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
@@ -1122,13 +1189,15 @@ void MegaManager::showCityInformation() {
     CityFigures c;
     if (!data_.cityFigures(cityId_, c)) return;
     auto num = [](const std::string& t) { return static_cast<float>(std::strtod(t.c_str(), nullptr)); };
+    // A rating that is no number leaves its stars as they were.
     auto image = [&](const char* name, const std::string& picture) {
         if (!picture.empty()) need<gui::Image>(sheet_, name).setImage(picture);
     };
     setLabel("Label_CityInfo_Population", s_.getWord(2275) + ":");
-    image("Image_CityInfo_Flag", c.flag);
+    // The city's own pictures, also when it names none: no other city's may stay.
+    need<gui::Image>(sheet_, "Image_CityInfo_Flag").setImage(c.flag);
     setLabel("Label_CityInfo_Name", c.name + ", " + c.country);
-    image("Image_CityInfo_City", c.picture);
+    need<gui::Image>(sheet_, "Image_CityInfo_City").setImage(c.picture);
     setLabel("Label_CityInfo_Population_Value", addThousandsSeparators(c.population));
     setLabel("Label_CityInfo_PerCapita_Value", s_.formatWord(114, addThousandsSeparators(c.capita)));
     image("Image_CityInfo_Growth_Value",
@@ -1176,6 +1245,8 @@ void MegaManager::openClone(bool marketing) {
     need(sheet_, "Combo_CloneDistroMarketing").setVisible(marketing);
     need(sheet_, "Button_CloneMarketingSelected").setVisible(marketing);
     if (hooks_.place) hooks_.place(window);
+    // The distribution copy is logged once it is made, as the log's words say.
+    if (marketing) data_.logAction(s_.getWord(17055));
 }
 
 void MegaManager::clonePreview(bool marketing) {

@@ -86,6 +86,9 @@ private:
     void showCityInformation();
     // Factory panel.
     void fillFactoryPanel();
+    std::int64_t showProductionStatus();
+    // The city combo names no city of the player's (it shows the no-selection word).
+    bool combo585(const char* combo);
     size_t columnWidth(int word, size_t least);
     void fillCarPage(gui::List& list, const std::string& header, const std::vector<std::string>& rows);
     void showFactoryPage();
@@ -101,7 +104,7 @@ private:
     void showFactoryWarning();
     void updateWearWarning(const LineSetUp& s, int lines);
     void applyProduction();
-    bool fitProductionAmount();
+    void fitProductionAmount();
     void focusAmount();
     // Branch panel.
     void fillBranchPanel();
@@ -132,6 +135,9 @@ private:
     void fillMarketingPanel();
     void marketingSummary();
     void chooseMarketingKind();
+    std::uint64_t totalMarketingMaximum(std::int64_t capita, std::int64_t population, int year);
+    // The slider and the box at the budget of the kind in view.
+    void showMarketingAmount();
     void marketingSlider();
     void saveMarketing(bool everywhere);
     void lockChanged(bool all);
@@ -155,6 +161,8 @@ private:
     void moveDistrict(int step);
     void showDistrictPanels(const std::string& trigger = "");
     void showDistrictMarketing();
+    // The budget labels, their total and the spending per inhabitant of the district.
+    void districtMarketingSums();
     // District mode of the factory page: the vehicles of the district's factories, the picked
     // one summed over them, its lines handed out over them as the bars move (written on make
     // changes), and the bars fitted to a typed amount.
@@ -170,7 +178,7 @@ private:
     void refreshDistrictFactoryCarList();
     void showDistrictFactoryCarSelection();
     void updateDistrictProduction(bool makeChanges);
-    bool fitDistrictAmount();
+    void fitDistrictAmount();
 
     void error(int word, const std::string& text = "");
     void setLabel(const std::string& name, const std::string& text, int size = 12);
@@ -203,11 +211,14 @@ private:
     FactoryModCarItem lastPicked_;
     // Positions in carList_ of the branch list's rows (one a model when variants are folded).
     std::vector<size_t> branchShown_;
+    // The entries the branch list's pages count, the factory's contracted components among them.
+    size_t branchEntries_ = 0;
     int competitionPage_ = 1, competitionPages_ = 1;
     int marketingKind_ = 9;
     std::int64_t marketingBudget_ = 0;
     std::uint64_t marketingMax_ = 1;
     bool quiet_ = false;
+    bool opening_ = false;  // the window is being opened
     // District mode: the two combos' entries, the chosen district's name, cities and figures.
     std::vector<std::pair<std::string, std::string>> countryDistricts_, customDistricts_;
     std::string districtName_;

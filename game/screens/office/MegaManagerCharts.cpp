@@ -73,12 +73,8 @@ void MegaManager::chartButton(const std::string& button) {
     if (chart->kind == 4 || chart->kind == 7) carType = lastPicked_.carType;
     if (chart->kind == 3) carType = "0";
     if (chart->kind == 7) {
-        // The price is read as the offer would be: a whole number, never the box's raw text.
-        std::int64_t typed = 0;
-        if (!parseTypedAmount(need<gui::TextUser>(sheet_, "TextBox_MM_SellFor_SellPrice").getText(), 2147483647, typed) ||
-            typed < 1)
-            return error(29012);
-        price = longLongToString(typed);
+        // The box's text as it stands: the page reads its leading digits and prints only the number.
+        price = need<gui::TextUser>(sheet_, "TextBox_MM_SellFor_SellPrice").getText();
         if (!district) carId = std::to_string(lastPicked_.carId);
     }
     if (!data_.writeChart(chart->kind, cities, district && chart->districtWriter, carType, price, carId))

@@ -64,23 +64,11 @@ void MegaManager::refreshDistrictFactoryCarList() {
         need(sheet_, panel).hide();
     need(sheet_, "Panel_MM_FactoryCars").show();
     notice.hide();
-    // Without a finished factory the list stays empty and disabled, and the page says why.
-    if (district_.factories.empty()) {
-        need(sheet_, "Panel_MM_FactoryCars").hide();
-        setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(30601), 14);
-        notice.show();
-        return;
-    }
+    // Without a finished factory the list stays empty and disabled.
+    if (district_.factories.empty()) return;
     const CarFilter filter = carFilter(true);
     carList_ = data_.districtFactoryCars(districtFactoryPairs(), filter);
     factoryPages_ = pageCount(carList_.size());
-    // A filter that matches nothing keeps the list, so that the filter can be changed back.
-    if (carList_.empty() && filter.type + filter.base + filter.marque == "") {
-        need(sheet_, "Panel_MM_FactoryCars").hide();
-        setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(32500), 14);
-        notice.show();
-        return;
-    }
     // Back to the vehicle picked last, on its page; a supply-contract engine is never it.
     bool found = false;
     int row = 1;
@@ -95,6 +83,7 @@ void MegaManager::refreshDistrictFactoryCarList() {
     for (const char* panel : {"Panel_MM_Production", "Panel_MM_ContractedComponent", "Panel_MM_FactorySelectedVehicle"})
         need(sheet_, panel).hide();
     list.setEnabled(true);
+    if (list.getNumberOfItems() < 2) return;
     // The pick is shown for this district's factories, also when it is the one picked before.
     list.selectItem(row);
     common::showRowsBelow(list, row);
@@ -193,14 +182,12 @@ void MegaManager::updateDistrictProduction(bool makeChanges) {
     if (makeChanges) event("Button_MM_MODFactory");
 }
 
-bool MegaManager::fitDistrictAmount() {
+void MegaManager::fitDistrictAmount() {
     auto& box = need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount");
     if (!box.getEnabled() || selected_.carId < 1 ||
         need<gui::List>(sheet_, "List_MM_CarSelection").getSelection().empty())
-        return true;
-    std::int64_t wanted = 0;
-    const std::string typed = box.getText();
-    if (!typed.empty() && !parseTypedAmount(typed, 999999999, wanted)) return false;
+        return;
+    const std::int64_t wanted = typedBuild(box.getText());
     const std::vector<DistrictFactory> factories = districtProductionFactories(selected_.carId);
     const std::vector<LineSetUp> setUps = districtSetUps(factories);
     const DistrictProduction most = districtProduction(setUps, 1, 1);
@@ -213,7 +200,7 @@ bool MegaManager::fitDistrictAmount() {
         quiet_ = false;
         speedBar.setPercentage(end);
         box.setText(wanted <= 0 ? "0" : longLongToString(most.total));
-        return true;
+        return;
     }
     const int capacity = most.capacity;
     auto share = [capacity](int lines) { return static_cast<float>(lines) / static_cast<float>(capacity); };
@@ -226,7 +213,6 @@ bool MegaManager::fitDistrictAmount() {
     quiet_ = false;
     speedBar.setPercentage(bars.speed);
     focusAmount();
-    return true;
 }
 
 }  // namespace office

@@ -110,8 +110,21 @@ void MegaManager::districtSelected(const std::string& comboName) {
     const auto& entries = country ? countryDistricts_ : customDistricts_;
     const int i = selectedIndex(combo);
     if (i <= 0 || i >= static_cast<int>(entries.size())) {
-        // The placeholder: the window returns to the current city.
         leaveDistrictMode();
+        for (const char* w : {"Button_MM_LeftArrow", "Button_MM_RightArrow"}) need(sheet_, w).show();
+        // On a factory or branch page the placeholder picks the first factory city, then the
+        // first branch city, each pick running its combo's handler.
+        if (visible("Panel_MM_ModFactory") || visible("Panel_MM_AutoProductionManager") ||
+            visible("Panel_MM_ModBranches") || visible("Panel_MM_ModMarketing")) {
+            for (const char* c : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch"}) {
+                auto& cityCombo = need<gui::ComboBox>(sheet_, c);
+                if (cityCombo.getNumberOfItems() == 0) continue;
+                cityCombo.selectItem(0);
+            }
+            return;
+        }
+        // Elsewhere the current city is shown again, so the name and the combos no longer
+        // name the district left.
         if (cityId_ >= 0) refreshCity();
         return;
     }
@@ -154,8 +167,14 @@ void MegaManager::showDistrictPanels(const std::string& trigger) {
     const bool marketing = visible("Panel_MM_ModMarketing");
     // The automatic production limits are set for every factory of the district at once.
     if (visible("Panel_MM_AutoProductionManager") && hooks_.autoProduction) return hooks_.autoProduction();
-    for (const char* w : kCityEditing) need(sheet_, w).setVisible(!marketing);
-    if (marketing) return showDistrictMarketing();
+    for (const char* w : kCityEditing) need(sheet_, w).show();
+    if (marketing) {
+        // A district's budgets are set over its branch cities; the copy and the one city's lock
+        // would act on the city shown before the district, which the window no longer names.
+        for (const char* w : {"Button_Market_Numbers_CloneMarketing", "CheckBox_Marketing_LockCity", "Label_Marketing_LockCity"})
+            need(sheet_, w).hide();
+        return showDistrictMarketing();
+    }
     if (visible("Panel_MM_ModBranches")) {
         const bool branches = !district_.branches.empty();
         need(sheet_, "Image_MM_Distro").setVisible(!branches);
@@ -191,7 +210,8 @@ void MegaManager::refreshDistrictBranchCarList(const std::string& trigger) {
                    carList_.end());
     const bool merged = need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked();
     branchShown_ = shownBranchEntries(carList_, merged);
-    branchPages_ = pageCount(carList_.size());
+    branchEntries_ = carList_.size();
+    branchPages_ = pageCount(branchEntries_);
     branchPage_ = 1;
     int row = 1;
     // Back to the row of the vehicle picked last (with folded variants, the row of its model).
@@ -284,8 +304,11 @@ void MegaManager::showDistrictMarketing() {
     const DistrictFigures& d = district_;
     auto whole = [](double v) { return addThousandsSeparators(longLongToString(static_cast<std::int64_t>(v))); };
     if (!districtCityIds_.empty()) {
+        // Read afresh at every showing: a save or a copy since the choice shows at once.
+        district_ = data_.districtInfo(districtCityIds_, districtName_);
         setLabel("Label_CityInfo_Population", s_.getWord(14994));
-        if (!d.flag.empty()) need<gui::Image>(sheet_, "Image_CityInfo_Flag").setImage(d.flag);
+        // A country without a flag of its own shows none, not the one shown before.
+        need<gui::Image>(sheet_, "Image_CityInfo_Flag").setImage(d.flag);
         setLabel("Label_CityInfo_Name", districtName_);
         setLabel("Label_CityInfo_Population_Value", whole(d.population));
         // The district's averages of income and wage stand as the whole numbers they are.
@@ -302,9 +325,18 @@ void MegaManager::showDistrictMarketing() {
         image("Image_CityInfo_Fuel_Value", DistrictRating::Fuel, d.fuel);
         image("Image_CityInfo_Labor_Skill_Value", DistrictRating::Level, d.skill);
         setLabel("Label_CityInfo_Labor_Wage_Value", longLongToString(static_cast<std::int64_t>(d.wage)));
+        // A district has no one government: the last city's would stay beside the district's name.
         setLabel("Label_CityInfo_Government_Value", "");
         setLabel("Label_CityInfo_Tax_Value", "");
     }
+    districtMarketingSums();
+    // The total's budget and maximum over the district, for the slider and the box.
+    need<gui::ComboBox>(sheet_, "Combo_Marketing").selectItem(9);
+    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModMarketing"));
+}
+
+void MegaManager::districtMarketingSums() {
+    const DistrictFigures& d = district_;
     // The player's budgets summed over the district's branch cities.
     std::array<std::int64_t, 9> sums{};
     for (const auto& [branch, city] : d.branches) {
@@ -319,10 +351,6 @@ void MegaManager::showDistrictMarketing() {
     // The district's overview writes its sums in the labels' size, a city's in the larger.
     setLabel("Label_Panel_Marketing_Total_Val", money(total));
     setLabel("Label_Panel_Marketing_PerPerson_Val", perInhabitantText(total, d.population, districtCityIds_.size(), s_));
-    quiet_ = true;
-    need<gui::ComboBox>(sheet_, "Combo_Marketing").selectItem(9);
-    quiet_ = false;
-    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModMarketing"));
 }
 
 // The next district index of a ring 1..n-1 (index 0 is the placeholder).

@@ -173,6 +173,15 @@ bool parseTypedAmount(const std::string& text, std::int64_t max, std::int64_t& o
     return true;
 }
 
+std::int64_t leadingWhole(const std::string& text, std::int64_t cap) {
+    std::int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        v = std::min<std::int64_t>(v * 10 + (c - '0'), cap);
+    }
+    return v;
+}
+
 int shippingDistance(float position) { return static_cast<int>(position * 20004 + 1); }
 
 DistrictProduction districtProduction(const std::vector<LineSetUp>& factories, float linesPosition, float speed) {

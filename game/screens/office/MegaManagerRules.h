@@ -61,6 +61,13 @@ constexpr int kRowsPerPage = 40;
 // A typed whole amount: digits only (no sign, separators or blanks), at most max. False
 // for anything else, so "1,500" or "12abc" is refused rather than read as 1 or 12.
 bool parseTypedAmount(const std::string& text, std::int64_t max, std::int64_t& out);
+// A typed number: its leading digits, 0 when it starts with none, a longer run stopping at cap.
+std::int64_t leadingWhole(const std::string& text, std::int64_t cap);
+// A typed monthly build: a run of digits longer than any factory builds stops at 999,999,999,
+// which the fitting then brings down to the most.
+inline std::int64_t typedBuild(const std::string& text) { return leadingWhole(text, 999999999); }
+// A typed marketing budget, also above the medium's maximum; stops short of the 64-bit limit.
+inline std::int64_t typedBudget(const std::string& text) { return leadingWhole(text, 999999999999999999); }
 
 // The factory's own warning is the production area's, shared with the world map.
 using production::FactoryWarning;

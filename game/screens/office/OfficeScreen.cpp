@@ -393,10 +393,7 @@ void OfficeScreen::createGUI() {
             MegaContractsData* contracts = officeData_.megaContractsData();
             std::function<void()> autoProduction;
             if (contracts)
-                autoProduction = [this] {
-                    megaContracts_->fillAutoProduction();
-                    if (tutorials_) tutorials_->offerAutoProduction();
-                };
+                autoProduction = [this] { megaContracts_->fillAutoProduction(); };
             megaManager_ = std::make_unique<MegaManager>(
                 s_, sh, *mm,
                 MegaManager::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); }, autoProduction});
@@ -1052,6 +1049,10 @@ void OfficeScreen::megaMenu() {
 
 void OfficeScreen::megaManagerTab(const std::string& button) {
     if (tutorials_) tutorials_->megaManagerPage(button);
+    // The factory page of automatic production offers its chapter; opening the window does not.
+    MegaManagerData* mm = officeData_.megaManagerData();
+    if (tutorials_ && button == "Button_MM_MODFactory" && mm && mm->autoProduce() && officeData_.megaContractsData())
+        tutorials_->offerAutoProduction();
     guiGuarded([&] {
         need(*sheet_, "Panel_MM_QuickComputer").setVisible(button == "Button_MM_Quick");
         need(*sheet_, "Panel_MM_Branches").setVisible(button == "Button_MM_MODBranches");

@@ -290,7 +290,7 @@ void MapCore::checkFlagImages() {
     if (!sh) return;
     auto* districtFlag = dynamic_cast<gui::Image*>(sh->findWidget("Image_DistrictInfo_Flag"));
     auto* cityFlag = dynamic_cast<gui::Image*>(sh->findWidget("Image_CityInfo_Flag"));
-    // A flag the game's art lacks is named in the log and not shown.
+    // A city's flag the game's art lacks is named in the log and not shown.
     auto flagFound = [&](const std::string& flag) {
         if (!flag.empty() && s_.gameServices().readResource("MapFiles", flag)) return true;
         logMessage("WorldMapState: flag image '" + flag + "' not found");
@@ -319,7 +319,8 @@ void MapCore::checkFlagImages() {
                         if (!flag) continue;
                         logMessage("HEY");
                         logMessage(flag);
-                        if (districtFlag && flagFound(flag)) districtFlag->setImage(flag);
+                        // Each named flag in turn: the last one named stays.
+                        if (districtFlag) districtFlag->setImage(flag);
                     }
                 }
             }

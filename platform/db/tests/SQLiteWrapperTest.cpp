@@ -101,6 +101,31 @@ TEST(SQLiteWrapper, ColumnReadersHandleNullUnicodeAndBadIndexes) {
     EXPECT_THROW(st.GetColumnInt(0), SQLiteException);  // no current row
 }
 
+// Both readers check a column against the row they read: a statement run again after its
+// table gained a column reads the new one, and an index past the row's columns or below 0
+// throws, through either interface.
+TEST(SQLiteWrapper, AReadIsCheckedAgainstTheColumnsOfTheRowRead) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE W (a INTEGER, b INTEGER);");
+    st.SqlStatement("INSERT INTO W VALUES (1, 2);");
+    for (bool widened : {false, true}) {
+        if (widened) st.SqlStatement("ALTER TABLE W ADD COLUMN c INTEGER DEFAULT 3;");
+        const int columns = widened ? 3 : 2;
+        st.Prepare("SELECT * FROM W;");
+        ASSERT_TRUE(st.FetchRow());
+        Query q(database, "SELECT * FROM W", {});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(st.GetColumnInt(columns - 1), columns) << "widened " << widened;
+        EXPECT_EQ(q.integer(columns - 1), columns) << "widened " << widened;
+        for (int column : {-1, columns}) {
+            EXPECT_THROW(st.GetColumnInt(column), SQLiteException) << column;
+            EXPECT_THROW(q.integer(column), SQLiteException) << column;
+        }
+        st.FreeQuery();
+    }
+}
+
 // The played copy keeps no more of its pages in memory than its cache holds, however large
 // the game; what spills (pages and journal) must still undo a savepoint and save whole.
 TEST(SQLiteWrapper, APlayedCopyLargerThanItsCacheStaysWithinItAndStillRollsBackAndSaves) {

@@ -425,6 +425,56 @@ TEST_F(Shipping, RivalsResultsHeldForTheRecycledSalesEndAsWrittenOneAfterTheOthe
               (std::vector<std::string>{"1/0/2/1.1", "2/0/4.5/1.15", "3/4/3/1.1", "4/5/1/1.15"}));
 }
 
+// The month end rolls the rivals' transport costs over to last month in the pass that writes
+// their shipping results, and the expenditures roll the rest: every offer ends as the
+// shipping, the recycled sales and then the expenditures leave it written one after the
+// other, and the player's offer keeps the month's cost until the expenditures (the month's
+// player report reads it in between).
+TEST_F(Shipping, RivalsTransportRolledWithTheirShipmentsEndsAsTheExpendituresRollIt) {
+    branch(3, 1, 2);
+    offer(1, 1, 3, 2, 2, 3000);  // served
+    offer(2, 0, 1, 2, 1, 3000);  // the player's, inside the span of the rivals' results
+    offer(3, 1, 3, 2, 2, 3000);  // wants nothing: no result, but last month's cost to roll
+    offer(4, 1, 3, 2, 3, 3000);  // no stock: a result without a cost; a negative cost stays
+    offer(5, 1, 3, 2, 2, 3000);  // served, on a cost stored as a real
+    offer(6, 1, 3, 2, 2, 3000);  // past the span: left to the expenditures
+    line(1, 1, 5, 1, 2, 5);
+    sql("UPDATE CarDistro SET CarType = 'Sedan', Sold_This_Month = 0, RecycledSales = 0");
+    sql("UPDATE CarDistro SET Transport_Cost = CASE Index_ID WHEN 2 THEN 40 WHEN 4 THEN -5 WHEN 5 THEN 2.5 WHEN 6 "
+        "THEN 8 ELSE 0 END, Transport_LASTTURN_Cost = CASE Index_ID WHEN 1 THEN 11 WHEN 2 THEN 3 WHEN 3 THEN 7 "
+        "WHEN 6 THEN 9 ELSE 0 END");
+    auto dump = [&] {
+        return column("SELECT Index_ID || '/' || quote(Transport_Cost) || '/' || quote(Transport_LASTTURN_Cost) || '/' "
+                      "|| quote(Possible_Sales) || '/' || quote(Sold_This_Month) || '/' || quote(RecycledSales) FROM "
+                      "CarDistro ORDER BY Index_ID");
+    };
+    auto month = [&](bool merged) {
+        gd->rivalOfferSales = {{1, OfferSales{2, 2}}, {3, OfferSales{2, 0}}, {4, OfferSales{3, 4}}, {5, OfferSales{2, 1}}};
+        gd->shipmentsAwaitRecycledSales = merged;
+        gd->aiProcessShipping();
+        gd->shipmentsAwaitRecycledSales = false;
+        gd->transportRollsWithShipments = merged;
+        gd->computeRecycledSales();
+        gd->transportRollsWithShipments = false;
+        EXPECT_EQ(value("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 2"), "40");
+        gd->makeExpenditures();
+        EXPECT_FALSE(gd->transportRolledOffers);
+    };
+    sql("SAVEPOINT bothWays");
+    month(false);
+    const std::vector<std::string> oneAfterTheOther = dump();
+    sql("ROLLBACK TO bothWays");
+    month(true);
+    EXPECT_EQ(dump(), oneAfterTheOther);
+    sql("RELEASE bothWays");
+    // The month's cost becomes last month's where either is not 0; -5 with 0 stays.
+    const std::vector<std::string> transport = column(
+        "SELECT Index_ID || '/' || Transport_Cost || '/' || (Transport_LASTTURN_Cost > 0) FROM CarDistro ORDER BY Index_ID");
+    EXPECT_EQ(transport, (std::vector<std::string>{"1/0/1", "2/0/1", "3/0/0", "4/-5/0", "5/0/1", "6/0/1"}));
+    EXPECT_EQ(column("SELECT Transport_LASTTURN_Cost FROM CarDistro WHERE Index_ID IN (2, 3, 6) ORDER BY Index_ID"),
+              (std::vector<std::string>{"40", "0", "8"}));
+}
+
 TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
     offer(1, 0, 1, 2, 1, 5000, 500);
     line(1, 0, 1, 1, 1, 4);

@@ -104,8 +104,8 @@ TEST_F(BankingTest, LoanSignedOncePaidBackAndRefusedWhenEmpty) {
     press("Button_Loans");
     ASSERT_TRUE(shown("Panel_Loans_New"));
     EXPECT_EQ(textOf("Label_Banking_Loans_Offer"), fake->formatWord(14653, std::string("Bank of Eastland")));
-    // The whole offer: 1.10 x 1.104 = 21.4 %, 60 months.
-    EXPECT_EQ(textOf("Label_Banking_Loans_TakeoutAmount"), fake->formatWord(399, std::string("16,777,217")));
+    // The whole offer: 1.10 x 1.104 = 21.4 %, 60 months; 16,777,217 in single precision is 16,777,216.
+    EXPECT_EQ(textOf("Label_Banking_Loans_TakeoutAmount"), fake->formatWord(399, std::string("16,777,216")));
     EXPECT_EQ(textOf("Label_Banking_Loans_Interest"), fake->formatWord(400, std::string("21.4")));
     EXPECT_EQ(textOf("Label_Banking_Loans_TermLength"), fake->formatWord(402, 60));
     // Nothing lent is refused and leaves the offer standing.
@@ -117,7 +117,7 @@ TEST_F(BankingTest, LoanSignedOncePaidBackAndRefusedWhenEmpty) {
     EXPECT_EQ(fake->sounds.back(), "Error");
     slide("HScrollBar_Banking_Loan_Takeout", 1);
     press("Button_Banking_TO_Sign");
-    EXPECT_EQ(cash(), 1000000 + 16777217) << "every unit of the amount is lent";
+    EXPECT_EQ(cash(), 1000000 + 16777216) << "the amount shown is lent";
     EXPECT_TRUE(gd->loanTakenThisMonth);
     EXPECT_TRUE(shown("Panel_Loans_NoNew"));
     // The bank's closing words carry the player's name here as on the line of credit's panel.
@@ -125,7 +125,7 @@ TEST_F(BankingTest, LoanSignedOncePaidBackAndRefusedWhenEmpty) {
     press("Button_Loans");
     EXPECT_EQ(textOf("Label_Banking_Loans_NoOffer"), fake->formatWord(341, fake->formatWord(14861, gd->getPlayerName())));
     EXPECT_EQ(textOf("Label_Banking_Loans_NoOffer").find("{0}"), std::string::npos);
-    EXPECT_EQ(lastAction(), fake->formatWord(17002, std::string("16,777,217")));
+    EXPECT_EQ(lastAction(), fake->formatWord(17002, std::string("16,777,216")));
     EXPECT_EQ(w<gui::List>("List_Existing_Loans").getNumberOfItems(), 2u) << "the header and the loan";
     // Paying back more than cash and free credit is refused and changes nothing.
     const std::int64_t owed = company("LOANS");
@@ -225,9 +225,9 @@ TEST_F(BankingTest, ChartPagesOpenInTheReportBrowser) {
     EXPECT_TRUE(shown("Window_WebBrowser_ReportsB"));
     // A save's folder name goes into the address percent-encoded, as the reports button's does.
     const std::string folder = gd->reportFolder;
-    gd->reportFolder = folder.substr(0, folder.size() - std::string("Finance/").size()) + "Two Words/";
+    gd->reportFolder = folder.substr(0, folder.size() - std::string("Finance/").size()) + "Two #2 Words/";
     press("Button_Existing_Bonds_Graph");
-    EXPECT_NE(fake->loaded.back().second.find("Two%20Words/bondBubbleCharts.html"), std::string::npos)
+    EXPECT_NE(fake->loaded.back().second.find("Two%20%232%20Words/bondBubbleCharts.html"), std::string::npos)
         << fake->loaded.back().second;
     gd->reportFolder = folder;
 }

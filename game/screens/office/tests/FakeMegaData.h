@@ -30,9 +30,9 @@ public:
     // Distances keep their km.
     std::string distanceText(std::int64_t km) override { return std::to_string(km) + " km"; }
     // A company without a factory or a branch has no city of its own.
-    bool noCities = false;
+    bool noCities = false, noFactoryCities = false;
     std::vector<office::MegaCity> factoryCities() override {
-        if (noCities) return {};
+        if (noCities || noFactoryCities) return {};
         return {{30, "Ashford", "Norland"}, {10, "Brenton", "Norland"}};
     }
     std::vector<office::MegaCity> branchCities() override {
@@ -106,9 +106,10 @@ public:
         add("setProduction(" + join({city, fid, car.carId, staff, amount, lines}) + "," + num(speed) + ")");
         return !failWrites;
     }
+    std::string flag = "flag.png";
     bool cityFigures(int city, office::CityFigures& c) override {
         if (city != 10) return false;
-        c = {"flag.png", "city.png", "Brenton", "Norland", "1234567", "1.01", "2500", "1.09", "80.5", "30", "1.0",
+        c = {flag, "city.png", "Brenton", "Norland", "1234567", "1.01", "2500", "1.09", "80.5", "30", "1.0",
              "1.65", "0.5", "5", "310", "-1", "1.125"};
         return true;
     }

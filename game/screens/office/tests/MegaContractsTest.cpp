@@ -251,6 +251,8 @@ TEST_F(MegaContractsFixture, AssignmentWindowListsContractsAndOnlyFactoriesThatC
                                                           "Cedar Works - Ladder frame"}));
     EXPECT_EQ(colour(kContracts, 0), kLightRed);
     EXPECT_EQ(colour(kContracts, 1), kLightRed);
+    // A long row keeps the player's font offset here: the list scrolls sideways.
+    EXPECT_EQ(w<gui::List>(kContracts).getItem(0)->getTextSegments().at(0).font, fake->getFontName(2, 12));
     // Brenton and Fenwick have free lines; Harlow's hostile government is at home. Ashford is
     // being built, Eastvale is full, Garth makes munitions, Dunmore is hostile abroad (-1);
     // Fenwick's government of 0 abroad is not at war.
@@ -476,6 +478,47 @@ TEST_F(MegaContractsFixture, TheFactoryPageRemovesOnlyAContractedPartsLine) {
     EXPECT_TRUE(calls("removeLine").empty());
 }
 
+// The automatic production page opens on the remembered city, named, when its factory has
+// vehicles to build (else the notice stands in), and walks the factory cities as the factory
+// page does, each one remembered, not every city by City_ID.
+TEST_F(MegaContractsFixture, TheAutomaticProductionPageWalksTheFactoryCities) {
+    data.mm.autoProducing = true;
+    FactoryModCarItem arrow;
+    arrow.carId = 7;
+    arrow.name = "Arrow";
+    data.mm.factoryCars = {arrow};
+    enterMega();  // Ashford: its factory lists nothing
+    EXPECT_FALSE(shown("Panel_MM_AutoProductionManager"));
+    EXPECT_TRUE(shown("Label_MM_NoVehiclesAvaliable"));
+    EXPECT_EQ(textOf("Label_MM_NoVehiclesAvaliable"), word(3370));
+    data.mm.last = 10;
+    screen->megaMenu();
+    ASSERT_TRUE(shown("Panel_MM_AutoProductionManager"));
+    EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
+    EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "Brenton, Norland");
+    data.mm.calls.clear();
+    for (const char* city : {"Ashford, Norland", "Brenton, Norland"}) {
+        press("Button_MM_RightArrow");
+        EXPECT_EQ(textOf("Label_MM_City"), city);
+    }
+    std::vector<std::string> remembered;
+    for (const std::string& c : data.mm.calls)
+        if (c.rfind("setLastFactoryCity", 0) == 0) remembered.push_back(c);
+    EXPECT_EQ(remembered, (std::vector<std::string>{"setLastFactoryCity(30)", "setLastFactoryCity(10)"}));
+    // Ashford has no working factory yet: the manager's picture stands in.
+    press("Button_MM_LeftArrow");
+    EXPECT_EQ(textOf("Label_MM_City"), "Ashford, Norland");
+    EXPECT_FALSE(w("Image_MM_AutoProduction").getVisible());  // under construction: the build time shows
+    press("Button_MM_Quick");
+    press("Button_MM_RightArrow");
+    press("Button_MM_RightArrow");  // Coldwater, a branch alone
+    ASSERT_EQ(textOf("Label_MM_City"), "Coldwater, Suden");
+    press("Button_MM_MODFactory");
+    EXPECT_TRUE(shown("Panel_MM_AutoProductionManager"));
+    EXPECT_TRUE(w("Image_MM_AutoProduction").getVisible());
+}
+
 TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
     data.mm.autoProducing = true;
     data.mm.district.factories = {{5, 10}, {6, 30}};
@@ -485,8 +528,11 @@ TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
     unfinished.Completion_Time = 4;
     cd().designs = {design(1, "Arrow", 1930), design(2, "Bolt", 1930), rebadge, unfinished, design(3, "Comet", 1928)};
     cd().limitedTo = {design(2, "Bolt", 1930)};
-    enterMega();
-    press("Button_MM_RightArrow");  // Brenton
+    FactoryModCarItem arrow;
+    arrow.carId = 1;
+    data.mm.factoryCars = {arrow};
+    data.mm.last = 10;
+    enterMega();  // Brenton
     ASSERT_TRUE(shown("Panel_MM_AutoProductionManager"));
     EXPECT_FALSE(shown("Panel_MM_ModFactory"));
     EXPECT_EQ(calls("limits").back(), "limits(1010)");
@@ -539,6 +585,21 @@ TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
     press("Button_FactoryAutoProduction_Add");
     press("Button_FactoryAutoProduction_Apply");
     EXPECT_EQ(calls("setLimits"), (std::vector<std::string>{"setLimits(5,0,0,0,1)", "setLimits(6,0,0,0,1)"}));
+}
+
+// With automatic production on, its chapter is offered by the factory page's button, not by
+// opening the window or walking its cities.
+TEST_F(MegaContractsFixture, TheAutomaticProductionOfferComesWithTheFactoryPageButton) {
+    fake->video.tutorials = true;
+    fake->step = -1;
+    data.mm.autoProducing = true;
+    enterMega();
+    EXPECT_NE(textOf("Label_MainTutorial_Start"), word(8979));
+    press("Button_MM_RightArrow");
+    EXPECT_NE(textOf("Label_MainTutorial_Start"), word(8979));
+    press("Button_MM_MODFactory");
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+    EXPECT_EQ(textOf("Label_MainTutorial_Start"), word(8979));
 }
 
 TEST_F(MegaContractsFixture, TheContractTutorialIsOfferedOnceAndFollowsThePlayersSteps) {

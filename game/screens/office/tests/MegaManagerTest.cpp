@@ -121,6 +121,15 @@ TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
     EXPECT_TRUE(calls().empty());  // a branch pick is not remembered
 }
 
+// A company of branches alone opens on the branch combo's first city, whatever was remembered.
+TEST_F(MegaManagerFixture, BranchesAloneOpenOnTheFirstBranchCity) {
+    mm().noFactoryCities = true;
+    mm().last = 20;
+    enterMega();
+    EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    EXPECT_EQ(textOf("Combo_MM_SelectBranch"), "Brenton, Norland");
+}
+
 // Without a factory or a branch the window opens on the quick panel alone; the arrows stay and
 // walk nothing.
 TEST_F(MegaManagerFixture, ACompanyWithoutCitiesOpensOnTheQuickPanel) {
@@ -153,6 +162,15 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     EXPECT_FALSE(shown("Panel_MM_ProductionBuildTime"));
     auto& list = w<gui::List>("List_MM_CarSelection");
     EXPECT_EQ(list.getNumberOfItems(), 41u);  // header and 40 vehicles
+    // Abroad under a hostile government the war notice stands alone, also over a build time.
+    mm().warCity = 30;
+    press("Button_MM_LeftArrow");
+    ASSERT_EQ(textOf("Label_MM_City"), "Ashford, Norland");
+    EXPECT_TRUE(shown("Panel_MM_ProductionAtWar"));
+    EXPECT_FALSE(shown("Panel_MM_ProductionBuildTime"));
+    EXPECT_FALSE(w("Image_MM_Production").getVisible());
+    mm().warCity = 0;
+    press("Button_MM_RightArrow");
     EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 1 of 2");
     press("Button_MMFactory_PageLeft");  // stops at 1
     EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 1 of 2");
@@ -248,9 +266,8 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
         {"644", {"setProduction(10,5,7,195,644,4,0.5)"}, false},
         // Further off: the sliders are fitted (844 is what they already give) and their amount written.
         {"844", {"setProduction(10,5,7,195,844,4,0.5)"}, false},
-        {"1,500", {}, true},  // not read as 1
-        {"12abc", {}, true},
-        {"", {}, true},       // not read as 0, which would stop the line
+        // Nothing typed counts as 0: the sliders go to 0 and the vehicle's line stops.
+        {"", {"setProduction(10,5,7,0,0,0,0)"}, false},
     };
     for (const Case& c : cases) {
         w("Win_Design_Error").hide();
@@ -263,8 +280,6 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
         EXPECT_EQ(shown("Win_Design_Error"), c.refused) << c.typed;
         EXPECT_EQ(fake->sounds, std::vector<std::string>{c.refused ? "Error" : "Success"}) << c.typed;
     }
-    EXPECT_EQ(errorShown(), "Type the monthly build as a whole number, digits only.");
-    w("Win_Design_Error").hide();
     // 600 on four lines: the speed slider comes down until the preview gives 600, which is
     // written; the apply logs nothing.
     w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").setPercentage(0.5f);
@@ -295,6 +310,23 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_EQ(calls().size(), 1u);  // the write only, no log
+}
+
+// A city whose factory builds a contracted component: the component counts in the branch
+// list's pages but is never shown, so 39 vehicles and an engine make two pages of one.
+TEST_F(MegaManagerFixture, TheBranchPagesCountTheFactorysComponentsThoughNoneIsShown) {
+    for (int i = 1; i <= 39; ++i) mm().branchCars.push_back(car(i, "Model" + std::to_string(i)));
+    FactoryModCarItem engine = car(0, "Straight six");
+    engine.engineContract = true;
+    mm().branchCars.push_back(engine);
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton
+    press("Button_MM_MODBranches");
+    EXPECT_EQ(textOf("Label_MMBranch_Page"), "Page 1 of 2");
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getNumberOfItems(), 40u);
+    press("Button_MMBranch_PageRight");
+    EXPECT_EQ(textOf("Label_MMBranch_Page"), "Page 2 of 2");
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getNumberOfItems(), 1u);
 }
 
 TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
@@ -367,6 +399,12 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
     // The city's name in the labels' size 12, its picture beside it.
     EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("Label_CityInfo_Name")).getTextSegments().front().font, fake->getFontName(1, 12));
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_City").getImageName(), "city.png");
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_Flag").getImageName(), "flag.png");
+    // A city that names no flag shows none, not the one shown before.
+    mm().flag = "";
+    press("Button_MM_MODMarketing");
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_Flag").getImageName(), "");
+    calls();
     auto& kinds = w<gui::ComboBox>("Combo_Marketing");
     // Newspapers: maximum 2000 x 0.00001 x (1000000 div 4) + 10 = 5010.
     kinds.selectItem(0);
@@ -380,8 +418,9 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
     } cases[] = {
         {"2505", {"saveMarketing(10,0,2505,0.5)", "log(Marketing budget changed)"}, ""},
         {"", {"saveMarketing(10,0,0,0)", "log(Marketing budget changed)"}, ""},
-        {"5011", {}, "Type the budget as a whole number from 0 to 5010."},
-        {"1,000", {}, "Type the budget as a whole number from 0 to 5010."},
+        // Above the maximum the share passes 1; the leading digits are the amount.
+        {"5011", {"saveMarketing(10,0,5011,1.0002)", "log(Marketing budget changed)"}, ""},
+        {"1,000", {"saveMarketing(10,0,1,0.000199601)", "log(Marketing budget changed)"}, ""},
     };
     // The same share for every branch city: a quarter of Brenton's 5010.
     setBox("TextBox_Market_Numbers", "1252");
@@ -457,7 +496,12 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     marketing.selectItem(0);
     EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Newspapers:         $1,000");
     press("Button_CloneMarketingSelected");
-    EXPECT_EQ(calls(), (std::vector<std::string>{"cloneMarketing(20,10)", "log(Changes saved)"}));
+    // Opening the marketing copy is logged, that of the distribution only once it is made.
+    EXPECT_EQ(calls(), (std::vector<std::string>{"log(Opened the copy of another city's marketing)",
+                                                 "cloneMarketing(20,10)", "log(Changes saved)"}));
+    press("Button_MM_MODBranches");
+    press("Button_MM_CarSelection_CloneDistrobution");
+    EXPECT_TRUE(calls().empty());
 }
 
 namespace {
@@ -763,6 +807,10 @@ TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
             EXPECT_EQ(v, t.value) << t.text;
         }
     }
+    // A typed monthly build is its leading digits, 0 without any, and stops at 999,999,999.
+    for (auto [text, build] : {std::pair<const char*, std::int64_t>{"1500", 1500}, {"", 0}, {"x12", 0}, {"12abc", 12},
+                               {"1,500", 1}, {"999999999", 999999999}, {"99999999999999999999", 999999999}})
+        EXPECT_EQ(office::typedBuild(text), build) << text;
 }
 
 TEST(MegaManagerFigures, DistrictRatingsListsRingAndSpendingPerInhabitant) {
@@ -826,9 +874,10 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val"), "$3,000,000");
     // 3,000,000 over 1,500,000 people in each of the two cities.
     EXPECT_EQ(textOf("Label_Panel_Marketing_PerPerson_Val"), "$1.00");
-    // A district's page changes no single city.
-    EXPECT_FALSE(shown("Button_Market_Numbers_Save"));
+    // A district's page sets its budgets but copies into no city and locks no single one.
+    EXPECT_TRUE(shown("Button_Market_Numbers_Save"));
     EXPECT_FALSE(shown("Button_Market_Numbers_CloneMarketing"));
+    EXPECT_FALSE(shown("CheckBox_Marketing_LockCity"));
     // The arrows walk the countries and skip the placeholder: Suden, then all cities.
     press("Button_MM_RightArrow");
     EXPECT_EQ(textOf("Label_MM_City"), "Suden");
@@ -844,21 +893,39 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_EQ(mm().districtsAsked.back(), (std::vector<int>{10, 20}));
     EXPECT_EQ(textOf("Combo_MM_SelectCountry"), "None");
     EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val"), "$3,000,500");
-    // A district without a finished factory of the player's has nothing to list, and says so.
+    EXPECT_EQ(textOf("TextBox_Market_Numbers"), "3000500");
+    // One medium over the district: its budget is the branch cities' sum, its maximum the sum of
+    // their maxima (5010 each), and a saved amount is split by each city's own maximum.
+    w<gui::ComboBox>("Combo_Marketing").selectItem(0);
+    EXPECT_EQ(textOf("TextBox_Market_Numbers"), "1000000");
+    calls();
+    setBox("TextBox_Market_Numbers", "5010");
+    press("Button_Market_Numbers_Save");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"saveMarketing(10,0,2505,0.5)", "saveMarketing(20,0,2505,0.5)",
+                                                 "log(Marketing budget changed)"}));
+    EXPECT_EQ(textOf("TextBox_Market_Numbers"), "5010");
+    // A district without a finished factory of the player's has nothing to list: the list stays
+    // empty and disabled.
     press("Button_MM_MODFactory");
     EXPECT_TRUE(shown("Panel_MM_ModFactory"));
-    EXPECT_FALSE(shown("Panel_MM_FactoryCars"));
+    EXPECT_TRUE(shown("Panel_MM_FactoryCars"));
     EXPECT_FALSE(w("List_MM_CarSelection").getEnabled());
-    EXPECT_EQ(textOf("Label_MM_NoVehiclesAvaliable"), "You have no finished factory in this district.");
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 0u);
+    EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
     EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(mm().districtFactoriesAsked.empty());
-    // The placeholder brings the city's own factory page back.
+    // The placeholder brings a city's own factory page back: the first factory city is picked,
+    // then the first branch city, which stays.
     w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(0);
+    EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setLastFactoryCity(30)"}));
     EXPECT_TRUE(shown("Panel_MM_ModFactory"));
-    EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
+    // Brenton's factory lists nothing: the city's own notice.
+    EXPECT_EQ(textOf("Label_MM_NoVehiclesAvaliable"), fake->getWord(3370));
     EXPECT_TRUE(w("List_MM_CarSelection").getEnabled());
     w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(1);
-    EXPECT_TRUE(shown("Label_MM_NoVehiclesAvaliable"));
+    EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
+    EXPECT_FALSE(w("List_MM_CarSelection").getEnabled());
     // Picking a city leaves district mode.
     w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(1);
     EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
@@ -981,9 +1048,9 @@ TEST_F(MegaManagerFixture, ChartButtonsWriteTheirPageForTheCityOrDistrictAndOpen
         {"Button_MM_BranchSelected_CompetitionHeader_Graph", "", "writeChart(4,10,city,Van,,)",
          "branchCarTypeListCompetitionView.html"},
         {"Button_MM_SellFor_SellPrice_Graph", "1500", "writeChart(7,10,city,Van,1500,7)", "cityForSalePerCapita.html"},
-        // The price box's text is read as a price: separators and signs are refused.
-        {"Button_MM_SellFor_SellPrice_Graph", "1,500", "", ""},
-        {"Button_MM_SellFor_SellPrice_Graph", "-20", "", ""},
+        // The price box's text goes to the page as it stands; the page reads its leading digits.
+        {"Button_MM_SellFor_SellPrice_Graph", "1,500", "writeChart(7,10,city,Van,1,500,7)", "cityForSalePerCapita.html"},
+        {"Button_MM_SellFor_SellPrice_Graph", "", "writeChart(7,10,city,Van,,7)", "cityForSalePerCapita.html"},
         {"Button_MM_MarketingHeader_Graph", "", "writeChart(6,10,city,,,)", "selectedMarketingChartsView.html"},
     };
     for (const Case& c : cases) {
@@ -1722,8 +1789,10 @@ TEST_F(MegaManagerFixture, ATypedAmountMovesTheDistrictsBarsUntilItIsBuilt) {
     EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "0");
     EXPECT_FLOAT_EQ(lines.getPercentage(), 0);
     EXPECT_FLOAT_EQ(speed.getPercentage(), 0);
-    apply("1,500");
-    EXPECT_EQ(errorShown(), "Type the monthly build as a whole number, digits only.");
+    // The leading digits are the amount.
+    apply("633 a month");
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "633");
+    EXPECT_EQ(errorShown(), "");
     EXPECT_TRUE(calls().empty());  // fitting the bars writes nothing
 }
 

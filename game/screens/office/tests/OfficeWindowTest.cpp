@@ -283,6 +283,19 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              press("Button_MM_MODMarketing");
              scan.scan(officeSheet(), "MegaManager_Marketing");
              screenshot("Office_MegaManager_Marketing.png");
+             // The same page over all the cities, its budgets set for the district.
+             if (auto* country = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false));
+                 country && country->getNumberOfItems() > 1)
+                 country->selectItem(1);
+             scan.scan(officeSheet(), "MegaManager_MarketingDistrict");
+             screenshot("Office_MegaManager_MarketingDistrict.png");
+             closeWindows();
+             // With automatic production on, the factory page is its manager, named for the city.
+             data->autoProduce = true;
+             office->screen()->megaMenu();
+             scan.scan(officeSheet(), "MegaManager_AutoProduction");
+             screenshot("Office_MegaManager_AutoProduction.png");
+             data->autoProduce = false;
              closeWindows();
              return true;
          }},
