@@ -26,7 +26,9 @@ void copyMeshData(const Ogre::MeshPtr& mesh, VertexDataOf vertexDataOf, std::siz
         indexCount += sub->indexData->indexCount;
     }
     vertices = new Ogre::Vector3[vertexCount];
-    indices = new std::uint32_t[indexCount];
+    // Zeroed: a sub-mesh whose index count is no multiple of three leaves the array's tail
+    // unfilled, and a reader walking the whole count must meet vertex 0 there, not garbage.
+    indices = new std::uint32_t[indexCount]();
 
     std::size_t offset = 0, sharedOffset = 0, indexAt = 0;
     bool sharedCopied = false;

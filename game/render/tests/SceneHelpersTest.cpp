@@ -199,6 +199,7 @@ TEST_F(SceneHelpersTest, MeshDataCopiesSharedVerticesOnceAndOffsetsEachSubMeshsI
     EXPECT_TRUE(vertices[4].positionEquals(Ogre::Vector3(0, 10, 10), 1e-4f));
     const std::vector<std::uint32_t> filled(indices, indices + 12);
     EXPECT_EQ(filled, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(indices[12], 0u) << "the unfilled tail names vertex 0";
     delete[] vertices;
     delete[] indices;
     Ogre::MeshManager::getSingleton().remove(mesh);

@@ -254,8 +254,10 @@ void StudioScreen::toggleBodyDesignPanels(const std::string& source) {
     const char* const vehicle[] = {"Panel_Design_Car", "Panel_VehicleAndComponentsDesignLeft",
                                    "Panel_VehicleAndComponentsDesignLeft_Vehicle"};
     if (need(*sheet_, "Panel_Design_Car").getVisible()) {
-        for (const char* p : vehicle) need(*sheet_, p).hide();
+        need(*sheet_, vehicle[0]).hide();
         need(*sheet_, "Window_CancelConfirm").hide();
+        need(*sheet_, vehicle[1]).hide();
+        need(*sheet_, vehicle[2]).hide();
         hideWindowGroup(4);
         return;
     }
