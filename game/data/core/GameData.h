@@ -970,14 +970,19 @@ public:
     void addPricePages(const std::string& writer, const PricePoints& points, int price, const std::string& below,
                        std::vector<reports::PageText>& pages);
     std::map<std::int64_t, std::string> playerVehicleNames();
+    // The pie of a factory's lines: one slice a vehicle, then (when read) the free lines.
     std::string linesPiePage(const std::string& writer, const std::vector<std::string>& labels,
-                             const std::vector<std::int64_t>& lines);
+                             const std::vector<std::int64_t>& lines, bool endsWithFreeLines);
     // Numbered line chart pages of a family, one dataset text per item, linked page to page.
     void addLineChartPages(const LineChartFamily& family, const std::vector<std::string>& items,
                            std::vector<reports::PageText>& pages);
     // A view page showing chart pages in frames (body), under the report header links.
     void addChartsView(const std::string& writer, const std::string& page, const std::string& body,
                        std::vector<reports::PageText>& pages);
+    // One line of a line chart from the "LineGraphDataSet" template: its label and twelve
+    // months (slot 0 the newest), followed by ", ".
+    std::string chartLineDataSet(const std::string& writer, const std::string& label,
+                            const std::array<std::int64_t, 12>& slots);
     // A template filled for a page written on demand; a broken or missing template is logged
     // under writer and throws reports::PageNotWritten.
     std::string onDemandPage(const std::string& writer, const std::string& page, const std::string& templateName,

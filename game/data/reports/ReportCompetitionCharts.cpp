@@ -147,7 +147,7 @@ void GameData::writeCompetitionCharts(int kind, const std::vector<int>& cityIds,
     for (const std::string& item : order) {
         auto line = lines.find(item);
         if (line == lines.end() || !line->second.counted || !line->second.named) continue;
-        items.push_back(reports::chartDataSet(line->second.name, line->second.slots));
+        items.push_back(chartLineDataSet(writer, line->second.name, line->second.slots));
     }
 
     LineChartFamily family;

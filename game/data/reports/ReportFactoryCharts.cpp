@@ -45,11 +45,17 @@ std::map<std::int64_t, std::string> GameData::playerVehicleNames() {
 }
 
 std::string GameData::linesPiePage(const std::string& writer, const std::vector<std::string>& labels,
-                                   const std::vector<std::int64_t>& lines) {
-    std::string values;
-    for (std::int64_t n : lines) values += std::to_string(n) + " ,";
-    return onDemandPage(writer, kLinesPie, "RevenuesPie.html",
-                        {values, reports::chartColours(lines.size()), reports::chartLabels(labels), ""});
+                                   const std::vector<std::int64_t>& lines, bool endsWithFreeLines) {
+    // Every slice is followed by a comma but the free lines' slice, which closes the lists.
+    std::string values, colours, names;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool closing = endsWithFreeLines && i + 1 == lines.size();
+        values += std::to_string(lines[i]) + (closing ? "" : ",");
+        colours += closing ? " randomColor(0.5)" : " randomColor(0.5) ,";
+        // Names come from the save: escaped for the script string they stand in.
+        names += "'" + escapeScriptString(labels[i]) + (closing ? "'" : "',");
+    }
+    return onDemandPage(writer, kLinesPie, "RevenuesPie.html", {values, colours, names, ""});
 }
 
 void GameData::generateSelectedFactoryChartsPage(int city, int monthIndex, std::vector<reports::PageText>& pages) {
@@ -67,12 +73,14 @@ void GameData::generateSelectedFactoryChartsPage(int city, int monthIndex, std::
         lines.push_back(q.int64(0));
         labels.push_back(nameOf(q.int64(1)));
     }
+    bool freeLines = false;
     for (db::Query q = query("SELECT MaxCarsInProduction - CarsInProduction FROM FactoryInfo WHERE Company_ID = 0 AND "
                              "City_ID = ?",
                              {city});
          q.next();) {
         lines.push_back(q.int64(0));
         labels.push_back(word(14217));
+        freeLines = true;
     }
     // What each vehicle built in the twelve months; a row's month is its own.
     std::map<std::int64_t, Production> built;
@@ -90,14 +98,14 @@ void GameData::generateSelectedFactoryChartsPage(int city, int monthIndex, std::
         auto history = built.find(q.int64(0));
         auto name = names.find(q.int64(0));
         if (history == built.end() || name == names.end()) continue;
-        items.push_back(reports::chartDataSet(name->second, history->second.built));
+        items.push_back(chartLineDataSet(writer, name->second, history->second.built));
     }
     LineChartFamily family{writer, kFactoryChartPrefix, 8, monthIndex, word(12668), word(14213),
                            formatText(word(14214), getCityNameFromID(city)), ""};
     family.lastTitle = family.title;
     addLineChartPages(family, items, pages);
     addChartsView(writer, kFactoryView, kHistoryFrame + kLinesFrame, pages);
-    pages.push_back({kLinesPie, linesPiePage(writer, labels, lines)});
+    pages.push_back({kLinesPie, linesPiePage(writer, labels, lines, freeLines)});
 }
 
 void GameData::writeDistrictFactoryCharts(const std::vector<int>& cityIds, int monthIndex,
@@ -108,6 +116,7 @@ void GameData::writeDistrictFactoryCharts(const std::vector<int>& cityIds, int m
     std::vector<std::string> labels;
     std::vector<std::int64_t> lines;
     size_t slices = 0;
+    bool freeLines = false;
     for (db::Query q = query("SELECT TOTAL(Lines), Car_ID FROM CarManufactor WHERE Company_ID = 0 AND City_ID" +
                              inCities + " GROUP BY Car_ID");
          q.next();) {
@@ -123,6 +132,7 @@ void GameData::writeDistrictFactoryCharts(const std::vector<int>& cityIds, int m
         ++slices;
         lines.push_back(reports::wholeAmount(q.real(0)));
         labels.push_back(word(14217));
+        freeLines = true;
     }
     // A row holds its own month: one month on, it lines up with the sales charts' rows.
     std::map<std::int64_t, Production> history;
@@ -145,15 +155,15 @@ void GameData::writeDistrictFactoryCharts(const std::vector<int>& cityIds, int m
         auto p = history.find(q.int64(0));
         auto name = names.find(q.int64(0));
         if (p == history.end() || name == names.end()) continue;
-        items.push_back(reports::chartDataSet(formatText(word(14216), name->second), p->second.built) +
-                        reports::chartDataSet(formatText(word(14215), name->second), p->second.stock));
+        items.push_back(chartLineDataSet(writer, formatText(word(14216), name->second), p->second.built) +
+                        chartLineDataSet(writer, formatText(word(14215), name->second), p->second.stock));
     }
     LineChartFamily family{writer, kFactoryChartPrefix, 8, monthIndex, word(12668), word(14213), word(14212), ""};
     family.lastTitle = family.title;
     addLineChartPages(family, items, pages);
     // Past fifteen slices the pie is unreadable: the view shows the monthly chart alone then.
     addChartsView(writer, kFactoryView, kHistoryFrame + (slices > 15 ? "" : kLinesFrame), pages);
-    pages.push_back({kLinesPie, linesPiePage(writer, labels, lines)});
+    pages.push_back({kLinesPie, linesPiePage(writer, labels, lines, freeLines)});
 }
 
 void GameData::generateSelectedCityMarketingChartPage(const std::vector<int>& cityIds,
@@ -162,20 +172,23 @@ void GameData::generateSelectedCityMarketingChartPage(const std::vector<int>& ci
     // The player's budgets in the city; over several cities (a district) their sums.
     std::string columns;
     for (const auto& medium : kMedia) columns += std::string(columns.empty() ? "" : ", ") + "TOTAL(" + medium.column + ")";
-    std::vector<std::string> labels;
-    std::string values;
+    // Nine slices joined by commas, none after the last; the colours begin with a blank.
+    std::string values, colours, labels;
     for (db::Query q = query("SELECT " + columns + ", COUNT(*) FROM Marketing WHERE CompanyID = 0 AND City IN (" +
                              joinCityList(cityIds) + ")");
          q.next();) {
         if (q.int64(9) == 0) break;  // no row of the player's there: an empty pie
+        colours = " ";
         for (int k = 0; k < 9; ++k) {
-            values += std::to_string(reports::wholeAmount(q.real(k))) + " ,";
-            labels.push_back(word(kMedia[k].word) + kMedia[k].after);
+            const std::string comma = k ? "," : "";
+            values += comma + std::to_string(reports::wholeAmount(q.real(k)));
+            colours += comma + "randomColor(0.5) ";
+            labels += comma + "'" + escapeScriptString(word(kMedia[k].word) + kMedia[k].after) + "'";
         }
     }
     addChartsView(writer, "selectedMarketingChartsView.html",
                   "<iframe src=\"SelectedCityMarketingPieChart.html\" width=\"100%\" height=\"100%\"></iframe>", pages);
     pages.push_back({"SelectedCityMarketingPieChart.html",
                      onDemandPage(writer, "SelectedCityMarketingPieChart.html", "RevenuesPie.html",
-                                  {values, reports::chartColours(labels.size()), reports::chartLabels(labels), ""})});
+                                  {values, colours, labels, ""})});
 }

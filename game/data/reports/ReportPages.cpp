@@ -137,11 +137,6 @@ std::string chartLabels(const std::vector<std::string>& labels) {
     return out;
 }
 
-std::string lineDataSet(const std::string& label, const std::string& values, const char* colour) {
-    return "{ label: \"" + escapeScriptString(label) + "\", data: [" + values + "], fill: true, backgroundColor: \"" +
-           colour + "\", borderColor: \"" + colour + "\" }, ";
-}
-
 std::string chartHeight(std::size_t entries) {
     return entries > 40 ? "height=\"" + std::to_string(5 * entries) + "\"" : std::string();
 }

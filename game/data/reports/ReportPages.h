@@ -68,8 +68,6 @@ std::string quotedTitle(const std::string& title);
 std::string chartColours(std::size_t entries);
 // Chart labels: each label script-escaped between double quotes, followed by " ,".
 std::string chartLabels(const std::vector<std::string>& labels);
-// A line of a line chart: its (plain) label, values and fill colour, followed by ", ".
-std::string lineDataSet(const std::string& label, const std::string& values, const char* colour);
 // "height=\"5 x entries\"" above 40 entries, else empty.
 std::string chartHeight(std::size_t entries);
 

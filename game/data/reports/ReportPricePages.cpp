@@ -37,11 +37,6 @@ float regionalPopularity(const CarTypeRecord& type, int region) {
     }
 }
 
-const char* const kSalesBreakdownScripts =
-    "<link rel=\"stylesheet\" href=\"../js/css/jquery.dataTables.min.css\">\n"
-    "<script src=\"../js/jquery.min.js\"></script>\n<script src=\"../js/jquery.dataTables.min.js\"></script>\n"
-    "<script src=\"../js/dataTables.natural.js\"></script>\n";
-
 }  // namespace
 
 // The points x = 0, 0.1, ... 5.9 of the price per head: the price's label (capita x x), the
@@ -241,18 +236,17 @@ std::string GameData::generateCitySalesBreakdown(int city, const std::string& ca
     RandomGenerator draws = *random_;
     computeVehicleMarket(draws, market, &preview);
 
-    std::string result = kSalesBreakdownScripts;
-    result += "<br><i>" + reportWord(52) + "</i><br><br>\n<h2><center>" +
-              escapeHtmlText(getCarNameFromID(vehicle, true)) + "</center></h2><br><br>";
-    result += "<table class=\"display steps\"><thead><tr><th>" + reportWord(2065) + "</th><th>" + reportWord(2066) +
-              "</th><th>" + reportWord(2067) + "</th></tr></thead><tbody>";
+    std::string result = "<br><i>" + reportWord(52) + "</i><br><br>\n<h2><center>" +
+                         escapeHtmlText(getCarNameFromID(vehicle, true)) + "</center></h2><br><br>";
+    result += "<Table border=\"2px\"><tr><th>" + reportWord(2065) + "</th><th>" + reportWord(2066) + "</th><th>" +
+              reportWord(2067) + "</th></tr>";
     for (const ScoreStep& step : preview.steps) {
         const auto formula = reports::fillTemplate(step.formula, step.figures);
         result += "<tr><td style=\"word-wrap: break-word\">" + reportWord(step.word) + "</td><td>" +
                   escapeHtmlText(formula ? *formula : step.formula) + "</td><td>" + escapeHtmlText(step.result) +
                   "</td></tr>";
     }
-    result += "</tbody></table><br><br><br>\n";
+    result += "</table><br><br><br>\n";
 
     // The offers of the vehicle's type in the city, the best sellers first; among equal sales
     // the later offer first.
@@ -270,9 +264,11 @@ std::string GameData::generateCitySalesBreakdown(int city, const std::string& ca
     }
     std::reverse(ranking.begin(), ranking.end());
     std::stable_sort(ranking.begin(), ranking.end(), [](const Ranked& a, const Ranked& b) { return a.sales > b.sales; });
+    // The total heads the ranking, under the column names.
     result += "<h2><center>" + reportWord(2097) + "</center></h2>\n";
-    result += "<table class=\"display\" id=\"salesRanking\"><thead><tr><th>" + reportWord(117) + "</th><th>" +
-              reportWord(2097) + "</th><th>" + reportWord(2067) + "</th></tr></thead><tbody>";
+    result += "<Table border=\"2px\"><tr><th>" + reportWord(117) + "</th><th>" + reportWord(2097) + "</th><th>" +
+              reportWord(2067) + "</th></tr><tr><td style=\"word-wrap: break-word\">" + reportWord(11000) +
+              "</td><td>" + addThousandsSeparators(longLongToString(total)) + "</td></tr>";
     for (const Ranked& r : ranking) {
         const std::string name = escapeHtmlText(getCarNameFromID(r.car, true));
         const bool selected = r.car == vehicle;
@@ -280,9 +276,6 @@ std::string GameData::generateCitySalesBreakdown(int city, const std::string& ca
                   addThousandsSeparators(longLongToString(r.sales)) + "</td><td>" +
                   addThousandsSeparators(intToString(r.score)) + "</td></tr>";
     }
-    result += "</tbody><tfoot><tr><td style=\"word-wrap: break-word\">" + reportWord(11000) + "</td><td>" +
-              addThousandsSeparators(longLongToString(total)) + "</td><td></td></tr></tfoot></table><br><br><br>\n";
-    result += "<script>\n$(document).ready(function () { $('#salesRanking').DataTable({ paging: false, searching: false, "
-              "info: false, order: [[1, 'desc']], columnDefs: [{ type: 'natural', targets: [1, 2] }] }); });\n</script>\n";
+    result += "</table><br><br><br>\n";
     return result;
 }

@@ -29,11 +29,11 @@ std::string timelineFile(int page) {
 // Builds a set of pages and writes it whole: false, with nothing written, when a query
 // failed or a page could not be built or written.
 template <class Build>
-bool writeWholeSet(GameData& gd, const char* writer, Build build) {
+bool writeWholeSet(GameData& gd, const char* writer, Build build, const char* errorLabel = nullptr) {
     std::vector<reports::PageText> pages;
     bool built = false;
     try {
-        gd.guarded(writer, [&] {
+        gd.guarded(errorLabel ? errorLabel : writer, [&] {
             build(pages);
             built = true;
         });
@@ -55,7 +55,8 @@ namespace reports {
 
 void getRacingAndAwardsHistoryForVehicle(GameData& gd, int carId, int& wins, int& championships, int& regional,
                                          int& global, int& bestOf) {
-    gd.guarded("getRacingAndAwardsHistoryForVehicle", [&] {
+    // The log line names the operation with no period after it.
+    gd.guarded("\nException Occured getRacingAndAwardsHistoryForVehicle\n", [&] {
         for (db::Query q = gd.query("SELECT TOTAL(Wins), TOTAL(ManuChamp) FROM RacingChamps WHERE CarID = ?", {carId}); q.next();) {
             wins = static_cast<int>(q.real(0));
             championships = static_cast<int>(q.real(1));
@@ -117,32 +118,34 @@ bool makeRacingAndAwardsHistoryForVehicleReport(GameData& gd, int carId) {
         pages.push_back({page, gd.onDemandPage(writer, page, "baseReports.html",
                                                {gd.reportHeaderLinksText(), title, racingHead, racingHead, racingRows, "",
                                                 "", "", awards, "1, 2, 3, 4, 5, 6 ", " 1 "})});
-    });
+    }, "\nException Occured makeRacingAndAwardsHistoryForVehicleReport\n");
 }
 
 bool generateShowroomSalesCharts(GameData& gd, int carId, int kind) {
     if (kind != 1 && kind != 2) return false;
     const char* writer = "generateShowroomSalesCharts";
     return writeWholeSet(gd, writer, [&](std::vector<PageText>& pages) {
-        std::vector<std::string> labels;
-        std::vector<std::int64_t> values;
+        // Each period " \"label\"," and its sales " n,", the columns as they are stored.
+        std::string labels, values;
         db::Query q = kind == 1
                           ? gd.query("SELECT Sales, Year FROM YearlyAutoBreakdown WHERE CarID = ? ORDER BY ROWID", {carId})
                           : gd.query("SELECT Sales, Year, Month FROM MonthlyAutoBreakdown WHERE CarID = ? ORDER BY ROWID",
                                   {carId});
         while (q.next()) {
-            labels.push_back(kind == 1 ? q.text(1) : q.text(2) + "/" + q.text(1));
-            values.push_back(q.int64(0));
+            labels += " \"" + escapeScriptString(kind == 1 ? q.text(1) : q.text(2) + "/" + q.text(1)) + "\",";
+            values += " " + escapeScriptString(q.text(0)) + ",";
         }
         const std::string vehicle = gd.getCarNameFromID(carId, true);
         const std::string chart = kind == 1 ? "showroomYearlyChart.html" : "showroomMonthlyChart.html";
         auto js = [&](const std::string& text) { return escapeScriptString(text); };
         const std::string title = formatText(gd.word(kind == 1 ? 10913 : 10910), vehicle);
         pages.push_back({"showroomChart.html", gd.onDemandPage(writer, "showroomChart.html", "JustChartsPage.html",
-                                                            {gd.reportHeaderLinksText(), reports::chartFrames({chart}), "", "", ""})});
+                                                            {gd.reportHeaderLinksText(), reports::chartFrames({chart}), "", ""})});
         pages.push_back({chart, gd.onDemandPage(writer, chart, "GenericLineChart.html",
-                                             {reports::chartLabels(labels),
-                                              reports::lineDataSet(vehicle, reports::chartValues(values), "rgba(0,90,200,0.5)"),
+                                             {labels,
+                                              gd.onDemandPage(writer, chart, "LineGraphDataSet",
+                                                              {js(vehicle), values, "false", ""}) +
+                                                  ", ",
                                               js(gd.word(kind == 1 ? 10915 : 2246)), js(gd.word(10914)), js(title), "", ""})});
     });
 }
@@ -247,7 +250,10 @@ bool generateShowroomComponentsChart(GameData& gd) {
             }
         }
         auto w = [&](int id) { return escapeHtmlText(gd.word(id)); };
-        const std::string head = headerCells({w(12406), w(1558), w(12534), w(131), w(1902), w(1738), w(12398)});
+        // The first four headings each end their line.
+        std::string head;
+        for (int id : {12406, 1558, 12534, 131}) head += "<th><b>" + w(id) + "</b></th>\n";
+        head += headerCells({w(1902), w(1738), w(12398)});
         std::string rows;
         for (Kind& k : kinds)
             for (db::Query q = gd.query(std::string("SELECT Name, ") + k.id + ", Status, " + k.year + " FROM " + k.table +
@@ -263,7 +269,7 @@ bool generateShowroomComponentsChart(GameData& gd) {
                          gd.onDemandPage(writer, "LifetimeComponentProduction.html", "baseReportsOrdered.html",
                                          {gd.reportHeaderLinksText(), w(12400), head, head, rows, "", "", "", "",
                                           "0, \"asc\"", ""})});
-    });
+    }, "generateShowroomComponentsChart..");
 }
 
 }  // namespace reports

@@ -21,7 +21,7 @@ std::string monthLabels(int monthIndex) {
     for (int n = 12; n >= 1; --n) {
         const int d = monthIndex - n;
         const int m = d % 12, y = d / 12;
-        out += " \"" + std::to_string(m == 0 ? 12 : m) + "/" + std::to_string(m == 0 ? y - 1 : y) + "\" ,";
+        out += " \"" + std::to_string(m == 0 ? 12 : m) + "/" + std::to_string(m == 0 ? y - 1 : y) + " \",";
     }
     return out;
 }
@@ -44,11 +44,15 @@ std::string monthValues(const std::array<std::int64_t, 12>& slots) {
     return out;
 }
 
-std::string chartDataSet(const std::string& label, const std::array<std::int64_t, 12>& slots) {
-    return "{ label: \"" + escapeScriptString(label) + "\", data: [" + monthValues(slots) + "], fill: false }, ";
-}
-
 }  // namespace reports
+
+std::string GameData::chartLineDataSet(const std::string& writer, const std::string& label,
+                                  const std::array<std::int64_t, 12>& slots) {
+    // The label is a name from the save: escaped for the script string it stands in.
+    return onDemandPage(writer, "LineGraphDataSet", "LineGraphDataSet",
+                        {escapeScriptString(label), reports::monthValues(slots), "false", ""}) +
+           ", ";
+}
 
 std::string GameData::onDemandPage(const std::string& writer, const std::string& page, const std::string& templateName,
                                    const std::vector<std::string>& args) {
@@ -67,7 +71,8 @@ void GameData::addLineChartPages(const LineChartFamily& family, const std::vecto
         // Only pages that this request writes are linked: the last one has no Next.
         std::string links;
         if (p + 1 < count)
-            links += "<a href=\"" + family.prefix + std::to_string(number + 1) + ".html\">" + reportWord(14346) + "</a><br>";
+            links += "<a href=\"" + family.prefix + std::to_string(number + 1) + ".html\">" + reportWord(14346) + "</a>" +
+                     (p > 0 ? "<br>" : "");
         if (p > 0)
             links += "<a href=\"" + family.prefix + std::to_string(number - 1) + ".html\">" + reportWord(14347) + "</a><br>";
         const std::string name = family.prefix + std::to_string(number) + ".html";
@@ -81,7 +86,7 @@ void GameData::addLineChartPages(const LineChartFamily& family, const std::vecto
 
 void GameData::addChartsView(const std::string& writer, const std::string& page, const std::string& body,
                              std::vector<reports::PageText>& pages) {
-    pages.push_back({page, onDemandPage(writer, page, "JustChartsPage.html", {reportHeaderLinks_, body, "", "", ""})});
+    pages.push_back({page, onDemandPage(writer, page, "JustChartsPage.html", {reportHeaderLinks_, body, "", ""})});
 }
 
 bool GameData::generateWorldMapChart(int kind, const std::string& a, const std::string& b, const std::string& c,
@@ -115,7 +120,8 @@ bool GameData::writeWorldMapCharts(int kind, const std::string& cityText, const 
     std::vector<reports::PageText> pages;
     bool built = false;
     try {
-        built = guarded(writer, [&] {
+        // The label's closing blank makes the log line "Exception Occured <writer> " as it stands.
+        built = guarded(writer + " ", [&] {
             if (district) {
                 if (kind <= 4) writeCompetitionCharts(kind, *ids, second, t, true, pages);
                 else if (kind == 5) writeDistrictFactoryCharts(*ids, t, pages);

@@ -27,7 +27,5 @@ namespace reports {
 int leadingNumber(const std::string& text);
 // Twelve months of a figure, slot 0 the newest, written oldest first as "v, " each.
 std::string monthValues(const std::array<std::int64_t, 12>& slots);
-// One line of a line chart: its (plain) label and twelve months, followed by ", ".
-std::string chartDataSet(const std::string& label, const std::array<std::int64_t, 12>& slots);
 
 }  // namespace reports

@@ -176,19 +176,14 @@ void GameData::racingSeriesChassisAndGearboxContracts() {
         const int start = (year + 1) * 12;
         std::int64_t request = readInt64("SELECT IFNULL(MAX(IndexID), 0) + 1 FROM ContractRequests", {}, 1);
 
-        // Up to three series never supplied, picked with the game's generator so a seeded game
-        // repeats its picks; then every series whose supply has run out.
-        std::vector<int> fresh, list;
+        // Up to three series never supplied, in the database's random order; then every series
+        // whose supply has run out.
+        std::vector<int> list;
         for (db::Query q = query("SELECT IndexID FROM Racing WHERE Year <= ?1 AND Death >= ?1 AND Supply IN (2, 3) AND "
-                                 "(SuppliedChassisYearEnd = -1 OR SuppliedGearboxYearEnd = -1) ORDER BY IndexID",
+                                 "(SuppliedChassisYearEnd = -1 OR SuppliedGearboxYearEnd = -1) ORDER BY RANDOM() LIMIT 3",
                                  {year});
              q.next();)
-            fresh.push_back(q.integer(0));
-        for (int i = 0; i < 3 && !fresh.empty(); ++i) {
-            const std::size_t pick = random_->nextIntUpTo(static_cast<std::uint32_t>(fresh.size() - 1));
-            list.push_back(fresh[pick]);
-            fresh.erase(fresh.begin() + static_cast<std::ptrdiff_t>(pick));
-        }
+            list.push_back(q.integer(0));
         for (db::Query q = query("SELECT IndexID FROM Racing WHERE Year <= ?1 AND Death >= ?1 AND Supply IN (2, 3) AND "
                                  "((SuppliedChassisYearEnd != -1 AND SuppliedChassisYearEnd <= ?1) OR "
                                  "(SuppliedGearboxYearEnd != -1 AND SuppliedGearboxYearEnd <= ?1)) ORDER BY IndexID",

@@ -14,6 +14,7 @@
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/PartsModification.h"
 #include "screens/studio/PortfolioView.h"
@@ -147,8 +148,10 @@ void PartLoader::showVehicleInViewList() {
     list.scrollChildIntoView(selected.front());
 }
 
-void PartLoader::showText(const std::string& name, const std::string& text) {
-    need<gui::TextUser>(sheet_, name).setText(text, s_.getFontName(1, 12, true), gui::ColourValue::White);
+void PartLoader::showText(const std::string& name, const std::string& text, bool withoutOffset) {
+    gui::Widget& box = need(sheet_, name);
+    // Dark on light fields; the default field is dark, where black could not be read.
+    dynamic_cast<gui::TextUser&>(box).setText(text, s_.getFontName(1, 12, withoutOffset), common::boxTextColour(box));
 }
 
 void PartLoader::loadPartIntoDesigner(int k) {
@@ -245,7 +248,11 @@ void PartLoader::loadPartIntoDesigner(int k) {
         const std::string name = design::nextFreeDesignName(storedName, [&](const std::string& candidate) {
             return data_.duplicateNameChecker(candidate, k + 1, 0, "", "", "");
         });
-        showText(kind.nameBox, name);
+        // The chassis name box is written in its own font; the others keep theirs.
+        if (k == 0)
+            showText(kind.nameBox, name, true);
+        else
+            need<gui::TextUser>(sheet_, kind.nameBox).setText(name);
         if (name.empty()) screen_.showError(formatPattern(s_.getWord(35600), 35600, storedName), true);
     }
     if (need(sheet_, kind.panel).getVisible()) {

@@ -40,7 +40,8 @@ public:
 private:
     // The id of the picked part of kind k, -1 when none.
     long long pickedPartId(int k) const;
-    void showText(const std::string& name, const std::string& text);
+    // A combo box's or name box's shown text in the normal font at 12.
+    void showText(const std::string& name, const std::string& text, bool withoutOffset = false);
 
     StudioServices& s_;
     GameData& data_;

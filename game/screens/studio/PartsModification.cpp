@@ -198,7 +198,8 @@ void PartsModification::openModifyWindow(const std::string& widget) {
     fillPage();
     gui::List& list = need<gui::List>(sheet_, "List_LoadModableParts");
     if (count > 0 && list.getNumberOfItems() > 1) list.selectItem(1);
-    if (count > 0) need(sheet_, std::string(kind.stem) + "ModPartMed").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    // Pressed also with nothing listed: with no part picked it sounds the error once more.
+    need(sheet_, std::string(kind.stem) + "ModPartMed").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
 }
 
 void PartsModification::fillPage() {
@@ -590,8 +591,10 @@ void PartsModification::endProduction(const std::string& widget) {
     int line = -1;
     const int at = selectedPart(&line);
     if (line < 0) {
+        // The error window sounds the error, and the closed question once more.
         showError(word(1788));
         closeConfirm();
+        s_.playSound("Error");
         return;
     }
     const int k = kindIndex(view_.modifyKind);

@@ -113,7 +113,10 @@ void PortfolioView::bind() {
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
     order.selectItem(0);
     need<gui::CheckBox>(sheet_, "Combo_ViewActiveParts").setChecked(true);
-    need<gui::List>(sheet_, "List_ViewParts").clearItems();
+    gui::List& list = need<gui::List>(sheet_, "List_ViewParts");
+    list.clearItems();
+    // A second click on the chosen line lets the player leave the list with none chosen.
+    list.setUnselectable(true);
     auto reload = [this](const gui::EventArgs& a) {
         guiGuarded([&] { openViewParts(a.widget ? a.widget->getName() : std::string()); });
     };
@@ -221,12 +224,12 @@ void PortfolioView::fillViewPartsPage() {
         std::vector<int> headers;
         std::vector<std::vector<std::string>> rows;
         if (kind == 0) {
-            headers = {1434, 132, 1452, 840, 123};
+            headers = {1434, 337, 1452, 840, 123};
             for (const ChassisListItem& c : viewChassisList)
                 rows.push_back({partStatus(c.inDevelopment, c.remainingTurns, c.status), c.name,
                                 intToString(c.yearBuilt), intToString(static_cast<int>(c.overall)), money(c.unitCost)});
         } else if (kind == 1) {
-            headers = {1434, 132, 1452, 871, 840, 123};
+            headers = {1434, 337, 1452, 871, 840, 123};
             for (const EngineListItem& e : viewEngineList)
                 rows.push_back({partStatus(e.inDevelopment, e.remainingTime, e.status), e.name,
                                 intToString(e.yearBuilt),
@@ -235,7 +238,7 @@ void PortfolioView::fillViewPartsPage() {
                                     : word(108) + " " + e.layout,
                                 intToString(e.overallRating), money(e.unitCost)});
         } else if (kind == 2) {
-            headers = {1434, 132, 1452, 816, 667, 123};
+            headers = {1434, 337, 1452, 816, 667, 123};
             for (const GearboxListItem& g : viewGearboxList)
                 rows.push_back({partStatus(g.inDevelopment, g.remainingTurns, g.status), g.name,
                                 intToString(g.yearBuilt), formatPattern(word(1478), 1478, g.gears) + " " + g.gearboxType,

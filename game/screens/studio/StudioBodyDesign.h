@@ -41,6 +41,7 @@ public:
     void openBodyDesign(const std::string& button) override { handleBodyDesignPicker(button); }
     VehicleBodyFigures measure() override;
     void testAerodynamics() override { designer_.computeBodyAerodynamics(); }
+    void alignFloorToBody() override { scene_.alignRoomFloorToCar(); }
     int saveBody() override { return saveBodyToDatabase(); }
     bool loadStoredBody(int carId) override { return loadBodyFromDatabase(carId); }
     void destroyBody() override { scene_.removeBody(); }

@@ -39,6 +39,8 @@ public:
     virtual VehicleBodyFigures measure() = 0;
     // Runs the body's aero test (the ratings window and the build ask for it).
     virtual void testAerodynamics() {}
+    // Moves the room's floor under the body.
+    virtual void alignFloorToBody() {}
     // Stores the body in the save database: its id, or -1 when it could not be stored.
     virtual int saveBody() = 0;
     // Rebuilds a stored vehicle's body on the scene; false when none is on file.
@@ -126,6 +128,9 @@ public:
     bool subModelMode = false, modifyChassisPick = false, autoBuildInProgress = false;
     bool estimateSuspended = false, slidersSetByCode = false;
     float vehicleEstimateBias = 0, vehicleEstimateSpread = 0;
+    // OverallVAL of the player's factory in the headquarters city (0 without one): a well
+    // kept works shortens the design months.
+    float hqFactoryOverallValue = 0;
     int vehiclePassengers = 0;
     // Quality, Power, ManuReq, DesignReq, Safety, Luxury, Performance, Fuel, Cargo,
     // Drivability, Dependability, Overall, TypeRating.

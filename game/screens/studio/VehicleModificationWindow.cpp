@@ -183,11 +183,9 @@ void VehicleModificationWindow::openVehiclesWindow(const std::string& widget) {
     data_.retreiveTrimLists(modableVehicles, ended.getChecked(), vehicleListOrder(sheet_));
     modVehiclesPageCount = static_cast<int>(modableVehicles.size()) / kPageRows + 1;
     modVehiclesPage = 1;
-    if (modableVehicles.empty() && !ended.getChecked()) {
-        // With nothing in production the ended designs are listed (the box's handler runs).
-        ended.setChecked(true);
-        return;
-    }
+    // With nothing in production the ended designs are listed: the box's handler runs at
+    // once, and this call then goes on with the list that run loaded.
+    if (modableVehicles.empty() && !ended.getChecked()) ended.setChecked(true);
     if (modableVehicles.empty()) {
         showError(word(12654));
         return;
@@ -344,7 +342,9 @@ void VehicleModificationWindow::selectModifiableVehicle() {
             closeSetup();
         }
     }
-    setText(s_, need(sheet_, "TextBox_ModVehicle_CarSubName"), car.SubName);
+    // Dark on a light field; the default field is dark, where black could not be read.
+    gui::Widget& subName = need(sheet_, "TextBox_ModVehicle_CarSubName");
+    dynamic_cast<gui::TextUser&>(subName).setText(car.SubName, s_.getFontName(1, 12), common::boxTextColour(subName));
     const struct {
         const char* button;
         const char* label;
@@ -499,7 +499,11 @@ void VehicleModificationWindow::loadIntoDesigner() {
     }
     need(sheet_, "Panel_ModCarSetup").hide();
     subBox.hide();
-    if (vehicle_.body().hasBody()) vehicle_.body().testAerodynamics();
+    // The rebuilt body stands on the room's floor before its aero test.
+    if (vehicle_.body().hasBody()) {
+        vehicle_.body().alignFloorToBody();
+        vehicle_.body().testAerodynamics();
+    }
     vehicle_.estimateVehicleDesign();
 }
 
@@ -610,8 +614,10 @@ void VehicleModificationWindow::confirmEndProduction() {
     int line = -1;
     selectedVehicle(&line);
     if (line < 0) {
+        // The error window sounds the error, and the closed question once more.
         showError(word(1788));
         closeConfirm();
+        s_.playSound("Error");
         return;
     }
     // The vehicle the confirmation was asked for, if the list still holds it.

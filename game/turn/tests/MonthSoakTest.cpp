@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <map>
 
 #include "db/Query.h"
 #include "db/SQLiteDatabase.h"
 #include "turn/GameDataMonthEndServices.h"
+#include "turn/MonthEnd.h"
 #include "turn/WholeMonth.h"
 #include "turn/tests/DefaultWorld.h"
 
@@ -79,9 +81,31 @@ struct PlayersTrade {
     std::int64_t built = 0, sold = 0;
 };
 
+// The month end's step that builds the month's vehicles.
+constexpr int kProductionStep = 5;
+
+// Runs the month end step by step, as runWholeMonth does, and reads what each vehicle built
+// right after the production step: a later step may remove a line that built and shipped this
+// month (a bankrupt rival's factory sold for its buyer), and its count with it. afterStep, when
+// set, runs after each step with the step's number.
+MonthEnd::Outcome runMonthReadingBuilds(GameData& gd, std::map<int, std::int64_t>& built,
+                                        const std::function<void(int)>& afterStep) {
+    GameDataMonthEndServices services(gd);
+    MonthEnd month(services);
+    month.start();
+    MonthEnd::Outcome outcome;
+    for (int step = 0; (outcome = month.runNextStep()) == MonthEnd::Outcome::Continue; ++step) {
+        if (step == kProductionStep)
+            built = perCar(gd, "SELECT Car_ID, TOTAL(CurrentMonth_Build) FROM CarManufactor GROUP BY Car_ID");
+        if (afterStep) afterStep(step);
+    }
+    return outcome;
+}
+
 // Plays months one after the other, checking each; false (with the failure recorded) at the
 // first broken month.
-void playMonths(DefaultWorld& world, int months, PlayersTrade* trade = nullptr) {
+void playMonths(DefaultWorld& world, int months, PlayersTrade* trade = nullptr,
+                const std::function<void(int)>& afterStep = {}) {
     GameData& gd = world.gd();
     for (int i = 0; i < months; ++i) {
         const int year = gd.getCurrentYear(true), month = gd.getCurrentTurn(true);
@@ -89,7 +113,9 @@ void playMonths(DefaultWorld& world, int months, PlayersTrade* trade = nullptr) 
         auto before = stock(gd);
         const std::int64_t cash = playersCash(gd);
         notePlayersEventCharges(gd);
-        ASSERT_EQ(runWholeMonth(gd), MonthEnd::Outcome::ToOffice) << "the month end closing " << when;
+        std::map<int, std::int64_t> built;
+        ASSERT_EQ(runMonthReadingBuilds(gd, built, afterStep), MonthEnd::Outcome::ToOffice)
+            << "the month end closing " << when;
         // The books: the player's cash moved by the month's result, to the dollar, less what
         // the month's events charged.
         ASSERT_EQ(playersCash(gd) - cash, playersMonthResult(gd) - playersEventCharges(gd))
@@ -106,7 +132,6 @@ void playMonths(DefaultWorld& world, int months, PlayersTrade* trade = nullptr) 
         // Sold this month <= the stock before it + built this month + what a supplier delivered
         // under a supply contract to the buyer's own model (ProjectID is minus that model's id);
         // never a negative stock.
-        auto built = perCar(gd, "SELECT Car_ID, TOTAL(CurrentMonth_Build) FROM CarManufactor GROUP BY Car_ID");
         auto supplied = perCar(gd, "SELECT -ProjectID, TOTAL(UnitsSoldThisMonth) FROM ContractsGranted WHERE "
                                    "ProjectID < 0 AND RequestType <= 1 GROUP BY ProjectID");
         for (auto& [car, sold] : perCar(gd, "SELECT Car_ID, TOTAL(Sold_This_Month) FROM CarDistro GROUP BY Car_ID"))
@@ -228,6 +253,44 @@ TEST(MonthSoak, TheSameSeedPlaysTheSameTwoYears) {
     }
     EXPECT_FALSE(digests[0].empty());
     EXPECT_EQ(digests[0], digests[1]);
+}
+
+// A rival's vehicle sells more this month than the stock left from the month before, so
+// some of what its line built this month; after the month's shipping the line's factory is
+// sold, as a bankrupt rival's is for its buyer. The month sold no more than it built.
+TEST(MonthSoak, UnitsOfALineRemovedAfterTheMonthsShippingWereBuilt) {
+    DefaultWorld world(1950, 11);
+    ASSERT_TRUE(world.created());
+    world.stockTheMarket(1);
+    GameData& gd = world.gd();
+    gd.saveOnExit = false;
+    playMonths(world, 1);
+    if (HasFatalFailure()) return;
+    const auto before = stock(gd);
+    std::int64_t car = 0, factory = 0;
+    auto sellAfterShipping = [&](int step) {
+        if (step != kProductionStep + 1) return;
+        // A rival's line in a factory of no other company, whose vehicle sold more than the
+        // stock it had.
+        auto sold = perCar(gd, "SELECT Car_ID, TOTAL(Sold_This_Month) FROM CarDistro GROUP BY Car_ID");
+        for (db::Query q = gd.query("SELECT Car_ID, Company_ID, Factory_ID, City_ID FROM CarManufactor WHERE "
+                                    "Company_ID > 0 AND CurrentMonth_Build > 0 AND Factory_ID NOT IN (SELECT "
+                                    "Factory_ID FROM FactoryInfo) ORDER BY Index_ID");
+             q.next();) {
+            const int c = q.integer(0);
+            if (sold[c] <= (before.count(c) ? before.at(c) : 0)) continue;
+            car = c;
+            factory = q.int64(2);
+            gd.exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Built_Cost) VALUES (" + q.text(2) + ", " +
+                    q.text(1) + ", " + q.text(3) + ", 0)");
+            ASSERT_TRUE(gd.sellFactory(q.integer(1), q.text(3)));
+            return;
+        }
+    };
+    playMonths(world, 1, nullptr, sellAfterShipping);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(car, 0) << "no rival sold beyond its stock from a line of its own";
+    EXPECT_EQ(gd.readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Factory_ID = " + std::to_string(factory), 0), 0);
 }
 
 // Every table of a save file, each as its rows' texts in order.

@@ -534,13 +534,13 @@ TEST_F(ReportBrowserTest, MapChartsPricePageAndMagazineRunAndDraw) {
     EXPECT_GT(client->coloured(), 5000);
     screenshot("map_price_chart.png");
     open("cityForSalePerCapita.html");
-    ASSERT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#salesRanking'))"), "true");
-    // The best seller first, and sorted as numbers the other way round.
-    EXPECT_EQ(evaluate(*browser, "var t = $('#salesRanking').DataTable(); t.order([1, 'asc']).draw();"
-                                 "t.column(1, {order: 'current'}).data().toArray().join('|')"),
-              evaluate(*browser, "var v = $('#salesRanking').DataTable().column(1).data().toArray(); v.sort(function (a, b)"
-                                 " { return Number(a.replace(/,/g, '')) - Number(b.replace(/,/g, '')); }); v.join('|')"));
-    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('table.steps tbody tr').length > 15)"), "true");
+    // The terms table, then the ranking: its total first, then the best seller down.
+    const std::string tables = "var t = document.querySelectorAll('table');";
+    EXPECT_EQ(evaluate(*browser, tables + "String(t[t.length - 2].querySelectorAll('tr').length > 15)"), "true");
+    EXPECT_EQ(evaluate(*browser, tables + "var r = Array.from(t[t.length - 1].querySelectorAll('tr')).slice(2)"
+                                 ".map(function (row) { return Number(row.cells[1].textContent.replace(/,/g, '')); });"
+                                 "String(r.length > 0 && r.every(function (v, i) { return i == 0 || r[i - 1] >= v; }))"),
+              "true");
     screenshot("map_price_page.png");
     evaluate(*browser, "window.scrollTo(0, 700); ''");
     pumpFor(500);

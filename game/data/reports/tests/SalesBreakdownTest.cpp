@@ -40,11 +40,14 @@ protected:
         EXPECT_TRUE(gd->generateWorldMapChart(7, std::to_string(city), "Sedan", price, std::to_string(car)));
         return readFile(gd->reportFolder + "cityForSalePerCapita.html");
     }
-    // The body rows of a table: the steps (found by their header), the ranking (by its id).
+    // The three-cell rows of a table: the steps (found by their header), the ranking (by its
+    // heading); the ranking's two-cell total row is not among them.
     static std::vector<Row> rows(const std::string& page, const char* table) {
-        const size_t from = page.find(table), to = page.find("</tbody>", from);
+        const size_t from = page.find(table), to = page.find("</table>", from);
         std::vector<Row> out;
-        std::regex row(R"(<tr><td style="word-wrap: break-word">(.*?)</td><td>(.*?)</td><td>(.*?)</td></tr>)");
+        // A cell never runs on past its own end.
+        std::regex row(R"(<tr><td style="word-wrap: break-word">((?:(?!</td>).)*)</td><td>((?:(?!</td>).)*)</td><td>)"
+                       R"(((?:(?!</td>).)*)</td></tr>)");
         const std::string part = page.substr(from, to - from);
         for (auto it = std::sregex_iterator(part.begin(), part.end(), row); it != std::sregex_iterator(); ++it)
             out.push_back({(*it)[1], (*it)[2], (*it)[3]});
@@ -110,13 +113,20 @@ TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndItsCitysOffersSellWhat
         EXPECT_EQ(steps[i].result, expected[i].result) << expected[i].text;
     }
     EXPECT_EQ(steps.back().text, "w2095");
+    // Plain bordered tables: the terms under their three headings, the ranking opened by its
+    // total under the column names, and no script of their own.
+    EXPECT_NE(page.find("<Table border=\"2px\"><tr><th>w2065</th><th>w2066</th><th>w2067</th></tr>"), std::string::npos);
+    EXPECT_NE(page.find("<th>w2067</th></tr><tr><td style=\"word-wrap: break-word\">" + gd->word(11000) + "</td><td>"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("DataTable"), std::string::npos);
 
     // Looking drew nothing from the game; the month run now sells what the page said.
     RandomGenerator check = game;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(gd->random().nextInt(), check.nextInt());
     gd->random() = game;
     gd->etVehicleSales();
-    const std::vector<Row> ranking = rows(page, "salesRanking");
+    const std::vector<Row> ranking = rows(page, "w2097</center></h2>");
     ASSERT_EQ(ranking.size(), 2u) << page;
     auto sold = [&](int car) {
         for (const Row& r : ranking)
@@ -142,7 +152,7 @@ TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothi
     } cases[] = {{2, 2, true}, {3, 1, false}};
     for (const Case& c : cases) {
         const std::string page = breakdown(c.city, c.car, "2500");
-        const std::vector<Row> ranking = rows(page, "salesRanking");
+        const std::vector<Row> ranking = rows(page, "w2097</center></h2>");
         const bool found = std::any_of(ranking.begin(), ranking.end(), [&](const Row& r) {
             return r.text == "<b>" + gd->getCarNameFromID(c.car, true) + "</b>";
         });
@@ -160,7 +170,7 @@ TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothi
 // the rival's offer, then the player's first one.
 TEST_F(SalesBreakdown, AmongEqualSalesTheLaterOfferRanksFirst) {
     sql("UPDATE CarDistro SET SellPrice = 900000000");
-    const std::vector<Row> ranking = rows(breakdown(2, 2, "900000000"), "salesRanking");
+    const std::vector<Row> ranking = rows(breakdown(2, 2, "900000000"), "w2097</center></h2>");
     ASSERT_EQ(ranking.size(), 3u);
     const std::string order[] = {"<b>" + gd->getCarNameFromID(2, true) + "</b>", gd->getCarNameFromID(3, true),
                                  gd->getCarNameFromID(1, true)};

@@ -40,12 +40,14 @@ TEST_F(ShowroomPagesTest, SalesChartsListEachPeriodOfTheVehicleAndAnotherKindWri
     ASSERT_TRUE(reports::generateShowroomSalesCharts(*gd, 77, 1));
     EXPECT_NE(page("showroomChart.html").find("showroomYearlyChart.html"), std::string::npos);
     const std::string yearly = page("showroomYearlyChart.html");
-    EXPECT_NE(yearly.find("\"1906\" ,\"1907\" ,"), std::string::npos) << yearly;
-    EXPECT_NE(yearly.find("120 ,340 ,"), std::string::npos);
+    EXPECT_NE(yearly.find(" \"1906\", \"1907\","), std::string::npos) << yearly;
+    // One line from the data set template: the vehicle, its sales " n," each, "false", nothing.
+    EXPECT_NE(yearly.find("{ label: \"1905 Base Runabout\", data: [ 120, 340,], fill: false,  }, "), std::string::npos)
+        << yearly;
     EXPECT_EQ(yearly.find("999"), std::string::npos);
     EXPECT_NE(yearly.find("Yearly sales of the 1905 Base Runabout"), std::string::npos);
     ASSERT_TRUE(reports::generateShowroomSalesCharts(*gd, 77, 2));
-    EXPECT_NE(page("showroomMonthlyChart.html").find("\"11/1907\""), std::string::npos);
+    EXPECT_NE(page("showroomMonthlyChart.html").find(" \"11/1907\","), std::string::npos);
     fs::remove(gd->reportFolder + "showroomChart.html");
     EXPECT_FALSE(reports::generateShowroomSalesCharts(*gd, 77, 3));
     EXPECT_FALSE(exists("showroomChart.html"));
@@ -150,6 +152,11 @@ TEST_F(ShowroomPagesTest, TheRacingAndAwardsPageListsResultsBySeriesAndAwardsByY
     gd->exec("DROP TABLE YearAwards");
     EXPECT_FALSE(reports::makeRacingAndAwardsHistoryForVehicleReport(*gd, 77));
     EXPECT_EQ(page("racingAndAwardsOnDemand.html"), text);
+    // Both operations log the error under their name with no period after it.
+    EXPECT_TRUE(logged("\nException Occured makeRacingAndAwardsHistoryForVehicleReport\n"));
+    int wins = 0, championships = 0, regional = 0, global = 0, bestOf = 0;
+    reports::getRacingAndAwardsHistoryForVehicle(*gd, 77, wins, championships, regional, global, bestOf);
+    EXPECT_TRUE(logged("\nException Occured getRacingAndAwardsHistoryForVehicle\n"));
 }
 
 TEST_F(ShowroomPagesTest, TheComponentsPageCountsUnitsByVehiclesContractsAndLicensees) {
@@ -173,6 +180,10 @@ TEST_F(ShowroomPagesTest, TheComponentsPageCountsUnitsByVehiclesContractsAndLice
     for (int id : {660, 661, 662, 12397, 12398}) services->words[id] = "w" + std::to_string(id);
     ASSERT_TRUE(reports::generateShowroomComponentsChart(*gd));
     const std::string text = page("LifetimeComponentProduction.html");
+    // The first four headings end their lines, the last three follow each other.
+    EXPECT_NE(text.find("</b></th>\n<th><b>" + gd->word(131) + "</b></th>\n<th><b>" + gd->word(1902) + "</b></th><th><b>"),
+              std::string::npos)
+        << text;
     // The chassis: its vehicle and two chassis contracts (1,234,567 + 33 + 400); the engine: its
     // vehicle, three engine contracts (+ 1,000 + 20 + 3) and a licensed copy; the gearbox: its
     // vehicle and two gearbox contracts (+ 600 + 70).
@@ -190,6 +201,15 @@ TEST_F(ShowroomPagesTest, TheComponentsPageCountsUnitsByVehiclesContractsAndLice
     EXPECT_NE(text.find("<tr><td>Unused</td><td align=\"right\">1903</td><td></td><td>w660</td><td align=\"right\">0</td>"
                         "<td align=\"right\">0</td>\n<td>w12397</td>"),
               std::string::npos);
+}
+
+// A failed query is logged with the components page's own three dots and writes nothing.
+TEST_F(ShowroomPagesTest, AFailedComponentsQueryIsLoggedAndWritesNothing) {
+    fs::remove(gd->reportFolder + "LifetimeComponentProduction.html");
+    gd->exec("DROP TABLE ContractsGranted");
+    EXPECT_FALSE(reports::generateShowroomComponentsChart(*gd));
+    EXPECT_TRUE(logged("\nException Occured generateShowroomComponentsChart...\n"));
+    EXPECT_FALSE(exists("LifetimeComponentProduction.html"));
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ protected:
 TEST(WorldMapChartFigures, MonthLabelsRunOverTheTwelveMonthsBeforeAndPutDecemberInItsYear) {
     // February 1952: February 1951 to January 1952.
     EXPECT_EQ(reports::monthLabels(1952 * 12 + 2),
-              " \"2/1951\" , \"3/1951\" , \"4/1951\" , \"5/1951\" , \"6/1951\" , \"7/1951\" , \"8/1951\" , \"9/1951\" ,"
-              " \"10/1951\" , \"11/1951\" , \"12/1951\" , \"1/1952\" ,");
+              " \"2/1951 \", \"3/1951 \", \"4/1951 \", \"5/1951 \", \"6/1951 \", \"7/1951 \", \"8/1951 \", \"9/1951 \","
+              " \"10/1951 \", \"11/1951 \", \"12/1951 \", \"1/1952 \",");
 }
 
 // A typed price is read from its start as a 32-bit number: white space and a sign first, then
@@ -163,6 +163,8 @@ TEST_F(WorldMapChartsTest, CompaniesAndTypesAreChartedByTheirUnitsMostSoldFirst)
         if (!c.absent.empty()) {
             EXPECT_EQ(chart.find(c.absent), std::string::npos) << c.kind;
         }
+        // Each line comes from the data set template, its last argument empty.
+        EXPECT_NE(chart.find("], fill: false,  }, "), std::string::npos) << c.kind << chart;
     }
     // Fifteen more companies make seventeen lines: one page, with no link onward.
     for (int id = 4; id <= 18; ++id) {
@@ -188,7 +190,10 @@ TEST_F(WorldMapChartsTest, ACompanysEighteenVehiclesTakeTwoLinkedPages) {
     ASSERT_TRUE(gd->generateWorldMapChart(3, "1", "0", "", ""));
     const std::string first = page("branchCompetitionListCompanyViewChart-1.html");
     const std::string second = page("branchCompetitionListCompanyViewChart-2.html");
-    EXPECT_NE(first.find("href=\"branchCompetitionListCompanyViewChart-2.html\""), std::string::npos);
+    const size_t next = first.find("href=\"branchCompetitionListCompanyViewChart-2.html\"");
+    ASSERT_NE(next, std::string::npos);
+    // The first page's Next stands alone; only a page with a Previous after it breaks the line.
+    EXPECT_NE(first.substr(first.find("</a>", next), 8), "</a><br>") << first;
     EXPECT_EQ(first.find("ViewChart-0.html"), std::string::npos);
     // A company's vehicles are named with a comma after them.
     EXPECT_NE(first.find("\"1930 Velt Model16,\""), std::string::npos) << first;
@@ -224,8 +229,10 @@ TEST_F(WorldMapChartsTest, ACitysFactoryChartShowsWhatEachVehicleBuiltLastMonthA
     EXPECT_EQ(chart.find("Van"), std::string::npos);
     EXPECT_EQ(chart.find("in stock"), std::string::npos);
     const std::string pie = page("FactoryProductionLinesChart.html");
-    EXPECT_NE(pie.find("[\"1929 Velt Tourer\" ,\"1930 Velt Coupe\" ,\"Free lines\" ,]"), std::string::npos) << pie;
-    EXPECT_NE(pie.find("[2 ,1 ,2 ,]"), std::string::npos) << pie;
+    // A slice a vehicle, each followed by a comma, then the free lines closing each list.
+    EXPECT_NE(pie.find("['1929 Velt Tourer','1930 Velt Coupe','Free lines']"), std::string::npos) << pie;
+    EXPECT_NE(pie.find("[2,1,2]"), std::string::npos) << pie;
+    EXPECT_NE(pie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5)]"), std::string::npos) << pie;
     EXPECT_NE(page("selectedFactoryChartsView.html").find("FactoryProductionLinesChart.html"), std::string::npos);
 }
 
@@ -285,16 +292,18 @@ TEST_F(WorldMapChartsTest, TheMarketingPieSplitsTheBudgetsOfACityOrTheSumOfSever
     struct Case {
         const char* cities;
         const char* values;
-    } cases[] = {{"1", "[100 ,0 ,30 ,4 ,5 ,6 ,70 ,8 ,9 ,]"}, {"1,2", "[101 ,1 ,31 ,5 ,6 ,7 ,71 ,9 ,10 ,]"}, {"3", "[]"}};
+    } cases[] = {{"1", "[100,0,30,4,5,6,70,8,9]"}, {"1,2", "[101,1,31,5,6,7,71,9,10]"}, {"3", "[]"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(gd->generateWorldMapChart(6, c.cities, "", "", "")) << c.cities;
         const std::string pie = page("SelectedCityMarketingPieChart.html");
         EXPECT_NE(pie.find(c.values), std::string::npos) << c.cities << pie;
         // Every medium keeps its slice, the sports one without a colon and the last without a blank.
         if (std::string(c.cities) != "3") {
-            EXPECT_NE(pie.find("[\"Newspapers: \" ,"), std::string::npos) << pie;
-            EXPECT_NE(pie.find(",\"Sports\" ,"), std::string::npos);
-            EXPECT_NE(pie.find(",\"Other:\" ,]"), std::string::npos);
+            EXPECT_NE(pie.find("['Newspapers: ',"), std::string::npos) << pie;
+            EXPECT_NE(pie.find(",'Sports',"), std::string::npos);
+            EXPECT_NE(pie.find(",'Other:']"), std::string::npos);
+            EXPECT_NE(pie.find("[ randomColor(0.5) ,randomColor(0.5) ,"), std::string::npos);
+            EXPECT_NE(pie.find(",randomColor(0.5) ]"), std::string::npos);
         }
     }
     EXPECT_TRUE(wellFormed(page("selectedMarketingChartsView.html")));
@@ -672,7 +681,9 @@ TEST_F(WorldMapChartsTest, ARequestThatFailsLeavesTheLastPagesWholeAndSaysSo) {
     // A failing query: nothing of the request is written.
     gd->exec("ALTER TABLE MonthlyAutoBreakdownForCityCharts RENAME TO Gone");
     EXPECT_FALSE(gd->generateWorldMapChart(1, "1", "", "", ""));
-    EXPECT_TRUE(logged("Exception Occured generateWorldMapChart"));
+    EXPECT_TRUE(logged("\nException Occured generateWorldMapChart \n"));
+    EXPECT_FALSE(gd->generateWorldMapChartDistricts(1, "1,2", "", ""));
+    EXPECT_TRUE(logged("\nException Occured generateWorldMapChartDistricts \n"));
     gd->exec("ALTER TABLE Gone RENAME TO MonthlyAutoBreakdownForCityCharts");
     // A broken template: the same.
     gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts");

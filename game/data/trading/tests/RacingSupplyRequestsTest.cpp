@@ -472,6 +472,22 @@ TEST_F(SeriesSupply, AtMostThreeNeverSuppliedSeriesRunningThisYearAreAskedFor) {
     }
 }
 
+// The never-supplied series are picked in the database's random order: the game's first draw
+// is the series' chassis-or-gearbox draw c, then the gearbox's torque 150 + r(350) and weight
+// 200 + r(350).
+TEST_F(SeriesSupply, ANeverSuppliedSeriesIsPickedWithoutADrawOfTheGame) {
+    supplied(1, 1960, -1);  // the chassis runs on; the gearbox was never arranged
+    gd->random().seed(7);
+    RandomGenerator twin;
+    twin.seed(7);
+    twin.nextIntUpTo(1);
+    const std::uint32_t torque = 150 + twin.nextIntUpTo(350), weight = 200 + twin.nextIntUpTo(350);
+    gd->racingSeriesChassisAndGearboxContracts();
+    EXPECT_EQ(value("SELECT Catagory || '|' || CAST(gearboxMinTorqueLimit AS INTEGER) || '|' || "
+                    "CAST(gearboxWeight AS INTEGER) FROM ContractRequests"),
+              "Gearbox|" + std::to_string(torque) + "|" + std::to_string(weight));
+}
+
 TEST_F(SeriesSupply, ANeverSuppliedChassisIsAskedForOnlyOnTheDraw) {
     // Funding 6 and 10 teams: 6 x 8 x 10 = 480 units at (4 x 0.5 + 1) x 2,000 = 6,000.
     int asked = 0;

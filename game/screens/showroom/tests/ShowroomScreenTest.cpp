@@ -24,6 +24,11 @@ TEST_F(ShowroomFixture, EveryWidgetTheTextsNameIsOnTheSheet) {
         if (*row.target) EXPECT_NE(screen->sheet()->findWidget(row.target), nullptr) << row.target;
     EXPECT_EQ(textOf("Button_UpperPanel_ListCars"), fake->getWord(2238));
     EXPECT_EQ(textOf("Label_HotKeys_Locals"), "");
+    // The lights' follow switch the arrow keys read is on the sheet, ticked: the keys turn the
+    // lights with the view as a right-drag does.
+    auto* follow = dynamic_cast<gui::CheckBox*>(screen->sheet()->findWidget("CheckBox_LightControl_Follow", false));
+    ASSERT_NE(follow, nullptr);
+    EXPECT_TRUE(follow->getChecked());
 }
 
 TEST_F(ShowroomFixture, AKeptLayoutWithThePanelBoxesUntickedStillAsksForBothPanels) {

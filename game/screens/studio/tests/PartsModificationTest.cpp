@@ -193,6 +193,13 @@ TEST_F(PartsWindow, EndingAndRestartingProduction) {
     enterStudio();
     addGearbox("Box", 1);
     click("Button_Mod_GearBox");
+    // With no row chosen the end is refused: the error window's sound and the closed question's.
+    w<gui::List>("List_LoadModableParts").clearSelection();
+    fake->sounds.clear();
+    click("Button_ModParts_EndProduction");
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(1788));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error", "Error"}));
+    selectRow(1);
     click("Button_ModParts_EndProduction");
     EXPECT_TRUE(w("Button_DeleteConfirm_EndProduction").getVisible());
     EXPECT_FALSE(w("Label_Notice").getVisible());
@@ -213,6 +220,17 @@ TEST_F(PartsWindow, EndingAndRestartingProduction) {
     EXPECT_EQ(value("SELECT Status FROM GearboxInfo"), "1");
     EXPECT_TRUE(w("Win_Mod_Parts").getVisible());
     EXPECT_EQ(w<gui::List>("List_LoadModableParts").getNumberOfItems(), 2u);
+}
+
+// A kind with nothing in production tells so in the error window, opens the ended parts
+// and still presses the medium level, which with no part picked sounds the error again.
+TEST_F(PartsWindow, AKindWithNothingInProductionSoundsTheErrorOfTheWindowAndOfTheLevel) {
+    enterStudio();
+    fake->sounds.clear();
+    click("Button_Mod_Engine");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_FALSE(w("Win_Mod_Parts").getVisible());
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error", "Error"}));
 }
 
 // The modify menu's first parts list offers the modification tutorial once a visit; Go
@@ -343,8 +361,10 @@ TEST_F(PartsWindow, APageShowsFortyOnePartsAndStepsForty) {
 
 // Redesign opens the chassis designer with the stored chassis's choices and sliders under
 // the next free name (Roadster2 is taken by an ended design), and closes the modify
-// window; a second redesign with the designer open keeps it open.
+// window; a second redesign with the designer open keeps it open. The combo boxes show
+// their texts in the normal font with the player's offset, the name box without it.
 TEST_F(PartsWindow, RedesignLoadsTheStoredChassisUnderAFreshName) {
+    fake->video.fontSizeOffset = 2;
     enterStudio();
     const char* columns[20] = {"FD_Length",     "FD_Width",        "FD_Height",      "FD_Weight",       "FD_ENG_Width",
                                "FD_ENG_Length", "SUS_Stability",   "SUS_Comfort",    "SUS_Performance", "SUS_Braking",
@@ -380,7 +400,12 @@ TEST_F(PartsWindow, RedesignLoadsTheStoredChassisUnderAFreshName) {
                                                               {"Combo_Design_Chassis_Design_Drivetrain", "Rear"},
                                                               {"Combo_Design_Chassis_Design_Front_Suspension", "Leaf"},
                                                               {"Combo_Design_Chassis_Design_Rear_Suspension", "Coil"}};
-        for (const auto& [combo, shown] : combos) EXPECT_EQ(text(combo), shown) << combo;
+        for (const auto& [combo, shown] : combos) {
+            EXPECT_EQ(text(combo), shown) << combo;
+            EXPECT_EQ(w<gui::TextUser>(combo).getTextSegments().front().font, "Sans.14") << combo;
+        }
+        EXPECT_EQ(w<gui::TextUser>("TextBox_Design_Chassis_ChassisName").getTextSegments().front().font,
+                  "Sans.12");
         for (int i = 0; i < 20; ++i)
             EXPECT_NEAR(w<gui::ScrollBar>(std::string("HScrollBar_Design_Chassis_") + bars[i]).getPercentage(),
                         0.05 + 0.04 * i, 1e-6)
@@ -407,9 +432,13 @@ TEST_F(PartsWindow, RedesignLoadsTheStoredGearboxAndEngine) {
             "-1, -1, 0.11, 0.12, 0.13, 0.14, 0.21, 0.22, 0.23, 0.24, 0.3, 0.31, 0.32, 0.33)",
             {});
     click("Button_Mod_GearBox");
+    // The gearbox and engine name boxes get the new name alone and keep their font.
+    for (const char* box : {"TextBox_Design_GearBox_GearBoxName", "TextBox_Design_Engine_EngineName"})
+        w<gui::TextUser>(box).setDefaultFont("Mono.9");
     click("Button_Gearbox_ModifyGearboxInfo_Redesign");
     EXPECT_TRUE(w("Panel_Design_GearBox").getVisible());
     EXPECT_EQ(text("TextBox_Design_GearBox_GearBoxName"), "Quadrant10");
+    EXPECT_EQ(w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName").getTextSegments().front().font, "Mono.9");
     EXPECT_EQ(text("Combo_Design_GearBox_Specs_Type"), "Manual");
     EXPECT_EQ(text("Combo_Design_GearBox_Specs_Gears"), "5");
     const std::pair<const char*, bool> boxes[] = {{"CheckBox_GearBox_Specs_Limited", true},
@@ -439,6 +468,7 @@ TEST_F(PartsWindow, RedesignLoadsTheStoredGearboxAndEngine) {
     EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
     EXPECT_FALSE(w("Panel_Design_GearBox").getVisible());
     EXPECT_EQ(text("TextBox_Design_Engine_EngineName"), "Turbine2");
+    EXPECT_EQ(w<gui::TextUser>("TextBox_Design_Engine_EngineName").getTextSegments().front().font, "Mono.9");
     const std::pair<const char*, const char*> combos[] = {
         {"Combo_Design_Engine_Layout_Layout", "Inline"},
         {"Combo_Design_Engine_Layout_Cylinders", "6"},

@@ -47,8 +47,9 @@ protected:
 
 }  // namespace
 
-// Each View button opens the window on the company's designs of its kind, the first
-// design's page beside the list.
+// Each View button opens the window on the company's designs of its kind (the design
+// column headed by the model word), the first design's page beside the list; a second
+// click on that line leaves the list with none chosen.
 TEST_F(Portfolio, ViewButtonsListTheirKindAndShowTheFirstDesign) {
     enterStudio();
     addFinishedDesigns();
@@ -76,6 +77,7 @@ TEST_F(Portfolio, ViewButtonsListTheirKindAndShowTheFirstDesign) {
         const std::vector<std::string> l = lines();
         ASSERT_EQ(l.size(), 2u);
         EXPECT_EQ(cell(l[0], 0), "Status");
+        EXPECT_EQ(cell(l[0], 1), fake->getWord(337));
         EXPECT_EQ(cell(l[1], 0), "Finish");
         EXPECT_EQ(cell(l[1], 1), r.name);
         for (const char* p : {"Game_Design_Chassis_Est_ChassisDetails", "Game_Design_Chassis_Est_EngineDetails",
@@ -83,6 +85,11 @@ TEST_F(Portfolio, ViewButtonsListTheirKindAndShowTheFirstDesign) {
             EXPECT_EQ(w(p).getVisible(), std::string(p) == r.panel) << p;
         EXPECT_EQ(text(r.nameLabel), r.name);
         EXPECT_EQ(text("Label_ViewParts_Page"), "Page 1 of 1");
+        // A second click on the chosen line leaves none chosen, the page still shown.
+        gui::List& list = w<gui::List>("List_ViewParts");
+        list.onItemClicked(list.getItem(1));
+        EXPECT_TRUE(list.getSelection().empty());
+        EXPECT_TRUE(w(r.panel).getVisible());
     }
     // The window's captions were set when it first opened.
     EXPECT_EQ(text("Label_ViewParts_UsedIn_Header"), "Used in");

@@ -154,6 +154,7 @@ TEST_F(VehicleWindow, NewTrimAndModelYearPrepareTheDesigner) {
     EXPECT_EQ(text("TextBox_Design_Car_CarName"), "Comet");
     EXPECT_EQ(text("TextBox_Design_Car_CarSubName"), "GT");
     EXPECT_TRUE(vd->body().hasBody()) << "the stored body is rebuilt";
+    EXPECT_EQ(dynamic_cast<FakeBody&>(vd->body()).floorAligned, 1) << "the floor goes under the rebuilt body";
 
     click("Button_Design_Car_EST_Build");
     click("Button_Design_Vehicle_GDC_Build");
@@ -190,9 +191,12 @@ TEST_F(VehicleWindow, QuickTrimAppendsTheBuiltVehicle) {
 // restarting it brings back the active vehicle's buttons. Without a selection nothing is
 // asked, and a company without vehicles is told so.
 TEST_F(VehicleWindow, EndingAndRestartingProduction) {
+    fake->sounds.clear();
     click("Button_Mod_Auto");
     EXPECT_EQ(text("Label_Win_Design_Error"), "Your company has no vehicle designs to modify.");
     EXPECT_FALSE(shown("Win_Mod_Vehicles"));
+    // The ticked box's run tells it, and the opening that ticked it then tells it too.
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error", "Error"}));
 
     buildVehicle("Comet");
     w<gui::CheckBox>("CheckBox_VehicleMod_ShowDiscontinued").setChecked(false);
