@@ -270,7 +270,8 @@ void GameData::writeReportSet(bool initialSet) {
         runReportWriter("generateHTMLSalesReports", "DistrictOverView", key - 2, &GameData::generateHTMLDistrictReports,
                         true))
         runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLDistrictPages, true);
-    runReportWriter("generateHTMLSalesReports", "citySalesReport", key - 2, &GameData::generateHTMLCitySalesReports);
+    // The city sales page has no older copies: after a database error last month's stays.
+    runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLCitySalesReports);
     // The five expense pages are one operation too, numbered one below the month they show:
     // after a database error the later ones keep last month's pages.
     const std::pair<const char*, void (GameData::*)()> expensePages[] = {
@@ -281,8 +282,8 @@ void GameData::writeReportSet(bool initialSet) {
         {"branchExpenseReport", &GameData::generateHTMLBranchExpenseReport}};
     for (const auto& [page, writer] : expensePages)
         if (!runReportWriter("generateHTMLExpenseReports", page, key - 3, writer)) break;
-    // The revenue pages are one operation as well. Dividends are paid by the quarter; a new
-    // game gets the page at once, so its header link opens a page from the first month.
+    // The revenue pages are one operation as well. Dividends are paid by the quarter, so
+    // their page waits for a month divisible by 3, in a new game too.
     // Between the contract and the dividend page the operation clears the month's units of
     // ended contracts, whichever pages are switched on.
     auto clearEndedContracts = [&] {
@@ -299,7 +300,7 @@ void GameData::writeReportSet(bool initialSet) {
                         &GameData::generateHTMLLicensingReport) &&
         runReportWriter("generateHTMLRevenueReports", "contractRevenuesReport", key - 2,
                         &GameData::generateHTMLContractReport) &&
-        clearEndedContracts() && (initialSet || getCurrentTurn(true) % 3 == 0))
+        clearEndedContracts() && getCurrentTurn(true) % 3 == 0)
         runReportWriter("generateHTMLRevenueReports", "dividendRevenuesReport", key - 2,
                         &GameData::generateHTMLDividendReport);
     additionalReports();

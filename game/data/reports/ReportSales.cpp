@@ -256,11 +256,11 @@ void GameData::generateHTMLCitySalesReports() {
     statement_->FreeQuery();
 
     // Summary page and its two charts.
-    std::vector<std::string> headerTexts = {reportWord(cityWord), reportWord(salesWord), reportWord(producedWord),
-                                            reportWord(missedWord), reportWord(transportWord)};
+    std::vector<std::string> headerTexts = {reportWord(salesWord), reportWord(producedWord), reportWord(missedWord),
+                                            reportWord(transportWord)};
     if (importTax) headerTexts.push_back(reportWord(importTaxWord));
     for (int w : {cityCostsWord, revenueWord, profitWord}) headerTexts.push_back(reportWord(w));
-    const std::string header = reports::headerCells(headerTexts);
+    const std::string header = "<th><b>" + reportWord(cityWord) + "</b></th>\n" + reports::headerCells(headerTexts);
     std::string rows;
     std::vector<std::string> labels;
     std::vector<std::int64_t> sSales, sProduced, sRevenue, sCosts, sProfit;

@@ -158,7 +158,7 @@ void GameData::generateHTMLSimpleReport() {
     // The vehicles of the month: sold (with missed sales), built and in stock.
     struct Line {
         int yearBuilt = 0;
-        std::string label, type;
+        std::string label, type;  // label: " " + trim + " " + name; none for another's vehicle
         std::int64_t sales = 0, produced = 0, inventory = 0, missed = 0;
     };
     std::map<int, Line> lines;
@@ -185,17 +185,21 @@ void GameData::generateHTMLSimpleReport() {
         auto it = lines.find(statement_->GetColumnInt(0));
         if (it == lines.end()) continue;
         it->second.yearBuilt = statement_->GetColumnInt(1);
-        it->second.label = statement_->GetColumnString(2) + " " + statement_->GetColumnString(3);
+        it->second.label = " " + statement_->GetColumnString(2) + " " + statement_->GetColumnString(3);
         it->second.type = statement_->GetColumnString(4);
     }
     statement_->FreeQuery();
     std::string rows;
-    for (const auto& [id, l] : lines)
-        rows += reports::bodyRow({reports::vehicleLink(id, std::to_string(l.yearBuilt) + " " + escapeHtmlText(l.label)),
-                                  escapeHtmlText(l.type), reports::formatCount(l.sales), reports::formatCount(l.produced),
-                                  reports::formatCount(l.inventory), reports::formatCount(l.missed)},
-                                 2);
-    const std::string header = reports::headerCells({w(761), w(14269), w(1289), w(448), w(125), w(11011)});
+    for (const auto& [id, l] : lines) {
+        // The statement's own vehicle rows: no row end, like its summary rows.
+        rows += "<tr><td>" + reports::vehicleLink(id, std::to_string(l.yearBuilt) + escapeHtmlText(l.label)) +
+                "</td><td>" + escapeHtmlText(l.type);
+        for (std::int64_t v : {l.sales, l.produced, l.inventory, l.missed})
+            rows += "</td><td align=\"right\">" + reports::formatCount(v);
+        rows += "</td>";
+    }
+    const std::string header = "<th><b>" + w(761) + "</b></th>\n" +
+                               reports::headerCells({w(14269), w(1289), w(448), w(125), w(11011)});
     const std::string title = formatText(escapeHtmlText(word(13926)), month, year);
     const std::string older = "simplyMonthlyReport-" + std::to_string(t - 2) + ".html";
     reports::keepOlderCopy(reportFolder, "simplyMonthlyReport", t - 2);

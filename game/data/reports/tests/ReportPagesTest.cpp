@@ -188,6 +188,26 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
 // The managers' cost on both pages is the month's, the one the month's costs hold: the
 // statement's management rows and the expenses page's cells add up with the rest; the
 // stored last-month figure stays as it is.
+// The statement's vehicle rows have no row end; a vehicle that is no CarInfo row of the
+// player's shows year 0, no name and no type; one only built shows 0 sold.
+TEST_F(ReportSetTest, TheStatementsVehicleRowsAndAVehicleWithoutItsRow) {
+    playMonth();
+    for (int id : {761, 14269}) services->words[id] = "w" + std::to_string(id);
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost, "
+             "Cost_Labor, Cost_FactoryLines, Employees) VALUES (" + std::to_string(key - 1) + ", 1, 977, 4, 6, 10, 0, 0, 0);");
+    gd->generateHTMLSimpleReport();
+    const std::string statement = page("simplyMonthlyReport.html");
+    EXPECT_NE(statement.find("<tr><td><a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a></td><td>Coupe</td>"
+                             "<td align=\"right\">1,235,566</td><td align=\"right\">0</td><td align=\"right\">0</td>"
+                             "<td align=\"right\">0</td><tr><td><a href=\"carReport2.html#carReportID902\">"),
+              std::string::npos);
+    EXPECT_NE(statement.find("<tr><td><a href=\"carReport2.html#carReportID977\">0</a></td><td></td>"
+                             "<td align=\"right\">0</td><td align=\"right\">4</td><td align=\"right\">6</td>"
+                             "<td align=\"right\">0</td>"),
+              std::string::npos);
+    EXPECT_NE(statement.find("<th><b>w761</b></th>\n<th><b>w14269</b></th><th>"), std::string::npos);
+}
+
 TEST_F(ReportSetTest, TheManagersCostShownIsTheMonthsOnTheStatementAndTheExpensesPage) {
     playMonth();
     for (int id : {2377, 2378, 2379}) services->words[id] = "w" + std::to_string(id);
@@ -768,6 +788,7 @@ std::string periodRow(const std::vector<std::string>& cells) {
 
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
+    for (int id : {126, 1289}) services->words[id] = "w" + std::to_string(id);
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
     gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 1 WHERE CityID = 2;");
     gd->generateHTMLReport();
@@ -787,6 +808,7 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // branch's 2 x 300 + 600.
     const std::string city = page("citySalesReport.html");
     EXPECT_NE(city.find("type: 'natural', targets: [] }"), std::string::npos) << "the city page names no natural-sort columns";
+    EXPECT_NE(city.find("<th><b>w126</b></th>\n<th><b>w1289</b></th><th>"), std::string::npos);
     EXPECT_NE(city.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "500", "12",
                              "$750", "$5,750", "$1,506,000", "$1,500,250"})),
               std::string::npos);
@@ -2086,11 +2108,12 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
 // The quarter's page follows a month divisible by 3 and its switch (row 20), the year's
 // page January and its switch (row 21); at most one of them is written in a run. The
 // dividend page follows the quarter too. A page that is missing at a month end waits for
-// its month like any other; only a new game's first set writes all three at once.
+// its month like any other; only a new game's first set writes the quarter's and the year's
+// at once, while the dividend page waits for its month there too.
 TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
     playMonth();
     const char* periodPages[] = {"quarterlyReport.html", "annualReport.html", "dividendRevenuesReport.html"};
-    for (const char* name : periodPages) EXPECT_TRUE(exists(name)) << "new game, month 1: " << name;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(exists(periodPages[i]), i < 2) << "new game, month 1: " << periodPages[i];
     gd->generateHTMLReport();
     struct Case {
         int month;
@@ -2155,7 +2178,7 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
         std::vector<std::string> kept;
         const char* head;
         const char* note;  // the line after the head's, when the operation keeps one
-        const char* failed;
+        const char* failed;  // none: a page with no older copies, which keeps last month's
         int back;
     } cases[] = {
         {"CarInfo", {"DistrictOverView.html"}, "\nException Occured generateHTMLSalesReports \nfile: ",
@@ -2168,8 +2191,9 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
          "revenuesReport", 2},
         {"CustomDistricts", {}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr,
          "DistrictOverView", 2},
-        {"HistoricalReportPlayerMarketing", {}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr,
-         "citySalesReport", 2},
+        // The city sales page has no older copies: last month's stays.
+        {"HistoricalReportPlayerMarketing", {"citySalesReport.html"}, "\nException Occured generateHTMLSalesReports \nfile: ",
+         nullptr, nullptr, 2},
         {"ContractsGranted", {}, "\nException Occured generateHTMLRevenueReports \nfile: ", nullptr,
          "contractRevenuesReport", 2},
         {"Researching", {}, "\nException Occured generateHTMLSimpleReport \nfile: ", nullptr, "simplyMonthlyReport", 2},
@@ -2179,16 +2203,21 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.kept) writeFile(user + "Sites/Reports/" + name, "old");
-        const std::string copy = std::string(c.failed) + "-" + std::to_string(key - c.back) + ".html";
+        const std::string failed = c.failed ? c.failed : "citySalesReport";
+        const std::string copy = failed + "-" + std::to_string(key - c.back) + ".html";
         fs::remove(user + "Sites/Reports/" + copy);
-        writeFile(user + "Sites/Reports/" + c.failed + ".html", "previous");
+        if (c.failed) writeFile(user + "Sites/Reports/" + failed + ".html", "previous");
         gd->exec(std::string("ALTER TABLE ") + c.dropped + " RENAME TO Hidden;");
         log.clear();
         gd->generateHTMLReport();
         gd->exec(std::string("ALTER TABLE Hidden RENAME TO ") + c.dropped + ";");
         for (const std::string& name : c.kept) EXPECT_EQ(page(name), "old") << c.dropped << " " << name;
-        EXPECT_EQ(page(copy), "previous") << c.dropped;
-        EXPECT_NE(page(std::string(c.failed) + ".html").find("class=\"error\""), std::string::npos) << c.dropped;
+        if (c.failed) {
+            EXPECT_EQ(page(copy), "previous") << c.dropped;
+            EXPECT_NE(page(failed + ".html").find("class=\"error\""), std::string::npos) << c.dropped;
+        } else {
+            EXPECT_FALSE(exists(copy)) << c.dropped;
+        }
         auto head = std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(c.head, 0) == 0; });
         ASSERT_NE(head, log.end()) << c.dropped;
         if (c.note) {
