@@ -98,4 +98,6 @@ struct DesignWorld {
 
 // Whether figures are worked out for the designer's estimate or for the build, which
 // adds the credited company's skill and rounds a few constants differently.
-enum class DesignStage { Estimate, Build };
+// Ratings: the vehicle ratings window's figures, the estimate's but for the fast-power
+// square in the top speed and acceleration times without the estimate's floor.
+enum class DesignStage { Estimate, Build, Ratings };

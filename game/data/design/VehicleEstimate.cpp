@@ -185,7 +185,9 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     const float k = body.frontalArea * 0.1f * body.dragCoefficient * 0.6461f;
     const float Fw = wk * 0.14715f;
     const float P = en.hp * 745.699872f;
-    const float D = k != 0 ? fpow(Fw / k, 3) / 27 + (P / k) * (P / k) * 0.25f : fpow(Fw, 3) / 27 + fpow(P, 2) * 0.25f;
+    // The ratings window squares with the fast power, the estimate and the build exactly.
+    auto squared = [stage](float x) { return stage == DesignStage::Ratings ? fpow(x, 2) : x * x; };
+    const float D = k != 0 ? fpow(Fw / k, 3) / 27 + squared(P / k) * 0.25f : fpow(Fw, 3) / 27 + fpow(P, 2) * 0.25f;
     float s = fpow(D, 0.5f);
     const float k2 = body.frontalArea / 10 * body.dragCoefficient * 1.2922f;
     float q;
@@ -232,6 +234,12 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
             Pw == 0 || t == 0
                 ? 0.0
                 : b * 719.44114176 / t * 0.4 * G + (wk * 2.2046 * 719.44114176 / Pw * 0.35 + body.dragCoefficient * 6);
+        if (Pw != 0 && t != 0) {
+            r.accelerationTimed = true;
+            r.ratingsAcceleration60 = static_cast<float>(accel60);
+            r.ratingsAcceleration100 = static_cast<float>(
+                b * 771.60617284 / t * 0.4 * G + (wk * 2.2046 * 771.60617284 / Pw * 0.35 + body.dragCoefficient * 6));
+        }
         if (Pw == 0 || t == 0 || accel60 < 0.5) {
             accel = 0.5;
             r.acceleration60 = 0.5f;

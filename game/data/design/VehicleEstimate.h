@@ -70,6 +70,10 @@ struct VehicleEstimate {
     // The lost percents of the gearbox torque warning: dependability, then quality.
     int torqueLossDependability = 0, torqueLossQuality = 0;
     float acceleration60 = 0;  // the build's 0-60 time
+    // The ratings window's 0-60 mph and 0-100 km/h times, without the estimate's floor of 0.5;
+    // false when the vehicle is too slow or has no power or torque to time.
+    bool accelerationTimed = false;
+    float ratingsAcceleration60 = 0, ratingsAcceleration100 = 0;
     // False for an engine without power: the figures that divide by it are not meaningful
     // and the designer keeps what it showed.
     bool hasPower = true;

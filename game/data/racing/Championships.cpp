@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/racing/RacingSupport.h"
 
@@ -108,10 +109,13 @@ std::list<RacingTeamRecord> GameData::getRacingResultsForSeries(int series, int 
             RacingTeamRecord t;
             t.compId = company;
             std::int64_t points = 0;
-            for (db::Query q = query("SELECT PlayerWins, CAST(Points AS INTEGER), Marque, TeamName FROM RacingHistory "
-                                     "WHERE Series = ? AND Year = ? AND CompID = ? ORDER BY rowid",
-                                     {series, year, company});
-                 q.next();) {
+            // Whole numbers only: the query's text is the one logged.
+            const std::string text = "SELECT PlayerWins, CAST(Points AS INTEGER), Marque, TeamName FROM RacingHistory "
+                                     "WHERE Series = " +
+                                     std::to_string(series) + " AND Year = " + std::to_string(year) +
+                                     " AND CompID = " + std::to_string(company) + " ORDER BY rowid";
+            logMessage(text);
+            for (db::Query q = query(text); q.next();) {
                 t.wins += q.integer(0);
                 points += q.int64(1);
                 t.marque = q.text(2);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/FastPow.h"
+#include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/racing/RacingSupport.h"
 
@@ -45,39 +46,43 @@ int racesThisMonth(const RacingSeriesRecord& s, int month) {
 }  // namespace
 
 void GameData::etRacingResultGenerator() {
-    monthStep("getting etRacingResultGenerator..", [&] {
+    // The statement run last, logged ahead of a database error.
+    std::string last;
+    auto sql = [&last](std::string text) -> const std::string& { return last = std::move(text); };
+    auto runMonth = [&] {
         const int month = getCurrentTurn(true);
         const int year = getCurrentYear(true);
+        sql("SELECT CAST(TOTAL(City_GOVERN) AS INTEGER) FROM CitiesInfo");
         if (racingWorldAtWar()) return;
-        run("DELETE FROM RacingHistory WHERE Year < ?", {year - 3});
+        run(sql("DELETE FROM RacingHistory WHERE Year < ?"), {year - 3});
 
         std::vector<RacingSeriesRecord> running;
-        for (db::Query q = query(std::string(racing::kSeriesColumns) +
+        for (db::Query q = query(sql(std::string(racing::kSeriesColumns) +
                                      " FROM Racing WHERE Year <= ?1 AND Death > ?1 AND StartTurn <= ?2 AND "
-                                     "EndTurn >= ?2 ORDER BY rowid",
+                                     "EndTurn >= ?2 ORDER BY rowid"),
                                  {year, month});
              q.next();)
             running.push_back(racing::readSeries(q));
         if (running.empty()) return;
 
         std::map<std::int64_t, CarFigures> cars;
-        for (db::Query q = query("SELECT Car_ID, Rating_Performance, Rating_Drivability, Spec_HP, Spec_TopSpeed, "
-                                 "Spec_AccellerationSix, Spec_Weight, Rating_Dependability, Rating_Fuel FROM CarInfo "
-                                 "WHERE Car_ID IN (SELECT CarID FROM RacingBudget)");
+        for (db::Query q = query(sql("SELECT Car_ID, Rating_Performance, Rating_Drivability, Spec_HP, Spec_TopSpeed, "
+                                     "Spec_AccellerationSix, Spec_Weight, Rating_Dependability, Rating_Fuel FROM "
+                                     "CarInfo WHERE Car_ID IN (SELECT CarID FROM RacingBudget)"));
              q.next();)
             cars[q.int64(0)] = {static_cast<float>(q.real(1)), static_cast<float>(q.real(2)),
                                 static_cast<float>(q.real(5)), q.integer(3), q.integer(4), q.integer(6),
                                 q.integer(7), q.integer(8)};
         std::map<std::int64_t, EngineFigures> engines;
-        for (db::Query q = query("SELECT Engine_ID, hp, weight, fuelmilage, engineReliability FROM EngineInfo "
-                                 "WHERE Engine_ID IN (SELECT EngineID FROM RacingBudget)");
+        for (db::Query q = query(sql("SELECT Engine_ID, hp, weight, fuelmilage, engineReliability FROM EngineInfo "
+                                     "WHERE Engine_ID IN (SELECT EngineID FROM RacingBudget)"));
              q.next();)
             engines[q.int64(0)] = {q.integer(1), q.integer(2), q.integer(4), static_cast<float>(q.real(3))};
 
         std::map<int, std::vector<RacingTeamRecord>> teams;
-        for (db::Query q = query(std::string("SELECT Series, ") + racing::kTeamColumns +
-                                 ", NMCCarContractGrantedID, NMCEngineContractGrantedID FROM RacingBudget "
-                                 "WHERE IFNULL(NMCContractHold, 0) <> 1 ORDER BY rowid");
+        for (db::Query q = query(sql(std::string("SELECT Series, ") + racing::kTeamColumns +
+                                     ", NMCCarContractGrantedID, NMCEngineContractGrantedID FROM RacingBudget "
+                                     "WHERE IFNULL(NMCContractHold, 0) <> 1 ORDER BY rowid"));
              q.next();) {
             RacingTeamRecord t;
             t.series = q.integer(0);
@@ -108,8 +113,8 @@ void GameData::etRacingResultGenerator() {
 
         // The player's racing engineers: staffing (whole numbers divide as whole numbers) times morale.
         float engineers = 1.0f;
-        for (db::Query q = query("SELECT IFNULL(Employees / MaxEmployees, 0) * (Moral / 100) FROM Researching "
-                                 "WHERE CompanyID = 0 AND Type = 5");
+        for (db::Query q = query(sql("SELECT IFNULL(Employees / MaxEmployees, 0) * (Moral / 100) FROM Researching "
+                                     "WHERE CompanyID = 0 AND Type = 5"));
              q.next();) {
             engineers = static_cast<float>(q.real(0)) * 0.5f + 0.5f;
             break;
@@ -130,7 +135,8 @@ void GameData::etRacingResultGenerator() {
             int holder[5] = {-1, -1, -1, -1, -1};
             for (RacingTeamRecord& t : list) {
                 if (t.compId == 0 && t.contractGrantedId != -1 &&
-                    readInt64("SELECT Active FROM ContractsGranted WHERE IndexID = ?", {t.contractGrantedId}, 0) == 1)
+                    readInt64(sql("SELECT Active FROM ContractsGranted WHERE IndexID = ?"), {t.contractGrantedId},
+                              0) == 1)
                     continue;  // the player supplies under a running contract: not scored
                 const float q = static_cast<float>(t.teamFunding) / static_cast<float>(scale) * 2.0f;
                 const float f = t.compId == 0 ? engineers : 1.0f;
@@ -206,12 +212,12 @@ void GameData::etRacingResultGenerator() {
                 const double delta = ((0.75 - t.teamFocus) + (0.75 - t.driverFocus) + (t.teamGrowFocus - 0.5) +
                                       (0.5 - t.teamSizeFocus) + (1.0 - t.winFocus)) /
                                      300.0;
-                writes.push_back([this, t, delta, month, year] {
-                    run("UPDATE RacingBudget SET TeamXP = TeamXP + ? WHERE Series = ? AND CompID = ? AND "
-                        "TeamXP >= 0 AND TeamXP <= 1",
+                writes.push_back([this, &sql, t, delta, month, year] {
+                    run(sql("UPDATE RacingBudget SET TeamXP = TeamXP + ? WHERE Series = ? AND CompID = ? AND "
+                            "TeamXP >= 0 AND TeamXP <= 1"),
                         {racing::sixDecimals(delta), t.series, t.compId});
-                    run("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Points, Turn, Year, PlayerManu, "
-                        "Marque, CarID, EngineID, TeamName) VALUES (?, ?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)",
+                    run(sql("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Points, Turn, Year, PlayerManu, "
+                            "Marque, CarID, EngineID, TeamName) VALUES (?, ?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)"),
                         {t.series, t.compId, t.wins, racing::sixDecimals(t.points), month, year, t.marque,
                          static_cast<long long>(t.carId), static_cast<long long>(t.engineId), t.teamName});
                 });
@@ -223,7 +229,15 @@ void GameData::etRacingResultGenerator() {
             const int memoYear = month == 12 ? year + 1 : year;
             insertMemo(8, word(2320), word(2321) + "\n\n" + memoLines, memoMonth, memoYear, 0, "", 0, 0, false, 0);
         }
-        run("UPDATE RacingBudget SET TeamXP = 0 WHERE TeamXP < 0", {});
-        run("UPDATE RacingBudget SET TeamXP = 1 WHERE TeamXP > 1", {});
+        run(sql("UPDATE RacingBudget SET TeamXP = 0 WHERE TeamXP < 0"), {});
+        run(sql("UPDATE RacingBudget SET TeamXP = 1 WHERE TeamXP > 1"), {});
+    };
+    monthStep("getting etRacingResultGenerator..", [&] {
+        try {
+            runMonth();
+        } catch (const db::SQLiteException&) {
+            logMessage(last);
+            throw;
+        }
     });
 }

@@ -95,8 +95,9 @@ bool saveSupply(GameData& gd, const SupplyKind& kind, int series, int design, fl
                    " = ? WHERE rowid = (SELECT rowid FROM RacingBudget WHERE CompID = 0 AND Series = ? ORDER BY rowid "
                    "LIMIT 1)",
                {static_cast<long long>(granted), series});
-        // The old engine's supply lines go once no active engine contract asks for it.
-        if (existed && kind.clearsOldProduction && oldDesign > 0) {
+        // The old engine's supply lines go once no active engine contract asks for it (an
+        // entry that supplied none reads as engine 0).
+        if (existed && kind.clearsOldProduction) {
             const std::int64_t needed = gd.readInt64("SELECT CAST(TOTAL(UnitsNeeded) AS INTEGER) FROM ContractsGranted "
                                                      "WHERE RequestType >= 2 AND RequestType <= 5 AND Active > 0 AND "
                                                      "UnitID = ?",

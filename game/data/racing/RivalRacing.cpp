@@ -1,7 +1,7 @@
 // The rivals' racing decisions: whether the racing goal is worth running, entering a series
 // with a team, leaving it, and whether a company owns a racing-grade engine or race vehicle
-// for a series. A series whose displacement limit reads as none (-1, 0) admits any size,
-// for the rivals as for the player.
+// for a series. A series without a displacement limit (-1) admits any size, for the rivals
+// as for the player.
 #include <algorithm>
 
 #include "base/Log.h"
@@ -26,7 +26,7 @@ EngineRules restrictions(const RacingSeriesRecord& s) {
     return r;
 }
 
-bool limited(const RacingSeriesRecord& s) { return s.ccrestrict > 0; }
+bool limited(const RacingSeriesRecord& s) { return s.ccrestrict != -1; }
 
 // A displacement window of the limit (low share to the limit, inclusive), or nothing without a limit.
 std::string sizeWindow(const RacingSeriesRecord& s, double lowShare) {
@@ -184,10 +184,11 @@ bool GameData::aiRacingHasGoodCar(int company, RacingSeriesRecord series, int ye
                         std::to_string(year) + kCarType + sizeWindow(series, 0.5) + kEngineRules + " LIMIT 1",
                     company, type, rules);
         if (engine == 0) return;
-        // Only the first vehicle's engine is judged: strictly under the limit, tuned for racing.
+        // Only the first vehicle's engine is judged, whoever made it: strictly under the limit,
+        // tuned for racing.
         const std::string under = limited(series) ? " AND e.size_cc < " + std::to_string(series.ccrestrict) : "";
         good = firstId(*this,
-                       "SELECT 1 FROM EngineInfo e WHERE e.Company_ID = ?1 AND e.Engine_ID = " + std::to_string(engine) +
+                       "SELECT 1 FROM EngineInfo e WHERE ?1 = ?1 AND e.Engine_ID = " + std::to_string(engine) +
                            " AND e.Status = 1" + under +
                            " AND e.slider_torq > 0.75 AND e.slider_rpm > 0.75 AND e.slider_eco < 0.25 AND e.hp > " +
                            std::to_string(2 * year - 3700) + " AND e.yearbuilt + 6 > " + std::to_string(year) +
@@ -199,6 +200,8 @@ bool GameData::aiRacingHasGoodCar(int company, RacingSeriesRecord series, int ye
 
 void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int64_t& runningTotal, int preparedId) {
     std::int64_t total = runningTotal;
+    // The last engine test or selection built, logged after a database error.
+    std::string built;
     const bool done = monthStep("getting aiUpdateFunding..", [&] {
         const int year = referenceYear(*this);
         const int floorHp = 2 * year - 3700;
@@ -239,12 +242,11 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
         // The update's racing-grade test: no horsepower floor, strictly under the limit.
         auto racingGrade = [&] {
             const std::string under = limited(series) ? " AND e.size_cc < " + std::to_string(series.ccrestrict) : "";
-            return firstId(*this,
-                           "SELECT 1 FROM EngineInfo e WHERE ?1 = ?1 AND e.Engine_ID = " + std::to_string(engine) +
-                               " AND e.Status = 1 AND e.slider_torq > 0.75 AND e.slider_rpm > 0.75 AND "
-                               "e.slider_eco < 0.25 AND e.yearbuilt + 6 > " +
-                               std::to_string(year) + under + kEngineRules,
-                           company, "", rules) == 1;
+            built = "SELECT 1 FROM EngineInfo e WHERE ?1 = ?1 AND e.Engine_ID = " + std::to_string(engine) +
+                    " AND e.Status = 1 AND e.slider_torq > 0.75 AND e.slider_rpm > 0.75 AND e.slider_eco < 0.25 AND "
+                    "e.yearbuilt + 6 > " +
+                    std::to_string(year) + under + kEngineRules;
+            return firstId(*this, built, company, "", rules) == 1;
         };
         auto bestCar = [&](const char* order) {
             for (db::Query q = query("SELECT c.Car_ID, c.Engine_ID FROM CarInfo c WHERE c.Company_ID = ?1 AND "
@@ -260,11 +262,10 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
             return false;
         };
         auto bestEngine = [&](double lowShare) {
-            return firstId(*this,
-                           "SELECT e.Engine_ID FROM EngineInfo e WHERE e.Company_ID = ?1 AND e.Status = 1" +
-                               sizeWindow(series, lowShare) + " AND e.hp > " + std::to_string(floorHp) + kEngineRules +
-                               " ORDER BY e.hp DESC LIMIT 1",
-                           company, "", rules);
+            built = "SELECT e.Engine_ID FROM EngineInfo e WHERE e.Company_ID = ?1 AND e.Status = 1" +
+                    sizeWindow(series, lowShare) + " AND e.hp > " + std::to_string(floorHp) + kEngineRules +
+                    " ORDER BY e.hp DESC LIMIT 1";
+            return firstId(*this, built, company, "", rules);
         };
         auto addFunding = [&](float funding, float sign) {
             total = static_cast<std::int64_t>(static_cast<float>(total) + sign * funding);
@@ -333,4 +334,5 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
         }
     });
     if (done) runningTotal = total;
+    else logMessage(built);
 }

@@ -187,5 +187,5 @@ void GameData::generateHTMLAllTimeMarketShareChart() {
                     {reportHeaderLinks_,
                      "<iframe src=\"" + urlEncodePath(chart) + "\" width=\"100%\" height=\"115%\"></iframe>",
                      urlEncodePath("AllTimeSalesChart-" + std::to_string(year - 1) + ".html"),
-                     escapeHtmlText(word(1364)), escapeHtmlText(word(29604))});
+                     escapeHtmlText(word(14281))});
 }

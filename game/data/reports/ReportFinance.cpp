@@ -84,7 +84,7 @@ void GameData::writeBondChart() {
     writeReportPage(writer, "bondBubbleCharts.html", "JustChartsPage.html",
                     {reportHeaderLinks_,
                      "<h2>" + reportWord(bondTitleWord) + "</h2>" + reports::chartFrames({"bondBubbleChartsData.html"}),
-                     "", "", ""});
+                     "", ""});
 }
 
 void GameData::writeStockReport(int c) {

@@ -13,7 +13,8 @@
 
 namespace {
 
-const int previousYearWord = 29604;
+// The link to a yearly page's previous copy.
+const int previousYearWord = 14281;
 
 // "-1" then the ids: a list for an IN clause that is never empty.
 std::string idList(const std::vector<int>& ids) {

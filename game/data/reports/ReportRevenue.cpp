@@ -16,6 +16,8 @@
 namespace {
 
 const int previousMonthWord = 14484, othersWord = 172;
+// The link to a chart page's previous copy, monthly or yearly.
+const int previousCopyWord = 14281;
 
 // A money series of a chart: each amount followed by " , ".
 std::string moneyList(const std::vector<std::int64_t>& values) {
@@ -313,7 +315,7 @@ void GameData::generateHTMLVehicleSalesCharts() {
                     {reportHeaderLinks_,
                      reports::chartFrames({"LastTwelveMonthsVehcileSales-1.html"}) + "<br><br>" +
                          reports::chartFrames({"AllTimeVehcileSales-0.html"}),
-                     "", "", ""});
+                     "", ""});
 }
 
 void GameData::generateHTMLDividendReport() {
@@ -425,8 +427,8 @@ void GameData::generateHTMLMoneyCharts() {
     writeReportPage("generateHTMLMoneyCharts", "MonthlyRevenueExpenser.html", "JustChartsPage.html",
                     {reportHeaderLinks_,
                      reports::chartFrames({bars}) + "<br><br>" + reports::chartFrames({lines}),
-                     urlEncodePath("MonthlyRevenueExpenser-" + std::to_string(t - 1) + ".html"), reportWord(14191),
-                     reportWord(previousMonthWord)});
+                     urlEncodePath("MonthlyRevenueExpenser-" + std::to_string(t - 1) + ".html"),
+                     reportWord(previousCopyWord)});
 }
 
 void GameData::generateHTMLYearlyProfitChart() {
@@ -447,7 +449,7 @@ void GameData::generateHTMLYearlyProfitChart() {
                          {reports::chartLabels(labels), sets, js(12668), js(14277), js(14275), ""}))
         throw reports::PageNotWritten("the yearly profit chart page could not be written");
     writeReportPage("generateHTMLYearlyProfitChart", "AllYearProfitsChart.html", "JustChartsPage.html",
-                    {reportHeaderLinks_, reports::chartFrames({"YearlyRevenuesFillLinesChart.html"}), "", "", ""});
+                    {reportHeaderLinks_, reports::chartFrames({"YearlyRevenuesFillLinesChart.html"}), "", ""});
 }
 
 void GameData::generateHTMLNetWorthChart() {
@@ -482,7 +484,7 @@ void GameData::generateHTMLNetWorthChart() {
     const std::string heading = formatText(escapeHtmlText(word(10998)), month, year, reports::formatCount(worth));
     writeReportPage("generateHTMLNetWorthChart", "MyNetWorth.html", "JustChartsPage.html",
                     {reportHeaderLinks_, "<h2>" + heading + "</h2>" + reports::chartFrames({"NetworthChart.html"}), "",
-                     "", ""});
+                     ""});
     std::string valueList;  // each value followed by ", "
     for (std::int64_t v : values) valueList += std::to_string(v) + ", ";
     if (!writeReportPage("generateHTMLNetWorthChart", "NetworthChart.html", "SingleHBarChart.html",
@@ -587,5 +589,5 @@ void GameData::generateHTMLMarketShareCharts() {
     reports::keepOlderCopy(reportFolder, "RecentWorldMarketShare", t - 1);
     writeReportPage("generateHTMLSpecialCharts", "RecentWorldMarketShare.html", "JustChartsPage.html",
                     {reportHeaderLinks_, body, urlEncodePath("RecentWorldMarketShare-" + std::to_string(t - 1) + ".html"),
-                     reportWord(14281), reportWord(previousMonthWord)});
+                     reportWord(previousCopyWord)});
 }

@@ -142,7 +142,7 @@ void GameData::generateHTMLReviews(std::list<ReviewEntry>& entries) {
             for (db::Query q = query("SELECT YearBuilt, Trim, Name FROM CarInfo WHERE Car_ID = ?", {id}); q.next();)
                 label = q.text(0) + " " + q.text(1) + " " + q.text(2);
             entries.push_back({label, pageName(id)});
-            if (review.empty() || fileReadable(reportFolder + pageName(id))) continue;
+            if (fileReadable(reportFolder + pageName(id))) continue;
             if (!reports::writePageFile(reportFolder, pageName(id), review))
                 logMessage("\nReview page " + pageName(id) + " could not be written.\n");
         }

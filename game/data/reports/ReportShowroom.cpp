@@ -140,7 +140,7 @@ bool generateShowroomSalesCharts(GameData& gd, int carId, int kind) {
         auto js = [&](const std::string& text) { return escapeScriptString(text); };
         const std::string title = formatText(gd.word(kind == 1 ? 10913 : 10910), vehicle);
         pages.push_back({"showroomChart.html", gd.onDemandPage(writer, "showroomChart.html", "JustChartsPage.html",
-                                                            {gd.reportHeaderLinksText(), reports::chartFrames({chart}), "", "", ""})});
+                                                            {gd.reportHeaderLinksText(), reports::chartFrames({chart}), "", ""})});
         pages.push_back({chart, gd.onDemandPage(writer, chart, "GenericLineChart.html",
                                              {labels,
                                               gd.onDemandPage(writer, chart, "LineGraphDataSet",

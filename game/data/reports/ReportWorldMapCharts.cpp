@@ -86,7 +86,7 @@ void GameData::addLineChartPages(const LineChartFamily& family, const std::vecto
 
 void GameData::addChartsView(const std::string& writer, const std::string& page, const std::string& body,
                              std::vector<reports::PageText>& pages) {
-    pages.push_back({page, onDemandPage(writer, page, "JustChartsPage.html", {reportHeaderLinks_, body, "", "", ""})});
+    pages.push_back({page, onDemandPage(writer, page, "JustChartsPage.html", {reportHeaderLinks_, body, "", ""})});
 }
 
 bool GameData::generateWorldMapChart(int kind, const std::string& a, const std::string& b, const std::string& c,

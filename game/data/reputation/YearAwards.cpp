@@ -18,9 +18,9 @@ namespace {
 const char* const kRegionPictures[] = {"Global_Awards.png", "NA_Awards.jpg", "EU_Awards.jpg", "SA_Awards.jpg",
                                        "AF_Awards.jpg",     "AS_Awards.jpg", "AU_Awards.jpg"};
 
-// The price term: 0.1 x (326 Y - 61840) / unit cost in whole numbers, at most 10.
-const char* const kPriceTerm =
-    "MIN(10.0, 0.1 * IFNULL((326 * ?1 - 61840) / NULLIF(CAST(unitcost AS INTEGER), 0), 0))";
+// The price term: 0.1 x (326 Y - 61840) / unit cost, at most 10. The database divides: a
+// whole-number cost gives the truncated quotient, no cost or 0 no value (counted as 0).
+const char* const kPriceTerm = "MIN(10.0, 0.1 * IFNULL((326 * ?1 - 61840) / unitcost, 0))";
 
 struct Winner {
     std::int64_t car = 0, company = 0;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,11 @@ void GameData::insertCityGovChange(std::string government, std::string cityIdTex
     if (month > 12) month = 1, ++year;
     auto playerIsThere = [&] { return getBranch(0, cityIdText) != 0 || getFactory(cityIdText) != 0; };
     guarded("\nException Occured in  insertCityGovChange  \n", [&] {
-        db::Savepoint savepoint(*statement_, "insertCityGovChange");
+        // A change in a running game lands whole or not at all. While a new world's history
+        // replays (the mute) no company exists yet: the consequences fail on the company
+        // tables, and the new government and what was done before must stay.
+        std::optional<db::Savepoint> savepoint;
+        if (!muteErrorLog) savepoint.emplace(*statement_, "insertCityGovChange");
         run("UPDATE CitiesInfo SET City_GOVERN = ? WHERE City_ID = ?", {g, city});
         const std::string country = getCityCountryFromID(cityId);
         if (g < 0) {
@@ -133,6 +138,6 @@ void GameData::insertCityGovChange(std::string government, std::string cityIdTex
             playerCityRestricted = true;
             writeGameInfo("ClearAutoProduction", "1");
         }
-        savepoint.Release();
+        if (savepoint) savepoint->Release();
     }, true);
 }

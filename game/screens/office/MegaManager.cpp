@@ -1268,25 +1268,33 @@ void MegaManager::clonePreview(bool marketing) {
         showListHorizontalScrollIfNeeded(&list);
         return;
     }
-    // The offered cars, their prices in plain digits; each column as wide as its widest text.
-    std::vector<std::pair<std::string, std::string>> offered;
+    // The offered cars, highest price first, their prices in plain digits; each column as wide
+    // as its widest drawn text, in widths of "A".
+    struct Offered {
+        std::int64_t price;
+        std::string priceText, vehicle;
+    };
+    std::vector<Offered> offered;
     size_t entries = 0;
     for (const FactoryModCarItem& c : data_.cars(data_.factoryId(source), false, source, CarFilter())) {
         if (c.carId <= 0) continue;
         ++entries;
         const BranchCarStruct offer = data_.offer(source, c.carId);
         if (offer.sellPrice == 0) continue;
-        offered.emplace_back(s_.formatWord(114, longLongToString(offer.sellPrice)),
-                             std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name);
+        offered.push_back({offer.sellPrice, s_.formatWord(114, longLongToString(offer.sellPrice)),
+                           std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name});
     }
-    auto characters = [](const std::string& t) { return gui::decodeUtf8(t).size(); };
-    size_t price = characters(s_.getWord(507)), vehicle = characters(s_.getWord(337));
-    for (const auto& [p, v] : offered) price = std::max(price, characters(p)), vehicle = std::max(vehicle, characters(v));
-    const int priceWidth = static_cast<int>(std::max<size_t>(price + 2, 8)), vehicleWidth = static_cast<int>(vehicle + 2);
+    std::stable_sort(offered.begin(), offered.end(), [](const Offered& a, const Offered& b) { return a.price > b.price; });
+    int g = s_.textWidth("A", font);
+    if (g == 0) g = 1;
+    int price = s_.textWidth(s_.getWord(507), font), vehicle = s_.textWidth(s_.getWord(337), font);
+    for (const Offered& o : offered)
+        price = std::max(price, s_.textWidth(o.priceText, font)), vehicle = std::max(vehicle, s_.textWidth(o.vehicle, font));
+    const int priceWidth = std::max(price / g + 2, 8), vehicleWidth = vehicle / g + 2;
     row(s_.padTextToWidth(s_.getWord(507), priceWidth, font) + "  " + s_.padTextToWidth(s_.getWord(337), vehicleWidth, font) +
         "  ");
-    for (const auto& [p, v] : offered)
-        row("  " + s_.padTextToWidth(p, priceWidth, font) + "  " + s_.padTextToWidth(v, vehicleWidth, font));
+    for (const Offered& o : offered)
+        row("  " + s_.padTextToWidth(o.priceText, priceWidth, font) + "  " + s_.padTextToWidth(o.vehicle, vehicleWidth, font));
     s_.pumpWindowMessage();
     fitListScrollBars(&list, 9, static_cast<float>(entries));
 }

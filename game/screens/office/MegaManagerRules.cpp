@@ -266,8 +266,8 @@ DistrictBars districtAmountSearch(std::int64_t wanted, int capacity,
         a = at(x);
         if (a > wanted) {
             x -= q;
-            // Each overshoot takes a finer step, never one of nothing.
-            q = q > 0.005f ? q * 0.1f : q > 0.0002f ? q - 0.0001f : std::max(q - 0.000001f, 0.000001f);
+            // Each overshoot takes a finer step; once the step is spent no step overshoots again.
+            q = q > 0.005f ? q * 0.1f : q > 0.0002f ? q - 0.0001f : q - 0.000001f;
         }
         if (x > 0.75f) {
             x = std::min(x, 1.0f);

@@ -29,6 +29,7 @@
 #include "gui/TextUser.h"
 #include "gui/WidgetDesc.h"
 #include "gui/Window.h"
+#include "screens/studio/DesignPicks.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/RatingStars.h"
 #include "screens/studio/DesignTradingTables.h"
@@ -203,6 +204,9 @@ VehicleDesigner::VehicleDesigner(StudioServices& services, GameData& data, Studi
         vehicleEstimateBias = static_cast<float>((r * width - (h * 0.5 + g * 0.5)) * 0.1);
         vehicleEstimateSpread = static_cast<float>(width * 5);
     }
+    float efficiency = 0, quality = 0, speed = 0;
+    gd_.getPlayerFactoryValuesInCity(hqFactoryOverallValue, efficiency, quality, speed,
+                                     std::to_string(gd_.getHQIDFromCompanyID(0)));
 }
 
 VehicleDesigner::~VehicleDesigner() = default;
@@ -334,7 +338,8 @@ void VehicleDesigner::bind() {
 // ---- inputs ----
 
 bool VehicleDesigner::gatherVehicleDesignInputs(VehicleDesignInputs& in) {
-    for (int i = 0; i < 22; ++i) in.*(kSliders[i].field) = sliderValue(kSliders[i].slider);
+    // The test sliders are read after the buyer choices, whose default items may be chosen here.
+    for (int i = 0; i < 16; ++i) in.*(kSliders[i].field) = sliderValue(kSliders[i].slider);
     const int gender = comboIndex(kGender), income = comboIndex(kIncome), age = comboIndex(kAge);
     if (gender >= 0 && income >= 0 && age >= 0) {
         in.DemoGender = gender;
@@ -346,13 +351,11 @@ bool VehicleDesigner::gatherVehicleDesignInputs(VehicleDesignInputs& in) {
         in.DemoGender = 2;
         in.DemoIncome = 4;
         in.DemoAge = 2;
-        const bool was = estimateSuspended;
-        estimateSuspended = true;
         if (gender < 0) selectCombo(kGender, 2);
         if (income < 0) selectCombo(kIncome, 4);
         if (age < 0) selectCombo(kAge, 2);
-        estimateSuspended = was;
     }
+    for (int i = 16; i < 22; ++i) in.*(kSliders[i].field) = sliderValue(kSliders[i].slider);
     showVehicleInputSummary(in);
     return true;
 }
@@ -401,6 +404,7 @@ DesignWorld VehicleDesigner::world() {
     d.carPriceRate = gd_.getCarPriceRate();
     d.interestRate = gd_.getGlobalInterestRate();
     d.qualityFactor = gd_.qualityVariance;
+    d.overallVAL = hqFactoryOverallValue;
     return d;
 }
 
@@ -454,9 +458,7 @@ void VehicleDesigner::estimateVehicleDesign() {
         paceRow(true);
     } else if (!e.paceOffered && (pace.getVisible() || paceAt < 0.499f || paceAt > 0.501f)) {
         pace.hide();
-        estimateSuspended = true;
         setSlider(kSliders[kPaceRow].slider, 0.5f);
-        estimateSuspended = false;
         paceRow(false);
     }
     if (!e.hasPower) return;
@@ -497,12 +499,9 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
         setLabel(r.labelAssisted, text);
     }
 
-    // Warnings, each followed by an empty line; old parts are checked as they are shown.
-    std::vector<int> warnings = e.warnings;
+    // Warnings, each followed by an empty line (the estimate's list ends with the old-parts check).
+    const std::vector<int>& warnings = e.warnings;
     const int year = gd_.getCurrentYear(true);
-    if (vehicleEngine.yearbuilt < year - 15 || vehicleChassis.YearBuilt < year - 15 ||
-        vehicleGearbox.YearBuilt < year - 15)
-        warnings.push_back(kWarnOldComponents);
     std::string list;
     std::string assistedWarning;
     for (int id : warnings) {
@@ -575,8 +574,7 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         placeWindowCascaded(tab);
     };
     if (button == "Button_Design_Car_ADV_Format") {
-        if (w<gui::List>("List_Design_Start_Auto_Selectors_Type").getSelection().empty() &&
-            comboIndex("Combo_Design_Start_Auto_Type") < 0) {
+        if (w<gui::List>("List_Design_Start_Auto_Selectors_Type").getSelection().empty()) {
             showError(1222);
             return;
         }
@@ -670,7 +668,7 @@ void VehicleDesigner::fillVehicleRatingsWindow() {
     vehiclePassengers = body_->passengers();
     const VehicleEstimate e = estimateVehicle(in, chassisWithParts(vehicleChassis), vehicleEngine, vehicleGearbox,
                                               type, b, skills(), world(), gd_.getDifficulty(), modification(),
-                                              DesignStage::Build);
+                                              DesignStage::Ratings);
     setLabel("Label_Car_Rating_LengthVAL", convert(5, "in", b.length));
     setLabel("Label_Car_Rating_WidthVAL", convert(5, "in", b.width));
     setLabel("Label_Car_Rating_HeightVAL", convert(5, "in", b.height));
@@ -694,7 +692,8 @@ void VehicleDesigner::fillVehicleRatingsWindow() {
     const bool slow = e.topSpeed * 0.621371192f < 62;
     // The unit service shows the seconds to 60 mph or to 100 km/h, as the player counts.
     setLabel("Label_Car_Rating_AccelVAL",
-             slow || !e.hasPower ? word(1234) : convert(9, "", e.acceleration, e.acceleration60));
+             slow || !e.accelerationTimed ? word(1234)
+                                          : convert(9, "", e.ratingsAcceleration100, e.ratingsAcceleration60));
     setLabel("Label_Car_Rating_BreakingVAL", slow ? word(1234) : brakingText(e.braking));
     setLabel("Label_Car_Rating_TowVAL", convert(4, "kg", static_cast<float>(e.towing)));
     setLabel("Label_Car_Rating_RoadholdVAL", formatPattern("{0:.4f}", 0, e.handling) + "g");
@@ -752,12 +751,9 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     }
     w("Win_BuildComponentMenu").hide();
     if (assisted) {
-        const bool was = estimateSuspended;
-        estimateSuspended = true;
         selectCombo(kGender, 2);
         selectCombo(kAge, 2);
         selectCombo(kIncome, 4);
-        estimateSuspended = was;
     }
     VehicleDesignInputs in;
     gatherVehicleDesignInputs(in);
@@ -794,6 +790,13 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         refuse(1221, formatPattern(word(14863), 14863, word(10842)));
         return;
     }
+    // The ratings window's times and braking follow the figures just worked out.
+    if (r.figures.topSpeed * 0.621371192f < 62) {
+        setLabel("Label_Car_Rating_AccelVAL", word(1234));
+        setLabel("Label_Car_Rating_BreakingVAL", word(1234));
+    } else {
+        setLabel("Label_Car_Rating_BreakingVAL", brakingText(r.figures.braking));
+    }
     if (r.outcome != VehicleBuildOutcome::Built) {
         // Nothing was stored: the design stays open so the player loses nothing.
         refuse(1221, word(28641));
@@ -803,6 +806,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     lastBuiltReadyMonth = r.readyMonth;
     lastBuiltReadyYear = r.readyYear;
     subModelMode = false;
+    if (DesignerPanels* panels = screen_.designerPanels()) panels->refreshBottomPanel();
     hideVehicleWindows();
     if (baseCarImage > 0) baseCarImage = 0;
     baseCarMonthsLeft = baseCarCompletionTime = baseCarDesignReq = 0;
@@ -885,6 +889,8 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         for (int i : kPriceGroup) setSlider(kSliders[i].slider, price);
     } else if (widget == "Combo_Assisted_Design_Auto_VehicleType") {
         w("Game_Design_Car_Est_Details_Assisted").hide();
+        // A new type is a new vehicle: its body is made again.
+        if (body_->hasBody()) body_->destroyBody();
         const std::string typeName = comboText("Combo_Assisted_Design_Auto_VehicleType");
         CarTypeRecord type;
         gd_.generateRandomCarType(typeName, type, false);
@@ -906,6 +912,11 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         for (int i = 0; i < 6; ++i) setSlider(kSliders[16 + i].slider, around(tests[i]));
 
         vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
+        if (DesignPicks* picks = screen_.designPicks()) {
+            picks->estimateVehicleChassis.Chassis_ID = -1;
+            picks->estimateVehicleEngine.Engine_ID = -1;
+            picks->estimateVehicleGearbox.Gearbox_ID = -1;
+        }
         std::vector<ChassisRecord> chassis;
         std::vector<EngineRecord> engines;
         std::vector<GearboxRecord> gearboxes;
@@ -972,7 +983,6 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Style").setPercentage(mean(kStyleGroup, 6));
         w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Price").setPercentage(mean(kPriceGroup, 10));
         summaryByCode_ = false;
-        if (body_->hasBody()) w("Game_Design_Car_Est_Details_Assisted").show();
     }
     estimateSuspended = false;
     estimateVehicleDesign();
@@ -984,11 +994,9 @@ void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button
     if (button == "Button_Design_Car_SliderSummery") {
         showDesignWindow("Win_CarSummery", !customLayout());
     } else if (button == "Button_Design_Car_Sum_Apply") {
-        // A box's leading whole number is its percent; a typed value above 100 holds its
-        // slider at the end.
+        // A box's leading whole number is its percent; the slider holds a value above 100 at its end.
         auto percent = [this](const char* box) {
-            const std::int64_t value = trading::leadingWholeNumber(w<gui::TextBox>(box).getText());
-            return static_cast<float>(std::min<std::int64_t>(value, 100)) / 100.0f;
+            return static_cast<float>(trading::leadingWholeNumber(w<gui::TextBox>(box).getText())) / 100.0f;
         };
         // In the summary's order, the reliability test last: its change runs the one estimate.
         slidersSetByCode = true;
@@ -1034,8 +1042,15 @@ void VehicleDesigner::openCloneList() {
     list.clearItems();
     vehicleTrimList.clear();
     showPartsChooser(sheet_, "Panel_ViewParts_CarSelect", !customLayout());
-    // In the order the vehicle modification window lists them.
-    gd_.retreiveTrimLists(vehicleTrimList, true, vehicleListOrder(sheet_));
+    // The parts modification window's order: newest, marque, dearest, best rated, type.
+    static const TrimOrder kCloneOrders[5] = {TrimOrder::YearBuiltDesc, TrimOrder::MarqueNewestName,
+                                              TrimOrder::UnitCostDesc, TrimOrder::RatingOverallDesc,
+                                              TrimOrder::CarTypeAsc};
+    auto* orderBy = dynamic_cast<gui::ComboBox*>(sheet_.findWidget("Combo_ModParts_OrderBy", false));
+    gui::ListItem* order = orderBy ? orderBy->getSelectedItem() : nullptr;
+    const int orderIndex = order ? order->getIndex() : -1;
+    gd_.retreiveTrimLists(vehicleTrimList, true,
+                          orderIndex >= 0 && orderIndex < 5 ? kCloneOrders[orderIndex] : TrimOrder::YearBuiltDesc);
     const std::string font = s_.getFontName(2, 12);
     std::vector<std::vector<std::string>> rows = {{word(132), word(131), word(1395), word(840), word(123)}};
     for (const TrimListItem& t : vehicleTrimList)

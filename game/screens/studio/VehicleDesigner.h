@@ -128,6 +128,9 @@ public:
     bool subModelMode = false, modifyChassisPick = false, autoBuildInProgress = false;
     bool estimateSuspended = false, slidersSetByCode = false;
     float vehicleEstimateBias = 0, vehicleEstimateSpread = 0;
+    // OverallVAL of the player's factory in the headquarters city (0 without one): a well
+    // kept works shortens the design months.
+    float hqFactoryOverallValue = 0;
     int vehiclePassengers = 0;
     // Quality, Power, ManuReq, DesignReq, Safety, Luxury, Performance, Fuel, Cargo,
     // Drivability, Dependability, Overall, TypeRating.

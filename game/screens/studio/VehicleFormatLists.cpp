@@ -25,6 +25,7 @@
 #include "gui/Window.h"
 #include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/ChoiceLists.h"
+#include "screens/studio/DesignerPanels.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/PortfolioView.h"
@@ -466,10 +467,12 @@ void VehicleDesigner::fillAdviceList(bool gearbox, bool engine, bool chassis) {
 
 void VehicleDesigner::confirmFormatSelection(const std::string& button) {
     const gui::ColourValue orange(1, 0.65f, 0, 1);
-    auto showPart = [&](const char* name, const std::string& text, const std::string& picture, bool big) {
+    // big: the name in orange at size 14; the start window's tiles also set it at their foot.
+    auto showPart = [&](const char* name, const std::string& text, const std::string& picture, bool big,
+                        bool foot = true) {
         gui::Button& b = w<gui::Button>(name);
         b.setImage(picture);
-        if (big) b.setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
+        if (big && foot) b.setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
         setTileText(s_, b, text, big ? 14 : 12, big ? orange : gui::ColourValue::White);
     };
     // The selected row of a list as its design's position, 0 when nothing is selected.
@@ -493,7 +496,8 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
             CarTypeRecord type;
             gd_.generateRandomCarType(comboText("Combo_Assisted_Design_Auto_VehicleType"), type, false);
             showPart("Button_Design_Assisted_Auto_Chassis", vehicleChassis.Name,
-                     buttonPicture(vehicleChassis.Drivetrain, 2), true);
+                     buttonPicture(vehicleChassis.Drivetrain, 2), true, false);
+            w<gui::Button>("Button_Design_Start_Auto_Chassis").setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
             std::vector<EngineRecord> engines;
             std::vector<GearboxRecord> gearboxes;
             gd_.retrieveEnginesForCompanies(engines, type, 0, false);
@@ -583,6 +587,8 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
                 showPart("Button_Design_Assisted_Auto_Gearbox", std::string(), std::string(), false);
                 return;
             }
+        } else if (w("Panel_Design_GearBox").getVisible()) {
+            if (DesignerPanels* designers = screen_.designerPanels()) designers->estimateGearboxDesign();
         }
         engineChangeShare = 0.05f;
         showModificationPick(1);

@@ -305,12 +305,10 @@ void DesignPicks::runVehicleTest(const std::string& button) {
                                   T.Rating_Safety, T.Rating_Cargo,  T.Rating_Dependability,
                                   T.Rating_Dependability, T.Rating_Performance, T.Rating_Fuel,
                                   T.Rating_Luxury, T.Rating_Cargo,  T.Rating_Dependability};
-    vehicle_.slidersSetByCode = true;
     for (int i = 0; i < 21; ++i) {
         if (i == 15) bar("HScrollBar_Design_Car_Design_Deadline", 0.5f);
         bar(kVehicleSliders[i], around(sliderWish[i]));
     }
-    vehicle_.slidersSetByCode = false;
     VehicleDesignInputs in;
     float* fields[21] = {&in.Scroll_InteriorStyle, &in.Scroll_InteriorInno,   &in.Scroll_InteriorLux,
                          &in.Scroll_InteriorComf,  &in.Scroll_InteriorSafe,   &in.Scroll_InteriorTech,

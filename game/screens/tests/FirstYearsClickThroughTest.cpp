@@ -212,7 +212,10 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
                  }
                  return false;
              }
-             if (!pickSedan(sh, "Combo_Assisted_Design_Auto_VehicleType")) return false;
+             // Choosing the type again would start a new vehicle and take its body away.
+             if (find<gui::ComboBox>(sh, "Combo_Assisted_Design_Auto_VehicleType")->getText() != "Sedan" &&
+                 !pickSedan(sh, "Combo_Assisted_Design_Auto_VehicleType"))
+                 return false;
              if (!bodyMade) {
                  // The vehicle's body: a model of the mesh selector, taken as it is.
                  if (!click(sh, "Button_Assisted_Auto_DesignBody") ||
@@ -578,6 +581,13 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
          }},
         {"back to the office after the results", racingToOffice()},
         // A part may be modified two years after it was built: the gearbox of 1950 in 1952.
+        {"months until the gearbox may be modified", [&] {
+             if (data->getCurrentYear(true) >=
+                 number("SELECT YearBuilt FROM GearboxInfo WHERE Gearbox_ID = ?", {gearboxId}) + 2)
+                 return true;
+             oneMonth("office, months to the gearbox's modification");
+             return false;
+         }},
         {"the studio for the first vehicle's gearbox", toStudio()},
         {"the first vehicle's gearbox modified",
          gearboxModified([&] { return gearboxId; }, &gearboxPreview, &gearboxRating)},

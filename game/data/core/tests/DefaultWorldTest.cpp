@@ -71,6 +71,12 @@ TEST_P(DefaultWorld, NewGameCreatesTheWorldThePlayerAndTheRivals) {
     // The 1900 script lacks the one city founded later; the 1950 script holds it under the last id.
     EXPECT_EQ(value("SELECT COUNT(*) || '/' || MAX(City_ID) FROM CitiesInfo"), year < 1950 ? "191/191" : "192/192");
     EXPECT_EQ(gd->getCurrentYear(false), year);
+    // The wars under way at the start, from the shipped turn events: none in 1900; Dec 1946 to
+    // Jul 1954 in city 151; Apr 1992 to Nov 2001 in city 173.
+    const std::map<int, std::string> atWar = {{1900, "none"}, {1950, "151:-1"}, {2000, "173:-1"}};
+    EXPECT_EQ(value("SELECT ifnull(group_concat(City_ID || ':' || City_GOVERN), 'none') FROM "
+                    "(SELECT * FROM CitiesInfo WHERE City_GOVERN < 0 ORDER BY City_ID)"),
+              atWar.at(year));
     EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), "Meridian Motor Works");
     EXPECT_GT(std::stoi(value("SELECT COUNT(*) FROM CompanyList WHERE ID <> 0")), 0);
     EXPECT_GT(std::stoi(value("SELECT COUNT(*) FROM CarTypes")), 0);

@@ -476,6 +476,25 @@ TEST_F(NewGame, CitiesTakeTheNamesTheTurnEventsGiveThem) {
     EXPECT_EQ(value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID=2"), "Eastland");
 }
 
+// A war the history starts before the start date holds when the game begins, in a year passed
+// over as in one replayed month by month: no company exists yet, so only its consequences fail.
+TEST_F(NewGame, AWarStartedBeforeTheStartDateHoldsAtTheStart) {
+    const std::string good = readFile(media + "General/TurnEvents.xml");
+    std::string warring = good;
+    const std::string passedOver = "Nation=\"Eastland\"/>";
+    warring.insert(warring.find(passedOver) + passedOver.size(), "<cityChange id=\"2\" gov=\"-2\"/>");
+    const std::string replayed = "<year y=\"1901\"><turn t=\"1\">";
+    warring.insert(warring.find(replayed) + replayed.size(),
+                   "<WorldEvts><cityChange id=\"1\" gov=\"-1\"/></WorldEvts>");
+    writeFile(media + "General/TurnEvents.xml", warring);
+    const bool made = makeGame("AtWar", 1902, 0);
+    writeFile(media + "General/TurnEvents.xml", good);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(value("SELECT group_concat(City_GOVERN, ' ') FROM (SELECT City_GOVERN FROM CitiesInfo ORDER BY City_ID)"),
+              "-1 -2 0");
+    EXPECT_FALSE(logged("insertCityGovChange"));
+}
+
 TEST_F(NewGame, AMalformedTurnEventsFileIsRefusedWholeWithNothingApplied) {
     // Good events up to 1901, then a bad element: before the mend 1900's events were applied.
     const std::string good = readFile(media + "General/TurnEvents.xml");

@@ -504,8 +504,11 @@ TEST(VehicleEstimate, TopSpeedBranches) {
         {"below the limit, wp under 38", 100, false, 0, 0.3f, 1},
         {"below, wp 38 or more", 20, false, 0, 0.3f, 1},
     };
+    // The ratings window squares P / k with the fast power, the estimate exactly.
+    for (const DesignStage stage : {DesignStage::Estimate, DesignStage::Ratings})
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        SCOPED_TRACE(stage == DesignStage::Ratings ? "ratings window" : "estimate");
         Parts p;
         p.engine.hp = row.hp, p.engine.torque = 200, p.engine.fuelmilage = 20;
         p.gearbox.HiRatio = row.hi, p.gearbox.LoRatio = row.lo, p.gearbox.Gears = row.gears;
@@ -515,10 +518,12 @@ TEST(VehicleEstimate, TopSpeedBranches) {
         }
         VehicleBodyFigures body;
         body.length = 400, body.width = 170, body.height = 140, body.frontalArea = 20, body.dragCoefficient = 0.4f;
-        const VehicleEstimate r = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+        const VehicleEstimate r =
+            estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {}, stage);
         const int wk = r.weight, wp = wk / row.hp, g = row.gears;
         const float k = 20 * 0.1f * 0.4f * 0.6461f, Fw = wk * 0.14715f, P = row.hp * 745.699872f;
-        const float s = fastPow(fastPow(Fw / k, 3) / 27 + (P / k) * (P / k) * 0.25f, 0.5f);
+        const float square = stage == DesignStage::Ratings ? fastPow(P / k, 2) : (P / k) * (P / k);
+        const float s = fastPow(fastPow(Fw / k, 3) / 27 + square * 0.25f, 0.5f);
         const float q = P / (20 / 10.0f * 0.4f * 1.2922f), d = q - s;
         const float v = (d > 0 ? 1.0f : -1.0f) * fastPow(std::fabs(d), 0.3333f) + fastPow(s + q, 0.3333f);
         double top = (((g > 3 ? 1 : g * 0.125) + g * 0.02) * 0.45 + 2.3 + row.hi) * v;
@@ -694,7 +699,8 @@ TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
         bool floor;
     } rows[] = {{"ordinary", 120, 300, 800, 0.4f, false},
                 {"under half a second", 5000, 5000, 0, 0.05f, true},
-                {"just over", 5000, 5000, 0, 0.09f, false}};
+                {"just over", 5000, 5000, 0, 0.09f, false},
+                {"no torque", 120, 0, 800, 0.4f, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         Parts p;
@@ -715,7 +721,15 @@ TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
         const double G = (1.1 - 50 / 100.0) * 0.2 + (0.3f + 1.5 - 4 / 10.0);
         const double to60 = b * 719.44114176 / t * 0.4 * G + (wk * 2.2046 * 719.44114176 / Pw * 0.35 + row.drag * 6);
         const double to100 = b * 771.60617284 / t * 0.4 * G + (wk * 2.2046 * 771.60617284 / Pw * 0.35 + row.drag * 6);
-        ASSERT_EQ(to60 < 0.5, row.floor);
+        // The ratings window times the vehicle without the floor, and not at all without torque.
+        const VehicleEstimate shown = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {},
+                                                      world(), 1, {}, DesignStage::Ratings);
+        EXPECT_EQ(shown.accelerationTimed, row.torque > 0);
+        if (row.torque > 0) {
+            EXPECT_NEAR(shown.ratingsAcceleration60, to60, 1e-4);
+            EXPECT_NEAR(shown.ratingsAcceleration100, to100, 1e-4);
+        }
+        ASSERT_EQ(row.torque == 0 || to60 < 0.5, row.floor);
         // Braking with no brakes (each 0) and chassis performance 40: 30 + 30 + 50 + (50 - 40 x 0.5) besides the
         // drag and weight.
         EXPECT_EQ(r.braking, ti((fastPow(0.99f, 51) * 100 * 1.01 + 130.16667 + (1.0 - row.drag) * (wk / 100.0) + 30 +
@@ -791,6 +805,10 @@ TEST(VehicleEstimate, ABuiltVehicleTowsAtLeastTen) {
         const VehicleEstimate r = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, {}, {},
                                                   world(), 1, {}, DesignStage::Build);
         EXPECT_EQ(r.towing, torque == 0 ? 10 : ti(ti(4.25 * 300 * 7.5) * 0.454 - r.weight));
+        // The ratings window shows the estimate's towing: (0.25 + 0.625) x 300 x 14 / 2.583 = 1422.8.
+        const VehicleEstimate shown = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, {}, {},
+                                                      world(), 1, {}, DesignStage::Ratings);
+        EXPECT_EQ(shown.towing, torque == 0 ? 0 : 1422);
     }
 }
 
@@ -954,6 +972,7 @@ TEST(VehicleEstimate, CargoSpaceFromTheRoomLeft) {
     } rows[] = {
         {1, 1, DesignStage::Estimate, 0, 0, 12112},  // (0.75 x 2040000 + 8160000) / 800 = 12112.5
         {1, 1, DesignStage::Build, 0, 0, 12367},     // (0.85 x 2040000 + 8160000) / 800 = 12367.5
+        {1, 1, DesignStage::Ratings, 0, 0, 12112},   // the ratings window shows the estimate's space
         {0, 0, DesignStage::Estimate, 30, 25, 11474},  // room 10199250: (1019925 + 8159400) / 800 = 11474.2
     };
     for (const auto& row : rows) {

@@ -548,8 +548,12 @@ TEST_F(RacingSeason, TheChampionshipCrownsTheYearsBestAndTellsThePlayer) {
     auto champs = gd->getRacingChampsForSeries(2, 1950);
     ASSERT_EQ(champs.size(), 3u);
     EXPECT_EQ(champs.front().points, 30.0f);
+    log.clear();
     auto results = gd->getRacingResultsForSeries(2, 1950);
     ASSERT_EQ(results.size(), 2u);
+    // Each company's query is written to the log as it is run.
+    EXPECT_TRUE(logged("FROM RacingHistory WHERE Series = 2 AND Year = 1950 AND CompID = 0 ORDER BY rowid"));
+    EXPECT_TRUE(logged("FROM RacingHistory WHERE Series = 2 AND Year = 1950 AND CompID = 1 ORDER BY rowid"));
     EXPECT_EQ(results.front().compId, 0);
     EXPECT_EQ(results.front().wins, 2);
 
@@ -634,6 +638,26 @@ TEST_F(RacingSeason, IncomeFollowsFundingSignedTeamsAndResults) {
         gd->calculateRacingIncome();
         EXPECT_EQ(value("SELECT Income FROM RacingBudget WHERE IndexID = 3"), income) << month;
     }
+    // Two entries sharing an IndexID (nothing keeps it unique) each earn their own: the Cup's
+    // nothing in month 12, Winter's its funding part.
+    sql("UPDATE RacingBudget SET IndexID = 1 WHERE IndexID = 3");
+    gd->calculateRacingIncome();
+    EXPECT_EQ(value("SELECT group_concat(Income) FROM RacingBudget WHERE IndexID = 1 ORDER BY rowid"), "0," + winter);
+}
+
+// A month that fails on a damaged save logs the statement it ran last, then its error, and
+// leaves the history as it was.
+TEST_F(RacingSeason, AFailedMonthLogsTheStatementItRanLast) {
+    series(1, "Cup", 3, 1, 3, 10, 16);
+    sql("INSERT INTO RacingHistory (Series, CompID, Year) VALUES (1, 1, 1940)");
+    sql("DROP TABLE Researching");
+    log.clear();
+    gd->etRacingResultGenerator();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].rfind("SELECT IFNULL(Employees / MaxEmployees, 0) * (Moral / 100) FROM Researching", 0), 0u)
+        << log[0];
+    EXPECT_EQ(log[1].rfind("\nException Occured getting etRacingResultGenerator...\nfile: ", 0), 0u) << log[1];
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingHistory"), "1");
 }
 
 TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {
@@ -676,10 +700,15 @@ TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {
               "0||7|-1|kept");
     EXPECT_EQ((std::vector<float>{df, tf, wf, gf, sf}), std::vector<float>(5, 0.5f)) << "no entry: every focus 0.5";
 
-    // Ending removes the entry with its granted supply contract; the request stays.
+    // Ending removes the entry with its granted supply contract; the request stays. An ending that
+    // fails keeps both, so no entry is left naming a contract that is gone.
     sql("UPDATE RacingBudget SET NMCEngineContractGrantedID = 8");
     sql("INSERT INTO ContractsGranted (IndexID, CompID) VALUES (8, 0), (9, 0)");
     sql("INSERT INTO ContractRequests (IndexID) VALUES (8)");
+    sql("CREATE TRIGGER refuse BEFORE DELETE ON RacingBudget BEGIN SELECT RAISE(ABORT, 'busy'); END");
+    EXPECT_FALSE(gd->endRacing(1, 0));
+    EXPECT_EQ(value("SELECT group_concat(IndexID) FROM ContractsGranted"), "8,9");
+    sql("DROP TRIGGER refuse");
     gd->endRacing(1, 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
     EXPECT_EQ(value("SELECT group_concat(IndexID) FROM ContractsGranted"), "9");

@@ -124,11 +124,15 @@ TEST_F(RacingSupply, AVehicleSupplyAndTheGameOptions) {
 }
 
 TEST_F(RacingSupply, OnlyTeamsAndPartnershipsCanSupply) {
-    // Team funding first (no design), then supplying an engine: the old engine reads as 0.
+    // Team funding first (no design), then supplying an engine: the old engine reads as 0, so
+    // engine 0's supply line, which no contract asks for, goes; its own production stays.
     gd->saveRacingBudget(1, 0.5f, 500000, 100000, 0, 1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1, "Acme", "");
     EXPECT_EQ(entry("EngineID"), "");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Engine_ID, EngineContract, Lines) VALUES "
+        "(1, 0, 0, 1, 2), (2, 0, 0, 0, 3)");
     ASSERT_TRUE(engine(20, 0.5f));
     EXPECT_EQ(count("ContractsGranted"), "1");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID) FROM CarManufactor"), "2");
 
     // Any other involvement type has no entry to hold a contract: nothing is written.
     sql("DELETE FROM RacingBudget; DELETE FROM ContractRequests; DELETE FROM ContractsGranted");

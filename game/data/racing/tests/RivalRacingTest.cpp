@@ -123,9 +123,9 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
         {series(1, 1, 2500), "10|"},
         // Engines of 2,550 to 3,000 cc: engine 2.
         {series(2, 2, 3000), "|2"},
-        // No limit: the strongest engine whatever its size; the best vehicle (300 hp x 3).
+        // No limit: the strongest engine whatever its size; a limit of 0 cc is a limit no engine meets.
         {series(3, 2, -1), "|3"},
-        {series(4, 1, 0), "12|"},
+        {series(4, 1, 0), nullptr},
         // A cylinder restriction nobody meets: no entry.
         {series(5, 2, -1, "W16"), nullptr},
         {series(6, 3, 2500), "|"},
@@ -266,10 +266,15 @@ TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
         {"UPDATE EngineInfo SET yearbuilt = 1945 WHERE Engine_ID = 2", 3500, true, true},
         {"", 3529, true, true},
         {"", 3530, false, true},
+        // A race vehicle's engine bought from another company is judged like its own; it is no good
+        // engine of the company itself.
+        {"UPDATE EngineInfo SET Company_ID = 5 WHERE Engine_ID = 2", 3500, false, true},
+        // A limit of 0 cc is a limit, not none: no engine lies within it.
+        {"", 0, false, false},
     };
     for (const Case& c : cases) {
         sql("UPDATE EngineInfo SET slider_torq = 0.9, slider_rpm = 0.9, slider_eco = 0.1, hp = 250 + Engine_ID, "
-            "yearbuilt = 1948");
+            "yearbuilt = 1948, Company_ID = 1");
         sql("UPDATE CarInfo SET Scroll_TestPerform = 0.8, isRaceCar = 1, Status = 1");
         // Only vehicle 11 and engine 2 are in the window of these limits.
         sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID <> 11");
@@ -446,6 +451,23 @@ TEST_F(RivalRacing, TheUpdatesRacingGradeAtEachBound) {
         EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || FundingSlider), '') FROM RacingBudget"), r.kept ? "1|0.51" : "")
             << r.change;
     }
+}
+
+// An update that fails on a damaged save logs its error, then the engine selection it built last.
+TEST_F(RivalRacing, AFailedUpdateLogsTheEngineSelectionItBuiltLast) {
+    updateEntry(1000000, 100000, 2000000);  // raised: income x 1.25 above costs, funds above 1.1 x income
+    sql("DROP TABLE RacingBudget");
+    seedDraw(true, 70);
+    log.clear();
+    std::int64_t total = 5;
+    gd->aiUpdateFunding(1, series(7, 2, 3500), total, 0);
+    EXPECT_EQ(total, 5);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].rfind("\nException Occured getting aiUpdateFunding...\nfile: ", 0), 0u) << log[0];
+    EXPECT_EQ(log[1].rfind("SELECT e.Engine_ID FROM EngineInfo e WHERE e.Company_ID = ?1 AND e.Status = 1 AND "
+                           "e.size_cc >= ", 0),
+              0u)
+        << log[1];
 }
 
 // A save whose racing tables are gone: each operation logs its own head line.

@@ -98,8 +98,8 @@ protected:
         for (const auto& e : fs::directory_iterator(VT_SITES_TEMPLATES))
             fs::copy_file(e.path(), user + "Sites/" + e.path().filename().string(), fs::copy_options::overwrite_existing);
         services->words[114] = "${0}";
-        for (int id : {621, 214, 14484, 1370, 1321, 12992, 14183, 14178, 14442, 14439, 14436, 14454, 2828, 1322, 14448,
-                       14449})
+        for (int id : {621, 214, 14484, 14281, 1370, 1321, 12992, 14183, 14178, 14442, 14439, 14436, 14454, 2828, 1322,
+                       14448, 14449})
             services->words[id] = "w" + std::to_string(id);
         services->words[14178] = "Vehicle sales";
     }
@@ -1080,6 +1080,10 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     EXPECT_NE(share.find("[randomColor(0.5) ,randomColor(0.5) ,randomColor(0.5) ,]"), std::string::npos);
     EXPECT_NE(page("RecentWorldMarketShare.html").find("</h2></center><br><iframe src=\"MonthlyMarketSharePie_chart-"),
               std::string::npos);
+    // The previous copy is linked by the previous-copy word.
+    EXPECT_NE(page("RecentWorldMarketShare.html")
+                  .find("href=\"RecentWorldMarketShare-" + std::to_string(t - 1) + ".html\">w14281</a>"),
+              std::string::npos);
     // A month the player sold nothing in: no slice of its own; 500 and 200 of 700.
     gd->exec("DELETE FROM MonthlyAutoBreakdown WHERE CompanyID = 0");
     gd->generateHTMLMarketShareCharts();
@@ -1149,6 +1153,9 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
               std::string::npos)
         << monthLines;
     EXPECT_NE(page("MonthlyRevenueExpenser.html").find("</iframe><br><br><iframe"), std::string::npos);
+    EXPECT_NE(page("MonthlyRevenueExpenser.html")
+                  .find("href=\"MonthlyRevenueExpenser-" + std::to_string(t - 1) + ".html\">w14281</a>"),
+              std::string::npos);
     const std::string worth = page("MyNetWorth.html");
     EXPECT_TRUE(wellFormed(worth));
     EXPECT_NE(worth.find("<h2>1/" + std::to_string(y) + ": 7,779,821</h2>"), std::string::npos);  // digits, no currency
@@ -1845,7 +1852,10 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
               std::string::npos);
     EXPECT_NE(classes.find("</h2></center><br><br><table id=\"example2\""), std::string::npos);
     EXPECT_NE(classes.find("type: 'natural', targets: [3, 5] }"), std::string::npos);
-    EXPECT_NE(classes.find("href=\"vechileClassMarketShare-" + std::to_string(y - 2) + ".html\""), std::string::npos);
+    EXPECT_NE(classes.find("href=\"vechileClassMarketShare-" + std::to_string(y - 2) + ".html\">w14281</a>"),
+              std::string::npos);
+    EXPECT_NE(page("companyDirectory.html").find("href=\"companyDirectory-" + std::to_string(y - 2) + ".html\">w14281</a>"),
+              std::string::npos);
 
     // Directory: the rival with its marque, its units of last year (800 + 5,000 of a design
     // no longer kept) and a loss of 150,000.
@@ -2024,6 +2034,7 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_NE(chart.find("{ label: \"Others\", data: [20.0, 0.0, ], fill: false,  } ]"), std::string::npos) << chart;
     EXPECT_NE(page("AllTimeSalesChart.html").find("AllTimeMarketshareChart-1952.html\" width=\"100%\" height=\"115%\""),
               std::string::npos);
+    EXPECT_NE(page("AllTimeSalesChart.html").find("href=\"AllTimeSalesChart-1951.html\">w14281</a>"), std::string::npos);
     // In the starting year the chart is written with no year to show.
     ASSERT_EQ(gd->getStartingYear(), 1950);
     gd->currentYear = 1950;

@@ -156,14 +156,16 @@ TEST_F(ReviewPages, AReviewIsWrittenOnceAndRestoredFromTheSave) {
     gd->generateHTMLReviews(entries);
     EXPECT_EQ(file(1), page);
     EXPECT_EQ(entries.size(), 2u);
-    // Without its template no page is stored, so the vehicle is reviewed once it is back.
+    // Without its template no page is stored, so the vehicle is reviewed once it is back; meanwhile
+    // its missing file is written from the save like any other, empty.
     exec("UPDATE CarInfo SET Completion_Time = 0 WHERE Car_ID = 6");
     gd->reportTemplates_["MagazineReviews.html"] = "";
     entries.clear();
     gd->generateHTMLReviews(entries);
     EXPECT_EQ(value("SELECT Review FROM CarInfo WHERE Car_ID = 6"), "");
     EXPECT_EQ(entries.size(), 3u);
-    EXPECT_FALSE(fs::exists(gd->reportFolder + "6-Review.html"));
+    ASSERT_TRUE(fs::exists(gd->reportFolder + "6-Review.html"));
+    EXPECT_EQ(file(6), "");
     EXPECT_TRUE(logged("Review of vehicle 6 not written"));
     gd->reportTemplatesRead_ = false;
     gd->generateHTMLReviews(entries);

@@ -104,6 +104,19 @@ TEST_F(ImageMaker, ACompanyWithoutRecentDesignsFallsAndItsMarqueFollowsItsOwnRec
               "30.1/31.1/32.1/33.2/34.2/35.2");
 }
 
+// A pass that fails while its updates are written leaves nothing of itself behind: the research
+// effects it would spend, the components' requirements it would age and every image it moved
+// before the failing row stay as they were, so the next quarter starts from whole figures.
+TEST_F(ImageMaker, APassThatFailsWhileWritingLeavesEveryFigureAsItWas) {
+    sql("INSERT INTO Researching (Type, Effect, Percent, MaxEmployees, CompanyID) VALUES (1, 12, 0.5, 0, 0)");
+    sql("INSERT INTO ValveComponents (IndexID, Name, SkillReq, Year, Death) VALUES (1, 'Old', 10, 1940, 2000)");
+    sql("CREATE TRIGGER refuse BEFORE UPDATE OF VehicleImg ON CarInfo BEGIN SELECT RAISE(ABORT, 'busy'); END");
+    reputation::imageMaker(*gd);
+    EXPECT_EQ(value("SELECT Effect || '/' || MaxEmployees FROM Researching"), "12.0/0");
+    EXPECT_EQ(value("SELECT SkillReq FROM ValveComponents"), "10.0");
+    EXPECT_EQ(row(1, "IMAGE_WORK IMAGE_QUALITY IMAGE_RACING IMAGE_GLOBAL_GENERAL"), "50.0/50.0/10.0/50.0");
+}
+
 // The company weight counts the company's own marketing: the average over its Marketing rows of
 // the nine efficiencies' sum; a vehicle at 100 that would rise stays at 100 and is not written.
 // Only vehicles in production (status above 0) and finished (no months left) are rated: vehicle

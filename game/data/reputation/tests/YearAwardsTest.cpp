@@ -39,7 +39,7 @@ protected:
         offer(6, 1, 4, "Coupe");
     }
     void vehicle(int id, int company, const std::string& trim, const std::string& type, int built, double rating,
-                 double overall, int unitCost) {
+                 double overall, double unitCost) {
         auto& st = gd->statement();
         st.Prepare("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Name, CarType, YearBuilt, CarTypeRating, "
                    "Rating_Overall, unitcost, Completion_Time, Status, VehicleImg) VALUES (?, ?, ?, 'Zephyr', ?, ?, ?, "
@@ -51,7 +51,7 @@ protected:
         st.BindInt(5, built);
         st.BindDouble(6, rating);
         st.BindDouble(7, overall);
-        st.BindInt(8, unitCost);
+        st.BindDouble(8, unitCost);
         st.ExecuteAndFree();
     }
     void offer(int index, int city, int car, const std::string& type) {
@@ -211,15 +211,17 @@ TEST_F(YearAwards, WinValuesDecideCloseCalls) {
 TEST_F(YearAwards, ThePriceTermOnEachSideOfItsCapAndItsSteps) {
     sql("DELETE FROM CarInfo");
     sql("DELETE FROM CarDistro");
-    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death) VALUES (3, 'Wagon', 2, 1900, 3000)");
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death) VALUES (3, 'Wagon', 2, 1900, 3000), "
+        "(4, 'Van', 2, 1900, 3000)");
     struct Contest {
         const char* type;
-        int unitCost;
+        double unitCost;
         double value;  // the player's category value
     } contests[] = {
         {"Coupe", 1, 60 + 10 + (1.5 - 2 / 4.0) * 10},         // P capped at 10: 80
         {"Wagon", 57713, 60 + 10 + (1.5 - 2 / 4.0) * 0.9},    // 70.9
         {"Sedan", 57712, 60 + 10 + (1.5 - 3 / 4.0) * 1.0},    // 70.75
+        {"Van", 80000.5, 60 + 10 + (1.5 - 2 / 4.0) * 0.721395},  // a fractional cost divides as a real: 70.721395
     };
     int id = 20, index = 1;
     for (const Contest& c : contests) {
@@ -235,8 +237,26 @@ TEST_F(YearAwards, ThePriceTermOnEachSideOfItsCapAndItsSteps) {
     reputation::awardYearAwards(*gd);
     EXPECT_EQ(column("SELECT Location || '|' || Catagory || '|' || CarID FROM YearAwards WHERE Location > 0 AND "
                      "Priority > 0 ORDER BY Location, Catagory"),
-              (std::vector<std::string>{"1|Coupe of the Year|22", "1|Sedan of the Year|28", "1|Wagon of the Year|25",
-                                        "2|Coupe of the Year|21", "2|Sedan of the Year|27", "2|Wagon of the Year|24"}));
+              (std::vector<std::string>{"1|Coupe of the Year|22", "1|Sedan of the Year|28", "1|Van of the Year|31",
+                                        "1|Wagon of the Year|25", "2|Coupe of the Year|21", "2|Sedan of the Year|27",
+                                        "2|Van of the Year|30", "2|Wagon of the Year|24"}));
+}
+
+// A run that fails part way gives nothing of the year: no award row, bonus or action-log line
+// stays, so the year is not shut out by the once-a-year rule and the next run awards it whole.
+TEST_F(YearAwards, AFailedRunLeavesTheYearToBeAwardedWhole) {
+    // The world's awards are refused after every region's are given.
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON YearAwards WHEN NEW.Location = 0 BEGIN SELECT RAISE(ABORT, 'busy'); "
+        "END");
+    reputation::awardYearAwards(*gd);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards") + value("SELECT COUNT(*) FROM PlayerActions"), "00");
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 6) FROM CompanyList WHERE ID = 0"), "50.0");
+    EXPECT_EQ(column("SELECT VehicleImg FROM CarInfo ORDER BY Car_ID"),
+              (std::vector<std::string>{"10", "10", "10", "10"}));
+    sql("DROP TRIGGER refuse");
+    reputation::awardYearAwards(*gd);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards"), "9");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "5");
 }
 
 }  // namespace

@@ -269,6 +269,33 @@ TEST_F(CityGovernment, RivalsGoToWarFootingAndTheirStaffReturnAtPeace) {
     EXPECT_EQ(value("SELECT group_concat(MunitionsProduction) FROM FactoryInfo"), "0,0");
 }
 
+// A war that fails part way (here on the military customers) is undone whole in a running
+// game and logged; while a new world's history replays (the mute) the government and the
+// steps before the failure stay, silently.
+TEST_F(CityGovernment, AFailedWarIsUndoneWholeOnlyOutsideTheReplay) {
+    const struct {
+        bool muted;
+        const char* government;
+        const char* contracts;
+        const char* requests;
+        bool loggedError;
+    } rows[] = {{false, "1", "111", "11", true}, {true, "-1", "001", "01", false}};
+    sql("DROP TABLE ContractCustomers");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.muted);
+        sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE ContractsGranted SET Active = 1; "
+            "UPDATE ContractRequests SET Active = 1; DELETE FROM Memos");
+        log.clear();
+        gd->muteErrorLog = row.muted;
+        gd->insertCityGovChange("-1", "1");
+        gd->muteErrorLog = false;
+        EXPECT_EQ(city(1, "City_GOVERN"), row.government);
+        EXPECT_EQ(contracts(), row.contracts);
+        EXPECT_EQ(requests(), row.requests);
+        EXPECT_EQ(logged("\nException Occured in  insertCityGovChange  \n"), row.loggedError);
+    }
+}
+
 TEST_F(CityGovernment, ARestrictedGovernmentAsksForNewProductionOnlyWhereThePlayerIs) {
     gd->writeGameInfo("ClearAutoProduction", "0");
     gd->insertCityGovChange("0", "3");

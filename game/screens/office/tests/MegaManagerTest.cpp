@@ -504,6 +504,28 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     EXPECT_TRUE(calls().empty());
 }
 
+TEST_F(MegaManagerFixture, TheCopyPreviewListsTheDearestFirstInColumnsOfDrawnWidth) {
+    // Arrow is listed first but costs less; the long name is drawn in wide glyphs (two units
+    // each), so its column is wider than its count of characters.
+    const std::string wide = "\u6771\u98a8\u6771\u98a8\u6771\u98a8\u6771\u98a8";
+    mm().branchCars = {car(7, "Arrow"), car(8, wide, 1931)};
+    for (const auto& [id, price] : {std::pair<int, std::int64_t>{7, 1500}, {8, 25000}}) {
+        BranchCarStruct offered;
+        offered.carId = id, offered.sellPrice = price;
+        mm().offers[id] = offered;
+    }
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_RightArrow");
+    press("Button_MM_RightArrow");  // Coldwater (20)
+    press("Button_MM_CarSelection_CloneDistrobution");
+    w<gui::ComboBox>("Combo_CloneDistro").selectItem(0);
+    // Price: "$25000" is 6 wide, so 8; model: "1931 Velt " and 16 units of glyphs, 26 + 2.
+    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Price     Model" + std::string(23, ' ') + "  ");
+    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 1), "  $25000    1931 Velt " + wide);
+    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 2), "  $1500     1929 Velt Arrow" + std::string(13, ' '));
+}
+
 namespace {
 
 // The worked set-up: tooling 1950, SpeedVAL 30, EfficentcyVAL 20, manureq 40, 4 of 8 lines

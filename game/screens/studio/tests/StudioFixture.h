@@ -22,7 +22,10 @@ public:
     explicit FakeBody(GameData& gd) : gd_(gd) {}
     bool hasBody() override { return made; }
     void openBodyDesign(const std::string&) override { made = true; }
-    VehicleBodyFigures measure() override { return figures; }
+    VehicleBodyFigures measure() override {
+        ++measures;
+        return figures;
+    }
     int saveBody() override;
     // A stored vehicle's body is on file when the save holds its rows.
     bool loadStoredBody(int carId) override;
@@ -32,6 +35,8 @@ public:
 
     bool made = false;
     int floorAligned = 0;
+    // Every vehicle estimate measures the body first.
+    int measures = 0;
     VehicleBodyFigures figures{180, 70, 55, 70 * 55 / 144.0f * 0.85f, 0.4f};
 
 private:

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "StudioFixture.h"
 #include "core/MapInfo.h"
@@ -114,6 +115,10 @@ protected:
         vd->estimateVehicleDesign();
     }
     std::string text(const std::string& name) { return w<gui::TextUser>(name).getText(); }
+    int comboIndexOf(const std::string& name) {
+        gui::ListItem* item = w<gui::ComboBox>(name).getSelectedItem();
+        return item ? item->getIndex() : -1;
+    }
     float slider(const std::string& name) { return w<gui::HScrollBar>(name).getPercentage(); }
     // The data layer's estimate of what the designer holds.
     VehicleEstimate expected(DesignStage stage = DesignStage::Estimate) {
@@ -133,6 +138,9 @@ protected:
         d.year = s.currentYear, d.month = s.currentMonth, d.frozen = gd->fewMoreTurns;
         d.carPriceRate = gd->getCarPriceRate(), d.interestRate = gd->getGlobalInterestRate();
         d.qualityFactor = gd->qualityVariance;
+        float efficiency = 0, quality = 0, speed = 0;
+        gd->getPlayerFactoryValuesInCity(d.overallVAL, efficiency, quality, speed,
+                                         std::to_string(gd->getHQIDFromCompanyID(0)));
         return estimateVehicle(in, c, vd->vehicleEngine, vd->vehicleGearbox, gd->getCarTypeData("Sedan"),
                                vd->body().measure(), k, d, gd->getDifficulty(), {}, stage);
     }
@@ -386,6 +394,119 @@ TEST_F(VehicleDesignerTest, PickedPartsShowTheDataLayersEstimate) {
     EXPECT_EQ(text("Label_Design_Car_EST_DesigntCostVAL"), "$" + addThousandsSeparators(std::to_string(moved.designCost)));
 }
 
+// The format button reopens the start window only on a type chosen in its type list; the
+// type combo alone does not count.
+TEST_F(VehicleDesignerTest, TheFormatButtonNeedsATypeChosenInTheList) {
+    enter();
+    openStartWindow();
+    w("Win_Design_Start_Auto").hide();
+    ASSERT_GE(comboIndexOf("Combo_Design_Start_Auto_Type"), 0);
+    w<gui::List>("List_Design_Start_Auto_Selectors_Type").clearSelection();
+    click("Button_Design_Car_ADV_Format");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(1222));
+    EXPECT_FALSE(w("Win_Design_Start_Auto").getVisible());
+    w("Win_Design_Error").hide();
+    w<gui::List>("List_Design_Start_Auto_Selectors_Type").selectItem(0);
+    click("Button_Design_Car_ADV_Format");
+    EXPECT_FALSE(w("Win_Design_Error").getVisible());
+    EXPECT_TRUE(w("Win_Design_Start_Auto").getVisible());
+}
+
+// The test vehicle's sliders are the vehicle designer's: a vehicle composed beside the test
+// has its estimate column brought up to the drawn values.
+TEST_F(VehicleDesignerTest, TheTestVehiclesSlidersRunTheVehicleEstimate) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    DesignerPanels& p = *screen->designerPanels();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    ASSERT_TRUE(vd->body().hasBody());
+    click("Button_Design_Chassis_EstimateVehicle_SelectEngine");
+    click("Button_Car_Design_Format_EngineTest_EngineSelect");
+    click("Button_Design_Chassis_EstimateVehicle_SelectGearbox");
+    click("Button_Car_Design_Format_Gearbox_VehicleTest_Select");
+    w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").selectItem(0);
+    const float before = slider("HScrollBar_Design_Car_Inter_Lux");
+    click("Button_Design_Chassis_EstimateVehicle_ESTIMATE");
+    ASSERT_NE(slider("HScrollBar_Design_Car_Inter_Lux"), before) << "the test drew the vehicle's sliders";
+    const VehicleEstimate e = expected();
+    EXPECT_EQ(vd->vehicleEstimate[5], e.Luxury);
+    EXPECT_EQ(vd->vehicleEstimate[3], e.DesignReq);
+    EXPECT_EQ(vd->lastEstimate.unitCost, e.unitCost);
+}
+
+// The headquarters factory's condition, read as the studio opens, takes OverallVAL / 100 x 2
+// months off the design work: 100 takes exactly two (the other terms unchanged).
+TEST_F(VehicleDesignerTest, TheHeadquartersFactoryShortensTheDesignMonths) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    const std::string hq = std::to_string(gd->getHQIDFromCompanyID(0));
+    int months[2] = {};
+    for (int i : {0, 1}) {
+        sql(std::string("UPDATE FactoryInfo SET OverallVAL = ") + (i ? "100" : "0") +
+            " WHERE Company_ID = 0 AND City_ID = " + hq);
+        enter();
+        composeVehicle();
+        months[i] = vd->lastEstimate.months;
+    }
+    EXPECT_GT(months[0], 3);
+    EXPECT_EQ(months[1], months[0] - 2);
+}
+
+// Estimates run as the widgets report their changes: a buyer choice the gather fills in
+// and the pace slider put back to 0.5 each run one more estimate; every warning is listed once.
+TEST_F(VehicleDesignerTest, ChangesMadeByTheEstimateRunItAgain) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    sql("UPDATE ChassisInfo SET YearBuilt = 1940");
+    enter();
+    composeVehicle();
+    auto& body = static_cast<FakeBody&>(vd->body());
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        int estimates;
+    };
+    const Row rows[] = {
+        {"gender cleared, then luxury moved",
+         [&] {
+             w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(-1);
+             w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.6f);
+         },
+         2},
+        // A sub-model that changes less than a whole design is offered no pace: the estimate hides
+        // the slider and puts it back to 0.5.
+        {"luxury moved on a sub-model",
+         [&] {
+             vd->subModelMode = true;
+             vd->chassisChangeShare = vd->engineChangeShare = vd->gearboxChangeShare = 0;
+             w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.65f);
+         },
+         2},
+        // Its own move is put back inside its own change, which the toolkit does not raise again.
+        {"pace moved", [&] { w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Deadline").setPercentage(0.8f); }, 1},
+        {"luxury moved", [&] { w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.7f); }, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int before = body.measures;
+        row.change();
+        EXPECT_EQ(body.measures - before, row.estimates);
+    }
+    EXPECT_FALSE(w("HScrollBar_Design_Car_Design_Deadline").getVisible());
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Design_Deadline"), 0.5f);
+    const std::string list = text("Label_Design_Vehicle_WarningOne");
+    const std::string old = fake->words[158];
+    ASSERT_FALSE(old.empty());
+    EXPECT_EQ(list.find(old), list.rfind(old)) << list;
+    EXPECT_NE(list.find(old), std::string::npos) << list;
+}
+
 // The gold stars are the type's weight plus the chosen buyers' offsets, quality the luxury
 // offset plus a tenth of the income bracket. Worked by hand on set C's bounds:
 // performance 0.5 + 0.05 (age 0) + 0.05 (gender 0) = 0.6, above 0.55: three and a half;
@@ -531,7 +652,9 @@ TEST_F(VehicleDesignerTest, BuiltVehicleIsOfferedForProduction) {
     ASSERT_TRUE(w("Panel_Game_Design_Vehicle_BuiltIt").getVisible());
     w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Comet");
     const VehicleEstimate e = expected(DesignStage::Build);
+    w<gui::TextUser>("Label_BottomPanel_Money").setText("stale");
     click("Button_Design_Vehicle_GDC_Build");
+    EXPECT_NE(text("Label_BottomPanel_Money"), "stale") << "the bottom panel is brought up to date";
     EXPECT_EQ(value("SELECT Name || '|' || Chassis_ID || Engine_ID || Gearbox_ID || '|' || CarType FROM CarInfo "
                     "WHERE Company_ID = 0"),
               "Comet|111|Sedan");
@@ -596,6 +719,40 @@ TEST_F(VehicleDesignerTest, AnUnpopularFuelAsksBeforeTheVehicleIsBuilt) {
     w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(0);
     click("Button_UnpopularFuelType_Yes_Auto");
     EXPECT_EQ(value("SELECT DemoGender || DemoAge || DemoIncome FROM CarInfo WHERE Name = 'Fumes'"), "224");
+}
+
+// A build that cannot store a sound vehicle says why and stores nothing: a blank name is
+// refused as a taken one would be, and a vehicle without an engine is told its part is
+// missing rather than warned about the unknown fuel of no engine.
+TEST_F(VehicleDesignerTest, ABuildWithoutANameOrAnEngineIsRefused) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    const struct {
+        const char* what;
+        const char* name;
+        bool engine;
+        std::string message;
+    } rows[] = {{"blank name", "   ", true, formatPattern(fake->words.at(14863), 14863, fake->words.at(10842))},
+                {"no engine", "Ghost", false, fake->words.at(12615)}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        composeVehicle();
+        click("Button_Design_Car_EST_Build");
+        w<gui::TextBox>("TextBox_Design_Car_CarName").setText(row.name);
+        if (!row.engine) {
+            vd->vehicleEngine = EngineRecord();
+            vd->vehicleEngine.Engine_ID = -1;
+        }
+        click("Button_Design_Vehicle_GDC_Build");
+        EXPECT_FALSE(w("Window_UnpopularFuelType").getVisible());
+        EXPECT_TRUE(w("Win_Design_Error").getVisible());
+        EXPECT_EQ(text("Label_Win_Design_Error"), row.message);
+        EXPECT_EQ(fake->sounds.back(), "Error");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "0");
+        w("Win_Design_Error").hide();
+    }
 }
 
 // The vehicle built during the main tutorial shows its last studio page and leaves the
@@ -683,6 +840,21 @@ TEST_F(VehicleDesignerTest, AssistedVehicleStaysWithinItsTargets) {
     w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(0);
     click("Button_Assisted_Auto_BuildIt");
     EXPECT_EQ(value("SELECT DemoGender || DemoAge || DemoIncome FROM CarInfo WHERE Name = 'Helper'"), "224");
+
+    // Another type is another vehicle: its body is made again and the test vehicle's picks are forgotten.
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    click("Button_Assisted_Auto_DesignBody");
+    ASSERT_TRUE(vd->body().hasBody());
+    DesignPicks& picks = *screen->designPicks();
+    picks.estimateVehicleChassis.Chassis_ID = 2;
+    picks.estimateVehicleEngine.Engine_ID = 1;
+    picks.estimateVehicleGearbox.Gearbox_ID = 2;
+    w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").selectItem(0);
+    EXPECT_FALSE(vd->body().hasBody());
+    EXPECT_EQ(picks.estimateVehicleChassis.Chassis_ID, -1);
+    EXPECT_EQ(picks.estimateVehicleEngine.Engine_ID, -1);
+    EXPECT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, -1);
 }
 
 // Each opening of the assisted vehicle names a fresh vehicle in both name boxes, keeps
@@ -815,6 +987,24 @@ TEST_F(VehicleDesignerTest, CloneCopiesAStoredVehiclesSliders) {
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Age").getSelectedItem()->getIndex(), 0);
     EXPECT_EQ(text("TextBox_Design_Car_Inter_Lux_Sum"), "80.0") << "the last change ran the estimate";
     EXPECT_FALSE(w("Win_View_Parts").getVisible());
+
+    // The list follows the parts modification window's order: item 2 the dearest first, item 1
+    // by marque; an item beyond the fifth the newest first.
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, unitcost, YearBuilt, CarType, Status) "
+        "VALUES (90, 0, 'Dear', 'Zeta', 99999, 1950, 'Sedan', 1)");
+    gui::ComboBox& order = w<gui::ComboBox>("Combo_ModParts_OrderBy");
+    while (order.getNumberOfItems() < 6) order.createTextItem("order", "Sans.12", gui::ColourValue::White);
+    const struct {
+        int item;
+        const char* first;
+    } orders[] = {{2, "Dear"}, {1, "Model"}, {5, "Model"}, {0, "Model"}};
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.item);
+        order.selectItem(o.item);
+        click("Button_Design_Car_Sum_Clone");
+        ASSERT_EQ(vd->vehicleTrimList.size(), 2u);
+        EXPECT_EQ(vd->vehicleTrimList.front().name, o.first);
+    }
 }
 
 // The vehicle designer's slider windows: every caption in its word (separators as the
@@ -929,6 +1119,21 @@ TEST_F(VehicleDesignerTest, AssistedPartButtonsOpenTheListOnTheChosenPart) {
     click("Button_Design_Assisted_Auto_Chassis");
     EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Chassis").getSelection().front()->getIndex(), 2)
         << "the older chassis comes second";
+
+    // A chassis taken in the assisted window: its tile keeps its name centred; the start
+    // window's tile sets the name at its foot.
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    w("Win_Design_Auto_Assisted").show();  // closed again: the company has no engine for it
+    w("Win_Design_Error").hide();
+    click("Button_Design_Assisted_Auto_Chassis");
+    w<gui::List>("List_Car_Design_Format_Chassis").selectItem(1);
+    click("Button_Car_Design_Format_Chassis_Select");
+    EXPECT_EQ(text("Button_Design_Assisted_Auto_Chassis"), "Newer");
+    EXPECT_EQ(w<gui::Button>("Button_Design_Assisted_Auto_Chassis").getVerticalTextAlignment(),
+              gui::VerticalTextAlignment::Center);
+    EXPECT_EQ(w<gui::Button>("Button_Design_Start_Auto_Chassis").getVerticalTextAlignment(),
+              gui::VerticalTextAlignment::Bottom);
 }
 
 // A vehicle's slider set is saved from its summary and loaded back with its buyers; a
