@@ -10,6 +10,7 @@
 #include "app/ScreenGUI.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "gui/Exception.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
 #include "gui/ogre/OgreGUIManager.h"
@@ -127,42 +128,59 @@ void OfficeState::markTutorialObject(const std::string& object) {
     marked_ = object;
 }
 
+// A GUI fault inside a mouse event is logged and the event refused; the office goes on.
 bool OfficeState::mouseMoved(const OIS::MouseEvent& e) {
-    if (!gui_ || moveGuiPointerOrWheel(e)) return true;
-    gui::GUIManager& manager = gui_->manager();
-    const gui::Point p = manager.getMouseCursor()->getPosition();
-    screen_->pointerAt(p.x, p.y);
-    if (!screen_->hoverFollowsPointer(manager.getWidgetUnderMouseCursor())) return true;
-    refreshGlow(objectUnderPointer());
+    if (!gui_) return true;
+    try {
+        if (moveGuiPointerOrWheel(e)) return true;
+        gui::GUIManager& manager = gui_->manager();
+        const gui::Point p = manager.getMouseCursor()->getPosition();
+        screen_->pointerAt(p.x, p.y);
+        if (!screen_->hoverFollowsPointer(manager.getWidgetUnderMouseCursor())) return true;
+        refreshGlow(objectUnderPointer());
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
+        return false;
+    }
     return true;
 }
 
 bool OfficeState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (!gui_) return true;
-    OF::getSingletonPtr()->mousePressed(e, id);
-    gui::GUIManager& manager = gui_->manager();
-    const bool onWidget = manager.getWidgetUnderMouseCursor() != nullptr;
-    manager.injectMouseButtonDown(static_cast<int>(id));
-    answerGuiPress(manager, *services_, ClickSounds::ButtonsAndBoxes);
-    if (!onWidget && (id == OIS::MB_Left || id == OIS::MB_Right)) {
-        const std::string object = objectUnderPointer();
-        // A click that acts puts out the clicked object's light and the hovered one's before
-        // its sound plays.
-        if (!object.empty())
-            screen_->clickOfficeObject(object, [&] {
-                // The tutorial's mark stays until the tutorial moves it.
-                if (object != marked_) room_->setGlow(object, false);
-                if (!hovered_.empty() && hovered_ != marked_) room_->setGlow(hovered_, false);
-                hovered_.clear();
-            });
+    try {
+        OF::getSingletonPtr()->mousePressed(e, id);
+        gui::GUIManager& manager = gui_->manager();
+        const bool onWidget = manager.getWidgetUnderMouseCursor() != nullptr;
+        manager.injectMouseButtonDown(static_cast<int>(id));
+        answerGuiPress(manager, *services_, ClickSounds::ButtonsAndBoxes);
+        if (!onWidget && (id == OIS::MB_Left || id == OIS::MB_Right)) {
+            const std::string object = objectUnderPointer();
+            // A click that acts puts out the clicked object's light and the hovered one's before
+            // its sound plays.
+            if (!object.empty())
+                screen_->clickOfficeObject(object, [&] {
+                    // The tutorial's mark stays until the tutorial moves it.
+                    if (object != marked_) room_->setGlow(object, false);
+                    if (!hovered_.empty() && hovered_ != marked_) room_->setGlow(hovered_, false);
+                    hovered_.clear();
+                });
+        }
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
+        return false;
     }
     return true;
 }
 
 bool OfficeState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (!gui_) return true;
-    gui_->manager().injectMouseButtonUp(static_cast<int>(id));
-    screen_->followBrowserHistories();
-    OF::getSingletonPtr()->mouseReleased(e, id);
+    try {
+        gui_->manager().injectMouseButtonUp(static_cast<int>(id));
+        screen_->followBrowserHistories();
+        OF::getSingletonPtr()->mouseReleased(e, id);
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
+        return false;
+    }
     return true;
 }

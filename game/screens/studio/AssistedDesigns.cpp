@@ -1,5 +1,6 @@
 #include "screens/studio/AssistedDesigns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <tuple>
@@ -144,16 +145,19 @@ void measureEngineBay(EngineBay& bay, float lengthMod, float widthMod, int globa
 
 void growEngineBay(EngineBay& bay, float size, int engineLength, int engineWidth, float lengthMod, float widthMod,
                    int globalLengths) {
+    // Each pass is measured from what the sliders hold: a position written above the end of
+    // its slider stays at the end, and the design is built from the sliders.
+    auto held = [](double position) { return std::clamp(static_cast<float>(position), 0.0f, 1.0f); };
     measureEngineBay(bay, lengthMod, widthMod, globalLengths);
     // The engine's own share of the bay is set from the size target, the frame grows step by step.
     for (int i = 1; bay.bayLength < engineLength && i < 10; ++i) {
-        bay.length += 0.05f;
-        bay.engineLength = static_cast<float>(i / 10.0 + size + 0.02);
+        bay.length = held(bay.length + 0.05f);
+        bay.engineLength = held(i / 10.0 + size + 0.02);
         measureEngineBay(bay, lengthMod, widthMod, globalLengths);
     }
     for (int j = 1; bay.bayWidth < engineWidth && j < 10; ++j) {
-        bay.width += 0.05f;
-        bay.engineWidth = static_cast<float>(j / 10.0 + size + 0.02);
+        bay.width = held(bay.width + 0.05f);
+        bay.engineWidth = held(j / 10.0 + size + 0.02);
         measureEngineBay(bay, lengthMod, widthMod, globalLengths);
     }
 }

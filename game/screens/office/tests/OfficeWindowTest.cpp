@@ -16,6 +16,7 @@
 #include <OgreViewport.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,7 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
+#include "gui/Exception.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
@@ -820,4 +822,75 @@ TEST_F(OfficeWindow, TheNewspapersFrontPageCarriesTheMonthsNewsWithItsPicture) {
     EXPECT_NE(html.find("news_nation.png"), std::string::npos) << page;
     EXPECT_TRUE(fs::exists(page.parent_path() / "news_nation.png")) << page.parent_path();
     scripted::expectPictures(testFolder, {"Office_Newspaper.png"});
+}
+
+// A GUI fault raised by a handler while the office answers the mouse is logged, the event
+// is refused, and the office goes on taking input: a move, a press and a release each.
+TEST_F(OfficeWindow, AGuiFaultInAMouseEventIsLoggedAndTheOfficeGoesOn) {
+    ASSERT_TRUE(enterRunFolder("OfficeMouseFault"));
+    startFramework("Veltrano office mouse fault");
+    // The game's own pointer: the display's may be moved by another program under test.
+    of->settings.hardMouse = false;
+    OfficeState* office = nullptr;
+    auto officeSheet = [&] { return office->screen() ? office->screen()->sheet() : nullptr; };
+    struct Case {
+        int event;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {gui::WIDGET_EVENT_MOUSE_ENTER, "fault on entering"},
+        {gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN, "fault on pressing"},
+        {gui::WIDGET_EVENT_MOUSE_CLICK, "fault on clicking"},
+    };
+    std::vector<std::string> logged;
+    std::vector<std::string> results;
+    size_t current = cases.size();
+    bool escaped = false;
+    Steps steps = {
+        {"the office", [&] { return host->listener == office && office->screen()->officeReady(); }},
+        {"the faulty handlers", [&] {
+             for (gui::Window* w : officeSheet()->getWindows())
+                 if (w->getName() != "SidePanel") w->hide();
+             float x = 0, y = 0;
+             if (!scripted::widgetCentre(officeSheet(), "Button_UpperPanel_Newspaper", x, y, true)) return true;
+             gui::Widget* button = officeSheet()->findWidget("Button_UpperPanel_Newspaper", false);
+             const LogSink before = setLogSink([&](const std::string& line) { logged.push_back(line); });
+             // Each case's handler fails only while its case runs.
+             for (size_t i = 0; i < cases.size(); ++i)
+                 button->addWidgetEventHandler(cases[i].event, [&, i](const gui::EventArgs&) {
+                     if (current == i) throw gui::Exception(cases[i].fault);
+                 });
+             for (size_t i = 0; i < cases.size(); ++i) {
+                 current = i;
+                 const OIS::MouseState away = scripted::pointerAt(5, 5), over = scripted::pointerAt(x, y);
+                 const OIS::MouseEvent off(nullptr, away), on(nullptr, over);
+                 try {
+                     office->mouseMoved(off);
+                     const bool moved = office->mouseMoved(on);
+                     const bool pressed = office->mousePressed(on, OIS::MB_Left);
+                     const bool released = office->mouseReleased(on, OIS::MB_Left);
+                     results.push_back(std::string(moved ? "1" : "0") + (pressed ? "1" : "0") + (released ? "1" : "0"));
+                 } catch (const gui::Exception&) {
+                     escaped = true;
+                 }
+             }
+             current = cases.size();
+             setLogSink(before);
+             return true;
+         }},
+    };
+    makeScreens(steps, 2000, {"OfficeState"});
+    office = state<OfficeState>("OfficeState");
+    ASSERT_TRUE(office);
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, {"MouseFault", "Fault Motors"}));
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
+
+    EXPECT_FALSE(escaped);
+    // Each case refuses only the events whose handler failed; the release moves the pointer
+    // off the button and back, so the entering fault comes again there.
+    EXPECT_EQ(results, (std::vector<std::string>{"010", "101", "110"}));
+    for (const Case& c : cases)
+        EXPECT_NE(std::find(logged.begin(), logged.end(), c.fault), logged.end()) << c.fault;
 }

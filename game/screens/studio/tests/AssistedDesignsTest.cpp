@@ -148,11 +148,12 @@ TEST(AssistedChassisBay, TheBayGrowsUntilTheEngineFits) {
         // Length 13: pass i sets the frame to 0.3 + 0.05 i and the engine share to i/10 + 0.3 + 0.02;
         // pass 3 gives trunc(0.55 * 5.625 + 0.72 * 2.25 + 8) = 12, pass 4 trunc(0.6 * 5.625 + 0.82 * 2.25 + 8) = 13.
         {"lengthened", 13, 26, 1, 0.5f, 0.72f, 0.3f, 0.3f, 13, 26},
-        // Width 100 is out of reach: nine passes, 0.3 + 0.45 and 0.9 + 0.32;
-        // bay width trunc(0.85 * 30 + (1.22 * 1.25 + 0.1) * 13 + 8) = trunc(25.5 + 21.125 + 8) = 54.
-        {"widened nine times", 11, 100, 1, 0.3f, 0.3f, 0.75f, 1.22f, 11, 54},
+        // Width 100 is out of reach: nine passes, the frame 0.3 + 0.45; the engine share
+        // 0.9 + 0.32 = 1.22 is held at the slider's end, 1 (from pass 7, 1.02, on);
+        // bay width trunc(0.85 * 30 + (1 * 1.25 + 0.1) * 13 + 8) = trunc(25.5 + 17.55 + 8) = 51.
+        {"widened nine times", 11, 100, 1, 0.3f, 0.3f, 0.75f, 1.0f, 11, 51},
         // A drivetrain without a row: factors 0, the bay stays 0 and both grow the full nine passes.
-        {"no drivetrain factors", 25, 25, 0, 0.75f, 1.22f, 0.75f, 1.22f, 0, 0},
+        {"no drivetrain factors", 25, 25, 0, 0.75f, 1.0f, 0.75f, 1.0f, 0, 0},
     };
     for (const BayCase& c : cases) {
         studio::EngineBay bay;
