@@ -187,6 +187,7 @@ TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
     // Up to the month end into the last December, which is always autosaved. Every year the
     // rivals still design (a vehicle or a part of that year), build and sell.
     auto rivalCount = [&](const std::string& sql) { return world.gd().readInt64(sql, 0); };
+    std::int64_t designedYearBefore = 0;
     for (int y = 0; y < kSoakYears; ++y) {
         PlayersTrade players;
         for (int m = 0; m < (y + 1 < kSoakYears ? 12 : 11); ++m) {
@@ -210,7 +211,11 @@ TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
         for (const char* table : {"CarInfo WHERE YearBuilt", "ChassisInfo WHERE YearBuilt", "EngineInfo WHERE yearbuilt",
                                   "GearboxInfo WHERE YearBuilt"})
             designed += rivalCount(std::string("SELECT COUNT(*) FROM ") + table + " = " + year + " AND Company_ID > 0");
-        EXPECT_GT(designed, 0) << "no rival designed anything in " << year;
+        // A rival designs only into lines it has free, so a year in which every rival's lines
+        // are full may pass without a design; two such years in a row mean the rivals stopped.
+        if (y == 0) EXPECT_GT(designed, 0) << "no rival designed anything in " << year;
+        else EXPECT_GT(designed + designedYearBefore, 0) << "no rival designed anything in " << 1950 + y - 1 << " or " << year;
+        designedYearBefore = designed;
         EXPECT_GT(rivalCount("SELECT TOTAL(CurrentMonth_Build) FROM CarManufactor WHERE Company_ID > 0"), 0)
             << "no rival built a vehicle in the latest month of " << year;
         EXPECT_GT(rivalCount("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE Company_ID > 0"), 0)
