@@ -67,11 +67,12 @@ double floorRate(int year) {
 // A real division whose divisor may be 0: the neutral 0 in place of an infinity or NaN.
 double safeDiv(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
+// The whole part of v, clamped to the type's ends; an infinity or NaN is 0. The usual value,
+// one in range, is asked for first: the market converts a few dozen figures per offer.
 std::int32_t toInt32(double v) {
+    if (v < 2147483647.0 && v > -2147483649.0) return static_cast<std::int32_t>(v);
     if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<std::int32_t>(v);
+    return v > 0 ? 2147483647 : -2147483647 - 1;
 }
 
 // A figure of the sales breakdown, in the shortest form that reads back as the value.
@@ -81,10 +82,9 @@ std::string figure(T value) {
 }
 
 std::int64_t toInt64(double v) {
+    if (v < 9.2e18 && v > -9.2e18) return static_cast<std::int64_t>(v);
     if (!std::isfinite(v)) return 0;
-    if (v >= 9.2e18) return INT64_MAX;
-    if (v <= -9.2e18) return INT64_MIN;
-    return static_cast<std::int64_t>(v);
+    return v > 0 ? INT64_MAX : INT64_MIN;
 }
 
 double regional(const CarTypeDemand& t, int region, double previous) {
