@@ -112,9 +112,10 @@ std::string formatShare(double part, double whole, int decimals) {
     return fmt::format("{:.{}f}%", share, decimals);
 }
 
-std::string headerCells(const std::vector<std::string>& texts) {
+std::string headerCells(const std::vector<std::string>& texts, bool breakAfterFirst) {
     std::string out;
-    for (const std::string& t : texts) out += "<th><b>" + t + "</b></th>";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        out += "<th><b>" + texts[i] + "</b></th>" + (breakAfterFirst && i == 0 ? "\n" : "");
     return out;
 }
 
