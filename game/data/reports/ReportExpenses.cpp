@@ -273,9 +273,11 @@ void GameData::generateHTMLFactoryExpenseReport() {
         }
         const std::int64_t perVehicle = at(1) != 0 ? (upkeep + at(4)) / at(1) : upkeep + at(4);
         const int wear = static_cast<int>((1.0 - statement_->GetColumnDouble(6)) * 100.0);
+        // The wear and utilisation texts stand left, the figures right.
         rows += reports::bodyRow({cell, count(at(1)), count(at(2)), formatText(escapeHtmlText(word(wearTextWord)), wear),
                                   formatText(ratio, cityUtilisation, cityIndex), count(at(3)), money(at(4)),
-                                  money(upkeep), money(perVehicle), money(at(5))});
+                                  money(upkeep), money(perVehicle), money(at(5))},
+                                 std::vector<std::size_t>{0, 3, 4});
         productionCost += at(5);
         labels.push_back(name);
         chartBuilt.push_back(at(1));
@@ -350,7 +352,7 @@ void GameData::generateHTMLBranchExpenseReport() {
         if (importTax) cells.push_back(money(imp));
         cells.push_back(money(lab + trans + cost));
         cells.push_back(money(perVehicle));
-        rows += reports::bodyRow(cells);
+        rows += reports::bodyRow(cells, std::vector<std::size_t>{0, 2});  // the wear text stands left
     };
     // Branches with sales rows this month; the branch-wide figures repeat on each row.
     std::vector<int> reported;

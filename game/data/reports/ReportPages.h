@@ -60,6 +60,8 @@ std::string headerCells(const std::vector<std::string>& texts, bool breakAfterFi
 // A body row: the first leftCells cells left-aligned (texts), every further cell
 // right-aligned (figures).
 std::string bodyRow(const std::vector<std::string>& cells, std::size_t leftCells = 1);
+// A body row whose cells at the listed positions are left-aligned (texts), every other right-aligned.
+std::string bodyRow(const std::vector<std::string>& cells, const std::vector<std::size_t>& leftAt);
 // Chart data: each value followed by " ," (the separator follows the last one too).
 std::string chartValues(const std::vector<std::int64_t>& values);
 // A chart title as a script string: escaped, between double quotes.

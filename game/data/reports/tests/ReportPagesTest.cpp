@@ -946,11 +946,16 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     // factory: upkeep 1,800 x 2/2 + 200 plus its 2,000; nothing built, so per vehicle is
     // the upkeep and labour; no maximum, so utilisation 0.
     const std::string factory = page("factoryExpenseReport.html");
-    EXPECT_NE(factory.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "40", "25%",
-                                "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"})),
+    const std::vector<std::size_t> factoryTexts = {0, 3, 4};  // the city, wear and utilisation cells stand left
+    EXPECT_NE(factory.find(reports::bodyRow({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "40",
+                                             "25%", "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"},
+                                            factoryTexts)),
               std::string::npos);
-    EXPECT_NE(factory.find(row({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0", "0", "0%",
-                                "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"})),
+    EXPECT_NE(factory.find(reports::bodyRow({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0",
+                                             "0", "0%", "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"},
+                                            factoryTexts)),
+              std::string::npos);
+    EXPECT_NE(factory.find("<td align=\"right\">40</td><td>25%</td><td>50% / 25</td><td align=\"right\">10</td>"),
               std::string::npos);
     // Summary: the lines cost 3,000 plus the munitions factory's 2,000; storage 444; the
     // production cost's row closed by four blanks. The line speed is logged as it averages.
@@ -974,11 +979,13 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
              "(" + std::to_string(key - 1) + ", 3, 902, 0, 0, 0, 0, 0, 0);");
     gd->generateHTMLFactoryExpenseReport();
     const std::string twice = page("factoryExpenseReport.html");
-    EXPECT_NE(twice.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "47", "25%",
-                              "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"})),
+    EXPECT_NE(twice.find(reports::bodyRow({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "47",
+                                           "25%", "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"},
+                                          factoryTexts)),
               std::string::npos);
-    EXPECT_NE(twice.find(row({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0", "0", "0%",
-                              "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"})),
+    EXPECT_NE(twice.find(reports::bodyRow({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0",
+                                           "0", "0%", "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"},
+                                          factoryTexts)),
               std::string::npos);
     EXPECT_NE(twice.find("<td align=\"right\">$5,000</td>"), std::string::npos);
 
@@ -986,12 +993,16 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     // import tax 30; total 5,750; per vehicle 5,780 / 1,003 = 5. Oakton has sales but no
     // branch: not listed. Pine offered nothing: wages 600 + cost 600, wear 100% without maxima.
     const std::string branch = page("branchExpenseReport.html");
-    EXPECT_NE(branch.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "25%", "$4,000",
-                               "$750", "$1,000", "$30", "$5,750", "$5"})),
+    const std::vector<std::size_t> branchTexts = {0, 2};  // the city and wear cells stand left
+    EXPECT_NE(branch.find(reports::bodyRow({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "25%",
+                                            "$4,000", "$750", "$1,000", "$30", "$5,750", "$5"},
+                                           branchTexts)),
               std::string::npos);
-    EXPECT_NE(branch.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "100%", "$600", "$0",
-                               "$600", "$0", "$1,200", "$1,200"})),
+    EXPECT_NE(branch.find(reports::bodyRow({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "100%",
+                                            "$600", "$0", "$600", "$0", "$1,200", "$1,200"},
+                                           branchTexts)),
               std::string::npos);
+    EXPECT_NE(branch.find("<td align=\"right\">1,003</td><td>25%</td><td align=\"right\">$4,000</td>"), std::string::npos);
     EXPECT_EQ(branch.find("cityReportID2\""), std::string::npos);
     // The summary's total row closed by two empty pairs; the pie's lists joined by ", ".
     EXPECT_NE(branch.find("<td align=\"right\">$5,750</td><td class=\"gap\"></td><td class=\"label\"></td><td "
