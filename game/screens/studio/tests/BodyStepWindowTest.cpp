@@ -427,6 +427,14 @@ TEST_F(BodyStepWindow, TheRoomsReleasesTheListSelectorAndAResizedDecalsMaterial)
         {"a body of the mesh selector",
          [&] {
              if (!click("Button_Design_CarBody_DesignPicker_Custom")) return false;
+             // Back to the assisted designer: its window shows where it stands; then the
+             // selector once more.
+             const gui::Point assistedAt = find("Win_Design_Auto_Assisted")->getPosition();
+             body().handleBodyMeshSelector("Button_Car_DesignBody_MeshSelector_Return_Assisted");
+             EXPECT_TRUE(visible("Win_Design_Auto_Assisted") && !visible("Win_Design_Car_Body_MeshSelector"));
+             EXPECT_EQ(find("Win_Design_Auto_Assisted")->getPosition(), assistedAt);
+             body().handleBodyMeshSelector("Button_Design_CarBody_DesignPicker_Custom");
+             if (!visible("Win_Design_Car_Body_MeshSelector")) return false;
              auto* models = dynamic_cast<gui::List*>(find("List_DesignBody_MeshSelector"));
              if (!models || models->getNumberOfItems() == 0) return false;
              models->selectItem(0);
