@@ -73,8 +73,14 @@ void makeTwoPartMesh(const std::string& name) {
 }  // namespace
 
 // The roof's middle line stands at the saloon's full height, 54 inches: 135 units; the
-// roof shape pose raises it by a fifth of that at full weight, and the cast sees it.
+// roof shape pose raises it by a fifth of that at full weight, and the cast sees it, also
+// on a body built without asking for software animation (the stand-alone designer's).
 TEST_F(BodySceneTest, RayCastsHitTheTriangleUnderAKnownRay) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, false));
+    scene->replaceRayQuery();
+    BodyScene::setPoseFraction(scene->bodyEntity(), "Cabin_Roof_Height", 1);
+    ASSERT_TRUE(scene->raycastBody(kDownOnTheRoof));
+    EXPECT_NEAR(scene->lastHitPoint.y, 162.0f, 0.05f);
     ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
     scene->replaceRayQuery();
     ASSERT_TRUE(scene->raycastCar(kDownOnTheRoof));
