@@ -162,21 +162,59 @@ TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothi
     RandomGenerator game = gd->random();
     struct Case {
         int city, car;
-        bool ranked;  // the player has a branch in city 2 only
-    } cases[] = {{2, 2, true}, {3, 1, false}};
+        const char* price;
+        bool ranked;         // the player has a branch in city 2 only; there is no vehicle 99
+        const char* sold;    // the vehicle's sales, where the case fixes them
+    } cases[] = {{2, 2, "2500", true, nullptr},
+                 {2, 2, "", true, "1,000,000"},  // no price: 0, below a tenth of its cost
+                 {3, 1, "2500", false, nullptr},
+                 {2, 99, "2500", false, nullptr}};
     for (const Case& c : cases) {
-        const std::string page = breakdown(c.city, c.car, "2500");
+        const std::string page = breakdown(c.city, c.car, c.price);
         const std::vector<Row> ranking = rows(page, "w2097</center></h2>");
-        const bool found = std::any_of(ranking.begin(), ranking.end(), [&](const Row& r) {
+        const auto mine = std::find_if(ranking.begin(), ranking.end(), [&](const Row& r) {
             return r.text == "<b>" + gd->getCarNameFromID(c.car, true) + "</b>";
         });
-        EXPECT_EQ(found, c.ranked) << c.city;
-        EXPECT_EQ(rows(page, "w2065").empty(), !c.ranked) << c.city;
-        EXPECT_EQ(ranking.size(), c.ranked ? 3u : 0u) << c.city;
+        EXPECT_EQ(mine != ranking.end(), c.ranked) << c.city << " " << c.car;
+        if (c.sold && mine != ranking.end()) {
+            EXPECT_EQ(mine->formula, c.sold) << c.price;
+        }
+        EXPECT_EQ(rows(page, "w2065").empty(), !c.ranked) << c.city << " " << c.car;
+        EXPECT_EQ(ranking.size(), c.ranked ? 3u : 0u) << c.city << " " << c.car;
+        if (!c.ranked) {
+            EXPECT_NE(page.find(gd->word(11000) + "</td><td>0</td></tr></table>"), std::string::npos) << c.car;
+        }
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro"), rows0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Index_ID = 9999999999 OR Index_ID < 0"), "0");
     EXPECT_EQ(gd->random().nextInt(), game.nextInt());
+}
+
+// The player's vehicles take part whatever their state, the rivals' only on sale, and none
+// whose engine burns a fuel the game does not list.
+TEST_F(SalesBreakdown, OnlyVehiclesOnSaleWithAKnownFuelTakePart) {
+    car(4, 1, 50, 900, 0);
+    car(5, 0, 50, 900, 0);
+    car(6, 1, 50, 900);
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, slider_eco, slider_materials, slider_tech, "
+        "slider_compoenents, Rating_Smooth, yearbuilt, Fueltype, Status, unitcost) VALUES "
+        "(2, 1, 'Peat', 0.5, 0.5, 0.5, 0.5, 50, 1948, 'Peat', 1, 100)");
+    sql("UPDATE CarInfo SET Engine_ID = 2 WHERE Car_ID = 6");
+    offer(3, 1, 2, 2, 4, 2600);
+    offer(4, 0, 1, 2, 5, 2600);
+    offer(5, 1, 2, 2, 6, 2600);
+    const std::vector<Row> ranking = rows(breakdown(2, 1, "3000"), "w2097</center></h2>");
+    auto ranked = [&](int car) {
+        const std::string name = gd->getCarNameFromID(car, true);
+        return std::any_of(ranking.begin(), ranking.end(),
+                           [&](const Row& r) { return r.text == name || r.text == "<b>" + name + "</b>"; });
+    };
+    const struct {
+        int car;
+        bool ranked;
+    } cases[] = {{1, true}, {3, true}, {4, false}, {5, true}, {6, false}};
+    for (const auto& c : cases) EXPECT_EQ(ranked(c.car), c.ranked) << c.car;
+    EXPECT_EQ(ranking.size(), 3u);
 }
 
 // Priced far beyond every buyer, the two offers and the typed vehicle sell nothing: equal
