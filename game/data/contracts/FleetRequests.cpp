@@ -28,7 +28,8 @@ bool contains(const std::list<std::string>& list, const std::string& text) {
 }  // namespace
 
 void GameData::generateNewFleetContracts() {
-    auto r = [&](int n) { return n <= 0 ? 0 : static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(n))); };
+    // A bound of 0 still takes its number; a negative one (odd content) would wrap to a huge bound.
+    auto r = [&](int n) { return n < 0 ? 0 : static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(n))); };
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
     std::list<std::string> allLines, openLines;
     bool ok = guarded("Exception Occured generateNewFleetContracts.\n", [&] {
@@ -147,7 +148,7 @@ void GameData::generateContractRequest(int customerId, std::string category, boo
                                        std::string cityName) {
     if (category != "Car" && category != "Engine") return;
     auto r = [&](std::int64_t n) {
-        return n <= 0 ? 0 : static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(std::min<std::int64_t>(n, 0x7fffffff))));
+        return n < 0 ? 0 : static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(std::min<std::int64_t>(n, 0x7fffffff))));
     };
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
     const int year = currentYear;

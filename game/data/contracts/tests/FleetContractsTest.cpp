@@ -154,7 +154,7 @@ TEST_F(FleetContracts, AYearOfRequestsFollowsTheCustomersAndThePlaces) {
 // December), and in the current month while a new game is being set up. Its body lists first the
 // requests the player may bid on (those of the city with the player's branch), then the others.
 TEST_F(FleetContracts, ABatchsMemoIsDatedTheMonthThePlayerPlaysNext) {
-    for (int id = 3510; id <= 3513; ++id) services->words[id] = "{0} Police";
+    for (int id = 3510; id <= 3514; ++id) services->words[id] = "{0} Police";
     services->words[3549] = "none";
     services->words[3560] = "New requests";
     services->words[3561] = "Open:{0}Others:{1}";
@@ -378,9 +378,11 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const double w = std::stod(row.wealth), Y104 = gd->yearFactor(1.04f), Y102 = gd->yearFactor(1.02f);
         const int d = row.difficulty < 1 ? 175 : row.difficulty == 1 ? 75 : 0;
         auto trunc = [](double v) { return static_cast<std::int64_t>(v); };
-        // The draws up to the price draw: end r(4), period r(24), tolerated r(period / 4), e's two.
+        // The draws up to the price draw: the type's pick among its one row r(0), end r(4), period
+        // r(24), tolerated r(period / 4), e's two.
         std::int64_t endDraw = 0, tolerated = 0;
         auto upToPrice = [&](RandomGenerator& g, std::int64_t& period, std::int64_t& e) {
+            if (!row.noType) g.nextIntUpTo(0);
             endDraw = g.nextIntUpTo(row.limited ? 2 : 4);
             period = g.nextIntUpTo(24) + 12;
             tolerated = g.nextIntUpTo(static_cast<std::uint32_t>(period / 4)) + period / 12;
