@@ -956,10 +956,11 @@ public:
     void generateSelectedCityMarketingChartPage(const std::vector<int>& cities, std::vector<reports::PageText>& pages);
     void generateCityForSalePerCapitaPage(int city, const std::string& carType, const std::string& priceText,
                                           int vehicle, std::vector<reports::PageText>& pages);
-    // The month's sales of a vehicle's type in a city worked out step by step for the vehicle,
-    // then every offer of the type there by its sales, as HTML.
+    // An estimate of the sales of a vehicle's type in a city, worked out step by step for the
+    // vehicle, then every offer of the type there by its sales, as HTML; its draws come from
+    // the page's copy of the game's generator.
     std::string generateCitySalesBreakdown(int city, const std::string& carType, const std::string& priceText,
-                                           int vehicle);
+                                           int vehicle, RandomGenerator& draws);
     bool writeWorldMapCharts(int kind, const std::string& cities, const std::string& second, const std::string& third,
                              const std::string& fourth, bool district);
     void writeCompetitionCharts(int kind, const std::vector<int>& cities, const std::string& second, int monthIndex,

@@ -265,7 +265,7 @@ void BodyDesigner::mirrorAccessory(const std::string& widget) {
                                                           ? host_.meshAutoPaint(scene_.selectedEntity->getMesh()->getName())
                                                           : lastPlacedAutoPaint);
     const bool negate = widget == "Button_AccessoryControls_Left" || widget == "Button_AccessoryControls_Right";
-    const BodyScene::MirrorResult r = scene_.mirrorSelected(copyPaints, negate);
+    const BodyScene::MirrorResult r = scene_.mirrorSelected(copyPaints, negate, !host_.studio());
     if (r == BodyScene::MirrorResult::Refused && host_.studio() && scene_.selectedNode) host_.playSound("Error");
 }
 

@@ -168,8 +168,20 @@ std::vector<std::string> BodyScene::shapes(Ogre::Entity* entity, bool skipStretc
 
 PoseWeights BodyScene::poseWeights(Ogre::Entity* entity) {
     PoseWeights out;
-    for (const std::string& name : shapes(entity, false))
-        if (entity->hasAnimationState(name)) out.emplace_back(name, entity->getAnimationState(name)->getTimePosition());
+    if (!entity) return out;
+    for (const Ogre::Pose* pose : entity->getMesh()->getPoseList())
+        if (entity->hasAnimationState(pose->getName()))
+            out.emplace_back(pose->getName(), entity->getAnimationState(pose->getName())->getTimePosition());
+    return out;
+}
+
+std::vector<std::pair<std::string, float>> BodyScene::poseFractions(Ogre::Entity* entity) {
+    std::vector<std::pair<std::string, float>> out;
+    if (!entity) return out;
+    for (const Ogre::Pose* pose : entity->getMesh()->getPoseList()) {
+        const float f = poseFraction(entity, pose->getName());
+        if (f >= 0) out.emplace_back(pose->getName(), f);
+    }
     return out;
 }
 
@@ -356,7 +368,7 @@ bool BodyScene::placeSelected(const Ogre::Vector3& world, const AxisLocks& locks
     return true;
 }
 
-BodyScene::MirrorResult BodyScene::mirrorSelected(bool copyPaints, bool negateAxis) {
+BodyScene::MirrorResult BodyScene::mirrorSelected(bool copyPaints, bool negateAxis, bool engineName) {
     if (!selectedNode) return MirrorResult::Refused;
     const std::string source = selectedNode->getName();
     if (mirrorTwins.count(source) || mirrorSources.count(source)) return MirrorResult::Refused;
@@ -382,12 +394,8 @@ BodyScene::MirrorResult BodyScene::mirrorSelected(bool copyPaints, bool negateAx
             return MirrorResult::Failed;
         }
     } else {
-        std::vector<std::pair<std::string, float>> fractions;
-        for (const std::string& pose : shapes(e, false)) {
-            const float f = poseFraction(e, pose);
-            if (f >= 0) fractions.emplace_back(pose, f);
-        }
-        Ogre::Entity* mirrored = createPieceEntity(mirrorName(e->getMesh()->getName()), false);
+        const std::vector<std::pair<std::string, float>> fractions = poseFractions(e);
+        Ogre::Entity* mirrored = createPieceEntity(mirrorName(e->getMesh()->getName()), engineName);
         if (!mirrored) {
             destroyNodeTree(twin->getName());
             return MirrorResult::Failed;
@@ -422,11 +430,7 @@ bool BodyScene::flipSelectedAccessory() {
     const std::string mesh = mirrorName(e->getMesh()->getName());
     // The mirror image is checked before the old entity goes, so a missing one changes nothing.
     if (!meshAvailable(mesh)) return false;
-    std::vector<std::pair<std::string, float>> fractions;
-    for (const std::string& pose : shapes(e, false)) {
-        const float f = poseFraction(e, pose);
-        if (f >= 0) fractions.emplace_back(pose, f);
-    }
+    const std::vector<std::pair<std::string, float>> fractions = poseFractions(e);
     Ogre::Entity* flipped = createPieceEntity(mesh, false);
     if (!flipped) return false;
     destroyAttached(scene_, selectedNode);
@@ -510,7 +514,7 @@ SavedBody BodyScene::record(NumberForm form) const {
     return out;
 }
 
-Ogre::SceneNode* BodyScene::placePart(const BodyPart& part, bool engineNames, bool accessoryRule) {
+Ogre::SceneNode* BodyScene::placePart(const BodyPart& part, bool engineNames, LoneMaterial lone) {
     Ogre::Entity* e = createPieceEntity(part.mesh, engineNames);
     if (!e) return nullptr;  // an accessory the content no longer has
     Ogre::SceneNode* n = createPieceNode();
@@ -518,7 +522,7 @@ Ogre::SceneNode* BodyScene::placePart(const BodyPart& part, bool engineNames, bo
     n->setPosition(part.position[0], part.position[1], part.position[2]);
     n->rotate(Ogre::Quaternion(part.orientation[3], part.orientation[0], part.orientation[1], part.orientation[2]),
               Ogre::Node::TS_LOCAL);
-    applyMaterials(e, parseMaterialList(part.materials, !accessoryRule));
+    applyMaterials(e, parseMaterialList(part.materials, lone));
     applyPoseWeights(e, parsePoseWeights(part.poses));
     return n;
 }
@@ -529,7 +533,7 @@ bool BodyScene::load(const SavedBody& saved, bool softwareAnimation, bool engine
     removeBody();
     if (!buildBody(saved.body.mesh, Paints(), softwareAnimation)) return false;
     Ogre::Entity* car = bodyEntity();
-    applyMaterials(car, parseMaterialList(saved.body.materials, true));
+    applyMaterials(car, parseMaterialList(saved.body.materials, LoneMaterial::WholeTextPaintsBody));
     Ogre::SceneNode* b = base();
     b->setPosition(saved.body.position[0], saved.body.position[1], saved.body.position[2]);
     b->rotate(Ogre::Quaternion(saved.body.orientation[3], saved.body.orientation[0], saved.body.orientation[1],
@@ -539,7 +543,7 @@ bool BodyScene::load(const SavedBody& saved, bool softwareAnimation, bool engine
     car->_updateAnimation();
     for (const SavedBody::Piece& piece : saved.pieces) {
         if (!piece.decal) {
-            placePart(piece.part, engineNames, false);
+            placePart(piece.part, engineNames, LoneMaterial::WholeTextPaintsBody);
             continue;
         }
         const BodyDecal& d = piece.decalRecord;
@@ -593,7 +597,7 @@ std::vector<BodyScene::Row> BodyScene::rowsOf(const std::list<CarMeshPart>& part
     return rows;
 }
 
-bool BodyScene::loadRows(const std::vector<Row>& rows) {
+bool BodyScene::loadRows(const std::vector<Row>& rows, const RowReading& reading) {
     // No rows: a vehicle without a stored body leaves the room empty. A body the content
     // lacks leaves the body in the room as it was.
     if (rows.empty()) {
@@ -614,9 +618,9 @@ bool BodyScene::loadRows(const std::vector<Row>& rows) {
         return p;
     };
     saved.body = part(rows.front());
-    if (!buildBody(saved.body.mesh, Paints(), true)) return false;
+    if (!buildBody(saved.body.mesh, Paints(), reading.softwareAnimation)) return false;
     Ogre::Entity* car = bodyEntity();
-    applyMaterials(car, parseMaterialList(saved.body.materials, true));
+    applyMaterials(car, parseMaterialList(saved.body.materials, reading.bodyLoneMaterial));
     Ogre::SceneNode* b = base();
     b->setPosition(rows.front().position);
     b->rotate(rows.front().orientation, Ogre::Node::TS_LOCAL);
@@ -625,7 +629,7 @@ bool BodyScene::loadRows(const std::vector<Row>& rows) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const Row& r = rows[i];
         if (r.mesh != "DECAL") {
-            placePart(part(r), false, true);
+            placePart(part(r), reading.engineNames, LoneMaterial::Ignored);
             continue;
         }
         const Axis a = axisOfCode(r.orientation.x);

@@ -53,6 +53,16 @@ struct AxisLocks {
     bool x = false, y = false, z = false;
 };
 
+// How rows are built into the room: the studio asks its body for software animation, draws
+// its pieces' names and reads a body's material item without "=" as the whole text; the
+// showroom asks nothing, lets the engine name accessories and reads such an item alone.
+struct RowReading {
+    bool softwareAnimation = true;
+    bool engineNames = false;
+    LoneMaterial bodyLoneMaterial = LoneMaterial::WholeTextPaintsBody;
+};
+inline RowReading showroomRowReading() { return {false, true, LoneMaterial::ItemPaintsBody}; }
+
 class BodyScene {
 public:
     // Fixed names of the design scene.
@@ -101,8 +111,12 @@ public:
     static float poseFraction(Ogre::Entity* entity, const std::string& pose);
     // The shape names of an entity's mesh (see shapePoseNames).
     static std::vector<std::string> shapes(Ogre::Entity* entity, bool skipStretch);
-    // The entity's pose weights (time positions) of every pose it has an animation of.
+    // The entity's pose weights (time positions): every pose of its mesh's pose list, copies
+    // per sub-mesh included, that it has an animation of, in pose order.
     static PoseWeights poseWeights(Ogre::Entity* entity);
+    // The fraction of every pose of the entity's mesh whose animation has a length, by name;
+    // a mirror or flip carries them over to the new entity.
+    static std::vector<std::pair<std::string, float>> poseFractions(Ogre::Entity* entity);
     // Sets the weights of a list (rule P), leaving out poses the entity lacks.
     static void applyPoseWeights(Ogre::Entity* entity, const PoseWeights& weights);
     // The materials of the entity's named sub-meshes, and setting them (materials the
@@ -172,7 +186,9 @@ public:
     // hit point). False when refused (nothing selected, already paired) or when the twin
     // could not be made; nothing is left of a twin that failed.
     enum class MirrorResult { Made, Refused, Failed };
-    MirrorResult mirrorSelected(bool copyPaints, bool negateAxis);
+    // With engineName the twin accessory's entity takes the engine's name first (the
+    // stand-alone designer's naming).
+    MirrorResult mirrorSelected(bool copyPaints, bool negateAxis, bool engineName = false);
     // Turns the selected accessory about a local axis, its twin the other way.
     void turnSelected(const Ogre::Vector3& axis, float degrees);
     // Replaces the selected accessory's entity by its mirror image's, poses kept; false
@@ -226,7 +242,7 @@ public:
     static std::vector<Row> rowsOf(const std::list<CarMeshPart>& parts);
     // Rebuilds rows (the body first) in the room; false with an empty room when there
     // are none, false with the old body kept when the body's mesh is unknown.
-    bool loadRows(const std::vector<Row>& rows);
+    bool loadRows(const std::vector<Row>& rows, const RowReading& reading = {});
 
     // ---- working state of the designer ----
     Ogre::SceneNode* selectedNode = nullptr;
@@ -252,7 +268,7 @@ private:
     template <class Candidate, class Store>
     bool walk(const Ogre::Ray& ray, Candidate candidate, Store store);
     bool triangleHit(Ogre::Entity* entity, const Ogre::Ray& ray, float& best);
-    Ogre::SceneNode* placePart(const BodyPart& part, bool engineNames, bool accessoryRule);
+    Ogre::SceneNode* placePart(const BodyPart& part, bool engineNames, LoneMaterial lone);
 
     Ogre::SceneManager* scene_;
     std::function<std::string()> nameText_;

@@ -34,14 +34,14 @@ std::string materialListText(const MaterialList& materials) {
     return out;
 }
 
-MaterialList parseMaterialList(const std::string& text, bool loneItemPaintsBody) {
+MaterialList parseMaterialList(const std::string& text, LoneMaterial lone) {
     MaterialList out;
     for (const std::string& item : splitDroppingEmpty(text, ',')) {
         const std::vector<std::string> pieces = splitDroppingEmpty(item, '=');
         if (pieces.size() >= 2)
             out.emplace_back(pieces[0], pieces[1]);
-        else if (pieces.size() == 1 && loneItemPaintsBody)
-            out.emplace_back("Body", text);
+        else if (pieces.size() == 1 && lone != LoneMaterial::Ignored)
+            out.emplace_back("Body", lone == LoneMaterial::ItemPaintsBody ? pieces[0] : text);
     }
     return out;
 }

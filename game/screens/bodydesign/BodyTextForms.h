@@ -15,11 +15,13 @@ using PoseWeights = std::vector<std::pair<std::string, float>>;
 
 // "sub=material" items joined by ",".
 std::string materialListText(const MaterialList& materials);
+// What an item of one piece (no "=") of a material list does: nothing (accessories), paint
+// the sub-mesh "Body" with the whole text (the body designer's body rows and files), or
+// with that item (the showroom's body).
+enum class LoneMaterial { Ignored, WholeTextPaintsBody, ItemPaintsBody };
 // Reads a material list. Items are split at "=" (empty pieces dropped); an item of two
-// or more pieces names the sub-mesh and its material. An item of one piece paints the
-// sub-mesh "Body" with the whole text when loneItemPaintsBody is set (a body row that
-// holds one plain material name), and is ignored otherwise (accessory rows).
-MaterialList parseMaterialList(const std::string& text, bool loneItemPaintsBody);
+// or more pieces names the sub-mesh and its material; an item of one piece is read by lone.
+MaterialList parseMaterialList(const std::string& text, LoneMaterial lone);
 
 // How a weight is written: the database rows' "%f" (0.500000) or a text stream's
 // default (0.5), as the stand-alone designer's body files hold them.

@@ -9,7 +9,9 @@ std::vector<std::string> shapePoseNames(const std::vector<PoseEntry>& poses, uns
     for (std::size_t i = 0; i < poses.size(); ++i) {
         const PoseEntry& p = poses[i];
         const bool stretch = p.name == "Entire Body_Complete_Width" || p.name == "Entire Body_Complete_Length";
-        if (!(skipStretch && stretch)) names.push_back(p.name);
+        // A stretch left out is passed over alone: only a listed pose takes its copies with it.
+        if (skipStretch && stretch) continue;
+        names.push_back(p.name);
         if (p.target == 1 && subMeshCount > 1) i += subMeshCount - 1;
     }
     return names;

@@ -18,7 +18,7 @@ struct PoseEntry {
 // of a mesh of several sub-meshes is followed by its copies for the other sub-meshes,
 // which are passed over. With skipStretch the body's length and width stretches
 // ("Entire Body_Complete_Length" and "_Width"), which the studio sets from the chassis,
-// are left out.
+// are left out, each alone: the poses after a stretch left out are all read.
 std::vector<std::string> shapePoseNames(const std::vector<PoseEntry>& poses, unsigned subMeshCount, bool skipStretch);
 
 // A pose name's parts, split at "_" outside double quotes.

@@ -132,7 +132,8 @@ bool ShowroomState::buildVehicleBody(int carId) {
     body_->removeBody();
     GameData& data = *theGameData;
     if (carId < 0 || !data.isOpen()) return false;
-    const bool built = body_->loadRows(body::BodyScene::rowsOf(data.getCarMeshParts(data.getCarMeshID(carId))));
+    const bool built = body_->loadRows(body::BodyScene::rowsOf(data.getCarMeshParts(data.getCarMeshID(carId))),
+                                       body::showroomRowReading());
     Ogre::SceneNode* base = body_->base();
     if (!built || !base) return false;
     // The room's floor meets the accessories' lowest point; it only ever moves down.

@@ -231,9 +231,10 @@ void StandAloneDesigner::handleBodyMeshSelector(const std::string& widget) {
         w("Win_Design_Car_Body").hide();
         w("Panel_BodyDesignLeft").show();
     };
-    auto build = [this](const std::string& row) {
+    // The preview asks the engine for software animation; Select builds without asking.
+    auto build = [this](const std::string& row, bool softwareAnimation) {
         const body::CatalogueBodyModel* model = catalogue_.bodyModel(row);
-        if (!model || !scene_.buildBody(model->model, paints_, true)) return false;
+        if (!model || !scene_.buildBody(model->model, paints_, softwareAnimation)) return false;
         // Every model is taken as it is: the stretches at rest.
         Ogre::Entity* car = scene_.bodyEntity();
         for (const char* pose : kStretchPoses) body::BodyScene::setPoseFraction(car, pose, 0);
@@ -246,14 +247,14 @@ void StandAloneDesigner::handleBodyMeshSelector(const std::string& widget) {
         const std::string row = selectedText(list);
         if (row.empty()) return;
         select.setEnabled(false);
-        if (!build(row)) {
+        if (!build(row, true)) {
             designer_->showError(2611);
             return;
         }
         select.setEnabled(true);
     } else if (widget == "Button_Car_DesignBody_MeshSelector_Select") {
         const std::string row = selectedText(list);
-        if (row.empty() || !scene_.hasBody() || !build(row)) {
+        if (row.empty() || !scene_.hasBody() || !build(row, false)) {
             s_.playSound("Error");
             return;
         }
@@ -300,8 +301,9 @@ void StandAloneDesigner::loadBodyFile(const std::string& path) {
         designer_->showError(read == body::ReadBodyResult::BadNumber ? body::kBadBodyNumberWord : 2146);
         return;
     }
-    // A body the content lacks keeps the body in the room.
-    if (!scene_.load(saved, true, true)) {
+    // A body the content lacks keeps the body in the room. Only the studio asks a loaded
+    // body for software animation.
+    if (!scene_.load(saved, false, true)) {
         designer_->showError(2611);
         return;
     }

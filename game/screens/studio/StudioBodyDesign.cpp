@@ -151,7 +151,7 @@ void StudioBodyDesign::putVehicleDesignerAway(const std::string& source) {
 
 void StudioBodyDesign::backToAssistedDesigner() {
     screen_.initWindowGroup(4);
-    showWindow(w("Win_Design_Auto_Assisted"), !customLayout());
+    w("Win_Design_Auto_Assisted").show();
     for (const char* win : {"Win_Design_Car_Body_MeshSelector", "Win_Design_Car_Body_Predesigns"}) w(win).hide();
     hideControlPanels();
     if (!scene_.hasBody()) return;
@@ -202,7 +202,7 @@ void StudioBodyDesign::handleBodyPredesigns(const std::string& widget) {
         w("Panel_LightControls").show();
         list.clearItems();
         screen_.initWindowGroup(13);
-        showWindow(w("Win_Design_Car_Body_Predesigns"), !customLayout());
+        showWindow(w("Win_Design_Car_Body_Predesigns"), false);
         w("Win_Design_Car_Body_MeshSelector").hide();
         if (tutorialsOn() && screen_.tutorialStep() == 166 && s_.tutorialStep() != -1) {
             s_.playTutorialVoice("MT_TA-166-24A.ogg");
@@ -332,7 +332,8 @@ void StudioBodyDesign::handleBodyMeshSelector(const std::string& widget) {
     if (widget == "Button_Design_CarBody_DesignPicker_Custom") {
         putVehicleDesignerAway(widget);
         screen_.initWindowGroup(13);
-        showWindow(w("Win_Design_Car_Body_MeshSelector"), !customLayout());
+        // Where the sheet puts it, beside the body it previews.
+        showWindow(w("Win_Design_Car_Body_MeshSelector"), false);
         w("Win_Design_Car_Body_Predesigns").hide();
         if (tutorialsOn() && screen_.tutorialStep() <= 154 && s_.tutorialStep() != -1) {
             s_.playTutorialVoice("MT_TA-154-23B.ogg");
@@ -391,7 +392,7 @@ void StudioBodyDesign::handleBodyMeshSelector(const std::string& widget) {
         backToAssistedDesigner();
     } else if (widget == "Button_Car_DesignBody_MeshSelector_Load") {
         screen_.initWindowGroup(13);
-        showWindow(w("Win_Design_Car_Body_LoadCar"), !customLayout());
+        showWindow(w("Win_Design_Car_Body_LoadCar"), false);
         fillSavedBodies();
         scene_.replaceRayQuery();
     } else if (widget == "Button_Car_DesignBody_MeshSelector_Modify") {

@@ -1,6 +1,6 @@
 // The sales breakdown under a city's sales-by-price chart: the steps of a vehicle's score
-// worked by hand, every offer of its type with the month's own sales to the unit, a vehicle not
-// yet offered there, and a look that neither draws from the game nor leaves a row behind.
+// worked by hand, every offer of its type ranked by its estimated sales, a vehicle not yet
+// offered there, and a look that neither draws from the game nor leaves a row behind.
 #include <filesystem>
 #include <regex>
 
@@ -57,27 +57,38 @@ protected:
 
 }  // namespace
 
-TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndItsCitysOffersSellWhatTheMonthSells) {
+TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndEveryOfferOfItsTypeIsRanked) {
+    // No inflation in the city: its buyers take no swing from their draw.
+    sql("UPDATE CitiesInfo SET City_INF = 0 WHERE City_ID = 2");
     RandomGenerator game = gd->random();
     RandomGenerator twin = gd->random();
-    // The market draws a swing for each of the three cities, then two draws for each scored offer.
-    for (int city = 0; city < 3; ++city) twin.nextRealExclusive(0.1);
+    // The page's draws follow one another: the chart's, the city's, then two for each offer.
+    twin.nextRealExclusive(0.1);
+    twin.nextRealExclusive(0.1);
     const std::uint32_t d5 = twin.nextIntUpTo(5), d100 = twin.nextIntUpTo(100);
     const std::string page = breakdown(2, 1, "3000");
 
     // Player images 50 + 50 + 10 + 5 x 50; every rating 60 weighted by the sedan's wants; the
-    // branch's 10 of 10 staff (200), morale 90, sales 0.5 x 200 and focus 0.2 x 200; image 1; 5
-    // dealers x 2; the world's marketing in the city, 11.4 / 9; no automatic gearbox; overall 60 x 25.
+    // branch's 10 of 10 staff (200), morale 90, sales 0.5 x 200 and focus 0.2 x 200; image 1;
+    // no automatic gearbox; 5 dealers x 2; the player's marketing in the city, 11.4 / 9 in
+    // single precision; overall 60 x 25.
     const int drawn = 7177 + 10 * (15 + static_cast<int>(d5));
-    const double marketing = 11.4 / 9;
-    const int marketed = static_cast<int>(drawn + static_cast<float>((2000 + d100) * marketing));
+    const float marketing = 11.4f / 9;
+    const int marketed = static_cast<int>(static_cast<float>(drawn) + static_cast<float>(2000 + d100) * marketing);
     const int scored = marketed + 1500;
     // The parts are two years old, the car five: the age penalty is 0.8.
     const float age = fasterPow(0.8f, 1.2f);
-    const int aged = static_cast<int>(scored / age);
-    // The price 3000 less (0.2 + 1) x 200 of focus, against 3 x 4,000 of income: (9,600 / 2,760 - 1.25) / 3.
-    const double ratio = (3 * 4000 / 1.25 / 2760 - 1.25) / 3;
-    const int priced = static_cast<int>(static_cast<float>(aged) * (1 + ratio));
+    const int aged = static_cast<int>(static_cast<float>(scored) / age);
+    // The price 3000 less (0.2 + 1) x 200 of focus, against 3 x 4,000 of income.
+    const double ratio = (3 / 1.25 * 4000 / 2760 - 1.25) / 3;
+    const int priced = static_cast<int>(aged + aged * ratio);
+    // 2,000,000 people x 0.04775 x buy rate 1.344 = 128,352; x 0.85 x 0.5 = 54,549, of whom
+    // the region's 0.3 buy a sedan: 16,364. Then the three parts of the demand, each in single
+    // precision: dealers and marketing, the marketing and the racing image, the fuel wish.
+    const double buyers = 16364, m2 = marketing;
+    float demand = static_cast<float>(7 * 0.1 * (0.01 * buyers + 3) * 10 + (buyers + m2 * m2 * 0.2 * buyers));
+    demand = static_cast<float>(demand + (0.15 * buyers * m2 + 10 / 100.0 * 0.05 * buyers));
+    demand = static_cast<float>(demand + 1.0 * 0.5 * 0.05 * buyers);
     const std::string y1 = fmt::format("{}", gd->yearFactor(1.01f)), y2 = fmt::format("{}", gd->yearFactor(1.015f));
     const std::vector<Row> expected = {
         {"w2068", "(50+50+10)+(50*5)", "360"},
@@ -92,10 +103,10 @@ TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndItsCitysOffersSellWhat
         {"w2077", "(60*(1+0.5))*5", "6697"},
         {"w2078", " 200 + 90 +140", "7127"},
         {"w2079", " 1 * 50 ", "7177"},
+        {"w2098", " 0 * 5 * " + y2 + " ", "7177"},
         {"w2080", " 10 * (15+" + std::to_string(d5) + ") ", std::to_string(drawn)},
         {"w2081", " " + fmt::format("{}", marketing) + " * (2000+" + std::to_string(d100) + ") ",
          std::to_string(marketed)},
-        {"w2098", " 0 * 5 * " + y2 + " ", std::to_string(marketed)},
         {"w2082", "60 * 25", std::to_string(scored)},
         {"w2085", "", ""},  // engine smoothness 50 is above 0.3 x 35
         {"w2087", "", ""},  // morale 90
@@ -104,15 +115,15 @@ TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndItsCitysOffersSellWhat
         {"w2093", std::to_string(scored) + " / " + fmt::format("{}", age), std::to_string(aged)},
         {"w2094", std::to_string(aged) + " + (" + std::to_string(aged) + " * " + fmt::format("{}", ratio) + ")",
          std::to_string(priced)},
+        {"w2095", std::to_string(static_cast<std::int64_t>(demand)), ""},
     };
     const std::vector<Row> steps = rows(page, "w2065");
-    ASSERT_EQ(steps.size(), expected.size() + 1) << page;
+    ASSERT_EQ(steps.size(), expected.size()) << page;
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(steps[i].text, expected[i].text) << i;
         EXPECT_EQ(steps[i].formula, expected[i].formula) << expected[i].text;
         EXPECT_EQ(steps[i].result, expected[i].result) << expected[i].text;
     }
-    EXPECT_EQ(steps.back().text, "w2095");
     // Plain bordered tables: the terms under their three headings, the ranking opened by its
     // total under the column names, and no script of their own.
     EXPECT_NE(page.find("<Table border=\"2px\"><tr><th>w2065</th><th>w2066</th><th>w2067</th></tr>"), std::string::npos);
@@ -121,26 +132,29 @@ TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndItsCitysOffersSellWhat
         << page;
     EXPECT_EQ(page.find("DataTable"), std::string::npos);
 
-    // Looking drew nothing from the game; the month run now sells what the page said.
-    RandomGenerator check = game;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(gd->random().nextInt(), check.nextInt());
-    gd->random() = game;
-    gd->etVehicleSales();
+    // The ranking: both offers of the type in the city, the vehicle in bold with the score its
+    // steps ended on, the best seller first, and their sum as the total.
     const std::vector<Row> ranking = rows(page, "w2097</center></h2>");
     ASSERT_EQ(ranking.size(), 2u) << page;
-    auto sold = [&](int car) {
-        for (const Row& r : ranking)
-            if (r.text.find(gd->getCarNameFromID(car, true)) != std::string::npos) return r;
-        return Row{};
+    auto units = [](const Row& r) {
+        std::string digits;
+        for (char c : r.formula)
+            if (c != ',') digits += c;
+        return std::stoll(digits);
     };
-    EXPECT_EQ(sold(1).text, "<b>" + gd->getCarNameFromID(1, true) + "</b>");
-    auto count = [](std::int64_t n) { return addThousandsSeparators(longLongToString(n)); };
-    const std::int64_t player = gd->playerOfferSales.at(1).units, rival = gd->rivalOfferSales.at(2).units;
-    EXPECT_GT(player, 0);
-    EXPECT_EQ(sold(1).formula, count(player));
-    EXPECT_EQ(sold(1).result, count(priced));
-    EXPECT_EQ(sold(3).formula, count(rival));
-    EXPECT_NE(page.find("<td>" + count(player + rival) + "</td>"), std::string::npos);
+    const Row* mine = nullptr;
+    for (const Row& r : ranking)
+        if (r.text == "<b>" + gd->getCarNameFromID(1, true) + "</b>") mine = &r;
+    ASSERT_NE(mine, nullptr) << page;
+    EXPECT_EQ(mine->result, addThousandsSeparators(intToString(priced)));
+    EXPECT_GE(units(ranking[0]), units(ranking[1]));
+    EXPECT_NE(page.find("<td>" + addThousandsSeparators(longLongToString(units(ranking[0]) + units(ranking[1]))) +
+                        "</td></tr><tr>"),
+              std::string::npos);
+
+    // Looking drew nothing from the game.
+    RandomGenerator check = game;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(gd->random().nextInt(), check.nextInt());
 }
 
 TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothingBehind) {
@@ -148,21 +162,59 @@ TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothi
     RandomGenerator game = gd->random();
     struct Case {
         int city, car;
-        bool ranked;  // the player has a branch in city 2 only
-    } cases[] = {{2, 2, true}, {3, 1, false}};
+        const char* price;
+        bool ranked;         // the player has a branch in city 2 only; there is no vehicle 99
+        const char* sold;    // the vehicle's sales, where the case fixes them
+    } cases[] = {{2, 2, "2500", true, nullptr},
+                 {2, 2, "", true, "1,000,000"},  // no price: 0, below a tenth of its cost
+                 {3, 1, "2500", false, nullptr},
+                 {2, 99, "2500", false, nullptr}};
     for (const Case& c : cases) {
-        const std::string page = breakdown(c.city, c.car, "2500");
+        const std::string page = breakdown(c.city, c.car, c.price);
         const std::vector<Row> ranking = rows(page, "w2097</center></h2>");
-        const bool found = std::any_of(ranking.begin(), ranking.end(), [&](const Row& r) {
+        const auto mine = std::find_if(ranking.begin(), ranking.end(), [&](const Row& r) {
             return r.text == "<b>" + gd->getCarNameFromID(c.car, true) + "</b>";
         });
-        EXPECT_EQ(found, c.ranked) << c.city;
-        EXPECT_EQ(rows(page, "w2065").empty(), !c.ranked) << c.city;
-        EXPECT_EQ(ranking.size(), c.ranked ? 3u : 0u) << c.city;
+        EXPECT_EQ(mine != ranking.end(), c.ranked) << c.city << " " << c.car;
+        if (c.sold && mine != ranking.end()) {
+            EXPECT_EQ(mine->formula, c.sold) << c.price;
+        }
+        EXPECT_EQ(rows(page, "w2065").empty(), !c.ranked) << c.city << " " << c.car;
+        EXPECT_EQ(ranking.size(), c.ranked ? 3u : 0u) << c.city << " " << c.car;
+        if (!c.ranked) {
+            EXPECT_NE(page.find(gd->word(11000) + "</td><td>0</td></tr></table>"), std::string::npos) << c.car;
+        }
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro"), rows0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Index_ID = 9999999999 OR Index_ID < 0"), "0");
     EXPECT_EQ(gd->random().nextInt(), game.nextInt());
+}
+
+// The player's vehicles take part whatever their state, the rivals' only on sale, and none
+// whose engine burns a fuel the game does not list.
+TEST_F(SalesBreakdown, OnlyVehiclesOnSaleWithAKnownFuelTakePart) {
+    car(4, 1, 50, 900, 0);
+    car(5, 0, 50, 900, 0);
+    car(6, 1, 50, 900);
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, slider_eco, slider_materials, slider_tech, "
+        "slider_compoenents, Rating_Smooth, yearbuilt, Fueltype, Status, unitcost) VALUES "
+        "(2, 1, 'Peat', 0.5, 0.5, 0.5, 0.5, 50, 1948, 'Peat', 1, 100)");
+    sql("UPDATE CarInfo SET Engine_ID = 2 WHERE Car_ID = 6");
+    offer(3, 1, 2, 2, 4, 2600);
+    offer(4, 0, 1, 2, 5, 2600);
+    offer(5, 1, 2, 2, 6, 2600);
+    const std::vector<Row> ranking = rows(breakdown(2, 1, "3000"), "w2097</center></h2>");
+    auto ranked = [&](int car) {
+        const std::string name = gd->getCarNameFromID(car, true);
+        return std::any_of(ranking.begin(), ranking.end(),
+                           [&](const Row& r) { return r.text == name || r.text == "<b>" + name + "</b>"; });
+    };
+    const struct {
+        int car;
+        bool ranked;
+    } cases[] = {{1, true}, {3, true}, {4, false}, {5, true}, {6, false}};
+    for (const auto& c : cases) EXPECT_EQ(ranked(c.car), c.ranked) << c.car;
+    EXPECT_EQ(ranking.size(), 3u);
 }
 
 // Priced far beyond every buyer, the two offers and the typed vehicle sell nothing: equal

@@ -3,9 +3,18 @@
 // decals, and the body as a record and as rows.
 #include <gtest/gtest.h>
 
+#include <OgreAnimation.h>
+#include <OgreAnimationTrack.h>
 #include <OgreEntity.h>
+#include <OgreHardwareBufferManager.h>
+#include <OgreKeyFrame.h>
+#include <OgreMeshManager.h>
+#include <OgrePose.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
+#include <OgreSubMesh.h>
+
+#include <cstdint>
 
 #include "screens/bodydesign/tests/BodySceneFixture.h"
 
@@ -20,11 +29,58 @@ const Ogre::Ray kAtTheDoor(Ogre::Vector3(1000, 60, 0), Ogre::Vector3::NEGATIVE_U
 
 Ogre::Entity* entityOf(Ogre::SceneNode* node) { return static_cast<Ogre::Entity*>(node->getAttachedObject(0)); }
 
+// A mod's piece of two sub-meshes (one triangle each) whose poses are its own per sub-mesh:
+// "Front_Hood_Length" on the first, "Cabin_Roof_Height" on the second alone, then the first
+// pose's copy on the second, each name with an animation one long.
+void makeTwoPartMesh(const std::string& name) {
+    auto& meshes = Ogre::MeshManager::getSingleton();
+    if (meshes.resourceExists(name, "General")) return;
+    Ogre::MeshPtr mesh = meshes.createManual(name, "General");
+    auto& buffers = Ogre::HardwareBufferManager::getSingleton();
+    for (int part = 0; part < 2; ++part) {
+        Ogre::SubMesh* sub = mesh->createSubMesh(part == 0 ? "Body" : "Glass");
+        sub->useSharedVertices = false;
+        sub->vertexData = new Ogre::VertexData();
+        sub->vertexData->vertexCount = 3;
+        sub->vertexData->vertexDeclaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+        Ogre::HardwareVertexBufferSharedPtr vertices =
+            buffers.createVertexBuffer(3 * sizeof(float), 3, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+        const float corners[] = {0, 0, 10.0f * part, 10, 0, 10.0f * part, 0, 10, 10.0f * part};
+        vertices->writeData(0, sizeof corners, corners, true);
+        sub->vertexData->vertexBufferBinding->setBinding(0, vertices);
+        sub->indexData->indexCount = 3;
+        sub->indexData->indexBuffer = buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_16BIT, 3,
+                                                                Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+        const std::uint16_t triangle[] = {0, 1, 2};
+        sub->indexData->indexBuffer->writeData(0, sizeof triangle, triangle, true);
+    }
+    const std::pair<const char*, unsigned short> poses[] = {
+        {"Front_Hood_Length", 1}, {"Cabin_Roof_Height", 2}, {"Front_Hood_Length", 2}};
+    for (const auto& [poseName, target] : poses) {
+        Ogre::Pose* pose = mesh->createPose(target, poseName);
+        pose->addVertex(0, Ogre::Vector3(0, 5, 0));
+        const auto index = static_cast<unsigned short>(mesh->getPoseList().size() - 1);
+        Ogre::Animation* animation =
+            mesh->hasAnimation(poseName) ? mesh->getAnimation(poseName) : mesh->createAnimation(poseName, 1);
+        Ogre::VertexAnimationTrack* track = animation->createVertexTrack(target, Ogre::VAT_POSE);
+        track->createVertexPoseKeyFrame(0);
+        track->createVertexPoseKeyFrame(1)->addPoseReference(index, 1);
+    }
+    mesh->_setBounds(Ogre::AxisAlignedBox(0, 0, 0, 10, 10, 10));
+    mesh->load();
+}
+
 }  // namespace
 
 // The roof's middle line stands at the saloon's full height, 54 inches: 135 units; the
-// roof shape pose raises it by a fifth of that at full weight, and the cast sees it.
+// roof shape pose raises it by a fifth of that at full weight, and the cast sees it, also
+// on a body built without asking for software animation (the stand-alone designer's).
 TEST_F(BodySceneTest, RayCastsHitTheTriangleUnderAKnownRay) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, false));
+    scene->replaceRayQuery();
+    BodyScene::setPoseFraction(scene->bodyEntity(), "Cabin_Roof_Height", 1);
+    ASSERT_TRUE(scene->raycastBody(kDownOnTheRoof));
+    EXPECT_NEAR(scene->lastHitPoint.y, 162.0f, 0.05f);
     ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
     scene->replaceRayQuery();
     ASSERT_TRUE(scene->raycastCar(kDownOnTheRoof));
@@ -186,4 +242,45 @@ TEST_F(BodySceneTest, WhatTheContentLacksIsLeftOutAndNothingIsLost) {
     // No rows at all: the vehicle has no body, and neither has the room.
     EXPECT_FALSE(scene->loadRows({}));
     EXPECT_FALSE(scene->hasBody());
+}
+
+// A piece whose poses are listed per sub-mesh: its stored weights name every pose of its
+// pose list in order, the copy included, and its twin and its flip take the fraction of
+// every pose, also of the one right after a first-sub-mesh pose.
+TEST_F(BodySceneTest, EveryPoseOfAPieceIsStoredAndCarriedToItsTwin) {
+    makeTwoPartMesh("acc_mod_scoop.mesh");
+    makeTwoPartMesh("flip_acc_mod_scoop.mesh");
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->selectedNode = scene->createPieceNode();
+    scene->selectedEntity = scene->createPieceEntity("acc_mod_scoop.mesh", false);
+    ASSERT_TRUE(scene->selectedEntity);
+    scene->selectedNode->attachObject(scene->selectedEntity);
+    BodyScene::setPoseFraction(scene->selectedEntity, "Front_Hood_Length", 0.5f);
+    BodyScene::setPoseFraction(scene->selectedEntity, "Cabin_Roof_Height", 0.25f);
+    const body::SavedBody saved = scene->record(body::NumberForm::Fixed);
+    ASSERT_EQ(saved.pieces.size(), 1u);
+    EXPECT_EQ(saved.pieces[0].part.poses,
+              "Front_Hood_Length@0.500000;Cabin_Roof_Height@0.250000;Front_Hood_Length@0.500000;");
+    ASSERT_EQ(scene->mirrorSelected(false, false), BodyScene::MirrorResult::Made);
+    Ogre::Entity* twin = entityOf(scene->node(scene->mirrorTwins.at(scene->selectedNode->getName())));
+    EXPECT_FLOAT_EQ(BodyScene::poseFraction(twin, "Front_Hood_Length"), 0.5f);
+    EXPECT_FLOAT_EQ(BodyScene::poseFraction(twin, "Cabin_Roof_Height"), 0.25f);
+    // Flipped, the piece keeps both too.
+    ASSERT_TRUE(scene->flipSelectedAccessory());
+    EXPECT_FLOAT_EQ(BodyScene::poseFraction(scene->selectedEntity, "Cabin_Roof_Height"), 0.25f);
+}
+
+// The stand-alone designer lets the engine name a twin's entity; the studio draws its name.
+TEST_F(BodySceneTest, ATwinsEntityIsNamedAsItsScreenNamesPieces) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    for (const bool engineName : {false, true}) {
+        SCOPED_TRACE(engineName ? "stand-alone" : "studio");
+        scene->selectedNode = scene->createPieceNode();
+        scene->selectedEntity = scene->createPieceEntity("acc_side_mirror.mesh", false);
+        ASSERT_TRUE(scene->selectedEntity);
+        scene->selectedNode->attachObject(scene->selectedEntity);
+        ASSERT_EQ(scene->mirrorSelected(false, false, engineName), BodyScene::MirrorResult::Made);
+        Ogre::Entity* twin = entityOf(scene->node(scene->mirrorTwins.at(scene->selectedNode->getName())));
+        EXPECT_EQ(twin->getName().rfind("Piece", 0) == 0, !engineName) << twin->getName();
+    }
 }

@@ -10,11 +10,18 @@ TEST(BodyTextForms, MaterialListsByRowKind) {
     EXPECT_EQ(materialListText({{"Body", "CarBase_White1"}, {"Glass", "CarBase_Glass1"}}),
               "Body=CarBase_White1,Glass=CarBase_Glass1");
     const MaterialList twoItems = {{"Body", "Red"}, {"Metal", "Chrome"}};
-    EXPECT_EQ(parseMaterialList("Body=Red,,Metal=Chrome=x,", true), twoItems);
+    EXPECT_EQ(parseMaterialList("Body=Red,,Metal=Chrome=x,", LoneMaterial::WholeTextPaintsBody), twoItems);
     // A body row holding one plain material name paints "Body"; an accessory row ignores it.
-    EXPECT_EQ(parseMaterialList("CarBase_White1", true), (MaterialList{{"Body", "CarBase_White1"}}));
-    EXPECT_TRUE(parseMaterialList("CarBase_White1", false).empty());
-    EXPECT_TRUE(parseMaterialList("", true).empty());
+    EXPECT_EQ(parseMaterialList("CarBase_White1", LoneMaterial::WholeTextPaintsBody),
+              (MaterialList{{"Body", "CarBase_White1"}}));
+    EXPECT_TRUE(parseMaterialList("CarBase_White1", LoneMaterial::Ignored).empty());
+    EXPECT_TRUE(parseMaterialList("", LoneMaterial::WholeTextPaintsBody).empty());
+    // Beside other items, the body designer paints "Body" with the whole text, the showroom
+    // with the item alone.
+    EXPECT_EQ(parseMaterialList("Glass=Tint,Red", LoneMaterial::WholeTextPaintsBody),
+              (MaterialList{{"Glass", "Tint"}, {"Body", "Glass=Tint,Red"}}));
+    EXPECT_EQ(parseMaterialList("Glass=Tint,Red", LoneMaterial::ItemPaintsBody),
+              (MaterialList{{"Glass", "Tint"}, {"Body", "Red"}}));
 }
 
 TEST(BodyTextForms, PoseWeightsInBothNumberFormsReadAlike) {

@@ -16,6 +16,13 @@ TEST(PoseNames, OneShapePerPoseNotPerSubMesh) {
     EXPECT_EQ(shapePoseNames(shared, 9, false).size(), 4u);
     EXPECT_EQ(shapePoseNames(shared, 9, true),
               (std::vector<std::string>{"Entire Body_Complete_Height", "Cabin_Roof_Height"}));
+    // A stretch on the first of two sub-meshes alone: left out, it is passed over by itself;
+    // listed, it takes the pose after it for its copy.
+    const std::vector<PoseEntry> stretchFirst = {{"Entire Body_Complete_Width", 1}, {"Cabin_Roof_Height", 2},
+                                                 {"Front_Hood_Length", 1}, {"Front_Hood_Length", 2}};
+    EXPECT_EQ(shapePoseNames(stretchFirst, 2, true), (std::vector<std::string>{"Cabin_Roof_Height", "Front_Hood_Length"}));
+    EXPECT_EQ(shapePoseNames(stretchFirst, 2, false),
+              (std::vector<std::string>{"Entire Body_Complete_Width", "Front_Hood_Length"}));
 }
 
 TEST(PoseNames, QuotesKeepTheirUnderscores) {

@@ -8,7 +8,9 @@
 #include "gui/MenuPanel.h"
 #include "gui/ScrollBar.h"
 #include "gui/List.h"
+#include "gui/ListItem.h"
 #include "gui/TextUser.h"
+#include "screens/common/SheetAccess.h"
 
 namespace {
 
@@ -69,6 +71,10 @@ TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTh
         EXPECT_FLOAT_EQ(c.getDropDownList()->getVScrollBar()->getButtonShare(),
                         scrollButtonShare(13, static_cast<float>(c.getNumberOfItems())))
             << combo;
+        // Light entries: the drop-down is dark.
+        for (std::size_t i = 0; i < c.getNumberOfItems(); ++i)
+            EXPECT_EQ(c.getItem(static_cast<int>(i))->getTextSegments().front().colour, common::dropDownTextColour())
+                << combo << " " << i;
     }
     EXPECT_FLOAT_EQ(w<gui::List>("List_Mag_Compare_Vehicles_Top").getVScrollBar()->getButtonScrollPercent(), 0.26666668f);
     EXPECT_FLOAT_EQ(w<gui::List>("List_Mag_Compare_Vehicles_Bottom").getVScrollBar()->getButtonScrollPercent(), 0.7f);

@@ -94,6 +94,8 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     int wait = 0;
     std::string faultText;
     float floorY = 1, expectedFloorY = 0, boxFloorY = 0;
+    std::string pieceName;
+    int bodyAnimationRequests = -1;
     const Ogre::Vector3 trimAt(0, -40, 0);
     const Ogre::Quaternion trimTurn(Ogre::Degree(45), Ogre::Vector3::UNIT_X);
     bool notepadShown = false;
@@ -135,8 +137,13 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              // bounding box (padded, and turned with it) lies below.
              if (Ogre::SceneManager* scene = Ogre::Root::getSingleton().getSceneManager("ShowroomSceneMgr")) {
                  floorY = scene->getSceneNode("Everything")->getPosition().y;
-                 for (Ogre::Node* child : scene->getSceneNode("carBase")->getChildren())
-                     boxFloorY = static_cast<Ogre::SceneNode*>(child)->getAttachedObject(0)->getWorldBoundingBox(true).getMinimum().y;
+                 for (Ogre::Node* child : scene->getSceneNode("carBase")->getChildren()) {
+                     Ogre::MovableObject* piece = static_cast<Ogre::SceneNode*>(child)->getAttachedObject(0);
+                     boxFloorY = piece->getWorldBoundingBox(true).getMinimum().y;
+                     pieceName = piece->getName();
+                 }
+                 // The body on show asks for no software animation.
+                 bodyAnimationRequests = scene->getEntity("BaseCar")->getSoftwareAnimationRequests();
              }
              expectedFloorY = lowestFirstCorner("body_coupe_mk1.mesh", trimAt, trimTurn);
              screenshot("Showroom_PlayerVehicle.png");
@@ -295,6 +302,10 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     EXPECT_LT(expectedFloorY, 0);
     EXPECT_NEAR(floorY, expectedFloorY, 0.01f);
     EXPECT_LT(boxFloorY, expectedFloorY - 0.01f) << "the box would put the floor elsewhere";
+    EXPECT_EQ(bodyAnimationRequests, 0);
+    // The engine names the pieces' entities; only their nodes take the screen's own names.
+    EXPECT_FALSE(pieceName.empty());
+    EXPECT_NE(pieceName.rfind("Showroom", 0), 0u) << pieceName;
     EXPECT_TRUE(rivalOnShow);
     EXPECT_TRUE(compared);
     EXPECT_TRUE(catalogued);

@@ -122,6 +122,13 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
         {"the designer", [&] { return host->listener == designerState && visible("Win_Design_Car_Body_MeshSelector"); }},
         {"a sedan of the fifties in the room",
          [&] {
+             // The shape panel over the empty room: told there is no body, and no empty body
+             // node is left that the selector's Modify would take for one.
+             find("Button_BodyDesign_DesignBody")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             auto* noBody = dynamic_cast<gui::TextUser*>(find("Label_Win_Design_Error"));
+             EXPECT_TRUE(visible("Win_Design_Error") && noBody && noBody->getText() == of->getWord(1237));
+             EXPECT_FALSE(designer().scene().hasNode(body::BodyScene::kBase));
+             find("Win_Design_Error")->hide();
              auto* types = dynamic_cast<gui::ComboBox*>(find("Combo_DesignBody_Type"));
              if (!types) return false;
              typeCount = static_cast<int>(types->getNumberOfItems());
@@ -132,8 +139,12 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
                  sedanModels.push_back(models->getItem(static_cast<int>(i))->getText());
              modelButtonShare = models->getVScrollBar()->getButtonShare();
              if (!selectText(*models, "1928 Sedan Mk2")) return false;
+             // The preview asks for software animation; Select builds the body without asking.
+             EXPECT_EQ(designer().scene().bodyEntity()->getSoftwareAnimationRequests(), 1);
              shot("StandAlone_MeshSelector.png");
-             return click("Button_Car_DesignBody_MeshSelector_Select") && visible("Panel_BodyDesignLeft");
+             if (!click("Button_Car_DesignBody_MeshSelector_Select") || !visible("Panel_BodyDesignLeft")) return false;
+             EXPECT_EQ(designer().scene().bodyEntity()->getSoftwareAnimationRequests(), 0);
+             return true;
          }},
         {"the body painted",
          [&] {
@@ -193,6 +204,7 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              loaderButtonShare = files->getVScrollBar()->getButtonShare();
              if (!selectText(*files, "Sedan_Long Deck.car")) return false;
              loadedMesh = bodyMesh();
+             EXPECT_EQ(designer().scene().bodyEntity()->getSoftwareAnimationRequests(), 0) << "a loaded body asks none";
              shot("StandAlone_Loader.png");
              // A file of another version: the error window, the body kept.
              if (!selectText(*files, "Sedan_Other Version.car")) return false;

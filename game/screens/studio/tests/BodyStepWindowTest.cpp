@@ -199,6 +199,7 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
     long long carId = -1, storedRows = -1;
     std::size_t decalsShown = 0;
     bool faultShown = true;
+    gui::Point predesignsAt, selectorAt;
     widestParts = true;
     auto roomSheet = [&] { return showroom->screen() ? showroom->screen()->sheet() : nullptr; };
 
@@ -207,7 +208,13 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
         {"the design picker",
          [&] {
              shot("BodyStep_Picker.png");
-             return click("Button_Design_CarBody_DesignPicker_Predesign") && visible("Win_Design_Car_Body_Predesigns");
+             predesignsAt = find("Win_Design_Car_Body_Predesigns")->getPosition();
+             selectorAt = find("Win_Design_Car_Body_MeshSelector")->getPosition();
+             if (!click("Button_Design_CarBody_DesignPicker_Predesign") || !visible("Win_Design_Car_Body_Predesigns"))
+                 return false;
+             // The body windows open where the sheet puts them.
+             EXPECT_EQ(find("Win_Design_Car_Body_Predesigns")->getPosition(), predesignsAt);
+             return true;
          }},
         {"the predesigned bodies",
          [&] {
@@ -231,6 +238,7 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
              // Nine rows show, the scroll button sized for the models (fewer take half the bar).
              const std::size_t rows = models->getNumberOfItems();
              EXPECT_FLOAT_EQ(models->getVScrollBar()->getButtonShare(), rows < 9 ? 0.5f : 9.0f / static_cast<float>(rows));
+             EXPECT_EQ(find("Win_Design_Car_Body_MeshSelector")->getPosition(), selectorAt);
              models->selectItem(0);
              EXPECT_TRUE(body().hasBody());
              EXPECT_TRUE(find("Button_Car_DesignBody_MeshSelector_Select")->getEnabled()) << "every model outgrows it";
@@ -419,6 +427,14 @@ TEST_F(BodyStepWindow, TheRoomsReleasesTheListSelectorAndAResizedDecalsMaterial)
         {"a body of the mesh selector",
          [&] {
              if (!click("Button_Design_CarBody_DesignPicker_Custom")) return false;
+             // Back to the assisted designer: its window shows where it stands; then the
+             // selector once more.
+             const gui::Point assistedAt = find("Win_Design_Auto_Assisted")->getPosition();
+             body().handleBodyMeshSelector("Button_Car_DesignBody_MeshSelector_Return_Assisted");
+             EXPECT_TRUE(visible("Win_Design_Auto_Assisted") && !visible("Win_Design_Car_Body_MeshSelector"));
+             EXPECT_EQ(find("Win_Design_Auto_Assisted")->getPosition(), assistedAt);
+             body().handleBodyMeshSelector("Button_Design_CarBody_DesignPicker_Custom");
+             if (!visible("Win_Design_Car_Body_MeshSelector")) return false;
              auto* models = dynamic_cast<gui::List*>(find("List_DesignBody_MeshSelector"));
              if (!models || models->getNumberOfItems() == 0) return false;
              models->selectItem(0);

@@ -120,6 +120,7 @@ TEST_F(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
                              shot(file);
                              return true;
                          }});
+    gui::Point loaderAt;
     const std::vector<std::pair<std::string, ScriptedHost::Step>> later = {
         {"the gearbox's add-on page",
          [&] {
@@ -140,10 +141,13 @@ TEST_F(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
         {"the saved bodies",
          [&] {
              shot("GroupWindows_MeshSelector.png");
+             loaderAt = find("Win_Design_Car_Body_LoadCar")->getPosition();
              return click("Button_Car_DesignBody_MeshSelector_Load");
          }},
         {"a chassis designer window",
          [&] {
+             // The loader opens where the sheet puts it.
+             EXPECT_EQ(find("Win_Design_Car_Body_LoadCar")->getPosition(), loaderAt);
              shot("GroupWindows_SavedBodies.png");
              hideAll();
              studio::showWindow(*find("Win_Design_Chassis_FrameDim"));

@@ -1,0 +1,462 @@
+// The estimate under the sales-by-price chart, on a small offer worked by hand: the steps of
+// its score as the terms table shows them, each branch of the score, the price band, demand and
+// coverage, and the share that turns scores into units.
+#include <regex>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "base/FastPow.h"
+#include "base/TextConversion.h"
+#include "data/reports/SalesEstimate.h"
+
+using namespace reports::estimate;
+
+namespace {
+
+struct Row {
+    std::string text, formula, result;
+    bool operator==(const Row& o) const { return text == o.text && formula == o.formula && result == o.result; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Row& r) {
+    return os << "{" << r.text << " | " << r.formula << " | " << r.result << "}";
+}
+
+std::vector<Row> rowsOf(const std::string& text) {
+    std::vector<Row> out;
+    std::regex row(R"(<tr><td style="word-wrap: break-word">((?:(?!</td>).)*)</td><td>((?:(?!</td>).)*)</td><td>)"
+                   R"(((?:(?!</td>).)*)</td></tr>)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
+        out.push_back({(*it)[1], (*it)[2], (*it)[3]});
+    return out;
+}
+
+// A sedan-like type with no wants but performance, a city of 1,000 income, a branch of half
+// its staff with no dealers and no focus, and a design rated 10 everywhere at 1,000 with a
+// unit cost of 400: every term is a round figure.
+struct Offer {
+    GameValues game;
+    CarTypeDemand type;
+    CarSalesEntry car;
+    BranchValues branch;
+    CityValues city;
+    OfferInput input;
+    Offer() {
+        game.year = 1950;
+        game.years = 51;
+        game.expectedSpeedBase = 63;
+        type.name = "Sedan";
+        type.wPerformance = 0.5f;
+        type.wealthIndex = 5;
+        type.priceCeiling = 999;
+        type.demand = 1000;
+        car.carId = 7;
+        car.imageWork = car.imageQuality = 10;
+        car.imageGeneral = 2;
+        car.rPerformance = car.rDrivability = car.rLuxury = car.rSafety = car.rFuel = car.rPower = car.rCargo =
+            car.rQuality = car.rDependability = car.rOverall = 10;
+        car.topSpeed = 200;
+        car.unitCost = 400;
+        car.vehicleImage = 2;
+        car.fuelPopularity = 1;
+        car.agePenalty = 0.8;
+        branch.employees = 5;
+        branch.maxEmployees = 10;
+        branch.morale = 90;
+        branch.salesResources = 0.5f;
+        branch.cityId = 4;
+        city.cityId = 4;
+        city.capita = 1000;
+        city.govern = 1;
+        input.sellPrice = 1000;
+        input.smoothness = 50;
+        input.selected = true;
+    }
+    // Scores the offer on a generator seeded 5489; the terms table's rows and the offer's row.
+    std::vector<Row> score(Estimate& estimate) {
+        std::string text;
+        Terms terms{text, [](int id) { return "w" + std::to_string(id); }};
+        RandomGenerator draws;
+        draws.seed(5489);
+        scoreOffer(input, car, type, branch, city, game, draws, estimate, &terms);
+        return rowsOf(text);
+    }
+    static std::pair<std::uint32_t, std::uint32_t> dealerAndMarketingDraws() {
+        RandomGenerator twin;
+        twin.seed(5489);
+        const std::uint32_t d5 = twin.nextIntUpTo(5);
+        return {d5, twin.nextIntUpTo(100)};
+    }
+};
+
+const Row* find(const std::vector<Row>& rows, const std::string& text) {
+    for (const Row& r : rows)
+        if (r.text == text) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(SalesEstimate, EveryStepOfAScoreIsARowWithItsFormulaAndTheScoreAfterIt) {
+    Offer o;
+    Estimate estimate;
+    const std::vector<Row> rows = o.score(estimate);
+    const auto [d5, d100] = Offer::dealerAndMarketingDraws();
+    // Age 0.8 over the power 1.2, as the shared fast power gives it; then the price against
+    // the income: (5 / 1.25 x 1,000 / (1,000 - 200) - 1.25) / 5 = 0.75.
+    const float a = fasterPow(0.8f, 1.2f);
+    const int aged = static_cast<int>(1495 / a);
+    const int priced = static_cast<int>(aged + aged * 0.75);
+    const std::vector<Row> expected = {
+        {"w2068", "(10+10+0)+(2*5)", "30"},
+        {"w2069", "(10*(1+0))*5", "80"},
+        {"w2070", "(10*(1+0))*5", "130"},
+        {"w2071", "(10*(1+0))*5", "180"},
+        {"w2072", "(((10 *(1+0)) * (1+0)) * (1^2) )*5", "230"},
+        {"w2073", "(10*(1+0))*5*( 1+ (0 * 5 * 1))", "280"},
+        {"w2074", "((10+(0/2.0))*(1+0.5))*5", "355"},
+        {"w2075", "(10*(1+0))*5", "405"},
+        {"w2076", "(10*8)*5", "805"},
+        {"w2077", "(10*(1+0))*5", "855"},
+        {"w2078", " 100 + 90 +100", "1145"},  // half the staff, morale 90, sales 0.5 x 200, no focus
+        {"w2079", " 2 * 50 ", "1245"},
+        {"w2098", " 0 * 5 * 1 ", "1245"},  // the automatic bonus before the dealers and marketing
+        {"w2080", " 0 * (15+" + std::to_string(d5) + ") ", "1245"},
+        {"w2081", " 0 * (2000+" + std::to_string(d100) + ") ", "1245"},
+        {"w2082", "10 * 25", "1495"},
+        {"w2085", "", ""},  // smoothness 50, no wish for luxury
+        {"w2087", "", ""},  // morale 90
+        {"w2090", "", ""},  // 200 against the expected trunc(63 + 0.2 x 63) = 75
+        {"w2091", "1495 * 1", "1495"},
+        {"w2093", "1495 / " + fmt::format("{}", a), std::to_string(aged)},
+        {"w2094", std::to_string(aged) + " + (" + std::to_string(aged) + " * 0.75)", std::to_string(priced)},
+        {"w2095", "1000", ""},  // 1,000 buyers, no dealers, no marketing, no racing image, no fuel wish
+    };
+    EXPECT_EQ(rows, expected);
+    ASSERT_EQ(estimate.rows.size(), 1u);
+    const OfferRow& row = estimate.rows[0];
+    EXPECT_EQ(row.score, priced);
+    EXPECT_EQ(row.typeKey, "4-Sedan");
+    EXPECT_EQ(row.demand, 1000);
+    EXPECT_DOUBLE_EQ(row.staffingFactor, 1.125);  // 0.25 x (0.0125 x 100 + 0.0125 x 100) + 0.5
+    EXPECT_DOUBLE_EQ(row.valueFactor, 1000.0 / (400 * 9) + 0.9);
+    EXPECT_EQ(row.priceFactor, 1);
+    EXPECT_EQ(row.speedFactor, 1);
+    EXPECT_FALSE(row.belowCost);
+    // The band: 1,000 / 1,000 = 1, + 1 / 5 x 0.5 after 1945; low 1.1 - (1 + 3/5) x 0.2 = 0.78,
+    // high 1.1 + 5/3 x 0.225 = 1.475.
+    const float low = 1.1f - 1.6f * 0.2f, high = 1.1f + 5.0f / 3 * 0.225f;
+    EXPECT_FLOAT_EQ(static_cast<float>(row.coverage),
+                    (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3);
+    EXPECT_EQ(estimate.totals.at("4-Sedan").sum, priced);
+    EXPECT_EQ(estimate.totals.at("4-Sedan").max, priced);
+}
+
+// One branch of the score at a time, from the offer above: the rows it adds and the score it
+// leaves.
+TEST(SalesEstimate, EachBranchOfTheScoreShowsItsRowsAndMovesTheScoreAsItSays) {
+    const auto [d5, d100] = Offer::dealerAndMarketingDraws();
+    const float a = fasterPow(0.8f, 1.2f);
+    struct Case {
+        const char* what;
+        std::function<void(Offer&)> change;
+        std::vector<Row> rows;  // rows that must be there
+        std::vector<std::string> absent;
+        std::function<int()> score;
+    } cases[] = {
+        {"dealers and marketing take the draws",
+         [](Offer& o) { o.branch.dealers = 3, o.input.marketing = 0.5f; },
+         {{"w2080", " 6 * (15+" + std::to_string(d5) + ") ", std::to_string(1245 + 6 * (15 + d5))},
+          {"w2081", " 0.5 * (2000+" + std::to_string(d100) + ") ",
+           std::to_string(1245 + 6 * (15 + d5) + (2000 + d100) / 2)}},
+         {},
+         nullptr},
+        {"an automatic gearbox with its year factors",
+         [](Offer& o) { o.car.automatic = 1, o.game.luxuryYear = 1.5f, o.game.automaticYear = 2; },
+         // (1 + 5 x 1.5) x 50 = 425 for luxury, 5 x 2 = 10 for the box
+         {{"w2073", "(10*(1+0))*5*( 1+ (1 * 5 * 1.5))", "655"}, {"w2098", " 1 * 5 * 2 ", "1630"}},
+         {},
+         nullptr},
+        {"a rough engine where luxury is wanted",
+         [](Offer& o) { o.type.wLuxury = 1, o.input.smoothness = 14; },
+         // luxury now (1+1) x 50 = 100: 1545 before; x 14 / 35 = 618
+         {{"w2083", "(14 &lt; (1 * 35) AND 14 &lt; 35", "1545"}, {"w2084", "1545 * (14 / (1 * 35.0))", "618"}},
+         {"w2085"},
+         nullptr},
+        {"low morale",
+         [](Offer& o) { o.branch.morale = 50; },
+         // 1455 with morale 50; shown 1455 x 0.5; the score 727 x 1
+         {{"w2086", "1455 * 0.5", "727.500000"}, {"w2091", "727 * 1", "727"}},
+         {"w2087"},
+         [a] { return static_cast<int>(static_cast<int>(727 / a) * 1.75); }},
+        {"a slow vehicle",
+         [](Offer& o) { o.car.topSpeed = 60; },
+         {{"w2088", "", ""}, {"w2089", "1495 * (60 / 75)", "1196.000000"}, {"w2091", "1196 * 1", "1196"}},
+         {"w2090"},
+         [a] { return static_cast<int>(static_cast<int>(1196 / a) * 1.75); }},
+        {"a weak chassis and old parts",
+         [](Offer& o) { o.car.qualityFactor = 0.93; },
+         {{"w2092", "1495 * 0.93", "1390"}},
+         {},
+         [a] { return static_cast<int>(static_cast<int>(1390 / a) * 1.75); }},
+        {"dear for its cost and poor value",
+         [](Offer& o) { o.car.unitCost = 200; },
+         // threshold (5/5 + 3.5) x 200 = 900; value 1,000 / 1,800 + 0.9 = 1.46
+         {{"w2100", "", ""}, {"w2101", "", ""}},
+         {},
+         nullptr},
+        {"the player at the hardest difficulty",
+         [](Offer& o) { o.game.difficulty = 2; },
+         {{"w2099", "", ""}},  // formula and result checked below
+         {},
+         nullptr},
+        {"a rival at the hardest difficulty", [](Offer& o) { o.game.difficulty = 2, o.car.companyId = 1; }, {}, {"w2099"},
+         nullptr},
+        {"a city without government",
+         [](Offer& o) { o.city.govern = -1; },
+         {{"w2095", "0", ""}},
+         {"w2068", "w2082", "w2094"},
+         [] { return 0; }},
+    };
+    for (const Case& c : cases) {
+        Offer o;
+        c.change(o);
+        Estimate estimate;
+        const std::vector<Row> rows = o.score(estimate);
+        for (const Row& want : c.rows) {
+            const Row* got = find(rows, want.text);
+            ASSERT_NE(got, nullptr) << c.what << " " << want.text;
+            if (want.text == "w2099") {
+                const int full = static_cast<int>(static_cast<int>(1495 / a) * 1.75);
+                EXPECT_EQ(got->formula, std::to_string(full) + " * 0.95") << c.what;
+                EXPECT_EQ(got->result, std::to_string(static_cast<int>(full * 0.95))) << c.what;
+                EXPECT_EQ(estimate.rows[0].score, static_cast<int>(full * 0.95)) << c.what;
+                continue;
+            }
+            EXPECT_EQ(*got, want) << c.what;
+        }
+        for (const std::string& gone : c.absent) EXPECT_EQ(find(rows, gone), nullptr) << c.what << " " << gone;
+        if (c.score) {
+            EXPECT_EQ(estimate.rows[0].score, c.score()) << c.what;
+        }
+    }
+    // Without government nothing is scored and every factor is nought but the price's.
+    Offer o;
+    o.city.govern = -1;
+    Estimate estimate;
+    EXPECT_EQ(o.score(estimate).size(), 1u);
+    const OfferRow& r = estimate.rows[0];
+    EXPECT_EQ(std::vector<double>({r.coverage, r.demand, r.staffingFactor, r.valueFactor, r.speedFactor, r.priceFactor}),
+              std::vector<double>({0, 0, 0, 0, 0, 1}));
+}
+
+// The band and demand of an offer: with marketing, dealers, a racing image and a wish for
+// fuel; below a tenth of its cost an offer has neither.
+TEST(SalesEstimate, TheBandAndDemandFollowMarketingDealersAndTheCost) {
+    Offer o;
+    o.branch.dealers = 3;         // dealer term 6
+    o.input.marketing = 2;        // 1.5 in the band, 2 in demand
+    o.car.imageRacing = 20;
+    o.type.wFuel = 0.5f;
+    o.game.gasRate = 2;
+    Estimate estimate;
+    o.score(estimate);
+    const OfferRow& r = estimate.rows[0];
+    // (10 - 5) x 0.1 x (0.01 x 1,000 + 3) x 6 + (1,000 + 4 x 0.2 x 1,000) = 39 + 1,800; + 0.15 x
+    // 1,000 x 2 + 20 / 100 x 0.05 x 1,000 = 310; + 2 x 0.5 x 0.05 x 1,000 = 50.
+    EXPECT_EQ(r.demand, 2199);
+    // r = 1.1; low 1.1 - (0.32 + 0.15) = 0.63, high 1.1 + 0.375 + 0.225 = 1.7.
+    const float low = 1.1f - (1.6f * 0.2f + 0.1f * 1.5f), high = 1.1f + 5.0f / 3 * 0.225f + 0.15f * 1.5f;
+    EXPECT_FLOAT_EQ(static_cast<float>(r.coverage),
+                    (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3);
+
+    // A band wider than 2 is cut to 2; a low edge under 0.1 is raised to it.
+    Offer wide;
+    wide.type.wealthIndex = 30;  // high = r + 2.25 is beyond low + 2
+    wide.input.sellPrice = 100;  // r = 0.1 + 0.1 / 30 x 0.5: low under 0.1
+    Estimate e2;
+    wide.score(e2);
+    const float r2 = 0.1f + 0.1f / 30 * 0.5f;
+    const float low2 = r2 - ((1 + 3.0f / 30) * 0.2f);
+    EXPECT_FLOAT_EQ(static_cast<float>(e2.rows[0].coverage),
+                    (low2 + 2 - 0.1f) / (0.2f * fasterPow((low2 + 2 + 0.1f) / 1.8f, 2.7f) + 0.75f) / 3);
+
+    Offer cheap;
+    cheap.input.sellPrice = 39;  // under 400 / 10
+    Estimate e3;
+    cheap.score(e3);
+    EXPECT_TRUE(e3.rows[0].belowCost);
+    EXPECT_EQ(std::vector<double>({e3.rows[0].coverage, e3.rows[0].demand, e3.rows[0].staffingFactor,
+                                   e3.rows[0].valueFactor}),
+              std::vector<double>({0, 0, 0, 0}));
+}
+
+// The share, a row per branch; the draws are those of a generator seeded 5489.
+TEST(SalesEstimate, TheShareTurnsScoresIntoUnits) {
+    auto base = [] {
+        OfferRow r;
+        r.score = 100, r.demand = 1000, r.staffingFactor = 1, r.coverage = 0.5, r.speedFactor = 1, r.priceFactor = 1,
+        r.valueFactor = 1, r.typeKey = "1-Sedan";
+        return r;
+    };
+    RandomGenerator twin;
+    twin.seed(5489);
+    const double d = twin.nextRealBelow(0.2);
+    const double e = twin.nextRealExclusive(0.1);
+    // One offer alone: trunc((d + 0.9) x 1,000 + 0.5), then x 0.5.
+    const std::int64_t alone = static_cast<std::int64_t>(static_cast<std::int64_t>((d + 0.9) * 1000 + 0.5) * 0.5);
+    struct Case {
+        const char* what;
+        std::function<void(OfferRow&, GameValues&)> change;
+        std::int64_t expected;
+    } cases[] = {
+        {"alone", [](OfferRow&, GameValues&) {}, alone},
+        {"below cost", [](OfferRow& r, GameValues&) { r.belowCost = true; }, 1000000},
+        {"a rival below cost at difficulty 2",
+         [](OfferRow& r, GameValues& g) { r.belowCost = true, r.companyId = 1, g.difficultyFactor = 1.5; }, 1500000},
+        {"a rival", [](OfferRow& r, GameValues& g) { r.companyId = 1, g.difficultyFactor = 1.15; },
+         static_cast<std::int64_t>(alone * 1.15)},
+        {"old: penalty 12", [](OfferRow& r, GameValues&) { r.agePenalty = 12; }, alone / 3},
+        {"poor value", [](OfferRow& r, GameValues&) { r.valueFactor = 1.25; },
+         static_cast<std::int64_t>(alone / 1.25)},
+        {"no value factor", [](OfferRow& r, GameValues&) { r.valueFactor = 0; }, 0},
+        {"slow and dear", [](OfferRow& r, GameValues&) { r.speedFactor = 0.5, r.priceFactor = 0.5; },
+         static_cast<std::int64_t>(static_cast<std::int64_t>(alone * 0.5) * 0.5)},
+        {"a narrow band: the best offer gets 3",
+         [](OfferRow& r, GameValues&) { r.coverage = 0.02, r.demand = 100; },
+         static_cast<std::int64_t>(static_cast<std::int64_t>((d + 0.9) * 100 + 0.5) * 0.02) + 3},
+        {"the player under boycott", [](OfferRow&, GameValues& g) { g.playerBoycott = true; },
+         static_cast<std::int64_t>((0.75 + e) * alone)},
+        {"no score in the type", [](OfferRow& r, GameValues&) { r.score = 0; }, 0},
+    };
+    for (const Case& c : cases) {
+        Estimate estimate;
+        OfferRow r = base();
+        GameValues game;
+        c.change(r, game);
+        estimate.totals[r.typeKey] = {static_cast<double>(r.score), static_cast<double>(r.score)};
+        estimate.rows.push_back(r);
+        RandomGenerator draws;
+        draws.seed(5489);
+        std::string text;
+        Terms terms{text, [](int id) { return "w" + std::to_string(id); }};
+        EXPECT_EQ(shareSales(estimate, game, 0, draws, &terms), std::vector<std::int64_t>{c.expected}) << c.what;
+        // The boycott shows on the selected vehicle's table.
+        EXPECT_EQ(text.find("w2096") != std::string::npos, game.playerBoycott) << c.what;
+    }
+
+    // Two offers share the type's buyers by their scores; the one near the best gets 2 when
+    // its band leaves it under 3, the one far below gets nothing extra.
+    Estimate estimate;
+    OfferRow best = base(), near = base(), far = base();
+    near.score = 85, near.coverage = 0.02, near.demand = 100;
+    far.score = 10, far.coverage = 0.02, far.demand = 100;
+    estimate.rows = {best, near, far};
+    estimate.totals["1-Sedan"] = {195, 100};
+    RandomGenerator draws;
+    draws.seed(5489);
+    RandomGenerator twin2;
+    twin2.seed(5489);
+    const double d1 = twin2.nextRealBelow(0.2), d2 = twin2.nextRealBelow(0.2), d3 = twin2.nextRealBelow(0.2);
+    const std::vector<std::int64_t> expected = {
+        static_cast<std::int64_t>(static_cast<std::int64_t>((d1 + 0.9) * (100 / 195.0 * 1000) + 0.5) * 0.5),
+        static_cast<std::int64_t>(static_cast<std::int64_t>((d2 + 0.9) * (85 / 195.0 * 100) + 0.5) * 0.02) + 2,
+        static_cast<std::int64_t>(static_cast<std::int64_t>((d3 + 0.9) * (10 / 195.0 * 100) + 0.5) * 0.02)};
+    EXPECT_EQ(shareSales(estimate, GameValues{}, 0, draws, nullptr), expected);
+}
+
+TEST(SalesEstimate, TheVehiclesAndTheCitysValuesComeFromTheirRecords) {
+    // Each part falling short of its sum takes its share off the modifier.
+    struct Quality {
+        PartSums sums;
+        double expected;
+    } quality[] = {
+        {{1, 0.35, 0.45, 0.45, 0.45, 0.36}, 1.0},
+        {{0.9, 0.35, 0.45, 0.45, 0.45, 0.36}, 1.0 - 0.07},
+        {{1, 0.3, 0.45, 0.45, 0.45, 0.36}, 1.0 - 0.05},
+        {{1, 0.35, 0.4, 0.45, 0.45, 0.36}, 1.0 - 0.06},
+        {{1, 0.35, 0.45, 0.4, 0.45, 0.36}, 1.0 - 0.08},
+        {{1, 0.35, 0.45, 0.45, 0.4, 0.36}, 1.0 - 0.08},
+        {{1, 0.35, 0.45, 0.45, 0.45, 0.3}, 1.0 - 0.08},
+        {{0, 0, 0, 0, 0, 0}, 1.0 - 0.07 - 0.05 - 0.06 - 0.08 - 0.08 - 0.08},
+    };
+    for (const Quality& q : quality) EXPECT_EQ(qualityModifier(q.sums), q.expected);
+
+    // Parts 12 years old add nothing, 13 years 0.05, 16 years 0.2 + 0.25; above 1 the sum takes
+    // the power 1.2 before the vehicle's age adds 0.8, or (age / 10)^1.6 from 10 on.
+    struct Age {
+        int engine, chassis, gearbox, age;
+        double expected;
+    } ages[] = {
+        {1938, 1938, 1938, 9, 0.8},
+        {1937, 1938, 1938, 9, 0.05f + 0.8f},
+        {1934, 1938, 1938, 9, 0.45f + 0.8f},
+        {1934, 1934, 1934, 9, fastPow(0.45f + 0.45f + 0.45f, 1.2f) + 0.8f},
+        {1938, 1938, 1938, 10, fastPow(1.0f, 1.6f)},
+        {1938, 1938, 1938, 15, fastPow(1.5f, 1.6f)},
+    };
+    for (const Age& a : ages)
+        EXPECT_FLOAT_EQ(static_cast<float>(agePenalty(1950, a.age, a.engine, a.chassis, a.gearbox)),
+                        static_cast<float>(a.expected))
+            << a.engine << " " << a.age;
+
+    // The city's buyers: 2,000,000 people x 0.04775 (51 years) x growth 1 x buy rate 1.2 x
+    // interest 1 = 114,600; with no inflation the swing is 0: x 0.85 x buyer rate 1 x 0.5.
+    GameValues game;
+    game.years = 51;
+    game.buyRate = 1.2;
+    CityValues city;
+    city.population = 2000000;
+    city.growth = 1;
+    city.buyerRate = 1;
+    struct Buyers {
+        int govern;
+        std::int64_t expected;
+    } buyers[] = {{1, 48705}, {0, 24352}, {-1, 0}};
+    for (const Buyers& b : buyers) {
+        city.govern = b.govern;
+        RandomGenerator draws;
+        draws.seed(5489);
+        EXPECT_EQ(cityBaseBuyers(city, game, draws), b.expected) << b.govern;
+        RandomGenerator twin;
+        twin.seed(5489);
+        twin.nextInt();
+        EXPECT_EQ(draws.nextInt(), twin.nextInt()) << "one draw for the city";
+    }
+    // Inflation 40 and a fluctuation of 0.75 let the swing reach 0.075.
+    city.govern = 1;
+    city.inflation = 40;
+    RandomGenerator draws;
+    draws.seed(5489);
+    RandomGenerator twin;
+    twin.seed(5489);
+    EXPECT_EQ(cityBaseBuyers(city, game, draws),
+              static_cast<std::int64_t>((twin.nextRealExclusive(40 / 400.0 * 0.75) + 0.85) * 114600.0f * 1.0f * 0.5));
+
+    // The type in the city: its region's popularity, when smaller, cuts the buyers; a region
+    // without a popularity keeps the last one; the income is scaled by wealth and the year.
+    CarTypeDemand type;
+    type.wealthIndex = 25;
+    type.popEU = 0.4f;
+    type.popAS = 1.5f;
+    CityValues place;
+    place.capita = 1000;
+    place.gas = 0.5f;
+    place.baseBuyers = 5000;
+    GameValues year;
+    year.wealthScale = 1.5;
+    struct Region {
+        int region;
+        double popularity;
+        std::int64_t buyers;
+    } regions[] = {{2, 0.4f, 2000}, {9, 0.4f, 2000}, {5, 1.5f, 5000}, {0, 1.5f, 5000}};
+    for (const Region& r : regions) {
+        place.region = r.region;
+        prepareType(type, place, year);
+        EXPECT_EQ(type.regionalPopularity, r.popularity) << r.region;
+        EXPECT_EQ(type.demand, r.buyers) << r.region;
+        EXPECT_EQ(type.priceCeiling, 2250u) << "(25 / 50 + 1) x 1,000 x 1.5";
+        EXPECT_EQ(type.cityGas, 0.5);
+    }
+}
