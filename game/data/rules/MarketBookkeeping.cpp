@@ -187,23 +187,43 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
         rollPendingRivalSales();
         return;
     }
-    std::unordered_map<std::int64_t, const RivalShipment*> byOffer;
-    byOffer.reserve(held.size());
     std::int64_t first = INT64_MAX, last = INT64_MIN;
-    for (const RivalShipment& r : held) {
-        byOffer.emplace(r.offer, &r);
-        first = std::min(first, r.offer), last = std::max(last, r.offer);
-    }
+    for (const RivalShipment& r : held) first = std::min(first, r.offer), last = std::max(last, r.offer);
     for (const auto& [offer, value] : recycled) first = std::min(first, offer), last = std::max(last, offer);
+    // SQL asks several values of every row: each offer's entries are found by its place in
+    // the span when the span is not much wider than the entries (as a month's are), by its
+    // id otherwise. An offer's first shipping result counts.
+    struct Entry {
+        const RivalShipment* shipment = nullptr;
+        const double* recycled = nullptr;
+    };
+    const bool dense = static_cast<std::uint64_t>(last - first) < 4 * (held.size() + recycled.size()) + 1024;
+    std::vector<Entry> byPlace;
+    std::unordered_map<std::int64_t, const RivalShipment*> byOffer;
+    if (dense) {
+        byPlace.resize(static_cast<std::size_t>(last - first) + 1);
+        for (const RivalShipment& r : held)
+            if (Entry& e = byPlace[static_cast<std::size_t>(r.offer - first)]; !e.shipment) e.shipment = &r;
+        for (const auto& [offer, value] : recycled) byPlace[static_cast<std::size_t>(offer - first)].recycled = &value;
+    } else {
+        byOffer.reserve(held.size());
+        for (const RivalShipment& r : held) byOffer.emplace(r.offer, &r);
+    }
+    auto entry = [&](std::int64_t offer) {
+        if (dense) return offer >= first && offer <= last ? byPlace[static_cast<std::size_t>(offer - first)] : Entry{};
+        Entry e;
+        if (const auto it = byOffer.find(offer); it != byOffer.end()) e.shipment = it->second;
+        if (const auto it = recycled.find(offer); it != recycled.end()) e.recycled = &it->second;
+        return e;
+    };
     db::RowValues values(*database_, [&](std::int64_t offer, int column) -> db::RowValue {
+        const Entry e = entry(offer);
         if (column == 3 || column == 4) {
-            const auto it = recycled.find(offer);
-            if (it != recycled.end()) return column == 3 ? db::RowValue(it->second) : db::RowValue(1);
+            if (e.recycled) return column == 3 ? db::RowValue(*e.recycled) : db::RowValue(1);
             if (column == 3) return {};
         }
-        const auto it = byOffer.find(offer);
-        if (it == byOffer.end()) return {};
-        const RivalShipment& r = *it->second;
+        if (!e.shipment) return {};
+        const RivalShipment& r = *e.shipment;
         switch (column) {
             case 0: return r.left;
             case 1: return r.served ? db::RowValue(r.delivered) : db::RowValue();

@@ -488,7 +488,8 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
     offer(5, 1, 3, 2, 3, 3000);   // no stock: a result, nothing delivered
     offer(6, -1, 3, 2, 2, 3000);  // of no company, in the span
     offer(7, 1, 3, 2, 2, 3000);   // served, last month's sales held as a real
-    offer(8, 1, 3, 2, 2, 3000);   // past the span
+    offer(3000, 1, 3, 2, 2, 3000);  // served, far from the others: results found by id, not by place
+    offer(4000, 1, 3, 2, 2, 3000);  // past the span
     line(1, 1, 5, 1, 2, 5);
     sql("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = 0, sold_location_lastmonth = Index_ID * 10, "
         "Sold_This_Month = CASE Index_ID WHEN 4 THEN NULL WHEN 7 THEN 2.5 ELSE Index_ID END, Possible_Sales = "
@@ -499,7 +500,7 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
                       "CarDistro ORDER BY Index_ID");
     };
     const std::map<int, OfferSales> withResults = {
-        {2, OfferSales{2, 2}}, {4, OfferSales{2, 0}}, {5, OfferSales{3, 4}}, {7, OfferSales{2, 1}}};
+        {2, OfferSales{2, 2}}, {4, OfferSales{2, 0}}, {5, OfferSales{3, 4}}, {7, OfferSales{2, 1}}, {3000, OfferSales{2, 1}}};
     const struct {
         const char* name;
         bool results;
@@ -544,7 +545,7 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
     EXPECT_EQ(column("SELECT Index_ID || '/' || quote(sold_location_lastmonth) || '/' || quote(Sold_This_Month) || '/' || "
                      "quote(Possible_Sales) FROM CarDistro ORDER BY Index_ID"),
               (std::vector<std::string>{"1/1/0/0", "2/2/2/0", "3/3/0/0", "4/NULL/0/0", "5/5/0/4", "6/6/0/0", "7/2.5/1/0",
-                                        "8/8/0/0"}));
+                                        "3000/3000/1/0", "4000/4000/0/0"}));
 }
 
 TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
