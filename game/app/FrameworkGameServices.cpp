@@ -6,6 +6,7 @@
 #include "app/EngineResourceSource.h"
 #include "base/Log.h"
 #include "app/OF.h"
+#include "os/Portability.h"
 
 std::string FrameworkGameServices::getWord(int id, bool escape) { return of_.getWord(id, escape); }
 
@@ -76,6 +77,8 @@ void FrameworkGameServices::rebuildMapResourceGroups(const MapInfo& map) {
             }
         }
         groups.initialiseResourceGroup(group);
+        // Each group takes a while over its archives: the window is kept answering after each.
+        os::pumpWindowMessage();
     };
     build("Newspaper", {{folder + map.NewsArt, "Zip"}, {"./media/Newspaper/Newspaper.zip", "Zip"}});
     build("MapFiles", {{folder + map.MapArt, "Zip"},

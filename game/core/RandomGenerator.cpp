@@ -127,9 +127,11 @@ bool RandomGenerator::setStateText(const std::string& text) {
             w = w << 4 | static_cast<std::uint32_t>(v);
         }
         words[k] = w;
-        any |= w;
+        any |= k == 0 ? w & 0x80000000u : w;
     }
-    // A state of zeros draws zeros for ever: no generator reaches it.
+    // A state of zeros draws zeros for ever, and so does one whose only bits are the low 31 of
+    // the first word, which no twist reads: no generator reaches either, and a draw repeated
+    // until it gives a non-zero number would never end.
     if (any == 0) return false;
     for (int k = 0; k < kN; ++k) state_[k] = words[k];
     position_ = position;

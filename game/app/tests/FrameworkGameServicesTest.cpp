@@ -38,7 +38,11 @@ TEST(FrameworkGameServices, MapGroupsAreBuiltFromTheMapsArchivesAndReplacedOnThe
 
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
     groups.createResourceGroup("MenuMapView");
+    int pumped = 0;
+    os::setWindowMessagePump([&] { ++pumped; });
     services.rebuildMapResourceGroups(map);
+    os::setWindowMessagePump(nullptr);
+    EXPECT_EQ(pumped, 2) << "one waiting message after each of the two groups";
     EXPECT_FALSE(groups.resourceGroupExists("MenuMapView"));
     std::vector<std::string> news = services.newspaperFileNames();
     EXPECT_NE(std::find(news.begin(), news.end(), "news_war.png"), news.end()) << "from the map's news archive";

@@ -101,12 +101,23 @@ TEST(RandomGenerator, StateTextCarriesTheDrawsOnAndRefusesOtherTexts) {
     source.seed(5);
     const std::string good = source.stateText();
     const std::string zeros = "0:" + std::string(8 * 624, '0');
+    // Only the low bits of the first word set: after the first block every draw is 0.
+    const std::string lowFirst = "0:7fffffff" + std::string(8 * 623, '0');
+    const std::string lowFirstRead = "624:00000001" + std::string(8 * 623, '0');
     const std::string cases[] = {"", "12", good.substr(0, good.size() - 1), good + "0", "625" + good.substr(1),
-                                 "x" + good.substr(1), good.substr(0, 10) + "G" + good.substr(11), zeros};
+                                 "x" + good.substr(1), good.substr(0, 10) + "G" + good.substr(11), zeros,
+                                 lowFirst, lowFirstRead};
     for (const std::string& text : cases) {
         RandomGenerator g;
         g.seed(5489u);
         EXPECT_FALSE(g.setStateText(text)) << text.substr(0, 20);
         EXPECT_EQ(g.nextInt(), 3499211612u) << "the state stays as it was";
     }
+    // The top bit of the first word alone is a state that goes on drawing (the reference
+    // array seeding sets it so).
+    RandomGenerator top;
+    ASSERT_TRUE(top.setStateText("624:80000000" + std::string(8 * 623, '0')));
+    std::uint32_t drawn = 0;
+    for (int i = 0; i < 624; ++i) drawn |= top.nextInt();
+    EXPECT_NE(drawn, 0u);
 }

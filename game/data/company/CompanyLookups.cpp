@@ -53,18 +53,11 @@ int GameData::getCompanyIDFromPartID(int id, int kind) {
 }
 
 void GameData::aiFillListRandomMarketingList(int company, std::list<std::string>& out) {
-    std::vector<std::string> cities;
+    // The database's seeded draw picks, so the game's own draws that follow keep their order.
     guarded("\nException Occured in aiFillListRandomMarketingList. \n", [&] {
-        std::list<std::string> all;
-        appendCities(*statement_, "SELECT City_ID FROM BranchInfo WHERE Company_ID = ? ORDER BY Branch_ID", company, all);
-        cities.assign(all.begin(), all.end());
+        appendCities(*statement_, "SELECT City_ID FROM BranchInfo WHERE Company_ID = ? ORDER BY RANDOM() LIMIT 5", company,
+                     out);
     });
-    // Up to five distinct branches, drawn with the game's generator so a seeded game repeats.
-    for (int picked = 0; picked < 5 && !cities.empty(); ++picked) {
-        std::uint32_t k = random_->nextIntUpTo(static_cast<std::uint32_t>(cities.size() - 1));
-        out.push_back(cities[k]);
-        cities.erase(cities.begin() + k);
-    }
 }
 
 void GameData::fillListOfBranches(int company, std::list<std::string>& out, bool tableOrder) {

@@ -242,7 +242,9 @@ void GameData::generateContractRequest(int customerId, std::string category, boo
             std::int64_t units = trunc64(double(trunc64((g3 * 0.0025 + 0.002) * double(population) * vt.p6 + 1)) * unitNumber);
             if (countryLimited) units *= 5;
             const std::int64_t perMonth = std::max<std::int64_t>(1, units / period);
-            std::int64_t e = trunc64((r(trunc64(2 * w)) + 1) * (r(trunc64(50 * Y104)) + 100 * Y104));
+            // Two draws: the wealth one first.
+            const int wealthDraw = r(trunc64(2 * w));
+            std::int64_t e = trunc64((wealthDraw + 1) * (r(trunc64(50 * Y104)) + 100 * Y104));
 
             std::int64_t unitCosts = -1, bonus = -1;
             if (r(1) == 1) {
@@ -469,7 +471,7 @@ void GameData::generateContractRequest(int customerId, std::string category, boo
                 if (W > 0)
                     weight = kind == 2   ? trunc64((double(S) / 11.5 + 100) * Y1008 * W)
                              : kind == 4 ? trunc64((double(S) / 5.5 + 500) * Y1008 * W)
-                                         : trunc64((double(S) / 10 + 50) * W);
+                                         : trunc64(double(S / 10 + 50) * W);
                 if (F > 0) {
                     mpg = double(trunc64(double(10 - h - r(3)) * F * Y1002 + 3));
                     if (mpg < 4 || mpg > 200) mpg = -1;

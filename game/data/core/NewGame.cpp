@@ -84,7 +84,6 @@ bool GameData::createDB(std::string saveName, int startYear, int difficulty, New
         os::createFolders(folder);
         os::pumpWindowMessage();
         services_->rebuildMapResourceGroups(*map);
-        os::pumpWindowMessage();
         reportFolder = folder;
         copyNewspaperFiles();
         services_->setCurrentSaveName(saveName);

@@ -222,15 +222,15 @@ void GameData::generateRandomConsolidationOfferForPlayer() {
             issuedP = q.int64(2);
             selfP = q.int64(3);
         }
+        // One struggling company, the database's draw among them.
         std::vector<std::pair<int, double>> struggling;
         for (db::Query q = query("SELECT CompanyID, AVG(Eps) FROM StockHistory WHERE Eps < 0 AND Year * 12 + Turn > ? AND "
-                                 "CompanyID != 0 GROUP BY CompanyID ORDER BY CompanyID",
+                                 "CompanyID != 0 GROUP BY CompanyID ORDER BY RANDOM() LIMIT 1",
                                  {now - 12});
              q.next();)
             struggling.emplace_back(q.integer(0), q.real(1));
         if (struggling.empty()) return;
-        const auto [candidate, recent] =
-            struggling[random_->nextIntUpTo(static_cast<std::uint32_t>(struggling.size() - 1))];
+        const auto [candidate, recent] = struggling[0];
         const double earlier = readReal("SELECT IFNULL(AVG(Eps), 0) FROM StockHistory WHERE CompanyID = ? AND Year * 12 + "
                                         "Turn BETWEEN ? AND ?",
                                         {candidate, now - 60, now - 12}, 0);

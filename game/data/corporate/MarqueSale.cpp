@@ -130,27 +130,24 @@ bool GameData::buyerOffer(int marque, int seller, std::int64_t& price, std::stri
         if (random_->nextIntUpTo(9) <= 2) {
             // Independence with new capital, backed by investors of a city.
             buyerId = -1;
-            std::vector<std::string> cities;
-            for (db::Query q = query("SELECT City_NAME FROM CitiesInfo ORDER BY City_ID"); q.next();)
-                cities.push_back(q.text(0));
-            if (!cities.empty())
-                buyerName = formatText(word(346), cities[random_->nextIntUpTo(static_cast<std::uint32_t>(cities.size() - 1))]);
+            for (db::Query q = query("SELECT City_NAME FROM CitiesInfo ORDER BY RANDOM() LIMIT 1"); q.next();)
+                buyerName = formatText(word(346), q.text(0));
             return;
         }
-        std::vector<std::pair<int, std::string>> buyers;
+        // The buyer is the database's draw among the companies rich enough.
+        bool found = false;
         for (db::Query q = query("SELECT ID, COMPANY_NAME FROM CompanyList WHERE ID != ? AND ID != ? AND FUNDS_ONHAND > ? "
-                                 "AND ACTIVE = 1 ORDER BY ID",
+                                 "AND ACTIVE = 1 ORDER BY RANDOM() LIMIT 1",
                                  {marque, seller, (price + withheld) * 10});
-             q.next();)
-            buyers.emplace_back(q.integer(0), q.text(1));
-        if (buyers.empty()) {
+             q.next();) {
+            found = true;
+            buyerId = q.integer(0);
+            buyerName = q.text(1);
+        }
+        if (!found) {
             buyerId = -5;
             offered = false;
-            return;
         }
-        const auto& pick = buyers[random_->nextIntUpTo(static_cast<std::uint32_t>(buyers.size() - 1))];
-        buyerId = pick.first;
-        buyerName = pick.second;
     });
     return ok && offered;
 }

@@ -39,15 +39,13 @@ std::string GameData::getRandomCompanyMarque(int company, int& marqueId) {
     std::string name;
     marqueId = -1;
     guarded("in getRandomCompanyMarque. ", [&] {
-        std::vector<std::pair<int, std::string>> rows;
+        // The database's draw, uniform over the group's current rows, the company's own included.
         db::Query marques = query(
-            "SELECT ID, COMPANY_NAME FROM CompanyList WHERE OWNER_ID = ? AND ACTIVE > -1 ORDER BY ID",
+            "SELECT COMPANY_NAME, ID FROM CompanyList WHERE OWNER_ID = ? AND ACTIVE > -1 ORDER BY RANDOM() LIMIT 1",
             {company});
-        while (marques.next()) rows.emplace_back(marques.integer(0), marques.text(1));
-        if (rows.empty()) return;
-        const auto& pick = rows[random_->nextIntUpTo(static_cast<std::uint32_t>(rows.size() - 1))];
-        marqueId = pick.first;
-        name = pick.second;
+        if (!marques.next()) return;
+        name = marques.text(0);
+        marqueId = marques.integer(1);
     });
     return name;
 }

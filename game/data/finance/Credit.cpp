@@ -94,7 +94,7 @@ bool GameData::generateNewLineOfCredit(int company, CreditLineOffer& offer) {
         float rate = static_cast<float>(std::fabs((g - 1) * 2) + 1 - c / 700 + random_->nextRealExclusive(0.01));
         if (rate < 1.005f) rate = 1.005f;
         made.monthlyRate = (rate - 1) / 12;
-        made.lender = pickLenderCountry(st, *random_, made.lender);
+        made.lender = pickLenderCountry(st, made.lender);
         granted = true;
     });
     if (!ok) {

@@ -37,7 +37,7 @@ void GameData::generateLoanOffer(int company, LoanRecord& offer) {
         if (f < 1.01f) f = 1.01f;
         offer.interest = f;
         offer.term = (static_cast<int>(random_->nextIntUpTo(4)) + 3) * 12;
-        offer.bankName = pickLenderCountry(st, *random_, offer.bankName);
+        offer.bankName = pickLenderCountry(st, offer.bankName);
         offer.amount = amount < 0 ? 0 : static_cast<std::int64_t>(amount);
     });
 }

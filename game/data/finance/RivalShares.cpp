@@ -162,15 +162,16 @@ void GameData::aitakeover(int rival) {
             float price;
             std::string name;
         };
+        // The target is the database's draw among the cheap listed companies.
         std::vector<Target> targets;
         for (db::Query q = query("SELECT ID, STOCKS_ISSUED, STOCKS_PRICE, COMPANY_NAME, EQUITY FROM CompanyList WHERE "
                                  "(EQUITY / 2) + (STOCKS_PRICE * STOCKS_ISSUED) < ? AND ACTIVE = 1 AND STOCKS_PRICE > 0 "
-                                 "AND ID != 0 AND ID != ? AND FOUNDED < ? ORDER BY ID",
+                                 "AND ID != 0 AND ID != ? AND FOUNDED < ? ORDER BY RANDOM() LIMIT 1",
                                  {c.funds / 2, rival, year - 10});
              q.next();)
             targets.push_back({q.integer(0), q.int64(1), q.int64(4), static_cast<float>(q.real(2)), q.text(3)});
         if (targets.empty()) return;
-        const Target t = targets[random_->nextIntUpTo(static_cast<std::uint32_t>(targets.size() - 1))];
+        const Target t = targets[0];
         std::int64_t n = t.issued - readInt64("SELECT CAST(TOTAL(Shares) AS INTEGER) FROM StockOwnership WHERE CompanyID = "
                                               "? AND CompanyShares = ?",
                                               {rival, t.id}, 0);

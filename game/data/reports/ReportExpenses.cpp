@@ -80,9 +80,11 @@ void GameData::generateHTMLRacingExpenseReport() {
         !writeReportPage("generateHTMLRacingExpenseReport", winsChart, "SingleHBarChart.html",
                          {reports::chartLabels(labels), js(2193), reports::chartValues(wins), js(14287), height}))
         throw reports::PageNotWritten("a racing chart page could not be written");
+    // The series cell stands on a line of its own.
     const std::string header = reports::headerCells(
         {reportWord(2389), reportWord(14427), reportWord(13829), reportWord(14431), reportWord(1166),
-         reportWord(profitWord), reportWord(2193)});
+         reportWord(profitWord), reportWord(2193)},
+        true);
     const std::string title = formatText(escapeHtmlText(word(14425)), month, year);
     reports::keepOlderCopy(reportFolder, "racingExpenseReport", k - 1);
     writeReportPage("generateHTMLRacingExpenseReport", "racingExpenseReport.html", "baseReports.html",
@@ -134,7 +136,8 @@ void GameData::generateHTMLMarketingExpenseReport() {
     std::vector<std::string> headerTexts = {reportWord(cityWord), reportWord(2160)};
     for (int w : mediaWords) headerTexts.push_back(reportWord(w));
     headerTexts.push_back(reportWord(staffCostWord));
-    const std::string header = reports::headerCells(headerTexts);
+    // The city cell stands on a line of its own.
+    const std::string header = reports::headerCells(headerTexts, true);
     // The pie's lists are joined by ", " and end in one space; its labels are still made safe
     // for the script (a word with a quote would end the chart's script).
     std::string pieValues, pieColours, pieLabels;
@@ -270,9 +273,11 @@ void GameData::generateHTMLFactoryExpenseReport() {
         }
         const std::int64_t perVehicle = at(1) != 0 ? (upkeep + at(4)) / at(1) : upkeep + at(4);
         const int wear = static_cast<int>((1.0 - statement_->GetColumnDouble(6)) * 100.0);
+        // The wear and utilisation texts stand left, the figures right.
         rows += reports::bodyRow({cell, count(at(1)), count(at(2)), formatText(escapeHtmlText(word(wearTextWord)), wear),
                                   formatText(ratio, cityUtilisation, cityIndex), count(at(3)), money(at(4)),
-                                  money(upkeep), money(perVehicle), money(at(5))});
+                                  money(upkeep), money(perVehicle), money(at(5))},
+                                 std::vector<std::size_t>{0, 3, 4});
         productionCost += at(5);
         labels.push_back(name);
         chartBuilt.push_back(at(1));
@@ -308,7 +313,8 @@ void GameData::generateHTMLFactoryExpenseReport() {
     const std::string header = reports::headerCells(
         {reportWord(cityWord), reportWord(producedWord), reportWord(inventoryWord), reportWord(wearWord),
          reportWord(14397), reportWord(employeesWord), reportWord(labourWord), reportWord(upkeepWord),
-         reportWord(costPerVehicleWord), reportWord(productionCostWord)});
+         reportWord(costPerVehicleWord), reportWord(productionCostWord)},
+        true);
     const std::string title = formatText(escapeHtmlText(word(14392)), month, year);
     reports::keepOlderCopy(reportFolder, "factoryExpenseReport", k - 1);
     writeReportPage("generateHTMLFactoryExpenseReport", "factoryExpenseReport.html", "baseReports.html",
@@ -346,7 +352,7 @@ void GameData::generateHTMLBranchExpenseReport() {
         if (importTax) cells.push_back(money(imp));
         cells.push_back(money(lab + trans + cost));
         cells.push_back(money(perVehicle));
-        rows += reports::bodyRow(cells);
+        rows += reports::bodyRow(cells, std::vector<std::size_t>{0, 2});  // the wear text stands left
     };
     // Branches with sales rows this month; the branch-wide figures repeat on each row.
     std::vector<int> reported;
@@ -378,12 +384,15 @@ void GameData::generateHTMLBranchExpenseReport() {
     }
     statement_->FreeQuery();
 
-    std::vector<std::string> headerTexts = {reportWord(cityWord),  reportWord(salesWord),     reportWord(wearWord),
-                                            reportWord(labourWord), reportWord(transportWord), reportWord(buildingWord)};
-    if (importTax) headerTexts.push_back(reportWord(importTaxWord));
-    headerTexts.push_back(reportWord(totalCostWord));
-    headerTexts.push_back(reportWord(costPerVehicleWord));
-    const std::string header = reports::headerCells(headerTexts);
+    // The city cell stands on a line of its own, and a blank comes before the building cell.
+    std::vector<std::string> costTexts = {reportWord(buildingWord)};
+    if (importTax) costTexts.push_back(reportWord(importTaxWord));
+    costTexts.push_back(reportWord(totalCostWord));
+    costTexts.push_back(reportWord(costPerVehicleWord));
+    const std::string header = reports::headerCells({reportWord(cityWord), reportWord(salesWord), reportWord(wearWord),
+                                                     reportWord(labourWord), reportWord(transportWord)},
+                                                    true) +
+                               " " + reports::headerCells(costTexts);
     const std::int64_t whole = transport + tax + branch + labour;
     auto summaryRow = [&](const std::vector<std::string>& pairs) {
         auto row = filledReportPage("generateHTMLBranchExpenseReport", "branchExpenseReport.html",

@@ -1,5 +1,6 @@
 #include "data/reports/ReportPages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -112,9 +113,10 @@ std::string formatShare(double part, double whole, int decimals) {
     return fmt::format("{:.{}f}%", share, decimals);
 }
 
-std::string headerCells(const std::vector<std::string>& texts) {
+std::string headerCells(const std::vector<std::string>& texts, bool breakAfterFirst) {
     std::string out;
-    for (const std::string& t : texts) out += "<th><b>" + t + "</b></th>";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        out += "<th><b>" + texts[i] + "</b></th>" + (breakAfterFirst && i == 0 ? "\n" : "");
     return out;
 }
 
@@ -122,6 +124,15 @@ std::string bodyRow(const std::vector<std::string>& cells, std::size_t leftCells
     std::string out = "<tr>";
     for (std::size_t i = 0; i < cells.size(); ++i)
         out += (i < leftCells ? "<td>" : "<td align=\"right\">") + cells[i] + "</td>";
+    return out + "</tr>\n";
+}
+
+std::string bodyRow(const std::vector<std::string>& cells, const std::vector<std::size_t>& leftAt) {
+    std::string out = "<tr>";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool left = std::find(leftAt.begin(), leftAt.end(), i) != leftAt.end();
+        out += (left ? "<td>" : "<td align=\"right\">") + cells[i] + "</td>";
+    }
     return out + "</tr>\n";
 }
 

@@ -55,11 +55,13 @@ std::string formatCount(std::int64_t value);
 // either is not a finite number.
 std::string formatShare(double part, double whole, int decimals = 1);
 
-// "<th><b>text</b></th>" per (already escaped) text.
-std::string headerCells(const std::vector<std::string>& texts);
+// "<th><b>text</b></th>" per (already escaped) text; the first cell may end its own line.
+std::string headerCells(const std::vector<std::string>& texts, bool breakAfterFirst = false);
 // A body row: the first leftCells cells left-aligned (texts), every further cell
 // right-aligned (figures).
 std::string bodyRow(const std::vector<std::string>& cells, std::size_t leftCells = 1);
+// A body row whose cells at the listed positions are left-aligned (texts), every other right-aligned.
+std::string bodyRow(const std::vector<std::string>& cells, const std::vector<std::size_t>& leftAt);
 // Chart data: each value followed by " ," (the separator follows the last one too).
 std::string chartValues(const std::vector<std::int64_t>& values);
 // A chart title as a script string: escaped, between double quotes.

@@ -88,10 +88,12 @@ std::string districtPage(const std::string& name, int n) {
     return "districtName-" + districtCode(name) + "-" + std::to_string(n) + ".html";
 }
 
-std::string districtHeader(GameData& gd, int first) {
+// The overview's first cell stands on a line of its own; the district pages' does not.
+std::string districtHeader(GameData& gd, int first, bool breakAfterFirst) {
     return reports::headerCells({gd.reportWord(first), gd.reportWord(districtSalesWord),
                                  gd.reportWord(districtProducedWord), gd.reportWord(districtInventoryWord),
-                                 gd.reportWord(districtMissedWord), gd.reportWord(revenueWord)});
+                                 gd.reportWord(districtMissedWord), gd.reportWord(revenueWord)},
+                                breakAfterFirst);
 }
 
 }  // namespace
@@ -105,10 +107,11 @@ void GameData::generateHTMLDistrictReports() {
     for (const ReportDistrict& d : reportDistricts()) {
         const std::string list = idList(d.cities);
         std::int64_t sales = 0, missed = 0, revenue = 0, produced = 0, stock = 0;
+        // The month stands in the text, so that a failed query is logged as it ran.
         reportQueryNote_ = "SELECT TOTAL(Sales), TOTAL(PossibleMissedSales), TOTAL(Sales * UnitPrice) FROM "
-                           "HistoricalReportPlayerSales WHERE Turn = ? AND CityID IN (" + list + ");";
+                           "HistoricalReportPlayerSales WHERE Turn = " + std::to_string(n) + " AND CityID IN (" + list +
+                           ");";
         statement_->Prepare(reportQueryNote_);
-        statement_->BindInt(1, n);
         if (statement_->FetchRow()) {
             sales = reports::wholeAmount(statement_->GetColumnDouble(0));
             missed = reports::wholeAmount(statement_->GetColumnDouble(1));
@@ -116,9 +119,8 @@ void GameData::generateHTMLDistrictReports() {
         }
         statement_->FreeQuery();
         reportQueryNote_ = "SELECT TOTAL(Produced), TOTAL(Inventory) FROM HistoricalReportPlayerProduction "
-                           "WHERE Turn = ? AND CityID IN (" + list + ");";
+                           "WHERE Turn = " + std::to_string(n) + " AND CityID IN (" + list + ");";
         statement_->Prepare(reportQueryNote_);
-        statement_->BindInt(1, n);
         if (statement_->FetchRow()) {
             produced = reports::wholeAmount(statement_->GetColumnDouble(0));
             stock = reports::wholeAmount(statement_->GetColumnDouble(1));
@@ -129,7 +131,7 @@ void GameData::generateHTMLDistrictReports() {
              reports::formatCount(sales), reports::formatCount(produced), reports::formatCount(stock),
              reports::formatCount(missed), reportMoney(revenue)});
     }
-    const std::string h = districtHeader(*this, districtWord);
+    const std::string h = districtHeader(*this, districtWord, true);
     const std::string title = formatText(escapeHtmlText(word(districtOverviewTitleWord)), month, year);
     const std::string older = "DistrictOverView-" + std::to_string(n - 1) + ".html";
     reports::keepOlderCopy(reportFolder, "DistrictOverView", n - 1);
@@ -142,7 +144,7 @@ void GameData::generateHTMLDistrictPages() {
     if (reportPageEnabled_[3] == 0) return;
     const int month = getCurrentTurn(true), year = getCurrentYear(true);
     const int n = year * 12 + month - 1;
-    const std::string h = districtHeader(*this, vehicleWord);
+    const std::string h = districtHeader(*this, vehicleWord, false);
     for (const ReportDistrict& d : reportDistricts()) {
         const std::string list = idList(d.cities);
         std::string rows;
@@ -307,7 +309,7 @@ void GameData::generateHTMLCitySalesReports() {
                                               count(sold), count(built), count(stock), count(missed), money(revenue)};
             if (importTax) cells.push_back(money(tax));
             cells.push_back(money(cost));
-            e.vehicleRows += reports::bodyRow(cells, 2);
+            e.vehicleRows += reports::bodyRow(cells);
             e.labels += reports::chartLabels({label});
             e.vSales += reports::chartValues({sold});
             e.vProduced += reports::chartValues({built});

@@ -186,10 +186,12 @@ void GameData::generateHTMLVehicleDetailPages() {
         !writeReportPage("generateHTMLSalesReports", moneyChart, "ModelChartRevAndExpense.html",
                          {labels, js(revenueWord), revenues, js(costsSeriesWord), costs, js(moneyChartWord), height}))
         throw reports::PageNotWritten("a vehicle sales chart page could not be written");
+    // The vehicle cell stands on a line of its own.
     const std::string mainHeader =
         reports::headerCells({reportWord(vehicleWord), reportWord(salesWord), reportWord(producedWord),
                               reportWord(inventoryWord), reportWord(missedWord), reportWord(revenueWord),
-                              reportWord(productionCostWord)});
+                              reportWord(productionCostWord)},
+                             true);
 
     // A page without sections this month keeps its earlier text.
     for (const auto& [page, text] : details.pages)

@@ -315,7 +315,7 @@ void GameData::generateHTMLExpenseReports() {
         };
         return fromTemplate("expenseSummaryTableRows.html", {l1, amount(v1), l2, amount(v2), l3, amount(v3)});
     };
-    const std::string spacer = "<tr><td>&nbsp;</td></tr>\n";
+    const std::string spacer = "<tr><td>&nbsp;</td></tr>";
     const std::string section1 =
         line(colon(14394), "factoryLines", colon(14283), "adminCost", w(2377), "management") +
         line(colon(1348), "factoryStaff", w(1334), "branchStaff", w(2378), "adminStaff") +

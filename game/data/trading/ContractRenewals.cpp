@@ -42,8 +42,8 @@ const char* youngAndGood(UnitKind kind) {
 }  // namespace
 
 void GameData::renewContractRequests() {
+    // A failed statement stops the rest; those already run stay done.
     guarded("renewContractRequests", [&] {
-        db::Savepoint unit(*statement_, "renewContractRequests");
         const int year = getCurrentYear(true), month = getCurrentTurn(true);
         // Last month's offers that the player did not answer end.
         run("UPDATE ContractsGranted SET Active = 0 WHERE Active = -1", {});
@@ -65,18 +65,19 @@ void GameData::renewContractRequests() {
                  "UnitsMovedTotal >= UnitsNeeded AND Active = 1 AND CompID = 0 AND ProjectID > 0) ORDER BY cr.IndexID");
              q.next();)
             candidates.push_back({q.int64(0), q.integer(1), q.int64(2), q.integer(3)});
-        std::vector<std::int64_t> renewed;
+        // The renewal list holds ids read from the save, so it is written into the statement.
+        std::string renewed = "-1";
         for (const Candidate& c : candidates) {
             // A military customer asks again two times in three, any other one time in three.
             bool kept = c.fleetType == 1 && random_->nextIntUpTo(1) == 0;
             if (!kept) kept = random_->nextIntUpTo(2) == 0;
             if (!kept) continue;
-            if (readInt64(youngAndGood(kindOf(c.requestType)), {c.unit, year}, 0) == 1) renewed.push_back(c.request);
+            if (readInt64(youngAndGood(kindOf(c.requestType)), {c.unit, year}, 0) == 1)
+                renewed += "," + std::to_string(c.request);
         }
-        for (std::int64_t request : renewed)
-            run("UPDATE ContractsGranted SET Active = -1 WHERE UnitsMovedTotal >= UnitsNeeded AND Active = 1 AND "
-                "CompID = 0 AND ProjectID > 0 AND ProjectID = ?",
-                {request});
+        run("UPDATE ContractsGranted SET Active = -1 WHERE UnitsMovedTotal >= UnitsNeeded AND Active = 1 AND "
+            "CompID = 0 AND ProjectID > 0 AND ProjectID IN (" + renewed + ")",
+            {});
         logMessage("RACING TURN: " + std::to_string(month));
         if (month == 12) {
             for (const char* column : {"NMCEngineContractGrantedID", "NMCCarContractGrantedID"})
@@ -87,20 +88,18 @@ void GameData::renewContractRequests() {
                     column + " FROM RacingBudget WHERE CompID = 0)",
                 {});
         }
-        unit.Release();
     });
 }
 
 void GameData::cleanUpContractsActives() {
+    // A failed statement stops the rest; those already run stay done.
     guarded("cleanUpContractsActives", [&] {
-        db::Savepoint unit(*statement_, "cleanUpContractsActives");
         // Every completed running contract ends; what was delivered beyond the units needed is
         // taken back out of the month's count and the total. Offers (Active -1) are untouched.
         run("UPDATE ContractsGranted SET Active = 0, UnitsSoldThisMonth = UnitsSoldThisMonth - (UnitsMovedTotal - "
             "UnitsNeeded), UnitsMovedTotal = UnitsNeeded WHERE UnitsMovedTotal >= UnitsNeeded AND Active > 0",
             {});
         run(kClearMilitaryMarks, {});
-        unit.Release();
     });
     factoryCleanUp();
 }
@@ -133,10 +132,8 @@ std::string GameData::getContractRenewRequest(std::int64_t contract, int action)
             return;
         }
         if (action == 2) {
-            db::Savepoint unit(*statement_, "declineContractRenewal");
             run("UPDATE ContractsGranted SET Active = 0 WHERE IndexID = ?", {contract});
             run(kClearMilitaryMarks, {});
-            unit.Release();
             return;
         }
         db::Query q = query("SELECT UnitID, RequestType, UnitPrice, UnitsNeededPerMonth, CAST(UnitsNeeded * 1.25 AS "

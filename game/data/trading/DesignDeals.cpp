@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -28,6 +30,9 @@ struct TradeKind {
     // Fixed values of the copy (column list and values).
     const char* fixedColumns;
     const char* fixedValues;
+    // The copied reals: a design's figures are written as six-decimal text of a single-precision
+    // value, so the copy holds them as the seller's own designer would have written them.
+    const char* reals;
 };
 
 const TradeKind kKinds[] = {
@@ -40,7 +45,10 @@ const TradeKind kKinds[] = {
      "StaticOverallStrength, StaticOverallComfort, StaticOverallPerformance, StaticOverallDependabilty, "
      "Overall_Strength, Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall, Req_Design, Req_Manu, "
      "Finished_Turns",
-     "Design_Cost, Current_Overrun, Total_Overrun, Unit_Sell_Price, Wages, ModAmount, Moral", "0, 0, 0, 0, 0, 0, 100"},
+     "Design_Cost, Current_Overrun, Total_Overrun, Unit_Sell_Price, Wages, ModAmount, Moral", "0, 0, 0, 0, 0, 0, 100",
+     "FD_Length, FD_Width, FD_Height, FD_Weight, FD_ENG_Width, FD_ENG_Length, SUS_Stability, SUS_Comfort, "
+     "SUS_Performance, SUS_Braking, SUS_Durability, DE_Performance, DE_Control, DE_Str, DE_Depend, TECH_Materials, "
+     "TECH_Compoenents, TECH_Techniques, TECH_Tech, DesignPace"},
     {"EngineInfo", "Engine_ID", "unitcost", "sellcost", "INCOME_ENGINE", 661, 10845,
      "Cylinders, Layout, Fueltype, Induction, slider_displace, slider_length, slider_width, slider_weight, slider_rpm, "
      "slider_torq, slider_eco, slider_materials, slider_techniques, slider_compoenents, slider_designperformance, "
@@ -49,7 +57,12 @@ const TradeKind kKinds[] = {
      "Rating_Smooth, StaticRating_Smooth, Valve, Turbine, DesignPace, CylinderNumberForCalculations",
      "hp, torque, rpm, weight, size_cc, length, width, desighnreq, manureq, overallRating, UsesDisplacement, finDate, "
      "Current_Overrun, Total_Overrun, yearbuilt, Status, Engineers, MaxEngineers, Wages, Moral, Org_Turns, ModAmount",
-     "sellcost, designcost", "0, 0"},
+     "sellcost, designcost", "0, 0",
+     "slider_displace, slider_length, slider_width, slider_weight, slider_rpm, slider_torq, slider_eco, "
+     "slider_materials, slider_techniques, slider_compoenents, slider_designperformance, slider_designfueleco, "
+     "slider_designdependability, slider_tech, fuelmilage, StaticenginePower, StaticengineFuelEco, "
+     "StaticengineReliability, enginePower, engineFuelEco, engineReliability, bore, stroke, Rating_Smooth, "
+     "StaticRating_Smooth"},
     {"GearboxInfo", "Gearbox_ID", "Manu_Cost", "Sell_Price", "INCOME_GEARBOX", 662, 10846,
      "Tech_Material, Tech_Parts, Tech_Techniques, Tech_Tech, de_performance, de_fuel, de_depend, de_comfort, "
      "LoRatio, HiRatio, TorqueInputRatio, GB_Weight, GB_Complexity, GB_Smoothness, GB_Comfort, GB_Fuel, "
@@ -59,7 +72,10 @@ const TradeKind kKinds[] = {
      "MaxEngineers, YearBuilt, MaxTorqueInput, ComfortRating, StaticComfortRating, Reverse, Overdrive, Limited, "
      "Transaxle, Finish_Turns",
      "Design_Cost, Current_Overrun, Total_Overrun, Sell_Price, Completion_Date, Wages, ModAmount, Moral",
-     "0, 0, 0, 0, 0, 0, 0, 100"},
+     "0, 0, 0, 0, 0, 0, 0, 100",
+     "Tech_Material, Tech_Parts, Tech_Techniques, Tech_Tech, de_performance, de_fuel, de_depend, de_comfort, LoRatio, "
+     "HiRatio, TorqueInputRatio, GB_Weight, GB_Complexity, GB_Smoothness, GB_Comfort, GB_Fuel, GB_Performance, "
+     "GB_Costs, GB_DesignCosts"},
 };
 
 template <class... Args>
@@ -184,6 +200,27 @@ bool GameData::contractImplement(bool buy, std::int64_t& designId, int kind, std
             st.BindInt64(7, platformShare ? -1 : designId);
         }
         st.BindInt64(8, designId);
+        st.ExecuteAndFree();
+        std::string reals = k.reals;
+        if (purchase && kind % 4 == 1) reals = reals.substr(0, reals.rfind(", DesignPace"));
+        std::vector<std::string> texts;
+        st.Prepare("SELECT " + reals + " FROM " + k.table + " WHERE " + k.id + " = ?");
+        st.BindInt64(1, designId);
+        if (st.FetchRow())
+            for (int i = 0; i < st.GetColumnCount(); ++i)
+                texts.push_back(floatToString(static_cast<float>(st.GetColumnDouble(i))));
+        st.FreeQuery();
+        std::string assignments;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::size_t next = reals.find(", ", at);
+            assignments += (i ? ", " : "") + reals.substr(at, next - at) + " = CAST(?" + std::to_string(i + 1) + " AS REAL)";
+            at = next == std::string::npos ? next : next + 2;
+        }
+        st.Prepare(std::string("UPDATE ") + k.table + " SET " + assignments + " WHERE " + k.id + " = ?" +
+                   std::to_string(texts.size() + 1));
+        for (std::size_t i = 0; i < texts.size(); ++i) st.BindString(static_cast<int>(i + 1), texts[i]);
+        st.BindInt64(static_cast<int>(texts.size() + 1), copyId);
         st.ExecuteAndFree();
         // The designers store the flag as the word "true" or "false"; a copy of a transverse
         // engine stays transverse whichever form the seller's row holds.

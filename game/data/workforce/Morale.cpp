@@ -55,28 +55,39 @@ void GameData::MoralProcessor() {
         st.Prepare(working);
         while (st.FetchRow()) cities.emplace_back(st.GetColumnInt(0), static_cast<int>(st.GetColumnDouble(1)));
         st.FreeQuery();
+        // The error log's second line names the statement in progress.
+        auto prepareNamed = [&](const std::string& sql, db::NamedValues values) {
+            working = sql;
+            return queryNamed(sql, values);
+        };
+        auto step = [&](const std::string& sql, db::Values values) {
+            working = sql;
+            run(sql, values);
+        };
         queue.push_back([&, cities] {
-            working = "city wages";
-            db::Query branch = queryNamed(wageRule("BranchInfo", "Employee_Moral", "Employee_Wage",
-                                                   "Employees > 0 AND City_ID = :K"), {{":W", 0}, {":K", 0}});
-            db::Query lines = queryNamed(wageRule("CarManufactor", "Moral", "Wages",
-                                                  std::string("Current_Employees > 0 AND City_ID = :K AND ") + kOwnLines),
-                                         {{":W", 0}, {":K", 0}});
-            db::Query marketing = queryNamed(wageRule("Marketing", "Moral", "Wages", "Employees > 0 AND City = :K"),
-                                             {{":W", 0}, {":K", 0}});
-            db::Query admin = queryNamed(wageRule("CompanyList", "ADMIN_MORAL", "ADMIN_WAGES", "HQ_ID = :K"),
-                                         {{":W", 0}, {":K", 0}});
-            db::Query settled = query("DELETE FROM Strike WHERE Strike = 0 AND CityID = ?1 AND ((Type = 1 AND ReqWage < "
-                                      "?2) OR (Type = 8 AND ReqWage < ?3) OR (Type = 7 AND ReqWage < ?4) OR (Type = 6 "
-                                      "AND ReqWage < ?5))", {0, 0, 0, 0, 0});
+            const std::string rules[] = {
+                wageRule("BranchInfo", "Employee_Moral", "Employee_Wage", "Employees > 0 AND City_ID = :K"),
+                wageRule("CarManufactor", "Moral", "Wages",
+                         std::string("Current_Employees > 0 AND City_ID = :K AND ") + kOwnLines),
+                wageRule("Marketing", "Moral", "Wages", "Employees > 0 AND City = :K"),
+                wageRule("CompanyList", "ADMIN_MORAL", "ADMIN_WAGES", "HQ_ID = :K")};
+            const std::string settledSql =
+                "DELETE FROM Strike WHERE Strike = 0 AND CityID = ?1 AND ((Type = 1 AND ReqWage < ?2) OR (Type = 8 AND "
+                "ReqWage < ?3) OR (Type = 7 AND ReqWage < ?4) OR (Type = 6 AND ReqWage < ?5))";
+            std::vector<db::Query> statements;
+            for (const std::string& rule : rules) statements.push_back(prepareNamed(rule, {{":W", 0}, {":K", 0}}));
+            working = settledSql;
+            db::Query settled = query(settledSql, {0, 0, 0, 0, 0});
             for (const auto& [city, wage] : cities) {
-                const int Wb = static_cast<int>(wage * R1), Wl = static_cast<int>(wage * R2),
-                          Wm = static_cast<int>(wage * A), Wa = static_cast<int>(wage * C);
-                for (auto [q, W] : {std::pair<db::Query*, int>{&branch, Wb}, {&lines, Wl}, {&marketing, Wm}, {&admin, Wa}}) {
-                    q->rebind({W, city});
-                    q->run();
+                const int W[] = {static_cast<int>(wage * R1), static_cast<int>(wage * R2), static_cast<int>(wage * A),
+                                 static_cast<int>(wage * C)};
+                for (int i = 0; i < 4; ++i) {
+                    working = rules[i];
+                    statements[i].rebind({W[i], city});
+                    statements[i].run();
                 }
-                settled.rebind({city, Wb, Wl, Wm, Wa});
+                working = settledSql;
+                settled.rebind({city, W[0], W[1], W[2], W[3]});
                 settled.run();
             }
         });
@@ -89,10 +100,11 @@ void GameData::MoralProcessor() {
         const double engineerDemand = written(floatToString(static_cast<float>(L) * B));
         queue.push_back([&, We, engineerDemand] {
             auto rule = [&](const char* table, const char* where) {
-                runNamed(wageRule(table, "Moral", "Wages", where), {{":W", We}});
+                working = wageRule(table, "Moral", "Wages", where);
+                runNamed(working, {{":W", We}});
             };
             rule("CarInfo", "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND Completion_Time > 0");
-            run("DELETE FROM Strike WHERE Strike = 0 AND Type IN (2, 9, 3, 4, 5) AND ReqWage < ?", {engineerDemand});
+            step("DELETE FROM Strike WHERE Strike = 0 AND Type IN (2, 9, 3, 4, 5) AND ReqWage < ?", {engineerDemand});
             rule("ChassisInfo", "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND Finished_Turns > 0");
             rule("EngineInfo", "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND finDate > 0");
             rule("GearboxInfo", "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND Finish_Turns > 0");
@@ -113,8 +125,8 @@ void GameData::MoralProcessor() {
             const double wf = written(doubleToString(f)), wg = written(doubleToString(g));
             const int back = static_cast<int>(0.1 * F);
             queue.push_back([&, wf, wg, back] {
-                run("UPDATE CarManufactor SET Moral = Moral - (0.075 * ? + 0.1 * ?) WHERE Company_ID = 0", {wf, wg});
-                run("UPDATE CompanyList SET FurloughedEmployees = FurloughedEmployees - ? WHERE ID = 0", {back});
+                step("UPDATE CarManufactor SET Moral = Moral - (0.075 * ? + 0.1 * ?) WHERE Company_ID = 0", {wf, wg});
+                step("UPDATE CompanyList SET FurloughedEmployees = FurloughedEmployees - ? WHERE ID = 0", {back});
             });
         }
 
@@ -155,17 +167,17 @@ void GameData::MoralProcessor() {
                 for (int i = 0; i < 5; ++i) add[i] = written(floatToString(v[i]));
                 const int c = id;
                 queue.push_back([&, c, a0 = add[0], a1 = add[1], a2 = add[2], a3 = add[3], a4 = add[4]] {
-                    run("UPDATE CarManufactor SET Moral = Moral + ? WHERE Company_ID = ?", {a0, c});
-                    run("UPDATE BranchInfo SET Employee_Moral = Employee_Moral + ? WHERE Company_ID = ?", {a1, c});
+                    step("UPDATE CarManufactor SET Moral = Moral + ? WHERE Company_ID = ?", {a0, c});
+                    step("UPDATE BranchInfo SET Employee_Moral = Employee_Moral + ? WHERE Company_ID = ?", {a1, c});
                     for (const char* design : {"CarInfo SET Moral = Moral + ? WHERE Completion_Time > 0",
                                                "ChassisInfo SET Moral = Moral + ? WHERE Finished_Turns > 0",
                                                "EngineInfo SET Moral = Moral + ? WHERE finDate > 0",
                                                "GearboxInfo SET Moral = Moral + ? WHERE Finish_Turns > 0"})
-                        run(std::string("UPDATE ") + design + " AND Status = 1 AND Engineers > 0 AND Company_ID = ?",
-                            {a2, c});
-                    if (c == 0) run("UPDATE Researching SET Moral = Moral + ? WHERE Employees > 0", {a2});
-                    run("UPDATE Marketing SET Moral = Moral + ? WHERE CompanyID = ? AND Employees > 0", {a3, c});
-                    run("UPDATE CompanyList SET ADMIN_MORAL = ADMIN_MORAL + ? WHERE ID = ?", {a4, c});
+                        step(std::string("UPDATE ") + design + " AND Status = 1 AND Engineers > 0 AND Company_ID = ?",
+                             {a2, c});
+                    if (c == 0) step("UPDATE Researching SET Moral = Moral + ? WHERE Employees > 0", {a2});
+                    step("UPDATE Marketing SET Moral = Moral + ? WHERE CompanyID = ? AND Employees > 0", {a3, c});
+                    step("UPDATE CompanyList SET ADMIN_MORAL = ADMIN_MORAL + ? WHERE ID = ?", {a4, c});
                 });
             }
         }

@@ -32,10 +32,15 @@ bool parseInteger(const std::string& text, long long& value) {
     return used == text.size();
 }
 
+// A military mark stays only on a vehicle that an active fleet contract still holds.
+const char* const kClearStaleMilitaryMarks =
+    "UPDATE CarInfo SET MilContract = 0 WHERE MilContract = 1 AND Car_ID NOT IN (SELECT UnitID FROM "
+    "ContractsGranted WHERE Active = 1 AND RequestType <= 1 AND FleetType = 1)";
+
 }  // namespace
 
 // The player's contracts among the requests, as memo lines, then every contract and request
-// among them closed; military marks are kept only on vehicles still serving a fleet.
+// among them closed.
 std::string GameData::endContractsOfRequests(const std::vector<std::int64_t>& requests, bool deleteBids) {
     std::string lines;
     db::Query player = query("SELECT CustomerName, ProjectName FROM ContractsGranted WHERE CompID = 0 AND Active = 1 "
@@ -57,8 +62,6 @@ std::string GameData::endContractsOfRequests(const std::vector<std::int64_t>& re
         request.rebind({id});
         request.run();
     }
-    run("UPDATE CarInfo SET MilContract = 0 WHERE MilContract = 1 AND Car_ID NOT IN (SELECT UnitID FROM "
-        "ContractsGranted WHERE Active = 1 AND RequestType <= 1 AND FleetType = 1)", {});
     return lines;
 }
 
@@ -91,23 +94,23 @@ void GameData::insertCityGovChange(std::string government, std::string cityIdTex
                  q.next();)
                 requests.push_back(q.int64(0));
             if (!requests.empty()) {
+                // The war's contracts end first, so their vehicles lose the mark at once.
                 const std::string lines = endContractsOfRequests(requests, true);
+                run(kClearStaleMilitaryMarks, {});
                 if (!lines.empty())
                     insertMemo(6, word(3479), fill(word(3478), lines, getCityNameFromID(cityId)), month, year, 0, "",
                                0, 0, true, 3);
             }
-            // A new military request: half the time only car customers qualify.
+            // A new military request: half the time only car customers qualify; the customer is
+            // the database's draw, so the game's draws that follow keep their order.
             const bool carsOnly = random_->nextIntUpTo(1) == 0;
-            std::vector<std::pair<int, std::string>> customers;
-            for (db::Query q = query("SELECT IndexID, Catagory FROM ContractCustomers WHERE IsMilitary = 1 AND "
-                                     "IsProject = 1 AND Birth <= ? AND Death > ? AND (? = 0 OR Catagory = 'Car') "
-                                     "ORDER BY IndexID",
-                                     {currentYear, currentYear, carsOnly ? 1 : 0});
-                 q.next();)
-                customers.emplace_back(q.integer(0), q.text(1));
             std::pair<int, std::string> customer{0, ""};
-            if (!customers.empty())
-                customer = customers[random_->nextIntUpTo(static_cast<std::uint32_t>(customers.size() - 1))];
+            if (db::Query q = query("SELECT IndexID, Catagory FROM ContractCustomers WHERE IsMilitary = 1 AND "
+                                    "IsProject = 1 AND Birth <= ? AND Death > ? AND (? = 0 OR Catagory = 'Car') "
+                                    "ORDER BY RANDOM() LIMIT 1",
+                                    {currentYear, currentYear, carsOnly ? 1 : 0});
+                q.next())
+                customer = {q.integer(0), q.text(1)};
             const int hq = getHQIDFromCompanyID(0);
             const std::string homeCountry = getCityCountryFromID(hq);
             const std::int64_t population =
@@ -128,7 +131,9 @@ void GameData::insertCityGovChange(std::string government, std::string cityIdTex
                 for (db::Query q = query("SELECT IndexID FROM ContractRequests WHERE CountryLimitName = ?", {country});
                      q.next();)
                     requests.push_back(q.int64(0));
-                // A new government lifts stale military marks even where no request was bound to the country.
+                // The marks are lifted before the country's contracts end (also where no request was
+                // bound to it): a vehicle of an ended contract keeps its mark until the next lifting.
+                run(kClearStaleMilitaryMarks, {});
                 const std::string lines = endContractsOfRequests(requests, false);
                 if (!lines.empty())
                     insertMemo(6, word(3479), fill(word(3493), lines, country), month, year, 0, "", 0, 0, true, 3);

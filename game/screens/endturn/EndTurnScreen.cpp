@@ -112,8 +112,10 @@ std::string EndTurnScreen::update(bool spaceHeld) {
         case turn::MonthEnd::Outcome::ToBankrupt: return "BankruptState";
         case turn::MonthEnd::Outcome::ToOffice: return "OfficeState";
         case turn::MonthEnd::Outcome::Failed:
-            // The office tells the player why, and offers the month again.
+            // The office tells the player why, and offers the month again; the month's summary
+            // went with the month, so the office does not open the last one over the notice.
             gd_.monthEndFailure = month_->failure;
+            gd_.monthReportPending = false;
             return "OfficeState";
     }
     return "";

@@ -8,6 +8,7 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/office/MegaManager.h"
@@ -284,7 +285,8 @@ void MegaContracts::showDetail() {
             combo.selectItem(chosen);
             auto& label = need(sheet_, "Label_MM_Contracts_AssingOverview_VehiclesList");
             common::setText(s_, label, summary);
-            label.setHeight(static_cast<float>(summary.size() / 15 * 14 + 25) * s_.guiScale());
+            // Sized by the text's characters, not its bytes.
+            label.setHeight(static_cast<float>(gui::decodeUtf8(summary).size() / 15 * 14 + 25) * s_.guiScale());
             need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").show();
             for (const KindWidgets& k : kKinds) need(sheet_, k.panel).hide();
             if (s_.tutorialStep() >= 19001 && contractsTutorialActive && hooks_.tutorialStep)
@@ -313,7 +315,7 @@ void MegaContracts::openAssignment() {
     for (const ContractListItem& c : contracts) {
         bool covered = false;
         data_.production(c.RequestType, c.UnitID, covered);
-        addRow(kContractList, c.grantedCustomerName + " - " + c.grantedProjectName,
+        addRow(kContractList, c.grantedCustomerName + "-" + c.grantedProjectName,
                covered ? gui::ColourValue::Green : kLightRed, false);
     }
     s_.pumpWindowMessage();

@@ -344,8 +344,9 @@ void MegaManager::showAllFactoryRows() {
     auto pad = [&](const std::string& t) { return s_.padTextToWidth(t, width, font); };
     std::vector<std::string> rows;
     for (const FactoryModCarItem& c : carList_)
+        // A supply contract's engine by its name; any other entry by its year, marque and name.
         rows.push_back(pad(std::to_string(c.lines)) + "  " +
-                       (c.carId > 0 ? std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name : c.name));
+                       (c.engineContract ? c.name : std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name));
     factoryPage_ = 1;
     fillCarPage(list, pad(s_.getWord(2224)) + "  " + s_.getWord(337), rows);
     fitListScrollBars(&list, 6, static_cast<float>(rows.size()));
@@ -465,8 +466,9 @@ void MegaManager::showFactoryPage() {
         const size_t at = static_cast<size_t>((factoryPage_ - 1) * kRowsPerPage + r);
         if (at >= carList_.size()) break;
         const FactoryModCarItem& c = carList_[at];
+        // A supply contract's engine by its name; any other entry by its year, marque and name.
         rows.push_back(pad(std::to_string(c.lines)) + "  " +
-                       (c.carId > 0 ? std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name : c.name));
+                       (c.engineContract ? c.name : std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name));
     }
     fillCarPage(list, pad(s_.getWord(2224)) + "  " + s_.getWord(337) + "  ", rows);
     setLabel("Label_MMFactory_Page", s_.formatWord(13812, factoryPage_, factoryPages_));
@@ -488,11 +490,11 @@ void MegaManager::pageButton(const std::string& button) {
 void MegaManager::factoryRowSelected() {
     if (districtMode()) return showDistrictFactoryCarSelection();
     auto selection = need<gui::List>(sheet_, "List_MM_CarSelection").getSelection();
-    selected_ = FactoryModCarItem();
-    selected_.carId = -1;
-    if (selection.empty()) return;
+    // No row or the header row: the vehicle picked last stays picked, as the panel shows it.
+    if (selection.empty() || selection.front()->getIndex() < 1) return;
     const int at = selection.front()->getIndex() - 1 + (factoryPage_ - 1) * kRowsPerPage;
-    if (selection.front()->getIndex() < 1 || at >= static_cast<int>(carList_.size())) return;
+    selected_.carId = -1;
+    if (at >= static_cast<int>(carList_.size())) return;
     selected_ = carList_[static_cast<size_t>(at)];
     lastPicked_ = selected_;
     const bool contracted = selected_.engineContract || selected_.chassisContract || selected_.gearboxContract;

@@ -66,7 +66,7 @@ void MegaManager::chartButton(const std::string& button) {
         if (ids.empty()) return;
         cities = joined(ids);
     } else {
-        if (cityId_ < 0) return;
+        // With no city the writer is asked for city -1; it refuses it, and the refusal is shown.
         cities = std::to_string(cityId_);
     }
     std::string carType, price, carId;

@@ -126,6 +126,16 @@ void OfficeScreen::enter() {
     s_.pumpWindowMessage();
     help_ = std::make_unique<ui::OfficeHelp>(common::screenHelpServices(s_));
     help_->setupHelpButtons(*sheet_);
+    logMessage("Loading Music");
+    // The month's summary waits on the desk once, after the last month of a run; coming back
+    // from another screen does not open it again. A run that reaches the end of the timeline
+    // is still a run here: the notice below stops it, and the summary stays shut.
+    const int step = s_.tutorialStep();
+    const bool tutorialAllows = !s_.settings().tutorials || step == -1 || step == 0 || (step >= 250 && step <= 999);
+    reportDue_ = data_.monthReportPending && data_.monthsToRun <= 1 && tutorialAllows && data_.isOpen() &&
+                 data_.isReportEnabled(0) != 0;
+    data_.monthReportPending = false;
+    logMessage("Made It: 0");
     guiGuarded([&] {
         if (officeYear_ >= 2020 && !data_.fewMoreTurns) {
             auto& window = need<gui::Window>(*sheet_, "Window_ETInfo");
@@ -136,15 +146,6 @@ void OfficeScreen::enter() {
         }
         showMonthEndNotices();
     });
-    logMessage("Loading Music");
-    // The month's summary waits on the desk once, after the last month of a run; coming back
-    // from another screen does not open it again.
-    const int step = s_.tutorialStep();
-    const bool tutorialAllows = !s_.settings().tutorials || step == -1 || step == 0 || (step >= 250 && step <= 999);
-    reportDue_ = data_.monthReportPending && data_.monthsToRun <= 1 && tutorialAllows && data_.isOpen() &&
-                 data_.isReportEnabled(0) != 0;
-    data_.monthReportPending = false;
-    logMessage("Made It: 0");
     if (people_) people_->enterOffice();
     // Memos and news still waiting light their objects on the desk.
     if (roomLights_) {

@@ -696,7 +696,7 @@ std::int64_t AIGoalDesignCar::designVehicle(const std::string& carTypeName, cons
 
     // The hardest rivals sometimes add trims of a first model with other engines and gearboxes.
     if (!variant && difficulty == 2 && maySell) {
-        for (int tries = 0; tries < 20 && rnd.nextIntUpTo(6) == 0; ++tries) {
+        while (rnd.nextIntUpTo(6) == 0) {
             const int choice = static_cast<int>(rnd.nextIntUpTo(3));
             EngineRecord e = engine;
             GearboxRecord g = gearbox;

@@ -31,6 +31,9 @@ protected:
 };
 
 TEST_F(CompanyWide, EachKindScalesItsOwnFiguresOfThePlayer) {
+    sql("UPDATE CarInfo SET Wages = 10; INSERT INTO EngineInfo (Engine_ID, Company_ID, Wages) VALUES (91, 0, 10), "
+        "(92, 1, 10); INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Wages) VALUES (91, 0, 10), (92, 1, 10); "
+        "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Wages) VALUES (91, 0, 10), (92, 1, 10)");
     struct Case {
         int kind;
         float factor;
@@ -41,6 +44,13 @@ TEST_F(CompanyWide, EachKindScalesItsOwnFiguresOfThePlayer) {
         {2, 2, "SELECT group_concat(Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)", "20,10"},
         {4, 2, "SELECT group_concat(Wages) FROM (SELECT * FROM Marketing ORDER BY IndexID)", "20,10"},
         {5, 2, "SELECT group_concat(ADMIN_WAGES) FROM (SELECT * FROM CompanyList ORDER BY ID)", "20,10"},
+        // the design staff of engines, chassis, vehicles and gearboxes, the player's (first) and the rival's
+        {3, 2,
+         "SELECT (SELECT group_concat(Wages) FROM (SELECT * FROM EngineInfo WHERE Engine_ID > 90 ORDER BY Engine_ID)) "
+         "|| '|' || (SELECT group_concat(Wages) FROM (SELECT * FROM ChassisInfo WHERE Chassis_ID > 90 ORDER BY "
+         "Chassis_ID)) || '|' || (SELECT group_concat(Wages) FROM (SELECT * FROM CarInfo ORDER BY Car_ID)) || '|' || "
+         "(SELECT group_concat(Wages) FROM (SELECT * FROM GearboxInfo WHERE Gearbox_ID > 90 ORDER BY Gearbox_ID))",
+         "20,10|20,10|20,10|20,10"},
         {7, 0, "SELECT group_concat(SellPrice) FROM (SELECT * FROM CarDistro ORDER BY Index_ID)", "0,1000"},
         // budget 100 x 2; share 0.6 x 2 = 1.2 held at 1; the rival's 1.5 also held at 1
         {8, 2,
@@ -49,13 +59,14 @@ TEST_F(CompanyWide, EachKindScalesItsOwnFiguresOfThePlayer) {
          "200/1.0,100/1.0"},
         // 0.9 + 0.3 x (1 x 0.5)
         {11, 1, "SELECT AUTO_WAGE_MARGIN FROM CompanyList WHERE ID = 0", "1.05"},
-        // kind 6 scales the wages of kinds 1 to 5 at once: 20 x 2 each
+        // kind 6 scales the wages of kinds 1 to 5 at once: 20 x 2 each (the design staff's last table here)
         {6, 2,
          "SELECT (SELECT group_concat(Wages) FROM (SELECT Wages FROM CarManufactor ORDER BY Index_ID)) || '|' || "
          "(SELECT group_concat(Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)) || '|' || "
          "(SELECT group_concat(Wages) FROM (SELECT * FROM Marketing ORDER BY IndexID)) || '|' || "
-         "(SELECT group_concat(ADMIN_WAGES) FROM (SELECT * FROM CompanyList ORDER BY ID))",
-         "40,10,10|40,10|40,10|40,10"},
+         "(SELECT group_concat(ADMIN_WAGES) FROM (SELECT * FROM CompanyList ORDER BY ID)) || '|' || "
+         "(SELECT group_concat(Wages) FROM (SELECT * FROM GearboxInfo WHERE Gearbox_ID > 90 ORDER BY Gearbox_ID))",
+         "40,10,10|40,10|40,10|40,10|40,10"},
     };
     for (const Case& c : cases) {
         gd->adjustCompanyWide(0, c.factor, c.kind);

@@ -109,10 +109,27 @@ TEST_F(NamesAndMemos, LookupsReturnNamesAsStoredAndMemosStoreThemOnce) {
             exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (" + std::to_string(100 + b) +
                  ", 1, " + std::to_string(100 + b) + ")");
         std::list<std::string> drawn;
+        gd->random().seed(3);
         gd->aiFillListRandomMarketingList(1, drawn);
         EXPECT_EQ(drawn.size(), expected) << branches << " branches";
         EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), expected) << branches << " branches";
+        RandomGenerator untouched;
+        untouched.seed(3);
+        EXPECT_EQ(gd->random().nextInt(), untouched.nextInt()) << "the game's generator draws nothing for the pick";
     }
+    // Of eight branches, the database's seed decides which five.
+    std::set<std::set<std::string>> picks;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        gd->database().SeedRandom(seed);
+        std::list<std::string> drawn;
+        gd->aiFillListRandomMarketingList(1, drawn);
+        picks.insert(std::set<std::string>(drawn.begin(), drawn.end()));
+        gd->database().SeedRandom(seed);
+        std::list<std::string> again;
+        gd->aiFillListRandomMarketingList(1, again);
+        EXPECT_EQ(again, drawn) << "seed " << seed << " draws the same cities again";
+    }
+    EXPECT_GT(picks.size(), 1u);
 }
 
 // A part bought from a company (its seller's id, 0 the player, in RebadgeBuyFromCompID) reads as

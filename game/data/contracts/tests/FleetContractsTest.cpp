@@ -668,6 +668,7 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
         int unitsPerDraw, unitsBase;  // Units = unitsPerDraw x r8 + unitsBase
         std::int64_t width, length, weight;
         int D;
+        double W = 1;  // the weight modifier
     } rows[] = {
         // S = 10,000, B = trunc(2,500 - 1,230) = 1,270: (r8 + 30 + 254) x 3 + 1.
         {"kind 2, army", 2, 1, 5000, 0, 10000, 1016, 3, 853, 43, 45, 969, 50},
@@ -679,6 +680,8 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
         {"kind 3, city, S = 20,000", 3, 0, 18000, 8000, 20000, 32, 1, 24, 67, 112, 2050, 80},
         // S = 20,001: B = trunc(1,000,000 / 20,001) = 49; r8 + 15 + 9.8 + 1.
         {"kind 3, city, S = 20,001", 3, 0, 18000, 8001, 20001, 39, 1, 25, 67, 112, 2050, 80},
+        // S = 20,005, weight modifier 2: (S / 10 + 50) x 2 with the whole tenth, 2,000: 4,100 (not 4,101).
+        {"kind 3, city, S = 20,005, weight x 2", 3, 0, 18000, 8005, 20005, 39, 1, 25, 67, 112, 4100, 80, 2},
         // S = 25,000, B = 40: (r8 + 3 + 8) x 3 + 1; weight 4,545.45 + 500.
         {"kind 4, army", 4, 1, 10000, 0, 25000, 32, 3, 34, 176, 178, 5045, 10},
         // r8 + 4 + 8 + 1.
@@ -686,7 +689,7 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        engineCustomer(row.kind, row.military, 1, 0, 0, 1, 1, 0);
+        engineCustomer(row.kind, row.military, row.W, 0, 0, 1, 1, 0);
         bool checked = false;
         RandomGenerator probe;
         for (std::uint32_t seed = 1; !checked && seed < 3000000; ++seed) {

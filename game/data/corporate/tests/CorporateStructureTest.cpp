@@ -270,7 +270,12 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
     services->words = {{14499, "{0} as {1}: {2} % of {3}"}};
     // Recent earnings -2 against an earlier average of -1: worse, so the offer is made.
     sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, -2), (2, 1, 1948, 6, -1)");
+    gd->random().seed(4);
+    RandomGenerator twin;
+    twin.seed(4);
     gd->generateRandomConsolidationOfferForPlayer();
+    // The candidate is the database's draw and the name needs none: the game's generator is untouched.
+    EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
     // Unlisted player: d = 1,000 and issued taken as 1,000; (400 + 1,000) / 2,000 = 70 %.
     EXPECT_EQ(value("SELECT Type || '|' || DataOne || '|' || DataTwo || '|' || ChoiceOne || '|' || ChoiceTwo FROM "
                     "ActionChoices"),

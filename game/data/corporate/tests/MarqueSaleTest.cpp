@@ -125,6 +125,11 @@ TEST_F(MarqueSale, OfferDrawsNewCapitalOrACompanyRichEnough) {
         gd->random().seed(seed);
         ASSERT_TRUE(gd->buyerOffer(2, 1, price, name, buyer, true, true, true));
         EXPECT_EQ(buyer, capital ? -1 : 3) << "draw " << draw;
+        // The city or the company is the database's draw: the game's generator drew the 0..9 alone.
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(9);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt()) << "draw " << draw;
     }
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 1650000 WHERE ID = 3");
     bool sawNone = false;

@@ -1,5 +1,7 @@
 // The marque registry and the life of a marque: counting, listing, picking and checking
 // rows of a group; creating one with its cost and skills, ending and restoring it.
+#include <map>
+
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -43,14 +45,19 @@ TEST_F(Marques, RegistryQueries) {
     EXPECT_FALSE(gd->checkIfMarqueExists("ended"));
     EXPECT_FALSE(gd->checkIfMarqueExists("x' OR '1'='1"));
 
+    // The marque is the database's draw over the group's current rows (1 and 6, not the unfounded 5):
+    // both come up, each with its own name, and the game's generator is left alone.
     int id = 0;
     gd->random().seed(5);
     RandomGenerator twin;
     twin.seed(5);
-    const std::string picked = gd->getRandomCompanyMarque(1, id);
-    const int expected = twin.nextIntUpTo(1) == 0 ? 1 : 6;  // the group's current rows by id: 1, 6
-    EXPECT_EQ(id, expected);
-    EXPECT_EQ(picked, expected == 1 ? "Rival Works" : "O'Hara");
+    std::map<int, std::string> picked;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = gd->getRandomCompanyMarque(1, id);
+        picked[id] = name;
+    }
+    EXPECT_EQ(picked, (std::map<int, std::string>{{1, "Rival Works"}, {6, "O'Hara"}}));
+    EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
     EXPECT_EQ(gd->getRandomCompanyMarque(99, id), "");
     EXPECT_EQ(id, -1);
 

@@ -23,7 +23,7 @@ protected:
     std::int64_t col(int id, const std::string& column) {
         return number("SELECT CAST(" + column + " AS INTEGER) FROM CompanyList WHERE ID = " + std::to_string(id));
     }
-    // The countries of the cities in id order, as the lender pick sees them.
+    // The countries of the cities in id order, among which the lender is drawn.
     std::vector<std::string> countries() { return column("SELECT City_COUNTRY FROM CitiesInfo ORDER BY City_ID"); }
 };
 
@@ -120,8 +120,11 @@ TEST_F(CreditAndDebt, LineOfCreditOfferFromTheSeededDraws) {
         double r = 1 - c.credit / 700.0 + twin.nextRealExclusive(0.01);
         float rate = static_cast<float>(r) < 1.005f ? 1.005f : static_cast<float>(r);
         EXPECT_FLOAT_EQ(offer.monthlyRate, (rate - 1) / 12);
+        // The lender is the database's draw among the cities' countries: the game's generator drew
+        // the limit's and the rate's numbers only.
         auto names = countries();
-        EXPECT_EQ(offer.lender, names[twin.nextIntUpTo(static_cast<std::uint32_t>(names.size() - 1))]);
+        EXPECT_NE(std::find(names.begin(), names.end(), offer.lender), names.end()) << offer.lender;
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
     }
 }
 
@@ -319,12 +322,17 @@ TEST_F(CreditAndDebt, LoanOffers) {
     for (const Case& c : cases) {
         company(id, std::string("INCOME_TURN = 100000, INCOME_LASTTURN = 100000, ") + c.settings);
         LoanRecord offer;
+        gd->random().seed(id);
+        RandomGenerator twin;
+        twin.seed(id);
         gd->generateLoanOffer(id++, offer);
         EXPECT_EQ(offer.amount, c.amount) << c.what;
         EXPECT_FLOAT_EQ(offer.interest, c.factor) << c.what;
-        EXPECT_EQ(offer.term % 12, 0);
-        EXPECT_GE(offer.term, 36);
-        EXPECT_LE(offer.term, 84);
+        // The term is the game's one draw; the lender the database's, a country of the cities.
+        EXPECT_EQ(offer.term, (static_cast<int>(twin.nextIntUpTo(4)) + 3) * 12) << c.what;
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt()) << c.what;
+        const auto names = countries();
+        EXPECT_NE(std::find(names.begin(), names.end(), offer.bankName), names.end()) << c.what;
         EXPECT_EQ(offer.monthlyPayment, 1);
     }
     // A global rate of 1.5 adds |1.5 - 1| / 10 to every factor.

@@ -316,8 +316,8 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "50.00% at 4.00") << "500 of 1,000 bought at 4";
     // The bid covers the 1,000 shares the rival lacks; the price per share is the total over them.
     const std::int64_t total = number("SELECT DataThree FROM ActionChoices");
-    // No earnings: (N(1.5, 0.15) x 10 + 20,000 / 1,000 / 2.5) x 1,000, after the draw of the one target.
-    twin.nextIntUpTo(0);
+    // No earnings: (N(1.5, 0.15) x 10 + 20,000 / 1,000 / 2.5) x 1,000, the first of the game's draws: the
+    // target is the database's draw.
     EXPECT_EQ(total, static_cast<std::int64_t>((twin.nextNormal(1.5, 0.15) * 10 + 8) * 1000));
     EXPECT_NEAR(std::stod(value("SELECT DataFour FROM ActionChoices")), total / 1000.0, 1e-5);
     EXPECT_EQ(row(3, "OWNER_ID"), "3") << "nothing else happens now";
@@ -409,8 +409,7 @@ TEST_F(TakeoverBids, TheRivalBidsOnlyWithCashAboveTheBid) {
     sql("UPDATE CompanyList SET EQUITY = -1000000 WHERE ID = 3");
     sql("UPDATE CompanyList SET INCOME_YTD = 100 WHERE ID = 1");
     RandomGenerator twin;
-    twin.seed(8);
-    twin.nextIntUpTo(0);
+    twin.seed(8);  // the target is the database's draw: the normal draw is the game's first
     const auto total = static_cast<std::int64_t>((twin.nextNormal(1.5, 0.15) * 10 + 1.0f / 1000.0f / 2.5) * 1000);
     const struct {
         int playerShares;

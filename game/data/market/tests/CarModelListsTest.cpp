@@ -35,19 +35,23 @@ TEST_F(CarModelLists, TheDesignRecordWithItsPartsAndRebadgePrices) {
     EXPECT_EQ(c.rebadgeBuyPriceTotal, 0 + 300) << "-1 is no price, 0 is one";
     EXPECT_FALSE(c.isRebadge);
 
-    // The status flags from months left and status.
+    // The status flags from months left and status; the months are kept as trunc(months + 0.5),
+    // so a negative count comes one step nearer 0.
     struct Case {
         int months;
         int status;
         bool designing, halted, retired;
-    } cases[] = {{5, 1, true, false, false}, {5, -1, false, true, false}, {0, 0, false, false, true},
-                 {0, -1, false, false, true}, {5, 0, false, false, false}, {0, 1, false, false, false}};
+        float kept;
+    } cases[] = {{5, 1, true, false, false, 5},    {5, -1, false, true, false, 5}, {0, 0, false, false, true, 0},
+                 {0, -1, false, false, true, 0},   {5, 0, false, false, false, 5}, {0, 1, false, false, false, 0},
+                 {-2, 0, false, false, true, -1}, {-1, 1, false, false, false, 0}};
     for (const Case& k : cases) {
         sql("UPDATE CarInfo SET Completion_Time = " + std::to_string(k.months) + ", Status = " + std::to_string(k.status));
         c = gd->getCarInfo(17);
         EXPECT_EQ(std::vector<bool>({c.isDesigning, c.isDesignHalted, c.isRetired}),
                   std::vector<bool>({k.designing, k.halted, k.retired}))
             << k.months << "/" << k.status;
+        EXPECT_EQ(c.Completion_Time, k.kept) << k.months;
     }
     c = gd->getCarInfo(99);
     EXPECT_EQ(c.found, 0);

@@ -39,13 +39,13 @@ protected:
         s.inductionRestriction = "-1";
         return s;
     }
-    // Seeds the game's generator so that an entry's go-on draw (after the slider and marque draws) passes.
+    // Seeds the game's generator so that an entry's go-on draw (right after the slider's draw: the
+    // marque is the database's draw) passes.
     void seedEntry() {
         for (std::uint32_t seed = 1;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
             probe.nextInt();
-            probe.nextIntUpTo(0);  // the rival's one marque: itself
             if (probe.nextIntUpTo(100) < 50) {
                 gd->random().seed(seed);
                 return;

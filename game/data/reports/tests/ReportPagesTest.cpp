@@ -183,6 +183,12 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
     EXPECT_TRUE(exists("ExpensePolar_chart-" + std::to_string(key - 2) + ".html"));
     EXPECT_TRUE(exists("ExpensePie_chart-" + std::to_string(key - 2) + ".html"));
     EXPECT_NE(expenses.find("expensesReport-" + std::to_string(key - 3) + ".html"), std::string::npos);
+    // Sections 2 to 4 open with the blank row, their header row right behind it.
+    std::size_t spacers = 0;
+    for (std::size_t at = expenses.find("<tr><td>&nbsp;</td></tr>"); at != std::string::npos;
+         at = expenses.find("<tr><td>&nbsp;</td></tr>", at + 1), ++spacers)
+        EXPECT_EQ(expenses.compare(at + 24, 8, "<tr><th "), 0) << expenses.substr(at, 40);
+    EXPECT_EQ(spacers, 3u);
 }
 
 // The managers' cost on both pages is the month's, the one the month's costs hold: the
@@ -788,7 +794,7 @@ std::string periodRow(const std::vector<std::string>& cells) {
 
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
-    for (int id : {126, 1289}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {126, 1289, 11006, 11007, 761}) services->words[id] = "w" + std::to_string(id);
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
     gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 1 WHERE CityID = 2;");
     gd->generateHTMLReport();
@@ -827,13 +833,13 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // Oakton's page lists the Roadster sold there and the second vehicle built but not sold.
     const std::string oak = page("cityReport2.html");
     EXPECT_NE(oak.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "Coupe", "234,567", "0",
-                            "0", "0", "$351,850,500", "$0"},
-                           2)),
+                            "0", "0", "$351,850,500", "$0"})),
               std::string::npos);
     EXPECT_NE(oak.find(row({"<a href=\"carReport2.html#carReportID902\">1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;</a>",
-                            "&lt;u&gt;Van&lt;/u&gt;", "0", "20", "5", "0", "$0", "$20,000"},
-                           2)),
+                            "&lt;u&gt;Van&lt;/u&gt;", "0", "20", "5", "0", "$0", "$20,000"})),
               std::string::npos);
+    // The type stands right-aligned beside the vehicle's link, like the figures.
+    EXPECT_NE(oak.find("1949 GT Roadster</a></td><td align=\"right\">Coupe</td>"), std::string::npos);
     // N'Djamena's box: labour = marketing budgets 350 + factory labour 2,000 + branch wages
     // 4,000; employees 8 at the branch + 3 in marketing + 10 in the factory.
     const std::string nd = page("cityReport1.html");
@@ -845,6 +851,12 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // Pine; the hostile list counts as no city; the world sums every city but not the
     // fleet deliveries of city 0.
     const std::string districts = page("DistrictOverView.html");
+    // The sales page's vehicle cell and the overview's district cell stand on lines of their own;
+    // a district page's vehicle cell does not.
+    EXPECT_NE(page("salesReport.html").find("<th><b>w761</b></th>\n<th><b>w1289</b></th>"), std::string::npos);
+    EXPECT_NE(districts.find("<th><b>w11006</b></th>\n<th><b>w11007</b></th>"), std::string::npos);
+    EXPECT_NE(page("districtName-" + std::string("119494948") + "-" + n + ".html").find("<th><b>w761</b></th><th><b>w11007</b></th>"),
+              std::string::npos);
     auto districtRow = [&](const std::string& name, const std::vector<std::string>& figures) {
         std::string code;
         for (char c : name) code += std::to_string(static_cast<int>(static_cast<signed char>(c)));
@@ -865,6 +877,8 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
 
 TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     furnishMonth();
+    for (int id : {2389, 14427, 126, 2160, 448, 1289, 2815, 14395, 2694, 14283, 14467})
+        services->words[id] = "w" + std::to_string(id);
     gd->importTax = true;
     gd->generateHTMLReport();
     // The expense pages are numbered one below the month they show.
@@ -882,6 +896,8 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     // Racing: 1,200 over a 6-month season = 200 a month, income 500, profit 300; between
     // seasons the profit shows 0; a season without length funds 0 a month.
     const std::string racing = page("racingExpenseReport.html");
+    // The series cell of the header stands on a line of its own.
+    EXPECT_NE(racing.find("<th><b>w2389</b></th>\n<th><b>w14427</b></th>"), std::string::npos);
     EXPECT_NE(racing.find(row({"&lt;i&gt;Cup&lt;/i&gt;", "1949 GT Roadster", "w12398", "$200", "$500", "$300", "2"}, 3)),
               std::string::npos);
     EXPECT_NE(racing.find(row({"Rally", "w1766", "w13827", "$450", "$80", "$0", "0"}, 3)), std::string::npos);
@@ -899,6 +915,14 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
 
     // Marketing: budgets 100 + 200 + 50 = 350; staff 3 x 40 = 120 apart.
     const std::string marketing = page("marketingExpenseReport.html");
+    // The city cells of the marketing, factory and branch headers stand on lines of their own;
+    // the branch header has a blank before its building cell.
+    EXPECT_NE(marketing.find("<th><b>w126</b></th>\n<th><b>w2160</b></th>"), std::string::npos);
+    EXPECT_NE(page("factoryExpenseReport.html").find("<th><b>w126</b></th>\n<th><b>w448</b></th>"), std::string::npos);
+    EXPECT_NE(page("branchExpenseReport.html")
+                  .find("<th><b>w126</b></th>\n<th><b>w1289</b></th><th><b>w2815</b></th><th><b>w14395</b></th>"
+                        "<th><b>w2694</b></th> <th><b>w14283</b></th><th><b>w14467</b></th>"),
+              std::string::npos);
     EXPECT_NE(marketing.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "$350", "$100",
                                   "$200", "$0", "$0", "$0", "$0", "$0", "$0", "$50", "$120"})),
               std::string::npos);
@@ -922,11 +946,16 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     // factory: upkeep 1,800 x 2/2 + 200 plus its 2,000; nothing built, so per vehicle is
     // the upkeep and labour; no maximum, so utilisation 0.
     const std::string factory = page("factoryExpenseReport.html");
-    EXPECT_NE(factory.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "40", "25%",
-                                "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"})),
+    const std::vector<std::size_t> factoryTexts = {0, 3, 4};  // the city, wear and utilisation cells stand left
+    EXPECT_NE(factory.find(reports::bodyRow({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "40",
+                                             "25%", "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"},
+                                            factoryTexts)),
               std::string::npos);
-    EXPECT_NE(factory.find(row({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0", "0", "0%",
-                                "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"})),
+    EXPECT_NE(factory.find(reports::bodyRow({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0",
+                                             "0", "0%", "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"},
+                                            factoryTexts)),
+              std::string::npos);
+    EXPECT_NE(factory.find("<td align=\"right\">40</td><td>25%</td><td>50% / 25</td><td align=\"right\">10</td>"),
               std::string::npos);
     // Summary: the lines cost 3,000 plus the munitions factory's 2,000; storage 444; the
     // production cost's row closed by four blanks. The line speed is logged as it averages.
@@ -950,11 +979,13 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
              "(" + std::to_string(key - 1) + ", 3, 902, 0, 0, 0, 0, 0, 0);");
     gd->generateHTMLFactoryExpenseReport();
     const std::string twice = page("factoryExpenseReport.html");
-    EXPECT_NE(twice.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "47", "25%",
-                              "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"})),
+    EXPECT_NE(twice.find(reports::bodyRow({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "47",
+                                           "25%", "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"},
+                                          factoryTexts)),
               std::string::npos);
-    EXPECT_NE(twice.find(row({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0", "0", "0%",
-                              "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"})),
+    EXPECT_NE(twice.find(reports::bodyRow({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0",
+                                           "0", "0%", "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"},
+                                          factoryTexts)),
               std::string::npos);
     EXPECT_NE(twice.find("<td align=\"right\">$5,000</td>"), std::string::npos);
 
@@ -962,12 +993,16 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     // import tax 30; total 5,750; per vehicle 5,780 / 1,003 = 5. Oakton has sales but no
     // branch: not listed. Pine offered nothing: wages 600 + cost 600, wear 100% without maxima.
     const std::string branch = page("branchExpenseReport.html");
-    EXPECT_NE(branch.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "25%", "$4,000",
-                               "$750", "$1,000", "$30", "$5,750", "$5"})),
+    const std::vector<std::size_t> branchTexts = {0, 2};  // the city and wear cells stand left
+    EXPECT_NE(branch.find(reports::bodyRow({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "25%",
+                                            "$4,000", "$750", "$1,000", "$30", "$5,750", "$5"},
+                                           branchTexts)),
               std::string::npos);
-    EXPECT_NE(branch.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "100%", "$600", "$0",
-                               "$600", "$0", "$1,200", "$1,200"})),
+    EXPECT_NE(branch.find(reports::bodyRow({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "100%",
+                                            "$600", "$0", "$600", "$0", "$1,200", "$1,200"},
+                                           branchTexts)),
               std::string::npos);
+    EXPECT_NE(branch.find("<td align=\"right\">1,003</td><td>25%</td><td align=\"right\">$4,000</td>"), std::string::npos);
     EXPECT_EQ(branch.find("cityReportID2\""), std::string::npos);
     // The summary's total row closed by two empty pairs; the pie's lists joined by ", ".
     EXPECT_NE(branch.find("<td align=\"right\">$5,750</td><td class=\"gap\"></td><td class=\"label\"></td><td "
@@ -2281,6 +2316,9 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     ASSERT_NE(failure, log.end());
     ASSERT_NE(failure + 1, log.end());
     EXPECT_EQ((failure + 1)->rfind("SELECT TOTAL(Produced), TOTAL(Inventory) FROM HistoricalReportPlayerProduction", 0), 0u)
+        << *(failure + 1);
+    // The query as it ran: the month played and the last district's cities.
+    EXPECT_NE((failure + 1)->find("WHERE Turn = " + std::to_string(played) + " AND CityID IN (-1"), std::string::npos)
         << *(failure + 1);
 }
 

@@ -168,6 +168,24 @@ TEST_F(ContractRenewals, AHeadOfficeUnderAGovernmentBelowNothingSeesOnlyItsCount
     }
 }
 
+// A statement that fails stops the operation; those run before it stay done.
+TEST_F(ContractRenewals, AFailedStatementKeepsWhatRanBeforeIt) {
+    contract(1, 2, 0, 7, 120, 100, 1, 0, 30);  // complete: ends, 20 over taken back
+    contract(2, 2, 0, 7, 100, 100, -1);        // last month's offer, not answered
+    sql("ALTER TABLE CarInfo RENAME TO CarInfoGone");  // the military marks' statement fails
+    gd->renewContractRequests();
+    EXPECT_TRUE(logged("\nException Occured renewContractRequests.\n"));
+    EXPECT_EQ(granted(2, "Active"), "0") << "the unanswered offer has ended";
+    gd->cleanUpContractsActives();
+    EXPECT_TRUE(logged("\nException Occured cleanUpContractsActives.\n"));
+    EXPECT_EQ(granted(1, "Active || '|' || UnitsMovedTotal || '|' || UnitsSoldThisMonth"), "0|100|10");
+    contract(3, 2, 0, 7, 100, 100, -1);
+    EXPECT_EQ(gd->getContractRenewRequest(3, 2), "");
+    EXPECT_TRUE(logged("\nException Occured getContractRenewRequest.\n"));
+    EXPECT_EQ(granted(3, "Active"), "0") << "the declined offer has ended";
+    sql("ALTER TABLE CarInfoGone RENAME TO CarInfo");
+}
+
 TEST_F(ContractRenewals, RacingSupplyIsRenewedInDecember) {
     struct Case {
         int needed;

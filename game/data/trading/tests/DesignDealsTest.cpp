@@ -151,6 +151,45 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1");
 }
 
+// A copy's real figures are written as six-decimal text of a single-precision value, the form
+// every designer writes them in: 0.1234565 is 0.123457 (in double it would round down),
+// 1234.56789 is 1234.567871, 3.1415926 is 3.141593; a bought-in chassis writes no design pace.
+TEST_F(DesignDeals, ACopysFiguresAreWrittenWithSixDecimalsOfASinglePrecisionValue) {
+    struct Case {
+        int kind;
+        bool licence;
+        const char* design;
+        const char* copy;
+        const char* figures;
+    } cases[] = {
+        {1, true,
+         "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, FD_Length, SUS_Comfort, DesignPace, Status) "
+         "VALUES (7, 1, 'Frame', 500, 0.1234565, 2.25, 0.35, 1)",
+         "SELECT FD_Length || '|' || SUS_Comfort || '|' || DesignPace FROM ChassisInfo WHERE Chassis_ID = 8",
+         "0.123457|2.25|0.35"},
+        {5, false,
+         "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, FD_Length, DesignPace, Status, "
+         "RebadgeSellPrice) VALUES (7, 1, 'Frame', 500, 0.1234565, 0.35, 1, 700)",
+         "SELECT FD_Length || '|' || DesignPace FROM ChassisInfo WHERE Chassis_ID = 8", "0.123457|0.0"},
+        {2, true,
+         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, slider_rpm, bore, Status) VALUES (7, 1, 'Six', 500, "
+         "1234.56789, 0.1234565, 1)",
+         "SELECT slider_rpm || '|' || bore FROM EngineInfo WHERE Engine_ID = 8", "1234.567871|0.123457"},
+        {3, true,
+         "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, LoRatio, GB_Costs, Status) VALUES (7, 1, 'Box', "
+         "500, 3.1415926, 1234.56789, 1)",
+         "SELECT LoRatio || '|' || GB_Costs FROM GearboxInfo WHERE Gearbox_ID = 8", "3.141593|1234.567871"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM EngineInfo WHERE Engine_ID > 1; "
+            "DELETE FROM GearboxInfo WHERE Gearbox_ID > 1; DELETE FROM ContractsGranted");
+        sql(c.design);
+        std::int64_t design = 7;
+        ASSERT_TRUE(gd->contractImplement(true, design, c.kind, 0, 0, 2, c.licence, false, 12, "", "")) << c.kind;
+        EXPECT_EQ(value(c.copy), c.figures) << c.kind;
+    }
+}
+
 TEST_F(DesignDeals, ACopyNeverExistsWithoutItsFee) {
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, Status) VALUES "
         "(7, 1, 'Frame', 1200, 150, 10000, 1)");

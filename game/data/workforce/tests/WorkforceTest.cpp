@@ -379,6 +379,36 @@ TEST_F(Workforce, EveryMoraleIsHeldWithinNoneAndAHundred) {
               (std::vector<std::string>{"100 100", "100 100", "102.5 102.5", "100 100"}));
 }
 
+// A database error ends the run: the head line, then the statement in progress (a wage rule
+// of the cities, one of the player's engineers, or the letter of a closing statement); what
+// ran before it stays (the city's branch rule, here 5 points off a branch at wage 0).
+TEST_F(Workforce, AFailedMoraleRunLogsTheStatementInProgress) {
+    branch(1, 0, 1, 0, 50);
+    exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 5, 0, 50)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Engineers, Finished_Turns, Wages, Moral) VALUES "
+         "(1, 0, 1, 3, 5, 0, 50)");
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 90, 90)");
+    const struct {
+        const char *table, *statement;
+    } rows[] = {{"Marketing", "UPDATE Marketing SET Moral = CASE WHEN Wages < :W"},
+                {"ChassisInfo", "UPDATE ChassisInfo SET Moral = CASE WHEN Wages < :W"},
+                {"FactoryInfo", "j"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.table);
+        exec("UPDATE BranchInfo SET Employee_Moral = 50");
+        exec(std::string("CREATE TRIGGER Locked BEFORE UPDATE ON ") + row.table +
+             " BEGIN SELECT RAISE(ABORT, 'locked'); END");
+        log.clear();
+        gd->MoralProcessor();
+        exec("DROP TRIGGER Locked");
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[log.size() - 2].rfind("\nException Occured in MoralProcessor...\n", 0), 0u) << log[log.size() - 2];
+        EXPECT_EQ(log.back().rfind(row.statement, 0), 0u) << log.back();
+        if (std::string(row.statement) == "j") EXPECT_EQ(log.back(), "j");
+        EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo"), "45");
+    }
+}
+
 TEST_F(Workforce, BranchStaffLimitsAndDealers) {
     exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Sales_Resources, Monthly_Cost, "
          "Max_Employees, Employees, Current_Dealer, MAX_Dealers) VALUES (1, 0, 1, 0.5, 0.5, 10000, 7, 3, 3, 0), "

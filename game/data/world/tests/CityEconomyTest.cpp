@@ -1,5 +1,7 @@
 // City economy: the month's growth, the yearly job bonuses, and a city's change of
 // government with its contracts, production and memos.
+#include <set>
+
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -218,6 +220,73 @@ TEST_F(CityGovernment, ANewGovernmentLiftsStaleMilitaryMarksWhereNoRequestIsBoun
                   row.marks);
     }
     EXPECT_EQ(contracts(), "111");
+}
+
+// A war ends its contracts first and then lifts the marks, so the vehicles of its ended
+// fleets lose theirs at once; a new government lifts the marks first and then ends the
+// country's contracts, so a vehicle of an ended fleet keeps its mark until the next lifting.
+// Car 7 serves request 10 (city 1, Chad), car 40 request 11 (Westland), car 30 nothing.
+TEST_F(CityGovernment, MilitaryMarksAreLiftedAfterAWarEndsItsContractsButBeforeANewGovernmentDoes) {
+    sql("INSERT INTO ContractsGranted (CompID, ProjectID, ProjectName, CustomerName, Active, UnitID, RequestType, "
+        "FleetType) VALUES (0, 11, 'Tanks', 'Army', 1, 40, 1, 1)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, MilContract) VALUES (7, 0, 1), (30, 0, 1), (40, 0, 1)");
+    const struct {
+        const char *government, *city, *marks;
+    } rows[] = {{"-1", "1", "7:0 30:0 40:1"}, {"2", "2", "7:1 30:0 40:1"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.government);
+        sql("UPDATE CarInfo SET MilContract = 1; UPDATE ContractsGranted SET Active = 1; "
+            "UPDATE ContractRequests SET Active = 1");
+        gd->insertCityGovChange(row.government, row.city);
+        EXPECT_EQ(value("SELECT group_concat(Car_ID || ':' || MilContract, ' ') FROM (SELECT * FROM CarInfo WHERE "
+                        "Car_ID IN (7, 30, 40) ORDER BY Car_ID)"),
+                  row.marks);
+    }
+    EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE UnitID = 40"), "0") << "the Westland fleet ended";
+}
+
+// A war's military customer is the database's draw among those who qualify: the game's
+// generator gives only the draw of whether cars alone qualify, whichever customers there are.
+TEST_F(CityGovernment, AWarsMilitaryCustomerIsTheDatabasesDraw) {
+    // Project customers of a category no request is made for, so the request itself draws nothing.
+    sql("DELETE FROM ContractCustomers");
+    const struct {
+        const char* what;
+        const char* customers;
+    } rows[] = {
+        {"none", ""},
+        {"one", "(1, 'Ship', 1, 1, 1900, 2000)"},
+        {"three", "(1, 'Ship', 1, 1, 1900, 2000), (2, 'Ship', 1, 1, 1900, 2000), (3, 'Plane', 1, 1, 1900, 2000)"},
+    };
+    for (const auto& row : rows) {
+        for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE(std::string(row.what) + " " + std::to_string(seed));
+            sql("DELETE FROM ContractCustomers; UPDATE CitiesInfo SET City_GOVERN = 1");
+            if (*row.customers)
+                sql(std::string("INSERT INTO ContractCustomers (IndexID, Catagory, IsMilitary, IsProject, Birth, "
+                                "Death) VALUES ") + row.customers);
+            gd->random().seed(seed);
+            RandomGenerator replay;
+            replay.seed(seed);
+            replay.nextIntUpTo(1);
+            gd->insertCityGovChange("-1", "3");
+            EXPECT_EQ(gd->random().nextInt(), replay.nextInt()) << "one draw of the game's generator";
+        }
+    }
+    // Two car customers, told apart by the type of request they make: with the game's generator
+    // the same each time, the database's seed decides which of them asks.
+    sql("DELETE FROM ContractCustomers; INSERT INTO ContractCustomers (IndexID, Catagory, IsMilitary, IsProject, "
+        "Birth, Death, Type, UnitNumber, UnitPrice) VALUES (1, 'Car', 1, 1, 1900, 2000, 0, 1, 1), "
+        "(2, 'Car', 1, 1, 1900, 2000, 1, 1, 1)");
+    std::set<std::string> types;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        gd->random().seed(7);
+        gd->database().SeedRandom(seed);
+        const std::string before = value("SELECT IFNULL(MAX(IndexID), 0) FROM ContractRequests");
+        gd->insertCityGovChange("-1", "3");
+        types.insert(value("SELECT group_concat(RequestType) FROM ContractRequests WHERE IndexID > " + before));
+    }
+    EXPECT_EQ(types, (std::set<std::string>{"0", "1"}));
 }
 
 TEST_F(CityGovernment, PeaceEndsTheCountrysContractsAndMunitions) {

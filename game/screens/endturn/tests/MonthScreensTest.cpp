@@ -158,6 +158,15 @@ TEST_F(MonthScreens, AFailedMonthAndAFailedAutosaveAreLeftForTheOffice) {
 
     gd->monthEndFailure.clear();
     gd->exec("ALTER TABLE StrikeGone RENAME TO Strike");
+    // A month that fails after its report pages were written leaves no summary to open.
+    gd->exec("CREATE TRIGGER AssetsLocked BEFORE UPDATE OF COST_LT_PURCHASED_ASSETS ON CompanyList BEGIN SELECT "
+             "RAISE(ABORT, 'assets locked'); END");
+    EXPECT_EQ(runMonth(), "OfficeState");
+    EXPECT_EQ(gd->monthEndFailure.rfind("step 14: ", 0), 0u) << gd->monthEndFailure;
+    EXPECT_FALSE(gd->monthReportPending);
+    EXPECT_EQ(gd->getCurrentTurn(true), 11);
+    gd->exec("DROP TRIGGER AssetsLocked");
+    gd->monthEndFailure.clear();
     const std::string autosave = user + "SaveGames/Autosave_Screens.db";
     os::createFolders(autosave + "/blocked");
     EXPECT_EQ(runMonth(), "OfficeState");

@@ -11,6 +11,7 @@
 #include "OfficeFixture.h"
 #include "core/TextFitting.h"
 #include "gui/CheckBox.h"
+#include "gui/Utf8.h"
 #include "screens/office/MegaContracts.h"
 #include "screens/office/MegaManager.h"
 
@@ -247,8 +248,8 @@ TEST_F(MegaContractsFixture, AssignmentWindowListsContractsAndOnlyFactoriesThatC
     ASSERT_TRUE(shown("Win_Assign_EngineContracting_Factory"));
     EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Success"}));
     // Only component contracts; both red: the engine has no line, the chassis is built exactly as needed.
-    EXPECT_EQ(rows(kContracts), (std::vector<std::string>{"Alder Motors - " + cd().all[0].ProjectName,
-                                                          "Cedar Works - Ladder frame"}));
+    EXPECT_EQ(rows(kContracts), (std::vector<std::string>{"Alder Motors-" + cd().all[0].ProjectName,
+                                                          "Cedar Works-Ladder frame"}));
     EXPECT_EQ(colour(kContracts, 0), kLightRed);
     EXPECT_EQ(colour(kContracts, 1), kLightRed);
     // A long row keeps the player's font offset here: the list scrolls sideways.
@@ -394,6 +395,19 @@ TEST_F(MegaContractsFixture, OverviewColoursEachContractAndShowsItsProductionAnd
     EXPECT_EQ(textOf("Combo_MM_Contracts_AssingOverview_SetFactoryPull"), "Fenwick, Suden");
     EXPECT_EQ(textOf("Combo_MM_Contracts_AssingOverview_SetFactoryPull_IDs"), "60");
     EXPECT_EQ(textOf("Label_MM_FactorySelected_OutsourcedInv1"), fake->formatWord(12425, "350"));
+    // The summary's height: its characters / 15 x 14 + 25, at the GUI scale; a city named
+    // with letters of two bytes counts them once.
+    auto summaryHeight = [&] {
+        const size_t characters = gui::decodeUtf8(textOf("Label_MM_Contracts_AssingOverview_VehiclesList")).size();
+        return static_cast<float>(characters / 15 * 14 + 25) * fake->guiScale();
+    };
+    EXPECT_FLOAT_EQ(w("Label_MM_Contracts_AssingOverview_VehiclesList").getHeight(), summaryHeight());
+    cd().fleetFactories[1].name.clear();
+    for (int i = 0; i < 15; ++i) cd().fleetFactories[1].name += "\xC3\x85";  // 15 letters of two bytes each
+    select(kOverview, 1);
+    select(kOverview, 2);
+    EXPECT_FLOAT_EQ(w("Label_MM_Contracts_AssingOverview_VehiclesList").getHeight(), summaryHeight());
+    cd().fleetFactories[1].name = "Fenwick";
     // Choosing "no factory" and applying stores -1; Brenton stores its city.
     calls();
     w<gui::ComboBox>("Combo_MM_Contracts_AssingOverview_SetFactoryPull").selectItem(0);

@@ -150,6 +150,14 @@ TEST_F(MegaManagerFixture, ACompanyWithoutCitiesOpensOnTheQuickPanel) {
     press("Button_MM_RightArrow");
     EXPECT_TRUE(shown("Panel_MM_QuickComputer"));
     EXPECT_TRUE(calls().empty());
+    // A chart asked for with no city goes to the writer as city -1, which refuses it: the
+    // refusal is shown and nothing opens.
+    mm().writesCharts = false;
+    fake->loaded.clear();
+    press("Button_MM_MarketingHeader_Graph");
+    EXPECT_EQ(calls(), std::vector<std::string>{"writeChart(6,-1,city,,,)"});
+    EXPECT_TRUE(fake->loaded.empty());
+    EXPECT_EQ(errorShown(), "This chart could not be written.");
 }
 
 TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
@@ -238,6 +246,40 @@ TEST_F(MegaManagerFixture, APickedVehicleShowsTheLinesItHas) {
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getButtonShare(), 1.0f / 22.0f);
     EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("Label_MM_CarSelector_SelectedVehicle")).getTextSegments().front().font,
               fake->getFontName(1, 12));
+}
+
+// A supply contract's engine is listed by its name alone; a contracted chassis or gearbox,
+// like a vehicle, by its year, marque and name.
+TEST_F(MegaManagerFixture, FactoryRowsNameAContractedEngineAloneAndOtherEntriesInFull) {
+    FactoryModCarItem engine = car(0, "Straight six", 1931), chassis = car(0, "Ladder frame", 1932);
+    engine.engineContract = true, engine.trim = "", engine.lines = 2;
+    chassis.chassisContract = true, chassis.trim = "", chassis.lines = 1;
+    mm().factoryCars = {car(7, "Arrow"), engine, chassis};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton, factory 5
+    EXPECT_EQ(rowText("List_MM_CarSelection", 1), "0        1929 Velt Arrow");
+    EXPECT_EQ(rowText("List_MM_CarSelection", 2), "2        Straight six");
+    EXPECT_EQ(rowText("List_MM_CarSelection", 3), "1        1932  Ladder frame");
+}
+
+// The header row picks nothing: the vehicle on show stays the one the controls apply to.
+TEST_F(MegaManagerFixture, PickingTheHeaderRowKeepsThePickedVehicle) {
+    mm().factoryCars = {car(7, "Arrow"), car(8, "Brook")};
+    mm().use[7] = {3, 5, 0.5f, 600};
+    mm().use[8] = {1, 7, 0.25f, 100};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton, factory 5; row 1 (Arrow) picked
+    select("List_MM_CarSelection", 0);
+    EXPECT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), "1929 Velt Arrow");
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "600");
+    calls();
+    fake->sounds.clear();
+    setBox("TextBox_MM_Production_Amount", "600");
+    press("Button_MM_MakeChanges");
+    const std::vector<std::string> written = calls();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].rfind("setProduction(10,5,7,", 0), 0u) << written[0];
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
 }
 
 TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheSetUp) {

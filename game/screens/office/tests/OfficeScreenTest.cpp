@@ -491,19 +491,29 @@ TEST_F(OfficeFixture, ThePhoneTellsItsJokeOnceAndTheLobbyingReviewItsFigures) {
     screen->enter();
 }
 
+// A run that reaches 2020 is stopped by the end-of-timeline notice, but it was still a run when
+// the summary was decided: the player sees the notice alone, not the summary behind it.
 TEST_F(OfficeFixture, TheMonthsSummaryOpensOnceAfterTheMonthEnds) {
-    struct Case { const char* what; bool pending; int monthsToRun; bool enabled; bool opens; };
+    struct Case { const char* what; int year; bool pending; int monthsToRun; bool enabled; bool opens; };
     const Case cases[] = {
-        {"after the month", true, 0, true, true},
-        {"no month ended", false, 0, true, false},
-        {"run continues", true, 2, true, false},
-        {"switched off", true, 0, false, false},
+        {"after the month", 1900, true, 0, true, true},
+        {"no month ended", 1900, false, 0, true, false},
+        {"run continues", 1900, true, 2, true, false},
+        {"switched off", 1900, true, 0, false, false},
+        {"run reaches 2020", 2020, true, 2, true, false},
+        {"last month of a run in 2020", 2020, true, 1, true, true},
     };
     enterOffice();
+    {
+        // This month's reports are there in every year of the table.
+        std::ofstream lock(gd->reportFolder + "turn.lock", std::ios::app);
+        lock << "\n" << 2020 * 12 + gd->currentTurn << "\n";
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         screen->exit();
         fake->loaded.clear();
+        gd->currentYear = c.year;
         gd->updateReportsGenerator(0, c.enabled);
         gd->monthReportPending = c.pending;
         gd->monthsToRun = c.monthsToRun;
@@ -512,6 +522,12 @@ TEST_F(OfficeFixture, TheMonthsSummaryOpensOnceAfterTheMonthEnds) {
         const bool opened = !fake->loaded.empty() &&
                             fake->loaded.back().second.find("/simplyMonthlyReport.html") != std::string::npos;
         EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(shown("Window_WebBrowser_ReportsA"), c.opens);
+        EXPECT_FALSE(shown("Window_Warning"));
+        EXPECT_EQ(shown("Window_ETInfo"), c.year >= 2020);
+        if (c.year >= 2020) {
+            EXPECT_EQ(gd->monthsToRun, 0);
+        }
         EXPECT_FALSE(gd->monthReportPending);
         // Coming back from another screen never opens it again.
         screen->exit();
@@ -521,6 +537,7 @@ TEST_F(OfficeFixture, TheMonthsSummaryOpensOnceAfterTheMonthEnds) {
         screen->update();
         EXPECT_TRUE(fake->loaded.empty());
     }
+    gd->currentYear = 1900;
 }
 
 // End ends the month on its release: the loading notice (1809, 1812) and the switch in three

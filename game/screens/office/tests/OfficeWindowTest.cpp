@@ -97,8 +97,8 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     int panelSpread = 0, titleSpread = 0;  // brightness spreads under and over the title bar
     bool megaShown = false, reportSettingsShown = false, outsourcedShown = false, tutorialPagesShown = false;
     bool priceRefused = false, hotKeysShown = false, doorMarked = false, smallWindowsShown = false;
-    bool monthFailureShown = false, autosaveFailureShown = false;
-    int markFrames = 0;
+    bool monthFailureShown = false, autosaveFailureShown = false, timelineOnly = false;
+    int markFrames = 0, runYear = 0, runFrames = 0;
     std::vector<std::string> eraShots;
 
     auto closeWindows = [&] {
@@ -381,6 +381,28 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              closeWindows();
              return true;
          }},
+        {"a run of months that reaches 2020", [&] {
+             // The run was still on when the month's summary was decided: only the end-of-timeline
+             // notice shows.
+             if (runYear == 0) {
+                 closeWindows();
+                 runYear = data->currentYear;
+                 data->currentYear = 2020;
+                 data->monthsToRun = 3;
+                 data->monthReportPending = true;
+                 stateManager->changeAppState(office);
+                 return false;
+             }
+             if (++runFrames < 5) return false;
+             timelineOnly = visible(officeSheet(), "Window_ETInfo") &&
+                            !visible(officeSheet(), "Window_WebBrowser_ReportsA") &&
+                            !visible(officeSheet(), "Window_Warning") && data->monthsToRun == 0;
+             scan.scan(officeSheet(), "TimelineEndMidRun");
+             screenshot("Office_TimelineEndMidRun.png");
+             data->currentYear = runYear;
+             closeWindows();
+             return true;
+         }},
         {"the room of 1900", [&] { return showRoom("Office1900Winter.scene", "Office_1900.png"); }},
         {"the room of 1950", [&] { return showRoom("Office1950Summer.scene", "Office_1950.png"); }},
         {"the room of 2000", [&] { return showRoom("Office2000Fall.scene", "Office_2000.png"); }},
@@ -429,6 +451,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(doorMarked);
     EXPECT_TRUE(monthFailureShown);
     EXPECT_TRUE(autosaveFailureShown);
+    EXPECT_TRUE(timelineOnly);
     for (const std::string& shot : eraShots)
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

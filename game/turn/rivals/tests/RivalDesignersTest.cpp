@@ -2235,6 +2235,59 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
     }
 }
 
+// The hardest rivals add trims to a first model for as long as a draw up to 6 gives 0, however
+// many repetitions found no parts before: here twenty-one repetitions draw 0, then 1 (a gearbox
+// first, and none is stored), and the next draws 0 and 0 (the same parts), which makes a trim.
+TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNoParts) {
+    open(1950, 2);
+    for (const char* t : {"EngineInfo", "GearboxInfo"}) column(std::string("DELETE FROM ") + t);
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    ASSERT_EQ(goal.difficulty, 2);
+    goal.ExportDesigns = 0;  // never offered for sale, so a run that may sell draws as one that may not
+    CarTypeRecord type;
+    type.Rating_Luxury = type.Rating_Performance = type.Rating_Dependability = 0.5f, type.WealthIndex = 4;
+    type.Weight = 0.3f, type.Cargo = 0.5f;
+    ChassisRecord ch;
+    ch.Chassis_ID = 1, ch.ChassisLengthCM = 400, ch.ChassisWidthCM = 170, ch.ChassisWeightKG = 400, ch.Req_Manu = 30,
+    ch.Unit_Manu_Cost = 900, ch.ChassisMaxEngineLength = 60, ch.ChassisMaxEngineWidth = 50;
+    ch.Overall_Performance = ch.StaticOverallPerformance = ch.Overall_Strength = ch.Overall_Dependabilty =
+        ch.Overall_Comfort = ch.Overall = 60;
+    EngineRecord en;
+    en.Engine_ID = 1, en.hp = 120, en.torque = 200, en.rpm = 4000, en.weight = 400, en.length = 30, en.width = 20;
+    en.fuelmilage = 20, en.manureq = 40, en.unitcost = 3000, en.overallRating = 60;
+    GearboxRecord gb;
+    gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
+    gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60;
+
+    RandomGenerator seeded;
+    seeded.seed(88);
+    const std::string start = seeded.stateText();
+    ASSERT_EQ(start.substr(0, 2), "0:");
+    // The words the model itself takes: a run that may not sell stops before the trims.
+    ASSERT_TRUE(gd->random().setStateText(start));
+    const std::int64_t alone = goal.designVehicle("Family", type, ch, en, gb, "Marque", false, false, "", -1);
+    ASSERT_GT(alone, 0);
+    const std::string afterAlone = gd->random().stateText();
+    const int used = std::stoi(afterAlone.substr(0, afterAlone.find(':')));
+    ASSERT_LE(used + 44, 624) << "the crafted words lie within the first block";
+    column("DELETE FROM CarInfo WHERE Car_ID = " + std::to_string(alone));
+
+    // A state word of 0 draws 0 for any bound; a word of 1 draws 1 up to 6 and 1 up to 3.
+    std::string crafted = start;
+    auto put = [&](int at, const char* word) { crafted.replace(2 + 8 * at, 8, word); };
+    for (int i = 0; i < 21; ++i) put(used + 2 * i, "00000000"), put(used + 2 * i + 1, "00000001");
+    put(used + 42, "00000000"), put(used + 43, "00000000");
+    ASSERT_TRUE(gd->random().setStateText(crafted));
+    const std::int64_t model = goal.designVehicle("Family", type, ch, en, gb, "Marque", true, false, "", -1);
+    ASSERT_GT(model, 0);
+    const std::string m = std::to_string(model);
+    EXPECT_NE(value("SELECT COUNT(*) FROM CarInfo WHERE ParentCarID = " + m + " AND Engine_ID = 1 AND Gearbox_ID = 1 "
+                    "AND BaseName = (SELECT BaseName FROM CarInfo WHERE Car_ID = " + m + ") AND LENGTH(SubName) "
+                    "BETWEEN 2 AND 7 AND SUBSTR(SubName, 1, 1) = ' '"),
+              "0");
+}
+
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
