@@ -35,6 +35,7 @@ GameDataMonthEndServices::~GameDataMonthEndServices() {
 void GameDataMonthEndServices::beginMonth() {
     month_.reset();
     gd_.transportRolledOffers.reset();
+    gd_.rivalSalesRollPending = false;
     memory_ = Memory{gd_.currentYear,
                      gd_.currentTurn,
                      gd_.acquisitionCoolDownTime,
@@ -81,6 +82,7 @@ void GameDataMonthEndServices::rollbackMonth() {
     gd_.heldRivalShipments.clear();
     gd_.rivalShipmentsHeld = false;
     gd_.transportRolledOffers.reset();
+    gd_.rivalSalesRollPending = false;
     gd_.currentYear = memory_.year;
     gd_.currentTurn = memory_.turn;
     gd_.acquisitionCoolDownTime = memory_.coolDown;

@@ -101,7 +101,8 @@ public:
     void runRivalsTurn() override;
     void rivalsDrasticMeasures() override;
     void payoutDividend() override { gd_.payoutDividend(); }
-    void moveAndClearSalesInfo() override { gd_.moveAndClearSalesInfo(); }
+    // The rivals' offers roll over with their shipping results, in step 6's pass.
+    void moveAndClearSalesInfo() override { gd_.moveAndClearSalesInfo(true); }
 
     void unionBenefitsMoral() override;
     void strikeTimer() override { gd_.strikeTimer(); }
@@ -159,6 +160,7 @@ public:
         gd_.transportRollsWithShipments = true;
         gd_.computeRecycledSales();
         gd_.transportRollsWithShipments = false;
+        gd_.rollPendingRivalSales();  // none left when the pass ran
     }
 
     void awardFleetContracts() override { gd_.awardFleetContracts(); }

@@ -1384,8 +1384,12 @@ public:
     // With a preview, its vehicle is offered in its city when it is not yet, and the steps of
     // its score there are kept. A database error leaves by the wrapper's exception.
     void computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, MarketPreview* preview);
-    // Rolls the offers' and designs' sales columns over to a new month.
-    void moveAndClearSalesInfo();
+    // Rolls the offers' and designs' sales columns over to a new month. With rivalsLater the
+    // rivals' offers (company not 0) are left for the month's shipping pass to roll (see
+    // rivalSalesRollPending); the player's are rolled here.
+    void moveAndClearSalesInfo(bool rivalsLater = false);
+    // Rolls the rivals' offers the rollover left, if any, as it would have rolled them.
+    void rollPendingRivalSales();
     // Stores the new calendar position and office scene, autosaves on the chosen months
     // and recomputes the year factors in January. False (and logged) when a step failed.
     bool advanceTurnAndAutosave(int year, int month, std::string officeScene);
@@ -1420,6 +1424,14 @@ public:
     // The span of offer ids whose rivals' offers (company not 0) had their transport costs
     // rolled over by that pass this month; none when the pass did not run.
     std::optional<std::pair<std::int64_t, std::int64_t>> transportRolledOffers;
+    // The month end's order has, from the sales rollover to the pass that writes the rivals'
+    // shipping results and the recycled sales, nothing that reads or writes a rival's sales
+    // columns (last month's units, the month's, its possible sales) but the shipping itself,
+    // which holds its results for that pass, and nothing that adds offers: while this is set
+    // the rivals' offers are not rolled over yet, and that pass (or rollPendingRivalSales)
+    // rolls them (last month's taking the month's, the other two 0) as it writes. Each row
+    // is then rewritten once a month instead of twice.
+    bool rivalSalesRollPending = false;
 
     // Books every active company's costs of the month and settles loans, bonds and credit.
     void makeExpenditures();

@@ -271,6 +271,7 @@ private:
 // served whose units wanted are those it holds already is left unwritten: its row would be
 // rewritten as it is, and most of a month's unserved offers want what they wanted before.
 void GameData::writeHeldRivalShipments() {
+    rollPendingRivalSales();  // the results are written over the month's rolled sales
     std::vector<RivalShipment> results = std::move(heldRivalShipments);
     heldRivalShipments.clear();
     rivalShipmentsHeld = false;

@@ -56,17 +56,27 @@ void GameData::computeRecycledSales() {
     // still wanted, and the units delivered added to those sold (as SQL adds them to a
     // number or to NULL; any other value has the results written first, below).
     const bool merging = rivalShipmentsHeld;
+    // Without results to write, the pass below writes only what changes: the rivals' offers
+    // are rolled over first. With them they are read as rolled (nothing sold, nothing
+    // wanted), as the pass writes them.
+    if (!merging) rollPendingRivalSales();
+    const bool rolling = rivalSalesRollPending;
     const std::vector<RivalShipment>& held = heldRivalShipments;
     std::size_t nextHeld = 0;  // both in offer order
     bool emulated = true;
-    for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales FROM "
-                             "CarDistro ORDER BY Index_ID");
+    for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales, "
+                             "Company_ID != 0 FROM CarDistro ORDER BY Index_ID");
          q.next();) {
         const Type cityType = q.type(1), carType = q.type(2), recycledType = q.type(5);
         Type possibleType = q.type(3), soldType = q.type(4);
         std::int64_t possible = q.int64(3), soldUnits = soldType == Type::Integer ? q.int64(4) : 0;
         double possibleReal = possibleType == Type::Real ? q.real(3) : 0,
                soldReal = soldType == Type::Real ? q.real(4) : 0;
+        if (rolling && q.int64(6) != 0) {
+            possibleType = soldType = Type::Integer;
+            possible = soldUnits = 0;
+            possibleReal = soldReal = 0;
+        }
         if (merging) {
             const std::int64_t index = q.int64(0);
             while (nextHeld < held.size() && held[nextHeld].offer < index) ++nextHeld;
@@ -108,6 +118,7 @@ void GameData::computeRecycledSales() {
     // Rows SQL must group, or a sale this pass cannot add as SQL would: the shipping results
     // are written first and the pass runs on what they left.
     if (merging && (!plain || !emulated)) {
+        rollPendingRivalSales();
         writeHeldRivalShipments();
         computeRecycledSales();
         return;
@@ -172,24 +183,47 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
     std::vector<RivalShipment> held = std::move(heldRivalShipments);
     heldRivalShipments.clear();
     rivalShipmentsHeld = false;
-    if (held.empty() && recycled.empty()) return;
-    std::unordered_map<std::int64_t, const RivalShipment*> byOffer;
-    byOffer.reserve(held.size());
-    std::int64_t first = INT64_MAX, last = INT64_MIN;
-    for (const RivalShipment& r : held) {
-        byOffer.emplace(r.offer, &r);
-        first = std::min(first, r.offer), last = std::max(last, r.offer);
+    if (held.empty() && recycled.empty()) {
+        rollPendingRivalSales();
+        return;
     }
+    std::int64_t first = INT64_MAX, last = INT64_MIN;
+    for (const RivalShipment& r : held) first = std::min(first, r.offer), last = std::max(last, r.offer);
     for (const auto& [offer, value] : recycled) first = std::min(first, offer), last = std::max(last, offer);
+    // SQL asks several values of every row: each offer's entries are found by its place in
+    // the span when the span is not much wider than the entries (as a month's are), by its
+    // id otherwise. An offer's first shipping result counts.
+    struct Entry {
+        const RivalShipment* shipment = nullptr;
+        const double* recycled = nullptr;
+    };
+    const bool dense = static_cast<std::uint64_t>(last - first) < 4 * (held.size() + recycled.size()) + 1024;
+    std::vector<Entry> byPlace;
+    std::unordered_map<std::int64_t, const RivalShipment*> byOffer;
+    if (dense) {
+        byPlace.resize(static_cast<std::size_t>(last - first) + 1);
+        for (const RivalShipment& r : held)
+            if (Entry& e = byPlace[static_cast<std::size_t>(r.offer - first)]; !e.shipment) e.shipment = &r;
+        for (const auto& [offer, value] : recycled) byPlace[static_cast<std::size_t>(offer - first)].recycled = &value;
+    } else {
+        byOffer.reserve(held.size());
+        for (const RivalShipment& r : held) byOffer.emplace(r.offer, &r);
+    }
+    auto entry = [&](std::int64_t offer) {
+        if (dense) return offer >= first && offer <= last ? byPlace[static_cast<std::size_t>(offer - first)] : Entry{};
+        Entry e;
+        if (const auto it = byOffer.find(offer); it != byOffer.end()) e.shipment = it->second;
+        if (const auto it = recycled.find(offer); it != recycled.end()) e.recycled = &it->second;
+        return e;
+    };
     db::RowValues values(*database_, [&](std::int64_t offer, int column) -> db::RowValue {
+        const Entry e = entry(offer);
         if (column == 3 || column == 4) {
-            const auto it = recycled.find(offer);
-            if (it != recycled.end()) return column == 3 ? db::RowValue(it->second) : db::RowValue(1);
+            if (e.recycled) return column == 3 ? db::RowValue(*e.recycled) : db::RowValue(1);
             if (column == 3) return {};
         }
-        const auto it = byOffer.find(offer);
-        if (it == byOffer.end()) return {};
-        const RivalShipment& r = *it->second;
+        if (!e.shipment) return {};
+        const RivalShipment& r = *e.shipment;
         switch (column) {
             case 0: return r.left;
             case 1: return r.served ? db::RowValue(r.delivered) : db::RowValue();
@@ -197,14 +231,33 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
             default: return 1;
         }
     });
+    // A rival's offer not rolled over yet is rolled here, before its results are written:
+    // last month's takes the month's, and the results are written over nothing sold and
+    // nothing wanted. Every rival's offer is then written; the pass's span is the
+    // results', and the offers beyond it are rolled by two ranges of their own.
+    const bool rolling = std::exchange(rivalSalesRollPending, false);
     const std::string set =
-        "Possible_Sales = IFNULL(row_value(Index_ID, 0), Possible_Sales), Sold_This_Month = "
-        "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), ";
+        rolling ? "sold_location_lastmonth = CASE WHEN Company_ID != 0 THEN Sold_This_Month ELSE "
+                  "sold_location_lastmonth END, Possible_Sales = IFNULL(row_value(Index_ID, 0), CASE WHEN Company_ID "
+                  "!= 0 THEN 0 ELSE Possible_Sales END), Sold_This_Month = CASE WHEN Company_ID != 0 THEN "
+                  "IFNULL(row_value(Index_ID, 1), 0) ELSE IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), "
+                  "Sold_This_Month) END, "
+                : "Possible_Sales = IFNULL(row_value(Index_ID, 0), Possible_Sales), Sold_This_Month = "
+                  "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), ";
+    const std::string written = rolling ? "(row_value(Index_ID, 4) IS NOT NULL OR Company_ID != 0)"
+                                        : "row_value(Index_ID, 4) IS NOT NULL";
+    if (rolling) {
+        const std::string roll =
+            "UPDATE CarDistro SET sold_location_lastmonth = Sold_This_Month, Sold_This_Month = 0, Possible_Sales = 0 "
+            "WHERE Company_ID != 0 AND Index_ID ";
+        run(roll + "< ?", {first});
+        run(roll + "> ?", {last});
+    }
     const std::string recycledSales = "RecycledSales = IFNULL(row_value(Index_ID, 3), RecycledSales)";
     const std::string transport = "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost)";
     if (!transportRollsWithShipments) {
         run("UPDATE CarDistro SET " + set + "Transport_Cost = " + transport + ", " + recycledSales +
-                " WHERE Index_ID BETWEEN ? AND ? AND row_value(Index_ID, 4) IS NOT NULL",
+                " WHERE Index_ID BETWEEN ? AND ? AND " + written,
             {first, last});
         return;
     }
@@ -216,7 +269,7 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
     run("UPDATE CarDistro SET " + set + "Transport_Cost = CASE WHEN " + roll + " THEN 0 ELSE " + transport +
             " END, Transport_LASTTURN_Cost = CASE WHEN " + roll + " THEN " + transport +
             " ELSE Transport_LASTTURN_Cost END, " + recycledSales +
-            " WHERE Index_ID BETWEEN ? AND ? AND (row_value(Index_ID, 4) IS NOT NULL OR (Company_ID != 0 AND "
+            " WHERE Index_ID BETWEEN ? AND ? AND (" + written + " OR (Company_ID != 0 AND "
             "(Transport_Cost > 0 OR Transport_LASTTURN_Cost != 0)))",
         {first, last});
     transportRolledOffers = std::make_pair(first, last);

@@ -988,6 +988,12 @@ TEST_F(FleetContracts, TheOpenRequestsListFollowsItsFleetAndKindFilters) {
             ids += (ids.empty() ? "" : ",") + std::to_string(it.IndexID);
         EXPECT_EQ(ids, c.ids) << "fleet " << c.fleet << ", kind " << c.kind;
     }
+    // An open-price request keeps its -1 in the item's 64-bit price, and its kind's word as text.
+    sql("UPDATE ContractRequests SET Catagory = 'Engine' WHERE IndexID = 2");
+    const std::list<ContractListItem> engines = gd->getCompanysAvialiableContractsRequests(0, 0, 2);
+    ASSERT_EQ(engines.size(), 1u);
+    EXPECT_EQ(engines.front().UnitCosts, -1);
+    EXPECT_EQ(engines.front().Catagory, "Engine");
 }
 
 // A country limit shows a request only to companies headquartered in that country, whatever
@@ -1313,9 +1319,6 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     }
 }
 
-// The player's won memo names the design the way its kind does: a vehicle by year, trim and name,
-// a chassis or gearbox by its name, with the kind's word. Every merit column at 100 against no
-// limits scores above 0; three bids on missing designs make four.
 // A request whose kind is none of 1 to 9 is listed, and closed at its end with no winner whatever
 // its bids.
 TEST_F(FleetContracts, ARequestOfNoKnownKindIsListedButNeverAwarded) {
@@ -1332,6 +1335,9 @@ TEST_F(FleetContracts, ARequestOfNoKnownKindIsListedButNeverAwarded) {
     }
 }
 
+// The player's won memo names the design the way its kind does: a vehicle by year, trim and name,
+// a chassis or gearbox by its name, with the kind's word. Every merit column at 100 against no
+// limits scores above 0; three bids on missing designs make four.
 TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
     services->words[3553] = "{3} ({5})";
     services->words[761] = "Vehicle", services->words[660] = "Chassis", services->words[662] = "Gearbox";

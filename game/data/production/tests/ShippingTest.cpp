@@ -475,6 +475,79 @@ TEST_F(Shipping, RivalsTransportRolledWithTheirShipmentsEndsAsTheExpendituresRol
               (std::vector<std::string>{"40", "0", "8"}));
 }
 
+// The month end rolls the rivals' sales columns over in the pass that writes their shipping
+// results instead of at the rollover: every offer ends as the rollover, the shipping and the
+// recycled sales leave it one after the other, whether the month has results to write, the
+// results only, or none (a row per case). The player's offers roll at the rollover as before.
+TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
+    branch(3, 1, 2);
+    offer(1, 1, 3, 2, 2, 3000);   // before the span: rolled by a range of its own
+    offer(2, 1, 3, 2, 2, 3000);   // served
+    offer(3, 0, 1, 2, 1, 3000);   // the player's, inside the span
+    offer(4, 1, 3, 2, 2, 3000);   // wants nothing: no result, rolled by the pass
+    offer(5, 1, 3, 2, 3, 3000);   // no stock: a result, nothing delivered
+    offer(6, -1, 3, 2, 2, 3000);  // of no company, in the span
+    offer(7, 1, 3, 2, 2, 3000);   // served, last month's sales held as a real
+    offer(3000, 1, 3, 2, 2, 3000);  // served, far from the others: results found by id, not by place
+    offer(4000, 1, 3, 2, 2, 3000);  // past the span
+    line(1, 1, 5, 1, 2, 5);
+    sql("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = 0, sold_location_lastmonth = Index_ID * 10, "
+        "Sold_This_Month = CASE Index_ID WHEN 4 THEN NULL WHEN 7 THEN 2.5 ELSE Index_ID END, Possible_Sales = "
+        "CASE Index_ID WHEN 5 THEN 0 ELSE 100 + Index_ID END");
+    auto dump = [&] {
+        return column("SELECT Index_ID || '/' || quote(sold_location_lastmonth) || '/' || quote(Sold_This_Month) || '/' "
+                      "|| quote(Possible_Sales) || '/' || quote(RecycledSales) || '/' || quote(Transport_Cost) FROM "
+                      "CarDistro ORDER BY Index_ID");
+    };
+    const std::map<int, OfferSales> withResults = {
+        {2, OfferSales{2, 2}}, {4, OfferSales{2, 0}}, {5, OfferSales{3, 4}}, {7, OfferSales{2, 1}}, {3000, OfferSales{2, 1}}};
+    const struct {
+        const char* name;
+        bool results;
+        std::map<int, OfferSales> sales;
+    } cases[] = {{"results", true, withResults}, {"none wanted", true, {}}, {"no results held", false, withResults}};
+    for (const auto& c : cases) {
+        auto month = [&](bool rivalsLater) {
+            gd->moveAndClearSalesInfo(rivalsLater);
+            EXPECT_EQ(gd->rivalSalesRollPending, rivalsLater);
+            EXPECT_EQ(value("SELECT quote(sold_location_lastmonth) || '/' || quote(Sold_This_Month) FROM CarDistro "
+                            "WHERE Index_ID = 3"),
+                      "3/0")
+                << "the player's offer rolls at once";
+            gd->rivalOfferSales = c.sales;
+            gd->shipmentsAwaitRecycledSales = c.results;
+            gd->aiProcessShipping();
+            gd->shipmentsAwaitRecycledSales = false;
+            gd->transportRollsWithShipments = true;
+            gd->computeRecycledSales();
+            gd->transportRollsWithShipments = false;
+            EXPECT_FALSE(gd->rivalSalesRollPending) << c.name;
+            gd->rollPendingRivalSales();
+            gd->transportRolledOffers.reset();
+        };
+        sql("SAVEPOINT bothWays");
+        month(false);
+        const std::vector<std::string> oneAfterTheOther = dump();
+        sql("ROLLBACK TO bothWays");
+        month(true);
+        EXPECT_EQ(dump(), oneAfterTheOther) << c.name;
+        sql("ROLLBACK TO bothWays");
+        sql("RELEASE bothWays");
+    }
+    // What the pass leaves with results: last month's takes the month's as it was held (NULL,
+    // 2.5); the month's is what was delivered, or 0; the units wanted are those not delivered.
+    gd->moveAndClearSalesInfo(true);
+    gd->rivalOfferSales = withResults;
+    gd->shipmentsAwaitRecycledSales = true;
+    gd->aiProcessShipping();
+    gd->shipmentsAwaitRecycledSales = false;
+    gd->computeRecycledSales();
+    EXPECT_EQ(column("SELECT Index_ID || '/' || quote(sold_location_lastmonth) || '/' || quote(Sold_This_Month) || '/' || "
+                     "quote(Possible_Sales) FROM CarDistro ORDER BY Index_ID"),
+              (std::vector<std::string>{"1/1/0/0", "2/2/2/0", "3/3/0/0", "4/NULL/0/0", "5/5/0/4", "6/6/0/0", "7/2.5/1/0",
+                                        "3000/3000/1/0", "4000/4000/0/0"}));
+}
+
 TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
     offer(1, 0, 1, 2, 1, 5000, 500);
     line(1, 0, 1, 1, 1, 4);
