@@ -77,10 +77,17 @@ void RandomGenerator::seedFromSystem() {
 }
 
 void RandomGenerator::regenerate() {
-    for (int k = 0; k < kN; ++k) {
-        std::uint32_t y = (state_[k] & 0x80000000u) | (state_[(k + 1) % kN] & 0x7fffffffu);
-        state_[k] = state_[(k + kM) % kN] ^ (y >> 1) ^ ((state_[(k + 1) % kN] & 1u) ? 0x9908b0dfu : 0u);
-    }
+    // The same twist of every word in the same order, with the wrap-around of the indexes
+    // split into three loops instead of a modulo per word: the market draws hundreds of
+    // thousands of words a month.
+    auto twist = [this](int k, int next, int far) {
+        std::uint32_t y = (state_[k] & 0x80000000u) | (state_[next] & 0x7fffffffu);
+        state_[k] = state_[far] ^ (y >> 1) ^ ((state_[next] & 1u) ? 0x9908b0dfu : 0u);
+    };
+    int k = 0;
+    for (; k < kN - kM; ++k) twist(k, k + 1, k + kM);
+    for (; k < kN - 1; ++k) twist(k, k + 1, k + kM - kN);
+    twist(kN - 1, 0, kM - 1);
     position_ = 0;
     left_ = kN;
 }

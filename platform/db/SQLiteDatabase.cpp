@@ -175,18 +175,24 @@ void SQLiteDatabase::giveBackStatement(const std::string& sql, sqlite3_stmt* sta
     if (!statement) return;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (sqlite3_db_handle(statement) != db_ || idle_.count(sql)) {
+    if (sqlite3_db_handle(statement) != db_) {
         sqlite3_finalize(statement);
         return;
     }
-    if (idle_.size() >= kMaxCachedStatements) {
-        auto oldest = idle_.find(recent_.back());
+    // One look-up of the text: it is kept unless a statement of it is kept already.
+    auto [kept, fresh] = idle_.try_emplace(sql);
+    if (!fresh) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    if (idle_.size() > kMaxCachedStatements) {
+        auto oldest = idle_.find(*recent_.back());
         sqlite3_finalize(oldest->second.statement);
         idle_.erase(oldest);
         recent_.pop_back();
     }
-    recent_.push_front(sql);
-    idle_.emplace(sql, Idle{statement, recent_.begin()});
+    recent_.push_front(&kept->first);
+    kept->second = Idle{statement, recent_.begin()};
 }
 
 void SQLiteDatabase::giveBackRepeatedStatement(const std::string& sql, sqlite3_stmt* statement) {

@@ -116,13 +116,14 @@ private:
     bool inMemory_ = false;
     double writtenLimit_ = std::numeric_limits<double>::infinity();
     std::unique_ptr<SqlRandom> random_;
-    // Idle statements by text, and their texts from the most to the least recently given back.
+    // Idle statements by text, and their texts from the most to the least recently given back
+    // (the list points at the map's own keys, which stay in place while their entries live).
     struct Idle {
-        sqlite3_stmt* statement;
-        std::list<std::string>::iterator recent;
+        sqlite3_stmt* statement = nullptr;
+        std::list<const std::string*>::iterator recent;
     };
     std::unordered_map<std::string, Idle> idle_;
-    std::list<std::string> recent_;
+    std::list<const std::string*> recent_;
     std::unordered_set<std::size_t> givenBackOnce_;  // hashes of texts given back once
 };
 

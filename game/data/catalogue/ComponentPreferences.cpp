@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -243,13 +245,34 @@ void GameData::fillAIComponentSelectionData() {
     auto file = readStartingPopularity(services_, "fillAIComponentSelectionData");
     bool dbFailed = false;
     if (file && !file->years.empty()) {
+        // The tables that hold each index, read once: a component's weights go only to the tables
+        // with rows of its index (its writes elsewhere would change nothing), and a table whose
+        // index is not a whole number somewhere, or that cannot be read, is always written.
+        std::unordered_map<std::int64_t, std::uint32_t> tablesOf;
+        std::uint32_t everyTable = 0;
+        for (std::size_t t = 0; t < std::size(kPreferenceTables); ++t) {
+            try {
+                for (db::Query q = query(std::string("SELECT SelectableIndex, typeof(SelectableIndex) = 'integer' FROM ") +
+                                         kPreferenceTables[t] + " WHERE SelectableIndex IS NOT NULL");
+                     q.next();) {
+                    if (q.integer(1) != 0) tablesOf[q.int64(0)] |= 1u << t;
+                    else everyTable |= 1u << t;
+                }
+            } catch (const db::SQLiteException&) {
+                everyTable |= 1u << t;
+            }
+        }
         try {
             for (const KeyComponent& c : file->years.front().components) {
                 if (!usable(c)) continue;
                 const PreferenceValues& v = c.values;
                 const int index = xml::toInt(v.selectionIndex);
                 const double* w = v.weights;
-                for (const char* table : kPreferenceTables) {
+                auto holding = tablesOf.find(index);
+                const std::uint32_t tables = everyTable | (holding == tablesOf.end() ? 0u : holding->second);
+                for (std::size_t t = 0; t < std::size(kPreferenceTables); ++t) {
+                    if (!(tables & (1u << t))) continue;
+                    const char* table = kPreferenceTables[t];
                     const bool fuel = std::string(table) == "FuelComponents";
                     const std::string sql = std::string("UPDATE ") + table +
                         " SET aiPopFuel = ?, aiPopPerformance = ?, aiPopLuxury = ?, aiPopCosts = ?, popindex = ?" +

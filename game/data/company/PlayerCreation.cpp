@@ -169,10 +169,16 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
             int cities = getTotalCities();
             // One transaction for the counters: cities times vehicle types rows.
             db::Savepoint counters(st, "usedVehicleCounters");
-            for (int cityId = 1; cityId <= cities; ++cityId)
-                for (const auto& type : types)
-                    execBound("INSERT INTO UsedVehicleSoldThisMonth(CarType,Units)  VALUES (?, 0)",
-                              {std::to_string(cityId) + "-" + type});
+            {
+                // One statement rebound for every row: thousands of rows in a late start.
+                db::Query insert = query("INSERT INTO UsedVehicleSoldThisMonth(CarType,Units)  VALUES (?, 0)", {nullptr});
+                for (int cityId = 1; cityId <= cities; ++cityId)
+                    for (const auto& type : types) {
+                        const std::string name = std::to_string(cityId) + "-" + type;
+                        insert.rebind({name});
+                        insert.run();
+                    }
+            }
             counters.Release();
         }))
         return false;

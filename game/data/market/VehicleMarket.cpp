@@ -49,6 +49,43 @@ struct CityTypeTotals {
     double sum = 0, max = 0;
 };
 
+// The score totals of the month's offers by city and car type. The keys of the cities read
+// (every offer's, in a sound save) index a table; any other key is kept in a map.
+class CityTypeTotalsTable {
+public:
+    void reset(std::int64_t keys) {
+        dense_.assign(static_cast<std::size_t>(std::max<std::int64_t>(keys, 0)), Slot{});
+        others_.clear();
+    }
+    void add(std::int64_t key, double score) {
+        Slot& slot = inTable(key) ? dense_[static_cast<std::size_t>(key)] : others_[key];
+        if (!slot.seen) {
+            slot = Slot{CityTypeTotals{score, score}, true};
+            return;
+        }
+        slot.totals.sum += score;
+        slot.totals.max = std::max(slot.totals.max, score);
+    }
+    // Null for a key no offer added to.
+    const CityTypeTotals* find(std::int64_t key) const {
+        if (inTable(key)) {
+            const Slot& slot = dense_[static_cast<std::size_t>(key)];
+            return slot.seen ? &slot.totals : nullptr;
+        }
+        auto it = others_.find(key);
+        return it == others_.end() ? nullptr : &it->second.totals;
+    }
+
+private:
+    struct Slot {
+        CityTypeTotals totals;
+        bool seen = false;
+    };
+    bool inTable(std::int64_t key) const { return key >= 0 && key < static_cast<std::int64_t>(dense_.size()); }
+    std::vector<Slot> dense_;
+    std::unordered_map<std::int64_t, Slot> others_;
+};
+
 // The month's constants of the market.
 struct MarketConstants {
     int year = 0, n = 0, difficulty = 0, usedAge = 0, speedBase = 0;
@@ -67,11 +104,17 @@ double floorRate(int year) {
 // A real division whose divisor may be 0: the neutral 0 in place of an infinity or NaN.
 double safeDiv(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
-std::int32_t toInt32(double v) {
+// A value out of range clamped to the type's ends; an infinity or NaN is 0.
+std::int32_t clampedInt32(double v) {
     if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<std::int32_t>(v);
+    return v > 0 ? 2147483647 : -2147483647 - 1;
+}
+
+// The whole part of v, clamped. The usual value, one in range, is asked for first and the
+// rest left to a call: the market converts a few dozen figures per offer.
+inline std::int32_t toInt32(double v) {
+    if (v < 2147483647.0 && v > -2147483649.0) return static_cast<std::int32_t>(v);
+    return clampedInt32(v);
 }
 
 // A figure of the sales breakdown, in the shortest form that reads back as the value.
@@ -80,11 +123,14 @@ std::string figure(T value) {
     return fmt::format("{}", value);
 }
 
-std::int64_t toInt64(double v) {
+std::int64_t clampedInt64(double v) {
     if (!std::isfinite(v)) return 0;
-    if (v >= 9.2e18) return INT64_MAX;
-    if (v <= -9.2e18) return INT64_MIN;
-    return static_cast<std::int64_t>(v);
+    return v > 0 ? INT64_MAX : INT64_MIN;
+}
+
+inline std::int64_t toInt64(double v) {
+    if (v < 9.2e18 && v > -9.2e18) return static_cast<std::int64_t>(v);
+    return clampedInt64(v);
 }
 
 double regional(const CarTypeDemand& t, int region, double previous) {
@@ -238,7 +284,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
     std::unordered_map<int, double> smoothness;
     std::unordered_map<std::int64_t, CarSalesEntry> cars;
     std::vector<SalesOfferEntry> offers;
-    std::unordered_map<std::int64_t, CityTypeTotals> cityTypeTotals;
+    CityTypeTotalsTable cityTypeTotals;
 
     {
         auto& st = *statement_;
@@ -429,6 +475,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         st.FreeQuery();
 
         // Offers.
+        cityTypeTotals.reset(static_cast<std::int64_t>(cities.size()) * static_cast<std::int64_t>(types.size() + 1));
         offers.reserve(static_cast<size_t>(readInt64("SELECT COUNT(*) FROM CarDistro", 0)));
         // A preview's vehicle without an offer in its city is offered there at the typed price.
         const bool offered = preview && readInt64("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = ? AND City_ID = ?",
@@ -668,11 +715,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             offer.recycledSales = offer.priceFactor >= 0.75 ? recycled : 0;
             offer.cityTypeKey = static_cast<std::int64_t>(branch.cityId) * static_cast<std::int64_t>(types.size() + 1) +
                                 car.typeIndex;
-            auto [totals, fresh] = cityTypeTotals.try_emplace(offer.cityTypeKey, CityTypeTotals{double(offer.score), double(offer.score)});
-            if (!fresh) {
-                totals->second.sum += offer.score;
-                totals->second.max = std::max(totals->second.max, double(offer.score));
-            }
+            cityTypeTotals.add(offer.cityTypeKey, double(offer.score));
             offers.push_back(std::move(offer));
         };
         st.Prepare("SELECT  CarDistro.Car_ID,   CarDistro.SellPrice,   CarDistro.Branch_ID ,  CarDistro.Index_ID,  "
@@ -700,9 +743,9 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             if (o.dumping != 0) {
                 units = 1000000;
             } else {
-                auto totals = cityTypeTotals.find(o.cityTypeKey);
-                if (totals != cityTypeTotals.end() && totals->second.sum > 0) {
-                    double sum = totals->second.sum, max = totals->second.max;
+                const CityTypeTotals* totals = cityTypeTotals.find(o.cityTypeKey);
+                if (totals && totals->sum > 0) {
+                    double sum = totals->sum, max = totals->max;
                     double used = 0;
                     for (const UsedSupply& u : usedSupply[o.typeIndex])
                             if (o.sellPrice / 1.5 <= u.unitCost && u.unitCost <= o.sellPrice * 1.65) used += u.weight;

@@ -123,6 +123,31 @@ TEST_F(ComponentPreferences, StartingSetThenLinearChangesToTheNextKeyYear) {
     EXPECT_NEAR(weight("ValveComponents", "aiPopCostsChange"), 0.01, 1e-9);
 }
 
+// Each component's weights reach every table that has rows of its index, whichever tables
+// those are, and no row of another index.
+TEST_F(ComponentPreferences, AComponentsWeightsReachEveryTableHoldingItsIndex) {
+    for (const char* t : {"ValveComponents", "GearsComponents", "ChassisFrameComponents"})
+        exec(std::string("INSERT INTO ") + t + " (SelectableIndex) VALUES (8)");
+    content("ComponentStartingPopularity.xml", "<StartingPops><year y=\"1900\">" + comp("7", 0.5, 0.2, 0.4, 0.1, 0.6) +
+                                                   comp("8", 0.3, 0.7, 0.2, 0.9, 0.4) + "</year></StartingPops>");
+    gd->currentYear = 1900;
+    gd->computeYearFactors();
+    gd->fillAIComponentSelectionData();
+    struct Case {
+        const char* table;
+        int index;
+        double fuel, luxury;
+    } cases[] = {{"ValveComponents", 8, 0.7, 0.9},        {"GearsComponents", 8, 0.7, 0.9},
+                 {"ChassisFrameComponents", 8, 0.7, 0.9}, {"ValveComponents", 7, 0.2, 0.1},
+                 {"LayoutComponents", 7, 0.2, 0.1},       {"FuelComponents", 7, 0.2, 0.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.index));
+        EXPECT_NEAR(weight(c.table, "aiPopFuel", c.index), c.fuel, 1e-9);
+        EXPECT_NEAR(weight(c.table, "aiPopLuxury", c.index), c.luxury, 1e-9);
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM LayoutComponents WHERE SelectableIndex = 8"), 0);
+}
+
 TEST_F(ComponentPreferences, SameYearLaterKeyCountsAsOneYear) {
     content("ComponentStartingPopularity.xml",
             "<StartingPops><year y=\"1930\">" + comp("7", 0.5, 0.2, 0.4, 0.1, 0.6) + "</year><year y=\"1930\">" +
