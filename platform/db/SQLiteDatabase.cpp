@@ -25,6 +25,18 @@ namespace {
 // cost about 3% of a month end.
 constexpr int kOneThreadOnly = SQLITE_OPEN_NOMUTEX;
 
+// No other thread calls SQLite either, so its process-wide locks (taken around every
+// allocation, the page cache and the memory counters) guard nothing: taking them was about
+// a twentieth of a new game. Set once, before the first connection starts SQLite; where
+// something started it already the setting is refused and SQLite goes on as it is.
+void useSQLiteFromOneThread() {
+    static const bool asked = [] {
+        sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+        return true;
+    }();
+    (void)asked;
+}
+
 std::function<void(const std::string&)>& saveInterrupt() {
     static std::function<void(const std::string&)> hook;
     return hook;
@@ -118,6 +130,7 @@ void SQLiteDatabase::checkWrittenNumber(sqlite3_stmt* statement, double value) c
 SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const char* vfs)
     : random_(std::make_unique<SqlRandom>(std::random_device{}())) {
     if (vfs) VT_DB_THROW("custom VFS is not supported");
+    useSQLiteFromOneThread();
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(fileName.c_str(), &handle, flags | kOneThreadOnly, nullptr);
     if (rc != SQLITE_OK) {

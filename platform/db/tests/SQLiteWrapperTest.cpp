@@ -349,6 +349,31 @@ TEST(SQLiteWrapper, RandomFunctionRepeatsForTheSameSeedAcrossTheMemoryMove) {
     EXPECT_EQ(draw("a.db"), draw("b.db"));
 }
 
+// The game calls SQLite from one thread only, so SQLite is started without its locks; the
+// memory counters the benchmarks read go on counting without them.
+TEST(SQLiteWrapper, SQLiteRunsWithoutLocksAndStillCountsItsMemory) {
+    TempFolder tmp;
+    SQLiteDatabase database(tmp.file("one.db"), OpenReadWrite | OpenCreate);
+    // A plain lock already held is granted again only when locks are no-ops.
+    sqlite3_mutex* lock = sqlite3_mutex_alloc(SQLITE_MUTEX_FAST);
+    ASSERT_NE(lock, nullptr);
+    sqlite3_mutex_enter(lock);
+    const int again = sqlite3_mutex_try(lock);
+    if (again == SQLITE_OK) sqlite3_mutex_leave(lock);
+    sqlite3_mutex_leave(lock);
+    sqlite3_mutex_free(lock);
+    EXPECT_EQ(again, SQLITE_OK);
+
+    database.MoveDatabaseToMemory();
+    const sqlite3_int64 before = sqlite3_memory_used();
+    SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE t (x)");
+    st.SqlStatement("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                    "INSERT INTO t SELECT randomblob(200) FROM n");
+    EXPECT_GT(sqlite3_memory_used(), before + 200 * 2000);
+    EXPECT_GE(sqlite3_memory_highwater(0), sqlite3_memory_used());
+}
+
 // Values held in memory write many rows in one statement; unknown keys, other connections
 // and the time outside the holder's life read NULL, and an inner holder gives way to the outer.
 TEST(SQLiteWrapper, RowValuesAnswerTheirKeysWhileTheyLive) {
