@@ -13,6 +13,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "db/EachRow.h"
 #include "db/RowValues.h"
 #include "db/RunWriteVfs.h"
 #include "db/SQLiteException.h"
@@ -229,6 +230,7 @@ void SQLiteDatabase::clearStatements() {
 void SQLiteDatabase::installFunctions(sqlite3* handle) {
     sqlite3_create_function(handle, "random", 0, SQLITE_UTF8, random_.get(), randomFunction, nullptr, nullptr);
     installRowValues(handle);
+    installEachRow(handle);
 }
 
 // A month of the game of 2020 runs as fast with its pages held up to this bound as with all

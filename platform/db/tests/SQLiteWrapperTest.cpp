@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 
+#include "db/EachRow.h"
 #include "db/Query.h"
 #include "db/RowValues.h"
 #include "db/SQLiteDatabase.h"
@@ -372,6 +373,53 @@ TEST(SQLiteWrapper, SQLiteRunsWithoutLocksAndStillCountsItsMemory) {
                     "INSERT INTO t SELECT randomblob(200) FROM n");
     EXPECT_GT(sqlite3_memory_used(), before + 200 * 2000);
     EXPECT_GE(sqlite3_memory_highwater(0), sqlite3_memory_used());
+}
+
+// Rows handed over during the scan read as a Query reads them, in the order the same query
+// yields them; a query asking for an order is refused, since an aggregate's rows are not
+// ordered; a reader's exception comes back whole and leaves the connection usable; outside
+// eachRow, or on another connection, the function fails instead of reading.
+TEST(SQLiteWrapper, EachRowHandsOverEveryRowAsAQueryReadsIt) {
+    TempFolder tmp;
+    SQLiteDatabase database(tmp.file("each.db"), OpenReadWrite | OpenCreate);
+    SQLiteDatabase other(tmp.file("other.db"), OpenReadWrite | OpenCreate);
+    db::run(database, "CREATE TABLE T (id INTEGER PRIMARY KEY, a, b)");
+    db::run(database, "INSERT INTO T VALUES (5, 7, NULL), (2, 2.75, -3.5), (9, '12', 4294967297), (4, 1, 1)");
+    const std::string sql = "SELECT each_row(id, a, b) FROM T WHERE id != ?";
+    std::string fed, read;
+    db::eachRow(database, sql, {4}, [&](const db::RowNumbers& row) {
+        EXPECT_EQ(row.size(), 3);
+        fed += std::to_string(row.int64(0)) + ":" + std::to_string(row.integer(1)) + ":" + std::to_string(row.int64(2)) +
+               ":" + std::to_string(row.integer(2)) + ":" + std::to_string(row.int64(3)) + " ";
+    });
+    for (db::Query q(database, "SELECT id, a, b FROM T WHERE id != ?", {4}); q.next();)
+        read += std::to_string(q.int64(0)) + ":" + std::to_string(q.integer(1)) + ":" + std::to_string(q.int64(2)) +
+                ":" + std::to_string(q.integer(2)) + ":0 ";
+    EXPECT_EQ(fed, "2:2:-3:-3:0 5:7:0:0:0 9:12:4294967297:1:0 ");
+    EXPECT_EQ(fed, read);
+    EXPECT_THROW(db::eachRow(database, "SELECT each_row(id) FROM T order  by a", {}, [](const db::RowNumbers&) {}),
+                 SQLiteException);
+
+    int rows = 0;
+    db::eachRow(database, "SELECT each_row(id) FROM T WHERE id > 100", {}, [&](const db::RowNumbers&) { ++rows; });
+    EXPECT_EQ(rows, 0);
+
+    struct Stop {};
+    rows = 0;
+    EXPECT_THROW(db::eachRow(database, "SELECT each_row(id) FROM T", {},
+                             [&](const db::RowNumbers&) {
+                                 if (++rows == 2) throw Stop{};
+                             }),
+                 Stop);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(db::readInt64(database, "SELECT COUNT(*) FROM T", {}), 4);
+
+    EXPECT_THROW(db::readInt64(database, "SELECT each_row(id) FROM T", {}), SQLiteException);
+    db::run(other, "CREATE TABLE U (x)");
+    db::run(other, "INSERT INTO U VALUES (1)");
+    EXPECT_THROW(db::eachRow(database, "SELECT each_row(id) FROM T", {},
+                             [&](const db::RowNumbers&) { db::readInt64(other, "SELECT each_row(x) FROM U", {}); }),
+                 SQLiteException);
 }
 
 // Values held in memory write many rows in one statement; unknown keys, other connections
