@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "db/EachRow.h"
 #include "data/core/GameData.h"
 #include "data/market/DemandCurve.h"
 #include "base/FastPow.h"
@@ -718,12 +719,13 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             cityTypeTotals.add(offer.cityTypeKey, double(offer.score));
             offers.push_back(std::move(offer));
         };
-        st.Prepare("SELECT  CarDistro.Car_ID,   CarDistro.SellPrice,   CarDistro.Branch_ID ,  CarDistro.Index_ID,  "
-                   "CarDistro.RecycledSales   FROM CarDistro  WHERE Company_ID NOT IN (" + excluded + ")  ;");
-        while (st.FetchRow())
-            scoreOffer(st.GetColumnInt64(0), st.GetColumnInt64(1), st.GetColumnInt64(2), st.GetColumnInt(3),
-                       st.GetColumnInt(4));
-        st.FreeQuery();
+        // The offers are scored as SQLite's scan hands them over, in the order it reads them.
+        db::eachRow(*database_,
+                    "SELECT each_row(CarDistro.Car_ID, CarDistro.SellPrice, CarDistro.Branch_ID, CarDistro.Index_ID, "
+                    "CarDistro.RecycledSales) FROM CarDistro WHERE Company_ID NOT IN (" + excluded + ")",
+                    {}, [&](const db::RowNumbers& row) {
+                        scoreOffer(row.int64(0), row.int64(1), row.int64(2), row.integer(3), row.integer(4));
+                    });
         if (preview && !offered && !playerStrikes) {
             // Through the player's branch in the city; without one the vehicle is not offered there.
             const std::int64_t branch = readInt64(
