@@ -159,10 +159,12 @@ constexpr std::size_t kMaxRememberedTexts = 8192;
 sqlite3_stmt* SQLiteDatabase::takeIdleStatement(const std::string& sql) {
     if (!db_) VT_DB_THROW("database is not open");
     auto idle = idle_.find(sql);
-    if (idle == idle_.end()) return nullptr;
+    if (idle == idle_.end() || !idle->second.statement) return nullptr;
+    // The entry stays, marked lent, for the statement to come back to without a new one.
     sqlite3_stmt* statement = idle->second.statement;
+    idle->second.statement = nullptr;
     recent_.erase(idle->second.recent);
-    idle_.erase(idle);
+    --idleCount_;
     return statement;
 }
 
@@ -194,25 +196,26 @@ void SQLiteDatabase::giveBackStatement(const std::string& sql, sqlite3_stmt* sta
         return;
     }
     // One look-up of the text: it is kept unless a statement of it is kept already.
-    auto [kept, fresh] = idle_.try_emplace(sql);
-    if (!fresh) {
+    auto kept = idle_.try_emplace(sql).first;
+    if (kept->second.statement) {
         sqlite3_finalize(statement);
         return;
     }
-    if (idle_.size() > kMaxCachedStatements) {
-        auto oldest = idle_.find(*recent_.back());
-        sqlite3_finalize(oldest->second.statement);
-        idle_.erase(oldest);
-        recent_.pop_back();
-    }
     recent_.push_front(&kept->first);
     kept->second = Idle{statement, recent_.begin()};
+    if (++idleCount_ > kMaxCachedStatements) {
+        auto oldest = idle_.find(*recent_.back());
+        recent_.pop_back();
+        sqlite3_finalize(oldest->second.statement);
+        idle_.erase(oldest);
+        --idleCount_;
+    }
 }
 
 void SQLiteDatabase::giveBackRepeatedStatement(const std::string& sql, sqlite3_stmt* statement) {
     if (!statement) return;
     const std::size_t hash = std::hash<std::string>()(sql);
-    if (givenBackOnce_.count(hash) || idle_.count(sql)) {
+    if (givenBackOnce_.count(hash) || idle_.count(sql) > 0) {
         giveBackStatement(sql, statement);
         return;
     }
@@ -225,6 +228,7 @@ void SQLiteDatabase::clearStatements() {
     for (auto& [sql, idle] : idle_) sqlite3_finalize(idle.statement);
     idle_.clear();
     recent_.clear();
+    idleCount_ = 0;
 }
 
 void SQLiteDatabase::installFunctions(sqlite3* handle) {

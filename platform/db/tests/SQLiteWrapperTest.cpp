@@ -672,6 +672,25 @@ TEST(SQLiteStatement, RepeatedTextsAreKeptOnceSeenTwice) {
 }
 
 // A full cache lets go of the statement given back longest ago, keeping those in use since.
+// A statement lent out is not among the idle ones the cache counts or drops when it fills,
+// and it comes back to its text's place: lent again, not prepared anew.
+TEST(SQLiteQuery, ALentStatementComesBackToItsPlaceWhileTheCacheFills) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    const std::string lentText = "SELECT 'lent' || ?";
+    readInt64(database, lentText, {1});
+    sqlite3_stmt* lent = database.takeStatement(lentText);
+    EXPECT_EQ(database.cachedStatements(), 0u);
+    const int full = static_cast<int>(SQLiteDatabase::kMaxCachedStatements);
+    for (int i = 0; i <= full; ++i) readInt64(database, "SELECT " + std::to_string(i) + " + ?", {1});
+    EXPECT_EQ(database.cachedStatements(), SQLiteDatabase::kMaxCachedStatements);
+    EXPECT_EQ(database.takeIdleStatement("SELECT 0 + ?"), nullptr) << "the least recently used went";
+    database.giveBackStatement(lentText, lent);
+    EXPECT_EQ(database.cachedStatements(), SQLiteDatabase::kMaxCachedStatements);
+    EXPECT_EQ(database.takeIdleStatement("SELECT 1 + ?"), nullptr) << "the lent one came back as the most recent";
+    EXPECT_EQ(database.takeStatement(lentText), lent);
+    database.giveBackStatement(lentText, lent);
+}
+
 TEST(SQLiteQuery, FullCacheDropsTheLeastRecentlyUsed) {
     SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
     auto text = [](int i) { return "SELECT " + std::to_string(i) + " + ?"; };
