@@ -39,14 +39,6 @@ void eachRowFinal(sqlite3_context* context) { sqlite3_result_null(context); }
 
 }  // namespace
 
-std::int64_t RowNumbers::int64(int place) const {
-    return place >= 0 && place < count_ ? sqlite3_value_int64(values_[place]) : 0;
-}
-
-int RowNumbers::integer(int place) const {
-    return place >= 0 && place < count_ ? sqlite3_value_int(values_[place]) : 0;
-}
-
 void eachRow(SQLiteDatabase& database, const std::string& sql, Values values,
              const std::function<void(const RowNumbers&)>& callback) {
     // An aggregate's rows come in the order of the scan, whatever the query asks.

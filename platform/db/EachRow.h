@@ -15,10 +15,9 @@
 #include <functional>
 #include <string>
 
-#include "db/Query.h"
+#include <sqlite3.h>
 
-struct sqlite3;
-struct sqlite3_value;
+#include "db/Query.h"
 
 namespace db {
 
@@ -29,8 +28,11 @@ class RowNumbers {
 public:
     RowNumbers(sqlite3_value** values, int count) : values_(values), count_(count) {}
     int size() const { return count_; }
-    std::int64_t int64(int place) const;
-    int integer(int place) const;
+    // Inline: a scan reads a few values of every one of its rows.
+    std::int64_t int64(int place) const {
+        return place >= 0 && place < count_ ? sqlite3_value_int64(values_[place]) : 0;
+    }
+    int integer(int place) const { return place >= 0 && place < count_ ? sqlite3_value_int(values_[place]) : 0; }
 
 private:
     sqlite3_value** values_;
