@@ -518,9 +518,8 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             auto step = [&](int word, const char* formula, std::vector<std::string> figures, std::string result) {
                 steps->push_back(ScoreStep{word, formula, std::move(figures), std::move(result)});
             };
-            auto label = [&](int word) {
-                if (steps) steps->push_back(ScoreStep{word, "", {}, ""});
-            };
+            // Called only under `if (steps)`, as step is: the month's pass does not call it at all.
+            auto label = [&](int word) { steps->push_back(ScoreStep{word, "", {}, ""}); };
 
             if (city.government < 0) {
                 offer.score = 0;
@@ -614,7 +613,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                     if (steps)
                         step(2084, "{0} * ({1} / ({2} * 35.0))", {before, figure(sm), figure(t.wLuxury)}, score());
                 } else {
-                    label(2085);
+                    if (steps) label(2085);
                 }
                 // The breakdown follows the factors on a shown value of its own.
                 std::int64_t shown = static_cast<std::int64_t>(s);
@@ -623,16 +622,16 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                                     floatToString(static_cast<float>(shown * moraleFactor)));
                     shown = toInt64(shown * moraleFactor);
                 } else {
-                    label(2087);
+                    if (steps) label(2087);
                 }
                 if (speedFactor < 1) {
-                    label(2088);
+                    if (steps) label(2088);
                     if (steps)
                         step(2089, "{0} * ({1} / {2})", {figure(shown), figure(car.topSpeed), figure(speedReference)},
                              floatToString(static_cast<float>(shown * speedFactor)));
                     shown = toInt64(shown * speedFactor);
                 } else {
-                    label(2090);
+                    if (steps) label(2090);
                 }
                 s = static_cast<float>(toInt32(moraleFactor * speedFactor * car.fuelPopularity * s));
                 if (steps) step(2091, "{0} * {1}", {figure(shown), figure(car.fuelPopularity)}, score());
@@ -653,11 +652,11 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 double priceFactor = 1.0;
                 if (car.sellPrice > threshold && car.unitCost != 0) {
                     priceFactor = std::max(0.0, 1 - car.sellPrice / threshold * 0.5);
-                    label(2100);
+                    if (steps) label(2100);
                 }
                 const double valueRatio =
                     car.unitCost == 0 ? 1.0 : car.sellPrice / ((car.rQuality / 5.0 * 3 + 3) * car.unitCost) + 0.9;
-                if (valueRatio > 1.25) label(2101);
+                if (valueRatio > 1.25 && steps) label(2101);
 
                 double wealthRatio = -0.5;
                 if (t.wealthIndex != 0) {
