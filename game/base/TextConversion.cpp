@@ -35,7 +35,8 @@ double sixDecimalValue(double value) {
     // whole number n of millionths, and n / 10^6 is the double the text reads back as.
     const double product = magnitude * 1e6;
     const double error = std::fma(magnitude, 1e6, -product);
-    const double whole = std::floor(product);
+    // product is below 2^53 and positive: its whole part is exact, and cheaper than floor.
+    const double whole = static_cast<double>(static_cast<std::int64_t>(product));
     const double aboveHalf = (product - whole) - 0.5;  // exact: both are multiples of product's last bit
     double n = whole;
     if (aboveHalf > -error || (aboveHalf == -error && std::fmod(whole, 2.0) != 0)) n = whole + 1;
