@@ -484,13 +484,27 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         bool traced = false;
         std::int64_t tracedOffer = -1;
         double previousV = 0;
+        const CarSalesEntry* lastCar = nullptr;
+        std::int64_t lastCarId = 0;
+        const std::vector<double>* lastMarketing = nullptr;
+        double lastSmoothness = 1.0;
         auto scoreOffer = [&](std::int64_t carId, std::int64_t sellPrice, std::int64_t branchId, std::int32_t indexId,
                               std::int32_t recycled) {
-            auto carIt = cars.find(carId);
-            if (carIt == cars.end()) return;
+            // A car's offers mostly follow one another: its entry, its company's marketing and
+            // its engine's smoothness are looked up once per run of them.
+            if (!lastCar || lastCarId != carId) {
+                auto found = cars.find(carId);
+                if (found == cars.end()) return;
+                lastCarId = carId;
+                lastCar = &found->second;
+                auto mk = marketing.find(lastCar->companyId);
+                lastMarketing = mk == marketing.end() ? nullptr : &mk->second;
+                auto smooth = smoothness.find(lastCar->engineId);
+                lastSmoothness = smooth == smoothness.end() ? 1.0 : smooth->second;
+            }
             auto branchIt = branches.find(branchId);
             if (branchIt == branches.end()) return;
-            CarSalesEntry car = carIt->second;
+            CarSalesEntry car = *lastCar;
             const BranchSalesEntry& branch = branchIt->second;
             CityMarketEntry none;
             const CityMarketEntry& city =
@@ -543,10 +557,9 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 car.focusTerm = toInt32(branch.focus * 200 * k.dealerAdjust);
                 car.effectivePrice = toInt64(car.sellPrice - (branch.focus + 1) * 200);
                 if (car.effectivePrice < 1) car.effectivePrice = car.sellPrice;
-                auto mk = marketing.find(car.companyId);
                 double mkt = 0;
-                if (mk != marketing.end() && branch.cityId >= 0 && branch.cityId < static_cast<int>(mk->second.size()))
-                    mkt = std::min(4.5, mk->second[branch.cityId] / 9);
+                if (lastMarketing && branch.cityId >= 0 && branch.cityId < static_cast<int>(lastMarketing->size()))
+                    mkt = std::min(4.5, (*lastMarketing)[branch.cityId] / 9);
                 car.marketing = mkt;
                 int speedReference = std::max(1, static_cast<int>(k.speedBase + k.speedBase * (t.wPerformance - 0.3)));
                 double moraleFactor = car.morale >= 80 ? 1.0 : car.morale * 0.01;
@@ -603,8 +616,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 if (steps) step(2098, " {0} * 5 * {1} ", {figure(car.automatic), figure(k.bonusFactor)}, score());
                 add(25.0 * car.rOverall);
                 if (steps) step(2082, "{0} * 25", {figure(car.rOverall)}, score());
-                auto smooth = smoothness.find(car.engineId);
-                double sm = smooth == smoothness.end() ? 1.0 : smooth->second;
+                double sm = lastSmoothness;
                 if (t.wLuxury * 35 > sm && sm < 35 && t.wLuxury != 0) {
                     if (steps)
                         step(2083, "({0} < ({1} * 35) AND {0} < 35", {figure(sm), figure(t.wLuxury)}, score());
