@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <clocale>
 #include <cstdlib>
 #include <limits>
 
@@ -34,11 +35,37 @@ double sixDecimalValue(double value) {
     // whole number n of millionths, and n / 10^6 is the double the text reads back as.
     const double product = magnitude * 1e6;
     const double error = std::fma(magnitude, 1e6, -product);
-    const double whole = std::floor(product);
+    // product is below 2^53 and positive: its whole part is exact, and cheaper than floor.
+    const double whole = static_cast<double>(static_cast<std::int64_t>(product));
     const double aboveHalf = (product - whole) - 0.5;  // exact: both are multiples of product's last bit
     double n = whole;
     if (aboveHalf > -error || (aboveHalf == -error && std::fmod(whole, 2.0) != 0)) n = whole + 1;
     return std::copysign(n / 1e6, value);
+}
+
+double readDecimal(const char* text, char** end) {
+    // Up to 15 digits make an exact double, and 10^k is exact up to 10^22: their quotient is
+    // the one correctly rounded value of the text, which is what strtod returns.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // The decimal point strtod reads is the locale's; the game keeps the C locale's.
+    const char* point = std::localeconv()->decimal_point;
+    if (point[0] != '.' || point[1] != '\0') return std::strtod(text, end);
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    const bool hex = digits == 1 && mantissa == 0 && (*p == 'x' || *p == 'X');
+    if (*p == '.') {
+        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, ++decimals)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (digits == 0 || digits > 15 || hex || *p == 'e' || *p == 'E') return std::strtod(text, end);
+    if (end) *end = const_cast<char*>(p);
+    const double value = static_cast<double>(mantissa) / kPowers[decimals];
+    return negative ? -value : value;
 }
 
 std::string floatToString(float value) { return doubleToString(static_cast<double>(value)); }

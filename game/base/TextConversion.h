@@ -18,6 +18,11 @@ double sixDecimalValue(double value);
 
 std::string boolToString(bool value);
 
+// std::strtod, value and end alike, for every text: the plain decimals content files are
+// written in ("12", "-0.35") are read without the general routine, which is a tenth of a
+// new game's set-up; any other form goes to std::strtod itself.
+double readDecimal(const char* text, char** end);
+
 // A typed whole number: the text's leading decimal digits (none: 0), at most the largest
 // 64-bit value.
 std::int64_t leadingDigits(const std::string& text);

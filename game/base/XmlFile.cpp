@@ -1,5 +1,7 @@
 #include "base/XmlFile.h"
 
+#include "base/TextConversion.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -49,7 +51,7 @@ std::string attr(const XmlNode* node, const char* name, const std::string& fallb
 
 int toInt(const std::string& text) { return std::atoi(text.c_str()); }
 
-double toReal(const std::string& text) { return std::atof(text.c_str()); }
+double toReal(const std::string& text) { return readDecimal(text.c_str(), nullptr); }
 
 std::string escape(const std::string& text) {
     std::string out;

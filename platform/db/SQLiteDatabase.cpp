@@ -13,6 +13,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "db/EachRow.h"
 #include "db/RowValues.h"
 #include "db/RunWriteVfs.h"
 #include "db/SQLiteException.h"
@@ -24,6 +25,18 @@ namespace {
 // database work on its main thread), so SQLite need not lock it around every call, which
 // cost about 3% of a month end.
 constexpr int kOneThreadOnly = SQLITE_OPEN_NOMUTEX;
+
+// No other thread calls SQLite either, so its process-wide locks (taken around every
+// allocation, the page cache and the memory counters) guard nothing: taking them was about
+// a twentieth of a new game. Set once, before the first connection starts SQLite; where
+// something started it already the setting is refused and SQLite goes on as it is.
+void useSQLiteFromOneThread() {
+    static const bool asked = [] {
+        sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+        return true;
+    }();
+    (void)asked;
+}
 
 std::function<void(const std::string&)>& saveInterrupt() {
     static std::function<void(const std::string&)> hook;
@@ -118,6 +131,7 @@ void SQLiteDatabase::checkWrittenNumber(sqlite3_stmt* statement, double value) c
 SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const char* vfs)
     : random_(std::make_unique<SqlRandom>(std::random_device{}())) {
     if (vfs) VT_DB_THROW("custom VFS is not supported");
+    useSQLiteFromOneThread();
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(fileName.c_str(), &handle, flags | kOneThreadOnly, nullptr);
     if (rc != SQLITE_OK) {
@@ -145,10 +159,12 @@ constexpr std::size_t kMaxRememberedTexts = 8192;
 sqlite3_stmt* SQLiteDatabase::takeIdleStatement(const std::string& sql) {
     if (!db_) VT_DB_THROW("database is not open");
     auto idle = idle_.find(sql);
-    if (idle == idle_.end()) return nullptr;
+    if (idle == idle_.end() || !idle->second.statement) return nullptr;
+    // The entry stays, marked lent, for the statement to come back to without a new one.
     sqlite3_stmt* statement = idle->second.statement;
+    idle->second.statement = nullptr;
     recent_.erase(idle->second.recent);
-    idle_.erase(idle);
+    --idleCount_;
     return statement;
 }
 
@@ -180,25 +196,26 @@ void SQLiteDatabase::giveBackStatement(const std::string& sql, sqlite3_stmt* sta
         return;
     }
     // One look-up of the text: it is kept unless a statement of it is kept already.
-    auto [kept, fresh] = idle_.try_emplace(sql);
-    if (!fresh) {
+    auto kept = idle_.try_emplace(sql).first;
+    if (kept->second.statement) {
         sqlite3_finalize(statement);
         return;
     }
-    if (idle_.size() > kMaxCachedStatements) {
-        auto oldest = idle_.find(*recent_.back());
-        sqlite3_finalize(oldest->second.statement);
-        idle_.erase(oldest);
-        recent_.pop_back();
-    }
     recent_.push_front(&kept->first);
     kept->second = Idle{statement, recent_.begin()};
+    if (++idleCount_ > kMaxCachedStatements) {
+        auto oldest = idle_.find(*recent_.back());
+        recent_.pop_back();
+        sqlite3_finalize(oldest->second.statement);
+        idle_.erase(oldest);
+        --idleCount_;
+    }
 }
 
 void SQLiteDatabase::giveBackRepeatedStatement(const std::string& sql, sqlite3_stmt* statement) {
     if (!statement) return;
     const std::size_t hash = std::hash<std::string>()(sql);
-    if (givenBackOnce_.count(hash) || idle_.count(sql)) {
+    if (givenBackOnce_.count(hash) || idle_.count(sql) > 0) {
         giveBackStatement(sql, statement);
         return;
     }
@@ -211,11 +228,13 @@ void SQLiteDatabase::clearStatements() {
     for (auto& [sql, idle] : idle_) sqlite3_finalize(idle.statement);
     idle_.clear();
     recent_.clear();
+    idleCount_ = 0;
 }
 
 void SQLiteDatabase::installFunctions(sqlite3* handle) {
     sqlite3_create_function(handle, "random", 0, SQLITE_UTF8, random_.get(), randomFunction, nullptr, nullptr);
     installRowValues(handle);
+    installEachRow(handle);
 }
 
 // A month of the game of 2020 runs as fast with its pages held up to this bound as with all

@@ -98,7 +98,7 @@ public:
     // text comes back a second time, so a text run once takes no place in the cache.
     void giveBackRepeatedStatement(const std::string& sql, sqlite3_stmt* statement);
     // Idle statements kept (for tests).
-    std::size_t cachedStatements() const { return idle_.size(); }
+    std::size_t cachedStatements() const { return idleCount_; }
     // Idle statements kept at most; past it the one given back longest ago goes. A month
     // end runs about a thousand texts (up to three thousand late in a game, most of them
     // with values pasted in, run once); see the README for what the size trades.
@@ -116,14 +116,17 @@ private:
     bool inMemory_ = false;
     double writtenLimit_ = std::numeric_limits<double>::infinity();
     std::unique_ptr<SqlRandom> random_;
-    // Idle statements by text, and their texts from the most to the least recently given back
-    // (the list points at the map's own keys, which stay in place while their entries live).
+    // Statements by text, and the texts of the idle ones from the most to the least recently
+    // given back (the list points at the map's own keys, which stay in place while their
+    // entries live). A text's entry stays while its statement is lent (statement null), so
+    // lending and giving back neither free nor copy the text.
     struct Idle {
         sqlite3_stmt* statement = nullptr;
         std::list<const std::string*>::iterator recent;
     };
     std::unordered_map<std::string, Idle> idle_;
     std::list<const std::string*> recent_;
+    std::size_t idleCount_ = 0;
     std::unordered_set<std::size_t> givenBackOnce_;  // hashes of texts given back once
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -96,5 +97,35 @@ TEST(TextConversion, SixDecimalValueIsTheTextsValue) {
         EXPECT_EQ(sixDecimalValue(v), viaText(v)) << doubleToString(v);
         EXPECT_EQ(sixDecimalValue(half), viaText(half)) << doubleToString(half);
         if (HasFailure()) break;
+    }
+}
+
+// readDecimal is strtod for every text: the same value (to the bit and sign) and the same end,
+// whether its own reading takes the text or strtod does.
+TEST(TextConversion, ReadDecimalIsStrtodForEveryText) {
+    auto same = [](const std::string& text) {
+        char* wantEnd = nullptr;
+        char* gotEnd = nullptr;
+        const double want = std::strtod(text.c_str(), &wantEnd);
+        const double got = readDecimal(text.c_str(), &gotEnd);
+        EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << '"' << text << "\" reads " << got << ", not " << want;
+        EXPECT_EQ(gotEnd - text.c_str(), wantEnd - text.c_str()) << '"' << text << '"';
+    };
+    for (const char* text : {"0", "12", "-0", "-0.0", "+3", "0.1", "-0.35", "123.456", "5.", ".5", "+.5", "-.25", ".",
+                             "-", "+", "", " 7", "\t-2.5", "12abc", "1.5.2", "0.000001", "999999999999999",
+                             "9999999999999999", "1234567890.12345", "1234567890.123456", "0.0000000000000000000001",
+                             "00000000000000012", "1e5", "2.5E-3", "1e", "7e+", "0x1A", "0X1p3", "-0x10", "00x10",
+                             "inf", "-INF", "nan", "1,5", "0.30000000000000004", "9007199254740993"})
+        same(text);
+    // Decimals of every length the content files write, and their neighbours' halves.
+    std::mt19937_64 draw(11);
+    for (int i = 0; i < 20000 && !HasFailure(); ++i) {
+        std::string text = draw() % 2 ? "-" : "";
+        const int whole = static_cast<int>(draw() % 10), decimals = static_cast<int>(draw() % 12);
+        for (int d = 0; d < whole; ++d) text += static_cast<char>('0' + draw() % 10);
+        if (decimals > 0 || draw() % 2) text += '.';
+        for (int d = 0; d < decimals; ++d) text += static_cast<char>('0' + draw() % 10);
+        same(text);
+        same(text + "5");
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextConversion.h"
 #include "base/XmlFile.h"
 
 namespace content {
@@ -24,14 +25,14 @@ inline std::string mapped(std::string text) {
 
 // The value of a text's leading decimal number after white space; 0 when there is none.
 inline int intOf(const std::string& text) { return std::atoi(text.c_str()); }
-inline double realOf(const std::string& text) { return std::atof(text.c_str()); }
+inline double realOf(const std::string& text) { return readDecimal(text.c_str(), nullptr); }
 
 // A value that must be a number: the whole text, blanks around it allowed, is a finite
 // real (or a whole number that fits 64 bits). Null and empty texts are none.
 inline bool finiteNumber(const char* text, double& out) {
     if (!text) return false;
     char* end = nullptr;
-    out = std::strtod(text, &end);
+    out = readDecimal(text, &end);
     if (end == text) return false;
     while (*end == ' ' || *end == '\t') ++end;
     return *end == '\0' && std::isfinite(out);
@@ -84,7 +85,7 @@ inline int leadingWholeWithin(const std::string& text, int low, int high, const 
 }
 // leadingRealWithin: the leading decimal number, as realOf reads it.
 inline double leadingRealWithin(const std::string& text, double low, double high, const std::string& where) {
-    const double v = std::strtod(text.c_str(), nullptr);
+    const double v = readDecimal(text.c_str(), nullptr);
     if (!std::isfinite(v) || v < low || v > high)
         throw std::runtime_error(where + " is \"" + text + "\", not a number from " + shortNumber(low) + " to " +
                                  shortNumber(high));

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "db/EachRow.h"
 #include "data/core/GameData.h"
 #include "data/market/DemandCurve.h"
 #include "base/FastPow.h"
@@ -483,13 +484,27 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         bool traced = false;
         std::int64_t tracedOffer = -1;
         double previousV = 0;
+        const CarSalesEntry* lastCar = nullptr;
+        std::int64_t lastCarId = 0;
+        const std::vector<double>* lastMarketing = nullptr;
+        double lastSmoothness = 1.0;
         auto scoreOffer = [&](std::int64_t carId, std::int64_t sellPrice, std::int64_t branchId, std::int32_t indexId,
                               std::int32_t recycled) {
-            auto carIt = cars.find(carId);
-            if (carIt == cars.end()) return;
+            // A car's offers mostly follow one another: its entry, its company's marketing and
+            // its engine's smoothness are looked up once per run of them.
+            if (!lastCar || lastCarId != carId) {
+                auto found = cars.find(carId);
+                if (found == cars.end()) return;
+                lastCarId = carId;
+                lastCar = &found->second;
+                auto mk = marketing.find(lastCar->companyId);
+                lastMarketing = mk == marketing.end() ? nullptr : &mk->second;
+                auto smooth = smoothness.find(lastCar->engineId);
+                lastSmoothness = smooth == smoothness.end() ? 1.0 : smooth->second;
+            }
             auto branchIt = branches.find(branchId);
             if (branchIt == branches.end()) return;
-            CarSalesEntry car = carIt->second;
+            CarSalesEntry car = *lastCar;
             const BranchSalesEntry& branch = branchIt->second;
             CityMarketEntry none;
             const CityMarketEntry& city =
@@ -517,9 +532,8 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             auto step = [&](int word, const char* formula, std::vector<std::string> figures, std::string result) {
                 steps->push_back(ScoreStep{word, formula, std::move(figures), std::move(result)});
             };
-            auto label = [&](int word) {
-                if (steps) steps->push_back(ScoreStep{word, "", {}, ""});
-            };
+            // Called only under `if (steps)`, as step is: the month's pass does not call it at all.
+            auto label = [&](int word) { steps->push_back(ScoreStep{word, "", {}, ""}); };
 
             if (city.government < 0) {
                 offer.score = 0;
@@ -543,10 +557,9 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 car.focusTerm = toInt32(branch.focus * 200 * k.dealerAdjust);
                 car.effectivePrice = toInt64(car.sellPrice - (branch.focus + 1) * 200);
                 if (car.effectivePrice < 1) car.effectivePrice = car.sellPrice;
-                auto mk = marketing.find(car.companyId);
                 double mkt = 0;
-                if (mk != marketing.end() && branch.cityId >= 0 && branch.cityId < static_cast<int>(mk->second.size()))
-                    mkt = std::min(4.5, mk->second[branch.cityId] / 9);
+                if (lastMarketing && branch.cityId >= 0 && branch.cityId < static_cast<int>(lastMarketing->size()))
+                    mkt = std::min(4.5, (*lastMarketing)[branch.cityId] / 9);
                 car.marketing = mkt;
                 int speedReference = std::max(1, static_cast<int>(k.speedBase + k.speedBase * (t.wPerformance - 0.3)));
                 double moraleFactor = car.morale >= 80 ? 1.0 : car.morale * 0.01;
@@ -603,8 +616,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 if (steps) step(2098, " {0} * 5 * {1} ", {figure(car.automatic), figure(k.bonusFactor)}, score());
                 add(25.0 * car.rOverall);
                 if (steps) step(2082, "{0} * 25", {figure(car.rOverall)}, score());
-                auto smooth = smoothness.find(car.engineId);
-                double sm = smooth == smoothness.end() ? 1.0 : smooth->second;
+                double sm = lastSmoothness;
                 if (t.wLuxury * 35 > sm && sm < 35 && t.wLuxury != 0) {
                     if (steps)
                         step(2083, "({0} < ({1} * 35) AND {0} < 35", {figure(sm), figure(t.wLuxury)}, score());
@@ -613,7 +625,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                     if (steps)
                         step(2084, "{0} * ({1} / ({2} * 35.0))", {before, figure(sm), figure(t.wLuxury)}, score());
                 } else {
-                    label(2085);
+                    if (steps) label(2085);
                 }
                 // The breakdown follows the factors on a shown value of its own.
                 std::int64_t shown = static_cast<std::int64_t>(s);
@@ -622,16 +634,16 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                                     floatToString(static_cast<float>(shown * moraleFactor)));
                     shown = toInt64(shown * moraleFactor);
                 } else {
-                    label(2087);
+                    if (steps) label(2087);
                 }
                 if (speedFactor < 1) {
-                    label(2088);
+                    if (steps) label(2088);
                     if (steps)
                         step(2089, "{0} * ({1} / {2})", {figure(shown), figure(car.topSpeed), figure(speedReference)},
                              floatToString(static_cast<float>(shown * speedFactor)));
                     shown = toInt64(shown * speedFactor);
                 } else {
-                    label(2090);
+                    if (steps) label(2090);
                 }
                 s = static_cast<float>(toInt32(moraleFactor * speedFactor * car.fuelPopularity * s));
                 if (steps) step(2091, "{0} * {1}", {figure(shown), figure(car.fuelPopularity)}, score());
@@ -652,11 +664,11 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 double priceFactor = 1.0;
                 if (car.sellPrice > threshold && car.unitCost != 0) {
                     priceFactor = std::max(0.0, 1 - car.sellPrice / threshold * 0.5);
-                    label(2100);
+                    if (steps) label(2100);
                 }
                 const double valueRatio =
                     car.unitCost == 0 ? 1.0 : car.sellPrice / ((car.rQuality / 5.0 * 3 + 3) * car.unitCost) + 0.9;
-                if (valueRatio > 1.25) label(2101);
+                if (valueRatio > 1.25 && steps) label(2101);
 
                 double wealthRatio = -0.5;
                 if (t.wealthIndex != 0) {
@@ -718,12 +730,13 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             cityTypeTotals.add(offer.cityTypeKey, double(offer.score));
             offers.push_back(std::move(offer));
         };
-        st.Prepare("SELECT  CarDistro.Car_ID,   CarDistro.SellPrice,   CarDistro.Branch_ID ,  CarDistro.Index_ID,  "
-                   "CarDistro.RecycledSales   FROM CarDistro  WHERE Company_ID NOT IN (" + excluded + ")  ;");
-        while (st.FetchRow())
-            scoreOffer(st.GetColumnInt64(0), st.GetColumnInt64(1), st.GetColumnInt64(2), st.GetColumnInt(3),
-                       st.GetColumnInt(4));
-        st.FreeQuery();
+        // The offers are scored as SQLite's scan hands them over, in the order it reads them.
+        db::eachRow(*database_,
+                    "SELECT each_row(CarDistro.Car_ID, CarDistro.SellPrice, CarDistro.Branch_ID, CarDistro.Index_ID, "
+                    "CarDistro.RecycledSales) FROM CarDistro WHERE Company_ID NOT IN (" + excluded + ")",
+                    {}, [&](const db::RowNumbers& row) {
+                        scoreOffer(row.int64(0), row.int64(1), row.int64(2), row.integer(3), row.integer(4));
+                    });
         if (preview && !offered && !playerStrikes) {
             // Through the player's branch in the city; without one the vehicle is not offered there.
             const std::int64_t branch = readInt64(

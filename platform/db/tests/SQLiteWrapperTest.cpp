@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 
+#include "db/EachRow.h"
 #include "db/Query.h"
 #include "db/RowValues.h"
 #include "db/SQLiteDatabase.h"
@@ -349,6 +350,78 @@ TEST(SQLiteWrapper, RandomFunctionRepeatsForTheSameSeedAcrossTheMemoryMove) {
     EXPECT_EQ(draw("a.db"), draw("b.db"));
 }
 
+// The game calls SQLite from one thread only, so SQLite is started without its locks; the
+// memory counters the benchmarks read go on counting without them.
+TEST(SQLiteWrapper, SQLiteRunsWithoutLocksAndStillCountsItsMemory) {
+    TempFolder tmp;
+    SQLiteDatabase database(tmp.file("one.db"), OpenReadWrite | OpenCreate);
+    // A plain lock already held is granted again only when locks are no-ops.
+    sqlite3_mutex* lock = sqlite3_mutex_alloc(SQLITE_MUTEX_FAST);
+    ASSERT_NE(lock, nullptr);
+    sqlite3_mutex_enter(lock);
+    const int again = sqlite3_mutex_try(lock);
+    if (again == SQLITE_OK) sqlite3_mutex_leave(lock);
+    sqlite3_mutex_leave(lock);
+    sqlite3_mutex_free(lock);
+    EXPECT_EQ(again, SQLITE_OK);
+
+    database.MoveDatabaseToMemory();
+    const sqlite3_int64 before = sqlite3_memory_used();
+    SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE t (x)");
+    st.SqlStatement("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                    "INSERT INTO t SELECT randomblob(200) FROM n");
+    EXPECT_GT(sqlite3_memory_used(), before + 200 * 2000);
+    EXPECT_GE(sqlite3_memory_highwater(0), sqlite3_memory_used());
+}
+
+// Rows handed over during the scan read as a Query reads them, in the order the same query
+// yields them; a query asking for an order is refused, since an aggregate's rows are not
+// ordered; a reader's exception comes back whole and leaves the connection usable; outside
+// eachRow, or on another connection, the function fails instead of reading.
+TEST(SQLiteWrapper, EachRowHandsOverEveryRowAsAQueryReadsIt) {
+    TempFolder tmp;
+    SQLiteDatabase database(tmp.file("each.db"), OpenReadWrite | OpenCreate);
+    SQLiteDatabase other(tmp.file("other.db"), OpenReadWrite | OpenCreate);
+    db::run(database, "CREATE TABLE T (id INTEGER PRIMARY KEY, a, b)");
+    db::run(database, "INSERT INTO T VALUES (5, 7, NULL), (2, 2.75, -3.5), (9, '12', 4294967297), (4, 1, 1)");
+    const std::string sql = "SELECT each_row(id, a, b) FROM T WHERE id != ?";
+    std::string fed, read;
+    db::eachRow(database, sql, {4}, [&](const db::RowNumbers& row) {
+        EXPECT_EQ(row.size(), 3);
+        fed += std::to_string(row.int64(0)) + ":" + std::to_string(row.integer(1)) + ":" + std::to_string(row.int64(2)) +
+               ":" + std::to_string(row.integer(2)) + ":" + std::to_string(row.int64(3)) + " ";
+    });
+    for (db::Query q(database, "SELECT id, a, b FROM T WHERE id != ?", {4}); q.next();)
+        read += std::to_string(q.int64(0)) + ":" + std::to_string(q.integer(1)) + ":" + std::to_string(q.int64(2)) +
+                ":" + std::to_string(q.integer(2)) + ":0 ";
+    EXPECT_EQ(fed, "2:2:-3:-3:0 5:7:0:0:0 9:12:4294967297:1:0 ");
+    EXPECT_EQ(fed, read);
+    EXPECT_THROW(db::eachRow(database, "SELECT each_row(id) FROM T order  by a", {}, [](const db::RowNumbers&) {}),
+                 SQLiteException);
+
+    int rows = 0;
+    db::eachRow(database, "SELECT each_row(id) FROM T WHERE id > 100", {}, [&](const db::RowNumbers&) { ++rows; });
+    EXPECT_EQ(rows, 0);
+
+    struct Stop {};
+    rows = 0;
+    EXPECT_THROW(db::eachRow(database, "SELECT each_row(id) FROM T", {},
+                             [&](const db::RowNumbers&) {
+                                 if (++rows == 2) throw Stop{};
+                             }),
+                 Stop);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(db::readInt64(database, "SELECT COUNT(*) FROM T", {}), 4);
+
+    EXPECT_THROW(db::readInt64(database, "SELECT each_row(id) FROM T", {}), SQLiteException);
+    db::run(other, "CREATE TABLE U (x)");
+    db::run(other, "INSERT INTO U VALUES (1)");
+    EXPECT_THROW(db::eachRow(database, "SELECT each_row(id) FROM T", {},
+                             [&](const db::RowNumbers&) { db::readInt64(other, "SELECT each_row(x) FROM U", {}); }),
+                 SQLiteException);
+}
+
 // Values held in memory write many rows in one statement; unknown keys, other connections
 // and the time outside the holder's life read NULL, and an inner holder gives way to the outer.
 TEST(SQLiteWrapper, RowValuesAnswerTheirKeysWhileTheyLive) {
@@ -599,6 +672,25 @@ TEST(SQLiteStatement, RepeatedTextsAreKeptOnceSeenTwice) {
 }
 
 // A full cache lets go of the statement given back longest ago, keeping those in use since.
+// A statement lent out is not among the idle ones the cache counts or drops when it fills,
+// and it comes back to its text's place: lent again, not prepared anew.
+TEST(SQLiteQuery, ALentStatementComesBackToItsPlaceWhileTheCacheFills) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    const std::string lentText = "SELECT 'lent' || ?";
+    readInt64(database, lentText, {1});
+    sqlite3_stmt* lent = database.takeStatement(lentText);
+    EXPECT_EQ(database.cachedStatements(), 0u);
+    const int full = static_cast<int>(SQLiteDatabase::kMaxCachedStatements);
+    for (int i = 0; i <= full; ++i) readInt64(database, "SELECT " + std::to_string(i) + " + ?", {1});
+    EXPECT_EQ(database.cachedStatements(), SQLiteDatabase::kMaxCachedStatements);
+    EXPECT_EQ(database.takeIdleStatement("SELECT 0 + ?"), nullptr) << "the least recently used went";
+    database.giveBackStatement(lentText, lent);
+    EXPECT_EQ(database.cachedStatements(), SQLiteDatabase::kMaxCachedStatements);
+    EXPECT_EQ(database.takeIdleStatement("SELECT 1 + ?"), nullptr) << "the lent one came back as the most recent";
+    EXPECT_EQ(database.takeStatement(lentText), lent);
+    database.giveBackStatement(lentText, lent);
+}
+
 TEST(SQLiteQuery, FullCacheDropsTheLeastRecentlyUsed) {
     SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
     auto text = [](int i) { return "SELECT " + std::to_string(i) + " + ?"; };
