@@ -147,6 +147,37 @@ TEST_F(Shipping, ADisruptedMonthBuildsAShareOfThePlan) {
     EXPECT_EQ(gd->random().nextInt(), copy.nextInt()) << "one draw";
 }
 
+// Each way of setting a line writes the row's figures as given, the speed a real: a new row
+// (its build and wage), fewer lines and more lines, in a batch (the build written) and alone
+// (the build kept).
+TEST_F(Shipping, ProductionSettingsWriteTheRowsFigures) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, MaxCarsInProduction) VALUES (3, 1, 1, 70, 9)");
+    gd->autoHire = gd->autoWage = false;
+    auto row = [&] {
+        return value("SELECT Lines || '/' || quote(Speed) || '/' || Max_Employees || '/' || Current_Employees || '/' || "
+                     "MaxMonth_Build || '/' || CurrentMonth_Build || '/' || Wages || '/' || Unit_Cost FROM CarManufactor "
+                     "WHERE Factory_ID = 3 AND Car_ID = 4");
+    };
+    struct Case {
+        const char* what;
+        int staff, maxStaff, build, maxBuild, lines;
+        float speed;
+        bool batch;
+        const char* expected;
+    } cases[] = {
+        {"a new row", 6, 8, 50, 60, 2, 0.5f, true, "2/0.5/8/6/60/50/12/300"},
+        {"fewer lines in a batch", 0, 7, 40, 45, 1, 1.0f, true, "1/1.0/7/6/45/40/12/300"},
+        {"fewer lines alone", 0, 5, 99, 30, 1, 0.75f, false, "1/0.75/5/6/30/40/12/300"},
+        {"more lines alone", 0, 9, 99, 70, 3, 0.25f, false, "3/0.25/9/5/70/40/12/300"},
+        {"more lines in a batch", 0, 11, 80, 90, 4, 1.0f, true, "4/1.0/11/9/90/80/12/300"},
+    };
+    for (const Case& c : cases) {
+        gd->setFactoryCarProduction(1, 1, 3, 4, 1, 1, 1, 5, c.staff, c.maxStaff, c.build, c.maxBuild, 300, 12, 0, c.lines,
+                                    c.speed, c.batch);
+        EXPECT_EQ(row(), c.expected) << c.what;
+    }
+}
+
 // The production settings at their bounds, in a factory without a FactoryInfo row (morale 100)
 // and with the headquarters under a government of 0 (surplus staff still move to the pool).
 TEST_F(Shipping, ProductionSettingsAtTheirBounds) {
