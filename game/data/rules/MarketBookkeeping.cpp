@@ -265,6 +265,28 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
     // makeExpenditures would roll it (kept as last month's, the month's set to 0, when the
     // month's is above 0 or last month's is not 0), from the cost this pass leaves. Last
     // month's is asked first: mostly it is not 0, and SQL then skips the month's lookups.
+    if (rolling) {
+        // The rivals' offers and the others by statements of their own, so that no column of
+        // the tens of thousands of rivals' rows asks whose offer it is: every rival's offer is
+        // rolled and written, the others (the player's, found through the company's index;
+        // the schema allows no NULL company, which is still written as the player's) only
+        // where their recycled sales change.
+        const std::string rivalRoll = "(Transport_LASTTURN_Cost != 0 OR " + transport + " > 0)";
+        run("UPDATE CarDistro SET sold_location_lastmonth = Sold_This_Month, Possible_Sales = IFNULL(row_value(Index_ID, "
+            "0), 0), Sold_This_Month = IFNULL(row_value(Index_ID, 1), 0), Transport_Cost = CASE WHEN " + rivalRoll +
+                " THEN 0 ELSE " + transport + " END, Transport_LASTTURN_Cost = CASE WHEN " + rivalRoll + " THEN " +
+                transport + " ELSE Transport_LASTTURN_Cost END, " + recycledSales +
+                " WHERE Index_ID BETWEEN ? AND ? AND Company_ID != 0",
+            {first, last});
+        for (const char* others : {"Company_ID = 0", "Company_ID IS NULL"})
+            run("UPDATE CarDistro SET Possible_Sales = IFNULL(row_value(Index_ID, 0), Possible_Sales), Sold_This_Month = "
+                "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = " +
+                    transport + ", " + recycledSales + " WHERE Index_ID BETWEEN ? AND ? AND " + others +
+                    " AND row_value(Index_ID, 4) IS NOT NULL",
+                {first, last});
+        transportRolledOffers = std::make_pair(first, last);
+        return;
+    }
     const std::string roll = "Company_ID != 0 AND (Transport_LASTTURN_Cost != 0 OR " + transport + " > 0)";
     run("UPDATE CarDistro SET " + set + "Transport_Cost = CASE WHEN " + roll + " THEN 0 ELSE " + transport +
             " END, Transport_LASTTURN_Cost = CASE WHEN " + roll + " THEN " + transport +

@@ -514,7 +514,7 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
     branch(3, 1, 2);
     offer(1, 1, 3, 2, 2, 3000);   // before the span: rolled by a range of its own
     offer(2, 1, 3, 2, 2, 3000);   // served
-    offer(3, 0, 1, 2, 1, 3000);   // the player's, inside the span
+    offer(3, 0, 1, 2, 1, 3000);   // the player's, inside the span, its recycled sales stale
     offer(4, 1, 3, 2, 2, 3000);   // wants nothing: no result, rolled by the pass
     offer(5, 1, 3, 2, 3, 3000);   // no stock: a result, nothing delivered
     offer(6, -1, 3, 2, 2, 3000);  // of no company, in the span
@@ -522,7 +522,7 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
     offer(3000, 1, 3, 2, 2, 3000);  // served, far from the others: results found by id, not by place
     offer(4000, 1, 3, 2, 2, 3000);  // past the span
     line(1, 1, 5, 1, 2, 5);
-    sql("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = 0, sold_location_lastmonth = Index_ID * 10, "
+    sql("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = (Index_ID = 3) * 5, sold_location_lastmonth = Index_ID * 10, "
         "Sold_This_Month = CASE Index_ID WHEN 4 THEN NULL WHEN 7 THEN 2.5 ELSE Index_ID END, Possible_Sales = "
         "CASE Index_ID WHEN 5 THEN 0 ELSE 100 + Index_ID END");
     auto dump = [&] {
