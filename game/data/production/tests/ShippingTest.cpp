@@ -579,6 +579,39 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
                                         "3000/3000/1/0", "4000/4000/0/0"}));
 }
 
+// A table of offers whose company may be NULL (the schema's may not) has an offer without a
+// company written as the player's are: its recycled sales by the shipping pass, its month's
+// transport cost rolled over by the expenditures.
+TEST_F(Shipping, AnOfferWithoutACompanyIsWrittenAsThePlayersWhereTheTableAllowsOne) {
+    branch(3, 1, 2);
+    offer(1, 1, 3, 2, 2, 3000);  // served
+    offer(2, 0, 1, 2, 1, 3000);  // to have no company
+    offer(3, 1, 3, 2, 2, 3000);  // wants nothing
+    line(1, 1, 5, 1, 2, 5);
+    const std::string column = "Company_ID INTEGER DEFAULT -1 NOT NULL";
+    std::string create = value("SELECT sql FROM sqlite_master WHERE name = 'CarDistro'");
+    const std::size_t at = create.find(column);
+    ASSERT_NE(at, std::string::npos);
+    create.replace(at, column.size(), "Company_ID INTEGER DEFAULT -1");
+    sql("CREATE TEMP TABLE Kept AS SELECT * FROM CarDistro");
+    sql("DROP TABLE CarDistro");
+    sql(create);
+    sql("INSERT INTO CarDistro SELECT * FROM Kept");
+    sql("UPDATE CarDistro SET CarType = 'Sedan', Sold_This_Month = 0, RecycledSales = 5, Transport_Cost = 40, "
+        "Transport_LASTTURN_Cost = 3, Company_ID = CASE Index_ID WHEN 2 THEN NULL ELSE Company_ID END");
+    gd->moveAndClearSalesInfo(true);
+    gd->rivalOfferSales = {{1, OfferSales{2, 2}}, {3, OfferSales{2, 0}}};
+    gd->shipmentsAwaitRecycledSales = true;
+    gd->aiProcessShipping();
+    gd->shipmentsAwaitRecycledSales = false;
+    gd->transportRollsWithShipments = true;
+    gd->computeRecycledSales();
+    gd->transportRollsWithShipments = false;
+    EXPECT_EQ(value("SELECT quote(RecycledSales) || '/' || Transport_Cost FROM CarDistro WHERE Index_ID = 2"), "0/40");
+    gd->makeExpenditures();
+    EXPECT_EQ(value("SELECT Transport_Cost || '/' || Transport_LASTTURN_Cost FROM CarDistro WHERE Index_ID = 2"), "0/40");
+}
+
 TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
     offer(1, 0, 1, 2, 1, 5000, 500);
     line(1, 0, 1, 1, 1, 4);
