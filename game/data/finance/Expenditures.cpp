@@ -13,6 +13,14 @@
 
 namespace {
 
+// Whether the offers' table lets an offer have no company. The schema's does not; a table
+// that did would have such offers written as the player's, by a statement that reads every
+// offer of the span, which the month otherwise spares.
+bool offersMayLackACompany(GameData& gd) {
+    return gd.readInt64("SELECT COUNT(*) FROM pragma_table_info('CarDistro') WHERE name = 'Company_ID' AND \"notnull\" = 0",
+                        {}, 1) != 0;
+}
+
 // One company's cost lines of the month.
 struct CompanyCosts {
     std::int64_t boughtIn = 0, branchWages = 0, branchRunning = 0, branchCount = 0, staff = 0, lineWages = 0,
@@ -342,8 +350,11 @@ void GameData::makeExpenditures() {
         if (const auto rolled = std::exchange(transportRolledOffers, std::nullopt)) {
             run(rollTransport + "AND Index_ID < ?", {rolled->first});
             run(rollTransport + "AND Index_ID > ?", {rolled->second});
-            run(rollTransport + "AND Index_ID BETWEEN ? AND ? AND (Company_ID = 0 OR Company_ID IS NULL)",
-                {rolled->first, rolled->second});
+            // The others in the span by the company's index: SQL reads every row of the span
+            // for the two cases joined by OR.
+            run(rollTransport + "AND Index_ID BETWEEN ? AND ? AND Company_ID = 0", {rolled->first, rolled->second});
+            if (offersMayLackACompany(*this))
+                run(rollTransport + "AND Index_ID BETWEEN ? AND ? AND Company_ID IS NULL", {rolled->first, rolled->second});
         } else {
             exec(rollTransport);
         }

@@ -5,6 +5,7 @@
 // that company, and the memos and the consistency pass always run.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -58,6 +59,36 @@ void GameData::valueStockPrice() {
         st.FreeQuery();
     });
     std::string splitList, reverseList, delistedList;
+
+    // Every company's income of the last twelve months from one read of the fiscal months
+    // (nothing below writes them), summed as TOTAL sums a company's: its rows in the table's
+    // order, each as a real. A company or an income that is no plain number leaves the sums
+    // to SQL, company by company. Read on first use, inside a company's unit, as its own
+    // statement was.
+    std::map<std::int64_t, double> yearIncome;
+    bool yearIncomeRead = false, yearIncomePlain = true;
+    auto incomeOfYear = [&](std::int64_t id) {
+        if (!yearIncomeRead && yearIncomePlain) {
+            std::map<std::int64_t, double> sums;
+            for (db::Query q = query("SELECT CompanyID, Income, typeof(CompanyID), typeof(Income) FROM "
+                                     "MonthlyFiscalsBreakdown WHERE Year * 12 + Month >= ? ORDER BY rowid",
+                                     {U - 12});
+                 q.next();) {
+                const std::string company = q.text(2), income = q.text(3);
+                if (company != "integer" || (income != "integer" && income != "real" && income != "null")) {
+                    yearIncomePlain = false;
+                    break;
+                }
+                if (income != "null") sums[q.int64(0)] += q.real(1);
+            }
+            if (yearIncomePlain) yearIncome = std::move(sums), yearIncomeRead = true;
+        }
+        if (!yearIncomePlain)
+            return readReal("SELECT TOTAL(Income) FROM MonthlyFiscalsBreakdown WHERE CompanyID = ? AND Year * 12 + Month >= ?",
+                            {id, U - 12}, 0);
+        const auto it = yearIncome.find(id);
+        return it == yearIncome.end() ? 0.0 : it->second;
+    };
 
     for (const auto& [id, listedPrice] : companies) {
         std::string split, reverse, delisted;  // this company's memo lines, kept when its unit commits
@@ -127,9 +158,7 @@ void GameData::valueStockPrice() {
             }
             const float cap = static_cast<float>(N) * P0;
             const float q = cap != 0 ? static_cast<float>(R3) / cap : 0;
-            const auto I12 = static_cast<std::int64_t>(readReal(
-                "SELECT TOTAL(Income) FROM MonthlyFiscalsBreakdown WHERE CompanyID = ? AND Year * 12 + Month >= ?",
-                {id, U - 12}, 0));
+            const auto I12 = static_cast<std::int64_t>(incomeOfYear(id));
             const float ps = I12 != 0 ? cap / static_cast<float>(I12) : 0;
             const float Y = E[1] + e + E[2] + E[3], Z = E[4] + E[5] + E[6] + E[7];
             float a;

@@ -1,5 +1,6 @@
 #pragma once
 // One factory row as the production managers weigh it, and the first factory a clause picks.
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -31,10 +32,21 @@ inline const std::string kFactoryRowSelect =
     "SELECT Factory_ID, City_ID, EfficentcyVAL, SpeedVAL, CarsInProduction, MaxCarsInProduction, ToolYears, "
     "QualityVAL, APMorale FROM FactoryInfo ";
 
-// The first row the clause (what follows "FROM FactoryInfo") picks; id -1 without one.
+// The first row the clause (what follows "FROM FactoryInfo") picks; id -1 without one. The
+// clause picks the factory by its id, so that each of the hundreds of rows it may sort carries
+// two columns rather than all that are read; the one picked is then read by its id. The morale,
+// which no index holds, keeps the search on the rows themselves, so that it walks them (and
+// draws any RANDOM() for them) in the order the whole read would.
 inline FactoryRow firstFactoryRow(GameData& gd, const std::string& clause, db::Values values) {
-    for (db::Query q = gd.query(kFactoryRowSelect + clause, values);
-         q.next();)
+    std::int64_t id = 0;
+    bool picked = false;
+    for (db::Query q = gd.query("SELECT Factory_ID, APMorale FROM FactoryInfo " + clause, values); q.next();) {
+        id = q.int64(0);
+        picked = true;
+        break;
+    }
+    if (!picked) return {};
+    for (db::Query q = gd.query(kFactoryRowSelect + "WHERE Factory_ID = ?", {static_cast<long long>(id)}); q.next();)
         return readFactoryRow(q);
     return {};
 }

@@ -25,51 +25,55 @@ void GameData::setFactoryCarProduction(int company, int cityId, int factoryId, i
                                        int /*morale*/, int lines, float speed, bool batch) {
     std::map<int, int> ledgerBefore = pendingFurloughChanges;
     bool ok = monthStep("setting up a factory mod", [&] {
-        auto& st = *statement_;
-        std::string factory = intToString(factoryId);
+        // Values are bound, so that the statements stay compiled across the month's thousands
+        // of calls; the speed is bound as the text a literal would have been, which the
+        // column's REAL affinity reads as SQL reads the literal.
         int morale = 100;
-        if (company == 0) morale = static_cast<int>(readInt64("SELECT RestoreMoral FROM FactoryInfo WHERE Factory_ID = " + factory, 100));
+        if (company == 0)
+            morale = static_cast<int>(readInt64("SELECT RestoreMoral FROM FactoryInfo WHERE Factory_ID = ?", {factoryId}, 100));
         if (lines < 0) lines = 0;
         std::int64_t index = 0;
         int oldLines = 0;
-        st.Prepare("SELECT Index_ID, Lines FROM CarManufactor WHERE Factory_ID = " + factory +
-                   " AND Car_ID = " + intToString(carId));
-        if (st.FetchRow()) {
-            index = st.GetColumnInt64(0);
-            oldLines = st.GetColumnInt(1);
+        for (db::Query q = query("SELECT Index_ID, Lines FROM CarManufactor WHERE Factory_ID = ? AND Car_ID = ?",
+                                 {factoryId, carId});
+             q.next();) {
+            index = q.int64(0);
+            oldLines = q.integer(1);
+            break;
         }
-        st.FreeQuery();
-        std::string speedText = floatToString(speed);
-        std::string buildColumn = batch ? ", CurrentMonth_Build = " + intToString(currentMonthBuild) : "";
+        const std::string speedText = floatToString(speed);
+        // Without the batch the month's build is left as it is.
+        const std::string buildColumn = batch ? ", CurrentMonth_Build = ?6" : "";
+        auto update = [&](const std::string& sql) {
+            if (batch)
+                run(sql, {lines, speedText, maxEmployees, maxMonthBuild, static_cast<long long>(index), currentMonthBuild});
+            else
+                run(sql, {lines, speedText, maxEmployees, maxMonthBuild, static_cast<long long>(index)});
+        };
         if (index == 0 && maxEmployees > 0) {
-            std::int64_t next = readInt64("SELECT MAX(Index_ID) FROM CarManufactor", 0) + 1;
-            if (unitCost < 1) unitCost = readInt64("SELECT unitcost FROM CarInfo WHERE Car_ID = " + intToString(carId), unitCost);
+            const std::int64_t next = readInt64("SELECT MAX(Index_ID) FROM CarManufactor", {}, 0) + 1;
+            if (unitCost < 1) unitCost = readInt64("SELECT unitcost FROM CarInfo WHERE Car_ID = ?", {carId}, unitCost);
             pendingFurloughChanges[company] -= currentEmployees;
-            exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, "
-                 "Gearbox_ID, Manu_Req, Current_Employees, Max_Employees, CurrentMonth_Build, MaxMonth_Build, "
-                 "Last_YearBuild, Last_MonthBuild, Unit_Cost, Wages, Moral, Reserve, Lines, Speed) VALUES (" +
-                 longLongToString(next) + ", " + intToString(company) + ", " + intToString(cityId) + ", " + factory +
-                 ", " + intToString(carId) + ", " + intToString(chassisId) + ", " + intToString(engineId) + ", " +
-                 intToString(gearboxId) + ", " + intToString(manuReq) + ", " + intToString(currentEmployees) + ", " +
-                 intToString(maxEmployees) + ", " + intToString(currentMonthBuild) + ", " + intToString(maxMonthBuild) +
-                 ", 0, 0, " + longLongToString(unitCost) + ", " + intToString(wages) + ", " + intToString(morale) +
-                 ", 0, " + intToString(lines) + ", " + speedText + ")");
+            run("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, "
+                "Gearbox_ID, Manu_Req, Current_Employees, Max_Employees, CurrentMonth_Build, MaxMonth_Build, "
+                "Last_YearBuild, Last_MonthBuild, Unit_Cost, Wages, Moral, Reserve, Lines, Speed) VALUES (?1, ?2, ?3, ?4, "
+                "?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, 0, 0, ?14, ?15, ?16, 0, ?17, ?18)",
+                {static_cast<long long>(next), company, cityId, factoryId, carId, chassisId, engineId, gearboxId, manuReq,
+                 currentEmployees, maxEmployees, currentMonthBuild, maxMonthBuild, static_cast<long long>(unitCost), wages,
+                 morale, lines, speedText});
         } else if (lines < 1 || maxEmployees < 1) {
             removeCarFactoryManufactor(company, factoryId, index);
             return;
         } else if (lines - oldLines < 1) {
-            exec("UPDATE CarManufactor SET Lines = " + intToString(lines) + ", Speed = " + speedText +
-                 ", Max_Employees = " + intToString(maxEmployees) + ", MaxMonth_Build = " + intToString(maxMonthBuild) +
-                 buildColumn + " WHERE Index_ID = " + longLongToString(index));
+            update("UPDATE CarManufactor SET Lines = ?1, Speed = ?2, Max_Employees = ?3, MaxMonth_Build = ?4" + buildColumn +
+                   " WHERE Index_ID = ?5");
         } else {
             std::int64_t surplus = readInt64("SELECT TOTAL(Current_Employees-Max_Employees) FROM CarManufactor WHERE "
-                                             "Index_ID = " + longLongToString(index), 0);
+                                             "Index_ID = ?", {static_cast<long long>(index)}, 0);
             if (getCityGovernment(getHQIDFromCompanyID(company)) >= 0)
                 pendingFurloughChanges[company] += static_cast<int>(surplus);
-            exec("UPDATE CarManufactor SET Lines = " + intToString(lines) + ", Speed = " + speedText +
-                 ", Max_Employees = " + intToString(maxEmployees) + buildColumn + ", MaxMonth_Build = " +
-                 intToString(maxMonthBuild) + ", Current_Employees = Max_Employees WHERE Index_ID = " +
-                 longLongToString(index));
+            update("UPDATE CarManufactor SET Lines = ?1, Speed = ?2, Max_Employees = ?3" + buildColumn +
+                   ", MaxMonth_Build = ?4, Current_Employees = Max_Employees WHERE Index_ID = ?5");
         }
         setCurrentFactoryLines(factoryId);
         if (company == 0) {

@@ -19,6 +19,38 @@
 
 namespace {
 
+// Sorts records by a 64-bit key, keeping records of one key in their order, eleven bits a pass;
+// a pass whose digits are alike in every record is skipped. A month's tens of thousands of
+// chart rows sort in a few passes, where a comparison sort would compare each some sixteen times.
+template <typename T, typename KeyOf>
+void radixSort(std::vector<T>& items, KeyOf keyOf) {
+    if (items.size() < 2) return;
+    constexpr int kBits = 11;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+    std::uint64_t ones = 0, zeros = ~std::uint64_t{0};
+    for (const T& item : items) {
+        const std::uint64_t k = keyOf(item);
+        ones |= k;
+        zeros &= k;
+    }
+    const std::uint64_t varying = ones & ~zeros;
+    std::vector<T> buffer;
+    std::vector<std::size_t> place(kMask + 1);
+    for (int shift = 0; shift < 64; shift += kBits) {
+        if (((varying >> shift) & kMask) == 0) continue;
+        std::fill(place.begin(), place.end(), 0);
+        for (const T& item : items) ++place[(keyOf(item) >> shift) & kMask];
+        std::size_t at = 0;
+        for (std::size_t& p : place) at += std::exchange(p, at);
+        buffer.resize(items.size());
+        for (T& item : items) buffer[place[(keyOf(item) >> shift) & kMask]++] = std::move(item);
+        items.swap(buffer);
+    }
+}
+
+// A signed number as a key in the same order.
+std::uint64_t orderedKey(std::int64_t value) { return static_cast<std::uint64_t>(value) ^ (std::uint64_t{1} << 63); }
+
 // Where each month's rows lie in the city charts, as runs of nearby rowids, so that the month
 // end reads the rows of twelve months back from their runs rather than scanning the whole
 // table (a table of some 600,000 rows late in a game) for them. The runs may hold more than
@@ -208,8 +240,11 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         ~Copying() { runs.copying = false; }
     } copying(runs);
     std::vector<ChartRowRuns::Run> inserted;
-    std::sort(old.begin(), old.end(),
-              [](const OldRow& a, const OldRow& b) { return std::tie(a.key, a.rowid) < std::tie(b.key, b.rowid); });
+    // By company, vehicle, city and rowid: the last first, each pass keeping the order before it.
+    radixSort(old, [](const OldRow& r) { return orderedKey(r.rowid); });
+    radixSort(old, [](const OldRow& r) { return orderedKey(std::get<2>(r.key)); });
+    radixSort(old, [](const OldRow& r) { return orderedKey(std::get<1>(r.key)); });
+    radixSort(old, [](const OldRow& r) { return orderedKey(std::get<0>(r.key)); });
     std::vector<std::size_t> taken(old.size(), 0);  // rows taken from the run of one key, kept at its first row
     // A row given the month's figures of an offer, and the columns of its key that change to
     // the offer's (1 company, 2 vehicle, 4 city; none for a row of the offer's key).
@@ -318,7 +353,7 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
                              r.moved, static_cast<std::uint32_t>(i)});
         }
         if (packed)
-            std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) { return a.key < b.key; });
+            radixSort(order, [](const Place& p) { return p.key; });
         else
             std::sort(order.begin(), order.end(),
                       [](const Place& a, const Place& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });

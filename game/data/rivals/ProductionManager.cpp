@@ -44,8 +44,8 @@ Factory tracedFactory(GameData& gd, std::string& trace, const std::string& claus
 // A factory of the player for a vehicle: marque factories, model lists, factories already
 // building it below full speed, contented ones, then any with a free line.
 Factory choosePlayerFactory(GameData& gd, int car, int marque, bool hqAtWar, const std::string& hqCountry,
-                            std::string& trace) {
-    const std::string own = std::string("WHERE Company_ID = 0 AND Finish_Turns <= 0") + kNotAtWar;
+                            const std::string& notAtWar, std::string& trace) {
+    const std::string own = "WHERE Company_ID = 0 AND Finish_Turns <= 0" + notAtWar;
     const std::string freeLine = " AND CarsInProduction < MaxCarsInProduction";
     const std::string slow = " AND Factory_ID = (SELECT Factory_ID FROM CarManufactor WHERE Car_ID = ? AND Speed < 1.0 AND "
                              "Company_ID = 0 ORDER BY RANDOM() LIMIT 1)";
@@ -68,7 +68,7 @@ Factory choosePlayerFactory(GameData& gd, int car, int marque, bool hqAtWar, con
             Factory f = firstFactory(gd, homeOrPeace, {hqCountry});
             if (f.id >= 0) return f;
         }
-        Factory f = firstFactory(gd, base + kNotAtWar + " ORDER BY APMarqueLimit DESC LIMIT 1", {});
+        Factory f = firstFactory(gd, base + notAtWar + " ORDER BY APMarqueLimit DESC LIMIT 1", {});
         if (f.id >= 0 || !home) return f;
         return firstFactory(gd, homeOrPeace, {hqCountry});
     }
@@ -182,6 +182,11 @@ void GameData::aiProductionManager() {
         const int hq = getHQIDFromCompanyID(0);
         const bool hqAtWar = getCityGovernment(hq) < 0;
         const std::string hqCountry = hqAtWar ? getCityCountryFromID(hq) : std::string();
+        // With no city at war the war clause leaves out no factory, so the searches go
+        // without it and spare each of their hundreds a read of every city. Nothing in the
+        // run changes a city's government.
+        const std::string notAtWar =
+            readInt64("SELECT EXISTS (SELECT 1 FROM CitiesInfo WHERE City_GOVERN < 0)", {}, 1) != 0 ? kNotAtWar : "";
         RegionProductionInputs regionInputs;
         if (regionRestricted) {
             regionInputs.boughtChassis = boughtChassis;
@@ -230,7 +235,7 @@ void GameData::aiProductionManager() {
             }
             for (int step = 0; remaining > 0 && step < kMaxBalanceSteps; ++step) {
                 const std::string free = "WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction AND APMorale > 30";
-                Factory f = firstFactory(*this, free + kNotAtWar + " ORDER BY MaxCarsInProduction - CarsInProduction DESC LIMIT 1",
+                Factory f = firstFactory(*this, free + notAtWar + " ORDER BY MaxCarsInProduction - CarsInProduction DESC LIMIT 1",
                                          {need.company});
                 if (f.id < 0 && hqAtWar)
                     f = firstFactory(*this, free + " AND (City_ID NOT IN (SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0)"
@@ -341,11 +346,11 @@ void GameData::aiProductionManager() {
                 if (shortfall == 0) break;
                 const int before = v.production;
                 if (shortfall > 0) {
-                    const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry, trace)
+                    const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry, notAtWar, trace)
                                                      : tracedFactory(*this, trace, std::string("WHERE Company_ID = ? AND "
                                                                                        "CarsInProduction < "
                                                                                        "MaxCarsInProduction") +
-                                                                               kNotAtWar +
+                                                                               notAtWar +
                                                                                " ORDER BY MaxCarsInProduction - "
                                                                                "CarsInProduction DESC LIMIT 1",
                                                                     {v.company});

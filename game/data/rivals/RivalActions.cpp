@@ -5,7 +5,10 @@
 // error rolls the whole operation back.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -111,10 +114,29 @@ void GameData::aiKillCar(int company) {
             if (q.int64(1) == 0 || y - q.integer(2) > 5) candidates.push_back(q.integer(0));
         const std::string rebadges = "SELECT RebadgeContractGrantedID FROM CarInfo WHERE RebadgeContractGrantedID > 0 AND "
                                      "(Car_ID = ?1 OR RebadgeBuyerPartID = ?1)";
+        // The rebadge rows, read once (the loop changes none of them): a vehicle that none of
+        // them names has no contract to look up or end, and the two statements that would read
+        // every vehicle for it are left out. A buyer's part that is no whole number or NULL
+        // leaves every vehicle to them.
+        std::vector<std::pair<std::int64_t, std::int64_t>> rebadgeRows;
+        bool rebadgesKnown = true;
+        for (db::Query q = query("SELECT Car_ID, RebadgeBuyerPartID, typeof(RebadgeBuyerPartID) IN ('integer', 'null') "
+                                 "FROM CarInfo WHERE RebadgeContractGrantedID > 0");
+             q.next();) {
+            if (q.int64(2) == 0) rebadgesKnown = false;
+            rebadgeRows.emplace_back(q.int64(0), q.isNull(1) ? std::int64_t{-1} : q.int64(1));
+        }
+        auto mayBeRebadged = [&](int car) {
+            if (!rebadgesKnown) return true;
+            for (const auto& [rebadge, buyerPart] : rebadgeRows)
+                if (rebadge == car || buyerPart == car) return true;
+            return false;
+        };
         bool ended = false;
         for (int car : candidates) {
-            if (readInt64("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1 AND IndexID IN (" + rebadges +
-                              " AND Company_ID = 0)", {car}, 0) > 0)
+            const bool rebadged = mayBeRebadged(car);
+            if (rebadged && readInt64("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1 AND IndexID IN (" + rebadges +
+                                          " AND Company_ID = 0)", {car}, 0) > 0)
                 continue;
             std::int64_t unitCost = 0, stock = 0;
             for (db::Query q = query("SELECT ci.unitcost, CAST(TOTAL(IFNULL(cm.Reserve, 0) + IFNULL(rs.Amount, 0)) AS INTEGER) "
@@ -131,7 +153,8 @@ void GameData::aiKillCar(int company) {
             run("DELETE FROM CarManufactor WHERE Car_ID = ?", {car});
             run("DELETE FROM CarDistro WHERE Car_ID = ?", {car});
             run("DELETE FROM ReserveStorage WHERE CarID = ?", {car});
-            run("UPDATE ContractsGranted SET Active = 0 WHERE IndexID IN (" + rebadges + ") AND CompID != 0", {car});
+            if (rebadged)
+                run("UPDATE ContractsGranted SET Active = 0 WHERE IndexID IN (" + rebadges + ") AND CompID != 0", {car});
             ended = true;
         }
         // Nothing in the loop reads the factories' line counts: one recount after it will do.

@@ -14,6 +14,14 @@
 
 namespace {
 
+// Whether the offers' table lets an offer have no company. The schema's does not; a table
+// that did would have such offers written as the player's, by a statement that reads every
+// offer of the span, which the month otherwise spares.
+bool offersMayLackACompany(GameData& gd) {
+    return gd.readInt64("SELECT COUNT(*) FROM pragma_table_info('CarDistro') WHERE name = 'Company_ID' AND \"notnull\" = 0",
+                        {}, 1) != 0;
+}
+
 // Six decimals, as the share enters the stored value.
 double sixDecimals(double value) { return std::round(value * 1e6) / 1e6; }
 
@@ -265,6 +273,27 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
     // makeExpenditures would roll it (kept as last month's, the month's set to 0, when the
     // month's is above 0 or last month's is not 0), from the cost this pass leaves. Last
     // month's is asked first: mostly it is not 0, and SQL then skips the month's lookups.
+    if (rolling) {
+        // The rivals' offers and the others by statements of their own, so that no column of
+        // the tens of thousands of rivals' rows asks whose offer it is: every rival's offer is
+        // rolled and written, the others (the player's, found through the company's index)
+        // only where their recycled sales change.
+        const std::string rivalRoll = "(Transport_LASTTURN_Cost != 0 OR " + transport + " > 0)";
+        run("UPDATE CarDistro SET sold_location_lastmonth = Sold_This_Month, Possible_Sales = IFNULL(row_value(Index_ID, "
+            "0), 0), Sold_This_Month = IFNULL(row_value(Index_ID, 1), 0), Transport_Cost = CASE WHEN " + rivalRoll +
+                " THEN 0 ELSE " + transport + " END, Transport_LASTTURN_Cost = CASE WHEN " + rivalRoll + " THEN " +
+                transport + " ELSE Transport_LASTTURN_Cost END, " + recycledSales +
+                " WHERE Index_ID BETWEEN ? AND ? AND Company_ID != 0",
+            {first, last});
+        const std::string others =
+            "UPDATE CarDistro SET Possible_Sales = IFNULL(row_value(Index_ID, 0), Possible_Sales), Sold_This_Month = "
+            "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = " +
+            transport + ", " + recycledSales + " WHERE Index_ID BETWEEN ? AND ? AND row_value(Index_ID, 4) IS NOT NULL AND ";
+        run(others + "Company_ID = 0", {first, last});
+        if (offersMayLackACompany(*this)) run(others + "Company_ID IS NULL", {first, last});
+        transportRolledOffers = std::make_pair(first, last);
+        return;
+    }
     const std::string roll = "Company_ID != 0 AND (Transport_LASTTURN_Cost != 0 OR " + transport + " > 0)";
     run("UPDATE CarDistro SET " + set + "Transport_Cost = CASE WHEN " + roll + " THEN 0 ELSE " + transport +
             " END, Transport_LASTTURN_Cost = CASE WHEN " + roll + " THEN " + transport +

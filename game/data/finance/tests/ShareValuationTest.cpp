@@ -473,3 +473,38 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
 }
 
 }  // namespace
+
+// A company's income of the year is the total of its own fiscal months of the last twelve, in
+// the table's order (1e22 + 600,000 - 1e22 comes to 0, not 600,000): each company is valued as it is with
+// that total as its one month. Other companies' months, months before the twelve and a month
+// without income count for nothing; an income stored as text is totalled as SQL totals it (its
+// leading number).
+TEST_F(ShareValuation, TheYearsIncomeIsTheTotalOfTheCompanysLastTwelveMonths) {
+    gd->writeGameInfo("Starting_Year", "1940");
+    gd->currentYear = 1950;
+    listed(1, 10000, 1000, 60);
+    listed(2, 8000, 1000, 40);
+    struct Case {
+        const char* what;
+        const char* months;  // CompanyID, Year, Month, Income
+        const char* totals;  // the same companies' totals as one month each
+    } cases[] = {
+        {"numbers", "(1, 1950, 1, 1e22), (2, 1950, 2, 5000), (1, 1950, 3, 600000), (1, 1949, 6, 700), (1, 1950, 4, -1e22), "
+                    "(2, 1949, 7, 2500.5), (1, 1950, 5, NULL), (2, 1949, 5, 99999)",
+         "(1, 1950, 1, 0.0), (2, 1950, 2, 7500.5)"},
+        {"an income as text", "(1, 1950, 1, 300000), (2, 1950, 2, '900000 units'), (1, 1950, 3, 200000), (2, 1950, 3, 'many')",
+         "(1, 1950, 1, 500000), (2, 1950, 2, 900000)"},
+    };
+    auto prices = [&](const std::string& months) {
+        sql("SAVEPOINT valued");
+        sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES " + months);
+        gd->random().seed(5);
+        gd->valueStockPrice();
+        const std::string out = company(1, "STOCKS_PRICE") + " " + company(2, "STOCKS_PRICE");
+        sql("ROLLBACK TO valued");
+        sql("RELEASE valued");
+        return out;
+    };
+    for (const Case& c : cases) EXPECT_EQ(prices(c.months), prices(c.totals)) << c.what;
+    EXPECT_NE(prices(cases[0].totals), prices("(1, 1950, 1, 600000), (2, 1950, 2, 7500.5)")) << "the total shows in the price";
+}

@@ -147,6 +147,37 @@ TEST_F(Shipping, ADisruptedMonthBuildsAShareOfThePlan) {
     EXPECT_EQ(gd->random().nextInt(), copy.nextInt()) << "one draw";
 }
 
+// Each way of setting a line writes the row's figures as given, the speed a real: a new row
+// (its build and wage), fewer lines and more lines, in a batch (the build written) and alone
+// (the build kept).
+TEST_F(Shipping, ProductionSettingsWriteTheRowsFigures) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, MaxCarsInProduction) VALUES (3, 1, 1, 70, 9)");
+    gd->autoHire = gd->autoWage = false;
+    auto row = [&] {
+        return value("SELECT Lines || '/' || quote(Speed) || '/' || Max_Employees || '/' || Current_Employees || '/' || "
+                     "MaxMonth_Build || '/' || CurrentMonth_Build || '/' || Wages || '/' || Unit_Cost FROM CarManufactor "
+                     "WHERE Factory_ID = 3 AND Car_ID = 4");
+    };
+    struct Case {
+        const char* what;
+        int staff, maxStaff, build, maxBuild, lines;
+        float speed;
+        bool batch;
+        const char* expected;
+    } cases[] = {
+        {"a new row", 6, 8, 50, 60, 2, 0.5f, true, "2/0.5/8/6/60/50/12/300"},
+        {"fewer lines in a batch", 0, 7, 40, 45, 1, 1.0f, true, "1/1.0/7/6/45/40/12/300"},
+        {"fewer lines alone", 0, 5, 99, 30, 1, 0.75f, false, "1/0.75/5/6/30/40/12/300"},
+        {"more lines alone", 0, 9, 99, 70, 3, 0.25f, false, "3/0.25/9/5/70/40/12/300"},
+        {"more lines in a batch", 0, 11, 80, 90, 4, 1.0f, true, "4/1.0/11/9/90/80/12/300"},
+    };
+    for (const Case& c : cases) {
+        gd->setFactoryCarProduction(1, 1, 3, 4, 1, 1, 1, 5, c.staff, c.maxStaff, c.build, c.maxBuild, 300, 12, 0, c.lines,
+                                    c.speed, c.batch);
+        EXPECT_EQ(row(), c.expected) << c.what;
+    }
+}
+
 // The production settings at their bounds, in a factory without a FactoryInfo row (morale 100)
 // and with the headquarters under a government of 0 (surplus staff still move to the pool).
 TEST_F(Shipping, ProductionSettingsAtTheirBounds) {
@@ -483,7 +514,7 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
     branch(3, 1, 2);
     offer(1, 1, 3, 2, 2, 3000);   // before the span: rolled by a range of its own
     offer(2, 1, 3, 2, 2, 3000);   // served
-    offer(3, 0, 1, 2, 1, 3000);   // the player's, inside the span
+    offer(3, 0, 1, 2, 1, 3000);   // the player's, inside the span, its recycled sales stale
     offer(4, 1, 3, 2, 2, 3000);   // wants nothing: no result, rolled by the pass
     offer(5, 1, 3, 2, 3, 3000);   // no stock: a result, nothing delivered
     offer(6, -1, 3, 2, 2, 3000);  // of no company, in the span
@@ -491,7 +522,7 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
     offer(3000, 1, 3, 2, 2, 3000);  // served, far from the others: results found by id, not by place
     offer(4000, 1, 3, 2, 2, 3000);  // past the span
     line(1, 1, 5, 1, 2, 5);
-    sql("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = 0, sold_location_lastmonth = Index_ID * 10, "
+    sql("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = (Index_ID = 3) * 5, sold_location_lastmonth = Index_ID * 10, "
         "Sold_This_Month = CASE Index_ID WHEN 4 THEN NULL WHEN 7 THEN 2.5 ELSE Index_ID END, Possible_Sales = "
         "CASE Index_ID WHEN 5 THEN 0 ELSE 100 + Index_ID END");
     auto dump = [&] {
@@ -546,6 +577,39 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
                      "quote(Possible_Sales) FROM CarDistro ORDER BY Index_ID"),
               (std::vector<std::string>{"1/1/0/0", "2/2/2/0", "3/3/0/0", "4/NULL/0/0", "5/5/0/4", "6/6/0/0", "7/2.5/1/0",
                                         "3000/3000/1/0", "4000/4000/0/0"}));
+}
+
+// A table of offers whose company may be NULL (the schema's may not) has an offer without a
+// company written as the player's are: its recycled sales by the shipping pass, its month's
+// transport cost rolled over by the expenditures.
+TEST_F(Shipping, AnOfferWithoutACompanyIsWrittenAsThePlayersWhereTheTableAllowsOne) {
+    branch(3, 1, 2);
+    offer(1, 1, 3, 2, 2, 3000);  // served
+    offer(2, 0, 1, 2, 1, 3000);  // to have no company
+    offer(3, 1, 3, 2, 2, 3000);  // wants nothing
+    line(1, 1, 5, 1, 2, 5);
+    const std::string column = "Company_ID INTEGER DEFAULT -1 NOT NULL";
+    std::string create = value("SELECT sql FROM sqlite_master WHERE name = 'CarDistro'");
+    const std::size_t at = create.find(column);
+    ASSERT_NE(at, std::string::npos);
+    create.replace(at, column.size(), "Company_ID INTEGER DEFAULT -1");
+    sql("CREATE TEMP TABLE Kept AS SELECT * FROM CarDistro");
+    sql("DROP TABLE CarDistro");
+    sql(create);
+    sql("INSERT INTO CarDistro SELECT * FROM Kept");
+    sql("UPDATE CarDistro SET CarType = 'Sedan', Sold_This_Month = 0, RecycledSales = 5, Transport_Cost = 40, "
+        "Transport_LASTTURN_Cost = 3, Company_ID = CASE Index_ID WHEN 2 THEN NULL ELSE Company_ID END");
+    gd->moveAndClearSalesInfo(true);
+    gd->rivalOfferSales = {{1, OfferSales{2, 2}}, {3, OfferSales{2, 0}}};
+    gd->shipmentsAwaitRecycledSales = true;
+    gd->aiProcessShipping();
+    gd->shipmentsAwaitRecycledSales = false;
+    gd->transportRollsWithShipments = true;
+    gd->computeRecycledSales();
+    gd->transportRollsWithShipments = false;
+    EXPECT_EQ(value("SELECT quote(RecycledSales) || '/' || Transport_Cost FROM CarDistro WHERE Index_ID = 2"), "0/40");
+    gd->makeExpenditures();
+    EXPECT_EQ(value("SELECT Transport_Cost || '/' || Transport_LASTTURN_Cost FROM CarDistro WHERE Index_ID = 2"), "0/40");
 }
 
 TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {

@@ -642,6 +642,10 @@ TEST_F(ReportSetTest, CityChartsHoldTheMonthsOffersAndDropTheKeyTwelveBack) {
     EXPECT_EQ(column("SELECT rowid || '/' || CarID FROM MonthlyAutoBreakdownForCityCharts WHERE rowid <= 17 ORDER BY "
                      "rowid;"),
               (std::vector<std::string>{"10/901", "11/901", "12/901", "13/902", "14/902", "15/905", "17/901"}));
+    // A repeated key pairs off in order: the first of its offers takes the lower rowid.
+    EXPECT_EQ(column("SELECT rowid || '/' || Sales FROM MonthlyAutoBreakdownForCityCharts WHERE rowid IN (11, 12) ORDER BY "
+                     "rowid;"),
+              (std::vector<std::string>{"11/3001", "12/1000"}));
 }
 
 // An old row left without an offer of its own key takes the offer that shares the most of its

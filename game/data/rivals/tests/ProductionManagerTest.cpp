@@ -174,16 +174,23 @@ TEST_F(ProductionManager, ALineInARestrictedCityCountsHalfItsMaximum) {
 }
 
 // A city without government (0) is not at war: the rival's only factory with free lines there (factory 2 in
-// city 2; factory 1 is full) gets the new line. At war (-1) it is passed over and nothing is built.
+// city 2; factory 1 is full) gets the new line. At war (-1) it is passed over and nothing is built; a war
+// in a city without factories (3) passes over no factory.
 TEST_F(ProductionManager, AFactoryInACityWithoutGovernmentIsNotAtWar) {
-    for (auto [government, lines] : {std::pair{0, "2"}, {-1, ""}}) {
+    addCity(3, "Land", 1000000, 4000, 0, 0);
+    const struct {
+        int government, elsewhere;
+        const char* lines;
+    } cases[] = {{0, 1, "2"}, {-1, 1, ""}, {1, -1, "2"}, {0, -1, "2"}, {-1, -1, ""}};
+    for (const auto& c : cases) {
         exec("DELETE FROM CarManufactor");
         exec("UPDATE FactoryInfo SET CarsInProduction = (Factory_ID = 1) * 10");
-        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(government) + " WHERE City_ID = 2");
+        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(c.government) + " WHERE City_ID = 2");
+        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(c.elsewhere) + " WHERE City_ID = 3");
         gd->carSalesTotals[1].units = 150;
         gd->aiProductionManager();
-        EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID), '') FROM CarManufactor WHERE Car_ID = 1"), lines)
-            << "government " << government;
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID), '') FROM CarManufactor WHERE Car_ID = 1"), c.lines)
+            << "government " << c.government << ", elsewhere " << c.elsewhere;
     }
 }
 

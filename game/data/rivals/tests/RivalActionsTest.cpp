@@ -91,9 +91,14 @@ TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Reserve) VALUES (1, 1, 3, 4)");
     exec("INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 1, 3, 1, 6)");
     exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, SellPrice) VALUES (1, 1, 1, 3, 5000)");
-    exec("INSERT INTO ContractsGranted (IndexID, CompID, Active) VALUES (7, 0, 1)");
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, Active) VALUES (7, 0, 1), (8, 2, 1), (9, 2, 1)");
     addCar(6, 0, 1940);
     exec("UPDATE CarInfo SET RebadgeContractGrantedID = 7, RebadgeBuyerPartID = 5 WHERE Car_ID = 6");
+    // Rivals rebadge the retired 1 (its contract ends) and the kept 2 (its contract stays).
+    addCar(7, 2, 1940);
+    exec("UPDATE CarInfo SET RebadgeContractGrantedID = 8, RebadgeBuyerPartID = 1 WHERE Car_ID = 7");
+    addCar(8, 2, 1940);
+    exec("UPDATE CarInfo SET RebadgeContractGrantedID = 9, RebadgeBuyerPartID = 2 WHERE Car_ID = 8");
     setCompany(1, "INCOME_TURN = 0, FUNDS_ONHAND = 1000");
     gd->aiKillCar(1);
     EXPECT_EQ(column("SELECT Car_ID FROM CarInfo WHERE Company_ID = 1 AND Status = 1 ORDER BY Car_ID"),
@@ -103,6 +108,8 @@ TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
     EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM CarManufactor) + (SELECT COUNT(*) FROM ReserveStorage) + "
                     "(SELECT COUNT(*) FROM CarDistro)"),
               "0");
+    EXPECT_EQ(column("SELECT IndexID || ':' || Active FROM ContractsGranted ORDER BY IndexID"),
+              (std::vector<std::string>{"7:1", "8:0", "9:1"}));
 }
 
 TEST_F(RivalActions, OldComponentsRetireUnlessRebadgedAndInUse) {
