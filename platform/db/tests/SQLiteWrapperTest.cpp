@@ -449,6 +449,7 @@ TEST(SQLiteWrapper, RowValuesAnswerTheirKeysWhileTheyLive) {
         }
         EXPECT_EQ(db::readInt64(database, "SELECT row_value(3, 0)", {}), 300) << "the outer holder again";
         EXPECT_EQ(db::readInt64(database, "SELECT row_value(NULL, 0) IS NULL", {}), 1);
+        EXPECT_EQ(db::readInt64(database, "SELECT row_value(0, 0) IS NULL", {}), 0) << "a key of 0 is a key";
     }
     EXPECT_EQ(db::readInt64(database, "SELECT row_value(1, 0) IS NULL", {}), 1) << "after its life";
 }

@@ -408,6 +408,31 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersInRunsAndBetweenThem) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Transport_Cost > 0"), "72") << "the offers served carry a cost";
 }
 
+// Within one long run of ids, offers served and offers not served lie in long stretches of
+// one kind and in a short alternation between them: every offer ends with its own result,
+// the rows at each stretch's ends included, a sale held as a real ends a whole number and a
+// sold count of NULL counts from nothing.
+TEST_F(Shipping, RivalsResultsReachTheirOffersInStretchesOfOneKindAndBetweenThem) {
+    car(3, 1, 60, 1000);
+    branch(3, 1, 2);
+    auto served = [](int id) { return id <= 40 || id > 90 || (id <= 50 && id % 2 == 1); };
+    gd->rivalOfferSales.clear();
+    for (int id = 1; id <= 130; ++id) {
+        offer(id, 1, 3, 2, served(id) ? 2 : 3, 3000);
+        gd->rivalOfferSales[id] = OfferSales{served(id) ? 2 : 3, served(id) ? 1 : 2};
+    }
+    sql("UPDATE CarDistro SET Sold_This_Month = 0, Possible_Sales = 7");
+    sql("UPDATE CarDistro SET Possible_Sales = 2.0 WHERE Index_ID IN (51, 60, 90)");
+    sql("UPDATE CarDistro SET Sold_This_Month = NULL WHERE Index_ID IN (40, 91)");
+    line(1, 1, 5, 1, 2, 100);  // car 2: enough for every offer served; car 3: none
+    gd->aiProcessShipping();
+    for (int id = 1; id <= 130; ++id)
+        EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales || '/' || typeof(Possible_Sales) || '/' || "
+                        "(Transport_Cost > 0) FROM CarDistro WHERE Index_ID = " + std::to_string(id)),
+                  served(id) ? "1/0/integer/1" : "0/2/integer/0")
+            << id;
+}
+
 // The month end holds the rivals' results for the recycled sales and writes both in one pass:
 // the offers end as the shipping and then the recycled sales leave them written one after the
 // other, for sales of every kind (NULL, a real, a whole number) and, through the two writes
