@@ -17,7 +17,8 @@ thread_local RowValues* active = nullptr;
 
 // The value held for the call's key (values[0]) in its column (values[1]): nothing outside
 // a holder of this connection or for a NULL key.
-RowValue heldValue(sqlite3_context* context, sqlite3_value** values) {
+// Inlined in each function: it runs several times for every row a write goes over.
+[[gnu::always_inline]] inline RowValue heldValue(sqlite3_context* context, sqlite3_value** values) {
     const RowValues* source = active;
     if (!source || source->handle() != sqlite3_context_db_handle(context)) return {};
     // A NULL key reads as 0, so only a key of 0 is asked its type: this runs once per row written.
