@@ -86,7 +86,14 @@ void rowAddedFunction(sqlite3_context* context, int, sqlite3_value** values) {
     const RowValue v = heldValue(context, values);
     sqlite3_value* current = values[2];
     sqlite3_value* base = sqlite3_value_type(current) == SQLITE_NULL ? values[3] : current;
-    if (v.kind == RowValue::Kind::Null || !addAsSql(context, base, v)) sqlite3_result_value(context, current);
+    if (v.kind != RowValue::Kind::Null && addAsSql(context, base, v)) return;
+    // The column's value as it is; a number or nothing is answered as such, more cheaply than
+    // a copy of the value.
+    switch (sqlite3_value_type(current)) {
+        case SQLITE_INTEGER: sqlite3_result_int64(context, sqlite3_value_int64(current)); break;
+        case SQLITE_NULL: sqlite3_result_null(context); break;
+        default: sqlite3_result_value(context, current); break;
+    }
 }
 
 // row_differs(key, column, current)
