@@ -9,6 +9,8 @@
 #include <utility>
 #include <unordered_map>
 
+#include <sqlite3.h>
+
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
 #include "db/EachRow.h"
@@ -54,6 +56,8 @@ bool wholePart(double sum, std::int64_t& out) {
 // decided) where a row is not plain: a design or company that is not an integer, or a
 // figure that is neither a number nor NULL.
 bool offerSalesByDesign(db::SQLiteDatabase& database, std::map<std::pair<std::int64_t, std::int64_t>, DesignSales>& out) {
+    // From 3.43 on, SQLite's TOTAL compensates its sums' rounding: SQL sums them there.
+    if (sqlite3_libversion_number() >= 3043000) return false;
     struct Sums {
         double units = 0, takings = 0;
     };
