@@ -30,8 +30,21 @@ thread_local RowValues* active = nullptr;
     return v;
 }
 
+// The plain read stays on its own path: it needs no NaN taken as NULL (SQLite makes a NaN
+// result NULL) and runs for every row of the month's other writes.
 void rowValueFunction(sqlite3_context* context, int, sqlite3_value** values) {
-    const RowValue v = heldValue(context, values);
+    const RowValues* source = active;
+    if (!source || source->handle() != sqlite3_context_db_handle(context)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    // A NULL key reads as 0, so only a key of 0 is asked its type: this runs once per row written.
+    const std::int64_t key = sqlite3_value_int64(values[0]);
+    if (key == 0 && sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const RowValue v = source->at(key, sqlite3_value_int(values[1]));
     switch (v.kind) {
         case RowValue::Kind::Null: sqlite3_result_null(context); break;
         case RowValue::Kind::Integer: sqlite3_result_int64(context, v.integer); break;
