@@ -1216,6 +1216,36 @@ TEST_F(ReportSetTest, RankingsAndSharePiesOfAReportSetShareTheirReadUntilARowIsW
         << rankingsAfterTheWrite;
 }
 
+// A fuel's share counts last year's units of the vehicles whose engine burns exactly that
+// fuel: a vehicle naming no engine by an integer id, an engine of no fuel or of another text,
+// and a vehicle without a figure add nothing.
+TEST_F(ReportSetTest, AFuelsShareCountsTheVehiclesWhoseEngineBurnsIt) {
+    playMonth();
+    services->words[1861] = "Very high";
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true);
+    gd->exec("DELETE FROM FuelComponents;");
+    gd->exec("DELETE FROM CarInfo WHERE Car_ID NOT IN (901, 902);");
+    gd->exec("INSERT INTO FuelComponents (Name, PopularityValues, popindexChange, Year, Death) VALUES "
+             "('Petrol', 0.6, 0, 1900, 2000), ('Diesel', 0.03, 0, 1900, 2000), (NULL, 0.1, 0, 1900, 2000);");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Fueltype) VALUES (701, 0, 'Petrol'), (702, 1, 'Diesel'), "
+             "(703, 1, NULL), (704, 1, 'Petrol ');");
+    gd->exec("UPDATE CarInfo SET Engine_ID = 701, sold_last_year = 300 WHERE Car_ID = 901;");
+    gd->exec("UPDATE CarInfo SET Engine_ID = 702, sold_last_year = 100 WHERE Car_ID = 902;");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Engine_ID, sold_last_year) VALUES (903, 1, 701.5, 1000), "
+             "(904, 1, 'x701', 1000), (905, 1, 703, 1000), (906, 1, 704, 1000), (907, 1, 701, NULL), (908, 1, 702, 0.6), "
+             "(909, 1, 702, 0.6);");
+    gd->reportBodyStyleDemand(y, m);
+    const std::string demand = page("bodyStyleDemand.html");
+    // 300 of 401 and 100 + 0.6 + 0.6 (101.2, shown whole as 101) of 401; the fuel of no name
+    // is not the engine of no fuel.
+    EXPECT_NE(demand.find("<tr><td>Petrol</td><td>(60.00%) Very high &#9660;</td><td>74.81% </td></tr>"),
+              std::string::npos)
+        << demand;
+    EXPECT_NE(demand.find("<td>25.19% </td></tr>"), std::string::npos) << demand;
+    EXPECT_NE(demand.find("<tr><td></td><td>(10.00%) Very high &#9660;</td><td>0.00% </td></tr>"), std::string::npos)
+        << demand;
+}
+
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     furnishMonth();
     services->words[10998] = "{0}/{1}: {2}";
