@@ -224,6 +224,16 @@ TEST_F(ProductionManager, EachSearchSeesTheLinesTheRunGaveAndTook) {
     EXPECT_EQ(lines(), "1@1:10 1@2:3 1@3:1 3@3:4 10 3 5 ");
 }
 
+// Counts that are not whole numbers are compared as SQL compares them: 9.5 of factory 2's
+// lines free come before factory 1's 9, so factory 2 gets the line.
+TEST_F(ProductionManager, AFractionOfAFreeLineCountsInTheSearch) {
+    exec("UPDATE FactoryInfo SET CarsInProduction = 1 WHERE Factory_ID = 1");
+    exec("UPDATE FactoryInfo SET MaxCarsInProduction = 9.5 WHERE Factory_ID = 2");
+    gd->carSalesTotals[1].units = 150;
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || '|' || Lines) FROM CarManufactor"), "2|1");
+}
+
 // A factory with one free line gives the vehicle that line (one line of about 318 a month meets 150); with
 // no free line in any factory the vehicle gets none.
 TEST_F(ProductionManager, OneFreeLineIsEnoughForANewLine) {
