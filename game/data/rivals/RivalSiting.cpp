@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -56,9 +57,14 @@ int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFig
             lat = static_cast<float>(q.real(1));
         }
         float meanPopulation = 0, meanCapita = 0;
-        for (db::Query q = query("SELECT AVG(City_POPULATION), AVG(City_CAP) FROM CitiesInfo"); q.next();) {
-            meanPopulation = static_cast<float>(q.real(0));
-            meanCapita = static_cast<float>(q.real(1));
+        if (cityMeansHeld && heldCityMeans) {
+            std::tie(meanPopulation, meanCapita) = *heldCityMeans;
+        } else {
+            for (db::Query q = query("SELECT AVG(City_POPULATION), AVG(City_CAP) FROM CitiesInfo"); q.next();) {
+                meanPopulation = static_cast<float>(q.real(0));
+                meanCapita = static_cast<float>(q.real(1));
+            }
+            if (cityMeansHeld) heldCityMeans = {meanPopulation, meanCapita};
         }
         populationFigure = meanPopulation;
         capitaFigure = meanCapita;
@@ -118,6 +124,11 @@ int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFig
             relative(q);
     });
     return city;
+}
+
+void GameData::holdCityMeans(bool hold) {
+    cityMeansHeld = hold;
+    heldCityMeans.reset();
 }
 
 bool GameData::aiInsertNewBranch(int company, const std::string& cityId, float focus, float dealerResources,

@@ -416,6 +416,35 @@ TEST_F(RivalGoalData, SitesLeaveOutOnlyTheCompanysOwnBranchCities) {
     }
 }
 
+// Held, the site searches measure against the means the first search read, whatever the cities do
+// meanwhile; released, the next search reads them again.
+TEST_F(RivalGoalData, HeldCityMeansAreReadOnceUntilReleased) {
+    exec("DELETE FROM CitiesInfo");
+    addCity(1, "Land", 500000, 4000, 0, 0);
+    addCity(2, "Land", 1500000, 2000, 1, 1);
+    addBranch(1, 1, 1);
+    setCompany(1, "HQ_ID = 1");
+    gd->currentYear = 1950;
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    gd->holdCityMeans(true);
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
+    EXPECT_FLOAT_EQ(population, 1.5f);  // 1,500,000 against a mean of 1,000,000
+    EXPECT_FLOAT_EQ(capita, 2000.0f / 3000.0f);
+    exec("UPDATE CitiesInfo SET City_POPULATION = 3500000, City_CAP = 8000 WHERE City_ID = 1");
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
+    EXPECT_FLOAT_EQ(population, 1.5f);
+    EXPECT_FLOAT_EQ(capita, 2000.0f / 3000.0f);
+    gd->holdCityMeans(false);
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
+    EXPECT_FLOAT_EQ(population, 0.6f);  // against 2,500,000
+    EXPECT_FLOAT_EQ(capita, 0.4f);      // 2,000 against 5,000
+    gd->holdCityMeans(true);  // a new hold reads them afresh
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
+    EXPECT_FLOAT_EQ(population, 0.6f);
+    gd->holdCityMeans(false);
+}
+
 // A city of the home country is a branch site when its buyers (population x buyer rate) pass the
 // floor: 100,000 from 1911 on and (1911 - year) x 10,000 more before. The candidate lies beyond
 // every search box, so only the home-country search can find it.
