@@ -397,6 +397,29 @@ TEST(SQLiteWrapper, EachRowHandsOverEveryRowAsAQueryReadsIt) {
                 ":" + std::to_string(q.integer(2)) + ":0 ";
     EXPECT_EQ(fed, "2:2:-3:-3:0 5:7:0:0:0 9:12:4294967297:1:0 ");
     EXPECT_EQ(fed, read);
+    // Storage classes, values and texts as they are, as a query reads them; beyond the row, NULL, 0 and "".
+    auto typed = [](db::ColumnType t, double v) { return std::to_string(static_cast<int>(t)) + "/" + std::to_string(v) + " "; };
+    fed.clear(), read.clear();
+    db::eachRow(database, "SELECT each_row(id, a, b, x'00') FROM T", {}, [&](const db::RowNumbers& row) {
+        for (int place = 0; place < 5; ++place) {
+            // The class first: reading a value as text makes it one.
+            const db::ColumnType type = row.type(place);
+            const double real = row.real(place);
+            fed += typed(type, real) + std::string(row.text(place)) + "|";
+        }
+    });
+    for (db::Query q(database, "SELECT id, a, b, x'00' FROM T", {}); q.next();) {
+        for (int place = 0; place < 4; ++place) {
+            const db::ColumnType type = q.type(place);
+            const double real = q.real(place);
+            read += typed(type, real) + q.text(place) + "|";
+        }
+        read += typed(db::ColumnType::Null, 0) + "|";
+    }
+    EXPECT_EQ(fed, read);
+    EXPECT_NE(fed.find(typed(db::ColumnType::Real, -3.5)), std::string::npos) << fed;
+    EXPECT_NE(fed.find(typed(db::ColumnType::Text, 12) + "12|"), std::string::npos) << fed;
+    EXPECT_NE(fed.find(typed(db::ColumnType::Blob, 0)), std::string::npos) << fed;
     EXPECT_THROW(db::eachRow(database, "SELECT each_row(id) FROM T order  by a", {}, [](const db::RowNumbers&) {}),
                  SQLiteException);
 
