@@ -77,6 +77,7 @@ struct CompanyRows {
     double marketingWages = 0, marketingBudget = 0, marketingStaff = 0;
     double misc = 0;
     std::int64_t activeDesigns[4] = {};
+    bool finishing[4] = {};  // a design of the kind just marked finished
 };
 
 // The rows of those tables by company, from one scan of each in place of a read of every
@@ -189,12 +190,15 @@ GatheredRows gatherCompanyRows(db::SQLiteDatabase& database) {
                   [](TableScan& t, const db::RowNumbers& row) {
                       if (CompanyRows* c = t.company(row); c && TableScan::holds(row, 2)) t.add(c->misc, row, 3);
                   });
-    const char* designs[] = {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo"};
     g.designs = true;
     for (int i = 0; i < 4 && g.designs; ++i)
-        g.designs = scan(std::string("SELECT each_row(rowid, Company_ID, Status = 1) FROM ") + designs[i],
+        g.designs = scan(std::string("SELECT each_row(rowid, Company_ID, Status = 1, ") + kDesignTables[i].timeColumn +
+                             " = -2) FROM " + kDesignTables[i].table,
                          [i](TableScan& t, const db::RowNumbers& row) {
-                             if (CompanyRows* c = t.company(row)) c->activeDesigns[i] += TableScan::holds(row, 2);
+                             if (CompanyRows* c = t.company(row)) {
+                                 c->activeDesigns[i] += TableScan::holds(row, 2);
+                                 c->finishing[i] = c->finishing[i] || TableScan::holds(row, 3);
+                             }
                          });
     return g;
 }
@@ -352,7 +356,8 @@ void GameData::makeExpenditures() {
                                     {static_cast<long long>(id), y * 12 + m}, 0));
             if (importTax)
                 k.importTax = static_cast<std::int64_t>(total("SELECT TOTAL(Import_Taxes) FROM CarDistro WHERE Company_ID = " + c));
-            for (const DesignTable& t : kDesignTables) {
+            for (int kind = 0; kind < 4; ++kind) {
+                const DesignTable& t = kDesignTables[kind];
                 std::string from = std::string(" FROM ") + t.table + " WHERE Company_ID = " + c;
                 if (player) {
                     st.Prepare(std::string("SELECT TOTAL(IFNULL(") + t.costColumn +
@@ -364,7 +369,8 @@ void GameData::makeExpenditures() {
                         k.staff += st.GetColumnInt64(2);
                     }
                     st.FreeQuery();
-                } else {
+                } else if (!gathered.designs || rows.finishing[kind]) {
+                    // A rival with no design of the kind just finished has nothing to pay or mark.
                     std::string finished = std::string(" AND ") + t.timeColumn + " = -2";
                     k.design += static_cast<std::int64_t>(
                         total(std::string("SELECT TOTAL(") + t.costColumn + " + Current_Overrun)" + from + finished) * 0.75);
