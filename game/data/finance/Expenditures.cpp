@@ -126,7 +126,9 @@ private:
     std::int64_t last_ = INT64_MIN;
 };
 
-GatheredRows gatherCompanyRows(db::SQLiteDatabase& database) {
+// The parts bought in from other companies (by id, their unit cost) are read by the same scans
+// of the chassis, engines and gearboxes, whether or not those are plain.
+GatheredRows gatherCompanyRows(db::SQLiteDatabase& database, std::unordered_map<int, int> (&boughtParts)[3]) {
     GatheredRows g;
     auto scan = [&](const std::string& sql, const std::function<void(TableScan&, const db::RowNumbers&)>& take) {
         TableScan t(g);
@@ -190,16 +192,25 @@ GatheredRows gatherCompanyRows(db::SQLiteDatabase& database) {
                   [](TableScan& t, const db::RowNumbers& row) {
                       if (CompanyRows* c = t.company(row); c && TableScan::holds(row, 2)) t.add(c->misc, row, 3);
                   });
-    g.designs = true;
-    for (int i = 0; i < 4 && g.designs; ++i)
-        g.designs = scan(std::string("SELECT each_row(rowid, Company_ID, Status = 1, ") + kDesignTables[i].timeColumn +
-                             " = -2) FROM " + kDesignTables[i].table,
-                         [i](TableScan& t, const db::RowNumbers& row) {
-                             if (CompanyRows* c = t.company(row)) {
-                                 c->activeDesigns[i] += TableScan::holds(row, 2);
-                                 c->finishing[i] = c->finishing[i] || TableScan::holds(row, 3);
-                             }
-                         });
+    const char* partColumns[] = {"Chassis_ID, Unit_Manu_Cost", "Engine_ID, unitcost", "Gearbox_ID, Manu_Cost"};
+    g.designs = sqlite3_libversion_number() < 3043000;
+    for (int i = 0; i < 4 && (g.designs || i < 3); ++i) {
+        const bool parts = i < 3;
+        TableScan t(g);
+        t.plain = g.designs;
+        db::eachRow(database,
+                    std::string("SELECT each_row(rowid, Company_ID, Status = 1, ") + kDesignTables[i].timeColumn +
+                        " = -2" + (parts ? std::string(", RebadgeBuyFromCompID > -1, ") + partColumns[i] : "") +
+                        ") FROM " + kDesignTables[i].table,
+                    {}, [&](const db::RowNumbers& row) {
+                        if (parts && TableScan::holds(row, 4)) boughtParts[i].emplace(row.integer(5), row.integer(6));
+                        if (CompanyRows* c = t.company(row)) {
+                            c->activeDesigns[i] += TableScan::holds(row, 2);
+                            c->finishing[i] = c->finishing[i] || TableScan::holds(row, 3);
+                        }
+                    });
+        g.designs = t.plain;
+    }
     return g;
 }
 
@@ -239,23 +250,14 @@ void GameData::makeExpenditures() {
         while (st.FetchRow()) companies.push_back(st.GetColumnInt64(0));
         st.FreeQuery();
         std::unordered_map<int, int> boughtParts[3];
-        const char* partQueries[] = {
-            "SELECT Chassis_ID, Unit_Manu_Cost FROM ChassisInfo WHERE RebadgeBuyFromCompID > -1",
-            "SELECT Engine_ID, unitcost FROM EngineInfo WHERE RebadgeBuyFromCompID > -1",
-            "SELECT Gearbox_ID, Manu_Cost FROM GearboxInfo WHERE RebadgeBuyFromCompID > -1"};
-        for (int i = 0; i < 3; ++i) {
-            st.Prepare(partQueries[i]);
-            while (st.FetchRow()) boughtParts[i].emplace(st.GetColumnInt(0), st.GetColumnInt(1));
-            st.FreeQuery();
-        }
+        // After the lines' unit costs are mended above; nothing below writes what it gathers.
+        const GatheredRows gathered = gatherCompanyRows(*database_, boughtParts);
         exec("UPDATE CompanyList SET COST_LASTTURN_EMPLOYEE = COST_TURN_EMPLOYEE, COST_LASTTURN_MANAGEMENT = "
              "COST_MANAGEMENT, COST_LASTTURN_LOBBYING = COST_LOBBYING, COST_LASTTURN_RACING = COST_TURN_RACING, "
              "COST_LASTTURN_RND = COST_TURN_RND, COST_LASTTURN_MANUFACTORING = COST_TURN_MANFACTORING, "
              "COST_LASTTURN_ADMIN = COST_TURN_ADMIN, COST_TOTAL_LASTTURN = COST_TOTAL_TURN, COST_LASTTURN_MARKETING = "
              "COST_TURN_MARKETING, COST_LASTTURN_DCBENEFITS = COST_TURN_DCBENEFITS, LAST_IMPORT_TAX = IMPORT_TAX");
 
-        // After the lines' unit costs are mended above; nothing below writes what it gathers.
-        const GatheredRows gathered = gatherCompanyRows(*database_);
         const CompanyRows none;
         for (const std::int64_t id : companies) {
             const std::string c = longLongToString(id);

@@ -345,7 +345,7 @@ TEST_F(ExpenditureFigures, TheCostsGatheredForEveryCompanyAreThoseOfItsOwnRows) 
         "PRODUCTION_DISCOUNT) VALUES "
         "(1, 1, 1, 1, 1, 1, 700.25, 3.5, 4, 25, 20, 0, 0, 0, 0), (2, 0, 1, 1, 1, 1, 900, 10, 6, 20.5, 15, 0, 0, 0, 2), "
         "(3, 1, 1, 0, 0, 0, 70, 5, 6, 25, 100, 1, 0, 0, 0), (4, 0, 1, 0, 0, 0, 55.5, 2, 3, 10, 7, 0, 1, 0, 0), "
-        "(5, 2, 1, 1, 1, 1, 800, 7, 0, 30, 9, 0, 0, 0, 0), (6, 1, 1, 1, 1, 1, 650, 11, 2, 40, 1.5, 0, 0, 0, 0), "
+        "(5, 2, 1, 1, 1, 1, 800, 7, 0, 30, 9, 0, 0, 0, 0), (6, 1, 1, 80, 1, 1, 650, 11, 2, 40, 1.5, 0, 0, 0, 0), "
         "(7, 0, 1, 1, 1, 1, 1200, 1, 5, 30, 3, 0, 0, 1, 0), (8, 2, 1, 1, 1, 1, 300, 4, 8, 12, 2, 0, 0, 0, 1)");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns, CarsInProduction, "
         "MaxCarsInProduction, DifferentComponentsUsed, MunitionsProduction, MonthlyConstructCosts) VALUES "
@@ -357,6 +357,9 @@ TEST_F(ExpenditureFigures, TheCostsGatheredForEveryCompanyAreThoseOfItsOwnRows) 
     sql("INSERT INTO MiscExpenditures (IndexID, CompanyID, Cost, Active) VALUES (1, 1, 40, 1), (2, 0, 999, -1), "
         "(3, 2, 12.5, 1), (4, 1, 60, 1), (5, 0, 25, 1), (6, 1, 7, 0), (7, NULL, 5, 1), (8, 1, NULL, 1)");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status) VALUES (70, 1, 1), (71, 2, 1), (72, 1, 0), (73, 2, 1), (74, NULL, 1)");
+    // A chassis the rival buys in for one of its lines.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, RebadgeBuyFromCompID, Unit_Manu_Cost) VALUES "
+        "(80, 2, 1, 2, 123)");
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Status) VALUES (70, 2, 1), (71, 1, 2)");
     const std::string figures =
         "SELECT group_concat(ID || ':' || quote(COST_TURN_EMPLOYEE) || '/' || quote(COST_MANU_EMPLOYEE) || '/' || "
