@@ -1730,6 +1730,11 @@ public:
     // the city's population and capita against the means, profit the month's result.
     int aiWhereToBuildAt(int company, bool forBranch, float& populationFigure, float& capitaFigure,
                          std::int64_t& profit);
+    // The cities' mean population and capita those figures are measured against, read by the
+    // first search while held and kept until holdCityMeans(false): for a run of searches that
+    // changes no city's population or capita (the rivals' establishment). Unheld, every search
+    // reads them.
+    void holdCityMeans(bool hold);
     // Opens a rival branch stocked with the company's vehicles; false when nothing was written.
     bool aiInsertNewBranch(int company, const std::string& cityId, float focus, float dealerResources,
                            float salesResources, float personnel, float dealerAssociation, float salesEfficiency,
@@ -2282,6 +2287,33 @@ public:
     // True while a new game's first report set is written: the pages of one month of the
     // year (the quarter, January, March) are written whatever the month.
     bool initialReportSet_ = false;
+    // The breakdown rows two month-end pages sum, in the table's own order: the sales
+    // rankings take the last twelve months, the market share pies this month and the year
+    // so far. While a report set is written (a ReportSetReads lives) the rows are read once
+    // for both pages, and again only when a write came between; otherwise each call reads.
+    struct RecentBreakdownRow {
+        int car = 0, company = 0;
+        double sales = 0;
+        bool carPlain = true, companyPlain = true, companyNull = false, salesNull = false;
+        bool lastTwelve = false, thisMonth = false, thisYear = false;
+    };
+    const std::vector<RecentBreakdownRow>& recentBreakdownRows(int year, int month);
+    class ReportSetReads {
+    public:
+        explicit ReportSetReads(GameData& data);
+        ~ReportSetReads();
+        ReportSetReads(const ReportSetReads&) = delete;
+        ReportSetReads& operator=(const ReportSetReads&) = delete;
+
+    private:
+        GameData& data_;
+    };
+    struct RecentBreakdown {
+        bool shared = false, held = false;
+        int year = 0, month = 0;
+        std::int64_t changes = 0;  // the connection's count of changed rows when read
+        std::vector<RecentBreakdownRow> rows;
+    } recentBreakdown_;
     // The query the sales pages log after their database error: the city names, then the
     // last district total built.
     std::string reportQueryNote_;
@@ -2424,6 +2456,8 @@ public:
     std::vector<RivalShipment> heldRivalShipments;
     bool rivalShipmentsHeld = false;
     std::unique_ptr<ComponentIndexTables> heldComponentIndexes;
+    bool cityMeansHeld = false;
+    std::optional<std::pair<float, float>> heldCityMeans;  // population, capita
     // Furlough changes of batch production settings, by company, until flushed.
     std::map<int, int> pendingFurloughChanges;
     // Set by the production disruption event: the player's lines build less in this month's
