@@ -4,12 +4,17 @@
 // loans, bonds and credit. The whole month's booking is one unit: a database error
 // leaves every company as it was.
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
+
+#include <sqlite3.h>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
+#include "db/EachRow.h"
 
 namespace {
 
@@ -49,6 +54,166 @@ std::int64_t truncFloat(double v) {
     return std::isfinite(f) ? static_cast<std::int64_t>(f) : 0;
 }
 
+// A sum's whole part as SQL reads a real as an integer (clamped at the ends of the range).
+std::int64_t wholePart(double sum) {
+    if (sum <= static_cast<double>(INT64_MIN)) return INT64_MIN;
+    if (sum >= static_cast<double>(INT64_MAX)) return INT64_MAX;
+    return static_cast<std::int64_t>(sum);
+}
+
+// One company's rows of the tables the month reads company by company, summed as SQL's
+// TOTALs sum them and counted as its COUNTs count them.
+struct CompanyRows {
+    struct Line {
+        double built, unitCost, discount;
+        int chassis, engine, gearbox;
+    };
+    double branchWages = 0, branchRunning = 0, branchStaff = 0;
+    std::int64_t branches = 0;
+    double lineWages = 0, reserve = 0, contracted = 0, lineStaff = 0;
+    std::vector<Line> ownLines;  // in rowid order
+    double running = 0, munitions = 0, building = 0;
+    std::int64_t factories = 0;
+    double marketingWages = 0, marketingBudget = 0, marketingStaff = 0;
+    double misc = 0;
+    std::int64_t activeDesigns[4] = {};
+    bool finishing[4] = {};  // a design of the kind just marked finished
+};
+
+// The rows of those tables by company, from one scan of each in place of a read of every
+// company's rows through its index. SQL reads a company's rows in rowid order and TOTAL
+// adds each value as a real in turn (an integer as its real, NULL not at all): so does a
+// scan in rowid order. A table whose scan is not plain (a company that is not an integer, a
+// figure that is text or a blob or a sum that is not a number, rows out of rowid order, or a
+// SQLite whose TOTAL compensates its rounding) is read company by company as before.
+struct GatheredRows {
+    bool branches = false, lines = false, factories = false, marketing = false, misc = false, designs = false;
+    std::unordered_map<std::int64_t, CompanyRows> companies;
+};
+
+class TableScan {
+public:
+    explicit TableScan(GatheredRows& out) : out_(out) {}
+    // The row's company; null for a row of none, and (the scan then not plain) for a row out
+    // of order or whose company is not an integer.
+    CompanyRows* company(const db::RowNumbers& row) {
+        if (!plain) return nullptr;
+        const db::ColumnType type = row.type(1);
+        if (row.int64(0) <= last_ || (type != db::ColumnType::Integer && type != db::ColumnType::Null)) {
+            plain = false;
+            return nullptr;
+        }
+        last_ = row.int64(0);
+        // A row of no company is no company's.
+        return type == db::ColumnType::Null ? nullptr : &out_.companies[row.int64(1)];
+    }
+    void add(double& sum, const db::RowNumbers& row, int place) {
+        switch (row.type(place)) {
+            case db::ColumnType::Integer: sum += static_cast<double>(row.int64(place)); break;
+            case db::ColumnType::Real: sum += row.real(place); break;
+            case db::ColumnType::Null: break;
+            default: plain = false;
+        }
+        if (std::isnan(sum)) plain = false;
+    }
+    static bool holds(const db::RowNumbers& row, int place) {
+        return row.type(place) == db::ColumnType::Integer && row.int64(place) != 0;
+    }
+    bool plain = sqlite3_libversion_number() < 3043000;
+
+private:
+    GatheredRows& out_;
+    std::int64_t last_ = INT64_MIN;
+};
+
+// The parts bought in from other companies (by id, their unit cost) are read by the same scans
+// of the chassis, engines and gearboxes, whether or not those are plain.
+GatheredRows gatherCompanyRows(db::SQLiteDatabase& database, std::unordered_map<int, int> (&boughtParts)[3]) {
+    GatheredRows g;
+    auto scan = [&](const std::string& sql, const std::function<void(TableScan&, const db::RowNumbers&)>& take) {
+        TableScan t(g);
+        if (t.plain)
+            db::eachRow(database, sql, {}, [&](const db::RowNumbers& row) { take(t, row); });
+        return t.plain;
+    };
+    g.branches = scan("SELECT each_row(rowid, Company_ID, Employees*Employee_Wage, Monthly_Cost, Branch_ID IS NOT NULL, "
+                      "Employees) FROM BranchInfo",
+                      [](TableScan& t, const db::RowNumbers& row) {
+                          if (CompanyRows* c = t.company(row)) {
+                              t.add(c->branchWages, row, 2);
+                              t.add(c->branchRunning, row, 3);
+                              c->branches += TableScan::holds(row, 4);
+                              t.add(c->branchStaff, row, 5);
+                          }
+                      });
+    g.lines = scan(
+        "SELECT each_row(rowid, Company_ID, EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0, "
+        "EngineContract = 1 OR ChassisContract = 1 OR GearboxContract = 1, Current_Employees*Wages, Reserve, "
+        "CurrentMonth_Build, Unit_Cost, Chassis_ID, Engine_ID, Gearbox_ID, PRODUCTION_DISCOUNT, "
+        "CurrentMonth_Build*Unit_Cost, Current_Employees) FROM CarManufactor",
+        [](TableScan& t, const db::RowNumbers& row) {
+            if (CompanyRows* c = t.company(row)) {
+                if (TableScan::holds(row, 2)) {
+                    t.add(c->lineWages, row, 4);
+                    t.add(c->reserve, row, 5);
+                    c->ownLines.push_back(CompanyRows::Line{row.real(6), row.real(7), row.real(11), row.integer(8),
+                                                            row.integer(9), row.integer(10)});
+                }
+                if (TableScan::holds(row, 3)) t.add(c->contracted, row, 12);
+                t.add(c->lineStaff, row, 13);
+            }
+        });
+    g.factories = scan(
+        "SELECT each_row(rowid, Company_ID, Finish_Turns <= 0, (Monthly_Cost - Monthly_Cost * 0.1) * "
+        "IFNULL((CarsInProduction + 2.0) / (MaxCarsInProduction + 2.0), 0) + Monthly_Cost * 0.1 + "
+        "DifferentComponentsUsed * (Monthly_Cost * 0.02), Factory_ID IS NOT NULL, MunitionsProduction = 1, "
+        "Monthly_Cost, Finish_Turns > 0, MonthlyConstructCosts) FROM FactoryInfo",
+        [](TableScan& t, const db::RowNumbers& row) {
+            if (CompanyRows* c = t.company(row)) {
+                if (TableScan::holds(row, 2)) {
+                    t.add(c->running, row, 3);
+                    c->factories += TableScan::holds(row, 4);
+                }
+                if (TableScan::holds(row, 5)) t.add(c->munitions, row, 6);
+                if (TableScan::holds(row, 7)) t.add(c->building, row, 8);
+            }
+        });
+    g.marketing = scan(
+        "SELECT each_row(rowid, CompanyID, Employees*Wages, NewspaperBudget + BillboardsBudget + MagsBudget + "
+        "SportsBudget + EventsBudget + RadioBudget + TVBudget + InternetBudget + MiscBudget, Employees) FROM Marketing",
+        [](TableScan& t, const db::RowNumbers& row) {
+            if (CompanyRows* c = t.company(row)) {
+                t.add(c->marketingWages, row, 2);
+                t.add(c->marketingBudget, row, 3);
+                t.add(c->marketingStaff, row, 4);
+            }
+        });
+    g.misc = scan("SELECT each_row(rowid, CompanyID, Active = 1, Cost) FROM MiscExpenditures",
+                  [](TableScan& t, const db::RowNumbers& row) {
+                      if (CompanyRows* c = t.company(row); c && TableScan::holds(row, 2)) t.add(c->misc, row, 3);
+                  });
+    const char* partColumns[] = {"Chassis_ID, Unit_Manu_Cost", "Engine_ID, unitcost", "Gearbox_ID, Manu_Cost"};
+    g.designs = sqlite3_libversion_number() < 3043000;
+    for (int i = 0; i < 4 && (g.designs || i < 3); ++i) {
+        const bool parts = i < 3;
+        TableScan t(g);
+        t.plain = g.designs;
+        db::eachRow(database,
+                    std::string("SELECT each_row(rowid, Company_ID, Status = 1, ") + kDesignTables[i].timeColumn +
+                        " = -2" + (parts ? std::string(", RebadgeBuyFromCompID > -1, ") + partColumns[i] : "") +
+                        ") FROM " + kDesignTables[i].table,
+                    {}, [&](const db::RowNumbers& row) {
+                        if (parts && TableScan::holds(row, 4)) boughtParts[i].emplace(row.integer(5), row.integer(6));
+                        if (CompanyRows* c = t.company(row)) {
+                            c->activeDesigns[i] += TableScan::holds(row, 2);
+                            c->finishing[i] = c->finishing[i] || TableScan::holds(row, 3);
+                        }
+                    });
+        g.designs = t.plain;
+    }
+    return g;
+}
+
 }  // namespace
 
 void GameData::updateEffectiveLobbying() {
@@ -85,25 +250,21 @@ void GameData::makeExpenditures() {
         while (st.FetchRow()) companies.push_back(st.GetColumnInt64(0));
         st.FreeQuery();
         std::unordered_map<int, int> boughtParts[3];
-        const char* partQueries[] = {
-            "SELECT Chassis_ID, Unit_Manu_Cost FROM ChassisInfo WHERE RebadgeBuyFromCompID > -1",
-            "SELECT Engine_ID, unitcost FROM EngineInfo WHERE RebadgeBuyFromCompID > -1",
-            "SELECT Gearbox_ID, Manu_Cost FROM GearboxInfo WHERE RebadgeBuyFromCompID > -1"};
-        for (int i = 0; i < 3; ++i) {
-            st.Prepare(partQueries[i]);
-            while (st.FetchRow()) boughtParts[i].emplace(st.GetColumnInt(0), st.GetColumnInt(1));
-            st.FreeQuery();
-        }
+        // After the lines' unit costs are mended above; nothing below writes what it gathers.
+        const GatheredRows gathered = gatherCompanyRows(*database_, boughtParts);
         exec("UPDATE CompanyList SET COST_LASTTURN_EMPLOYEE = COST_TURN_EMPLOYEE, COST_LASTTURN_MANAGEMENT = "
              "COST_MANAGEMENT, COST_LASTTURN_LOBBYING = COST_LOBBYING, COST_LASTTURN_RACING = COST_TURN_RACING, "
              "COST_LASTTURN_RND = COST_TURN_RND, COST_LASTTURN_MANUFACTORING = COST_TURN_MANFACTORING, "
              "COST_LASTTURN_ADMIN = COST_TURN_ADMIN, COST_TOTAL_LASTTURN = COST_TOTAL_TURN, COST_LASTTURN_MARKETING = "
              "COST_TURN_MARKETING, COST_LASTTURN_DCBENEFITS = COST_TURN_DCBENEFITS, LAST_IMPORT_TAX = IMPORT_TAX");
 
+        const CompanyRows none;
         for (const std::int64_t id : companies) {
             const std::string c = longLongToString(id);
             const bool player = id == 0;
             CompanyCosts k;
+            const auto found = gathered.companies.find(id);
+            const CompanyRows& rows = found == gathered.companies.end() ? none : found->second;
             auto total = [&](const std::string& sql) { return readReal(sql, 0); };
             if (player) {
                 k.boughtIn = static_cast<std::int64_t>(
@@ -116,63 +277,89 @@ void GameData::makeExpenditures() {
                     total("SELECT TOTAL(RebadgeMovedThisMonth * unitcost) FROM CarInfo WHERE Company_ID = 0 AND "
                           "RebadgeMovedThisMonth > 0"));
             }
-            st.Prepare("SELECT TOTAL(Employees*Employee_Wage), TOTAL(Monthly_Cost), COUNT(Branch_ID), TOTAL(Employees) "
-                       "FROM BranchInfo WHERE Company_ID = " + c);
-            if (st.FetchRow()) {
-                k.branchWages = st.GetColumnInt64(0);
-                k.branchRunning = truncFloat(st.GetColumnDouble(1));
-                k.branchCount = st.GetColumnInt64(2);
-                k.staff = st.GetColumnInt64(3);
+            if (gathered.branches) {
+                k.branchWages = wholePart(rows.branchWages);
+                k.branchRunning = truncFloat(rows.branchRunning);
+                k.branchCount = rows.branches;
+                k.staff = wholePart(rows.branchStaff);
+            } else {
+                st.Prepare("SELECT TOTAL(Employees*Employee_Wage), TOTAL(Monthly_Cost), COUNT(Branch_ID), TOTAL(Employees) "
+                           "FROM BranchInfo WHERE Company_ID = " + c);
+                if (st.FetchRow()) {
+                    k.branchWages = st.GetColumnInt64(0);
+                    k.branchRunning = truncFloat(st.GetColumnDouble(1));
+                    k.branchCount = st.GetColumnInt64(2);
+                    k.staff = st.GetColumnInt64(3);
+                }
+                st.FreeQuery();
             }
-            st.FreeQuery();
-            const std::string ownLines = " FROM CarManufactor WHERE Company_ID = " + c +
-                                         " AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0";
-            st.Prepare("SELECT TOTAL(Current_Employees*Wages), TOTAL(Reserve)" + ownLines);
-            if (st.FetchRow()) {
-                k.lineWages = st.GetColumnInt64(0);
-                k.reserve = st.GetColumnInt64(1);
-            }
-            st.FreeQuery();
-            st.Prepare("SELECT CurrentMonth_Build, Unit_Cost, Chassis_ID, Engine_ID, Gearbox_ID, PRODUCTION_DISCOUNT" +
-                       ownLines);
             float manufacturing = 0;
-            while (st.FetchRow()) {
-                float built = static_cast<float>(st.GetColumnDouble(0));
-                float unitCost = static_cast<float>(st.GetColumnDouble(1));
+            auto manufacture = [&](const CompanyRows::Line& line) {
+                float built = static_cast<float>(line.built);
+                float unitCost = static_cast<float>(line.unitCost);
                 float bought = 0;
                 for (int i = 0; i < 3; ++i) {
-                    auto it = boughtParts[i].find(st.GetColumnInt(2 + i));
+                    auto it = boughtParts[i].find(i == 0 ? line.chassis : i == 1 ? line.engine : line.gearbox);
                     if (it != boughtParts[i].end()) bought += static_cast<float>(it->second);
                 }
-                float discount = static_cast<float>(st.GetColumnDouble(5));
+                float discount = static_cast<float>(line.discount);
                 float factor = player && discount > 0 ? 1 - discount * 0.03f : 1.0f;
                 if (bought < unitCost) manufacturing = std::trunc((unitCost - bought) * factor * built + manufacturing);
+            };
+            if (gathered.lines) {
+                k.lineWages = wholePart(rows.lineWages);
+                k.reserve = wholePart(rows.reserve);
+                for (const CompanyRows::Line& line : rows.ownLines) manufacture(line);
+            } else {
+                const std::string ownLines = " FROM CarManufactor WHERE Company_ID = " + c +
+                                             " AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0";
+                st.Prepare("SELECT TOTAL(Current_Employees*Wages), TOTAL(Reserve)" + ownLines);
+                if (st.FetchRow()) {
+                    k.lineWages = st.GetColumnInt64(0);
+                    k.reserve = st.GetColumnInt64(1);
+                }
+                st.FreeQuery();
+                st.Prepare("SELECT CurrentMonth_Build, Unit_Cost, Chassis_ID, Engine_ID, Gearbox_ID, PRODUCTION_DISCOUNT" +
+                           ownLines);
+                while (st.FetchRow())
+                    manufacture(CompanyRows::Line{st.GetColumnDouble(0), st.GetColumnDouble(1), st.GetColumnDouble(5),
+                                                  st.GetColumnInt(2), st.GetColumnInt(3), st.GetColumnInt(4)});
+                st.FreeQuery();
             }
-            st.FreeQuery();
             k.manufacturing = static_cast<std::int64_t>(manufacturing);
             if (player) k.reserve += static_cast<std::int64_t>(total("SELECT TOTAL(Amount) FROM ReserveStorage WHERE CompanyID = " + c));
             k.manufacturing += static_cast<std::int64_t>(
-                total("SELECT TOTAL(CurrentMonth_Build*Unit_Cost) FROM CarManufactor WHERE Company_ID = " + c +
-                      " AND (EngineContract = 1 OR ChassisContract = 1 OR GearboxContract = 1)"));
-            st.Prepare("SELECT TOTAL((Monthly_Cost - Monthly_Cost * 0.1) * IFNULL((CarsInProduction + 2.0) / "
-                       "(MaxCarsInProduction + 2.0), 0) + Monthly_Cost * 0.1 + DifferentComponentsUsed * (Monthly_Cost * "
-                       "0.02)), COUNT(Factory_ID) FROM FactoryInfo WHERE Finish_Turns <= 0 AND Company_ID = " + c);
-            if (st.FetchRow()) {
-                k.factoryRunning = static_cast<std::int64_t>(st.GetColumnDouble(0));
-                k.factoryCountPlusOne = st.GetColumnInt64(1) + 1;
+                gathered.lines ? rows.contracted
+                               : total("SELECT TOTAL(CurrentMonth_Build*Unit_Cost) FROM CarManufactor WHERE Company_ID = " +
+                                       c + " AND (EngineContract = 1 OR ChassisContract = 1 OR GearboxContract = 1)"));
+            double building = rows.building;
+            if (gathered.factories) {
+                k.factoryRunning = static_cast<std::int64_t>(rows.running);
+                k.factoryCountPlusOne = rows.factories + 1;
+                k.factoryRunning += static_cast<std::int64_t>(rows.munitions);
+            } else {
+                st.Prepare("SELECT TOTAL((Monthly_Cost - Monthly_Cost * 0.1) * IFNULL((CarsInProduction + 2.0) / "
+                           "(MaxCarsInProduction + 2.0), 0) + Monthly_Cost * 0.1 + DifferentComponentsUsed * (Monthly_Cost * "
+                           "0.02)), COUNT(Factory_ID) FROM FactoryInfo WHERE Finish_Turns <= 0 AND Company_ID = " + c);
+                if (st.FetchRow()) {
+                    k.factoryRunning = static_cast<std::int64_t>(st.GetColumnDouble(0));
+                    k.factoryCountPlusOne = st.GetColumnInt64(1) + 1;
+                }
+                st.FreeQuery();
+                k.factoryRunning += static_cast<std::int64_t>(
+                    total("SELECT TOTAL(Monthly_Cost) FROM FactoryInfo WHERE MunitionsProduction = 1 AND Company_ID = " + c));
+                building = total("SELECT TOTAL(MonthlyConstructCosts) FROM FactoryInfo WHERE Finish_Turns > 0 AND "
+                                 "Company_ID = " + c);
             }
-            st.FreeQuery();
-            k.factoryRunning += static_cast<std::int64_t>(
-                total("SELECT TOTAL(Monthly_Cost) FROM FactoryInfo WHERE MunitionsProduction = 1 AND Company_ID = " + c));
             k.construction =
-                truncFloat(total("SELECT TOTAL(MonthlyConstructCosts) FROM FactoryInfo WHERE Finish_Turns > 0 AND "
-                                 "Company_ID = " + c)) +
+                truncFloat(building) +
                 truncFloat(readReal("SELECT TOTAL(MonthlyCosts) FROM DelayedActions WHERE CompanyID = ? AND (Type = "
                                     "'FactoryResize' OR Type = 'UpgradeFactory') AND (Year * 12 + Turn - 1) >= ?",
                                     {static_cast<long long>(id), y * 12 + m}, 0));
             if (importTax)
                 k.importTax = static_cast<std::int64_t>(total("SELECT TOTAL(Import_Taxes) FROM CarDistro WHERE Company_ID = " + c));
-            for (const DesignTable& t : kDesignTables) {
+            for (int kind = 0; kind < 4; ++kind) {
+                const DesignTable& t = kDesignTables[kind];
                 std::string from = std::string(" FROM ") + t.table + " WHERE Company_ID = " + c;
                 if (player) {
                     st.Prepare(std::string("SELECT TOTAL(IFNULL(") + t.costColumn +
@@ -184,7 +371,8 @@ void GameData::makeExpenditures() {
                         k.staff += st.GetColumnInt64(2);
                     }
                     st.FreeQuery();
-                } else {
+                } else if (!gathered.designs || rows.finishing[kind]) {
+                    // A rival with no design of the kind just finished has nothing to pay or mark.
                     std::string finished = std::string(" AND ") + t.timeColumn + " = -2";
                     k.design += static_cast<std::int64_t>(
                         total(std::string("SELECT TOTAL(") + t.costColumn + " + Current_Overrun)" + from + finished) * 0.75);
@@ -202,15 +390,21 @@ void GameData::makeExpenditures() {
                 st.FreeQuery();
             }
             k.rnd += k.design;
-            st.Prepare("SELECT TOTAL(Employees*Wages), TOTAL(NewspaperBudget + BillboardsBudget + MagsBudget + "
-                       "SportsBudget + EventsBudget + RadioBudget + TVBudget + InternetBudget + MiscBudget), "
-                       "TOTAL(Employees) FROM Marketing WHERE CompanyID = " + c);
-            if (st.FetchRow()) {
-                k.marketingWages = st.GetColumnInt64(0);
-                k.marketingBudget = st.GetColumnInt64(1);
-                k.staff += st.GetColumnInt64(2);
+            if (gathered.marketing) {
+                k.marketingWages = wholePart(rows.marketingWages);
+                k.marketingBudget = wholePart(rows.marketingBudget);
+                k.staff += wholePart(rows.marketingStaff);
+            } else {
+                st.Prepare("SELECT TOTAL(Employees*Wages), TOTAL(NewspaperBudget + BillboardsBudget + MagsBudget + "
+                           "SportsBudget + EventsBudget + RadioBudget + TVBudget + InternetBudget + MiscBudget), "
+                           "TOTAL(Employees) FROM Marketing WHERE CompanyID = " + c);
+                if (st.FetchRow()) {
+                    k.marketingWages = st.GetColumnInt64(0);
+                    k.marketingBudget = st.GetColumnInt64(1);
+                    k.staff += st.GetColumnInt64(2);
+                }
+                st.FreeQuery();
             }
-            st.FreeQuery();
             st.Prepare("SELECT TOTAL(LOANS), TOTAL(LOANMTHPAYMENT), TOTAL(LOANMTHPAYMENT*12) FROM Loans WHERE CompID = " + c);
             if (st.FetchRow()) {
                 k.loansTotal = st.GetColumnInt64(0);
@@ -258,7 +452,9 @@ void GameData::makeExpenditures() {
             if (m == 2 || m == 5 || m == 8 || m == 11)
                 k.dividend = static_cast<std::int64_t>(
                     total("SELECT DIVIDEND_AMOUNT * (STOCKS_ISSUED-STOCKS_SELFOWNED) FROM CompanyList WHERE ID = " + c));
-            k.misc = truncFloat(total("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE Active = 1 AND CompanyID = " + c));
+            k.misc = truncFloat(gathered.misc ? rows.misc
+                                              : total("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE Active = 1 AND "
+                                                      "CompanyID = " + c));
             if (racingPaid)
                 k.racing = static_cast<std::int64_t>(
                     readReal("SELECT TOTAL(IFNULL(Funding/MAX(DeathMonth-StartMonth, 1),0)) FROM RacingBudget WHERE "
@@ -269,7 +465,9 @@ void GameData::makeExpenditures() {
                 readReal("SELECT FactoryCosts + BranchCosts + EngineeringCosts + MarketingCosts + AdminCosts FROM "
                          "EmployeeBenefitsMonthly WHERE CompID = ? AND Turn = ?",
                          {static_cast<long long>(id), previousMonth}, 0));
-            k.staff += static_cast<std::int64_t>(total("SELECT TOTAL(Current_Employees) FROM CarManufactor WHERE Company_ID = " + c));
+            k.staff += static_cast<std::int64_t>(
+                gathered.lines ? rows.lineStaff
+                               : total("SELECT TOTAL(Current_Employees) FROM CarManufactor WHERE Company_ID = " + c));
 
             // Administrative staff.
             const std::int64_t factories = k.factoryCountPlusOne - 1;
@@ -281,8 +479,10 @@ void GameData::makeExpenditures() {
                 admin = static_cast<std::int64_t>((factories - 1) * 25 * yf015 * fsa + 1 + admin);
             const char* active[] = {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo"};
             for (int i = 0; i < 4; ++i) {
-                std::int64_t count = readInt64(std::string("SELECT COUNT(*) FROM ") + active[i] + " WHERE Company_ID = " +
-                                               c + " AND Status = 1", 0);
+                std::int64_t count = gathered.designs ? rows.activeDesigns[i]
+                                                      : readInt64(std::string("SELECT COUNT(*) FROM ") + active[i] +
+                                                                      " WHERE Company_ID = " + c + " AND Status = 1",
+                                                                  0);
                 int years = i < 3 ? n / 6 : n / 4;
                 admin = static_cast<std::int64_t>(static_cast<float>(count + years) * bda + admin);
             }

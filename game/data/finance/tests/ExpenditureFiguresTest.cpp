@@ -324,3 +324,63 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
 }
 
 }  // namespace
+
+// The branches, lines, factories, marketing, miscellaneous costs and designs are gathered by
+// company from one read of each table: the figures must be those of each company's rows
+// read on their own. The same world is booked twice: once as it is, once with a first row
+// in each table whose company is a text (no company's), which has every table read company
+// by company. The rows of the player and two rivals alternate, with rows of no company and
+// of a company not active; figures are reals, NULLs and whole numbers; the rival's
+// branches' running costs 1, 1e16, 1 and -1e16 add up to 0 only in their rowid order (1 the
+// other way round).
+TEST_F(ExpenditureFigures, TheCostsGatheredForEveryCompanyAreThoseOfItsOwnRows) {
+    gd->currentTurn = 11;  // a quarter month: the dividend too
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, ADMIN_WAGES) VALUES "
+        "(2, 'Third Works', 1, 2, 2, 10)");
+    sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
+        "(1, 1, 1, 5, 12, 1), (2, 0, 1, 3, 2.5, 70.5), (3, 1, 2, 7, 11, 10000000000000000), (4, 2, 1, 0, 9, 5), "
+        "(5, 1, 3, 2, 13, 1), (6, 0, 2, 4, 8, 12.75), (7, 1, 4, 1, 1, -10000000000000000), (8, 7, 1, 50, 50, 50)");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Chassis_ID, Engine_ID, Gearbox_ID, Unit_Cost, "
+        "CurrentMonth_Build, Current_Employees, Wages, Reserve, EngineContract, ChassisContract, GearboxContract, "
+        "PRODUCTION_DISCOUNT) VALUES "
+        "(1, 1, 1, 1, 1, 1, 700.25, 3.5, 4, 25, 20, 0, 0, 0, 0), (2, 0, 1, 1, 1, 1, 900, 10, 6, 20.5, 15, 0, 0, 0, 2), "
+        "(3, 1, 1, 0, 0, 0, 70, 5, 6, 25, 100, 1, 0, 0, 0), (4, 0, 1, 0, 0, 0, 55.5, 2, 3, 10, 7, 0, 1, 0, 0), "
+        "(5, 2, 1, 1, 1, 1, 800, 7, 0, 30, 9, 0, 0, 0, 0), (6, 1, 1, 80, 1, 1, 650, 11, 2, 40, 1.5, 0, 0, 0, 0), "
+        "(7, 0, 1, 1, 1, 1, 1200, 1, 5, 30, 3, 0, 0, 1, 0), (8, 2, 1, 1, 1, 1, 300, 4, 8, 12, 2, 0, 0, 0, 1)");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns, CarsInProduction, "
+        "MaxCarsInProduction, DifferentComponentsUsed, MunitionsProduction, MonthlyConstructCosts) VALUES "
+        "(1, 0, 1, 1000, 0, 3, 8, 2, 0, 400), (2, 1, 1, 777.5, -1, 1, -2, 1, 1, 10), (3, 0, 2, 300, 4, 0, 8, 0, 1, 250), "
+        "(4, 2, 1, 500, 2, 0, 8, 0, 0, 125.75), (5, 1, 2, 640, 0, 6, 6, 3, 0, 0), (6, 2, 3, 90, 0, 2, 4, 1, 1, 0)");
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, NewspaperBudget, TVBudget, MiscBudget) VALUES "
+        "(11, 1, 1, 3, 15, 10, 20, 30.5), (12, 0, 2, 2, 17.25, 5, 0, 0), (13, 2, 1, 4, 10, 0, 0, 7), "
+        "(14, 1, 2, 6, 11, 1, 2, 3), (15, NULL, 1, 9, 9, 9, 9, 9)");
+    sql("INSERT INTO MiscExpenditures (IndexID, CompanyID, Cost, Active) VALUES (1, 1, 40, 1), (2, 0, 999, -1), "
+        "(3, 2, 12.5, 1), (4, 1, 60, 1), (5, 0, 25, 1), (6, 1, 7, 0), (7, NULL, 5, 1), (8, 1, NULL, 1)");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status) VALUES (70, 1, 1), (71, 2, 1), (72, 1, 0), (73, 2, 1), (74, NULL, 1)");
+    // A chassis the rival buys in for one of its lines.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, RebadgeBuyFromCompID, Unit_Manu_Cost) VALUES "
+        "(80, 2, 1, 2, 123)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Status) VALUES (70, 2, 1), (71, 1, 2)");
+    const std::string figures =
+        "SELECT group_concat(ID || ':' || quote(COST_TURN_EMPLOYEE) || '/' || quote(COST_MANU_EMPLOYEE) || '/' || "
+        "quote(COST_BRANCH_EMPLOYEE) || '/' || quote(COST_MARKETING_EMPLOYEE) || '/' || quote(COST_TURN_ADMIN) || '/' || "
+        "quote(COST_TURN_MANFACTORING) || '/' || quote(COST_MANUFACTURING_LINES_FOR_REPORTS) || '/' || "
+        "quote(COST_CONSTRUCTION_LASTTURN) || '/' || quote(COST_TURN_MARKETING) || '/' || quote(COST_STORAGE) || '/' || "
+        "quote(COST_Misc_Turn) || '/' || quote(COST_MANAGEMENT) || '/' || quote(ADMIN_EMPS), ' ') FROM "
+        "(SELECT * FROM CompanyList ORDER BY ID)";
+    sql("SAVEPOINT gathered");
+    gd->makeExpenditures();
+    // The rival's branches run at 1 + 1e16 + 1 - 1e16: 1e16 takes neither 1, then -1e16 leaves 0.
+    EXPECT_EQ(company(1, "COST_TURN_ADMIN"), 0);
+    const std::string gathered = value(figures);
+    sql("ROLLBACK TO gathered; RELEASE gathered");
+    for (const char* table : {"BranchInfo (Branch_ID, Company_ID) VALUES (0, 'x')",
+                              "CarManufactor (Index_ID, Company_ID) VALUES (0, 'x')",
+                              "FactoryInfo (Factory_ID, Company_ID) VALUES (0, 'x')",
+                              "Marketing (IndexID, CompanyID) VALUES (0, 'x')",
+                              "MiscExpenditures (IndexID, CompanyID, Active) VALUES (0, 'x', 1)",
+                              "ChassisInfo (Chassis_ID, Company_ID, Status) VALUES (0, 'x', 1)"})
+        sql(std::string("INSERT INTO ") + table);
+    gd->makeExpenditures();
+    EXPECT_EQ(value(figures), gathered);
+}
