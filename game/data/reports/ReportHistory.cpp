@@ -3,6 +3,7 @@
 // marketing) and every company's month in brief (fiscals, vehicles, city charts).
 // Each copy is one savepoint: a failed statement leaves no half-copied month behind.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -51,20 +52,35 @@ void radixSort(std::vector<T>& items, KeyOf keyOf) {
 // A signed number as a key in the same order.
 std::uint64_t orderedKey(std::int64_t value) { return static_cast<std::uint64_t>(value) ^ (std::uint64_t{1} << 63); }
 
+// A month's row of the city charts as the copy needs it twelve months on: its rowid and the
+// company, vehicle and city it holds, all whole numbers. Small, since every row of twelve
+// months is held.
+struct ChartRow {
+    std::uint32_t rowid;
+    std::int32_t company, car, city;
+};
+
 // Where each month's rows lie in the city charts, as runs of nearby rowids, so that the month
 // end reads the rows of twelve months back from their runs rather than scanning the whole
 // table (a table of some 600,000 rows late in a game) for them. The runs may hold more than
 // the month (rows deleted, rows of other months between); the rows read are still chosen by
-// their key. They hold every row of their month as long as only the chart copy writes the
+// their key. A month whose every row the copy knows (each row's key columns whole numbers of
+// 32 bits, its rowid too) also holds those rows, so that they need not be read back at all.
+// They hold every row of their month as long as only the chart copy writes the
 // table: an update hook on the connection forgets them at any other write, and a row the
 // copy wrote is checked before they are used, so a month rolled back, which the hook does
 // not see, forgets them too. Forgotten, they are found again by one scan.
 struct ChartRowRuns {
     using Run = std::pair<std::int64_t, std::int64_t>;  // first and last rowid
+    struct Month {
+        std::vector<Run> runs;
+        std::vector<ChartRow> rows;
+        bool whole = true;  // rows holds every row of the month
+    };
     sqlite3* connection = nullptr;
     bool known = false;
     bool copying = false;  // the copy's own writes, which it records itself
-    std::map<std::int64_t, std::vector<Run>> byKey;
+    std::map<std::int64_t, Month> byKey;
     // A row the copy wrote, with the key it gave it, or one it deleted (gone).
     std::int64_t checkRow = 0, checkKey = 0;
     bool checkGone = false, hasCheck = false;
@@ -101,9 +117,20 @@ void addChartRow(std::vector<ChartRowRuns::Run>& runs, std::int64_t rowid) {
     std::sort(runs.begin(), runs.end());
 }
 
-// city_chart_row(rowid, of the old key, key, key is a whole number), called by the scan of
-// every row: records the row in its key's runs (the old key's apart) and answers whether
-// the row is of the old key, so that only those rows come back from SQL.
+// A row as the copy holds it, if its rowid and key columns fit.
+bool chartRowOf(std::int64_t rowid, std::int64_t company, std::int64_t car, std::int64_t city, ChartRow& row) {
+    auto fits = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    if (rowid < 0 || rowid > static_cast<std::int64_t>(UINT32_MAX) || !fits(company) || !fits(car) || !fits(city))
+        return false;
+    row = {static_cast<std::uint32_t>(rowid), static_cast<std::int32_t>(company), static_cast<std::int32_t>(car),
+           static_cast<std::int32_t>(city)};
+    return true;
+}
+
+// city_chart_row(rowid, of the old key, key, key is a whole number, company, vehicle, city),
+// called by the scan of every row: records the row in its key's runs and rows (the old key's
+// apart) and answers whether the row is of the old key, so that only those rows come back
+// from SQL.
 void cityChartRow(sqlite3_context* context, int, sqlite3_value** values) {
     auto* runs = static_cast<ChartRowRuns*>(sqlite3_user_data(context));
     const std::int64_t rowid = sqlite3_value_int64(values[0]);
@@ -112,7 +139,18 @@ void cityChartRow(sqlite3_context* context, int, sqlite3_value** values) {
         addChartRow(*runs->oldRuns, rowid);
     } else if (!old && sqlite3_value_int64(values[3]) != 0) {
         // Only a whole-number key is ever asked for.
-        addChartRow(runs->byKey[sqlite3_value_int64(values[2])], rowid);
+        ChartRowRuns::Month& month = runs->byKey[sqlite3_value_int64(values[2])];
+        addChartRow(month.runs, rowid);
+        ChartRow row;
+        const bool whole = sqlite3_value_type(values[4]) == SQLITE_INTEGER &&
+                           sqlite3_value_type(values[5]) == SQLITE_INTEGER &&
+                           sqlite3_value_type(values[6]) == SQLITE_INTEGER;
+        if (month.whole && whole &&
+            chartRowOf(rowid, sqlite3_value_int64(values[4]), sqlite3_value_int64(values[5]),
+                       sqlite3_value_int64(values[6]), row))
+            month.rows.push_back(row);
+        else
+            month.whole = false;
     }
     sqlite3_result_int(context, old ? 1 : 0);
 }
@@ -139,7 +177,7 @@ bool chartRunsHold(GameData& gd, sqlite3* connection) {
     if (sqlite3_update_hook(connection, onChartRowChange, &runs) != &runs) {
         runs.known = false;
         // Once per connection: replacing a function would expire every prepared statement.
-        if (sqlite3_create_function(connection, "city_chart_row", 4, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,
+        if (sqlite3_create_function(connection, "city_chart_row", 7, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,
                                     cityChartRow, nullptr, nullptr) != SQLITE_OK)
             VT_DB_THROW(std::string("the city charts' scan: ") + sqlite3_errmsg(connection));
     }
@@ -206,17 +244,25 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     if (chartRunsHold(gd, connection)) {
         auto kept = runs.byKey.find(key - 12);
         if (kept != runs.byKey.end()) {
-            oldRuns = std::move(kept->second);
+            ChartRowRuns::Month month = std::move(kept->second);
             runs.byKey.erase(kept);
-            std::size_t span = 0;  // at least the rows there are
-            for (const ChartRowRuns::Run& run : oldRuns) span += static_cast<std::size_t>(run.second - run.first + 1);
-            old.reserve(span);
-            db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
-                                   "WHERE rowid BETWEEN ?1 AND ?2 AND Turn = ?3",
-                                   {0, 0, 0});
-            for (const ChartRowRuns::Run& run : oldRuns) {
-                q.rebind({static_cast<long long>(run.first), static_cast<long long>(run.second), key - 12});
-                while (q.next()) takeOld(q);
+            oldRuns = std::move(month.runs);
+            if (month.whole) {
+                // Known without reading them back.
+                old.reserve(month.rows.size());
+                for (const ChartRow& r : month.rows) old.push_back({Key{r.company, r.car, r.city}, r.rowid});
+            } else {
+                std::size_t span = 0;  // at least the rows there are
+                for (const ChartRowRuns::Run& run : oldRuns)
+                    span += static_cast<std::size_t>(run.second - run.first + 1);
+                old.reserve(span);
+                db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
+                                       "WHERE rowid BETWEEN ?1 AND ?2 AND Turn = ?3",
+                                       {0, 0, 0});
+                for (const ChartRowRuns::Run& run : oldRuns) {
+                    q.rebind({static_cast<long long>(run.first), static_cast<long long>(run.second), key - 12});
+                    while (q.next()) takeOld(q);
+                }
             }
         }
     } else {
@@ -227,7 +273,8 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
             ~Scan() { runs.oldRuns = nullptr; }
         } scan{runs};
         for (db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
-                                    "WHERE city_chart_row(rowid, Turn = ?1, Turn, typeof(Turn) = 'integer')",
+                                    "WHERE city_chart_row(rowid, Turn = ?1, Turn, typeof(Turn) = 'integer', CompanyID, "
+                                    "CarID, CityID)",
                                     {key - 12});
              q.next();)
             takeOld(q);
@@ -240,6 +287,18 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         ~Copying() { runs.copying = false; }
     } copying(runs);
     std::vector<ChartRowRuns::Run> inserted;
+    // The month's rows as written, while every one of them is known.
+    std::vector<ChartRow> written;
+    bool whole = true;
+    auto wrote = [&](std::int64_t rowid, const Key& k) {
+        ChartRow row;
+        if (whole && chartRowOf(rowid, std::get<0>(k), std::get<1>(k), std::get<2>(k), row)) {
+            written.push_back(row);
+        } else {
+            whole = false;
+            written.clear();
+        }
+    };
     // By company, vehicle, city and rowid: the last first, each pass keeping the order before it.
     radixSort(old, [](const OldRow& r) { return orderedKey(r.rowid); });
     radixSort(old, [](const OldRow& r) { return orderedKey(std::get<2>(r.key)); });
@@ -263,7 +322,9 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         ChartFigure sales, units;
     };
     std::vector<Unmatched> unmatched;   // offers of whole-number keys without a row of their key
-    std::vector<std::int64_t> inserts;  // offers in their table order
+    // Offers in their table order, each with its place among those unmatched (-1: a key not of
+    // whole numbers).
+    std::vector<std::pair<std::int64_t, std::int64_t>> inserts;
     for (db::Query q = gd.query("SELECT Index_ID, Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, "
                                 "Sold_This_Month FROM CarDistro");
          q.next();) {
@@ -277,6 +338,7 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
                 if (at < old.size() && old[at].key == k) {
                     ++taken[first];
                     rewrites.push_back({old[at].rowid, offer, chartFigure(q, 4), chartFigure(q, 5), 0, -1});
+                    wrote(old[at].rowid, k);
                     old[at].rowid = -1;
                     continue;
                 }
@@ -285,7 +347,7 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
             unmatched.push_back({offer, Key{q.int64(1), q.int64(2), q.int64(3)}, chartFigure(q, 4), chartFigure(q, 5)});
         else
-            inserts.push_back(offer);
+            inserts.push_back({offer, -1});
     }
     // Old rows left over take the offers left over, by preference one that shares the most of
     // its company, vehicle and city, since every one of the three that differs moves the row's
@@ -324,12 +386,13 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
             paired[u] = true;
             const Unmatched& o = unmatched[u];
             rewrites.push_back({row.rowid, o.offer, o.sales, o.units, moves(row.key, o.key), static_cast<std::int32_t>(u)});
+            wrote(row.rowid, o.key);
         }
     }
     for (const Leftover& row : leftover)
         if (!row.taken) gone.push_back(row.rowid);
     for (std::size_t u = 0; u < unmatched.size(); ++u)
-        if (!paired[u]) inserts.push_back(unmatched[u].offer);
+        if (!paired[u]) inserts.push_back({unmatched[u].offer, static_cast<std::int64_t>(u)});
     std::sort(inserts.begin(), inserts.end());
     {
         // Sorted as small keys and then moved once: a month's tens of thousands of records are
@@ -440,10 +503,16 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         "SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro "
         "WHERE Index_ID = ?2",
         {0, 0});
-    for (std::int64_t offer : inserts) {
+    for (const auto& [offer, from] : inserts) {
         insert.rebind({key, static_cast<long long>(offer)});
         insert.run();
-        if (sqlite3_changes(connection) > 0) addChartRow(inserted, sqlite3_last_insert_rowid(connection));
+        const int added = sqlite3_changes(connection);
+        if (added > 0) addChartRow(inserted, sqlite3_last_insert_rowid(connection));
+        // What SQL made of a key not of whole numbers is not known here.
+        if (from < 0 || added != 1)
+            whole = false;
+        else
+            wrote(sqlite3_last_insert_rowid(connection), unmatched[static_cast<std::size_t>(from)].key);
     }
     std::sort(gone.begin(), gone.end());
     db::Query remove = gd.query("DELETE FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = ?", {0});
@@ -452,10 +521,15 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         remove.run();
     }
     // The month's rows lie where the old key's lay and where the new ones went.
-    std::vector<ChartRowRuns::Run>& month = runs.byKey[key];
-    month.insert(month.end(), oldRuns.begin(), oldRuns.end());
-    month.insert(month.end(), inserted.begin(), inserted.end());
-    month = joinChartRuns(std::move(month));
+    ChartRowRuns::Month& month = runs.byKey[key];
+    month.runs.insert(month.runs.end(), oldRuns.begin(), oldRuns.end());
+    month.runs.insert(month.runs.end(), inserted.begin(), inserted.end());
+    month.runs = joinChartRuns(std::move(month.runs));
+    month.whole = month.whole && whole;
+    if (month.whole)
+        month.rows.insert(month.rows.end(), written.begin(), written.end());
+    else
+        std::vector<ChartRow>().swap(month.rows);
     runs.hasCheck = true;
     runs.checkGone = false;
     runs.checkKey = key;
