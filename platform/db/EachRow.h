@@ -33,6 +33,11 @@ public:
         return place >= 0 && place < count_ ? sqlite3_value_int64(values_[place]) : 0;
     }
     int integer(int place) const { return place >= 0 && place < count_ ? sqlite3_value_int(values_[place]) : 0; }
+    // The value as a real, and its SQLite type (SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT,
+    // SQLITE_BLOB or SQLITE_NULL, which a place beyond the row has), for a reader that
+    // carries values as they are.
+    double real(int place) const { return place >= 0 && place < count_ ? sqlite3_value_double(values_[place]) : 0; }
+    int type(int place) const { return place >= 0 && place < count_ ? sqlite3_value_type(values_[place]) : SQLITE_NULL; }
 
 private:
     sqlite3_value** values_;

@@ -397,6 +397,19 @@ TEST(SQLiteWrapper, EachRowHandsOverEveryRowAsAQueryReadsIt) {
                 ":" + std::to_string(q.integer(2)) + ":0 ";
     EXPECT_EQ(fed, "2:2:-3:-3:0 5:7:0:0:0 9:12:4294967297:1:0 ");
     EXPECT_EQ(fed, read);
+    // Values as they are: each one's type and its value as a real (a place beyond the row is NULL).
+    std::string typed;
+    db::eachRow(database, "SELECT each_row(a, b) FROM T", {}, [&](const db::RowNumbers& row) {
+        for (int place = 0; place < 3; ++place)
+            typed += std::to_string(row.type(place)) + "=" + std::to_string(row.real(place)) + " ";
+        typed += "| ";
+    });
+    auto is = [](int type, const char* real) { return std::to_string(type) + "=" + real + " "; };
+    EXPECT_EQ(typed, is(SQLITE_FLOAT, "2.750000") + is(SQLITE_FLOAT, "-3.500000") + is(SQLITE_NULL, "0.000000") + "| " +
+                         is(SQLITE_INTEGER, "1.000000") + is(SQLITE_INTEGER, "1.000000") + is(SQLITE_NULL, "0.000000") +
+                         "| " + is(SQLITE_INTEGER, "7.000000") + is(SQLITE_NULL, "0.000000") +
+                         is(SQLITE_NULL, "0.000000") + "| " + is(SQLITE_TEXT, "12.000000") +
+                         is(SQLITE_INTEGER, "4294967297.000000") + is(SQLITE_NULL, "0.000000") + "| ");
     EXPECT_THROW(db::eachRow(database, "SELECT each_row(id) FROM T order  by a", {}, [](const db::RowNumbers&) {}),
                  SQLiteException);
 
