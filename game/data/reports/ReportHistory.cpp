@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 #include "data/core/GameData.h"
 #include "data/reports/CityChartRows.h"
+#include "db/EachRow.h"
 #include "db/RowValues.h"
 #include "db/SQLiteException.h"
 
@@ -204,12 +206,66 @@ struct ChartFigure {
     bool plain() const { return type == db::ColumnType::Integer || type == db::ColumnType::Real || type == db::ColumnType::Null; }
 };
 
-ChartFigure chartFigure(const db::Query& q, int column) {
+ChartFigure chartFigure(const db::RowNumbers& row, int place) {
     ChartFigure f;
-    f.type = q.type(column);
-    if (f.type == db::ColumnType::Integer) f.integer = q.int64(column);
-    if (f.type == db::ColumnType::Real) f.real = q.real(column);
+    switch (row.type(place)) {
+        case SQLITE_INTEGER: f.type = db::ColumnType::Integer, f.integer = row.int64(place); break;
+        case SQLITE_FLOAT: f.type = db::ColumnType::Real, f.real = row.real(place); break;
+        case SQLITE_NULL: break;
+        default: f.type = db::ColumnType::Text;  // neither a number nor NULL
+    }
     return f;
+}
+
+using ChartKey = std::tuple<std::int64_t, std::int64_t, std::int64_t>;  // company, vehicle, city
+
+// The month's offers as the month's copies need them, read in one scan of the table: for the
+// city charts each offer's key and figures; for the vehicles' month its units and prices
+// summed by vehicle as SQL's TOTAL and AVG sum them (in the table's order, which is the
+// order of the vehicle index the SQL reads them by, integers added as reals).
+struct MonthOffer {
+    std::int64_t id;
+    ChartKey key;
+    bool whole;  // company, vehicle and city are whole numbers
+    ChartFigure sales, units;
+};
+struct VehicleSums {
+    double units = 0, prices = 0;
+    std::int64_t priced = 0;  // prices that are not NULL
+};
+struct MonthOffers {
+    std::vector<MonthOffer> offers;
+    std::unordered_map<std::int64_t, VehicleSums> byVehicle;
+    // Every vehicle a whole number and every units and price a number or NULL: otherwise the
+    // sums are left to SQL, which turns text into numbers its own way.
+    bool sumsHeld = true;
+};
+
+MonthOffers readMonthOffers(db::SQLiteDatabase& database) {
+    MonthOffers month;
+    db::eachRow(database,
+                "SELECT each_row(Index_ID, Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, "
+                "SellPrice) FROM CarDistro",
+                {}, [&](const db::RowNumbers& row) {
+                    const bool whole = row.type(1) == SQLITE_INTEGER && row.type(2) == SQLITE_INTEGER &&
+                                       row.type(3) == SQLITE_INTEGER;
+                    month.offers.push_back({row.int64(0), ChartKey{row.int64(1), row.int64(2), row.int64(3)}, whole,
+                                            chartFigure(row, 4), chartFigure(row, 5)});
+                    if (!month.sumsHeld) return;
+                    const int units = row.type(5), price = row.type(6);
+                    auto number = [](int type) { return type == SQLITE_INTEGER || type == SQLITE_FLOAT || type == SQLITE_NULL; };
+                    if (row.type(2) != SQLITE_INTEGER || !number(units) || !number(price)) {
+                        month.sumsHeld = false;
+                        return;
+                    }
+                    VehicleSums& sums = month.byVehicle[row.int64(2)];
+                    // An integer is added as a real, as SQL adds it.
+                    if (units == SQLITE_INTEGER) sums.units += static_cast<double>(row.int64(5));
+                    if (units == SQLITE_FLOAT) sums.units += row.real(5);
+                    if (price == SQLITE_INTEGER) sums.prices += static_cast<double>(row.int64(6)), ++sums.priced;
+                    if (price == SQLITE_FLOAT) sums.prices += row.real(6), ++sums.priced;
+                });
+    return month;
 }
 
 // The city charts keep twelve months: one row per offer of every company stamped with the
@@ -221,8 +277,8 @@ ChartFigure chartFigure(const db::Query& q, int column) {
 // company and city, so that only the vehicle's entry moves); what is left of either is then
 // deleted or inserted. The table holds the same rows as the copy of every offer and the
 // delete of the old key would leave; only which rowid holds which row differs.
-void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
-    using Key = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, const MonthOffers& month) {
+    using Key = ChartKey;
     struct OldRow {
         Key key;
         std::int64_t rowid;
@@ -244,13 +300,13 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     if (chartRunsHold(gd, connection)) {
         auto kept = runs.byKey.find(key - 12);
         if (kept != runs.byKey.end()) {
-            ChartRowRuns::Month month = std::move(kept->second);
+            ChartRowRuns::Month oldMonth = std::move(kept->second);
             runs.byKey.erase(kept);
-            oldRuns = std::move(month.runs);
-            if (month.whole) {
+            oldRuns = std::move(oldMonth.runs);
+            if (oldMonth.whole) {
                 // Known without reading them back.
-                old.reserve(month.rows.size());
-                for (const ChartRow& r : month.rows) old.push_back({Key{r.company, r.car, r.city}, r.rowid});
+                old.reserve(oldMonth.rows.size());
+                for (const ChartRow& r : oldMonth.rows) old.push_back({Key{r.company, r.car, r.city}, r.rowid});
             } else {
                 std::size_t span = 0;  // at least the rows there are
                 for (const ChartRowRuns::Run& run : oldRuns)
@@ -325,27 +381,25 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     // Offers in their table order, each with its place among those unmatched (-1: a key not of
     // whole numbers).
     std::vector<std::pair<std::int64_t, std::int64_t>> inserts;
-    for (db::Query q = gd.query("SELECT Index_ID, Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, "
-                                "Sold_This_Month FROM CarDistro");
-         q.next();) {
-        const std::int64_t offer = q.int64(0);
-        if (!old.empty() && isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3)) {
-            const Key k{q.int64(1), q.int64(2), q.int64(3)};
+    for (const MonthOffer& o : month.offers) {
+        const std::int64_t offer = o.id;
+        if (!old.empty() && o.whole) {
+            const Key& k = o.key;
             auto run = std::lower_bound(old.begin(), old.end(), k, [](const OldRow& r, const Key& x) { return r.key < x; });
             if (run != old.end() && run->key == k) {
                 const std::size_t first = static_cast<std::size_t>(run - old.begin());
                 const std::size_t at = first + taken[first];
                 if (at < old.size() && old[at].key == k) {
                     ++taken[first];
-                    rewrites.push_back({old[at].rowid, offer, chartFigure(q, 4), chartFigure(q, 5), 0, -1});
+                    rewrites.push_back({old[at].rowid, offer, o.sales, o.units, 0, -1});
                     wrote(old[at].rowid, k);
                     old[at].rowid = -1;
                     continue;
                 }
             }
         }
-        if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
-            unmatched.push_back({offer, Key{q.int64(1), q.int64(2), q.int64(3)}, chartFigure(q, 4), chartFigure(q, 5)});
+        if (o.whole)
+            unmatched.push_back({offer, o.key, o.sales, o.units});
         else
             inserts.push_back({offer, -1});
     }
@@ -521,15 +575,15 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         remove.run();
     }
     // The month's rows lie where the old key's lay and where the new ones went.
-    ChartRowRuns::Month& month = runs.byKey[key];
-    month.runs.insert(month.runs.end(), oldRuns.begin(), oldRuns.end());
-    month.runs.insert(month.runs.end(), inserted.begin(), inserted.end());
-    month.runs = joinChartRuns(std::move(month.runs));
-    month.whole = month.whole && whole;
-    if (month.whole)
-        month.rows.insert(month.rows.end(), written.begin(), written.end());
+    ChartRowRuns::Month& rows = runs.byKey[key];
+    rows.runs.insert(rows.runs.end(), oldRuns.begin(), oldRuns.end());
+    rows.runs.insert(rows.runs.end(), inserted.begin(), inserted.end());
+    rows.runs = joinChartRuns(std::move(rows.runs));
+    rows.whole = rows.whole && whole;
+    if (rows.whole)
+        rows.rows.insert(rows.rows.end(), written.begin(), written.end());
     else
-        std::vector<ChartRow>().swap(month.rows);
+        std::vector<ChartRow>().swap(rows.rows);
     runs.hasCheck = true;
     runs.checkGone = false;
     runs.checkKey = key;
@@ -643,24 +697,39 @@ void GameData::etMonthlyBreakdown(int year, int monthIndex) {
         statement_->BindInt(2, month);
         statement_->ExecuteAndFree();
         // Units times the average price over the vehicle's rows, truncated; fleet deliveries
-        // count only for contracts of kind 1.
-        statement_->Prepare(
-            "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month, Produced, Inventory) "
-            "SELECT ci.Company_ID, ci.Car_ID, IFNULL(d.sales, 0) + IFNULL(g.sales, 0), "
-            "CAST(IFNULL(d.sales, 0) * IFNULL(d.price, 0) + IFNULL(g.price, 0) * IFNULL(g.sales, 0) AS INTEGER), "
-            "?, ?, IFNULL(l.built, 0), IFNULL(l.stock, 0) + IFNULL(r.stock, 0) FROM CarInfo ci "
-            "LEFT JOIN (SELECT Car_ID, TOTAL(Sold_This_Month) AS sales, AVG(SellPrice) AS price FROM CarDistro "
-            "GROUP BY Car_ID) d ON d.Car_ID = ci.Car_ID "
-            "LEFT JOIN (SELECT Car_ID, TOTAL(CurrentMonth_Build) AS built, TOTAL(Reserve) AS stock FROM CarManufactor "
-            "GROUP BY Car_ID) l ON l.Car_ID = ci.Car_ID "
-            "LEFT JOIN (SELECT CarID, TOTAL(Amount) AS stock FROM ReserveStorage GROUP BY CarID) r ON r.CarID = ci.Car_ID "
-            "LEFT JOIN (SELECT UnitID, TOTAL(UnitsSoldThisMonth) AS sales, AVG(UnitPrice) AS price FROM ContractsGranted "
-            "WHERE RequestType = 1 GROUP BY UnitID) g ON g.UnitID = ci.Car_ID "
-            "WHERE ci.Status = 1 GROUP BY ci.Car_ID, ci.Company_ID;");
-        statement_->BindInt(1, year);
-        statement_->BindInt(2, month);
-        statement_->ExecuteAndFree();
-        writeCityChartMonth(*this, *database_, key);
+        // count only for contracts of kind 1. The offers' units and prices by vehicle come from
+        // the one read of the offers both copies share, or from SQL where that could not sum them.
+        const MonthOffers offers = readMonthOffers(*database_);
+        const bool held = offers.sumsHeld;
+        const std::string sales = held ? "row_value(ci.Car_ID, 0)" : "d.sales";
+        const std::string price = held ? "row_value(ci.Car_ID, 1)" : "d.price";
+        const std::string fromOffers =
+            held ? "" : "LEFT JOIN (SELECT Car_ID, TOTAL(Sold_This_Month) AS sales, AVG(SellPrice) AS price FROM CarDistro "
+                        "GROUP BY Car_ID) d ON d.Car_ID = ci.Car_ID ";
+        {
+            db::RowValues sums(*database_, [&](std::int64_t vehicle, int column) -> db::RowValue {
+                auto it = offers.byVehicle.find(vehicle);
+                if (it == offers.byVehicle.end()) return {};
+                if (column == 0) return it->second.units;
+                if (it->second.priced == 0) return {};
+                return it->second.prices / static_cast<double>(it->second.priced);
+            });
+            statement_->Prepare(
+                "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month, Produced, Inventory) "
+                "SELECT ci.Company_ID, ci.Car_ID, IFNULL(" + sales + ", 0) + IFNULL(g.sales, 0), "
+                "CAST(IFNULL(" + sales + ", 0) * IFNULL(" + price + ", 0) + IFNULL(g.price, 0) * IFNULL(g.sales, 0) AS INTEGER), "
+                "?, ?, IFNULL(l.built, 0), IFNULL(l.stock, 0) + IFNULL(r.stock, 0) FROM CarInfo ci " + fromOffers +
+                "LEFT JOIN (SELECT Car_ID, TOTAL(CurrentMonth_Build) AS built, TOTAL(Reserve) AS stock FROM CarManufactor "
+                "GROUP BY Car_ID) l ON l.Car_ID = ci.Car_ID "
+                "LEFT JOIN (SELECT CarID, TOTAL(Amount) AS stock FROM ReserveStorage GROUP BY CarID) r ON r.CarID = ci.Car_ID "
+                "LEFT JOIN (SELECT UnitID, TOTAL(UnitsSoldThisMonth) AS sales, AVG(UnitPrice) AS price FROM ContractsGranted "
+                "WHERE RequestType = 1 GROUP BY UnitID) g ON g.UnitID = ci.Car_ID "
+                "WHERE ci.Status = 1 GROUP BY ci.Car_ID, ci.Company_ID;");
+            statement_->BindInt(1, year);
+            statement_->BindInt(2, month);
+            statement_->ExecuteAndFree();
+        }
+        writeCityChartMonth(*this, *database_, key, offers);
         savepoint.Release();
     });
 }

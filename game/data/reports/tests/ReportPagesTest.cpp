@@ -600,6 +600,51 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
               "500/5");
 }
 
+// A vehicle's month sums its offers' units and averages their prices as SQL's TOTAL and AVG
+// do, in the table's order, NULL units left out; text where a number should be is read as SQL
+// reads it. Each case is checked by hand and against the SQL aggregate itself.
+TEST_F(ReportSetTest, TheVehiclesMonthSumsItsOffersAsSqlDoes) {
+    struct Case {
+        const char* offers;  // (Car_ID, Sold_This_Month, SellPrice), in table order
+        const char* sold;    // vehicle 901's Sales/Income
+    };
+    const Case cases[] = {
+        {"(901, 2, 1000), (901, 3, 1500), (902, 1, 10)", "5/6250"},
+        // 1e16 + 1 rounds back to 1e16, so in this order the units come to 0.
+        {"(901, 1e16, 10), (901, 1, 10), (901, -1e16, 10)", "0/0"},
+        {"(901, NULL, 1000), (901, 4, 2000)", "4/6000"},
+        {"(901, NULL, 10)", "0/0"},
+        {"(901, 2.5, 999.75), (901, 1, 1000)", "3.5/3499"},
+        // A price of text counts as SQL reads it (15), where a reader of numbers would skip it.
+        {"(901, 2, '15x'), (901, 2, 1000)", "4/2030"},
+        {"(901, 2, 1000), ('901x', 5, 1), (901.5, 5, 1)", "2/2000"},
+        {"(901, '3', 1000), (901, 'x', 500)", "3/2250"},
+    };
+    // The aggregate as SQL makes it, stored as the integer columns keep it.
+    const std::string bySql =
+        "SELECT id || ',' || quote(CASE WHEN s = CAST(s AS INTEGER) THEN CAST(s AS INTEGER) ELSE s END) || '/' || "
+        "quote(i) FROM (SELECT ci.Car_ID AS id, IFNULL(d.sales, 0) + 0 AS s, CAST(IFNULL(d.sales, 0) * "
+        "IFNULL(d.price, 0) + 0 AS INTEGER) AS i FROM CarInfo ci LEFT JOIN (SELECT Car_ID, TOTAL(Sold_This_Month) AS "
+        "sales, AVG(SellPrice) AS price FROM CarDistro GROUP BY Car_ID) d ON d.Car_ID = ci.Car_ID WHERE ci.Status = 1) "
+        "ORDER BY id;";
+    ASSERT_TRUE(makeGame("VehicleMonth", 1950, 1));
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Status) VALUES (901, 0, 'A', 1), (902, 0, 'B', 1), "
+             "(903, 1, 'C', 1);");
+    int year = 1951;
+    for (const Case& c : cases) {
+        gd->exec("DELETE FROM CarDistro;");
+        gd->exec("DELETE FROM MonthlyAutoBreakdown;");
+        gd->exec("INSERT INTO CarDistro (Car_ID, Sold_This_Month, SellPrice) VALUES " + std::string(c.offers) + ";");
+        const std::vector<std::string> expected = column(bySql);
+        gd->etMonthlyBreakdown(year++, 0);
+        const std::vector<std::string> written =
+            column("SELECT CarID || ',' || quote(Sales) || '/' || quote(Income) FROM MonthlyAutoBreakdown ORDER BY CarID;");
+        ASSERT_EQ(written.size(), 3u) << c.offers;
+        EXPECT_EQ(written[0], std::string("901,") + c.sold) << c.offers;
+        EXPECT_EQ(written, expected) << c.offers;
+    }
+}
+
 // The city charts after a month hold exactly the rows a copy of every offer followed by the
 // delete of the key twelve back would leave, whatever the offers' values: old rows of the same
 // company, vehicle and city are reused (keeping their place), repeated keys pair off one by
