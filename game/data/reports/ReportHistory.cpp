@@ -4,6 +4,7 @@
 // Each copy is one savepoint: a failed statement leaves no half-copied month behind.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -557,9 +558,38 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
         "SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro "
         "WHERE Index_ID = ?2",
         {0, 0});
+    // An offer of a whole-number key and figures that are numbers or NULL is written from what
+    // the read of the offers holds, sparing the offer's lookup; any other is copied by SQL, and
+    // so is a number beyond what the connection lets a bound value write.
+    db::Query insertHeld = gd.query("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, "
+                                    "Units, Turn) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                                    {0, 0, 0, 0, 0, 0});
+    const double limit = database.writtenNumberLimit();
+    auto held = [limit](const Unmatched& o) {
+        auto within = [limit](double v) { return std::fabs(v) <= limit; };
+        auto figure = [&](const ChartFigure& f) {
+            if (f.type == db::ColumnType::Integer) return within(static_cast<double>(f.integer));
+            if (f.type == db::ColumnType::Real) return within(f.real);
+            return f.type == db::ColumnType::Null;
+        };
+        return figure(o.sales) && figure(o.units) && within(static_cast<double>(std::get<0>(o.key))) &&
+               within(static_cast<double>(std::get<1>(o.key))) && within(static_cast<double>(std::get<2>(o.key)));
+    };
+    auto value = [](const ChartFigure& f) -> db::Value {
+        if (f.type == db::ColumnType::Integer) return static_cast<long long>(f.integer);
+        if (f.type == db::ColumnType::Real) return f.real;
+        return nullptr;
+    };
     for (const auto& [offer, from] : inserts) {
-        insert.rebind({key, static_cast<long long>(offer)});
-        insert.run();
+        if (from >= 0 && held(unmatched[static_cast<std::size_t>(from)])) {
+            const Unmatched& o = unmatched[static_cast<std::size_t>(from)];
+            insertHeld.rebind({static_cast<long long>(std::get<0>(o.key)), static_cast<long long>(std::get<1>(o.key)),
+                               static_cast<long long>(std::get<2>(o.key)), value(o.sales), value(o.units), key});
+            insertHeld.run();
+        } else {
+            insert.rebind({key, static_cast<long long>(offer)});
+            insert.run();
+        }
         const int added = sqlite3_changes(connection);
         if (added > 0) addChartRow(inserted, sqlite3_last_insert_rowid(connection));
         // What SQL made of a key not of whole numbers is not known here.
