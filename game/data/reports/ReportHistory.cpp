@@ -88,6 +88,8 @@ struct ChartRowRuns {
     std::int64_t checkRow = 0, checkKey = 0;
     bool checkGone = false, hasCheck = false;
     std::vector<Run>* oldRuns = nullptr;  // while the table is scanned: where the old key's rows go
+    Month* lastMonth = nullptr;           // while the table is scanned: the month of the row before
+    std::int64_t lastKey = 0;
 };
 
 // Rows this many rowids apart or closer share a run.
@@ -130,27 +132,29 @@ bool chartRowOf(std::int64_t rowid, std::int64_t company, std::int64_t car, std:
     return true;
 }
 
-// city_chart_row(rowid, of the old key, key, key is a whole number, company, vehicle, city),
-// called by the scan of every row: records the row in its key's runs and rows (the old key's
-// apart) and answers whether the row is of the old key, so that only those rows come back
-// from SQL.
+// city_chart_row(rowid, of the old key, key, company, vehicle, city), called by the scan of
+// every row: records the row in its key's runs and rows (the old key's apart) and answers
+// whether the row is of the old key, so that only those rows come back from SQL.
 void cityChartRow(sqlite3_context* context, int, sqlite3_value** values) {
     auto* runs = static_cast<ChartRowRuns*>(sqlite3_user_data(context));
     const std::int64_t rowid = sqlite3_value_int64(values[0]);
     const bool old = sqlite3_value_type(values[1]) != SQLITE_NULL && sqlite3_value_int64(values[1]) != 0;
     if (old && runs->oldRuns) {
         addChartRow(*runs->oldRuns, rowid);
-    } else if (!old && sqlite3_value_int64(values[3]) != 0) {
-        // Only a whole-number key is ever asked for.
-        ChartRowRuns::Month& month = runs->byKey[sqlite3_value_int64(values[2])];
+    } else if (!old && sqlite3_value_type(values[2]) == SQLITE_INTEGER) {
+        // Only a whole-number key is ever asked for. A month's rows mostly lie together, so
+        // the last month found is tried first.
+        const std::int64_t key = sqlite3_value_int64(values[2]);
+        if (!runs->lastMonth || runs->lastKey != key) runs->lastMonth = &runs->byKey[key], runs->lastKey = key;
+        ChartRowRuns::Month& month = *runs->lastMonth;
         addChartRow(month.runs, rowid);
         ChartRow row;
-        const bool whole = sqlite3_value_type(values[4]) == SQLITE_INTEGER &&
-                           sqlite3_value_type(values[5]) == SQLITE_INTEGER &&
-                           sqlite3_value_type(values[6]) == SQLITE_INTEGER;
+        const bool whole = sqlite3_value_type(values[3]) == SQLITE_INTEGER &&
+                           sqlite3_value_type(values[4]) == SQLITE_INTEGER &&
+                           sqlite3_value_type(values[5]) == SQLITE_INTEGER;
         if (month.whole && whole &&
-            chartRowOf(rowid, sqlite3_value_int64(values[4]), sqlite3_value_int64(values[5]),
-                       sqlite3_value_int64(values[6]), row))
+            chartRowOf(rowid, sqlite3_value_int64(values[3]), sqlite3_value_int64(values[4]),
+                       sqlite3_value_int64(values[5]), row))
             month.rows.push_back(row);
         else
             month.whole = false;
@@ -180,7 +184,7 @@ bool chartRunsHold(GameData& gd, sqlite3* connection) {
     if (sqlite3_update_hook(connection, onChartRowChange, &runs) != &runs) {
         runs.known = false;
         // Once per connection: replacing a function would expire every prepared statement.
-        if (sqlite3_create_function(connection, "city_chart_row", 7, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,
+        if (sqlite3_create_function(connection, "city_chart_row", 6, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,
                                     cityChartRow, nullptr, nullptr) != SQLITE_OK)
             VT_DB_THROW(std::string("the city charts' scan: ") + sqlite3_errmsg(connection));
     }
@@ -324,14 +328,14 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
         }
     } else {
         runs.byKey.clear();
+        runs.lastMonth = nullptr;
         runs.oldRuns = &oldRuns;
         struct Scan {
             ChartRowRuns& runs;
-            ~Scan() { runs.oldRuns = nullptr; }
+            ~Scan() { runs.oldRuns = nullptr, runs.lastMonth = nullptr; }
         } scan{runs};
         for (db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
-                                    "WHERE city_chart_row(rowid, Turn = ?1, Turn, typeof(Turn) = 'integer', CompanyID, "
-                                    "CarID, CityID)",
+                                    "WHERE city_chart_row(rowid, Turn = ?1, Turn, CompanyID, CarID, CityID)",
                                     {key - 12});
              q.next();)
             takeOld(q);

@@ -820,9 +820,13 @@ TEST_F(ReportSetTest, TheChartCopyRemembersTheRowsItWroteAsReadingThemBackWouldF
         std::vector<std::vector<std::string>> months;
         for (int i = 0; i < 38; ++i) {
             offersOf(i);
-            // Another statement's write: the next month finds the rows by a scan.
+            // Another statement's write: the next month finds the rows by a scan. A row whose
+            // key is no whole number (next to that of month 7) belongs to no month.
             if (i == 18 || i == 31)
                 gd->exec("UPDATE MonthlyAutoBreakdownForCityCharts SET Units = Units WHERE rowid = 2;");
+            if (i == 18)
+                gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
+                         "VALUES (0, 901, 1, 1, 1, " + std::to_string(1951 * 12 + 8) + ".5);");
             if (forget) reports::forgetCityChartRows();
             gd->etMonthlyBreakdown(1951 + i / 12, i % 12);
             months.push_back(column("SELECT rowid || '/' || quote(CompanyID) || '/' || quote(CarID) || '/' || "
