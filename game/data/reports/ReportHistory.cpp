@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <tuple>
@@ -57,10 +58,11 @@ std::uint64_t orderedKey(std::int64_t value) { return static_cast<std::uint64_t>
 
 // A month's row of the city charts as the copy needs it twelve months on: its rowid and the
 // company, vehicle and city it holds, all whole numbers. Small, since every row of twelve
-// months is held.
+// months is held (some half a million late in a game): a company and a city in 16 bits.
 struct ChartRow {
     std::uint32_t rowid;
-    std::int32_t company, car, city;
+    std::int32_t car;
+    std::int16_t company, city;
 };
 
 // Where each month's rows lie in the city charts, as runs of nearby rowids, so that the month
@@ -77,8 +79,8 @@ struct ChartRowRuns {
     using Run = std::pair<std::int64_t, std::int64_t>;  // first and last rowid
     struct Month {
         std::vector<Run> runs;
-        std::vector<ChartRow> rows;
-        bool whole = true;  // rows holds every row of the month
+        std::deque<ChartRow> rows;  // in blocks: grown row by row without doubling its room
+        bool whole = true;          // rows holds every row of the month
     };
     sqlite3* connection = nullptr;
     bool known = false;
@@ -124,11 +126,12 @@ void addChartRow(std::vector<ChartRowRuns::Run>& runs, std::int64_t rowid) {
 
 // A row as the copy holds it, if its rowid and key columns fit.
 bool chartRowOf(std::int64_t rowid, std::int64_t company, std::int64_t car, std::int64_t city, ChartRow& row) {
-    auto fits = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
-    if (rowid < 0 || rowid > static_cast<std::int64_t>(UINT32_MAX) || !fits(company) || !fits(car) || !fits(city))
+    auto fits16 = [](std::int64_t v) { return v >= INT16_MIN && v <= INT16_MAX; };
+    if (rowid < 0 || rowid > static_cast<std::int64_t>(UINT32_MAX) || car < INT32_MIN || car > INT32_MAX ||
+        !fits16(company) || !fits16(city))
         return false;
-    row = {static_cast<std::uint32_t>(rowid), static_cast<std::int32_t>(company), static_cast<std::int32_t>(car),
-           static_cast<std::int32_t>(city)};
+    row = {static_cast<std::uint32_t>(rowid), static_cast<std::int32_t>(car), static_cast<std::int16_t>(company),
+           static_cast<std::int16_t>(city)};
     return true;
 }
 
@@ -617,7 +620,7 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
     if (rows.whole)
         rows.rows.insert(rows.rows.end(), written.begin(), written.end());
     else
-        std::vector<ChartRow>().swap(rows.rows);
+        std::deque<ChartRow>().swap(rows.rows);
     runs.hasCheck = true;
     runs.checkGone = false;
     runs.checkKey = key;

@@ -796,12 +796,13 @@ TEST_F(ReportSetTest, TheChartCopyRemembersTheRowsItWroteAsReadingThemBackWouldF
         const std::string sold = std::to_string(i % 5), car = std::to_string(904 + year);
         std::string values = "(1, 0, 1, 901, 1500, " + sold + "), (2, 0, 2, 901, 1000, 1), (3, 1, 1, 902, 900, 4), "
                              "(4, 2, 2, 903, 800.5, " + std::to_string(i) + "), (5, 1, 3, " + car + ", 700, 2), "
-                             "(11, -2147483648, 4, 906, 10, 1)";
+                             "(11, -32768, 4, 906, 10, 1), (16, 7, -32768, 2147483647, 1, 1)";
         // Two offers that trade keys every year: each key keeps its row.
         values += year % 2 == 0 ? ", (13, 6, 1, 910, 10, 1), (14, 6, 2, 911, 20, 2)"
                                 : ", (13, 6, 2, 911, 20, 2), (14, 6, 1, 910, 10, 1)";
         // Keys the copy cannot hold, in a few months only: a company not a whole number (then
-        // one that repeats offer 3's key), a vehicle beyond 32 bits, a city of text.
+        // one that repeats offer 3's key), a vehicle beyond 32 bits, a company or city beyond
+        // 16, a city of text.
         const int month = i % 12;
         values += year == 0 && month < 3 ? ", (6, 1.5, 1, 902, 300, 1)" : ", (6, 1, 1, 902, 300, 1)";
         if (year >= 1) values += ", (9, 4, 6, 907, 1, 1)";
@@ -809,6 +810,10 @@ TEST_F(ReportSetTest, TheChartCopyRemembersTheRowsItWroteAsReadingThemBackWouldF
             values += ", (7, 3, 5, " + std::to_string(5000000000LL + year) + ", 50, 3)";
         if (year == 1) values += ", (10, 4, 7, 907, 1, 1)";
         if (i == 15) values += ", (12, 5, 2, 2147483648, 2, 2)";
+        if (i == 20) values += ", (17, 32768, 1, 901, 1, 1)";
+        // A year on, that company's offer and one of the company it would read as in 16 bits.
+        if (i == 32) values += ", (17, 32768, 1, 901, 2, 2), (19, -32768, 1, 901, 3, 3)";
+        if (i == 21) values += ", (18, 8, -32769, 901, 1, 1)";
         if (year == 2 && month == 1) values += ", (8, 2, 'x', 903, 5, 5)";
         if (year == 3) values += ", (15, 2, 9, 903, 6, 6)";  // a row of text is no row of its company
         gd->exec("DELETE FROM CarDistro;");
