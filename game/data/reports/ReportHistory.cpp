@@ -69,8 +69,9 @@ struct ChartRow {
 // end reads the rows of twelve months back from their runs rather than scanning the whole
 // table (a table of some 600,000 rows late in a game) for them. The runs may hold more than
 // the month (rows deleted, rows of other months between); the rows read are still chosen by
-// their key. A month whose every row the copy knows (each row's key columns whole numbers of
-// 32 bits, its rowid too) also holds those rows, so that they need not be read back at all.
+// their key. A month whose every row the copy knows (each row's key columns whole numbers
+// that fit a ChartRow, its rowid too) also holds those rows, so that they need not be read
+// back at all.
 // They hold every row of their month as long as only the chart copy writes the
 // table: an update hook on the connection forgets them at any other write, and a row the
 // copy wrote is checked before they are used, so a month rolled back, which the hook does
