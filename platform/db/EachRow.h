@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <sqlite3.h>
 
@@ -33,11 +34,25 @@ public:
         return place >= 0 && place < count_ ? sqlite3_value_int64(values_[place]) : 0;
     }
     int integer(int place) const { return place >= 0 && place < count_ ? sqlite3_value_int(values_[place]) : 0; }
-    // The value as a real, and its SQLite type (SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT,
-    // SQLITE_BLOB or SQLITE_NULL, which a place beyond the row has), for a reader that
-    // carries values as they are.
+    // A value as it is (an integer as a real); and its storage class, Null beyond the row.
     double real(int place) const { return place >= 0 && place < count_ ? sqlite3_value_double(values_[place]) : 0; }
-    int type(int place) const { return place >= 0 && place < count_ ? sqlite3_value_type(values_[place]) : SQLITE_NULL; }
+    // A value's text (SQL's text of a number); empty beyond the row. Valid while the row is.
+    std::string_view text(int place) const {
+        if (place < 0 || place >= count_) return {};
+        const unsigned char* t = sqlite3_value_text(values_[place]);
+        return t ? std::string_view(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_value_bytes(values_[place])))
+                 : std::string_view();
+    }
+    ColumnType type(int place) const {
+        if (place < 0 || place >= count_) return ColumnType::Null;
+        switch (sqlite3_value_type(values_[place])) {
+            case SQLITE_INTEGER: return ColumnType::Integer;
+            case SQLITE_FLOAT: return ColumnType::Real;
+            case SQLITE_TEXT: return ColumnType::Text;
+            case SQLITE_BLOB: return ColumnType::Blob;
+            default: return ColumnType::Null;
+        }
+    }
 
 private:
     sqlite3_value** values_;

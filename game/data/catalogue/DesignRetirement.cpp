@@ -1,6 +1,8 @@
 // Retiring a design: racing entries, contracts, production lines, rebadged copies and
 // stock that depend on it are ended in a fixed order, then the design is marked
 // inactive. Check mode only reports what retiring would break.
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Log.h"
@@ -116,12 +118,42 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
 // ---- Neighbouring services retirement calls ----
 
 void GameData::factoryCleanUp() {
-    // Only the factories whose count is off are written: most already hold their lines.
+    // Only the factories whose count is off are written: most already hold their lines. The
+    // totals come from one pass over the lines, which adds each factory's lines in the order
+    // its own count would; the factories off are then written one by one in id order, as one
+    // statement over the table would write them.
     guarded("factoryCleanUp..", [&] {
-        statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "
-                                 "WHERE CarManufactor.Factory_ID = FactoryInfo.Factory_ID) WHERE CarsInProduction IS NOT "
-                                 "(SELECT TOTAL(Lines) FROM CarManufactor WHERE CarManufactor.Factory_ID = "
-                                 "FactoryInfo.Factory_ID)");
+        std::unordered_map<std::int64_t, double> totals;
+        for (db::Query q = query("SELECT Factory_ID, TOTAL(Lines) FROM CarManufactor GROUP BY Factory_ID"); q.next();)
+            if (q.type(0) == db::ColumnType::Integer) totals[q.int64(0)] = q.real(1);  // others match no factory
+        std::vector<std::int64_t> off;
+        bool exact = true;
+        for (db::Query q = query("SELECT Factory_ID, CarsInProduction FROM FactoryInfo ORDER BY Factory_ID"); q.next();) {
+            const auto it = totals.find(q.int64(0));
+            const double total = it == totals.end() ? 0.0 : it->second;
+            bool differs = true;  // a text or a blob is never a number
+            if (q.type(1) == db::ColumnType::Integer) {
+                constexpr std::int64_t kExact = std::int64_t{1} << 53;
+                const std::int64_t count = q.int64(1);
+                if (count <= -kExact || count >= kExact) exact = false;
+                differs = static_cast<double>(count) != total;
+            } else if (q.type(1) == db::ColumnType::Real) {
+                differs = q.real(1) != total;
+            }
+            if (differs) off.push_back(q.int64(0));
+        }
+        const std::string recount = "UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "
+                                    "WHERE CarManufactor.Factory_ID = FactoryInfo.Factory_ID)";
+        if (!exact) {
+            // A count beyond a double's whole numbers is compared by SQL.
+            exec(recount + " WHERE CarsInProduction IS NOT (SELECT TOTAL(Lines) FROM CarManufactor WHERE "
+                           "CarManufactor.Factory_ID = FactoryInfo.Factory_ID)");
+            return;
+        }
+        if (off.empty()) return;
+        db::Savepoint unit(*statement_, "factoryCleanUp");
+        for (std::int64_t factory : off) run(recount + " WHERE Factory_ID = ?", {static_cast<long long>(factory)});
+        unit.Release();
     });
 }
 

@@ -2282,6 +2282,33 @@ public:
     // True while a new game's first report set is written: the pages of one month of the
     // year (the quarter, January, March) are written whatever the month.
     bool initialReportSet_ = false;
+    // The breakdown rows two month-end pages sum, in the table's own order: the sales
+    // rankings take the last twelve months, the market share pies this month and the year
+    // so far. While a report set is written (a ReportSetReads lives) the rows are read once
+    // for both pages, and again only when a write came between; otherwise each call reads.
+    struct RecentBreakdownRow {
+        int car = 0, company = 0;
+        double sales = 0;
+        bool carPlain = true, companyPlain = true, companyNull = false, salesNull = false;
+        bool lastTwelve = false, thisMonth = false, thisYear = false;
+    };
+    const std::vector<RecentBreakdownRow>& recentBreakdownRows(int year, int month);
+    class ReportSetReads {
+    public:
+        explicit ReportSetReads(GameData& data);
+        ~ReportSetReads();
+        ReportSetReads(const ReportSetReads&) = delete;
+        ReportSetReads& operator=(const ReportSetReads&) = delete;
+
+    private:
+        GameData& data_;
+    };
+    struct RecentBreakdown {
+        bool shared = false, held = false;
+        int year = 0, month = 0;
+        std::int64_t changes = 0;  // the connection's count of changed rows when read
+        std::vector<RecentBreakdownRow> rows;
+    } recentBreakdown_;
     // The query the sales pages log after their database error: the city names, then the
     // last district total built.
     std::string reportQueryNote_;

@@ -2,12 +2,14 @@
 // resources each quarter, and staff limits follow the era, resources and sales.
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
+#include "db/EachRow.h"
 
 void GameData::dearshipMaxChanger() {
     guarded("Exception Occured dearshipMaxChanger.\n", [&] {
@@ -49,6 +51,34 @@ void GameData::dearshipMaxChanger() {
     });
 }
 
+namespace {
+
+// Each branch's staff added for its offers' sales, as SQL's TOTAL of the whole-number quotients
+// grouped by branch makes it, from one scan of the offers in place of a read through the branch
+// index: the groups in branch order, each summed in rowid order (the index's order within a
+// branch and this scan's). False (nothing decided) where an offer is not plain: a branch that
+// is not an integer or units sold stored as anything but an integer or NULL.
+bool branchSalesStaff(db::SQLiteDatabase& database, std::int64_t divisor, std::vector<std::pair<std::int64_t, double>>& out) {
+    std::map<std::int64_t, double> sums;
+    bool plain = true;
+    using Type = db::ColumnType;
+    db::eachRow(database, "SELECT each_row(Branch_ID, Sold_This_Month) FROM CarDistro", {}, [&](const db::RowNumbers& row) {
+        if (!plain) return;
+        const Type sold = row.type(1);
+        if (row.type(0) != Type::Integer || (sold != Type::Integer && sold != Type::Null)) {
+            plain = false;
+            return;
+        }
+        if (sold == Type::Null) return;
+        sums[row.int64(0)] += static_cast<double>(row.int64(1) / divisor);
+    });
+    if (!plain) return false;
+    for (const auto& [branch, total] : sums) out.emplace_back(branch, sixDecimalValue(total));
+    return true;
+}
+
+}  // namespace
+
 void GameData::carsShippedBranchEmployees(int month, int year) {
     try {
         auto& st = *statement_;
@@ -62,10 +92,13 @@ void GameData::carsShippedBranchEmployees(int month, int year) {
         }
         const std::string divisor = dynamicBranchCosts ? "25" : "50";
         std::vector<std::pair<std::int64_t, double>> queue;  // branch, staff added (six decimals)
-        st.Prepare("SELECT Branch_ID, TOTAL(Sold_This_Month / " + divisor +
-                   ") FROM CarDistro WHERE Sold_This_Month IS NOT NULL AND Sold_This_Month != '' GROUP BY Branch_ID");
-        while (st.FetchRow()) queue.emplace_back(st.GetColumnInt64(0), sixDecimalValue(st.GetColumnDouble(1)));
-        st.FreeQuery();
+        if (!branchSalesStaff(*database_, dynamicBranchCosts ? 25 : 50, queue)) {
+            queue.clear();
+            st.Prepare("SELECT Branch_ID, TOTAL(Sold_This_Month / " + divisor +
+                       ") FROM CarDistro WHERE Sold_This_Month IS NOT NULL AND Sold_This_Month != '' GROUP BY Branch_ID");
+            while (st.FetchRow()) queue.emplace_back(st.GetColumnInt64(0), sixDecimalValue(st.GetColumnDouble(1)));
+            st.FreeQuery();
+        }
         for (const auto& [branch, total] : queue)
             run("UPDATE BranchInfo SET Current_Max_Employees = Max_Employees + ?1, Max_Employees = Max_Employees + ?1 "
                 "WHERE Branch_ID = ?2",

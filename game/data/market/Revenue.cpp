@@ -2,12 +2,18 @@
 // royalties on licensed designs, munitions, dividends, merchandise, racing and
 // interest; plus the designs' sales and licensing counters. One unit: a database
 // error leaves every company as it was.
+#include <climits>
 #include <cmath>
+#include <map>
 #include <set>
+#include <utility>
 #include <unordered_map>
+
+#include <sqlite3.h>
 
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
+#include "db/EachRow.h"
 
 namespace {
 
@@ -26,6 +32,61 @@ struct RoyaltyKind {
     const char* idColumn;
     std::int64_t CompanyRevenue::*income;
 };
+
+// A design's month at one company's offers, as whole numbers.
+struct DesignSales {
+    std::int64_t units = 0, takings = 0;
+};
+
+// A sum's whole part as SQL reads a real as an integer (clamped at the ends of the range);
+// false for a sum that is not a number.
+bool wholePart(double sum, std::int64_t& out) {
+    if (std::isnan(sum)) return false;
+    if (sum <= static_cast<double>(INT64_MIN)) out = INT64_MIN;
+    else if (sum >= static_cast<double>(INT64_MAX)) out = INT64_MAX;
+    else out = static_cast<std::int64_t>(sum);
+    return true;
+}
+
+// The offers' units sold and takings by design and company, as SQL's TOTALs grouped by
+// design and company make them, from one scan in place of a sort of every offer. SQL's
+// sort keeps rows of equal keys in the order it was handed them, by design and then in
+// rowid order, so each group's values are added in rowid order: the order of this scan.
+// TOTAL adds each value as a real in turn, an integer as its real. False (nothing
+// decided) where a row is not plain: a design or company that is not an integer, or a
+// figure that is neither a number nor NULL.
+bool offerSalesByDesign(db::SQLiteDatabase& database, std::map<std::pair<std::int64_t, std::int64_t>, DesignSales>& out) {
+    // From 3.43 on, SQLite's TOTAL compensates its sums' rounding: SQL sums them there.
+    if (sqlite3_libversion_number() >= 3043000) return false;
+    struct Sums {
+        double units = 0, takings = 0;
+    };
+    std::map<std::pair<std::int64_t, std::int64_t>, Sums> sums;
+    bool plain = true;
+    using Type = db::ColumnType;
+    db::eachRow(database, "SELECT each_row(Car_ID, Company_ID, Sold_This_Month, Sold_This_Month * SellPrice) FROM CarDistro",
+                {}, [&](const db::RowNumbers& row) {
+                    if (!plain) return;
+                    const Type unitsType = row.type(2), takingsType = row.type(3);
+                    if (row.type(0) != Type::Integer || row.type(1) != Type::Integer ||
+                        (unitsType != Type::Integer && unitsType != Type::Real && unitsType != Type::Null) ||
+                        (takingsType != Type::Integer && takingsType != Type::Real && takingsType != Type::Null)) {
+                        plain = false;
+                        return;
+                    }
+                    Sums& s = sums[{row.int64(0), row.int64(1)}];
+                    if (unitsType == Type::Integer) s.units += static_cast<double>(row.int64(2));
+                    else if (unitsType == Type::Real) s.units += row.real(2);
+                    if (takingsType == Type::Integer) s.takings += static_cast<double>(row.int64(3));
+                    else if (takingsType == Type::Real) s.takings += row.real(3);
+                });
+    if (!plain) return false;
+    for (const auto& [key, s] : sums) {
+        DesignSales& o = out[key];
+        if (!wholePart(s.units, o.units) || !wholePart(s.takings, o.takings)) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -71,13 +132,24 @@ void GameData::breakDownRevenue() {
         };
 
         std::map<int, std::int64_t> carUnits;
-        st.Prepare("SELECT  TOTAL(Sold_This_Month) , TOTAL(Sold_This_Month*SellPrice),  Car_ID, Company_ID FROM CarDistro  "
-                   "GROUP BY Car_ID, Company_ID ;");
-        while (st.FetchRow()) {
-            carUnits[st.GetColumnInt(2)] = st.GetColumnInt64(0);
-            if (CompanyRevenue* r = company(st.GetColumnInt(3))) r->sales += st.GetColumnInt64(1);
+        {
+            // The offers' units and takings by design and company, in the groups' order.
+            std::map<std::pair<std::int64_t, std::int64_t>, DesignSales> groups;
+            if (offerSalesByDesign(*database_, groups)) {
+                for (const auto& [key, sold] : groups) {
+                    carUnits[static_cast<int>(key.first)] = sold.units;
+                    if (CompanyRevenue* r = company(static_cast<int>(key.second))) r->sales += sold.takings;
+                }
+            } else {
+                st.Prepare("SELECT  TOTAL(Sold_This_Month) , TOTAL(Sold_This_Month*SellPrice),  Car_ID, Company_ID FROM "
+                           "CarDistro  GROUP BY Car_ID, Company_ID ;");
+                while (st.FetchRow()) {
+                    carUnits[st.GetColumnInt(2)] = st.GetColumnInt64(0);
+                    if (CompanyRevenue* r = company(st.GetColumnInt(3))) r->sales += st.GetColumnInt64(1);
+                }
+                st.FreeQuery();
+            }
         }
-        st.FreeQuery();
         auto fleet = [](CompanyRevenue& r, int fleetType, std::int64_t revenue) {
             if (fleetType == 1) r.military += revenue;
             else if (fleetType == 2) r.civil += revenue;

@@ -32,6 +32,13 @@ inline const std::string kFactoryRowSelect =
     "SELECT Factory_ID, City_ID, EfficentcyVAL, SpeedVAL, CarsInProduction, MaxCarsInProduction, ToolYears, "
     "QualityVAL, APMorale FROM FactoryInfo ";
 
+// The factory with the id; id -1 without one.
+inline FactoryRow factoryRowById(GameData& gd, std::int64_t id) {
+    for (db::Query q = gd.query(kFactoryRowSelect + "WHERE Factory_ID = ?", {static_cast<long long>(id)}); q.next();)
+        return readFactoryRow(q);
+    return {};
+}
+
 // The first row the clause (what follows "FROM FactoryInfo") picks; id -1 without one. The
 // clause picks the factory by its id, so that each of the hundreds of rows it may sort carries
 // two columns rather than all that are read; the one picked is then read by its id. The morale,
@@ -46,9 +53,7 @@ inline FactoryRow firstFactoryRow(GameData& gd, const std::string& clause, db::V
         break;
     }
     if (!picked) return {};
-    for (db::Query q = gd.query(kFactoryRowSelect + "WHERE Factory_ID = ?", {static_cast<long long>(id)}); q.next();)
-        return readFactoryRow(q);
-    return {};
+    return factoryRowById(gd, id);
 }
 
 }  // namespace production

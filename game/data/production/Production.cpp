@@ -112,7 +112,7 @@ void GameData::removeCarFactoryManufactor(int company, int factoryId, std::int64
     // statements compiled once.
     guarded("retreving a removeCarFactoryManufactor", [&] {
         int car = 0, morale = 100;
-        bool contract = false;
+        bool contract = false, found = false;
         for (db::Query q = query("SELECT Car_ID, Lines, Moral, Current_Employees, ChassisContract, EngineContract, "
                                  "GearboxContract FROM CarManufactor WHERE Company_ID = ? AND Factory_ID = ? AND "
                                  "Index_ID = ?",
@@ -121,11 +121,25 @@ void GameData::removeCarFactoryManufactor(int company, int factoryId, std::int64
             car = q.integer(0);
             morale = q.integer(2);
             contract = contract || q.integer(4) == 1 || q.integer(5) == 1 || q.integer(6) == 1;
+            found = true;
         }
         moveProductionToReserve(indexId);
-        run("DELETE FROM CarManufactor WHERE Index_ID = ? AND Company_ID = ? AND Factory_ID = ? AND Car_ID = ?",
-            {indexId, company, factoryId, car});
-        setCurrentFactoryLines(factoryId);
+        // Once the move has taken the line out, nothing is left to delete, and the move has
+        // counted this factory's lines: only a count it set to none (a negative total) is
+        // counted again. A move undone leaves the line to both statements.
+        bool gone = false, counted = false;
+        if (found)
+            for (db::Query q = query("SELECT NOT EXISTS (SELECT 1 FROM CarManufactor WHERE Index_ID = ?1), (SELECT "
+                                     "CarsInProduction != 0 FROM FactoryInfo WHERE Factory_ID = ?2)",
+                                     {indexId, factoryId});
+                 q.next();) {
+                gone = q.integer(0) == 1;
+                counted = gone && q.type(1) == db::ColumnType::Integer && q.integer(1) == 1;
+            }
+        if (!gone)
+            run("DELETE FROM CarManufactor WHERE Index_ID = ? AND Company_ID = ? AND Factory_ID = ? AND Car_ID = ?",
+                {indexId, company, factoryId, car});
+        if (!counted) setCurrentFactoryLines(factoryId);
         if (!contract)
             run("UPDATE FactoryInfo SET RestoreMoral = ?1, APMorale = ?1 WHERE Factory_ID = ?2 AND RestoreMoral > ?1",
                 {morale, factoryId});

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -161,13 +162,27 @@ void GameData::reportBodyStyleDemand(int year, int month) {
     statement_->Prepare("SELECT DISTINCT Name FROM FuelComponents;");
     while (statement_->FetchRow()) names.push_back(statement_->GetColumnString(0));
     statement_->FreeQuery();
-    for (const std::string& name : names) {
-        statement_->Prepare("SELECT TOTAL(sold_last_year) FROM CarInfo WHERE Engine_ID IN "
-                            "(SELECT Engine_ID FROM EngineInfo WHERE Fueltype = ?);");
-        statement_->BindString(1, name);
-        std::int64_t sold = 0;
-        if (statement_->FetchRow()) sold = reports::wholeAmount(statement_->GetColumnDouble(0));
+    // A fuel's units: last year's of the vehicles whose engine burns it, summed as SQL sums
+    // them by the engine index (the fuel's engines by id, each engine's vehicles in row
+    // order), from one read of the engines and one of the vehicles for every fuel.
+    std::unordered_map<std::string, double> fuelUnits;
+    if (!names.empty()) {
+        std::unordered_map<std::int64_t, std::string> fuelOf;  // an engine whose fuel is a text
+        statement_->Prepare("SELECT Engine_ID, Fueltype FROM EngineInfo WHERE typeof(Fueltype) = 'text';");
+        while (statement_->FetchRow()) fuelOf[statement_->GetColumnInt64(0)] = statement_->GetColumnString(1);
         statement_->FreeQuery();
+        // Only an integer engine id names an engine (the engine ids are integer keys).
+        statement_->Prepare("SELECT Engine_ID, sold_last_year FROM CarInfo WHERE typeof(Engine_ID) = 'integer' AND "
+                            "sold_last_year IS NOT NULL ORDER BY Engine_ID, rowid;");
+        while (statement_->FetchRow()) {
+            auto it = fuelOf.find(statement_->GetColumnInt64(0));
+            if (it != fuelOf.end()) fuelUnits[it->second] += statement_->GetColumnDouble(1);
+        }
+        statement_->FreeQuery();
+    }
+    for (const std::string& name : names) {
+        auto it = fuelUnits.find(name);
+        const std::int64_t sold = reports::wholeAmount(it == fuelUnits.end() ? 0.0 : it->second);
         fuelSales[name] += sold;
         allSales += double(sold);
     }

@@ -217,12 +217,9 @@ struct ChartFigure {
 
 ChartFigure chartFigure(const db::RowNumbers& row, int place) {
     ChartFigure f;
-    switch (row.type(place)) {
-        case SQLITE_INTEGER: f.type = db::ColumnType::Integer, f.integer = row.int64(place); break;
-        case SQLITE_FLOAT: f.type = db::ColumnType::Real, f.real = row.real(place); break;
-        case SQLITE_NULL: break;
-        default: f.type = db::ColumnType::Text;  // neither a number nor NULL
-    }
+    f.type = row.type(place);
+    if (f.type == db::ColumnType::Integer) f.integer = row.int64(place);
+    if (f.type == db::ColumnType::Real) f.real = row.real(place);
     return f;
 }
 
@@ -252,27 +249,32 @@ struct MonthOffers {
 
 MonthOffers readMonthOffers(db::SQLiteDatabase& database) {
     MonthOffers month;
+    // From 3.43 on, SQLite's TOTAL and AVG compensate their sums' rounding: SQL sums them there.
+    if (sqlite3_libversion_number() >= 3043000) month.sumsHeld = false;
     db::eachRow(database,
                 "SELECT each_row(Index_ID, Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, "
                 "SellPrice) FROM CarDistro",
                 {}, [&](const db::RowNumbers& row) {
-                    const bool whole = row.type(1) == SQLITE_INTEGER && row.type(2) == SQLITE_INTEGER &&
-                                       row.type(3) == SQLITE_INTEGER;
+                    using db::ColumnType;
+                    const bool whole = row.type(1) == ColumnType::Integer && row.type(2) == ColumnType::Integer &&
+                                       row.type(3) == ColumnType::Integer;
                     month.offers.push_back({row.int64(0), ChartKey{row.int64(1), row.int64(2), row.int64(3)}, whole,
                                             chartFigure(row, 4), chartFigure(row, 5)});
                     if (!month.sumsHeld) return;
-                    const int units = row.type(5), price = row.type(6);
-                    auto number = [](int type) { return type == SQLITE_INTEGER || type == SQLITE_FLOAT || type == SQLITE_NULL; };
-                    if (row.type(2) != SQLITE_INTEGER || !number(units) || !number(price)) {
+                    const ColumnType units = row.type(5), price = row.type(6);
+                    auto number = [](ColumnType type) {
+                        return type == ColumnType::Integer || type == ColumnType::Real || type == ColumnType::Null;
+                    };
+                    if (row.type(2) != ColumnType::Integer || !number(units) || !number(price)) {
                         month.sumsHeld = false;
                         return;
                     }
                     VehicleSums& sums = month.byVehicle[row.int64(2)];
                     // An integer is added as a real, as SQL adds it.
-                    if (units == SQLITE_INTEGER) sums.units += static_cast<double>(row.int64(5));
-                    if (units == SQLITE_FLOAT) sums.units += row.real(5);
-                    if (price == SQLITE_INTEGER) sums.prices += static_cast<double>(row.int64(6)), ++sums.priced;
-                    if (price == SQLITE_FLOAT) sums.prices += row.real(6), ++sums.priced;
+                    if (units == ColumnType::Integer) sums.units += static_cast<double>(row.int64(5));
+                    if (units == ColumnType::Real) sums.units += row.real(5);
+                    if (price == ColumnType::Integer) sums.prices += static_cast<double>(row.int64(6)), ++sums.priced;
+                    if (price == ColumnType::Real) sums.prices += row.real(6), ++sums.priced;
                 });
     return month;
 }

@@ -2,6 +2,8 @@
 // carries, the error page, and the month-end driver that runs the page writers.
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "core/RandomGenerator.h"
 #include "core/ReportFolders.h"
 #include "base/Log.h"
@@ -253,6 +255,53 @@ bool GameData::runReportWriter(const std::string& operation, const std::string& 
     return databaseOk;
 }
 
+GameData::ReportSetReads::ReportSetReads(GameData& data) : data_(data) {
+    data_.recentBreakdown_ = RecentBreakdown{};
+    data_.recentBreakdown_.shared = true;
+}
+
+GameData::ReportSetReads::~ReportSetReads() { data_.recentBreakdown_ = RecentBreakdown{}; }
+
+const std::vector<GameData::RecentBreakdownRow>& GameData::recentBreakdownRows(int year, int month) {
+    RecentBreakdown& held = recentBreakdown_;
+    // Any row written since the read (in any table, even one rolled back since) reads again.
+    const std::int64_t changes = sqlite3_total_changes64(database_->GetDatabaseHandle());
+    if (held.shared && held.held && held.year == year && held.month == month && held.changes == changes)
+        return held.rows;
+    held.held = false;
+    held.rows.clear();
+    const int t = year * 12 + month;
+    // The rankings' months (after t - 12) and the pies' (t, which is after t - 12, and the
+    // year): the flags are the pages' own conditions, so each page keeps the rows its own
+    // query selected. Every row is tested, so the test is kept short.
+    statement_->Prepare("SELECT CarID, CompanyID, Sales, typeof(CarID) = 'integer', typeof(CompanyID) IN ('integer', "
+                        "'null'), Year * 12 + Month > ?3, Year * 12 + Month = ?1, Year = ?2 FROM MonthlyAutoBreakdown "
+                        "WHERE Year * 12 + Month > ?3 OR Year = ?2;");
+    statement_->BindInt(1, t);
+    statement_->BindInt(2, year);
+    statement_->BindInt(3, t - 12);
+    while (statement_->FetchRow()) {
+        RecentBreakdownRow row;
+        row.companyNull = statement_->IsColumnNull(1);
+        row.salesNull = statement_->IsColumnNull(2);
+        row.car = statement_->GetColumnInt(0);
+        row.company = statement_->GetColumnInt(1);
+        row.sales = statement_->GetColumnDouble(2);
+        row.carPlain = statement_->GetColumnInt(3) != 0;
+        row.companyPlain = statement_->GetColumnInt(4) != 0;
+        row.lastTwelve = statement_->GetColumnInt(5) != 0;
+        row.thisMonth = statement_->GetColumnInt(6) != 0;
+        row.thisYear = statement_->GetColumnInt(7) != 0;
+        held.rows.push_back(row);
+    }
+    statement_->FreeQuery();
+    held.held = true;
+    held.year = year;
+    held.month = month;
+    held.changes = changes;
+    return held.rows;
+}
+
 void GameData::generateHTMLReport() { writeReportSet(false); }
 
 void GameData::writeReportSet(bool initialSet) {
@@ -262,6 +311,7 @@ void GameData::writeReportSet(bool initialSet) {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{initialReportSet_};
+    ReportSetReads sharedReads(*this);
     const int key = getCurrentYear(true) * 12 + getCurrentTurn(true);
     // The vehicle sales page and the district pages are one operation: a database error in
     // the first leaves the district pages of last month in place.

@@ -1,6 +1,7 @@
 // The yearly market pages of the additional reports (class market share, company
 // directory) and the vehicle sales rankings of every company.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -162,22 +163,17 @@ void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastT
     const std::string order = "2, \"desc\"";
     // The fifty best-selling vehicles of the rows `where` picks from a breakdown table: most
     // units first, then the lower id. The units are summed in one pass over the table in its
-    // own order, which is the order SQL sums a vehicle's rows in by the vehicle index; vehicle
-    // ids that are not plain integers are grouped by SQL itself.
-    auto topFifty = [&](const std::string& table, const std::string& where, int bound) {
+    // own order (by `sum`, false once a vehicle id is not a plain integer), which is the order
+    // SQL sums a vehicle's rows in by the vehicle index; vehicle ids that are not plain
+    // integers are grouped by SQL itself.
+    auto topFifty = [&](const std::string& table, const std::string& where, int bound,
+                        const std::function<bool(std::map<int, double>&)>& sum) {
         auto run = [&](const std::string& sql) {
             statement_->Prepare(sql);
             if (bound >= 0) statement_->BindInt(1, bound);
         };
         std::map<int, double> units;
-        bool plain = true;
-        run("SELECT CarID, Sales, typeof(CarID) = 'integer' FROM " + table + where + ";");
-        while (plain && statement_->FetchRow()) {
-            plain = statement_->GetColumnInt(2) != 0;
-            double& sum = units[statement_->GetColumnInt(0)];
-            if (!statement_->IsColumnNull(1)) sum += statement_->GetColumnDouble(1);
-        }
-        statement_->FreeQuery();
+        const bool plain = sum(units);
         std::vector<std::pair<int, double>> ranked;
         if (plain) {
             ranked.assign(units.begin(), units.end());
@@ -225,14 +221,33 @@ void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastT
                             {reportHeaderLinks_, formatText(word(10906), escapeHtmlText(type), year - 1), head, head, rows,
                              "", "", linkTable, "", order, ""});
         }
-        const std::string rows = topFifty("YearlyAutoBreakdown", "", -1);
+        const std::string rows = topFifty("YearlyAutoBreakdown", "", -1, [&](std::map<int, double>& units) {
+            bool plain = true;
+            statement_->Prepare("SELECT CarID, Sales, typeof(CarID) = 'integer' FROM YearlyAutoBreakdown;");
+            while (plain && statement_->FetchRow()) {
+                plain = statement_->GetColumnInt(2) != 0;
+                double& sum = units[statement_->GetColumnInt(0)];
+                if (!statement_->IsColumnNull(1)) sum += statement_->GetColumnDouble(1);
+            }
+            statement_->FreeQuery();
+            return plain;
+        });
         writeReportPage("additionalReports", "AllTimeVehcileSalesForAllCompanies.html", "baseReportsOrdered.html",
                         {reportHeaderLinks_, formatText(word(14226), "1/" + std::to_string(year)), head, head, rows, "",
                          "", linkTable, "", order, ""});
     }
     if (lastTwelve) {
         // The twelve months up to the one just entered.
-        const std::string rows = topFifty("MonthlyAutoBreakdown", " WHERE Year * 12 + Month > ?", year * 12 + month - 12);
+        const std::string rows = topFifty("MonthlyAutoBreakdown", " WHERE Year * 12 + Month > ?", year * 12 + month - 12,
+                                          [&](std::map<int, double>& units) {
+                                              for (const RecentBreakdownRow& row : recentBreakdownRows(year, month)) {
+                                                  if (!row.lastTwelve) continue;
+                                                  double& sum = units[row.car];
+                                                  if (!row.salesNull) sum += row.sales;
+                                                  if (!row.carPlain) return false;
+                                              }
+                                              return true;
+                                          });
         writeReportPage("additionalReports", "Last12AllVehicleSales.html", "baseReportsOrdered.html",
                         {reportHeaderLinks_, word(14225), head, head, rows, "", "", "", "", order, ""});
     }

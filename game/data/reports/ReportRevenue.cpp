@@ -504,8 +504,8 @@ void GameData::generateHTMLMarketShareCharts() {
 
     // One pie: the twenty best-selling rivals and the player, the rest as others. The
     // breakdown rows stamped t hold the month just played. Both pies' sums come from one
-    // pass over the table in its own order, the order SQL sums each of them in (the rivals
-    // by the company index, whose rows of a company follow the table's order).
+    // pass over the table's rows in its own order, the order SQL sums each of them in (the
+    // rivals by the company index, whose rows of a company follow the table's order).
     struct PieSums {
         double total = 0, player = 0;
         std::int64_t playerRows = 0;
@@ -513,20 +513,17 @@ void GameData::generateHTMLMarketShareCharts() {
     };
     PieSums sums[2];  // the month's, the year's
     bool plainCompanies = true;
-    statement_->Prepare("SELECT CompanyID, Sales, Year * 12 + Month = ?1, Year = ?2, typeof(CompanyID) IN ('integer', "
-                        "'null') FROM MonthlyAutoBreakdown WHERE Year * 12 + Month = ?1 OR Year = ?2;");
-    statement_->BindInt(1, t);
-    statement_->BindInt(2, year);
-    while (statement_->FetchRow()) {
-        if (statement_->GetColumnInt(4) == 0) plainCompanies = false;
-        const bool company = !statement_->IsColumnNull(0), sold = !statement_->IsColumnNull(1);
-        const double sales = statement_->GetColumnDouble(1);
+    for (const RecentBreakdownRow& row : recentBreakdownRows(year, month)) {
+        if (!row.thisMonth && !row.thisYear) continue;
+        if (!row.companyPlain) plainCompanies = false;
+        const bool company = !row.companyNull, sold = !row.salesNull;
+        const double sales = row.sales;
         for (int pie = 0; pie < 2; ++pie) {
-            if (statement_->GetColumnInt(2 + pie) == 0) continue;
+            if (!(pie == 0 ? row.thisMonth : row.thisYear)) continue;
             PieSums& p = sums[pie];
             if (sold) p.total += sales;
             if (!company) continue;
-            const int id = statement_->GetColumnInt(0);
+            const int id = row.company;
             if (id == 0) {
                 ++p.playerRows;
                 if (sold) p.player += sales;
@@ -537,7 +534,6 @@ void GameData::generateHTMLMarketShareCharts() {
             }
         }
     }
-    statement_->FreeQuery();
     auto pie = [&](bool yearToDate, const std::string& file) {
         const std::string when = yearToDate ? "Year = ?" : "Year * 12 + Month = ?";
         const int stamp = yearToDate ? year : t;

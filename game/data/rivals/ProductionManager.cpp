@@ -4,8 +4,10 @@
 // settle. One run is one unit: a database error rolls the whole run back.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Log.h"
@@ -40,6 +42,129 @@ Factory tracedFactory(GameData& gd, std::string& trace, const std::string& claus
     return firstFactory(gd, clause, std::move(values));
 }
 
+
+// The rivals' search for a factory with a free line, the clause below, answered from each
+// company's factories as read once a run: the one with the most lines free, the first by id
+// among equals, as the sorted search keeps the first row of a tie. Hundreds of searches a
+// month each walked the company's ~200 rows. A factory the run writes is read again after
+// the write; nothing else in a rival's balancing writes its factories. A company whose
+// counts are not all whole numbers from 0 up is left to SQL, which compares them as it
+// compares mixed values (a negative count may also be set to 0 by a removal elsewhere).
+const char* const kRivalSearch = "WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction";
+const char* const kRivalOrder = " ORDER BY MaxCarsInProduction - CarsInProduction DESC LIMIT 1";
+
+class FreeLineFactories {
+public:
+    // With the war clause the cities at war are read once: nothing in the run writes a
+    // city's government.
+    FreeLineFactories(GameData& gd, bool warClause) : gd_(gd) {
+        if (!warClause) return;
+        for (db::Query q = gd.query("SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0"); q.next();) {
+            if (q.type(0) != db::ColumnType::Integer) usable_ = false;
+            barred_.insert(q.int64(0));
+        }
+    }
+
+    // The factory's id, -1 without one; nothing where SQL is to answer.
+    std::optional<std::int64_t> pick(int company) {
+        if (!usable_) return std::nullopt;
+        auto it = companies_.find(company);
+        if (it == companies_.end()) it = load(company);
+        if (it->second.sqlOnly) return std::nullopt;
+        std::int64_t best = -1, most = 0;
+        for (const Row& r : it->second.rows) {
+            if (r.used >= r.capacity || (!barred_.empty() && barred_.count(r.city))) continue;
+            if (best < 0 || r.capacity - r.used > most) {
+                best = r.id;
+                most = r.capacity - r.used;
+            }
+        }
+        return best;
+    }
+
+    // After a write to the factory.
+    void reread(std::int64_t factory) {
+        auto at = where_.find(factory);
+        int owner = 0;
+        bool found = false;
+        Row row{factory, 0, 0, 0};
+        bool whole = false;
+        for (db::Query q = gd_.query("SELECT Company_ID, CarsInProduction, MaxCarsInProduction, City_ID FROM FactoryInfo "
+                                     "WHERE Factory_ID = ?",
+                                     {static_cast<long long>(factory)});
+             q.next();) {
+            found = true;
+            owner = q.integer(0);
+            whole = read(q, 1, row);
+        }
+        if (at == where_.end()) {
+            // Not held: a factory of a held company would be new to it.
+            if (found && companies_.count(owner)) forget(owner);
+            return;
+        }
+        const int held = at->second.first;
+        if (!found || owner != held) {
+            forget(held);
+            if (found && companies_.count(owner)) forget(owner);
+            return;
+        }
+        Company& c = companies_.at(held);
+        c.rows[at->second.second] = row;
+        if (!whole) c.sqlOnly = true;
+    }
+
+    void forgetAll() {
+        companies_.clear();
+        where_.clear();
+    }
+
+private:
+    struct Row {
+        std::int64_t id, used, capacity, city;
+    };
+    struct Company {
+        bool sqlOnly = false;
+        std::vector<Row> rows;
+    };
+
+    // Counts, from column `from` on: whole numbers, the count from 0 and both far from overflow.
+    static bool read(db::Query& q, int from, Row& r) {
+        constexpr std::int64_t kFar = std::int64_t{1} << 40;
+        for (int i = 0; i < 3; ++i)
+            if (q.type(from + i) != db::ColumnType::Integer) return false;
+        r.used = q.int64(from);
+        r.capacity = q.int64(from + 1);
+        r.city = q.int64(from + 2);
+        return r.used >= 0 && r.used < kFar && r.capacity > -kFar && r.capacity < kFar;
+    }
+
+    std::map<int, Company>::iterator load(int company) {
+        Company c;
+        for (db::Query q = gd_.query("SELECT Factory_ID, CarsInProduction, MaxCarsInProduction, City_ID FROM FactoryInfo "
+                                     "WHERE Company_ID = ? ORDER BY Factory_ID",
+                                     {company});
+             q.next();) {
+            Row r{q.int64(0), 0, 0, 0};
+            if (!read(q, 1, r)) c.sqlOnly = true;
+            where_[r.id] = {company, c.rows.size()};
+            c.rows.push_back(r);
+        }
+        return companies_.emplace(company, std::move(c)).first;
+    }
+
+    void forget(int company) {
+        auto it = companies_.find(company);
+        if (it == companies_.end()) return;
+        for (const Row& r : it->second.rows) where_.erase(r.id);
+        companies_.erase(it);
+    }
+
+    GameData& gd_;
+    bool usable_ = true;
+    std::set<std::int64_t> barred_;
+    std::map<int, Company> companies_;
+    std::unordered_map<std::int64_t, std::pair<int, std::size_t>> where_;
+};
 
 // A factory of the player for a vehicle: marque factories, model lists, factories already
 // building it below full speed, contented ones, then any with a free line.
@@ -302,8 +427,20 @@ void GameData::aiProductionManager() {
 
         // E. Balancing each vehicle.
         bool playerSeen = false;
+        FreeLineFactories freeLines(*this, !notAtWar.empty());
+        const std::string rivalClause = kRivalSearch + notAtWar + kRivalOrder;
+        auto rivalFactory = [&](int company) {
+            trace = production::kFactoryRowSelect + rivalClause;
+            if (const std::optional<std::int64_t> pick = freeLines.pick(company))
+                return *pick < 0 ? Factory{} : production::factoryRowById(*this, *pick);
+            return firstFactory(*this, rivalClause, {company});
+        };
+        bool playerBalanced = false;
         for (int id : order) {
             Vehicle& v = vehicles[id];
+            // The player's production may write any of its factories.
+            if (playerBalanced) freeLines.forgetAll();
+            playerBalanced = v.company == 0;
             if (v.status == 0) {
                 run("DELETE FROM CarManufactor WHERE Car_ID = ?", {id});
                 continue;
@@ -347,18 +484,13 @@ void GameData::aiProductionManager() {
                 const int before = v.production;
                 if (shortfall > 0) {
                     const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry, notAtWar, trace)
-                                                     : tracedFactory(*this, trace, std::string("WHERE Company_ID = ? AND "
-                                                                                       "CarsInProduction < "
-                                                                                       "MaxCarsInProduction") +
-                                                                               notAtWar +
-                                                                               " ORDER BY MaxCarsInProduction - "
-                                                                               "CarsInProduction DESC LIMIT 1",
-                                                                    {v.company});
+                                                     : rivalFactory(v.company);
                     if (f.id < 0) break;
                     sizeVehicleLines(*this, v.company, f, id, v.chassis, v.engine, v.gearbox, v.manuReq, v.unitCost,
                                      shortfall,
                                      static_cast<int>(boughtChassis.count(v.chassis) + boughtEngines.count(v.engine) +
                                                       boughtGearboxes.count(v.gearbox)));
+                    freeLines.reread(f.id);
                 } else {
                     // Only the vehicle's own company's rows: another company's row could not
                     // be removed, and the loop would never end. Found through the vehicle's
@@ -373,6 +505,7 @@ void GameData::aiProductionManager() {
                     }
                     if (index < 0) break;
                     removeCarFactoryManufactor(v.company, factory, index);
+                    freeLines.reread(factory);
                 }
                 v.production = presentProduction(id);
                 if (v.production == before) break;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/core/GameData.h"
+#include "db/EachRow.h"
 #include "db/RowValues.h"
 
 namespace {
@@ -72,9 +73,10 @@ void GameData::computeRecycledSales() {
     const std::vector<RivalShipment>& held = heldRivalShipments;
     std::size_t nextHeld = 0;  // both in offer order
     bool emulated = true;
-    for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales, "
-                             "Company_ID != 0 FROM CarDistro ORDER BY Index_ID");
-         q.next();) {
+    // Every offer in id order: handed over while SQL scans the table, in the scan's order, which
+    // is the ids' for a table read whole; a scan that is not (SQL may pick its order) is read
+    // again, ordered.
+    auto take = [&](const auto& q) {
         const Type cityType = q.type(1), carType = q.type(2), recycledType = q.type(5);
         Type possibleType = q.type(3), soldType = q.type(4);
         std::int64_t possible = q.int64(3), soldUnits = soldType == Type::Integer ? q.int64(4) : 0;
@@ -112,16 +114,39 @@ void GameData::computeRecycledSales() {
         const std::size_t at = offers.size();
         offers.push_back(Offer{q.int64(0), sold, 0, q.real(5), isNumber(recycledType)});
         if (cityType != Type::Integer || carType != Type::Text || possibleType != Type::Integer) plain = false;
-        if (cityType != Type::Integer) continue;
+        if (cityType != Type::Integer) return;
         const int city = q.integer(1);
         Group& inCity = byCity[city];
         inCity.offers.push_back(at);
         if (missed) inCity.unmet += possible, inCity.missed = true;
-        if (carType != Type::Text) continue;
-        const int type = typeIds.try_emplace(q.text(2), static_cast<int>(typeIds.size())).first->second;
+        if (carType != Type::Text) return;
+        const int type = typeIds.try_emplace(std::string(q.text(2)), static_cast<int>(typeIds.size())).first->second;
         Group& ofType = byType[typeKey(city, type)];
         ofType.offers.push_back(at);
         if (missed) ofType.unmet += possible, ofType.missed = true;
+    };
+    std::int64_t lastIndex = INT64_MIN;
+    bool inOrder = true;
+    db::eachRow(*database_,
+                "SELECT each_row(Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales, "
+                "Company_ID != 0) FROM CarDistro",
+                {}, [&](const db::RowNumbers& row) {
+                    if (!inOrder) return;
+                    if (row.int64(0) <= lastIndex) {
+                        inOrder = false;
+                        return;
+                    }
+                    lastIndex = row.int64(0);
+                    take(row);
+                });
+    if (!inOrder) {
+        offers.clear(), byCity.clear(), byType.clear(), typeIds.clear();
+        plain = emulated = true;
+        nextHeld = 0;
+        for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales, "
+                                 "Company_ID != 0 FROM CarDistro ORDER BY Index_ID");
+             q.next();)
+            take(q);
     }
     // Rows SQL must group, or a sale this pass cannot add as SQL would: the shipping results
     // are written first and the pass runs on what they left.

@@ -397,19 +397,29 @@ TEST(SQLiteWrapper, EachRowHandsOverEveryRowAsAQueryReadsIt) {
                 ":" + std::to_string(q.integer(2)) + ":0 ";
     EXPECT_EQ(fed, "2:2:-3:-3:0 5:7:0:0:0 9:12:4294967297:1:0 ");
     EXPECT_EQ(fed, read);
-    // Values as they are: each one's type and its value as a real (a place beyond the row is NULL).
-    std::string typed;
-    db::eachRow(database, "SELECT each_row(a, b) FROM T", {}, [&](const db::RowNumbers& row) {
-        for (int place = 0; place < 3; ++place)
-            typed += std::to_string(row.type(place)) + "=" + std::to_string(row.real(place)) + " ";
-        typed += "| ";
+    // Storage classes, values and texts as they are, as a query reads them; beyond the row, NULL, 0 and "".
+    auto typed = [](db::ColumnType t, double v) { return std::to_string(static_cast<int>(t)) + "/" + std::to_string(v) + " "; };
+    fed.clear(), read.clear();
+    db::eachRow(database, "SELECT each_row(id, a, b, x'00') FROM T", {}, [&](const db::RowNumbers& row) {
+        for (int place = 0; place < 5; ++place) {
+            // The class first: reading a value as text makes it one.
+            const db::ColumnType type = row.type(place);
+            const double real = row.real(place);
+            fed += typed(type, real) + std::string(row.text(place)) + "|";
+        }
     });
-    auto is = [](int type, const char* real) { return std::to_string(type) + "=" + real + " "; };
-    EXPECT_EQ(typed, is(SQLITE_FLOAT, "2.750000") + is(SQLITE_FLOAT, "-3.500000") + is(SQLITE_NULL, "0.000000") + "| " +
-                         is(SQLITE_INTEGER, "1.000000") + is(SQLITE_INTEGER, "1.000000") + is(SQLITE_NULL, "0.000000") +
-                         "| " + is(SQLITE_INTEGER, "7.000000") + is(SQLITE_NULL, "0.000000") +
-                         is(SQLITE_NULL, "0.000000") + "| " + is(SQLITE_TEXT, "12.000000") +
-                         is(SQLITE_INTEGER, "4294967297.000000") + is(SQLITE_NULL, "0.000000") + "| ");
+    for (db::Query q(database, "SELECT id, a, b, x'00' FROM T", {}); q.next();) {
+        for (int place = 0; place < 4; ++place) {
+            const db::ColumnType type = q.type(place);
+            const double real = q.real(place);
+            read += typed(type, real) + q.text(place) + "|";
+        }
+        read += typed(db::ColumnType::Null, 0) + "|";
+    }
+    EXPECT_EQ(fed, read);
+    EXPECT_NE(fed.find(typed(db::ColumnType::Real, -3.5)), std::string::npos) << fed;
+    EXPECT_NE(fed.find(typed(db::ColumnType::Text, 12) + "12|"), std::string::npos) << fed;
+    EXPECT_NE(fed.find(typed(db::ColumnType::Blob, 0)), std::string::npos) << fed;
     EXPECT_THROW(db::eachRow(database, "SELECT each_row(id) FROM T order  by a", {}, [](const db::RowNumbers&) {}),
                  SQLiteException);
 

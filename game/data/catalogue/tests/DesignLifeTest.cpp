@@ -425,3 +425,17 @@ TEST_F(DesignLife, EachKindOfModificationMovesItsOwnFigures) {
     };
     for (const auto& row : rows) EXPECT_NEAR(number(row.sql), row.expected, 1e-9) << row.sql;
 }
+
+// The clean-up gives every factory the total of its lines: a count off is written whether it
+// is a whole number, a fraction or a text; a factory without lines counts none; a line whose
+// factory id is no whole number belongs to no factory.
+TEST_F(DesignLife, TheCleanUpCountsEveryFactorysLines) {
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, CarsInProduction) VALUES (1, 0, 3), (2, 0, 5), (3, 1, 2.5), "
+         "(4, 1, 2.5), (5, 1, 'x'), (6, 2, 4), (7, 2, 0), (11, 2, 6)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Factory_ID, Lines) VALUES (1, 0, 1, 1), (2, 0, 1, 2), "
+         "(3, 0, 2, 4), (4, 1, 3, 1.5), (5, 1, 3, 1), (6, 1, 4, 3), (7, 1, 5, 1), (8, 2, 11.5, 6), (9, 2, 'k', 6)");
+    gd->factoryCleanUp();
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || '=' || CarsInProduction, ' ') FROM (SELECT * FROM FactoryInfo "
+                    "ORDER BY Factory_ID)"),
+              "1=3 2=4 3=2.5 4=3 5=1 6=0 7=0 11=0");
+}

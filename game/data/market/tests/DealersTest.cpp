@@ -72,24 +72,29 @@ TEST_F(Dealers, TheQuartersDealersGrowOrShrinkByTheirDrawsAgainstTheFill) {
 
 // Each December: (5 + (Y - 1899) / 2 + 3 (Y - 1899) dealer resources + 2 (Y - 1899) sales resources) x the
 // map's adjustment 1 + monthly cost / 5000 in whole numbers, for the coming year Y; every month the
-// models' sales add sold / 25 each with dynamic branch costs, sold / 50 without, in whole numbers.
+// models' sales add sold / 25 each with dynamic branch costs, sold / 50 without, in whole numbers (a real
+// sold count divides as a real; NULL or an empty text adds nothing).
 TEST_F(Dealers, StaffLimitsByYearResourcesCostAndTheMonthsSales) {
     const struct {
         const char* what;
         int month, monthlyCost;
         bool dynamic;
-        int sold1, sold2;
+        const char *sold1, *sold2;
         const char* limits;  // Max_Employees and Current_Max_Employees
     } rows[] = {
         // Y = 1951: 5 + 26 + 3 x 52 x 0.5 + 2 x 52 x 0.25 = 135.
-        {"December, cost 4999", 12, 4999, true, 0, 0, "135 135"},
-        {"December, cost 5000", 12, 5000, true, 0, 0, "136 136"},
-        {"December, cost 10000", 12, 10000, true, 0, 0, "137 137"},
+        {"December, cost 4999", 12, 4999, true, "0", "0", "135 135"},
+        {"December, cost 5000", 12, 5000, true, "0", "0", "136 136"},
+        {"December, cost 10000", 12, 10000, true, "0", "0", "137 137"},
         // From the previous limit 40: 25 / 25 + 24 / 25 = 1; 50 / 50 + 49 / 50 = 1; 49 / 50 + 24 / 50 = 0.
-        {"April, dynamic costs: 25 and 24 sold", 4, 5000, true, 25, 24, "41 41"},
-        {"April: 50 and 49 sold", 4, 5000, false, 50, 49, "41 41"},
-        {"April: 49 and 24 sold", 4, 5000, false, 49, 24, "40 40"},
-        {"December with sales: the base limit and the month's", 12, 5000, true, 50, 26, "139 139"},
+        {"April, dynamic costs: 25 and 24 sold", 4, 5000, true, "25", "24", "41 41"},
+        {"April: 50 and 49 sold", 4, 5000, false, "50", "49", "41 41"},
+        {"April: 49 and 24 sold", 4, 5000, false, "49", "24", "40 40"},
+        {"December with sales: the base limit and the month's", 12, 5000, true, "50", "26", "139 139"},
+        // 75.5 / 50 + 74.5 / 50 = 1.51 + 1.49 = 3.
+        {"April: 75.5 and 74.5 sold", 4, 5000, false, "75.5", "74.5", "43 43"},
+        {"April: 100 and NULL sold", 4, 5000, false, "100", "NULL", "42 42"},
+        {"April: an empty text and 100 sold", 4, 5000, false, "''", "100", "42 42"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -98,7 +103,7 @@ TEST_F(Dealers, StaffLimitsByYearResourcesCostAndTheMonthsSales) {
             "Max_Employees, Current_Max_Employees, Employees) VALUES (1, 1, 1, 0.5, 0.25, " +
             std::to_string(row.monthlyCost) + ", 40, 40, 3)");
         sql("INSERT INTO CarDistro (Index_ID, Company_ID, Branch_ID, Car_ID, Sold_This_Month) VALUES (1, 1, 1, 1, " +
-            std::to_string(row.sold1) + "), (2, 1, 1, 2, " + std::to_string(row.sold2) + ")");
+            std::string(row.sold1) + "), (2, 1, 1, 2, " + row.sold2 + ")");
         gd->dynamicBranchCosts = row.dynamic;
         gd->carsShippedBranchEmployees(row.month, 1950);
         EXPECT_EQ(value("SELECT CAST(Max_Employees AS INTEGER) || ' ' || CAST(Current_Max_Employees AS INTEGER) FROM "

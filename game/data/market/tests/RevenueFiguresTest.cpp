@@ -119,6 +119,45 @@ TEST_F(RevenueFigures, ContractDeliveriesEarnByRequestTypeAndFleet) {
     EXPECT_EQ(company(0, "INCOME_MILCONTRACTS") + company(0, "INCOME_CIVCONTRACTS"), 0);
 }
 
+// The offers' sales by design and company: a design's units are those of its last company's
+// offers (the companies in turn), each company earns its offers' units x price, the takings
+// added as reals in the order of the offers' ids (1 + 1e16 - 1e16 + 3 is 3 that way; 4 in
+// the order the offers were made or by size, 5 backwards). A design id that is not a whole
+// number is a group of its own, read as its whole part.
+TEST_F(RevenueFigures, OfferSalesAddUpByDesignAndCompanyInTheOffersOrder) {
+    const struct {
+        const char* what;
+        bool oddDesign;
+        std::int64_t car20Units, playerIncome;
+    } rows[] = {
+        {"whole-number ids", false, 4, 3 + 2 * 100},
+        {"an offer of design 20.5 (units 5 at 10)", true, 5, 3 + 2 * 100 + 50},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM CarDistro; DELETE FROM CarInfo");
+        sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 0, IMAGE_RACING = 0, FUNDS_ONHAND = 0");
+        car(20, 0, 60, 1000);
+        car(21, 0, 60, 1000);
+        for (int index : {5, 3, 9, 4}) offer(index, 0, 1, 1, 20, 1);
+        sql("UPDATE CarDistro SET SellPrice = CASE Index_ID WHEN 3 THEN 1 WHEN 4 THEN 10000000000000000 WHEN 5 THEN "
+            "-10000000000000000 ELSE 3 END, Sold_This_Month = 1");
+        // Design 21 is sold by the player and by the rival: its units are the rival's.
+        offer(11, 1, 2, 2, 21, 1000);
+        offer(10, 0, 1, 1, 21, 100);
+        sql("UPDATE CarDistro SET Sold_This_Month = CASE Company_ID WHEN 0 THEN 2 ELSE 3 END WHERE Car_ID = 21");
+        if (row.oddDesign) {
+            offer(12, 0, 1, 1, 20, 10);
+            sql("UPDATE CarDistro SET Car_ID = 20.5, Sold_This_Month = 5 WHERE Index_ID = 12");
+        }
+        gd->breakDownRevenue();
+        EXPECT_EQ(number("SELECT sold_this_month FROM CarInfo WHERE Car_ID = 20"), row.car20Units);
+        EXPECT_EQ(number("SELECT sold_this_month FROM CarInfo WHERE Car_ID = 21"), 3);
+        EXPECT_EQ(company(0, "INCOME_TURN"), row.playerIncome);
+        EXPECT_EQ(company(1, "INCOME_TURN"), 3 * 1000);
+    }
+}
+
 // Interest on cash: funds x rate / 20 / 18 / 100, the rate written with six decimals (1 gives 0.000028,
 // 5 gives 0.000139), cut to whole dollars and added to the funds; negative funds pay it.
 TEST_F(RevenueFigures, InterestOnCashAtTheRateWrittenWithSixDecimals) {

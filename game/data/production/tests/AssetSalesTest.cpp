@@ -147,6 +147,36 @@ TEST_F(AssetSales, ALineGoneRecountsItsFactoryAndNoFactoryCountsBelowNone) {
     EXPECT_EQ(value("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = 11"), "0");
 }
 
+// Removing a line: the factory ends with the total of the lines left, a negative total
+// included (it is counted again after the move set it to none); a move that fails is undone
+// and the line is still deleted, its factory counted without it.
+TEST_F(AssetSales, ARemovedLineLeavesItsFactoryTheTotalOfTheOthers) {
+    struct Case {
+        const char* what;
+        int otherLines;
+        bool storageGone;
+        const char* count;
+    } cases[] = {
+        {"lines left", 3, false, "3"},
+        {"a negative total", -4, false, "-4"},
+        {"none left", 0, false, "0"},
+        {"a move that fails", 3, true, "3"},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM FactoryInfo; DELETE FROM CarManufactor");
+        factory(11, 0, 1, 1000);
+        line(1, 0, 11, 1, 5, 25);
+        line(2, 0, 11, 1, 6, 0);
+        sql("UPDATE CarManufactor SET Lines = CASE Index_ID WHEN 1 THEN 2 ELSE " + std::to_string(c.otherLines) + " END");
+        sql("UPDATE FactoryInfo SET CarsInProduction = 2 + " + std::to_string(c.otherLines));
+        if (c.storageGone) sql("ALTER TABLE ReserveStorage RENAME TO ReserveStorageAway");
+        gd->removeCarFactoryManufactor(0, 11, 1);
+        if (c.storageGone) sql("ALTER TABLE ReserveStorageAway RENAME TO ReserveStorage");
+        EXPECT_EQ(column("SELECT Index_ID FROM CarManufactor"), std::vector<std::string>{"2"}) << c.what;
+        EXPECT_EQ(value("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = 11"), c.count) << c.what;
+    }
+}
+
 TEST_F(AssetSales, ScrappingFetchesATenthOfTheUnitCost) {
     // City 1: lines with 10 and 5 cars (unit cost 500, the last line's) and 5 stored: 20 x 500 x 0.1.
     line(1, 0, 11, 1, 5, 10);

@@ -1274,6 +1274,92 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
         << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
 }
 
+// The sales rankings and the market share pies of a report set sum the breakdown rows of one
+// read: their pages are the ones each page's own read writes, and a row written between the
+// two pages is counted on the second.
+TEST_F(ReportSetTest, RankingsAndSharePiesOfAReportSetShareTheirReadUntilARowIsWritten) {
+    playMonth();
+    services->words[172] = "Others";
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
+    gd->exec("UPDATE CompanyList SET ACTIVE = 1 WHERE ID IN (0, 1, 2);");
+    gd->exec("DELETE FROM CarInfo WHERE Car_ID NOT IN (901, 902);");
+    gd->exec("DELETE FROM MonthlyAutoBreakdown;");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status) VALUES "
+             "(990, 1, 'Arrow', 'Deluxe', 1932, 'Coupe', 1), (991, 2, 'Hauler', 'S', 1940, 'Truck', 1);");
+    auto stamp = [](int k) { return std::to_string(k / 12) + ", " + std::to_string(k % 12); };
+    // This month: the player, rival 1, rival 2 without a figure and a row of no company; rival
+    // 1 five months back (in the twelve, not in the year) and in a month of no number (in the
+    // year alone); the player a year back (in neither).
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES (0, 901, 300, 0, " +
+             stamp(t) + "), (1, 990, 500, 0, " + stamp(t) + "), (2, 991, NULL, 0, " + stamp(t) + "), (NULL, 902, 25, 0, " +
+             stamp(t) + "), (1, 990, 70, 0, " + stamp(t - 5) + "), (1, 990, 100, 0, " + std::to_string(y) +
+             ", NULL), (0, 902, 40, 0, " + stamp(t - 12) + ");");
+    const std::string monthPie = "MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html";
+    const std::string yearPie = "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html";
+    auto rankings = [&] {
+        gd->reportSalesRankings(y, m, false, true);
+        return page("Last12AllVehicleSales.html");
+    };
+    auto pies = [&] {
+        gd->generateHTMLMarketShareCharts();
+        return page(monthPie) + page(yearPie);
+    };
+    const std::string ownRankings = rankings(), ownPies = pies();
+    // 990 sells 500 + 70, 901 300 (its 40 of a year back not counted).
+    const std::string arrow = row({"1932 Deluxe Arrow", "Coupe", "570"}, 2);
+    ASSERT_NE(ownRankings.find(arrow + row({"1949 GT Roadster", "Coupe", "300"}, 2)), std::string::npos) << ownRankings;
+    // The month's pie of 825: rival 1 500, rival 2 nothing, the player 300, the row of no
+    // company among the others; the year's of 925 with rival 1's 100 more.
+    ASSERT_NE(page(monthPie).find("[60.6 , 0.0 , 36.4 , 3.0 , ]"), std::string::npos) << page(monthPie);
+    ASSERT_NE(page(yearPie).find("[64.9 , 0.0 , 32.4 , 2.7 , ]"), std::string::npos) << page(yearPie);
+    std::string piesAfterTheWrite, rankingsAfterTheWrite;
+    {
+        GameData::ReportSetReads reads(*gd);
+        EXPECT_EQ(rankings(), ownRankings);
+        EXPECT_EQ(pies(), ownPies);
+        gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES (2, 991, 900, 0, " +
+                 stamp(t) + ");");
+        piesAfterTheWrite = pies();
+        rankingsAfterTheWrite = rankings();
+    }
+    // Rival 2's 900 of the year's 1,825 first.
+    EXPECT_NE(page(yearPie).find("[49.3 , 32.9 , 16.4 , 1.4 , ]"), std::string::npos) << page(yearPie);
+    EXPECT_EQ(piesAfterTheWrite, pies());
+    EXPECT_EQ(rankingsAfterTheWrite, rankings());
+    EXPECT_NE(rankingsAfterTheWrite.find(row({"1940 S Hauler", "Truck", "900"}, 2) + arrow), std::string::npos)
+        << rankingsAfterTheWrite;
+}
+
+// A fuel's share counts last year's units of the vehicles whose engine burns exactly that
+// fuel: a vehicle naming no engine by an integer id, an engine of no fuel or of another text,
+// and a vehicle without a figure add nothing.
+TEST_F(ReportSetTest, AFuelsShareCountsTheVehiclesWhoseEngineBurnsIt) {
+    playMonth();
+    services->words[1861] = "Very high";
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true);
+    gd->exec("DELETE FROM FuelComponents;");
+    gd->exec("DELETE FROM CarInfo WHERE Car_ID NOT IN (901, 902);");
+    gd->exec("INSERT INTO FuelComponents (Name, PopularityValues, popindexChange, Year, Death) VALUES "
+             "('Petrol', 0.6, 0, 1900, 2000), ('Diesel', 0.03, 0, 1900, 2000), (NULL, 0.1, 0, 1900, 2000);");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Fueltype) VALUES (701, 0, 'Petrol'), (702, 1, 'Diesel'), "
+             "(703, 1, NULL), (704, 1, 'Petrol ');");
+    gd->exec("UPDATE CarInfo SET Engine_ID = 701, sold_last_year = 300 WHERE Car_ID = 901;");
+    gd->exec("UPDATE CarInfo SET Engine_ID = 702, sold_last_year = 100 WHERE Car_ID = 902;");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Engine_ID, sold_last_year) VALUES (903, 1, 701.5, 1000), "
+             "(904, 1, 'x701', 1000), (905, 1, 703, 1000), (906, 1, 704, 1000), (907, 1, 701, NULL), (908, 1, 702, 0.6), "
+             "(909, 1, 702, 0.6);");
+    gd->reportBodyStyleDemand(y, m);
+    const std::string demand = page("bodyStyleDemand.html");
+    // 300 of 401 and 100 + 0.6 + 0.6 (101.2, shown whole as 101) of 401; the fuel of no name
+    // is not the engine of no fuel.
+    EXPECT_NE(demand.find("<tr><td>Petrol</td><td>(60.00%) Very high &#9660;</td><td>74.81% </td></tr>"),
+              std::string::npos)
+        << demand;
+    EXPECT_NE(demand.find("<td>25.19% </td></tr>"), std::string::npos) << demand;
+    EXPECT_NE(demand.find("<tr><td></td><td>(10.00%) Very high &#9660;</td><td>0.00% </td></tr>"), std::string::npos)
+        << demand;
+}
+
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     furnishMonth();
     services->words[10998] = "{0}/{1}: {2}";

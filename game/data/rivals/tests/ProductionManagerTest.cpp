@@ -194,6 +194,46 @@ TEST_F(ProductionManager, AFactoryInACityWithoutGovernmentIsNotAtWar) {
     }
 }
 
+// A rival's shortfall goes to the factory with the most free lines, the first by id among
+// equals, and each search sees the lines given or taken before it in the run: car 1 fills
+// factory 1 (tied with 2) and takes the rest from 2 (10 free against 3's 8); car 2 then
+// finds 3 (8 free against 2's 7), which counts its 4 lines. In the next run car 1 grows by a
+// line in 3 (8 free against 2's 7), car 2's line in 3 goes, and car 3 finds 3 (11 free
+// against 2's 7).
+TEST_F(ProductionManager, EachSearchSeesTheLinesTheRunGaveAndTook) {
+    addCar(2, 1, 1948);
+    addCar(3, 1, 1948);
+    addFactory(3, 1, 1, 4, 12);
+    exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+    auto lines = [&] {
+        std::string out;
+        for (const std::string& r : column("SELECT Car_ID || '@' || Factory_ID || ':' || Lines FROM CarManufactor ORDER "
+                                           "BY Index_ID"))
+            out += r + " ";
+        for (const std::string& r : column("SELECT CarsInProduction FROM FactoryInfo ORDER BY Factory_ID")) out += r + " ";
+        return out;
+    };
+    gd->carSalesTotals[1].units = 4000;
+    gd->carSalesTotals[2].units = 1000;
+    gd->aiProductionManager();
+    EXPECT_EQ(lines(), "1@1:10 1@2:3 2@3:4 10 3 4 ");
+    gd->carSalesTotals[1].units = 4300;
+    gd->carSalesTotals[2].units = 0;
+    gd->carSalesTotals[3].units = 1000;
+    gd->aiProductionManager();
+    EXPECT_EQ(lines(), "1@1:10 1@2:3 1@3:1 3@3:4 10 3 5 ");
+}
+
+// Counts that are not whole numbers are compared as SQL compares them: 9.5 of factory 2's
+// lines free come before factory 1's 9, so factory 2 gets the line.
+TEST_F(ProductionManager, AFractionOfAFreeLineCountsInTheSearch) {
+    exec("UPDATE FactoryInfo SET CarsInProduction = 1 WHERE Factory_ID = 1");
+    exec("UPDATE FactoryInfo SET MaxCarsInProduction = 9.5 WHERE Factory_ID = 2");
+    gd->carSalesTotals[1].units = 150;
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || '|' || Lines) FROM CarManufactor"), "2|1");
+}
+
 // A factory with one free line gives the vehicle that line (one line of about 318 a month meets 150); with
 // no free line in any factory the vehicle gets none.
 TEST_F(ProductionManager, OneFreeLineIsEnoughForANewLine) {

@@ -56,6 +56,36 @@ TEST_F(MarketBookkeeping, SalesStoredAsOtherKindsCountAsSQLComparesThem) {
               (std::vector<std::string>{"0.0", "1.7", "0.0", "1.7", "0.0"}));
 }
 
+// The rivals' shipping results held for the pass count as written, whatever order SQL's scan
+// of the offers takes: offer 1 sold 2 and still wants 40, offer 3 sold 5 and wants none, offer
+// 2 (no result) sold 1. City 1 missed 40 over three offers: both shares 40 x 0.05 / 3 =
+// 0.666667 + 0.45, and every offer sold.
+TEST_F(MarketBookkeeping, HeldShippingResultsCountInAScanInEitherOrder) {
+    branch(1, 1, 1);
+    car(1, 1, 50, 100);
+    for (int index : {1, 2, 3}) offer(index, 1, 1, 1, 1, 1000);
+    sql("UPDATE CarDistro SET CarType = 'Sedan', Possible_Sales = 0, Sold_This_Month = (Index_ID = 2), "
+        "RecycledSales = 9");
+    for (const char* order : {"OFF", "ON"}) {
+        SCOPED_TRACE(std::string("reversed scans ") + order);
+        sql("SAVEPOINT eitherOrder");
+        sql(std::string("PRAGMA reverse_unordered_selects = ") + order);
+        RivalShipment first, third;
+        first.offer = 1, first.served = true, first.delivered = 2, first.left = 40, first.cost = 10;
+        third.offer = 3, third.served = true, third.delivered = 5, third.left = 0, third.cost = 7;
+        gd->heldRivalShipments = {first, third};
+        gd->rivalShipmentsHeld = true;
+        gd->computeRecycledSales();
+        sql("PRAGMA reverse_unordered_selects = OFF");
+        EXPECT_FALSE(gd->rivalShipmentsHeld);
+        EXPECT_EQ(column("SELECT Possible_Sales || '/' || Sold_This_Month || '/' || ROUND(RecycledSales, 6) FROM "
+                         "CarDistro ORDER BY Index_ID"),
+                  (std::vector<std::string>{"40/2/2.233334", "0/1/2.233334", "0/5/2.233334"}));
+        sql("ROLLBACK TO eitherOrder");
+        sql("RELEASE eitherOrder");
+    }
+}
+
 TEST_F(MarketBookkeeping, PriceCacheAveragesActiveDesignsAndFindsTheLeastBuiltCivilType) {
     sql("UPDATE CarTypes SET Civil = 1, Year = 1900, Death = 2000");
     sql("INSERT INTO CarTypes (IndexID, CarType, Civil, Year, Death, WealthIndex) VALUES (2, 'Truck', 1, 1900, 2000, 2), "
