@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <clocale>
+#include <langinfo.h>
 #include <cstdlib>
 #include <limits>
 
@@ -48,8 +49,9 @@ double readDecimal(const char* text, char** end) {
     // the one correctly rounded value of the text, which is what strtod returns.
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    // The decimal point strtod reads is the locale's; the game keeps the C locale's.
-    const char* point = std::localeconv()->decimal_point;
+    // The decimal point strtod reads is the locale's; the game keeps the C locale's. Asked of
+    // the locale's own item, not through localeconv, which fills its whole table every call.
+    const char* point = nl_langinfo(RADIXCHAR);
     if (point[0] != '.' || point[1] != '\0') return std::strtod(text, end);
     const char* p = text;
     const bool negative = *p == '-';

@@ -162,23 +162,15 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
             st.SqlStatement("UPDATE CompanyList SET ADMIN_EMPS = " + std::to_string(static_cast<int>(staff)) +
                             ", ADMIN_MORAL = 100,  ADMIN_WAGES =((SELECT CitiesInfo.City_WAGE  FROM CitiesInfo WHERE "
                             "CompanyList.HQ_ID = CitiesInfo.City_ID) * 2.5) +1 ;");
-            std::vector<std::string> types;
-            st.Prepare("SELECT CarType  FROM CarTypes; ");
-            while (st.FetchRow()) types.push_back(st.GetColumnString(0));
-            st.FreeQuery();
             int cities = getTotalCities();
-            // One transaction for the counters: cities times vehicle types rows.
+            // One transaction for the counters: cities times vehicle types rows, "city-type", city
+            // by city and the types in the order a plain read of them gives (their index's). One
+            // statement writes all of them: thousands of rows in a late start.
             db::Savepoint counters(st, "usedVehicleCounters");
-            {
-                // One statement rebound for every row: thousands of rows in a late start.
-                db::Query insert = query("INSERT INTO UsedVehicleSoldThisMonth(CarType,Units)  VALUES (?, 0)", {nullptr});
-                for (int cityId = 1; cityId <= cities; ++cityId)
-                    for (const auto& type : types) {
-                        const std::string name = std::to_string(cityId) + "-" + type;
-                        insert.rebind({name});
-                        insert.run();
-                    }
-            }
+            run("WITH RECURSIVE city(n) AS (SELECT 1 WHERE ?1 >= 1 UNION ALL SELECT n + 1 FROM city WHERE n < ?1) "
+                "INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) "
+                "SELECT city.n || '-' || IFNULL(t.CarType, ''), 0 FROM city CROSS JOIN CarTypes t",
+                {cities});
             counters.Release();
         }))
         return false;

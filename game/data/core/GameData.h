@@ -1730,6 +1730,11 @@ public:
     // the city's population and capita against the means, profit the month's result.
     int aiWhereToBuildAt(int company, bool forBranch, float& populationFigure, float& capitaFigure,
                          std::int64_t& profit);
+    // The cities' mean population and capita those figures are measured against, read by the
+    // first search while held and kept until holdCityMeans(false): for a run of searches that
+    // changes no city's population or capita (the rivals' establishment). Unheld, every search
+    // reads them.
+    void holdCityMeans(bool hold);
     // Opens a rival branch stocked with the company's vehicles; false when nothing was written.
     bool aiInsertNewBranch(int company, const std::string& cityId, float focus, float dealerResources,
                            float salesResources, float personnel, float dealerAssociation, float salesEfficiency,
@@ -2451,6 +2456,8 @@ public:
     std::vector<RivalShipment> heldRivalShipments;
     bool rivalShipmentsHeld = false;
     std::unique_ptr<ComponentIndexTables> heldComponentIndexes;
+    bool cityMeansHeld = false;
+    std::optional<std::pair<float, float>> heldCityMeans;  // population, capita
     // Furlough changes of batch production settings, by company, until flushed.
     std::map<int, int> pendingFurloughChanges;
     // Set by the production disruption event: the player's lines build less in this month's

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -11,12 +12,15 @@
 
 namespace {
 
-// The exclusion list of a search: the company's branch cities, behind a -1 that matches none.
+// The exclusion list of a search: the company's branch cities, behind a -1 that matches none,
+// as a JSON array the searches read through json_each. Bound as a value, the list leaves each
+// search one text that stays compiled, where a list written into the text made each search
+// a statement of its own, compiled afresh at every call.
 std::string branchCityList(GameData& gd, int company) {
-    std::string list = "-1";
+    std::string list = "[-1";
     for (db::Query q = gd.query("SELECT City_ID FROM BranchInfo WHERE Company_ID = ?", {company}); q.next();)
         list += ", " + intToString(q.integer(0));
-    return list;
+    return list + "]";
 }
 
 float branchDealerAdjust(GameServices* services) {
@@ -53,9 +57,14 @@ int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFig
             lat = static_cast<float>(q.real(1));
         }
         float meanPopulation = 0, meanCapita = 0;
-        for (db::Query q = query("SELECT AVG(City_POPULATION), AVG(City_CAP) FROM CitiesInfo"); q.next();) {
-            meanPopulation = static_cast<float>(q.real(0));
-            meanCapita = static_cast<float>(q.real(1));
+        if (cityMeansHeld && heldCityMeans) {
+            std::tie(meanPopulation, meanCapita) = *heldCityMeans;
+        } else {
+            for (db::Query q = query("SELECT AVG(City_POPULATION), AVG(City_CAP) FROM CitiesInfo"); q.next();) {
+                meanPopulation = static_cast<float>(q.real(0));
+                meanCapita = static_cast<float>(q.real(1));
+            }
+            if (cityMeansHeld) heldCityMeans = {meanPopulation, meanCapita};
         }
         populationFigure = meanPopulation;
         capitaFigure = meanCapita;
@@ -65,14 +74,16 @@ int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFig
             populationFigure = meanPopulation != 0 ? static_cast<float>(q.real(0)) / meanPopulation : 0.0f;
             capitaFigure = meanCapita != 0 ? static_cast<float>(q.real(1)) / meanCapita : 0.0f;
         };
+        auto listed = [](const char* in, const char* mark) {
+            return std::string(" City_ID ") + in + " (SELECT value FROM json_each(" + mark + "))";
+        };
         if (forBranch) {
-            // The list holds only integers the program read, so it can stand in the text.
-            const std::string notIn = " AND City_ID NOT IN (" + excluded + ") AND City_GOVERN = 1";
+            const std::string notIn = " AND" + listed("NOT IN", "?9") + " AND City_GOVERN = 1";
             const std::string order =
                 " ORDER BY (City_CAP / ?5 + City_POPULATION / ?6) * City_BuyerRate DESC LIMIT 1";
-            for (db::Query q = query("SELECT City_POPULATION, City_CAP, City_ID FROM CitiesInfo WHERE City_COUNTRY = ? AND "
-                                     "City_POPULATION * City_BuyerRate > ?" + notIn + " ORDER BY RANDOM() LIMIT 1",
-                                     {country, floor});
+            for (db::Query q = query("SELECT City_POPULATION, City_CAP, City_ID FROM CitiesInfo WHERE City_COUNTRY = ?1 AND "
+                                     "City_POPULATION * City_BuyerRate > ?2" + notIn + " ORDER BY RANDOM() LIMIT 1",
+                                     {country, floor, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, excluded});
                  q.next();)
                 relative(q);
             if (city != -1) return;
@@ -88,7 +99,7 @@ int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFig
                                          {static_cast<double>(lon + b.east), static_cast<double>(lon - b.west),
                                           static_cast<double>(lat + b.east), static_cast<double>(lat - b.west),
                                           static_cast<double>(meanCapita), static_cast<double>(meanPopulation),
-                                          static_cast<double>(b.inf), b.population});
+                                          static_cast<double>(b.inf), b.population, excluded});
                      q.next();)
                     relative(q);
                 if (city != -1) return;
@@ -96,9 +107,10 @@ int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFig
             return;
         }
         const std::string factoryCities = "(SELECT City_ID FROM FactoryInfo WHERE Company_ID = ?)";
-        city = static_cast<int>(readInt64("SELECT City_ID FROM CitiesInfo WHERE City_MNF > 30 AND City_ID IN (" + excluded +
-                                          ") AND City_ID NOT IN " + factoryCities + " ORDER BY City_MNF DESC LIMIT 1",
-                                          {company}, -1));
+        city = static_cast<int>(readInt64("SELECT City_ID FROM CitiesInfo WHERE City_MNF > 30 AND" + listed("IN", "?2") +
+                                          " AND City_ID NOT IN (SELECT City_ID FROM FactoryInfo WHERE Company_ID = ?1) "
+                                          "ORDER BY City_MNF DESC LIMIT 1",
+                                          {company, excluded}, -1));
         if (city != -1) return;
         city = static_cast<int>(readInt64("SELECT City_ID FROM CitiesInfo WHERE Cords_LONG < ? AND Cords_LONG > ? AND "
                                           "Cords_LAT < ? AND Cords_LAT > ? AND City_MNF > 30 AND City_ID NOT IN " +
@@ -112,6 +124,11 @@ int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFig
             relative(q);
     });
     return city;
+}
+
+void GameData::holdCityMeans(bool hold) {
+    cityMeansHeld = hold;
+    heldCityMeans.reset();
 }
 
 bool GameData::aiInsertNewBranch(int company, const std::string& cityId, float focus, float dealerResources,

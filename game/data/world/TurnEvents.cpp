@@ -2,6 +2,7 @@
 // year, and applying the start month's events to a new game.
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,11 +18,12 @@
 namespace {
 
 // A required attribute; a file that lacks one is treated like a malformed file.
-std::string need(XmlNode* node, const char* name) {
+const char* required(XmlNode* node, const char* name) {
     const char* value = xml::attrOrNull(node, name);
     if (!value) throw std::runtime_error(std::string("<") + node->name() + "> lacks \"" + name + "\"");
     return value;
 }
+std::string need(XmlNode* node, const char* name) { return required(node, name); }
 
 int yearOf(XmlNode* year) { return std::atoi(need(year, "y").c_str()); }
 
@@ -115,12 +117,13 @@ void checkEvents(XmlNode* events) {
         {"cityChange", {"id"}, {}},
         {"comment", {}, {"headline", "body"}},
     };
+    // The whole file is checked at every new game: names are compared in place, with no copies.
     for (XmlNode* n = events ? events->first_node() : nullptr; n; n = n->next_sibling()) {
         for (const Rule& rule : rules) {
-            if (std::string(n->name()) != rule.element) continue;
-            for (const char* a : rule.texts) need(n, a);
+            if (std::strcmp(n->name(), rule.element) != 0) continue;
+            for (const char* a : rule.texts) required(n, a);
             for (const char* a : rule.numbers)
-                if (!isNumber(need(n, a).c_str()))
+                if (!isNumber(required(n, a)))
                     throw std::runtime_error(std::string("<") + n->name() + "> has \"" + a + "\" that is not a number");
         }
     }
@@ -128,7 +131,7 @@ void checkEvents(XmlNode* events) {
 
 void checkTurnEventsFile(XmlNode* root) {
     for (XmlNode* year = xml::child(root, "year"); year; year = xml::next(year)) {
-        if (!isNumber(need(year, "y").c_str())) throw std::runtime_error("<year> has a \"y\" that is not a number");
+        if (!isNumber(required(year, "y"))) throw std::runtime_error("<year> has a \"y\" that is not a number");
         checkEvents(xml::child(year, "GameEvts"));
         for (XmlNode* turn = xml::child(year, "turn"); turn; turn = xml::next(turn))
             for (const char* kind : {"GameEvts", "WorldEvts", "NewsEvts"}) checkEvents(xml::child(turn, kind));

@@ -37,6 +37,13 @@ EstablishmentRuns establishmentRuns(int age) {
 }
 
 void establishAICompanies(GameData& gd, std::map<int, int> ages) {
+    // Nothing established changes a city's population or capita: every site search measures
+    // against the means the first one reads.
+    struct HeldCityMeans {
+        GameData& gd;
+        explicit HeldCityMeans(GameData& g) : gd(g) { gd.holdCityMeans(true); }
+        ~HeldCityMeans() { gd.holdCityMeans(false); }
+    } heldCityMeans(gd);
     for (const auto& [id, age] : ages) {
         const EstablishmentRuns runs = establishmentRuns(age);
         auto factories = std::make_unique<AIGoalBuildFactories>(gd, id);

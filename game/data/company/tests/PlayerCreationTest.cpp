@@ -49,6 +49,12 @@ TEST_F(PlayerCreation, ResearchLinesAndUsedVehicleCountersOfANewCompany) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM UsedVehicleSoldThisMonth"),
               std::to_string(std::stoi(cities) * std::stoi(types)));
     EXPECT_EQ(value("SELECT COUNT(*) FROM UsedVehicleSoldThisMonth WHERE CarType LIKE '" + cities + "-%'"), types);
+    // In the order they are written: city by city, and the types by name within a city.
+    std::vector<std::string> expected;
+    for (int city = 1; city <= std::stoi(cities); ++city)
+        for (const std::string& type : column("SELECT CarType FROM CarTypes ORDER BY CarType"))
+            expected.push_back(std::to_string(city) + "-" + type + " 0");
+    EXPECT_EQ(column("SELECT CarType || ' ' || Units FROM UsedVehicleSoldThisMonth ORDER BY rowid"), expected);
 }
 
 // The start loan is 1.5 x the start funds, and nine tenths of the funds go again: 30,000,000 in 1950

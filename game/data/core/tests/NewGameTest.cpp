@@ -506,6 +506,11 @@ TEST_F(NewGame, AMalformedTurnEventsFileIsRefusedWholeWithNothingApplied) {
         {"missing attribute", "<gas/>", "lacks \"rate\""},
         {"not a number", "<gas rate=\"1.3; DROP TABLE CitiesInfo\"/>", "\"rate\" that is not a number"},
         {"nameless city", "<gas rate=\"1\"/></GameEvts><WorldEvts><cityChange gov=\"1\"/></WorldEvts><GameEvts>", "lacks \"id\""},
+        {"news without its body", "<gas rate=\"1\"/></GameEvts><NewsEvts><comment headline=\"h\"/></NewsEvts><GameEvts>",
+         "<comment> lacks \"body\""},
+        {"office without its scene", "<gas rate=\"1\"/><office/>", "<office> lacks \"file\""},
+        {"one bad rate of several", "<gas rate=\"1\"/><interest global=\"1\"/><stockrate rate=\"x\"/>",
+         "<stockrate> has \"rate\" that is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

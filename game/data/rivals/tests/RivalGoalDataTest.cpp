@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "core/RandomGenerator.h"
 #include "data/rivals/tests/RivalWorld.h"
@@ -383,6 +384,65 @@ TEST_F(RivalGoalData, BranchSitesSkipCitiesWithABranchOrNotAtPeaceAndReportRelat
     EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), 1);
     addFactory(1, 1, 1, 0, 10);
     EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), 2);
+}
+
+// The searches leave out exactly the company's own branch cities: however many branches it has,
+// several in one city or in any order, and never a city where only another company has one.
+TEST_F(RivalGoalData, SitesLeaveOutOnlyTheCompanysOwnBranchCities) {
+    const struct {
+        std::vector<int> own, others;
+        int branchSite, factorySite;
+    } rows[] = {{{1, 2}, {3}, 3, 2},  {{2, 1, 2, 1}, {}, 3, 2}, {{3, 1, 2}, {}, -1, 3},
+                {{1}, {2, 3}, 3, 1},  {{1, 3}, {2}, 2, 3}};
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    for (const auto& row : rows) {
+        exec("DELETE FROM CitiesInfo");
+        exec("DELETE FROM BranchInfo");
+        // Only the home city and city 3 have buyers enough for the home-country search; city 2 is
+        // within the first box, whose floor it passes. Factories go to the branch city that
+        // manufactures most: 3, then 2, then the home city.
+        addCity(1, "Land", 500000, 4000, 0, 0);
+        addCity(2, "Land", 90000, 4000, 1, 1, 1, 50, 60);
+        addCity(3, "Land", 500000, 4000, 60, 60, 1, 50, 90);
+        setCompany(1, "HQ_ID = 1");
+        int id = 0;
+        for (int city : row.own) addBranch(++id, 1, city);
+        for (int city : row.others) addBranch(++id, 2, city);
+        gd->currentYear = 1950;
+        const std::string what = "own " + std::to_string(row.own.size()) + ", others " + std::to_string(row.others.size());
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), row.branchSite) << what;
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), row.factorySite) << what;
+    }
+}
+
+// Held, the site searches measure against the means the first search read, whatever the cities do
+// meanwhile; released, the next search reads them again.
+TEST_F(RivalGoalData, HeldCityMeansAreReadOnceUntilReleased) {
+    exec("DELETE FROM CitiesInfo");
+    addCity(1, "Land", 500000, 4000, 0, 0);
+    addCity(2, "Land", 1500000, 2000, 1, 1);
+    addBranch(1, 1, 1);
+    setCompany(1, "HQ_ID = 1");
+    gd->currentYear = 1950;
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    gd->holdCityMeans(true);
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
+    EXPECT_FLOAT_EQ(population, 1.5f);  // 1,500,000 against a mean of 1,000,000
+    EXPECT_FLOAT_EQ(capita, 2000.0f / 3000.0f);
+    exec("UPDATE CitiesInfo SET City_POPULATION = 3500000, City_CAP = 8000 WHERE City_ID = 1");
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
+    EXPECT_FLOAT_EQ(population, 1.5f);
+    EXPECT_FLOAT_EQ(capita, 2000.0f / 3000.0f);
+    gd->holdCityMeans(false);
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
+    EXPECT_FLOAT_EQ(population, 0.6f);  // against 2,500,000
+    EXPECT_FLOAT_EQ(capita, 0.4f);      // 2,000 against 5,000
+    gd->holdCityMeans(true);  // a new hold reads them afresh
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
+    EXPECT_FLOAT_EQ(population, 0.6f);
+    gd->holdCityMeans(false);
 }
 
 // A city of the home country is a branch site when its buyers (population x buyer rate) pass the
