@@ -3,10 +3,14 @@
 // marketing) and every company's month in brief (fiscals, vehicles, city charts).
 // Each copy is one savepoint: a failed statement leaves no half-copied month behind.
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +18,7 @@
 
 #include "data/core/GameData.h"
 #include "data/reports/CityChartRows.h"
+#include "db/EachRow.h"
 #include "db/RowValues.h"
 #include "db/SQLiteException.h"
 
@@ -51,24 +56,43 @@ void radixSort(std::vector<T>& items, KeyOf keyOf) {
 // A signed number as a key in the same order.
 std::uint64_t orderedKey(std::int64_t value) { return static_cast<std::uint64_t>(value) ^ (std::uint64_t{1} << 63); }
 
+// A month's row of the city charts as the copy needs it twelve months on: its rowid and the
+// company, vehicle and city it holds, all whole numbers. Small, since every row of twelve
+// months is held (some half a million late in a game): a company and a city in 16 bits.
+struct ChartRow {
+    std::uint32_t rowid;
+    std::int32_t car;
+    std::int16_t company, city;
+};
+
 // Where each month's rows lie in the city charts, as runs of nearby rowids, so that the month
 // end reads the rows of twelve months back from their runs rather than scanning the whole
 // table (a table of some 600,000 rows late in a game) for them. The runs may hold more than
 // the month (rows deleted, rows of other months between); the rows read are still chosen by
-// their key. They hold every row of their month as long as only the chart copy writes the
+// their key. A month whose every row the copy knows (each row's key columns whole numbers
+// that fit a ChartRow, its rowid too) also holds those rows, so that they need not be read
+// back at all.
+// They hold every row of their month as long as only the chart copy writes the
 // table: an update hook on the connection forgets them at any other write, and a row the
 // copy wrote is checked before they are used, so a month rolled back, which the hook does
 // not see, forgets them too. Forgotten, they are found again by one scan.
 struct ChartRowRuns {
     using Run = std::pair<std::int64_t, std::int64_t>;  // first and last rowid
+    struct Month {
+        std::vector<Run> runs;
+        std::deque<ChartRow> rows;  // in blocks: grown row by row without doubling its room
+        bool whole = true;          // rows holds every row of the month
+    };
     sqlite3* connection = nullptr;
     bool known = false;
     bool copying = false;  // the copy's own writes, which it records itself
-    std::map<std::int64_t, std::vector<Run>> byKey;
+    std::map<std::int64_t, Month> byKey;
     // A row the copy wrote, with the key it gave it, or one it deleted (gone).
     std::int64_t checkRow = 0, checkKey = 0;
     bool checkGone = false, hasCheck = false;
     std::vector<Run>* oldRuns = nullptr;  // while the table is scanned: where the old key's rows go
+    Month* lastMonth = nullptr;           // while the table is scanned: the month of the row before
+    std::int64_t lastKey = 0;
 };
 
 // Rows this many rowids apart or closer share a run.
@@ -101,18 +125,43 @@ void addChartRow(std::vector<ChartRowRuns::Run>& runs, std::int64_t rowid) {
     std::sort(runs.begin(), runs.end());
 }
 
-// city_chart_row(rowid, of the old key, key, key is a whole number), called by the scan of
-// every row: records the row in its key's runs (the old key's apart) and answers whether
-// the row is of the old key, so that only those rows come back from SQL.
+// A row as the copy holds it, if its rowid and key columns fit.
+bool chartRowOf(std::int64_t rowid, std::int64_t company, std::int64_t car, std::int64_t city, ChartRow& row) {
+    auto fits16 = [](std::int64_t v) { return v >= INT16_MIN && v <= INT16_MAX; };
+    if (rowid < 0 || rowid > static_cast<std::int64_t>(UINT32_MAX) || car < INT32_MIN || car > INT32_MAX ||
+        !fits16(company) || !fits16(city))
+        return false;
+    row = {static_cast<std::uint32_t>(rowid), static_cast<std::int32_t>(car), static_cast<std::int16_t>(company),
+           static_cast<std::int16_t>(city)};
+    return true;
+}
+
+// city_chart_row(rowid, of the old key, key, company, vehicle, city), called by the scan of
+// every row: records the row in its key's runs and rows (the old key's apart) and answers
+// whether the row is of the old key, so that only those rows come back from SQL.
 void cityChartRow(sqlite3_context* context, int, sqlite3_value** values) {
     auto* runs = static_cast<ChartRowRuns*>(sqlite3_user_data(context));
     const std::int64_t rowid = sqlite3_value_int64(values[0]);
     const bool old = sqlite3_value_type(values[1]) != SQLITE_NULL && sqlite3_value_int64(values[1]) != 0;
     if (old && runs->oldRuns) {
         addChartRow(*runs->oldRuns, rowid);
-    } else if (!old && sqlite3_value_int64(values[3]) != 0) {
-        // Only a whole-number key is ever asked for.
-        addChartRow(runs->byKey[sqlite3_value_int64(values[2])], rowid);
+    } else if (!old && sqlite3_value_type(values[2]) == SQLITE_INTEGER) {
+        // Only a whole-number key is ever asked for. A month's rows mostly lie together, so
+        // the last month found is tried first.
+        const std::int64_t key = sqlite3_value_int64(values[2]);
+        if (!runs->lastMonth || runs->lastKey != key) runs->lastMonth = &runs->byKey[key], runs->lastKey = key;
+        ChartRowRuns::Month& month = *runs->lastMonth;
+        addChartRow(month.runs, rowid);
+        ChartRow row;
+        const bool whole = sqlite3_value_type(values[3]) == SQLITE_INTEGER &&
+                           sqlite3_value_type(values[4]) == SQLITE_INTEGER &&
+                           sqlite3_value_type(values[5]) == SQLITE_INTEGER;
+        if (month.whole && whole &&
+            chartRowOf(rowid, sqlite3_value_int64(values[3]), sqlite3_value_int64(values[4]),
+                       sqlite3_value_int64(values[5]), row))
+            month.rows.push_back(row);
+        else
+            month.whole = false;
     }
     sqlite3_result_int(context, old ? 1 : 0);
 }
@@ -139,7 +188,7 @@ bool chartRunsHold(GameData& gd, sqlite3* connection) {
     if (sqlite3_update_hook(connection, onChartRowChange, &runs) != &runs) {
         runs.known = false;
         // Once per connection: replacing a function would expire every prepared statement.
-        if (sqlite3_create_function(connection, "city_chart_row", 4, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,
+        if (sqlite3_create_function(connection, "city_chart_row", 6, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,
                                     cityChartRow, nullptr, nullptr) != SQLITE_OK)
             VT_DB_THROW(std::string("the city charts' scan: ") + sqlite3_errmsg(connection));
     }
@@ -166,12 +215,68 @@ struct ChartFigure {
     bool plain() const { return type == db::ColumnType::Integer || type == db::ColumnType::Real || type == db::ColumnType::Null; }
 };
 
-ChartFigure chartFigure(const db::Query& q, int column) {
+ChartFigure chartFigure(const db::RowNumbers& row, int place) {
     ChartFigure f;
-    f.type = q.type(column);
-    if (f.type == db::ColumnType::Integer) f.integer = q.int64(column);
-    if (f.type == db::ColumnType::Real) f.real = q.real(column);
+    f.type = row.type(place);
+    if (f.type == db::ColumnType::Integer) f.integer = row.int64(place);
+    if (f.type == db::ColumnType::Real) f.real = row.real(place);
     return f;
+}
+
+using ChartKey = std::tuple<std::int64_t, std::int64_t, std::int64_t>;  // company, vehicle, city
+
+// The month's offers as the month's copies need them, read in one scan of the table: for the
+// city charts each offer's key and figures; for the vehicles' month its units and prices
+// summed by vehicle as SQL's TOTAL and AVG sum them (in the table's order, which is the
+// order of the vehicle index the SQL reads them by, integers added as reals).
+struct MonthOffer {
+    std::int64_t id;
+    ChartKey key;
+    bool whole;  // company, vehicle and city are whole numbers
+    ChartFigure sales, units;
+};
+struct VehicleSums {
+    double units = 0, prices = 0;
+    std::int64_t priced = 0;  // prices that are not NULL
+};
+struct MonthOffers {
+    std::vector<MonthOffer> offers;
+    std::unordered_map<std::int64_t, VehicleSums> byVehicle;
+    // Every vehicle a whole number and every units and price a number or NULL: otherwise the
+    // sums are left to SQL, which turns text into numbers its own way.
+    bool sumsHeld = true;
+};
+
+MonthOffers readMonthOffers(db::SQLiteDatabase& database) {
+    MonthOffers month;
+    // From 3.43 on, SQLite's TOTAL and AVG compensate their sums' rounding: SQL sums them there.
+    if (sqlite3_libversion_number() >= 3043000) month.sumsHeld = false;
+    db::eachRow(database,
+                "SELECT each_row(Index_ID, Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, "
+                "SellPrice) FROM CarDistro",
+                {}, [&](const db::RowNumbers& row) {
+                    using db::ColumnType;
+                    const bool whole = row.type(1) == ColumnType::Integer && row.type(2) == ColumnType::Integer &&
+                                       row.type(3) == ColumnType::Integer;
+                    month.offers.push_back({row.int64(0), ChartKey{row.int64(1), row.int64(2), row.int64(3)}, whole,
+                                            chartFigure(row, 4), chartFigure(row, 5)});
+                    if (!month.sumsHeld) return;
+                    const ColumnType units = row.type(5), price = row.type(6);
+                    auto number = [](ColumnType type) {
+                        return type == ColumnType::Integer || type == ColumnType::Real || type == ColumnType::Null;
+                    };
+                    if (row.type(2) != ColumnType::Integer || !number(units) || !number(price)) {
+                        month.sumsHeld = false;
+                        return;
+                    }
+                    VehicleSums& sums = month.byVehicle[row.int64(2)];
+                    // An integer is added as a real, as SQL adds it.
+                    if (units == ColumnType::Integer) sums.units += static_cast<double>(row.int64(5));
+                    if (units == ColumnType::Real) sums.units += row.real(5);
+                    if (price == ColumnType::Integer) sums.prices += static_cast<double>(row.int64(6)), ++sums.priced;
+                    if (price == ColumnType::Real) sums.prices += row.real(6), ++sums.priced;
+                });
+    return month;
 }
 
 // The city charts keep twelve months: one row per offer of every company stamped with the
@@ -183,8 +288,8 @@ ChartFigure chartFigure(const db::Query& q, int column) {
 // company and city, so that only the vehicle's entry moves); what is left of either is then
 // deleted or inserted. The table holds the same rows as the copy of every offer and the
 // delete of the old key would leave; only which rowid holds which row differs.
-void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
-    using Key = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, const MonthOffers& month) {
+    using Key = ChartKey;
     struct OldRow {
         Key key;
         std::int64_t rowid;
@@ -206,28 +311,37 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     if (chartRunsHold(gd, connection)) {
         auto kept = runs.byKey.find(key - 12);
         if (kept != runs.byKey.end()) {
-            oldRuns = std::move(kept->second);
+            ChartRowRuns::Month oldMonth = std::move(kept->second);
             runs.byKey.erase(kept);
-            std::size_t span = 0;  // at least the rows there are
-            for (const ChartRowRuns::Run& run : oldRuns) span += static_cast<std::size_t>(run.second - run.first + 1);
-            old.reserve(span);
-            db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
-                                   "WHERE rowid BETWEEN ?1 AND ?2 AND Turn = ?3",
-                                   {0, 0, 0});
-            for (const ChartRowRuns::Run& run : oldRuns) {
-                q.rebind({static_cast<long long>(run.first), static_cast<long long>(run.second), key - 12});
-                while (q.next()) takeOld(q);
+            oldRuns = std::move(oldMonth.runs);
+            if (oldMonth.whole) {
+                // Known without reading them back.
+                old.reserve(oldMonth.rows.size());
+                for (const ChartRow& r : oldMonth.rows) old.push_back({Key{r.company, r.car, r.city}, r.rowid});
+            } else {
+                std::size_t span = 0;  // at least the rows there are
+                for (const ChartRowRuns::Run& run : oldRuns)
+                    span += static_cast<std::size_t>(run.second - run.first + 1);
+                old.reserve(span);
+                db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
+                                       "WHERE rowid BETWEEN ?1 AND ?2 AND Turn = ?3",
+                                       {0, 0, 0});
+                for (const ChartRowRuns::Run& run : oldRuns) {
+                    q.rebind({static_cast<long long>(run.first), static_cast<long long>(run.second), key - 12});
+                    while (q.next()) takeOld(q);
+                }
             }
         }
     } else {
         runs.byKey.clear();
+        runs.lastMonth = nullptr;
         runs.oldRuns = &oldRuns;
         struct Scan {
             ChartRowRuns& runs;
-            ~Scan() { runs.oldRuns = nullptr; }
+            ~Scan() { runs.oldRuns = nullptr, runs.lastMonth = nullptr; }
         } scan{runs};
         for (db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
-                                    "WHERE city_chart_row(rowid, Turn = ?1, Turn, typeof(Turn) = 'integer')",
+                                    "WHERE city_chart_row(rowid, Turn = ?1, Turn, CompanyID, CarID, CityID)",
                                     {key - 12});
              q.next();)
             takeOld(q);
@@ -240,6 +354,18 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         ~Copying() { runs.copying = false; }
     } copying(runs);
     std::vector<ChartRowRuns::Run> inserted;
+    // The month's rows as written, while every one of them is known.
+    std::vector<ChartRow> written;
+    bool whole = true;
+    auto wrote = [&](std::int64_t rowid, const Key& k) {
+        ChartRow row;
+        if (whole && chartRowOf(rowid, std::get<0>(k), std::get<1>(k), std::get<2>(k), row)) {
+            written.push_back(row);
+        } else {
+            whole = false;
+            written.clear();
+        }
+    };
     // By company, vehicle, city and rowid: the last first, each pass keeping the order before it.
     radixSort(old, [](const OldRow& r) { return orderedKey(r.rowid); });
     radixSort(old, [](const OldRow& r) { return orderedKey(std::get<2>(r.key)); });
@@ -263,29 +389,30 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         ChartFigure sales, units;
     };
     std::vector<Unmatched> unmatched;   // offers of whole-number keys without a row of their key
-    std::vector<std::int64_t> inserts;  // offers in their table order
-    for (db::Query q = gd.query("SELECT Index_ID, Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, "
-                                "Sold_This_Month FROM CarDistro");
-         q.next();) {
-        const std::int64_t offer = q.int64(0);
-        if (!old.empty() && isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3)) {
-            const Key k{q.int64(1), q.int64(2), q.int64(3)};
+    // Offers in their table order, each with its place among those unmatched (-1: a key not of
+    // whole numbers).
+    std::vector<std::pair<std::int64_t, std::int64_t>> inserts;
+    for (const MonthOffer& o : month.offers) {
+        const std::int64_t offer = o.id;
+        if (!old.empty() && o.whole) {
+            const Key& k = o.key;
             auto run = std::lower_bound(old.begin(), old.end(), k, [](const OldRow& r, const Key& x) { return r.key < x; });
             if (run != old.end() && run->key == k) {
                 const std::size_t first = static_cast<std::size_t>(run - old.begin());
                 const std::size_t at = first + taken[first];
                 if (at < old.size() && old[at].key == k) {
                     ++taken[first];
-                    rewrites.push_back({old[at].rowid, offer, chartFigure(q, 4), chartFigure(q, 5), 0, -1});
+                    rewrites.push_back({old[at].rowid, offer, o.sales, o.units, 0, -1});
+                    wrote(old[at].rowid, k);
                     old[at].rowid = -1;
                     continue;
                 }
             }
         }
-        if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
-            unmatched.push_back({offer, Key{q.int64(1), q.int64(2), q.int64(3)}, chartFigure(q, 4), chartFigure(q, 5)});
+        if (o.whole)
+            unmatched.push_back({offer, o.key, o.sales, o.units});
         else
-            inserts.push_back(offer);
+            inserts.push_back({offer, -1});
     }
     // Old rows left over take the offers left over, by preference one that shares the most of
     // its company, vehicle and city, since every one of the three that differs moves the row's
@@ -324,12 +451,13 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
             paired[u] = true;
             const Unmatched& o = unmatched[u];
             rewrites.push_back({row.rowid, o.offer, o.sales, o.units, moves(row.key, o.key), static_cast<std::int32_t>(u)});
+            wrote(row.rowid, o.key);
         }
     }
     for (const Leftover& row : leftover)
         if (!row.taken) gone.push_back(row.rowid);
     for (std::size_t u = 0; u < unmatched.size(); ++u)
-        if (!paired[u]) inserts.push_back(unmatched[u].offer);
+        if (!paired[u]) inserts.push_back({unmatched[u].offer, static_cast<std::int64_t>(u)});
     std::sort(inserts.begin(), inserts.end());
     {
         // Sorted as small keys and then moved once: a month's tens of thousands of records are
@@ -440,10 +568,45 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         "SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro "
         "WHERE Index_ID = ?2",
         {0, 0});
-    for (std::int64_t offer : inserts) {
-        insert.rebind({key, static_cast<long long>(offer)});
-        insert.run();
-        if (sqlite3_changes(connection) > 0) addChartRow(inserted, sqlite3_last_insert_rowid(connection));
+    // An offer of a whole-number key and figures that are numbers or NULL is written from what
+    // the read of the offers holds, sparing the offer's lookup; any other is copied by SQL, and
+    // so is a number beyond what the connection lets a bound value write.
+    db::Query insertHeld = gd.query("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, "
+                                    "Units, Turn) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                                    {0, 0, 0, 0, 0, 0});
+    const double limit = database.writtenNumberLimit();
+    auto held = [limit](const Unmatched& o) {
+        auto within = [limit](double v) { return std::fabs(v) <= limit; };
+        auto figure = [&](const ChartFigure& f) {
+            if (f.type == db::ColumnType::Integer) return within(static_cast<double>(f.integer));
+            if (f.type == db::ColumnType::Real) return within(f.real);
+            return f.type == db::ColumnType::Null;
+        };
+        return figure(o.sales) && figure(o.units) && within(static_cast<double>(std::get<0>(o.key))) &&
+               within(static_cast<double>(std::get<1>(o.key))) && within(static_cast<double>(std::get<2>(o.key)));
+    };
+    auto value = [](const ChartFigure& f) -> db::Value {
+        if (f.type == db::ColumnType::Integer) return static_cast<long long>(f.integer);
+        if (f.type == db::ColumnType::Real) return f.real;
+        return nullptr;
+    };
+    for (const auto& [offer, from] : inserts) {
+        if (from >= 0 && held(unmatched[static_cast<std::size_t>(from)])) {
+            const Unmatched& o = unmatched[static_cast<std::size_t>(from)];
+            insertHeld.rebind({static_cast<long long>(std::get<0>(o.key)), static_cast<long long>(std::get<1>(o.key)),
+                               static_cast<long long>(std::get<2>(o.key)), value(o.sales), value(o.units), key});
+            insertHeld.run();
+        } else {
+            insert.rebind({key, static_cast<long long>(offer)});
+            insert.run();
+        }
+        const int added = sqlite3_changes(connection);
+        if (added > 0) addChartRow(inserted, sqlite3_last_insert_rowid(connection));
+        // What SQL made of a key not of whole numbers is not known here.
+        if (from < 0 || added != 1)
+            whole = false;
+        else
+            wrote(sqlite3_last_insert_rowid(connection), unmatched[static_cast<std::size_t>(from)].key);
     }
     std::sort(gone.begin(), gone.end());
     db::Query remove = gd.query("DELETE FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = ?", {0});
@@ -452,10 +615,15 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         remove.run();
     }
     // The month's rows lie where the old key's lay and where the new ones went.
-    std::vector<ChartRowRuns::Run>& month = runs.byKey[key];
-    month.insert(month.end(), oldRuns.begin(), oldRuns.end());
-    month.insert(month.end(), inserted.begin(), inserted.end());
-    month = joinChartRuns(std::move(month));
+    ChartRowRuns::Month& rows = runs.byKey[key];
+    rows.runs.insert(rows.runs.end(), oldRuns.begin(), oldRuns.end());
+    rows.runs.insert(rows.runs.end(), inserted.begin(), inserted.end());
+    rows.runs = joinChartRuns(std::move(rows.runs));
+    rows.whole = rows.whole && whole;
+    if (rows.whole)
+        rows.rows.insert(rows.rows.end(), written.begin(), written.end());
+    else
+        std::deque<ChartRow>().swap(rows.rows);
     runs.hasCheck = true;
     runs.checkGone = false;
     runs.checkKey = key;
@@ -569,24 +737,39 @@ void GameData::etMonthlyBreakdown(int year, int monthIndex) {
         statement_->BindInt(2, month);
         statement_->ExecuteAndFree();
         // Units times the average price over the vehicle's rows, truncated; fleet deliveries
-        // count only for contracts of kind 1.
-        statement_->Prepare(
-            "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month, Produced, Inventory) "
-            "SELECT ci.Company_ID, ci.Car_ID, IFNULL(d.sales, 0) + IFNULL(g.sales, 0), "
-            "CAST(IFNULL(d.sales, 0) * IFNULL(d.price, 0) + IFNULL(g.price, 0) * IFNULL(g.sales, 0) AS INTEGER), "
-            "?, ?, IFNULL(l.built, 0), IFNULL(l.stock, 0) + IFNULL(r.stock, 0) FROM CarInfo ci "
-            "LEFT JOIN (SELECT Car_ID, TOTAL(Sold_This_Month) AS sales, AVG(SellPrice) AS price FROM CarDistro "
-            "GROUP BY Car_ID) d ON d.Car_ID = ci.Car_ID "
-            "LEFT JOIN (SELECT Car_ID, TOTAL(CurrentMonth_Build) AS built, TOTAL(Reserve) AS stock FROM CarManufactor "
-            "GROUP BY Car_ID) l ON l.Car_ID = ci.Car_ID "
-            "LEFT JOIN (SELECT CarID, TOTAL(Amount) AS stock FROM ReserveStorage GROUP BY CarID) r ON r.CarID = ci.Car_ID "
-            "LEFT JOIN (SELECT UnitID, TOTAL(UnitsSoldThisMonth) AS sales, AVG(UnitPrice) AS price FROM ContractsGranted "
-            "WHERE RequestType = 1 GROUP BY UnitID) g ON g.UnitID = ci.Car_ID "
-            "WHERE ci.Status = 1 GROUP BY ci.Car_ID, ci.Company_ID;");
-        statement_->BindInt(1, year);
-        statement_->BindInt(2, month);
-        statement_->ExecuteAndFree();
-        writeCityChartMonth(*this, *database_, key);
+        // count only for contracts of kind 1. The offers' units and prices by vehicle come from
+        // the one read of the offers both copies share, or from SQL where that could not sum them.
+        const MonthOffers offers = readMonthOffers(*database_);
+        const bool held = offers.sumsHeld;
+        const std::string sales = held ? "row_value(ci.Car_ID, 0)" : "d.sales";
+        const std::string price = held ? "row_value(ci.Car_ID, 1)" : "d.price";
+        const std::string fromOffers =
+            held ? "" : "LEFT JOIN (SELECT Car_ID, TOTAL(Sold_This_Month) AS sales, AVG(SellPrice) AS price FROM CarDistro "
+                        "GROUP BY Car_ID) d ON d.Car_ID = ci.Car_ID ";
+        {
+            db::RowValues sums(*database_, [&](std::int64_t vehicle, int column) -> db::RowValue {
+                auto it = offers.byVehicle.find(vehicle);
+                if (it == offers.byVehicle.end()) return {};
+                if (column == 0) return it->second.units;
+                if (it->second.priced == 0) return {};
+                return it->second.prices / static_cast<double>(it->second.priced);
+            });
+            statement_->Prepare(
+                "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month, Produced, Inventory) "
+                "SELECT ci.Company_ID, ci.Car_ID, IFNULL(" + sales + ", 0) + IFNULL(g.sales, 0), "
+                "CAST(IFNULL(" + sales + ", 0) * IFNULL(" + price + ", 0) + IFNULL(g.price, 0) * IFNULL(g.sales, 0) AS INTEGER), "
+                "?, ?, IFNULL(l.built, 0), IFNULL(l.stock, 0) + IFNULL(r.stock, 0) FROM CarInfo ci " + fromOffers +
+                "LEFT JOIN (SELECT Car_ID, TOTAL(CurrentMonth_Build) AS built, TOTAL(Reserve) AS stock FROM CarManufactor "
+                "GROUP BY Car_ID) l ON l.Car_ID = ci.Car_ID "
+                "LEFT JOIN (SELECT CarID, TOTAL(Amount) AS stock FROM ReserveStorage GROUP BY CarID) r ON r.CarID = ci.Car_ID "
+                "LEFT JOIN (SELECT UnitID, TOTAL(UnitsSoldThisMonth) AS sales, AVG(UnitPrice) AS price FROM ContractsGranted "
+                "WHERE RequestType = 1 GROUP BY UnitID) g ON g.UnitID = ci.Car_ID "
+                "WHERE ci.Status = 1 GROUP BY ci.Car_ID, ci.Company_ID;");
+            statement_->BindInt(1, year);
+            statement_->BindInt(2, month);
+            statement_->ExecuteAndFree();
+        }
+        writeCityChartMonth(*this, *database_, key, offers);
         savepoint.Release();
     });
 }

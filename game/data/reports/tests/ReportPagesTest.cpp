@@ -12,6 +12,7 @@
 
 #include "base/Log.h"
 #include "base/PageEscaping.h"
+#include "data/reports/CityChartRows.h"
 #include "data/reports/ReportPages.h"
 #include "data/reports/tests/PageChecks.h"
 #include "data/testing/DataFixture.h"
@@ -599,6 +600,51 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
               "500/5");
 }
 
+// A vehicle's month sums its offers' units and averages their prices as SQL's TOTAL and AVG
+// do, in the table's order, NULL units left out; text where a number should be is read as SQL
+// reads it. Each case is checked by hand and against the SQL aggregate itself.
+TEST_F(ReportSetTest, TheVehiclesMonthSumsItsOffersAsSqlDoes) {
+    struct Case {
+        const char* offers;  // (Car_ID, Sold_This_Month, SellPrice), in table order
+        const char* sold;    // vehicle 901's Sales/Income
+    };
+    const Case cases[] = {
+        {"(901, 2, 1000), (901, 3, 1500), (902, 1, 10)", "5/6250"},
+        // 1e16 + 1 rounds back to 1e16, so in this order the units come to 0.
+        {"(901, 1e16, 10), (901, 1, 10), (901, -1e16, 10)", "0/0"},
+        {"(901, NULL, 1000), (901, 4, 2000)", "4/6000"},
+        {"(901, NULL, 10)", "0/0"},
+        {"(901, 2.5, 999.75), (901, 1, 1000)", "3.5/3499"},
+        // A price of text counts as SQL reads it (15), where a reader of numbers would skip it.
+        {"(901, 2, '15x'), (901, 2, 1000)", "4/2030"},
+        {"(901, 2, 1000), ('901x', 5, 1), (901.5, 5, 1)", "2/2000"},
+        {"(901, '3', 1000), (901, 'x', 500)", "3/2250"},
+    };
+    // The aggregate as SQL makes it, stored as the integer columns keep it.
+    const std::string bySql =
+        "SELECT id || ',' || quote(CASE WHEN s = CAST(s AS INTEGER) THEN CAST(s AS INTEGER) ELSE s END) || '/' || "
+        "quote(i) FROM (SELECT ci.Car_ID AS id, IFNULL(d.sales, 0) + 0 AS s, CAST(IFNULL(d.sales, 0) * "
+        "IFNULL(d.price, 0) + 0 AS INTEGER) AS i FROM CarInfo ci LEFT JOIN (SELECT Car_ID, TOTAL(Sold_This_Month) AS "
+        "sales, AVG(SellPrice) AS price FROM CarDistro GROUP BY Car_ID) d ON d.Car_ID = ci.Car_ID WHERE ci.Status = 1) "
+        "ORDER BY id;";
+    ASSERT_TRUE(makeGame("VehicleMonth", 1950, 1));
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Status) VALUES (901, 0, 'A', 1), (902, 0, 'B', 1), "
+             "(903, 1, 'C', 1);");
+    int year = 1951;
+    for (const Case& c : cases) {
+        gd->exec("DELETE FROM CarDistro;");
+        gd->exec("DELETE FROM MonthlyAutoBreakdown;");
+        gd->exec("INSERT INTO CarDistro (Car_ID, Sold_This_Month, SellPrice) VALUES " + std::string(c.offers) + ";");
+        const std::vector<std::string> expected = column(bySql);
+        gd->etMonthlyBreakdown(year++, 0);
+        const std::vector<std::string> written =
+            column("SELECT CarID || ',' || quote(Sales) || '/' || quote(Income) FROM MonthlyAutoBreakdown ORDER BY CarID;");
+        ASSERT_EQ(written.size(), 3u) << c.offers;
+        EXPECT_EQ(written[0], std::string("901,") + c.sold) << c.offers;
+        EXPECT_EQ(written, expected) << c.offers;
+    }
+}
+
 // The city charts after a month hold exactly the rows a copy of every offer followed by the
 // delete of the key twelve back would leave, whatever the offers' values: old rows of the same
 // company, vehicle and city are reused (keeping their place), repeated keys pair off one by
@@ -611,7 +657,10 @@ TEST_F(ReportSetTest, CityChartsHoldTheMonthsOffersAndDropTheKeyTwelveBack) {
     gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice, Sold_This_Month) VALUES "
              "(1, 0, 1, 1, 901, 1500.5, 2), (2, 0, 1, 2, 901, 1000, 1), (3, 0, 2, 3, 901, 900, 4), "
              "(4, 1, 1, 4, 902, 700, NULL), (5, 1, 3, 5, 902, 800, ''), (6, 'x', 1, 6, 903, 600, 3), "
-             "(7, 2, 2, 7, 905, 0.25, 3), (8, 4, 1, 8, 907, 500, 2);");
+             "(7, 2, 2, 7, 905, 0.25, 3), (8, 4, 1, 8, 907, 500, 2), (9, 5, 4, 9, 908, 1000000000, 1000000000), "
+             "(10, 6, 5, 10, 909, 700, NULL);");
+    // Offers 9 and 10 are new: the first's figure is beyond what a bound number may write and
+    // is copied all the same, the second's figures are NULL.
     // Old key 23401: two rows of (0, 901, 1), one each of (1, 902, 1) and (1, 902, 3), two with
     // no offer of their key, one with a city that is text; a row of the next key stays as it is.
     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
@@ -630,7 +679,7 @@ TEST_F(ReportSetTest, CityChartsHoldTheMonthsOffersAndDropTheKeyTwelveBack) {
                       "'/' || quote(Units) || '/' || Turn FROM " + table + " ORDER BY 1;");
     };
     const std::vector<std::string> expected = rows("Expected");
-    EXPECT_EQ(expected.size(), 9u);
+    EXPECT_EQ(expected.size(), 11u);
     EXPECT_EQ(rows("MonthlyAutoBreakdownForCityCharts"), expected);
     // 1,500.5 x 2 is the whole number 3,001; 0.25 x 3 stays a real; '' x 800 is 0 and '' stays text.
     EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyAutoBreakdownForCityCharts WHERE Sales = 3001 AND typeof(Sales) = "
@@ -733,6 +782,71 @@ TEST_F(ReportSetTest, CityChartsStayTheCopyOfTheOffersMonthAfterMonth) {
              "MonthlyAutoBreakdownForCityCharts);");
     playMonthOf(14);
     playMonthOf(15);
+}
+
+// The copy remembers the rows it wrote (and those a scan found) so as not to read them back
+// twelve months on; it must pair them off exactly as the rows read back would, rowids and
+// all, including rows whose key it cannot hold (beyond 32 bits, not a whole number) and
+// rows found by the scan after another statement wrote the table.
+TEST_F(ReportSetTest, TheChartCopyRemembersTheRowsItWroteAsReadingThemBackWouldFindThem) {
+    ASSERT_TRUE(makeGame("ChartMemory", 1950, 1));
+    // Offers of month i: a year's offers repeat, the next year's change their keys.
+    auto offersOf = [&](int i) {
+        const int year = i / 12;
+        const std::string sold = std::to_string(i % 5), car = std::to_string(904 + year);
+        std::string values = "(1, 0, 1, 901, 1500, " + sold + "), (2, 0, 2, 901, 1000, 1), (3, 1, 1, 902, 900, 4), "
+                             "(4, 2, 2, 903, 800.5, " + std::to_string(i) + "), (5, 1, 3, " + car + ", 700, 2), "
+                             "(11, -32768, 4, 906, 10, 1), (16, 7, -32768, 2147483647, 1, 1)";
+        // Two offers that trade keys every year: each key keeps its row.
+        values += year % 2 == 0 ? ", (13, 6, 1, 910, 10, 1), (14, 6, 2, 911, 20, 2)"
+                                : ", (13, 6, 2, 911, 20, 2), (14, 6, 1, 910, 10, 1)";
+        // Keys the copy cannot hold, in a few months only: a company not a whole number (then
+        // one that repeats offer 3's key), a vehicle beyond 32 bits, a company or city beyond
+        // 16, a city of text.
+        const int month = i % 12;
+        values += year == 0 && month < 3 ? ", (6, 1.5, 1, 902, 300, 1)" : ", (6, 1, 1, 902, 300, 1)";
+        if (year >= 1) values += ", (9, 4, 6, 907, 1, 1)";
+        if (year >= 1 && month >= 3 && month < 6)
+            values += ", (7, 3, 5, " + std::to_string(5000000000LL + year) + ", 50, 3)";
+        if (year == 1) values += ", (10, 4, 7, 907, 1, 1)";
+        if (i == 15) values += ", (12, 5, 2, 2147483648, 2, 2)";
+        if (i == 20) values += ", (17, 32768, 1, 901, 1, 1)";
+        // A year on, that company's offer and one of the company it would read as in 16 bits.
+        if (i == 32) values += ", (17, 32768, 1, 901, 2, 2), (19, -32768, 1, 901, 3, 3)";
+        if (i == 21) values += ", (18, 8, -32769, 901, 1, 1)";
+        if (year == 2 && month == 1) values += ", (8, 2, 'x', 903, 5, 5)";
+        if (year == 3) values += ", (15, 2, 9, 903, 6, 6)";  // a row of text is no row of its company
+        gd->exec("DELETE FROM CarDistro;");
+        gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, SellPrice, Sold_This_Month) VALUES " +
+                 values + ";");
+    };
+    auto play = [&](bool forget) {
+        gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+        std::vector<std::vector<std::string>> months;
+        for (int i = 0; i < 38; ++i) {
+            offersOf(i);
+            // Another statement's write: the next month finds the rows by a scan. A row whose
+            // key is no whole number (next to that of month 7) belongs to no month.
+            if (i == 18 || i == 31)
+                gd->exec("UPDATE MonthlyAutoBreakdownForCityCharts SET Units = Units WHERE rowid = 2;");
+            if (i == 18)
+                gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
+                         "VALUES (0, 901, 1, 1, 1, " + std::to_string(1951 * 12 + 8) + ".5);");
+            if (forget) reports::forgetCityChartRows();
+            gd->etMonthlyBreakdown(1951 + i / 12, i % 12);
+            months.push_back(column("SELECT rowid || '/' || quote(CompanyID) || '/' || quote(CarID) || '/' || "
+                                    "quote(CityID) || '/' || quote(Sales) || '/' || quote(Units) || '/' || quote(Turn) "
+                                    "FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;"));
+        }
+        return months;
+    };
+    const auto remembered = play(false);
+    const auto readBack = play(true);
+    ASSERT_EQ(remembered.size(), readBack.size());
+    for (std::size_t i = 0; i < readBack.size(); ++i) EXPECT_EQ(remembered[i], readBack[i]) << "month " << i;
+    // A year on, an offer takes the row its key had the year before.
+    EXPECT_EQ(readBack[0].front(), "1/0/901/1/0/0/" + std::to_string(1951 * 12 + 1));
+    EXPECT_EQ(readBack[12].front(), "1/0/901/1/3000/2/" + std::to_string(1952 * 12 + 1));
 }
 
 // The month's branches, factories, marketing and racing on top of playMonth's sales:
