@@ -221,6 +221,44 @@ TEST_F(Workforce, MoraleFollowsWagesAgainstTheReferenceWage) {
     EXPECT_EQ(value("SELECT APMorale FROM FactoryInfo WHERE Factory_ID = 2"), "100");
 }
 
+// Each workforce answers to its own city's reference wages: with Pine's wage twice Oakton's,
+// the same wage leaves a row of Oakton as it is and takes Pine's row halfway down to 47.5
+// (5 x (1 - 1/2) off), whatever order the rows lie in; a row whose city is not on the map
+// keeps its morale. Settled demands go by their own city's reference as well.
+TEST_F(Workforce, EachCityAppliesItsOwnReferenceWages) {
+    exec("UPDATE CitiesInfo SET City_WAGE = 200 WHERE City_ID = 2");
+    const int lines = static_cast<int>(100 * gd->getEconomicRateByType(2));
+    const int linesInPine = static_cast<int>(200 * gd->getEconomicRateByType(2));
+    // Branch staff: references 125 and 250; 250 in Oakton rises by 2 x (1 - 126/251).
+    branch(1, 0, 2, 125, 50);
+    branch(2, 0, 1, 125, 50);
+    branch(3, 5, 1, 250, 50);
+    branch(4, 0, 7, 0, 50);
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
+         "(1, 0, 2, 1, 10, " + std::to_string(lines) + ", 50), (2, 5, 1, 2, 10, " + std::to_string(lines) +
+         ", 50), (3, 0, 7, 3, 10, 0, 50)");
+    // Marketing: references 130 and 260.
+    exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 2, 3, 130, 50), "
+         "(2, 5, 1, 3, 130, 50), (3, 0, 7, 3, 0, 50)");
+    // Administration: references 250 and 500, by the company's head office.
+    exec("UPDATE CompanyList SET ADMIN_WAGES = 250, ADMIN_MORAL = 50, HQ_ID = CASE ID WHEN 5 THEN 2 ELSE 1 END");
+    exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+         "(1, 1, 1, 0, 2, 200, 0), (2, 1, 2, 0, 1, 200, 0), (3, 6, 1, 0, 2, 400, 0), (4, 6, 1, 0, 1, 400, 0), "
+         "(5, 1, 4, 0, 7, 0, 0), (6, 1, 1, 0, 2, 0, 1)");
+    gd->MoralProcessor();
+    EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), "47.5");
+    EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 2"), "50");
+    EXPECT_NEAR(number("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 3"), 50 + 2 * (1 - 126.0 / 251), 1e-9);
+    EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 4"), "50");
+    EXPECT_NEAR(number("SELECT Moral FROM CarManufactor WHERE Index_ID = 1"),
+                50 - 5 * (1 - static_cast<double>(lines) / linesInPine), 1e-9);
+    EXPECT_EQ(column("SELECT Moral FROM CarManufactor WHERE Index_ID > 1 ORDER BY Index_ID"),
+              (std::vector<std::string>{"50", "50"}));
+    EXPECT_EQ(column("SELECT Moral FROM Marketing ORDER BY IndexID"), (std::vector<std::string>{"47.5", "50", "50"}));
+    EXPECT_EQ(column("SELECT ADMIN_MORAL FROM CompanyList ORDER BY ID"), (std::vector<std::string>{"50", "47.5"}));
+    EXPECT_EQ(column("SELECT IndexID FROM Strike ORDER BY IndexID"), (std::vector<std::string>{"2", "4", "5", "6"}));
+}
+
 // Furloughed staff F among the player's T line workers take 0.075 f + 0.1 g off every line's
 // morale, f = min(1, F / T) and g = min(1, 0.1 F / T) (both 0 without workers), and a tenth of
 // them, truncated, go back to work. The line makes engines under contract, so only this rule
@@ -390,7 +428,7 @@ TEST_F(Workforce, AFailedMoraleRunLogsTheStatementInProgress) {
     exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 90, 90)");
     const struct {
         const char *table, *statement;
-    } rows[] = {{"Marketing", "UPDATE Marketing SET Moral = CASE WHEN Wages < :W"},
+    } rows[] = {{"Marketing", "UPDATE Marketing SET Moral = CASE WHEN Wages < "},
                 {"ChassisInfo", "UPDATE ChassisInfo SET Moral = CASE WHEN Wages < :W"},
                 {"FactoryInfo", "j"}};
     for (const auto& row : rows) {
