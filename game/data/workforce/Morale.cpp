@@ -22,11 +22,18 @@ namespace {
 // :W or, for the cities' rules, the row's own city's value. Table and column names come
 // from the fixed calls below; values are bound or held in memory.
 std::string wageRule(const std::string& table, const std::string& morale, const std::string& wage,
-                     const std::string& where, const std::string& W = ":W") {
-    return "UPDATE " + table + " SET " + morale + " = CASE WHEN " + wage + " < " + W + " THEN " + morale +
-           " - 5 * (1 - COALESCE(" + wage + " * 1.0 / NULLIF(" + W + ", 0), 0)) ELSE " + morale +
-           " + 2 * (1 - COALESCE((1.0 + " + W + ") / NULLIF(" + wage + " + 1, 0), 0)) END WHERE " + where + " AND " +
-           wage + " != " + W;
+                     const std::string& where, const std::string& W = ":W", bool held = false) {
+    const std::string moved = "CASE WHEN " + wage + " < " + W + " THEN " + morale + " - 5 * (1 - COALESCE(" + wage +
+                              " * 1.0 / NULLIF(" + W + ", 0), 0)) ELSE " + morale + " + 2 * (1 - COALESCE((1.0 + " + W +
+                              ") / NULLIF(" + wage + " + 1, 0), 0)) END";
+    const std::string applies = where + " AND " + wage + " != " + W;
+    if (!held) return "UPDATE " + table + " SET " + morale + " = " + moved + " WHERE " + applies;
+    // Held: the month's closing bound of 0..100 taken in the same pass, for a table no other
+    // write of the month's morale touches in between. It is the bound's own expression on the
+    // value the rule gives, so a row ends as the rule and then the bound left it.
+    const std::string value = "CASE WHEN " + applies + " THEN " + moved + " ELSE " + morale + " END";
+    return "UPDATE " + table + " SET " + morale + " = CASE WHEN " + value + " NOT BETWEEN 0 AND 100 THEN MIN(100, MAX(0, " +
+           value + ")) ELSE " + value + " END WHERE (" + applies + ") OR " + morale + " NOT BETWEEN 0 AND 100";
 }
 
 // A city's rule in a statement over the whole table: the row's city column asks the city's
@@ -73,6 +80,10 @@ void GameData::MoralProcessor() {
             working = sql;
             run(sql, values);
         };
+        // Without benefits nothing but the bound of 0..100 writes the cities' staff's morale after
+        // their wage rule (the furlough writes the lines' too), so the rule takes the bound along.
+        const bool heldByRule = !benefits;
+        bool linesFurloughed = false;
         queue.push_back([&, cities] {
             // Each row belongs to one city (the cities' ids are unique), so one statement per
             // table applying each row's own city's rule leaves every row as a statement per
@@ -88,13 +99,14 @@ void GameData::MoralProcessor() {
             });
             for (const std::string& rule :
                  {wageRule("BranchInfo", "Employee_Moral", "Employee_Wage",
-                           "Employees > 0 AND " + ofItsCity("City_ID"), cityValue("City_ID", 1)),
+                           "Employees > 0 AND " + ofItsCity("City_ID"), cityValue("City_ID", 1), heldByRule),
                   wageRule("CarManufactor", "Moral", "Wages",
                            "Current_Employees > 0 AND " + ofItsCity("City_ID") + " AND " + kOwnLines,
-                           cityValue("City_ID", 2)),
+                           cityValue("City_ID", 2), heldByRule && !linesFurloughed),
                   wageRule("Marketing", "Moral", "Wages", "Employees > 0 AND " + ofItsCity("City"),
-                           cityValue("City", 3)),
-                  wageRule("CompanyList", "ADMIN_MORAL", "ADMIN_WAGES", ofItsCity("HQ_ID"), cityValue("HQ_ID", 4)),
+                           cityValue("City", 3), heldByRule),
+                  wageRule("CompanyList", "ADMIN_MORAL", "ADMIN_WAGES", ofItsCity("HQ_ID"), cityValue("HQ_ID", 4),
+                           heldByRule),
                   "DELETE FROM Strike WHERE Strike = 0 AND " + ofItsCity("CityID") + " AND ((Type = 1 AND ReqWage < " +
                       cityValue("CityID", 1) + ") OR (Type = 8 AND ReqWage < " + cityValue("CityID", 2) +
                       ") OR (Type = 7 AND ReqWage < " + cityValue("CityID", 3) + ") OR (Type = 6 AND ReqWage < " +
@@ -130,6 +142,7 @@ void GameData::MoralProcessor() {
             F = st.GetColumnDouble(1);
         }
         st.FreeQuery();
+        linesFurloughed = F != 0;
         if (F != 0) {
             double f = T != 0 ? std::min(1.0, F / T) : 0.0, g = T != 0 ? std::min(1.0, 0.1 * F / T) : 0.0;
             const double wf = written(doubleToString(f)), wg = written(doubleToString(g));
@@ -207,6 +220,8 @@ void GameData::MoralProcessor() {
                   "RestoreMoral != 100"},
         };
         for (const auto& [letter, sql] : kClamps) {
+            const char l = *letter;
+            if (heldByRule && (l == 'a' || l == 'g' || l == 'i' || (l == 'h' && !linesFurloughed))) continue;
             working = letter;
             st.SqlStatement(std::string("UPDATE ") + sql);
         }

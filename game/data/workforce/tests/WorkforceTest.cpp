@@ -259,6 +259,50 @@ TEST_F(Workforce, EachCityAppliesItsOwnReferenceWages) {
     EXPECT_EQ(column("SELECT IndexID FROM Strike ORDER BY IndexID"), (std::vector<std::string>{"2", "4", "5", "6"}));
 }
 
+// A wage rule that takes morale past 100 or below 0 ends within the bounds; where a later
+// write of the month moves it first (the benefits, the furlough of the lines) the bound comes
+// after that write. Oakton's references: branch 125, lines L = 100 x the lines' rate,
+// marketing 130, administration 250.
+TEST_F(Workforce, AWageRulePastTheBoundsEndsWithinThemAfterTheMonthsOtherWrites) {
+    const int lines = static_cast<int>(100 * gd->getEconomicRateByType(2));
+    const double up = 2 * (1 - 126.0 / 252);  // a wage of 251 against 125: one point up
+    // Ten furloughed among twenty line workers: 0.075 x 0.5 + 0.1 x 0.05 off; a line wage of 2L + 1 is one point up.
+    const double away = 0.075 * 0.5 + 0.1 * 0.05;
+    struct Row {
+        bool benefits, furlough;
+        double branch, line, marketing;
+    } rows[] = {
+        {false, false, 100, 100, 100},
+        {false, true, 100, 99.02 + 1 - away, 100},
+        // A branch fee of 1 against none in the industry: -1.5, at most -1 off the branch staff.
+        {true, false, 99.5 + up - 1, 100, 100},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.benefits) + " " + std::to_string(row.furlough));
+        for (const char* table : {"BranchInfo", "CarManufactor", "Marketing"}) exec(std::string("DELETE FROM ") + table);
+        gd->benefits = row.benefits;
+        branch(1, 0, 1, 251, 0);
+        branch(2, 0, 1, 0, 3);
+        branch(3, 0, 1, 0, 101, 0);  // no staff, past the bound already
+        exec("UPDATE BranchInfo SET Employee_Moral = 99.5 WHERE Branch_ID = 1");
+        exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
+             "VALUES (1, 0, 1, 1, 10, " + std::to_string(2 * lines + 1) + ", 99.02), (2, 0, 1, 1, 10, 0, 2)");
+        exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 3, 261, 99.5), "
+             "(2, 0, 1, 3, 0, 4)");
+        exec("UPDATE CompanyList SET ADMIN_WAGES = 0, ADMIN_MORAL = 1, FurloughedEmployees = " +
+             std::string(row.furlough ? "10" : "0") + ", BranchPENSIONFees = " + (row.benefits ? "1" : "0"));
+        gd->MoralProcessor();
+        EXPECT_NEAR(number("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), row.branch, 1e-9);
+        EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID > 1 ORDER BY Branch_ID"),
+                  (std::vector<std::string>{"0", "100"}));
+        EXPECT_NEAR(number("SELECT Moral FROM CarManufactor WHERE Index_ID = 1"), row.line, 1e-9);
+        EXPECT_EQ(value("SELECT Moral FROM CarManufactor WHERE Index_ID = 2"), "0");
+        EXPECT_NEAR(number("SELECT Moral FROM Marketing WHERE IndexID = 1"), row.marketing, 1e-9);
+        EXPECT_EQ(value("SELECT Moral FROM Marketing WHERE IndexID = 2"), "0");
+        EXPECT_EQ(column("SELECT ADMIN_MORAL FROM CompanyList ORDER BY ID"), (std::vector<std::string>{"0", "0"}));
+    }
+}
+
 // Furloughed staff F among the player's T line workers take 0.075 f + 0.1 g off every line's
 // morale, f = min(1, F / T) and g = min(1, 0.1 F / T) (both 0 without workers), and a tenth of
 // them, truncated, go back to work. The line makes engines under contract, so only this rule
@@ -428,7 +472,7 @@ TEST_F(Workforce, AFailedMoraleRunLogsTheStatementInProgress) {
     exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 90, 90)");
     const struct {
         const char *table, *statement;
-    } rows[] = {{"Marketing", "UPDATE Marketing SET Moral = CASE WHEN Wages < "},
+    } rows[] = {{"Marketing", "UPDATE Marketing SET Moral = "},
                 {"ChassisInfo", "UPDATE ChassisInfo SET Moral = CASE WHEN Wages < :W"},
                 {"FactoryInfo", "j"}};
     for (const auto& row : rows) {
