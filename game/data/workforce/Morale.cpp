@@ -216,8 +216,16 @@ void GameData::MoralProcessor() {
             {"g", "CompanyList SET ADMIN_MORAL = MIN(100, MAX(0, ADMIN_MORAL)) WHERE ADMIN_MORAL NOT BETWEEN 0 AND 100"},
             {"h", "CarManufactor SET Moral = MIN(100, MAX(0, Moral)) WHERE Moral NOT BETWEEN 0 AND 100"},
             {"i", "Marketing SET Moral = MIN(100, MAX(0, Moral)) WHERE Moral NOT BETWEEN 0 AND 100"},
-            {"j", "FactoryInfo SET RestoreMoral = CASE WHEN RestoreMoral > 100 THEN 100 ELSE RestoreMoral + 3 END WHERE "
-                  "RestoreMoral != 100"},
+            // A factory's RestoreMoral recovers by 3, and its APMorale takes its first own line's
+            // morale (100 without one) and recovers by 3 from there: the three steps in one pass,
+            // as the columns are apart and the lines are read as they stand.
+            {"j", "FactoryInfo SET RestoreMoral = CASE WHEN RestoreMoral != 100 THEN CASE WHEN RestoreMoral > 100 THEN "
+                  "100 ELSE RestoreMoral + 3 END ELSE RestoreMoral END, APMorale = (SELECT CASE WHEN x != 100 THEN "
+                  "CASE WHEN x > 100 THEN 100 ELSE x + 3 END ELSE x END FROM (SELECT CASE WHEN FactoryInfo.Factory_ID "
+                  "IN (SELECT Factory_ID FROM CarManufactor) THEN COALESCE((SELECT Moral FROM CarManufactor m WHERE "
+                  "m.Factory_ID = FactoryInfo.Factory_ID AND m.EngineContract = 0 AND m.ChassisContract = 0 AND "
+                  "m.GearboxContract = 0 ORDER BY m.Index_ID LIMIT 1), 100) ELSE FactoryInfo.APMorale END AS x)) "
+                  "WHERE RestoreMoral != 100 OR APMorale != 100 OR Factory_ID IN (SELECT Factory_ID FROM CarManufactor)"},
         };
         for (const auto& [letter, sql] : kClamps) {
             const char l = *letter;
@@ -225,11 +233,6 @@ void GameData::MoralProcessor() {
             working = letter;
             st.SqlStatement(std::string("UPDATE ") + sql);
         }
-        st.SqlStatement("UPDATE FactoryInfo SET APMorale = COALESCE((SELECT Moral FROM CarManufactor m WHERE m.Factory_ID = "
-                        "FactoryInfo.Factory_ID AND m.EngineContract = 0 AND m.ChassisContract = 0 AND "
-                        "m.GearboxContract = 0 ORDER BY m.Index_ID LIMIT 1), 100) WHERE Factory_ID IN (SELECT Factory_ID FROM CarManufactor)");
-        st.SqlStatement("UPDATE FactoryInfo SET APMorale = CASE WHEN APMorale > 100 THEN 100 ELSE APMorale + 3 END "
-                        "WHERE APMorale != 100");
     });
     if (!ok) logMessage(working);
 }

@@ -461,6 +461,40 @@ TEST_F(Workforce, EveryMoraleIsHeldWithinNoneAndAHundred) {
               (std::vector<std::string>{"100 100", "100 100", "102.5 102.5", "100 100"}));
 }
 
+// A factory's APMorale takes its first own line's morale by line id (100 with contract lines
+// only) and recovers by 3 from there, not past 100 from above 100; RestoreMoral recovers alike
+// on its own. The lines have no staff, so no wage rule moves them.
+TEST_F(Workforce, AFactoryTakesItsFirstOwnLinesMoraleAndRecoversByThree) {
+    const struct {
+        int factory;
+        const char *restore, *ap;
+        int lineMorale;  // -1: no line; -2: a contract line only
+        const char* expected;
+    } rows[] = {
+        {1, "100", "100", 50, "100 53"}, {2, "97", "40", 100, "100 100"}, {3, "99.5", "70", -2, "102.5 100"},
+        {4, "101", "99.5", -1, "100 102.5"}, {5, "100", "100", -1, "100 100"}, {6, "100", "101", -1, "100 100"},
+        {7, "100", "100", 98, "100 101"},
+    };
+    int line = 10;
+    for (const auto& row : rows) {
+        exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (" +
+             std::to_string(row.factory) + ", 0, 1, " + row.restore + ", " + row.ap + ")");
+        if (row.lineMorale == -1) continue;
+        const std::string contract = row.lineMorale == -2 ? "1" : "0";
+        const std::string morale = row.lineMorale == -2 ? "50" : std::to_string(row.lineMorale);
+        exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral, "
+             "EngineContract) VALUES (" + std::to_string(line--) + ", 0, 1, " + std::to_string(row.factory) + ", 0, 0, " +
+             morale + ", " + contract + ")");
+    }
+    // A second own line of factory 1 with a higher id does not count.
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
+         "(20, 0, 1, 1, 0, 0, 20)");
+    gd->MoralProcessor();
+    std::vector<std::string> expected;
+    for (const auto& row : rows) expected.push_back(row.expected);
+    EXPECT_EQ(column("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo ORDER BY Factory_ID"), expected);
+}
+
 // A database error ends the run: the head line, then the statement in progress (a wage rule
 // of the cities, one of the player's engineers, or the letter of a closing statement); what
 // ran before it stays (the city's branch rule, here 5 points off a branch at wage 0).
