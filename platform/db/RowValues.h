@@ -10,6 +10,17 @@
 // The lookup answers a key's value in a column, or nothing (NULL in SQL); it must not throw,
 // since SQLite calls it. Outside a RowValues,
 // on another connection or in another thread, row_value answers NULL.
+//
+// Two forms do in one call what a write of tens of thousands of rows would otherwise spell out
+// in several calls and steps per row, with the same results to the type and the bit:
+//   row_added(key, column, current, start)
+//       = IFNULL(IFNULL(current, start) + row_value(key, column), current)
+//     the held value added to a column's value (a NULL one counting as start), the column's
+//     value as it is where nothing is held;
+//   row_differs(key, column, current)
+//       = (row_value(key, column) IS NOT current OR typeof(current) != 'integer')
+//     0 only where the column holds the held value as an integer, so that a write can pass
+//     over the rows it would leave as they are.
 #include <cstdint>
 #include <functional>
 

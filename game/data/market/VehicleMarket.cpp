@@ -481,10 +481,27 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         // A preview's vehicle without an offer in its city is offered there at the typed price.
         const bool offered = preview && readInt64("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = ? AND City_ID = ?",
                                                   {preview->carId, preview->cityId}, 0) > 0;
+        // Branches by id: a table over the ids when they are close together, as a world's are.
+        std::int64_t lastBranch = 0;
+        for (const auto& [id, b] : branches) lastBranch = std::max(lastBranch, id);
+        std::vector<const BranchSalesEntry*> branchTable;
+        if (static_cast<std::uint64_t>(lastBranch) < 4 * branches.size() + 1024) {
+            branchTable.assign(static_cast<std::size_t>(lastBranch) + 1, nullptr);
+            for (const auto& [id, b] : branches)
+                if (id >= 0) branchTable[static_cast<std::size_t>(id)] = &b;
+        }
+        auto branchAt = [&](std::int64_t id) -> const BranchSalesEntry* {
+            if (!branchTable.empty() && id >= 0)
+                return id < static_cast<std::int64_t>(branchTable.size()) ? branchTable[static_cast<std::size_t>(id)]
+                                                                           : nullptr;
+            auto it = branches.find(id);
+            return it == branches.end() ? nullptr : &it->second;
+        };
+        const CityMarketEntry none{};
         bool traced = false;
         std::int64_t tracedOffer = -1;
         double previousV = 0;
-        const CarSalesEntry* lastCar = nullptr;
+        CarSalesEntry* lastCar = nullptr;
         std::int64_t lastCarId = 0;
         const std::vector<double>* lastMarketing = nullptr;
         double lastSmoothness = 1.0;
@@ -502,11 +519,11 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 auto smooth = smoothness.find(lastCar->engineId);
                 lastSmoothness = smooth == smoothness.end() ? 1.0 : smooth->second;
             }
-            auto branchIt = branches.find(branchId);
-            if (branchIt == branches.end()) return;
-            CarSalesEntry car = *lastCar;
-            const BranchSalesEntry& branch = branchIt->second;
-            CityMarketEntry none;
+            const BranchSalesEntry* branchFound = branchAt(branchId);
+            if (!branchFound) return;
+            // Worked on in place: an offer sets every working figure before it reads it.
+            CarSalesEntry& car = *lastCar;
+            const BranchSalesEntry& branch = *branchFound;
             const CityMarketEntry& city =
                 branch.cityId >= 0 && branch.cityId < static_cast<int>(cities.size()) ? cities[branch.cityId] : none;
             CarTypeDemand& t = *car.typeDemand;
@@ -731,11 +748,13 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             offers.push_back(std::move(offer));
         };
         // The offers are scored as SQLite's scan hands them over, in the order it reads them.
+        // The row's last column, RecycledSales, is asked for first: SQLite then reads each
+        // record's header in one go, where the columns in their order took it in pieces.
         db::eachRow(*database_,
-                    "SELECT each_row(CarDistro.Car_ID, CarDistro.SellPrice, CarDistro.Branch_ID, CarDistro.Index_ID, "
-                    "CarDistro.RecycledSales) FROM CarDistro WHERE Company_ID NOT IN (" + excluded + ")",
+                    "SELECT each_row(CarDistro.RecycledSales, CarDistro.Car_ID, CarDistro.SellPrice, CarDistro.Branch_ID, "
+                    "CarDistro.Index_ID) FROM CarDistro WHERE Company_ID NOT IN (" + excluded + ")",
                     {}, [&](const db::RowNumbers& row) {
-                        scoreOffer(row.int64(0), row.int64(1), row.int64(2), row.integer(3), row.integer(4));
+                        scoreOffer(row.int64(1), row.int64(2), row.int64(3), row.integer(4), row.integer(0));
                     });
         if (preview && !offered && !playerStrikes) {
             // Through the player's branch in the city; without one the vehicle is not offered there.

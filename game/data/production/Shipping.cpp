@@ -295,12 +295,15 @@ void GameData::writeHeldRivalShipments() {
     // The shipping hands its results over in offer order; a sort would only confirm it.
     if (!std::is_sorted(offers.begin(), offers.end())) std::sort(offers.begin(), offers.end());
     offers.erase(std::unique(offers.begin(), offers.end()), offers.end());
+    // The sums are made by row_added, the test for a row to be written by row_differs, each in
+    // one call where the SQL they stand for took several (RowValues.h). The row's last column
+    // is read first: SQLite then reads the record's header in one go, where the columns the
+    // SET reads in their order took it in pieces.
     const std::string set =
         "UPDATE CarDistro SET Possible_Sales = row_value(Index_ID, 0), Sold_This_Month = "
-        "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = "
-        "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost) WHERE Index_ID BETWEEN ?1 AND ?2";
-    const std::string changing =
-        " AND (row_value(Index_ID, 3) IS NOT Possible_Sales OR typeof(Possible_Sales) != 'integer')";
+        "row_added(Index_ID, 1, Sold_This_Month, 0), Transport_Cost = row_added(Index_ID, 2, Transport_Cost, NULL) "
+        "WHERE Index_ID BETWEEN ?1 AND ?2 AND RecycledSales IS RecycledSales";
+    const std::string changing = " AND row_differs(Index_ID, 3, Possible_Sales)";
     db::Query whole = query(set + changing, {0, 0});
     db::Query asking = query(set + " AND row_value(Index_ID, 0) IS NOT NULL" + changing, {0, 0});
     // Shorter runs are left to the asking range: a statement of their own would cost more

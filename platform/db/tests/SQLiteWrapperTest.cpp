@@ -477,6 +477,63 @@ TEST(SQLiteWrapper, RowValuesAnswerTheirKeysWhileTheyLive) {
     EXPECT_EQ(db::readInt64(database, "SELECT row_value(1, 0) IS NULL", {}), 1) << "after its life";
 }
 
+// row_added and row_differs stand for the SQL they are written in place of: over every kind of
+// value a column may hold and a held value may be (none, integers at the edges, reals, a NaN),
+// each gives what that SQL gives, to the type and the bit.
+TEST(SQLiteWrapper, RowValueAdditionsAnswerAsTheSqlTheyReplace) {
+    TempFolder tmp;
+    SQLiteDatabase database(tmp.file("rows.db"), OpenReadWrite | OpenCreate);
+    db::run(database, "CREATE TABLE Cur (v)");
+    db::run(database, "INSERT INTO Cur VALUES (NULL), (0), (5), (-3), (9223372036854775807), "
+                      "(-9223372036854775808), (2.0), (2.5), (1e308), (-1e308), (9e999), ('abc'), ('12'), (' 7 '), "
+                      "('12abc'), ('2.5e1x'), (x'3132'), (x'')");
+    db::run(database, "CREATE TABLE Start (v)");
+    db::run(database, "INSERT INTO Start VALUES (0), (NULL), (1.5)");
+    const std::vector<db::RowValue> held = {{},
+                                            db::RowValue(3),
+                                            db::RowValue(0),
+                                            db::RowValue(std::int64_t{9223372036854775807}),
+                                            db::RowValue(std::int64_t{-9223372036854775807 - 1}),
+                                            db::RowValue(5.0),
+                                            db::RowValue(0.25),
+                                            db::RowValue(1e308),
+                                            db::RowValue(-HUGE_VAL),
+                                            db::RowValue(std::nan(""))};
+    db::run(database, "CREATE TABLE Held (k INTEGER PRIMARY KEY)");
+    for (std::size_t k = 1; k <= held.size(); ++k) db::run(database, "INSERT INTO Held VALUES (?)", {std::int64_t(k)});
+    db::RowValues values(database, [&](std::int64_t key, int) -> db::RowValue {
+        return key >= 1 && key <= static_cast<std::int64_t>(held.size()) ? held[key - 1] : db::RowValue();
+    });
+    auto same = [](const std::string& a, const std::string& b) {
+        return "((" + a + ") IS (" + b + ") AND typeof(" + a + ") = typeof(" + b + "))";
+    };
+    const std::string added = "row_added(Held.k, 0, Cur.v, Start.v)";
+    const std::string addedSql = "IFNULL(IFNULL(Cur.v, Start.v) + row_value(Held.k, 0), Cur.v)";
+    const std::string differs = "row_differs(Held.k, 0, Cur.v)";
+    const std::string differsSql = "(row_value(Held.k, 0) IS NOT Cur.v OR typeof(Cur.v) != 'integer')";
+    std::string wrong;
+    std::int64_t compared = 0;
+    for (db::Query q(database, "SELECT Held.k, quote(Cur.v), quote(Start.v), quote(" + added + "), quote(" + addedSql +
+                                   "), " + same(added, addedSql) + ", " + differs + ", " + differsSql +
+                                   " FROM Held, Cur, Start");
+         q.next();) {
+        ++compared;
+        if (q.integer(5) != 1 || q.integer(6) != q.integer(7))
+            wrong += "held " + q.text(0) + ", current " + q.text(1) + ", start " + q.text(2) + ": added " + q.text(3) +
+                     " for " + q.text(4) + ", differs " + q.text(6) + " for " + q.text(7) + "\n";
+    }
+    EXPECT_EQ(compared, 18 * 3 * 10);
+    EXPECT_EQ(wrong, "");
+    // The cases a month's write meets, by figure.
+    EXPECT_EQ(db::readInt64(database, "SELECT row_added(2, 0, 5, 0)", {}), 8);
+    EXPECT_EQ(db::readInt64(database, "SELECT row_added(2, 0, NULL, 0)", {}), 3);
+    EXPECT_EQ(db::readInt64(database, "SELECT row_added(1, 0, NULL, 0) IS NULL", {}), 1) << "nothing held";
+    EXPECT_EQ(db::readInt64(database, "SELECT row_added(7, 0, 4, NULL) = 4.25", {}), 1);
+    EXPECT_EQ(db::readInt64(database, "SELECT row_differs(2, 0, 3)", {}), 0);
+    EXPECT_EQ(db::readInt64(database, "SELECT row_differs(2, 0, 3.0)", {}), 1) << "held as a real";
+    EXPECT_EQ(db::readInt64(database, "SELECT row_differs(6, 0, 5)", {}), 0) << "a whole real is the integer";
+}
+
 TEST(SQLiteWrapper, RefusesSecondStatementsAndFileWritingSqlOnEveryConnection) {
     TempFolder tmp;
     const std::string file = tmp.file("game.db");

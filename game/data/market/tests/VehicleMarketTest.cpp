@@ -86,6 +86,50 @@ TEST_F(VehicleMarket, SameSeedGivesTheSameMonthAndMapsAreRefilled) {
     EXPECT_EQ(entries(gd->rivalOfferSales), rivals);
 }
 
+// An offer is scored through its branch whatever numbers the branches carry: ids far apart,
+// a negative one, and an offer whose branch is gone (just past the highest id or far beyond it)
+// sells nothing.
+TEST_F(VehicleMarket, OffersFindTheirBranchesWhateverTheirIds) {
+    car(1, 0, 60, 1000);
+    car(2, 1, 60, 1000);
+    offer(1, 0, 1, 2, 1, 3000);
+    offer(2, 1, 2, 2, 2, 3000);
+    gd->random().seed(5);
+    gd->etVehicleSales();
+    const std::int64_t player = playerUnits(1), rival = rivalUnits(2);
+    ASSERT_GT(player, 0);
+    // An offer that finds no branch is as one that is not there.
+    sql("DELETE FROM CarDistro WHERE Index_ID = 1");
+    gd->random().seed(5);
+    gd->etVehicleSales();
+    const std::int64_t rivalAlone = rivalUnits(2);
+    ASSERT_NE(rivalAlone, rival);
+    struct Case {
+        const char* renumber;
+        std::int64_t player, rival;
+    } cases[] = {
+        {"UPDATE BranchInfo SET Branch_ID = Branch_ID * 1000000000000; "
+         "UPDATE CarDistro SET Branch_ID = Branch_ID * 1000000000000",
+         player, rival},
+        {"UPDATE BranchInfo SET Branch_ID = -7 WHERE Branch_ID = 1; UPDATE CarDistro SET Branch_ID = -7 WHERE Branch_ID = 1",
+         player, rival},
+        {"UPDATE CarDistro SET Branch_ID = 3 WHERE Branch_ID = 1", -1, rivalAlone},
+        {"UPDATE CarDistro SET Branch_ID = 4000000 WHERE Branch_ID = 1", -1, rivalAlone},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM BranchInfo; DELETE FROM CarDistro");
+        branch(1, 0, 2);
+        branch(2, 1, 2);
+        offer(1, 0, 1, 2, 1, 3000);
+        offer(2, 1, 2, 2, 2, 3000);
+        sql(c.renumber);
+        gd->random().seed(5);
+        gd->etVehicleSales();
+        EXPECT_EQ(playerUnits(1), c.player) << c.renumber;
+        EXPECT_EQ(rivalUnits(2), c.rival) << c.renumber;
+    }
+}
+
 TEST_F(VehicleMarket, DumpingSellsAMillionScaledByDifficultyForRivals) {
     car(1, 0, 60, 1000);
     car(2, 1, 60, 1000);
