@@ -2,27 +2,47 @@
 // (the city's wage times an era factor), furloughed staff weigh on the player's lines,
 // benefits and pensions compare against the industry, and everything is kept in 0..100.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/workforce/CalendarEraFactors.h"
 #include "base/TextConversion.h"
+#include "db/RowValues.h"
 
 namespace {
 
-// The wage rule for rows of a table: below the reference wage :W morale falls up to 5
-// points, above it rises by less than 2; a wage equal to :W changes nothing. Table and
-// column names come from the fixed calls below; values are bound.
+// The wage rule for rows of a table: below the reference wage W morale falls up to 5
+// points, above it rises by less than 2; a wage equal to W changes nothing. W is a bound
+// :W or, for the cities' rules, the row's own city's value. Table and column names come
+// from the fixed calls below; values are bound or held in memory.
 std::string wageRule(const std::string& table, const std::string& morale, const std::string& wage,
-                     const std::string& where) {
-    return "UPDATE " + table + " SET " + morale + " = CASE WHEN " + wage + " < :W THEN " + morale +
-           " - 5 * (1 - COALESCE(" + wage + " * 1.0 / NULLIF(:W, 0), 0)) ELSE " + morale +
-           " + 2 * (1 - COALESCE((1.0 + :W) / NULLIF(" + wage + " + 1, 0), 0)) END WHERE " + where + " AND " + wage +
-           " != :W";
+                     const std::string& where, const std::string& W = ":W", bool held = false) {
+    const std::string moved = "CASE WHEN " + wage + " < " + W + " THEN " + morale + " - 5 * (1 - COALESCE(" + wage +
+                              " * 1.0 / NULLIF(" + W + ", 0), 0)) ELSE " + morale + " + 2 * (1 - COALESCE((1.0 + " + W +
+                              ") / NULLIF(" + wage + " + 1, 0), 0)) END";
+    const std::string applies = where + " AND " + wage + " != " + W;
+    if (!held) return "UPDATE " + table + " SET " + morale + " = " + moved + " WHERE " + applies;
+    // Held: the month's closing bound of 0..100 taken in the same pass, for a table no other
+    // write of the month's morale touches in between. It is the bound's own expression on the
+    // value the rule gives, so a row ends as the rule and then the bound left it.
+    const std::string value = "CASE WHEN " + applies + " THEN " + moved + " ELSE " + morale + " END";
+    return "UPDATE " + table + " SET " + morale + " = CASE WHEN " + value + " NOT BETWEEN 0 AND 100 THEN MIN(100, MAX(0, " +
+           value + ")) ELSE " + value + " END WHERE (" + applies + ") OR " + morale + " NOT BETWEEN 0 AND 100";
 }
+
+// A city's rule in a statement over the whole table: the row's city column asks the city's
+// values (0: the city's id, 1..4: its reference wages); a row whose city is not one of
+// the cities matches no id and is left alone.
+std::string cityValue(const std::string& cityColumn, int column) {
+    return "row_value(" + cityColumn + ", " + std::to_string(column) + ")";
+}
+std::string ofItsCity(const std::string& cityColumn) { return cityColumn + " = " + cityValue(cityColumn, 0); }
 
 // Benefit and pension columns of one division, and how far they may move morale.
 struct Division {
@@ -56,40 +76,42 @@ void GameData::MoralProcessor() {
         while (st.FetchRow()) cities.emplace_back(st.GetColumnInt(0), static_cast<int>(st.GetColumnDouble(1)));
         st.FreeQuery();
         // The error log's second line names the statement in progress.
-        auto prepareNamed = [&](const std::string& sql, db::NamedValues values) {
-            working = sql;
-            return queryNamed(sql, values);
-        };
         auto step = [&](const std::string& sql, db::Values values) {
             working = sql;
             run(sql, values);
         };
+        // Without benefits nothing but the bound of 0..100 writes the cities' staff's morale after
+        // their wage rule (the furlough writes the lines' too), so the rule takes the bound along.
+        const bool heldByRule = !benefits;
+        bool linesFurloughed = false;
         queue.push_back([&, cities] {
-            const std::string rules[] = {
-                wageRule("BranchInfo", "Employee_Moral", "Employee_Wage", "Employees > 0 AND City_ID = :K"),
-                wageRule("CarManufactor", "Moral", "Wages",
-                         std::string("Current_Employees > 0 AND City_ID = :K AND ") + kOwnLines),
-                wageRule("Marketing", "Moral", "Wages", "Employees > 0 AND City = :K"),
-                wageRule("CompanyList", "ADMIN_MORAL", "ADMIN_WAGES", "HQ_ID = :K")};
-            const std::string settledSql =
-                "DELETE FROM Strike WHERE Strike = 0 AND CityID = ?1 AND ((Type = 1 AND ReqWage < ?2) OR (Type = 8 AND "
-                "ReqWage < ?3) OR (Type = 7 AND ReqWage < ?4) OR (Type = 6 AND ReqWage < ?5))";
-            std::vector<db::Query> statements;
-            for (const std::string& rule : rules) statements.push_back(prepareNamed(rule, {{":W", 0}, {":K", 0}}));
-            working = settledSql;
-            db::Query settled = query(settledSql, {0, 0, 0, 0, 0});
-            for (const auto& [city, wage] : cities) {
-                const int W[] = {static_cast<int>(wage * R1), static_cast<int>(wage * R2), static_cast<int>(wage * A),
-                                 static_cast<int>(wage * C)};
-                for (int i = 0; i < 4; ++i) {
-                    working = rules[i];
-                    statements[i].rebind({W[i], city});
-                    statements[i].run();
-                }
-                working = settledSql;
-                settled.rebind({city, W[0], W[1], W[2], W[3]});
-                settled.run();
-            }
+            // Each row belongs to one city (the cities' ids are unique), so one statement per
+            // table applying each row's own city's rule leaves every row as a statement per
+            // city did; none of these statements reads what another writes.
+            std::unordered_map<std::int64_t, std::array<int, 5>> byCity;
+            for (const auto& [city, wage] : cities)
+                byCity[city] = {city, static_cast<int>(wage * R1), static_cast<int>(wage * R2),
+                                static_cast<int>(wage * A), static_cast<int>(wage * C)};
+            db::RowValues values(*database_, [&](std::int64_t key, int column) -> db::RowValue {
+                const auto found = byCity.find(key);
+                if (found == byCity.end() || column < 0 || column > 4) return {};
+                return found->second[column];
+            });
+            for (const std::string& rule :
+                 {wageRule("BranchInfo", "Employee_Moral", "Employee_Wage",
+                           "Employees > 0 AND " + ofItsCity("City_ID"), cityValue("City_ID", 1), heldByRule),
+                  wageRule("CarManufactor", "Moral", "Wages",
+                           "Current_Employees > 0 AND " + ofItsCity("City_ID") + " AND " + kOwnLines,
+                           cityValue("City_ID", 2), heldByRule && !linesFurloughed),
+                  wageRule("Marketing", "Moral", "Wages", "Employees > 0 AND " + ofItsCity("City"),
+                           cityValue("City", 3), heldByRule),
+                  wageRule("CompanyList", "ADMIN_MORAL", "ADMIN_WAGES", ofItsCity("HQ_ID"), cityValue("HQ_ID", 4),
+                           heldByRule),
+                  "DELETE FROM Strike WHERE Strike = 0 AND " + ofItsCity("CityID") + " AND ((Type = 1 AND ReqWage < " +
+                      cityValue("CityID", 1) + ") OR (Type = 8 AND ReqWage < " + cityValue("CityID", 2) +
+                      ") OR (Type = 7 AND ReqWage < " + cityValue("CityID", 3) + ") OR (Type = 6 AND ReqWage < " +
+                      cityValue("CityID", 4) + "))"})
+                step(rule, {});
         });
         working = "SELECT City_WAGE FROM CitiesInfo WHERE City_ID = (SELECT HQ_ID FROM CompanyList WHERE ID = 0)";
         int L = 1;
@@ -120,6 +142,7 @@ void GameData::MoralProcessor() {
             F = st.GetColumnDouble(1);
         }
         st.FreeQuery();
+        linesFurloughed = F != 0;
         if (F != 0) {
             double f = T != 0 ? std::min(1.0, F / T) : 0.0, g = T != 0 ? std::min(1.0, 0.1 * F / T) : 0.0;
             const double wf = written(doubleToString(f)), wg = written(doubleToString(g));
@@ -193,18 +216,23 @@ void GameData::MoralProcessor() {
             {"g", "CompanyList SET ADMIN_MORAL = MIN(100, MAX(0, ADMIN_MORAL)) WHERE ADMIN_MORAL NOT BETWEEN 0 AND 100"},
             {"h", "CarManufactor SET Moral = MIN(100, MAX(0, Moral)) WHERE Moral NOT BETWEEN 0 AND 100"},
             {"i", "Marketing SET Moral = MIN(100, MAX(0, Moral)) WHERE Moral NOT BETWEEN 0 AND 100"},
-            {"j", "FactoryInfo SET RestoreMoral = CASE WHEN RestoreMoral > 100 THEN 100 ELSE RestoreMoral + 3 END WHERE "
-                  "RestoreMoral != 100"},
+            // A factory's RestoreMoral recovers by 3, and its APMorale takes its first own line's
+            // morale (100 without one) and recovers by 3 from there: the three steps in one pass,
+            // as the columns are apart and the lines are read as they stand.
+            {"j", "FactoryInfo SET RestoreMoral = CASE WHEN RestoreMoral != 100 THEN CASE WHEN RestoreMoral > 100 THEN "
+                  "100 ELSE RestoreMoral + 3 END ELSE RestoreMoral END, APMorale = (SELECT CASE WHEN x != 100 THEN "
+                  "CASE WHEN x > 100 THEN 100 ELSE x + 3 END ELSE x END FROM (SELECT CASE WHEN FactoryInfo.Factory_ID "
+                  "IN (SELECT Factory_ID FROM CarManufactor) THEN COALESCE((SELECT Moral FROM CarManufactor m WHERE "
+                  "m.Factory_ID = FactoryInfo.Factory_ID AND m.EngineContract = 0 AND m.ChassisContract = 0 AND "
+                  "m.GearboxContract = 0 ORDER BY m.Index_ID LIMIT 1), 100) ELSE FactoryInfo.APMorale END AS x)) "
+                  "WHERE RestoreMoral != 100 OR APMorale != 100 OR Factory_ID IN (SELECT Factory_ID FROM CarManufactor)"},
         };
         for (const auto& [letter, sql] : kClamps) {
+            const char l = *letter;
+            if (heldByRule && (l == 'a' || l == 'g' || l == 'i' || (l == 'h' && !linesFurloughed))) continue;
             working = letter;
             st.SqlStatement(std::string("UPDATE ") + sql);
         }
-        st.SqlStatement("UPDATE FactoryInfo SET APMorale = COALESCE((SELECT Moral FROM CarManufactor m WHERE m.Factory_ID = "
-                        "FactoryInfo.Factory_ID AND m.EngineContract = 0 AND m.ChassisContract = 0 AND "
-                        "m.GearboxContract = 0 ORDER BY m.Index_ID LIMIT 1), 100) WHERE Factory_ID IN (SELECT Factory_ID FROM CarManufactor)");
-        st.SqlStatement("UPDATE FactoryInfo SET APMorale = CASE WHEN APMorale > 100 THEN 100 ELSE APMorale + 3 END "
-                        "WHERE APMorale != 100");
     });
     if (!ok) logMessage(working);
 }

@@ -221,6 +221,88 @@ TEST_F(Workforce, MoraleFollowsWagesAgainstTheReferenceWage) {
     EXPECT_EQ(value("SELECT APMorale FROM FactoryInfo WHERE Factory_ID = 2"), "100");
 }
 
+// Each workforce answers to its own city's reference wages: with Pine's wage twice Oakton's,
+// the same wage leaves a row of Oakton as it is and takes Pine's row halfway down to 47.5
+// (5 x (1 - 1/2) off), whatever order the rows lie in; a row whose city is not on the map
+// keeps its morale. Settled demands go by their own city's reference as well.
+TEST_F(Workforce, EachCityAppliesItsOwnReferenceWages) {
+    exec("UPDATE CitiesInfo SET City_WAGE = 200 WHERE City_ID = 2");
+    const int lines = static_cast<int>(100 * gd->getEconomicRateByType(2));
+    const int linesInPine = static_cast<int>(200 * gd->getEconomicRateByType(2));
+    // Branch staff: references 125 and 250; 250 in Oakton rises by 2 x (1 - 126/251).
+    branch(1, 0, 2, 125, 50);
+    branch(2, 0, 1, 125, 50);
+    branch(3, 5, 1, 250, 50);
+    branch(4, 0, 7, 0, 50);
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
+         "(1, 0, 2, 1, 10, " + std::to_string(lines) + ", 50), (2, 5, 1, 2, 10, " + std::to_string(lines) +
+         ", 50), (3, 0, 7, 3, 10, 0, 50)");
+    // Marketing: references 130 and 260.
+    exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 2, 3, 130, 50), "
+         "(2, 5, 1, 3, 130, 50), (3, 0, 7, 3, 0, 50)");
+    // Administration: references 250 and 500, by the company's head office.
+    exec("UPDATE CompanyList SET ADMIN_WAGES = 250, ADMIN_MORAL = 50, HQ_ID = CASE ID WHEN 5 THEN 2 ELSE 1 END");
+    exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+         "(1, 1, 1, 0, 2, 200, 0), (2, 1, 2, 0, 1, 200, 0), (3, 6, 1, 0, 2, 400, 0), (4, 6, 1, 0, 1, 400, 0), "
+         "(5, 1, 4, 0, 7, 0, 0), (6, 1, 1, 0, 2, 0, 1)");
+    gd->MoralProcessor();
+    EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), "47.5");
+    EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 2"), "50");
+    EXPECT_NEAR(number("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 3"), 50 + 2 * (1 - 126.0 / 251), 1e-9);
+    EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 4"), "50");
+    EXPECT_NEAR(number("SELECT Moral FROM CarManufactor WHERE Index_ID = 1"),
+                50 - 5 * (1 - static_cast<double>(lines) / linesInPine), 1e-9);
+    EXPECT_EQ(column("SELECT Moral FROM CarManufactor WHERE Index_ID > 1 ORDER BY Index_ID"),
+              (std::vector<std::string>{"50", "50"}));
+    EXPECT_EQ(column("SELECT Moral FROM Marketing ORDER BY IndexID"), (std::vector<std::string>{"47.5", "50", "50"}));
+    EXPECT_EQ(column("SELECT ADMIN_MORAL FROM CompanyList ORDER BY ID"), (std::vector<std::string>{"50", "47.5"}));
+    EXPECT_EQ(column("SELECT IndexID FROM Strike ORDER BY IndexID"), (std::vector<std::string>{"2", "4", "5", "6"}));
+}
+
+// A wage rule that takes morale past 100 or below 0 ends within the bounds; where a later
+// write of the month moves it first (the benefits, the furlough of the lines) the bound comes
+// after that write. Oakton's references: branch 125, lines L = 100 x the lines' rate,
+// marketing 130, administration 250.
+TEST_F(Workforce, AWageRulePastTheBoundsEndsWithinThemAfterTheMonthsOtherWrites) {
+    const int lines = static_cast<int>(100 * gd->getEconomicRateByType(2));
+    const double up = 2 * (1 - 126.0 / 252);  // a wage of 251 against 125: one point up
+    // Ten furloughed among twenty line workers: 0.075 x 0.5 + 0.1 x 0.05 off; a line wage of 2L + 1 is one point up.
+    const double away = 0.075 * 0.5 + 0.1 * 0.05;
+    struct Row {
+        bool benefits, furlough;
+        double branch, line, marketing;
+    } rows[] = {
+        {false, false, 100, 100, 100},
+        {false, true, 100, 99.02 + 1 - away, 100},
+        // A branch fee of 1 against none in the industry: -1.5, at most -1 off the branch staff.
+        {true, false, 99.5 + up - 1, 100, 100},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.benefits) + " " + std::to_string(row.furlough));
+        for (const char* table : {"BranchInfo", "CarManufactor", "Marketing"}) exec(std::string("DELETE FROM ") + table);
+        gd->benefits = row.benefits;
+        branch(1, 0, 1, 251, 0);
+        branch(2, 0, 1, 0, 3);
+        branch(3, 0, 1, 0, 101, 0);  // no staff, past the bound already
+        exec("UPDATE BranchInfo SET Employee_Moral = 99.5 WHERE Branch_ID = 1");
+        exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
+             "VALUES (1, 0, 1, 1, 10, " + std::to_string(2 * lines + 1) + ", 99.02), (2, 0, 1, 1, 10, 0, 2)");
+        exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 3, 261, 99.5), "
+             "(2, 0, 1, 3, 0, 4)");
+        exec("UPDATE CompanyList SET ADMIN_WAGES = 0, ADMIN_MORAL = 1, FurloughedEmployees = " +
+             std::string(row.furlough ? "10" : "0") + ", BranchPENSIONFees = " + (row.benefits ? "1" : "0"));
+        gd->MoralProcessor();
+        EXPECT_NEAR(number("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), row.branch, 1e-9);
+        EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID > 1 ORDER BY Branch_ID"),
+                  (std::vector<std::string>{"0", "100"}));
+        EXPECT_NEAR(number("SELECT Moral FROM CarManufactor WHERE Index_ID = 1"), row.line, 1e-9);
+        EXPECT_EQ(value("SELECT Moral FROM CarManufactor WHERE Index_ID = 2"), "0");
+        EXPECT_NEAR(number("SELECT Moral FROM Marketing WHERE IndexID = 1"), row.marketing, 1e-9);
+        EXPECT_EQ(value("SELECT Moral FROM Marketing WHERE IndexID = 2"), "0");
+        EXPECT_EQ(column("SELECT ADMIN_MORAL FROM CompanyList ORDER BY ID"), (std::vector<std::string>{"0", "0"}));
+    }
+}
+
 // Furloughed staff F among the player's T line workers take 0.075 f + 0.1 g off every line's
 // morale, f = min(1, F / T) and g = min(1, 0.1 F / T) (both 0 without workers), and a tenth of
 // them, truncated, go back to work. The line makes engines under contract, so only this rule
@@ -379,6 +461,40 @@ TEST_F(Workforce, EveryMoraleIsHeldWithinNoneAndAHundred) {
               (std::vector<std::string>{"100 100", "100 100", "102.5 102.5", "100 100"}));
 }
 
+// A factory's APMorale takes its first own line's morale by line id (100 with contract lines
+// only) and recovers by 3 from there, not past 100 from above 100; RestoreMoral recovers alike
+// on its own. The lines have no staff, so no wage rule moves them.
+TEST_F(Workforce, AFactoryTakesItsFirstOwnLinesMoraleAndRecoversByThree) {
+    const struct {
+        int factory;
+        const char *restore, *ap;
+        int lineMorale;  // -1: no line; -2: a contract line only
+        const char* expected;
+    } rows[] = {
+        {1, "100", "100", 50, "100 53"}, {2, "97", "40", 100, "100 100"}, {3, "99.5", "70", -2, "102.5 100"},
+        {4, "101", "99.5", -1, "100 102.5"}, {5, "100", "100", -1, "100 100"}, {6, "100", "101", -1, "100 100"},
+        {7, "100", "100", 98, "100 101"},
+    };
+    int line = 10;
+    for (const auto& row : rows) {
+        exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (" +
+             std::to_string(row.factory) + ", 0, 1, " + row.restore + ", " + row.ap + ")");
+        if (row.lineMorale == -1) continue;
+        const std::string contract = row.lineMorale == -2 ? "1" : "0";
+        const std::string morale = row.lineMorale == -2 ? "50" : std::to_string(row.lineMorale);
+        exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral, "
+             "EngineContract) VALUES (" + std::to_string(line--) + ", 0, 1, " + std::to_string(row.factory) + ", 0, 0, " +
+             morale + ", " + contract + ")");
+    }
+    // A second own line of factory 1 with a higher id does not count.
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
+         "(20, 0, 1, 1, 0, 0, 20)");
+    gd->MoralProcessor();
+    std::vector<std::string> expected;
+    for (const auto& row : rows) expected.push_back(row.expected);
+    EXPECT_EQ(column("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo ORDER BY Factory_ID"), expected);
+}
+
 // A database error ends the run: the head line, then the statement in progress (a wage rule
 // of the cities, one of the player's engineers, or the letter of a closing statement); what
 // ran before it stays (the city's branch rule, here 5 points off a branch at wage 0).
@@ -390,7 +506,7 @@ TEST_F(Workforce, AFailedMoraleRunLogsTheStatementInProgress) {
     exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 90, 90)");
     const struct {
         const char *table, *statement;
-    } rows[] = {{"Marketing", "UPDATE Marketing SET Moral = CASE WHEN Wages < :W"},
+    } rows[] = {{"Marketing", "UPDATE Marketing SET Moral = "},
                 {"ChassisInfo", "UPDATE ChassisInfo SET Moral = CASE WHEN Wages < :W"},
                 {"FactoryInfo", "j"}};
     for (const auto& row : rows) {
