@@ -481,7 +481,24 @@ void GameData::aiProcessShipping() {
         if (!shipmentsAwaitRecycledSales) writeHeldRivalShipments();
         for (const auto& [company, cost] : companyCost)
             run("UPDATE CompanyList SET COST_TURN_TRANSPORT = ? WHERE ID = ?", {cost, company});
-        exec("UPDATE CarManufactor SET Reserve = 0 WHERE Company_ID  > 0 ;");
+        // Each pool kept on a production line is written with the statement that empties the
+        // rivals' other lines, so that its row is rewritten once. A pool whose line that
+        // statement did not pass over, or whose units are beyond what a save keeps (its bound
+        // write refuses them), is written by itself as before.
+        std::unordered_map<std::int64_t, std::pair<std::int32_t, bool>> onLine;  // line: units, written
+        const double limit = database_->writtenNumberLimit();
+        for (const auto& [car, pool] : pools)
+            if (pool.line > 0 && std::fabs(static_cast<double>(pool.units)) <= limit)
+                onLine[pool.line] = {pool.units, false};
+        {
+            db::RowValues kept(*database_, [&](std::int64_t line, int) -> db::RowValue {
+                auto it = onLine.find(line);
+                if (it == onLine.end()) return {};
+                it->second.second = true;
+                return it->second.first;
+            });
+            exec("UPDATE CarManufactor SET Reserve = IFNULL(row_value(Index_ID, 0), 0) WHERE Company_ID  > 0 ;");
+        }
         exec("UPDATE ReserveStorage SET Amount = 0 WHERE CompanyID  > 0 ;");
         db::Query lineWrite = query("UPDATE CarManufactor SET Reserve = ?1 WHERE Index_ID = ?2", {0, 0});
         db::Query storageWrite = query("UPDATE ReserveStorage SET Amount = ?1 WHERE indexID = ?2", {0, 0});
@@ -489,6 +506,7 @@ void GameData::aiProcessShipping() {
             query("UPDATE CarInfo SET RebadgeBuyInventory = ?1 WHERE Car_ID = ?2 AND RebadgeBuyInventory > 0", {0, 0});
         for (const auto& [car, pool] : pools) {
             if (pool.line > 0) {
+                if (auto it = onLine.find(pool.line); it != onLine.end() && it->second.second) continue;
                 lineWrite.rebind({pool.units, pool.line});
                 lineWrite.run();
             } else {

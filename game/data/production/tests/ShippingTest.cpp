@@ -442,6 +442,30 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 2"), "5");
 }
 
+// A rival car's pool left on its production lines ends in one of them and its other lines
+// empty; a car whose pool is drawn dry ends with every line empty; the player's lines keep
+// their reserve.
+TEST_F(Shipping, RivalsLinesKeepTheirPoolsRestInOneLine) {
+    car(3, 1, 60, 1000);
+    branch(3, 1, 2);
+    offer(1, 1, 3, 2, 2, 3000);
+    offer(2, 1, 3, 2, 3, 3000);
+    line(1, 1, 5, 1, 2, 4);
+    line(2, 1, 5, 1, 2, 6);
+    line(3, 1, 5, 1, 3, 2);
+    line(4, 1, 5, 1, 3, 1);
+    line(5, 0, 1, 1, 1, 8);
+    line(6, 1, 5, 1, 2, 0);
+    gd->rivalOfferSales = {{1, OfferSales{2, 3}}, {2, OfferSales{3, 5}}};
+    gd->aiProcessShipping();
+    EXPECT_EQ(column("SELECT Index_ID || ':' || Reserve || ':' || typeof(Reserve) FROM CarManufactor ORDER BY "
+                     "Index_ID"),
+              (std::vector<std::string>{"1:7:integer", "2:0:integer", "3:0:integer", "4:0:integer", "5:8:integer",
+                                        "6:0:integer"}));
+    EXPECT_EQ(offerRow(1), "3/0/0");
+    EXPECT_EQ(offerRow(2), "3/2/0");
+}
+
 // The rivals' results reach exactly their offers however the offers lie: in long runs of
 // ids, scattered between them, beside a player's offer, a missing id and an offer that wanted
 // nothing of a car in stock, none of which is written. An offer served is written whatever
