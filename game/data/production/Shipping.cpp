@@ -69,6 +69,81 @@ const ShippingCity& cityAt(const std::vector<ShippingCity>& cities, int id) {
 
 int wholeKm(double km) { return std::isfinite(km) ? static_cast<int>(km) : 0; }
 
+// What the player's shipping did to one offer: its month's units, the units still wanted,
+// the import taxes and the carriage added to its transport cost.
+struct PlayerShipment {
+    std::int64_t offer = 0;
+    std::int64_t delivered = 0, left = 0, taxes = 0, carriage = 0;
+};
+
+// A long run of consecutive offer ids is written by one statement over the run, its values
+// looked up in memory by the offer's id, and the offers between such runs by a statement
+// each, all in id order (an offer the list names twice in the order it was served, the later
+// write over the earlier). Without a long run, or where a figure is beyond what a save keeps
+// (its bound write refuses it), every offer is written by a statement of its own in the
+// order it was served.
+void writePlayerShipments(db::SQLiteDatabase& database, const std::vector<PlayerShipment>& results) {
+    db::Query one(database, "UPDATE CarDistro SET Sold_This_Month = ?1, Possible_Sales = ?2, Import_Taxes = ?3, "
+                            "Transport_Cost = Transport_Cost + ?4 WHERE Index_ID = ?5", {0, 0, 0, 0, 0});
+    auto writeOne = [&](const PlayerShipment& r) {
+        one.rebind({r.delivered, r.left, r.taxes, r.carriage, r.offer});
+        one.run();
+    };
+    std::vector<const PlayerShipment*> byOffer;
+    byOffer.reserve(results.size());
+    for (const PlayerShipment& r : results) byOffer.push_back(&r);
+    std::stable_sort(byOffer.begin(), byOffer.end(),
+                     [](const auto* a, const auto* b) { return a->offer < b->offer; });
+    // Shorter runs keep a statement per offer: one over the run would cost more than it spares.
+    constexpr std::size_t kLongRun = 64;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;  // [first, end) in byOffer
+    const double limit = database.writtenNumberLimit();
+    const bool kept = std::all_of(results.begin(), results.end(), [&](const PlayerShipment& r) {
+        for (std::int64_t v : {r.delivered, r.left, r.taxes, r.carriage})
+            if (std::fabs(static_cast<double>(v)) > limit) return false;
+        return true;
+    });
+    for (std::size_t i = 0; kept && i < byOffer.size();) {
+        std::size_t j = i + 1;
+        while (j < byOffer.size() && byOffer[j]->offer == byOffer[j - 1]->offer + 1) ++j;
+        if (j - i >= kLongRun) runs.emplace_back(i, j);
+        i = j;
+    }
+    if (runs.empty()) {
+        for (const PlayerShipment& r : results) writeOne(r);
+        return;
+    }
+    std::size_t runFirst = 0, runEnd = 0;  // the run being written
+    db::RowValues held(database, [&](std::int64_t offer, int column) -> db::RowValue {
+        const std::int64_t at = offer - byOffer[runFirst]->offer;
+        if (at < 0 || at >= static_cast<std::int64_t>(runEnd - runFirst)) return {};
+        const PlayerShipment& r = *byOffer[runFirst + static_cast<std::size_t>(at)];
+        switch (column) {
+            case 0: return r.delivered;
+            case 1: return r.left;
+            case 2: return r.taxes;
+            default: return r.carriage;
+        }
+    });
+    // The row's last column is read first, so that SQLite reads the record's header in one go.
+    db::Query whole(database,
+                    "UPDATE CarDistro SET Sold_This_Month = row_value(Index_ID, 0), Possible_Sales = "
+                    "row_value(Index_ID, 1), Import_Taxes = row_value(Index_ID, 2), Transport_Cost = "
+                    "row_added(Index_ID, 3, Transport_Cost, NULL) WHERE Index_ID BETWEEN ?1 AND ?2 AND "
+                    "RecycledSales IS RecycledSales",
+                    {0, 0});
+    std::size_t next = 0;  // the first offer not yet written
+    for (const auto& [first, end] : runs) {
+        for (; next < first; ++next) writeOne(*byOffer[next]);
+        runFirst = first;
+        runEnd = end;
+        whole.rebind({byOffer[first]->offer, byOffer[end - 1]->offer});
+        whole.run();
+        next = end;
+    }
+    for (; next < byOffer.size(); ++next) writeOne(*byOffer[next]);
+}
+
 }  // namespace
 
 void GameData::getCarsToBeShipped(std::vector<CarDistroItem>& list) {
@@ -147,14 +222,14 @@ void GameData::shipCarsToBranches(std::vector<CarDistroItem>& list) {
 
         // The month's settings are read once; every write goes through one prepared statement.
         // The player's transport cost is summed per company and booked once, an offer's results
-        // and its carriage are written together, and each stock row drawn on is written once
-        // with what is left in it after the month.
+        // and its carriage are written together after all offers are served, and each stock row
+        // drawn on is written once with what is left in it after the month.
         double gasPrice = 1.0;
         if (auto v = readGameInfoValue("Current_GlobalGasPrice", true)) gasPrice = v->real;
         db::Query rebadgeWrite =
             query("UPDATE CarInfo SET RebadgeBuyInventory = ?1 WHERE Car_ID = ?2 AND RebadgeBuyInventory > 0", {0, 0});
-        db::Query offerWrite = query("UPDATE CarDistro SET Sold_This_Month = ?1, Possible_Sales = ?2, Import_Taxes = ?3, "
-                                     "Transport_Cost = Transport_Cost + ?4 WHERE Index_ID = ?5", {0, 0, 0, 0, 0});
+        std::vector<PlayerShipment> results;
+        results.reserve(list.size());
         std::map<int, std::int64_t> companyTransport;
         std::vector<const StockSource*> drawn;
         for (CarDistroItem& item : list) {
@@ -215,9 +290,9 @@ void GameData::shipCarsToBranches(std::vector<CarDistroItem>& list) {
                 carriage += cost;
                 companyTransport[item.companyId] += cost;
             }
-            offerWrite.rebind({delivered, item.units, static_cast<std::int64_t>(taxes), carriage, item.indexId});
-            offerWrite.run();
+            results.push_back({item.indexId, delivered, item.units, static_cast<std::int64_t>(taxes), carriage});
         }
+        writePlayerShipments(*database_, results);
         db::Query reserveWrite = query("UPDATE CarManufactor SET Reserve = ?1 WHERE Index_ID = ?2", {0, 0});
         db::Query storageWrite = query("UPDATE ReserveStorage SET Amount = ?1 WHERE indexID = ?2", {0, 0});
         for (const StockSource* s : drawn) {
@@ -406,7 +481,24 @@ void GameData::aiProcessShipping() {
         if (!shipmentsAwaitRecycledSales) writeHeldRivalShipments();
         for (const auto& [company, cost] : companyCost)
             run("UPDATE CompanyList SET COST_TURN_TRANSPORT = ? WHERE ID = ?", {cost, company});
-        exec("UPDATE CarManufactor SET Reserve = 0 WHERE Company_ID  > 0 ;");
+        // Each pool kept on a production line is written with the statement that empties the
+        // rivals' other lines, so that its row is rewritten once. A pool whose line that
+        // statement did not pass over, or whose units are beyond what a save keeps (its bound
+        // write refuses them), is written by itself as before.
+        std::unordered_map<std::int64_t, std::pair<std::int32_t, bool>> onLine;  // line: units, written
+        const double limit = database_->writtenNumberLimit();
+        for (const auto& [car, pool] : pools)
+            if (pool.line > 0 && std::fabs(static_cast<double>(pool.units)) <= limit)
+                onLine[pool.line] = {pool.units, false};
+        {
+            db::RowValues kept(*database_, [&](std::int64_t line, int) -> db::RowValue {
+                auto it = onLine.find(line);
+                if (it == onLine.end()) return {};
+                it->second.second = true;
+                return it->second.first;
+            });
+            exec("UPDATE CarManufactor SET Reserve = IFNULL(row_value(Index_ID, 0), 0) WHERE Company_ID  > 0 ;");
+        }
         exec("UPDATE ReserveStorage SET Amount = 0 WHERE CompanyID  > 0 ;");
         db::Query lineWrite = query("UPDATE CarManufactor SET Reserve = ?1 WHERE Index_ID = ?2", {0, 0});
         db::Query storageWrite = query("UPDATE ReserveStorage SET Amount = ?1 WHERE indexID = ?2", {0, 0});
@@ -414,6 +506,7 @@ void GameData::aiProcessShipping() {
             query("UPDATE CarInfo SET RebadgeBuyInventory = ?1 WHERE Car_ID = ?2 AND RebadgeBuyInventory > 0", {0, 0});
         for (const auto& [car, pool] : pools) {
             if (pool.line > 0) {
+                if (auto it = onLine.find(pool.line); it != onLine.end() && it->second.second) continue;
                 lineWrite.rebind({pool.units, pool.line});
                 lineWrite.run();
             } else {

@@ -1,6 +1,7 @@
 // Production into reserve, the player's shipping to branches, the rivals' pools and the
 // month's inflation of unit costs.
 #include "core/RandomGenerator.h"
+#include "data/core/SavedRanges.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -255,6 +256,84 @@ TEST_F(Shipping, PlayerStockGoesNearestFirstWithinRangeAndDistrict) {
     EXPECT_EQ(offerRow(2), "10/10/0");
 }
 
+// The player's offers end with their own results however they lie: in long runs of ids (one
+// of 70, one of exactly 64), between them, beside a rival's offer, a missing id, an offer
+// wanting nothing and one whose district lists no city, none of which is written. The stock
+// runs dry within the second run; the dearer offer (the lower id) is served first.
+TEST_F(Shipping, PlayersResultsReachTheirOffersInRunsAndBetweenThem) {
+    branch(3, 1, 2);
+    auto wanted = [](int id) { return id % 7 + 1; };
+    int stock = 3;  // all that offers 1-100 want, and 3 of offer 101's 4
+    gd->playerOfferSales.clear();
+    for (int id = 1; id <= 141; ++id) {
+        if (id == 73) continue;
+        const bool rival = id == 71;
+        offer(id, rival ? 1 : 0, rival ? 3 : 1, 2, rival ? 2 : 1, 10000 - id);
+        if (rival || id == 75) continue;
+        gd->playerOfferSales[id] = OfferSales{1, wanted(id)};
+        if (id <= 100) stock += wanted(id);
+    }
+    sql("UPDATE CarDistro SET Possible_Sales = 9, Import_Taxes = 5, Transport_Cost = Index_ID * 1000");
+    sql("UPDATE CarDistro SET DistrictLock = 1, DistrictCityList = '' WHERE Index_ID = 140");
+    storage(1, 0, 1, 1, stock);  // city 1, 111 km from the offers in city 2
+    const double booked = number("SELECT COST_TURN_TRANSPORT FROM CompanyList WHERE ID = 0");
+    ship();
+    for (int id = 1; id <= 141; ++id) {
+        if (id == 73) continue;
+        const bool untouched = id == 71 || id == 75 || id == 140;
+        const int sold = untouched || id > 101 ? 0 : id == 101 ? 3 : wanted(id);
+        const std::string row = untouched ? "0/9/5" : std::to_string(sold) + "/" +
+                                                          std::to_string(wanted(id) - sold) + "/0";
+        EXPECT_EQ(offerRow(id), row) << id;
+        EXPECT_EQ(number("SELECT Transport_Cost - Index_ID * 1000 > 0 FROM CarDistro WHERE Index_ID = " +
+                         std::to_string(id)),
+                  sold > 0 ? 1 : 0)
+            << id;
+    }
+    // Each offer carries its own units' carriage: one figure per number of units, over the runs
+    // and between them, and all of it is what the company was booked.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM (SELECT Sold_This_Month FROM CarDistro WHERE Company_ID = 0 AND "
+                    "Sold_This_Month > 0 GROUP BY Sold_This_Month HAVING COUNT(DISTINCT Transport_Cost - Index_ID * "
+                    "1000) > 1)"),
+              "0");
+    EXPECT_EQ(number("SELECT TOTAL(Transport_Cost - Index_ID * 1000) FROM CarDistro WHERE Company_ID = 0"),
+              number("SELECT COST_TURN_TRANSPORT FROM CompanyList WHERE ID = 0") - booked);
+    EXPECT_EQ(value("SELECT typeof(Transport_Cost) FROM CarDistro WHERE Index_ID = 2"), "integer");
+    EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 1"), "0") << "the storage was emptied";
+}
+
+// A figure beyond what a save keeps fails the player's shipping, whether its offer lies in a
+// long run or not, and the step leaves every offer and the stock as they were. The offer
+// beyond it is served nothing, so that only its own write holds the figure.
+TEST_F(Shipping, APlayersFigureBeyondWhatASaveKeepsFailsTheShippingWhole) {
+    gd->playerOfferSales.clear();
+    for (int id = 1; id <= 80; ++id) {
+        offer(id, 0, 1, 2, 1, 10000 - id);
+        gd->playerOfferSales[id] = OfferSales{1, 1};
+    }
+    storage(1, 0, 1, 1, 0);
+    gd->database().limitWrittenNumbers(1500);
+    for (int beyond : {40, 80}) {
+        SCOPED_TRACE(beyond);
+        log.clear();
+        sql("UPDATE ReserveStorage SET Amount = " + std::to_string(beyond - 1));  // one for each dearer offer
+        gd->playerOfferSales[beyond] = OfferSales{1, 5000};
+        ship();
+        EXPECT_TRUE(logged("beyond what a save keeps"));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Sold_This_Month != 0 OR Transport_Cost != 0"), "0");
+        EXPECT_EQ(value("SELECT Amount FROM ReserveStorage"), std::to_string(beyond - 1));
+        gd->playerOfferSales[beyond] = OfferSales{1, 1};
+    }
+    // Within the bound the same offers are written.
+    log.clear();
+    sql("UPDATE ReserveStorage SET Amount = 80");
+    ship();
+    gd->database().limitWrittenNumbers(data::kLargestStoredNumber);
+    EXPECT_FALSE(logged("beyond what a save keeps"));
+    EXPECT_EQ(column("SELECT DISTINCT Sold_This_Month || '/' || Possible_Sales FROM CarDistro"),
+              std::vector<std::string>{"1/0"});
+}
+
 // At one price the offer nearest to stock goes first; an empty factory reserve or storage
 // is no stock. Offer 1 in Oakton lies 111 km from the storage in city 1, offer 2 in city 3 222 km.
 TEST_F(Shipping, AtOnePriceTheOfferNearestToStockGoesFirst) {
@@ -361,6 +440,30 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     gd->aiProcessShipping();
     EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/9");
     EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 2"), "5");
+}
+
+// A rival car's pool left on its production lines ends in one of them and its other lines
+// empty; a car whose pool is drawn dry ends with every line empty; the player's lines keep
+// their reserve.
+TEST_F(Shipping, RivalsLinesKeepTheirPoolsRestInOneLine) {
+    car(3, 1, 60, 1000);
+    branch(3, 1, 2);
+    offer(1, 1, 3, 2, 2, 3000);
+    offer(2, 1, 3, 2, 3, 3000);
+    line(1, 1, 5, 1, 2, 4);
+    line(2, 1, 5, 1, 2, 6);
+    line(3, 1, 5, 1, 3, 2);
+    line(4, 1, 5, 1, 3, 1);
+    line(5, 0, 1, 1, 1, 8);
+    line(6, 1, 5, 1, 2, 0);
+    gd->rivalOfferSales = {{1, OfferSales{2, 3}}, {2, OfferSales{3, 5}}};
+    gd->aiProcessShipping();
+    EXPECT_EQ(column("SELECT Index_ID || ':' || Reserve || ':' || typeof(Reserve) FROM CarManufactor ORDER BY "
+                     "Index_ID"),
+              (std::vector<std::string>{"1:7:integer", "2:0:integer", "3:0:integer", "4:0:integer", "5:8:integer",
+                                        "6:0:integer"}));
+    EXPECT_EQ(offerRow(1), "3/0/0");
+    EXPECT_EQ(offerRow(2), "3/2/0");
 }
 
 // The rivals' results reach exactly their offers however the offers lie: in long runs of
