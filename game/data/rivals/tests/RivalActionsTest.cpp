@@ -141,17 +141,17 @@ TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {
          "sold_location_lastmonth) VALUES (1, 1, 1, 1, 10000, 0, 0, 0), (2, 1, 1, 2, 40000, 0, 0, 0), "
          "(3, 1, 2, 2, 40000, 0, 0, 0), (4, 1, 1, 3, 10000, 5, 0, 0), (5, 1, 1, 4, 30100, 0, 0, 0), "
          "(6, 1, 1, 5, 29900, 0, 0, 0), (7, 1, 3, 2, 40000, 0, 0, 0), (8, 1, 4, 2, 40000, 0, 0, 0), "
-         "(9, 1, 1, 6, 30000, 0, 0, 0)");
+         "(9, 1, 1, 6, 30000, 0, 0, 0), (10, 2, 1, 7, 40000, 0, 0, 0)");  // the last is another company's
     addFactory(1, 1, 1, 10, 10);
     // Factories full: withdraws only, where the price passes 7.5 x 4000 = 30,000 in a city below 0.75 x
     // 10,000,000 people.
     gd->aiReducePrice(1);
     EXPECT_EQ(column("SELECT Index_ID || ':' || CAST(SellPrice AS INTEGER) FROM CarDistro ORDER BY Index_ID"),
-              (std::vector<std::string>{"1:10000", "3:40000", "4:10000", "6:29900", "8:40000", "9:30000"}));
+              (std::vector<std::string>{"1:10000", "3:40000", "4:10000", "6:29900", "8:40000", "9:30000", "10:40000"}));
     exec("UPDATE FactoryInfo SET CarsInProduction = 9");
     gd->aiReducePrice(1);
     EXPECT_EQ(column("SELECT Index_ID || ':' || CAST(SellPrice AS INTEGER) FROM CarDistro ORDER BY Index_ID"),
-              (std::vector<std::string>{"1:9800", "3:39200", "4:10000", "6:29302", "8:39200", "9:29400"}));
+              (std::vector<std::string>{"1:9800", "3:39200", "4:10000", "6:29302", "8:39200", "9:29400", "10:40000"}));
 }
 
 TEST_F(RivalActions, OldUnsoldBranchesClose) {
