@@ -165,17 +165,13 @@ void GameData::aiKillCar(int company) {
 void GameData::aiGetFindAndKillComponent(int company) {
     monthStep("doing aiGetFindAndKillComponent", [&] {
         const int limit = getCurrentYear(true) - 7;
-        run("UPDATE ChassisInfo SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND RebadgeBuyerPartID = -1",
-            {limit, company});
-        run("UPDATE EngineInfo SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND RebadgeBuyerPartID = -1",
-            {limit, company});
-        run("UPDATE GearboxInfo SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND RebadgeBuyerPartID = -1",
-            {limit, company});
+        // Own designs and rebadged ones no vehicle of the company uses, in one pass a table: the
+        // vehicles the second kind asks about are not written here, and a retired row keeps its size.
         for (const char* part : {"Chassis", "Engine", "Gearbox"}) {
             const std::string p = part;
             run("UPDATE " + p + "Info SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND "
-                    "RebadgeBuyerPartID > -1 AND " + p + "_ID NOT IN (SELECT " + p + "_ID FROM CarInfo WHERE Status = 1 AND "
-                    "Company_ID = ?2)",
+                    "(RebadgeBuyerPartID = -1 OR (RebadgeBuyerPartID > -1 AND " + p + "_ID NOT IN (SELECT " + p +
+                    "_ID FROM CarInfo WHERE Status = 1 AND Company_ID = ?2)))",
                 {limit, company});
         }
     });

@@ -114,23 +114,24 @@ TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
 
 TEST_F(RivalActions, OldComponentsRetireUnlessRebadgedAndInUse) {
     gd->currentYear = 1960;  // limit 1953
-    // Chassis 6, rebadged and unused, is of the limit year itself and stays too.
+    // Chassis 6, rebadged and unused, is of the limit year itself and stays too; chassis 7 is of neither kind.
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
          "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8), (5, 2, 1, 1950, -1), "
-         "(6, 1, 1, 1953, 8)");
+         "(6, 1, 1, 1953, 8), (7, 1, 1, 1950, -2)");
     addCar(1, 1, 1955);
     exec("UPDATE CarInfo SET Chassis_ID = 3");
     gd->aiGetFindAndKillComponent(1);
     EXPECT_EQ(column("SELECT Chassis_ID FROM ChassisInfo WHERE Status = 1 ORDER BY Chassis_ID"),
-              (std::vector<std::string>{"1", "3", "5", "6"}));
-    // Engines and gearboxes alike: of the limit year kept, older retired.
+              (std::vector<std::string>{"1", "3", "5", "6", "7"}));
+    // Engines and gearboxes alike: of the limit year kept, older retired, an old rebadged one only while unused.
     exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
-         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1)");
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8)");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
-         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1)");
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8)");
+    exec("UPDATE CarInfo SET Engine_ID = 4, Gearbox_ID = 3");
     gd->aiGetFindAndKillComponent(1);
-    EXPECT_EQ(value("SELECT group_concat(Engine_ID) FROM EngineInfo WHERE Status = 1"), "1");
-    EXPECT_EQ(value("SELECT group_concat(Gearbox_ID) FROM GearboxInfo WHERE Status = 1"), "1");
+    EXPECT_EQ(value("SELECT group_concat(Engine_ID) FROM EngineInfo WHERE Status = 1"), "1,4");
+    EXPECT_EQ(value("SELECT group_concat(Gearbox_ID) FROM GearboxInfo WHERE Status = 1"), "1,3");
 }
 
 TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {
