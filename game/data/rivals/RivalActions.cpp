@@ -165,17 +165,13 @@ void GameData::aiKillCar(int company) {
 void GameData::aiGetFindAndKillComponent(int company) {
     monthStep("doing aiGetFindAndKillComponent", [&] {
         const int limit = getCurrentYear(true) - 7;
-        run("UPDATE ChassisInfo SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND RebadgeBuyerPartID = -1",
-            {limit, company});
-        run("UPDATE EngineInfo SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND RebadgeBuyerPartID = -1",
-            {limit, company});
-        run("UPDATE GearboxInfo SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND RebadgeBuyerPartID = -1",
-            {limit, company});
+        // Own designs and rebadged ones no vehicle of the company uses, in one pass a table: the
+        // vehicles the second kind asks about are not written here, and a retired row keeps its size.
         for (const char* part : {"Chassis", "Engine", "Gearbox"}) {
             const std::string p = part;
             run("UPDATE " + p + "Info SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND "
-                    "RebadgeBuyerPartID > -1 AND " + p + "_ID NOT IN (SELECT " + p + "_ID FROM CarInfo WHERE Status = 1 AND "
-                    "Company_ID = ?2)",
+                    "(RebadgeBuyerPartID = -1 OR (RebadgeBuyerPartID > -1 AND " + p + "_ID NOT IN (SELECT " + p +
+                    "_ID FROM CarInfo WHERE Status = 1 AND Company_ID = ?2)))",
                 {limit, company});
         }
     });
@@ -183,18 +179,28 @@ void GameData::aiGetFindAndKillComponent(int company) {
 
 void GameData::aiReducePrice(int company) {
     monthStep("doing aiReducePrice", [&] {
+        // The offers unsold this month and last, found in one pass over the company's offers:
+        // both statements below touch only these (each keeps its whole condition), and the
+        // withdrawal only removes some of them.
+        std::string unsold;
+        for (db::Query q = query("SELECT Index_ID FROM CarDistro WHERE Company_ID = ? AND Possible_Sales = 0 AND "
+                                 "Sold_This_Month = 0 AND sold_location_lastmonth = 0", {company});
+             q.next();)
+            unsold += (unsold.empty() ? "[" : ",") + std::to_string(q.int64(0));
+        if (unsold.empty()) return;
+        unsold += "]";
         const long long largest =
             static_cast<long long>(readReal("SELECT MAX(City_POPULATION) FROM CitiesInfo", {}, 0) * 0.75);
-        run("DELETE FROM CarDistro WHERE Company_ID = ?1 AND Possible_Sales = 0 AND Sold_This_Month = 0 AND "
-            "sold_location_lastmonth = 0 AND SellPrice > 7.5 * (SELECT City_CAP FROM CitiesInfo WHERE CitiesInfo.City_ID = "
-            "CarDistro.City_ID AND City_POPULATION < ?2)",
-            {company, largest});
+        run("DELETE FROM CarDistro WHERE Index_ID IN (SELECT value FROM json_each(?3)) AND Company_ID = ?1 AND "
+            "Possible_Sales = 0 AND Sold_This_Month = 0 AND sold_location_lastmonth = 0 AND SellPrice > 7.5 * (SELECT "
+            "City_CAP FROM CitiesInfo WHERE CitiesInfo.City_ID = CarDistro.City_ID AND City_POPULATION < ?2)",
+            {company, largest, unsold});
         if (readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction",
                       {company}, 0) == 0)
             return;
-        run("UPDATE CarDistro SET SellPrice = SellPrice * 0.98 WHERE Company_ID = ? AND Possible_Sales = 0 AND "
-            "sold_location_lastmonth = 0 AND Sold_This_Month = 0",
-            {company});
+        run("UPDATE CarDistro SET SellPrice = SellPrice * 0.98 WHERE Index_ID IN (SELECT value FROM json_each(?2)) AND "
+            "Company_ID = ?1 AND Possible_Sales = 0 AND sold_location_lastmonth = 0 AND Sold_This_Month = 0",
+            {company, unsold});
     });
 }
 

@@ -24,9 +24,11 @@ float GameData::aiBuildFactoryGoalData(int company) {
         }
         const double used = readReal("SELECT AVG(CASE WHEN MaxCarsInProduction > 0 THEN CarsInProduction * 1.0 / "
                                      "MaxCarsInProduction ELSE 0 END) FROM FactoryInfo WHERE Company_ID = ?", {company}, 0);
+        // The year's profit reads every company's months: it is asked only of lines nearly full.
+        if (!(used > 0.9)) return;
         const double profit = readReal("SELECT TOTAL(Income - Expenses) FROM MonthlyFiscalsBreakdown WHERE CompanyID = ? "
                                        "AND Year > ?", {company, getCurrentYear(true) - 1}, 0);
-        if (used > 0.9 && profit > 35000.0 * yearFactor(1.04f)) value = 8.0f;
+        if (profit > 35000.0 * yearFactor(1.04f)) value = 8.0f;
     });
     return value;
 }
@@ -82,8 +84,9 @@ float GameData::aiReducePriceGoalData(int company) {
 float GameData::aiIncreasePriceGoalData(int company) {
     float value = 0;
     guarded("looking up aiIncreasePriceGoalData", [&] {
-        const bool demand = readInt64("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = ? AND Possible_Sales > "
-                                      "Sold_This_Month * 0.33", {company}, 0) > 0;
+        // One offer is enough: the search stops at the first.
+        const bool demand = readInt64("SELECT EXISTS (SELECT 1 FROM CarDistro WHERE Company_ID = ? AND Possible_Sales > "
+                                      "Sold_This_Month * 0.33)", {company}, 0) > 0;
         const bool losing = readInt64("SELECT INCOME_TURN < COST_TOTAL_TURN AND INCOME_YTD < COST_TOTAL_YTD FROM "
                                       "CompanyList WHERE ID = ?", {company}, 0) == 1;
         const bool losingAndDrawn = losing && random_->nextIntUpTo(1) == 0;

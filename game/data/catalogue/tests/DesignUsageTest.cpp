@@ -38,6 +38,9 @@ TEST_F(DesignUsage, VehicleNamesClashOnlyWhereTheModelDoes) {
         {"Arrow", 0, 0, "", "Lux", "", false},
         {"Bolt", 0, 0, "", "", "GT", true},    // "Bolt" + " " + "GT" with the same sub-name
         {"Bolt", 0, 0, "", "", "RS", false},
+        {"Bolt", 0, 0, "1950", "Std", "GT", true},  // the year and trim bind the sub-named model too
+        {"Bolt", 0, 0, "1951", "", "GT", false},
+        {"Bolt", 0, 0, "", "Lux", "GT", false},
         {"Comet", 0, 0, "", "", "", true},     // by name alone
         {"Dart", 4, 0, "", "", "", true},      // base names of any company
         {"Zephyr", 4, 0, "", "", "", false},   // a base name no vehicle has

@@ -114,23 +114,24 @@ TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
 
 TEST_F(RivalActions, OldComponentsRetireUnlessRebadgedAndInUse) {
     gd->currentYear = 1960;  // limit 1953
-    // Chassis 6, rebadged and unused, is of the limit year itself and stays too.
+    // Chassis 6, rebadged and unused, is of the limit year itself and stays too; chassis 7 is of neither kind.
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
          "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8), (5, 2, 1, 1950, -1), "
-         "(6, 1, 1, 1953, 8)");
+         "(6, 1, 1, 1953, 8), (7, 1, 1, 1950, -2)");
     addCar(1, 1, 1955);
     exec("UPDATE CarInfo SET Chassis_ID = 3");
     gd->aiGetFindAndKillComponent(1);
     EXPECT_EQ(column("SELECT Chassis_ID FROM ChassisInfo WHERE Status = 1 ORDER BY Chassis_ID"),
-              (std::vector<std::string>{"1", "3", "5", "6"}));
-    // Engines and gearboxes alike: of the limit year kept, older retired.
+              (std::vector<std::string>{"1", "3", "5", "6", "7"}));
+    // Engines and gearboxes alike: of the limit year kept, older retired, an old rebadged one only while unused.
     exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
-         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1)");
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8)");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
-         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1)");
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8)");
+    exec("UPDATE CarInfo SET Engine_ID = 4, Gearbox_ID = 3");
     gd->aiGetFindAndKillComponent(1);
-    EXPECT_EQ(value("SELECT group_concat(Engine_ID) FROM EngineInfo WHERE Status = 1"), "1");
-    EXPECT_EQ(value("SELECT group_concat(Gearbox_ID) FROM GearboxInfo WHERE Status = 1"), "1");
+    EXPECT_EQ(value("SELECT group_concat(Engine_ID) FROM EngineInfo WHERE Status = 1"), "1,4");
+    EXPECT_EQ(value("SELECT group_concat(Gearbox_ID) FROM GearboxInfo WHERE Status = 1"), "1,3");
 }
 
 TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {
@@ -141,17 +142,17 @@ TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {
          "sold_location_lastmonth) VALUES (1, 1, 1, 1, 10000, 0, 0, 0), (2, 1, 1, 2, 40000, 0, 0, 0), "
          "(3, 1, 2, 2, 40000, 0, 0, 0), (4, 1, 1, 3, 10000, 5, 0, 0), (5, 1, 1, 4, 30100, 0, 0, 0), "
          "(6, 1, 1, 5, 29900, 0, 0, 0), (7, 1, 3, 2, 40000, 0, 0, 0), (8, 1, 4, 2, 40000, 0, 0, 0), "
-         "(9, 1, 1, 6, 30000, 0, 0, 0)");
+         "(9, 1, 1, 6, 30000, 0, 0, 0), (10, 2, 1, 7, 40000, 0, 0, 0)");  // the last is another company's
     addFactory(1, 1, 1, 10, 10);
     // Factories full: withdraws only, where the price passes 7.5 x 4000 = 30,000 in a city below 0.75 x
     // 10,000,000 people.
     gd->aiReducePrice(1);
     EXPECT_EQ(column("SELECT Index_ID || ':' || CAST(SellPrice AS INTEGER) FROM CarDistro ORDER BY Index_ID"),
-              (std::vector<std::string>{"1:10000", "3:40000", "4:10000", "6:29900", "8:40000", "9:30000"}));
+              (std::vector<std::string>{"1:10000", "3:40000", "4:10000", "6:29900", "8:40000", "9:30000", "10:40000"}));
     exec("UPDATE FactoryInfo SET CarsInProduction = 9");
     gd->aiReducePrice(1);
     EXPECT_EQ(column("SELECT Index_ID || ':' || CAST(SellPrice AS INTEGER) FROM CarDistro ORDER BY Index_ID"),
-              (std::vector<std::string>{"1:9800", "3:39200", "4:10000", "6:29302", "8:39200", "9:29400"}));
+              (std::vector<std::string>{"1:9800", "3:39200", "4:10000", "6:29302", "8:39200", "9:29400", "10:40000"}));
 }
 
 TEST_F(RivalActions, OldUnsoldBranchesClose) {

@@ -145,11 +145,12 @@ TEST_F(RivalGoalData, ClosingAFactoryNeedsUnderAQuarterOfTheCapacityUsed) {
 
 TEST_F(RivalGoalData, APriceRiseNeedsPossibleSalesAboveAThirdOfTheSales) {
     const std::uint32_t seed = seedDrawingAboveZero(2);
+    // Another company's offer in demand does not count; the rival's first offer has none, its last decides.
     exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, Possible_Sales, Sold_This_Month) VALUES "
-         "(1, 1, 1, 1, 0, 100)");
+         "(1, 2, 1, 2, 500, 0), (2, 1, 1, 1, 0, 100), (3, 1, 1, 1, 0, 100)");
     // 100 x 0.33 = 33: possible sales of 33 are not above it, 34 are.
     for (const auto& [possible, rises] : {std::pair<int, bool>{33, false}, {34, true}}) {
-        exec("UPDATE CarDistro SET Possible_Sales = " + std::to_string(possible));
+        exec("UPDATE CarDistro SET Possible_Sales = " + std::to_string(possible) + " WHERE Index_ID = 3");
         gd->random().seed(seed);
         EXPECT_EQ(gd->aiIncreasePriceGoalData(1), rises ? static_cast<float>(nextDraw(seed, 2)) : 0.0f) << possible;
     }
