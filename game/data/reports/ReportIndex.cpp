@@ -2,6 +2,7 @@
 // carries, the error page, and the month-end driver that runs the page writers.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -310,7 +311,12 @@ HeldBreakdown& heldBreakdown() {
 
 void onBreakdownRowChange(void* arg, int operation, const char* database, const char* table, sqlite3_int64 rowid) {
     auto* held = static_cast<HeldBreakdown*>(arg);
-    if (held->lost || sqlite3_stricmp(table, "MonthlyAutoBreakdown") != 0) return;
+    // Called for every row the game writes (some hundred thousand a month), most of them of
+    // the city charts, whose name begins with this one's: the first letter and the length
+    // turn nearly all away before the whole name is compared.
+    if (held->lost || (table[0] | 0x20) != 'm' || std::strlen(table) != 20 ||
+        sqlite3_stricmp(table, "MonthlyAutoBreakdown") != 0)
+        return;
     if (operation == SQLITE_UPDATE || sqlite3_stricmp(database, "main") != 0 || held->written.size() >= kMaxWrittenRows) {
         held->lost = true;
         held->written.clear();
