@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <unordered_map>
 #include <vector>
 
 #include <sqlite3.h>
@@ -309,8 +310,27 @@ HeldBreakdown& heldBreakdown() {
     return *held;
 }
 
+// The watcher's own of each connection it watches: only the writes and transactions of the
+// connection the rows were read from count (another game open at once has its own).
+struct BreakdownWatch {
+    sqlite3* connection;
+};
+
+BreakdownWatch* breakdownWatch(sqlite3* connection) {
+    static auto* watches = new std::unordered_map<sqlite3*, BreakdownWatch>;
+    BreakdownWatch& watch = (*watches)[connection];
+    watch.connection = connection;
+    return &watch;
+}
+
+HeldBreakdown* heldFor(void* arg) {
+    HeldBreakdown& held = heldBreakdown();
+    return static_cast<BreakdownWatch*>(arg)->connection == held.connection ? &held : nullptr;
+}
+
 void onBreakdownRowChange(void* arg, int operation, const char* database, const char* table, sqlite3_int64 rowid) {
-    auto* held = static_cast<HeldBreakdown*>(arg);
+    HeldBreakdown* held = heldFor(arg);
+    if (!held) return;
     // Called for every row the game writes (some hundred thousand a month), most of them of
     // the city charts, whose name begins with this one's: the first letter and the length
     // turn nearly all away before the whole name is compared.
@@ -325,7 +345,9 @@ void onBreakdownRowChange(void* arg, int operation, const char* database, const 
     held->written.push_back(rowid);
 }
 
-void onBreakdownTransactionEnd(void* arg) { ++static_cast<HeldBreakdown*>(arg)->ends; }
+void onBreakdownTransactionEnd(void* arg) {
+    if (HeldBreakdown* held = heldFor(arg)) ++held->ends;
+}
 
 void sortUnique(std::vector<std::int64_t>& rowids) {
     std::sort(rowids.begin(), rowids.end());
@@ -366,7 +388,8 @@ HeldBreakdownRow heldRowOf(const db::Query& q) {
 bool refreshHeldBreakdown(db::SQLiteDatabase& database, int year, int t) {
     HeldBreakdown& held = heldBreakdown();
     sqlite3* connection = database.GetDatabaseHandle();
-    bool watched = db::watchRows(connection, {onBreakdownRowChange, onBreakdownTransactionEnd, &held});
+    bool watched =
+        db::watchRows(connection, {onBreakdownRowChange, onBreakdownTransactionEnd, breakdownWatch(connection)});
     if (held.connection != connection) watched = false;
     held.connection = connection;
     const bool open = sqlite3_get_autocommit(connection) == 0;

@@ -1420,6 +1420,38 @@ TEST_F(ReportSetTest, HeldBreakdownRowsStayThoseOfTheTableWhateverWasWrittenSinc
     }
 }
 
+// With two games open, the writes and transactions of one do not count for the rows held of
+// the other: a row the second wrote inside a transaction is read again after its rollback,
+// though the first game committed in between.
+TEST_F(ReportSetTest, HeldBreakdownRowsFollowOnlyTheirOwnGamesTransactions) {
+    playMonth();
+    std::unique_ptr<GameData> first = std::move(gd);
+    ASSERT_TRUE(makeGame("Second", 1950, 1));
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true);
+    auto rows = [&](GameData& game) {
+        std::vector<std::string> out;
+        for (const GameData::RecentBreakdownRow& r : game.recentBreakdownRows(y, m))
+            out.push_back(std::to_string(r.car) + " " + std::to_string(static_cast<long long>(r.sales)));
+        return out;
+    };
+    const std::string row = "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (1, 990, 5, " +
+                            std::to_string(y) + ", " + std::to_string(m) + ")";
+    first->exec(row);
+    gd->exec(row);
+    rows(*first);
+    const std::vector<std::string> before = rows(*gd);
+    gd->exec("SAVEPOINT m");
+    gd->exec(row);
+    rows(*gd);
+    first->exec("UPDATE CompanyList SET ACTIVE = ACTIVE WHERE ID = 0");
+    EXPECT_EQ(rows(*gd).size(), before.size() + 1);
+    gd->exec("ROLLBACK TO m");
+    gd->exec("RELEASE m");
+    EXPECT_EQ(rows(*gd), before);
+    gd.reset();
+    gd = std::move(first);
+}
+
 // A fuel's share counts last year's units of the vehicles whose engine burns exactly that
 // fuel: a vehicle naming no engine by an integer id, an engine of no fuel or of another text,
 // and a vehicle without a figure add nothing.
