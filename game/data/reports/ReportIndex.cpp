@@ -329,14 +329,12 @@ HeldBreakdown* heldFor(void* arg) {
 }
 
 void onBreakdownRowChange(void* arg, int operation, const char* database, const char* table, sqlite3_int64 rowid) {
-    HeldBreakdown* held = heldFor(arg);
-    if (!held) return;
     // Called for every row the game writes (some hundred thousand a month), most of them of
     // the city charts, whose name begins with this one's: the first letter and the length
-    // turn nearly all away before the whole name is compared.
-    if (held->lost || (table[0] | 0x20) != 'm' || std::strlen(table) != 20 ||
-        sqlite3_stricmp(table, "MonthlyAutoBreakdown") != 0)
-        return;
+    // turn nearly all away before anything else is looked at.
+    if ((table[0] | 0x20) != 'm' || std::strlen(table) != 20) return;
+    HeldBreakdown* held = heldFor(arg);
+    if (!held || held->lost || sqlite3_stricmp(table, "MonthlyAutoBreakdown") != 0) return;
     if (operation == SQLITE_UPDATE || sqlite3_stricmp(database, "main") != 0 || held->written.size() >= kMaxWrittenRows) {
         held->lost = true;
         held->written.clear();
