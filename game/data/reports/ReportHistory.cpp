@@ -20,6 +20,7 @@
 #include "data/reports/CityChartRows.h"
 #include "db/EachRow.h"
 #include "db/RowValues.h"
+#include "db/RowWatch.h"
 #include "db/SQLiteException.h"
 
 namespace {
@@ -183,9 +184,8 @@ std::vector<ChartRowRuns::Run> joinChartRuns(std::vector<ChartRowRuns::Run> runs
 // and has seen no other write, and a row the copy wrote is as it wrote it.
 bool chartRunsHold(GameData& gd, sqlite3* connection) {
     ChartRowRuns& runs = chartRowRuns();
-    // The connection's update hook is the city charts' own (nothing else in the game sets
-    // one); a connection that had none yet has had writes the runs never saw.
-    if (sqlite3_update_hook(connection, onChartRowChange, &runs) != &runs) {
+    // A connection the runs did not watch yet has had writes they never saw.
+    if (!db::watchRows(connection, {onChartRowChange, nullptr, &runs})) {
         runs.known = false;
         // Once per connection: replacing a function would expire every prepared statement.
         if (sqlite3_create_function(connection, "city_chart_row", 6, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,

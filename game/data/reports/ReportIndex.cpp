@@ -1,6 +1,11 @@
 // The report index (which pages are written and linked), the header links every page
 // carries, the error page, and the month-end driver that runs the page writers.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <unordered_map>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -11,6 +16,8 @@
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 #include "data/reports/ReportPages.h"
+#include "db/RowWatch.h"
+#include "db/SQLiteException.h"
 #include "os/Portability.h"
 
 namespace {
@@ -255,6 +262,218 @@ bool GameData::runReportWriter(const std::string& operation, const std::string& 
     return databaseOk;
 }
 
+namespace {
+
+// The breakdown rows the rankings and the share pies may still read (those of the last
+// twelve months and of this year, and any later), held from one month end to the next: the
+// table keeps every month of the last ten years and no index finds a month, so reading the
+// window afresh scanned the whole table every month, where only the month's new rows join it.
+// An update hook tells which rows were written since the last read, and only those are read
+// again. What the hook does not tell is guarded against:
+// - a rollback (a savepoint's too) puts rows back unreported: rows written inside a
+//   transaction are read again at the first read after a transaction has ended;
+// - a DELETE without WHERE empties the table unreported: a held row nothing wrote since is
+//   looked up before the rest are trusted, and a scan that may have followed such an
+//   emptying in its transaction is made again at every read until the transaction has ended;
+// - an UPDATE may move a row to another rowid, and a REPLACE on another unique key deletes
+//   rows: an update scans the table again, and with a unique index nothing is held;
+// - a changed schema (a VACUUM renumbers rows), another connection or a calendar gone back
+//   (rows out of the window were dropped) scans again.
+// A row whose Year or Month is not a stored integer is left to SQL's own arithmetic: while one
+// is held the rows are read by the plain query.
+struct HeldBreakdownRow {
+    std::int64_t rowid;
+    std::int32_t year, month;
+    bool plain;  // year and month stored as integers
+    GameData::RecentBreakdownRow values;
+};
+
+struct HeldBreakdown {
+    sqlite3* connection = nullptr;
+    bool known = false;                  // rows holds every row of the table a later month may read
+    std::vector<HeldBreakdownRow> rows;  // in rowid order, the table's scan order
+    std::vector<std::int64_t> written;   // rowids inserted or deleted since the last read
+    bool lost = false;                   // a write the rowids do not describe
+    std::vector<std::int64_t> unsettled;  // rowids a rollback may still change
+    std::uint64_t ends = 0;               // transactions ended on the connection
+    std::uint64_t endsAtRead = 0;
+    bool rescan = false;  // the last scan may have followed an emptying a rollback may undo
+    std::int64_t schemaVersion = 0;
+    int year = 0, key = 0;  // the month last read for
+};
+
+constexpr std::size_t kMaxWrittenRows = 1 << 20;
+
+HeldBreakdown& heldBreakdown() {
+    // Never destroyed: a connection still open at exit may call the hook.
+    static HeldBreakdown* held = new HeldBreakdown;
+    return *held;
+}
+
+// The watcher's own of each connection it watches: only the writes and transactions of the
+// connection the rows were read from count (another game open at once has its own).
+struct BreakdownWatch {
+    sqlite3* connection;
+};
+
+BreakdownWatch* breakdownWatch(sqlite3* connection) {
+    static auto* watches = new std::unordered_map<sqlite3*, BreakdownWatch>;
+    BreakdownWatch& watch = (*watches)[connection];
+    watch.connection = connection;
+    return &watch;
+}
+
+HeldBreakdown* heldFor(void* arg) {
+    HeldBreakdown& held = heldBreakdown();
+    return static_cast<BreakdownWatch*>(arg)->connection == held.connection ? &held : nullptr;
+}
+
+void onBreakdownRowChange(void* arg, int operation, const char* database, const char* table, sqlite3_int64 rowid) {
+    // Called for every row the game writes (some hundred thousand a month), most of them of
+    // the city charts, whose name begins with this one's: the first letter and the length
+    // turn nearly all away before anything else is looked at.
+    if ((table[0] | 0x20) != 'm' || std::strlen(table) != 20) return;
+    HeldBreakdown* held = heldFor(arg);
+    if (!held || held->lost || sqlite3_stricmp(table, "MonthlyAutoBreakdown") != 0) return;
+    if (operation == SQLITE_UPDATE || sqlite3_stricmp(database, "main") != 0 || held->written.size() >= kMaxWrittenRows) {
+        held->lost = true;
+        held->written.clear();
+        return;
+    }
+    held->written.push_back(rowid);
+}
+
+void onBreakdownTransactionEnd(void* arg) {
+    if (HeldBreakdown* held = heldFor(arg)) ++held->ends;
+}
+
+void sortUnique(std::vector<std::int64_t>& rowids) {
+    std::sort(rowids.begin(), rowids.end());
+    rowids.erase(std::unique(rowids.begin(), rowids.end()), rowids.end());
+}
+
+bool contains(const std::vector<std::int64_t>& sorted, std::int64_t rowid) {
+    return std::binary_search(sorted.begin(), sorted.end(), rowid);
+}
+
+// The columns of a row a later month may read: ?1 is twelve months back, ?2 the year.
+const std::string kBreakdownRead =
+    "SELECT rowid, CarID, CompanyID, Sales, typeof(CarID) = 'integer', typeof(CompanyID) IN ('integer', 'null'), "
+    "Year, Month, typeof(Year) = 'integer' AND typeof(Month) = 'integer' FROM MonthlyAutoBreakdown WHERE ";
+const std::string kLaterMonths = "(Year * 12 + Month > ?1 OR Year >= ?2)";
+
+HeldBreakdownRow heldRowOf(const db::Query& q) {
+    HeldBreakdownRow row;
+    row.rowid = q.int64(0);
+    GameData::RecentBreakdownRow& v = row.values;
+    v.companyNull = q.isNull(2);
+    v.salesNull = q.isNull(3);
+    v.car = q.integer(1);
+    v.company = q.integer(2);
+    v.sales = q.real(3);
+    v.carPlain = q.integer(4) != 0;
+    v.companyPlain = q.integer(5) != 0;
+    const std::int64_t year = q.int64(6), month = q.int64(7);
+    constexpr std::int64_t kFits = std::int64_t{1} << 30;  // Year * 12 + Month stays a 64-bit integer
+    row.plain = q.integer(8) != 0 && year > -kFits && year < kFits && month > -kFits && month < kFits;
+    row.year = row.plain ? static_cast<std::int32_t>(year) : 0;
+    row.month = row.plain ? static_cast<std::int32_t>(month) : 0;
+    return row;
+}
+
+// Brings the held rows up to date for the month t = year * 12 + month; false when they
+// cannot stand for the table.
+bool refreshHeldBreakdown(db::SQLiteDatabase& database, int year, int t) {
+    HeldBreakdown& held = heldBreakdown();
+    sqlite3* connection = database.GetDatabaseHandle();
+    bool watched =
+        db::watchRows(connection, {onBreakdownRowChange, onBreakdownTransactionEnd, breakdownWatch(connection)});
+    if (held.connection != connection) watched = false;
+    held.connection = connection;
+    const bool open = sqlite3_get_autocommit(connection) == 0;
+    const std::int64_t schemaVersion = db::readInt64(database, "PRAGMA schema_version", {}, -1);
+    const bool ended = held.ends != held.endsAtRead;
+    std::vector<std::int64_t> reread = held.written;
+    reread.insert(reread.end(), held.unsettled.begin(), held.unsettled.end());
+    sortUnique(reread);
+    bool scan = !held.known || !watched || held.lost || held.rescan || schemaVersion != held.schemaVersion ||
+                t < held.key || year < held.year;
+    if (!scan) {
+        // A row held that nothing wrote since must still be there, or the table was emptied.
+        for (const HeldBreakdownRow& row : held.rows) {
+            if (contains(reread, row.rowid)) continue;
+            scan = !db::hasRow(database, "SELECT 1 FROM MonthlyAutoBreakdown WHERE rowid = ?", {row.rowid});
+            break;
+        }
+    }
+    const bool lost = held.lost;
+    held.known = false;
+    held.lost = false;
+    if (scan) {
+        held.rows.clear();
+        if (db::readInt64(database, "SELECT COUNT(*) FROM pragma_index_list('MonthlyAutoBreakdown') WHERE \"unique\"",
+                          {}, 1) != 0)
+            return false;
+        bool settledRow = false;
+        for (db::Query q(database, kBreakdownRead + kLaterMonths, {t - 12, year}); q.next();) {
+            held.rows.push_back(heldRowOf(q));
+            if (!contains(reread, held.rows.back().rowid)) settledRow = true;
+        }
+        // A scan inside a transaction that found no row older than the transaction's writes
+        // (or that some writes went unseen before) may have followed an emptying.
+        held.rescan = open && !(watched && !lost && settledRow);
+        // The pages sum in the scan's order, which is the rowid order the rows are kept in.
+        if (!std::is_sorted(held.rows.begin(), held.rows.end(),
+                            [](const HeldBreakdownRow& a, const HeldBreakdownRow& b) { return a.rowid < b.rowid; }))
+            return false;
+    } else {
+        // The rows written since and those a rollback may have put back; rows near each other
+        // share one read of their rowid range.
+        std::vector<HeldBreakdownRow> fresh;
+        db::Query q(database, kBreakdownRead + "rowid BETWEEN ?3 AND ?4 AND " + kLaterMonths, {t - 12, year, 0, -1});
+        for (std::size_t i = 0; i < reread.size();) {
+            std::size_t j = i + 1;
+            while (j < reread.size() && reread[j] - reread[j - 1] <= 64) ++j;
+            q.rebind({t - 12, year, reread[i], reread[j - 1]});
+            while (q.next())
+                if (contains(reread, q.int64(0))) fresh.push_back(heldRowOf(q));
+            i = j;
+        }
+        std::vector<HeldBreakdownRow> kept;
+        kept.reserve(held.rows.size() + fresh.size());
+        for (const HeldBreakdownRow& row : held.rows)
+            if (!contains(reread, row.rowid)) kept.push_back(row);
+        held.rows.clear();
+        std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), std::back_inserter(held.rows),
+                   [](const HeldBreakdownRow& a, const HeldBreakdownRow& b) { return a.rowid < b.rowid; });
+    }
+    // Rows written in an open transaction stay unsettled until one has ended since.
+    sortUnique(held.written);
+    if (!open)
+        held.unsettled.clear();
+    else if (ended)
+        held.unsettled = held.written;
+    else
+        held.unsettled = reread;
+    held.written.clear();
+    held.endsAtRead = held.ends;
+    if (!open) held.rescan = false;
+    // Rows no later month reads leave.
+    held.rows.erase(std::remove_if(held.rows.begin(), held.rows.end(),
+                                   [&](const HeldBreakdownRow& row) {
+                                       return row.plain && row.year < year &&
+                                              std::int64_t{row.year} * 12 + row.month <= t - 12;
+                                   }),
+                    held.rows.end());
+    held.schemaVersion = schemaVersion;
+    held.year = year;
+    held.key = t;
+    held.known = true;
+    return std::none_of(held.rows.begin(), held.rows.end(), [](const HeldBreakdownRow& row) { return !row.plain; });
+}
+
+}  // namespace
+
 GameData::ReportSetReads::ReportSetReads(GameData& data) : data_(data) {
     data_.recentBreakdown_ = RecentBreakdown{};
     data_.recentBreakdown_.shared = true;
@@ -271,30 +490,50 @@ const std::vector<GameData::RecentBreakdownRow>& GameData::recentBreakdownRows(i
     held.held = false;
     held.rows.clear();
     const int t = year * 12 + month;
-    // The rankings' months (after t - 12) and the pies' (t, which is after t - 12, and the
-    // year): the flags are the pages' own conditions, so each page keeps the rows its own
-    // query selected. Every row is tested, so the test is kept short.
-    statement_->Prepare("SELECT CarID, CompanyID, Sales, typeof(CarID) = 'integer', typeof(CompanyID) IN ('integer', "
-                        "'null'), Year * 12 + Month > ?3, Year * 12 + Month = ?1, Year = ?2 FROM MonthlyAutoBreakdown "
-                        "WHERE Year * 12 + Month > ?3 OR Year = ?2;");
-    statement_->BindInt(1, t);
-    statement_->BindInt(2, year);
-    statement_->BindInt(3, t - 12);
-    while (statement_->FetchRow()) {
-        RecentBreakdownRow row;
-        row.companyNull = statement_->IsColumnNull(1);
-        row.salesNull = statement_->IsColumnNull(2);
-        row.car = statement_->GetColumnInt(0);
-        row.company = statement_->GetColumnInt(1);
-        row.sales = statement_->GetColumnDouble(2);
-        row.carPlain = statement_->GetColumnInt(3) != 0;
-        row.companyPlain = statement_->GetColumnInt(4) != 0;
-        row.lastTwelve = statement_->GetColumnInt(5) != 0;
-        row.thisMonth = statement_->GetColumnInt(6) != 0;
-        row.thisYear = statement_->GetColumnInt(7) != 0;
-        held.rows.push_back(row);
+    bool fromHeld = false;
+    try {
+        fromHeld = refreshHeldBreakdown(*database_, year, t);
+    } catch (const db::SQLiteException&) {
+        heldBreakdown().known = false;  // the plain query below meets the fault too, and reports it
     }
-    statement_->FreeQuery();
+    if (fromHeld) {
+        // The rankings' months (after t - 12) and the pies' (t, which is after t - 12, and the
+        // year), as the query below selects and flags them.
+        for (const HeldBreakdownRow& h : heldBreakdown().rows) {
+            const std::int64_t key = std::int64_t{h.year} * 12 + h.month;
+            if (!(key > t - 12 || h.year == year)) continue;
+            RecentBreakdownRow row = h.values;
+            row.lastTwelve = key > t - 12;
+            row.thisMonth = key == t;
+            row.thisYear = h.year == year;
+            held.rows.push_back(row);
+        }
+    } else {
+        // The rankings' months (after t - 12) and the pies' (t, which is after t - 12, and the
+        // year): the flags are the pages' own conditions, so each page keeps the rows its own
+        // query selected. Every row is tested, so the test is kept short.
+        statement_->Prepare("SELECT CarID, CompanyID, Sales, typeof(CarID) = 'integer', typeof(CompanyID) IN ('integer', "
+                            "'null'), Year * 12 + Month > ?3, Year * 12 + Month = ?1, Year = ?2 FROM MonthlyAutoBreakdown "
+                            "WHERE Year * 12 + Month > ?3 OR Year = ?2;");
+        statement_->BindInt(1, t);
+        statement_->BindInt(2, year);
+        statement_->BindInt(3, t - 12);
+        while (statement_->FetchRow()) {
+            RecentBreakdownRow row;
+            row.companyNull = statement_->IsColumnNull(1);
+            row.salesNull = statement_->IsColumnNull(2);
+            row.car = statement_->GetColumnInt(0);
+            row.company = statement_->GetColumnInt(1);
+            row.sales = statement_->GetColumnDouble(2);
+            row.carPlain = statement_->GetColumnInt(3) != 0;
+            row.companyPlain = statement_->GetColumnInt(4) != 0;
+            row.lastTwelve = statement_->GetColumnInt(5) != 0;
+            row.thisMonth = statement_->GetColumnInt(6) != 0;
+            row.thisYear = statement_->GetColumnInt(7) != 0;
+            held.rows.push_back(row);
+        }
+        statement_->FreeQuery();
+    }
     held.held = true;
     held.year = year;
     held.month = month;

@@ -14,6 +14,7 @@
 #include "db/EachRow.h"
 #include "db/Query.h"
 #include "db/RowValues.h"
+#include "db/RowWatch.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
 #include "db/SQLiteStatement.h"
@@ -787,4 +788,48 @@ TEST(SQLiteQuery, FullCacheDropsTheLeastRecentlyUsed) {
         database.giveBackStatement(text(kept), s);
     }
     EXPECT_EQ(database.takeIdleStatement(text(1)), nullptr) << "the least recently used went";
+}
+
+// Two watchers of one connection each see every row written and every transaction's end; a
+// watcher is told it watched without a gap only while nothing else took the update hook.
+TEST(RowWatch, WatchersShareTheHookAndLearnOfAGap) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    sqlite3* c = database.GetDatabaseHandle();
+    struct Seen {
+        std::vector<std::string> rows;
+        int ends = 0;
+    } first, second;
+    auto row = [](void* arg, int op, const char* db, const char* table, sqlite3_int64 rowid) {
+        static_cast<Seen*>(arg)->rows.push_back(std::to_string(op) + db + table + std::to_string(rowid));
+    };
+    auto end = [](void* arg) { ++static_cast<Seen*>(arg)->ends; };
+    EXPECT_FALSE(watchRows(c, {row, end, &first}));
+    EXPECT_FALSE(watchRows(c, {row, nullptr, &second}));
+    EXPECT_TRUE(watchRows(c, {row, end, &first}));
+    EXPECT_TRUE(watchRows(c, {row, nullptr, &second}));
+    run(database, "CREATE TABLE t (a)");
+    run(database, "INSERT INTO t VALUES (1)");
+    run(database, "SAVEPOINT s");
+    run(database, "UPDATE t SET a = 2");
+    run(database, "DELETE FROM t WHERE a = 2");
+    run(database, "ROLLBACK TO s");
+    run(database, "RELEASE s");
+    run(database, "BEGIN");
+    run(database, "INSERT INTO t VALUES (3)");
+    run(database, "ROLLBACK");
+    const std::vector<std::string> rows = {std::to_string(SQLITE_INSERT) + "maint1", std::to_string(SQLITE_UPDATE) + "maint1",
+                                           std::to_string(SQLITE_DELETE) + "maint1", std::to_string(SQLITE_INSERT) + "maint2"};
+    EXPECT_EQ(first.rows, rows);
+    EXPECT_EQ(second.rows, rows);
+    // The table's creation, the insert and the savepoint's release commit; the last rolls back.
+    EXPECT_EQ(first.ends, 4);
+    EXPECT_EQ(second.ends, 0);
+    sqlite3_update_hook(c, nullptr, nullptr);
+    run(database, "INSERT INTO t VALUES (4)");
+    EXPECT_FALSE(watchRows(c, {row, end, &first}));
+    EXPECT_FALSE(watchRows(c, {row, nullptr, &second}));
+    run(database, "INSERT INTO t VALUES (5)");
+    EXPECT_EQ(first.rows.back(), std::to_string(SQLITE_INSERT) + "maint" + std::to_string(3));
+    EXPECT_EQ(first.rows.size(), rows.size() + 1);
+    EXPECT_EQ(second.rows.size(), rows.size() + 1);
 }

@@ -1330,6 +1330,128 @@ TEST_F(ReportSetTest, RankingsAndSharePiesOfAReportSetShareTheirReadUntilARowIsW
         << rankingsAfterTheWrite;
 }
 
+// The breakdown rows the rankings and the pies read are held from one read to the next and only
+// the rows written since read again: after every kind of write, a rollback, a schema change or
+// a calendar gone back they are the rows (and the order) a read of the whole table gives.
+// (The held rows live as long as the connection, so the cases follow one another on it.)
+TEST_F(ReportSetTest, HeldBreakdownRowsStayThoseOfTheTableWhateverWasWrittenSince) {
+    playMonth();
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
+    using Rows = std::vector<std::string>;
+    auto truth = [&](int year, int month) {
+        Rows rows;
+        const int k = year * 12 + month;
+        for (db::Query q = gd->query("SELECT quote(CarID), quote(CompanyID), quote(Sales), Year * 12 + Month > ?3, "
+                                     "Year * 12 + Month = ?1, Year = ?2 FROM MonthlyAutoBreakdown WHERE Year * 12 + "
+                                     "Month > ?3 OR Year = ?2",
+                                     {k, year, k - 12});
+             q.next();)
+            rows.push_back(q.text(0) + " " + q.text(1) + " " + q.text(2) + " " + q.text(3) + q.text(4) + q.text(5));
+        return rows;
+    };
+    auto held = [&](int year, int month) {
+        Rows rows;
+        for (const GameData::RecentBreakdownRow& r : gd->recentBreakdownRows(year, month))
+            rows.push_back((r.carPlain ? std::to_string(r.car) : "?") + " " +
+                           (r.companyNull ? "NULL" : r.companyPlain ? std::to_string(r.company) : "?") + " " +
+                           (r.salesNull ? "NULL" : std::to_string(static_cast<long long>(r.sales))) + " " +
+                           std::to_string(r.lastTwelve) + std::to_string(r.thisMonth) + std::to_string(r.thisYear));
+        return rows;
+    };
+    auto month = [](int k, int company, int car, int sales) {
+        return "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES (" +
+               std::to_string(company) + ", " + std::to_string(car) + ", " + std::to_string(sales) + ", 0, " +
+               std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1) + ")";
+    };
+    // Each case from the same fifteen months of rows: its statements, "read" reading the rows
+    // for the month (compared there), "back" for three months earlier.
+    struct Case {
+        const char* what;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"a new month's rows", {"read", month(t, 1, 990, 55), month(t, 0, 901, 66), "read"}},
+        {"a row deleted", {"read", "DELETE FROM MonthlyAutoBreakdown WHERE rowid = (SELECT MAX(rowid) - 3 FROM "
+                                   "MonthlyAutoBreakdown)", "read"}},
+        {"the table emptied and a row written", {"read", "DELETE FROM MonthlyAutoBreakdown", month(t, 2, 991, 7), "read"}},
+        {"a row moved by an update", {"read", "UPDATE MonthlyAutoBreakdown SET rowid = rowid + 1000, Sales = 9 WHERE "
+                                              "rowid = (SELECT MAX(rowid) - 5 FROM MonthlyAutoBreakdown)", "read"}},
+        {"a row written and read, then rolled back",
+         {"read", "SAVEPOINT m", month(t, 1, 990, 55), "read", "ROLLBACK TO m", "RELEASE m", "read"}},
+        {"a row deleted and read, then rolled back",
+         {"read", "SAVEPOINT m", "DELETE FROM MonthlyAutoBreakdown WHERE Year * 12 + Month = " + std::to_string(t - 1),
+          "read", "ROLLBACK TO m", "RELEASE m", "read"}},
+        {"the table emptied and read, then rolled back within the transaction",
+         {"read", "SAVEPOINT m", "SAVEPOINT n", "DELETE FROM MonthlyAutoBreakdown", month(t, 2, 991, 7), "read",
+          "ROLLBACK TO n", "RELEASE n", "read", "RELEASE m", "read"}},
+        {"a first read after the table was emptied, then rolled back",
+         {"SAVEPOINT m", "DELETE FROM MonthlyAutoBreakdown", "read", "ROLLBACK TO m", "RELEASE m", "read"}},
+        {"rows replaced through a unique key",
+         {"read", "CREATE UNIQUE INDEX OneRowAMonth ON MonthlyAutoBreakdown (CarID, Year, Month)", "read",
+          "INSERT OR REPLACE INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) SELECT CompanyID, CarID, 1, "
+          "Year, Month FROM MonthlyAutoBreakdown WHERE rowid % 4 = 0",
+          "read", "DROP INDEX OneRowAMonth"}},
+        {"the calendar gone back", {"read", "back"}},
+        {"a year stored as a fraction", {"read", "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) "
+                                                 "VALUES (1, 990, 3, " + std::to_string(y - 1) + ".5, 1)", "read"}},
+        {"the table dropped and made again",
+         {"read", "DROP TABLE MonthlyAutoBreakdown",
+          "CREATE TABLE MonthlyAutoBreakdown (CompanyID INTEGER, CarID INTEGER, Sales INTEGER, Income INTEGER, Year "
+          "INTEGER, Month INTEGER, Produced INTEGER, Inventory INTEGER)",
+          month(t, 2, 991, 7), "read"}},
+    };
+    for (const Case& c : cases) {
+        gd->exec("DELETE FROM MonthlyAutoBreakdown WHERE rowid > 0;");
+        for (int k = t - 14; k <= t; ++k)
+            for (int company : {0, 1, 2}) gd->exec(month(k, company, 900 + (k + company) % 4, k % 100 + company));
+        for (const std::string& step : c.steps) {
+            if (step == "read" || step == "back") {
+                const int back = step == "back" ? 3 : 0;
+                const int k = t - back;
+                EXPECT_EQ(held((k - 1) / 12, (k - 1) % 12 + 1), truth((k - 1) / 12, (k - 1) % 12 + 1)) << c.what;
+            } else {
+                try {
+                    gd->exec(step);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << c.what << ": " << step << ": " << e.what();
+                }
+            }
+        }
+    }
+}
+
+// With two games open, the writes and transactions of one do not count for the rows held of
+// the other: a row the second wrote inside a transaction is read again after its rollback,
+// though the first game committed in between.
+TEST_F(ReportSetTest, HeldBreakdownRowsFollowOnlyTheirOwnGamesTransactions) {
+    playMonth();
+    std::unique_ptr<GameData> first = std::move(gd);
+    ASSERT_TRUE(makeGame("Second", 1950, 1));
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true);
+    auto rows = [&](GameData& game) {
+        std::vector<std::string> out;
+        for (const GameData::RecentBreakdownRow& r : game.recentBreakdownRows(y, m))
+            out.push_back(std::to_string(r.car) + " " + std::to_string(static_cast<long long>(r.sales)));
+        return out;
+    };
+    const std::string row = "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (1, 990, 5, " +
+                            std::to_string(y) + ", " + std::to_string(m) + ")";
+    first->exec(row);
+    gd->exec(row);
+    rows(*first);
+    const std::vector<std::string> before = rows(*gd);
+    gd->exec("SAVEPOINT m");
+    gd->exec(row);
+    rows(*gd);
+    first->exec("UPDATE CompanyList SET ACTIVE = ACTIVE WHERE ID = 0");
+    EXPECT_EQ(rows(*gd).size(), before.size() + 1);
+    gd->exec("ROLLBACK TO m");
+    gd->exec("RELEASE m");
+    EXPECT_EQ(rows(*gd), before);
+    gd.reset();
+    gd = std::move(first);
+}
+
 // A fuel's share counts last year's units of the vehicles whose engine burns exactly that
 // fuel: a vehicle naming no engine by an integer id, an engine of no fuel or of another text,
 // and a vehicle without a figure add nothing.
