@@ -31,7 +31,9 @@ struct RunFile {
     unsigned char* run;   // kRunBytes, or null until the first held write
     // A temporary journal (never read after a crash): its first kHeadBytes live in `head`
     // (what lies past `size` is stale and reads as zeros); only what lies beyond them goes to
-    // the file, up to `realEnd`.
+    // the file, up to `realEnd`. Emptying the journal keeps the file's bytes: freeing a month's
+    // journal from the system's cache at each commit and taking it back for the next month's
+    // writes cost more than the truncation spared.
     bool journal;
     unsigned char* head;
     sqlite3_int64 size;
@@ -135,6 +137,15 @@ int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) 
     }
     if (end > kHeadBytes) {
         const sqlite3_int64 from = std::max(offset, kHeadBytes);
+        // A gap left past the end must read as zeros, not as an earlier journal's bytes.
+        const sqlite3_int64 stale = std::max(file->size, kHeadBytes);
+        if (from > stale && file->realEnd > stale) {
+            const int rc = flush(file);
+            if (rc != SQLITE_OK) return rc;
+            const int cut = realOf(f)->pMethods->xTruncate(realOf(f), stale);
+            if (cut != SQLITE_OK) return file->failed = cut;
+            file->realEnd = stale;
+        }
         const int rc = writeReal(file, bytes + (from - offset), static_cast<int>(end - from), from);
         if (rc != SQLITE_OK) return rc;
         file->realEnd = std::max(file->realEnd, end);
@@ -148,14 +159,9 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
         const int rc = flush(file);
         return rc != SQLITE_OK ? rc : realOf(f)->pMethods->xTruncate(realOf(f), size);
     }
-    if (size >= file->size) return SQLITE_OK;
-    file->size = size;
-    const sqlite3_int64 keep = std::max(size, kHeadBytes);
-    if (file->realEnd <= keep) return SQLITE_OK;
-    const int rc = flush(file);
-    if (rc != SQLITE_OK) return rc;
-    file->realEnd = keep;
-    return realOf(f)->pMethods->xTruncate(realOf(f), keep);
+    // Only the size shrinks: what lies past it reads as zeros and is written over in turn.
+    if (size < file->size) file->size = size;
+    return SQLITE_OK;
 }
 int xSync(sqlite3_file* f, int flags) {
     if (runFile(f)->journal && runFile(f)->realEnd == 0) return SQLITE_OK;

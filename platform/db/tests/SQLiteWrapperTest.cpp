@@ -14,6 +14,7 @@
 #include "db/EachRow.h"
 #include "db/Query.h"
 #include "db/RowValues.h"
+#include "db/RunWriteVfs.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
 #include "db/SQLiteStatement.h"
@@ -128,8 +129,13 @@ TEST(SQLiteWrapper, AReadIsCheckedAgainstTheColumnsOfTheRowRead) {
 }
 
 // The played copy keeps no more of its pages in memory than its cache holds, however large
-// the game; what spills (pages and journal) must still undo a savepoint and save whole.
-TEST(SQLiteWrapper, APlayedCopyLargerThanItsCacheStaysWithinItAndStillRollsBackAndSaves) {
+// the game; what spills (pages and journal) must still undo a savepoint and save whole. The
+// game holds its copy in exclusive mode, where a commit empties the journal and keeps it open
+// for the next transaction, rather than closing it.
+class PlayedCopy : public ::testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(LockingModes, PlayedCopy, ::testing::Values("NORMAL", "EXCLUSIVE"));
+
+TEST_P(PlayedCopy, LargerThanItsCacheStaysWithinItAndStillRollsBackAndSaves) {
     TempFolder tmp;
     const std::string file = tmp.file("game.db");
     constexpr int kCacheKiB = 512;
@@ -143,6 +149,7 @@ TEST(SQLiteWrapper, APlayedCopyLargerThanItsCacheStaysWithinItAndStillRollsBackA
     }
     SQLiteDatabase database(file, OpenReadWrite);
     database.MoveDatabaseToMemory(kCacheKiB);
+    SQLiteStatement(&database).SqlStatement(std::string("PRAGMA locking_mode = ") + GetParam());
     auto cacheBytes = [&] {
         int used = 0, highest = 0;
         sqlite3_db_status(database.GetDatabaseHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
@@ -190,6 +197,78 @@ TEST(SQLiteWrapper, APlayedCopyLargerThanItsCacheStaysWithinItAndStillRollsBackA
     check.FreeQuery();
     EXPECT_EQ(readInt64(reopened, "SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'", {}), 510);
     EXPECT_EQ(readInt64(reopened, "SELECT SUM(length(pad)) FROM W", {}), 4000000);
+}
+
+// A temporary journal emptied at a commit keeps its file's bytes for the next transaction to
+// write over; what it reads must still be only what was written since: zeros past its end and
+// in any gap a write leaves, never an earlier journal's bytes.
+TEST(SQLiteWrapper, AnEmptiedJournalReadsOnlyWhatWasWrittenSince) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(runWriteVfsName());
+    ASSERT_NE(vfs, nullptr);
+    std::vector<char> space(static_cast<size_t>(vfs->szOsFile) + 16);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_DELETEONCLOSE |
+                      SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_TEMP_JOURNAL;
+    ASSERT_EQ(vfs->xOpen(vfs, nullptr, file, flags, nullptr), SQLITE_OK);
+    const sqlite3_io_methods* io = file->pMethods;
+    constexpr int kMiB = 1024 * 1024;
+    constexpr int kBlock = 4096;
+    auto fill = [&](char letter, sqlite3_int64 from, sqlite3_int64 to) {
+        const std::string block(kBlock, letter);
+        for (sqlite3_int64 at = from; at < to; at += kBlock)
+            ASSERT_EQ(io->xWrite(file, block.data(), kBlock, at), SQLITE_OK) << letter << " at " << at;
+    };
+    // The block at `at`: the letter it holds throughout ('0' for zeros, '?' if mixed) and the read's code.
+    auto blockAt = [&](sqlite3_int64 at) {
+        std::string out(kBlock, 'x');
+        const int rc = io->xRead(file, out.data(), kBlock, at);
+        const char first = out[0];
+        const bool same = out.find_first_not_of(first) == std::string::npos;
+        return std::make_pair(!same ? '?' : first == 0 ? '0' : first, rc);
+    };
+    auto sizeOf = [&] {
+        sqlite3_int64 size = -1;
+        EXPECT_EQ(io->xFileSize(file, &size), SQLITE_OK);
+        return size;
+    };
+    constexpr int kShort = SQLITE_IOERR_SHORT_READ;
+    // A month's journal well past the part held in memory, then emptied by its commit.
+    fill('a', 0, 3 * kMiB);
+    ASSERT_EQ(io->xTruncate(file, 0), SQLITE_OK);
+    EXPECT_EQ(sizeOf(), 0);
+    // The next, shorter journal; then one write past its end that leaves a gap; then cut back.
+    fill('b', 0, 3 * kMiB / 2);
+    const struct {
+        const char* when;
+        sqlite3_int64 at;
+        char letter;
+        int rc;
+    } before[] = {
+        {"within the next journal, in memory", kMiB / 2, 'b', SQLITE_OK},
+        {"within the next journal, in the file", kMiB + kMiB / 4, 'b', SQLITE_OK},
+        {"past its end, where the old one was", 2 * kMiB, '0', kShort},
+    };
+    for (const auto& c : before) EXPECT_EQ(blockAt(c.at), std::make_pair(c.letter, c.rc)) << c.when;
+    EXPECT_EQ(sizeOf(), 3 * kMiB / 2);
+    fill('c', 5 * kMiB / 2, 5 * kMiB / 2 + kBlock);
+    EXPECT_EQ(sizeOf(), 5 * kMiB / 2 + kBlock);
+    const struct {
+        const char* when;
+        sqlite3_int64 at;
+        char letter;
+        int rc;
+    } gap[] = {
+        {"before the gap", 3 * kMiB / 2 - kBlock, 'b', SQLITE_OK},
+        {"in the gap, where the old journal was", 2 * kMiB, '0', SQLITE_OK},
+        {"the write past the gap", 5 * kMiB / 2, 'c', SQLITE_OK},
+        {"past that write", 5 * kMiB / 2 + kBlock, '0', kShort},
+    };
+    for (const auto& c : gap) EXPECT_EQ(blockAt(c.at), std::make_pair(c.letter, c.rc)) << c.when;
+    ASSERT_EQ(io->xTruncate(file, kMiB + kMiB / 4), SQLITE_OK);
+    EXPECT_EQ(sizeOf(), kMiB + kMiB / 4);
+    EXPECT_EQ(blockAt(kMiB + kMiB / 4 - kBlock), std::make_pair('b', SQLITE_OK));
+    EXPECT_EQ(blockAt(kMiB + kMiB / 4), std::make_pair('0', kShort));
+    EXPECT_EQ(io->xClose(file), SQLITE_OK);
 }
 
 TEST(SQLiteWrapper, MemoryCopyLeavesFileUntilSaved) {
