@@ -16,6 +16,9 @@ constexpr int kRunBytes = 64 * 1024;
 // file, thousands of calls for a new game's set-up. A month's journal (some 16 MB in 2020)
 // still goes to the file beyond this head.
 constexpr sqlite3_int64 kHeadBytes = 1024 * 1024;
+// How much a read carrying on a run of page reads takes from the file at once: a save reads
+// a late game's pages past its cache back in order, a page a call.
+constexpr int kAheadBytes = 64 * 1024;
 // A file control of our own: write the run held back and answer the first failure.
 constexpr int kFlushOp = 0x56540001;
 
@@ -38,6 +41,14 @@ struct RunFile {
     unsigned char* head;
     sqlite3_int64 size;
     sqlite3_int64 realEnd;
+    // Any other file: the bytes read ahead (kAheadBytes, or null until a run of reads) as the
+    // file and the run held back stand, `aheadLength` of them from `aheadStart`; where the last
+    // read ended and how many reads in a row carried on one another.
+    unsigned char* ahead;
+    sqlite3_int64 aheadStart;
+    int aheadLength;
+    sqlite3_int64 lastReadEnd;
+    int readsInRow;
 };
 
 // The operating system's file follows ours, on an alignment it can take.
@@ -64,8 +75,35 @@ int readReal(RunFile* file, void* out, int amount, sqlite3_int64 offset) {
     return rc != SQLITE_OK ? rc : file->real->pMethods->xRead(file->real, out, amount, offset);
 }
 
+// A read that lies within what was read ahead is answered from it; the third read in a row
+// that carries on the last one reads ahead instead (two in a row happen among scattered reads).
+int readAhead(RunFile* file, void* out, int amount, sqlite3_int64 offset) {
+    if (offset >= file->aheadStart && offset + amount <= file->aheadStart + file->aheadLength) {
+        std::memcpy(out, file->ahead + (offset - file->aheadStart), static_cast<size_t>(amount));
+        file->lastReadEnd = offset + amount;
+        return SQLITE_OK;
+    }
+    file->readsInRow = offset == file->lastReadEnd ? file->readsInRow + 1 : 0;
+    file->lastReadEnd = offset + amount;
+    if (file->readsInRow < 2 || amount >= kAheadBytes) return readReal(file, out, amount, offset);
+    if (!file->ahead) file->ahead = static_cast<unsigned char*>(sqlite3_malloc(kAheadBytes));
+    if (!file->ahead) return readReal(file, out, amount, offset);
+    const int rc = readReal(file, file->ahead, kAheadBytes, offset);
+    // Near the end of the file (a short read) or on an error, the read is made as asked.
+    if (rc != SQLITE_OK) return readReal(file, out, amount, offset);
+    file->aheadStart = offset;
+    file->aheadLength = kAheadBytes;
+    std::memcpy(out, file->ahead, static_cast<size_t>(amount));
+    return SQLITE_OK;
+}
+
+void forgetReadAhead(RunFile* file, sqlite3_int64 offset, sqlite3_int64 amount) {
+    if (offset < file->aheadStart + file->aheadLength && offset + amount > file->aheadStart) file->aheadLength = 0;
+}
+
 int writeReal(RunFile* file, const void* data, int amount, sqlite3_int64 offset) {
     if (file->failed != SQLITE_OK) return file->failed;
+    forgetReadAhead(file, offset, amount);
     // A write that carries the held run on joins it; any other ends it first.
     if (file->held > 0 && offset == file->start + file->held && file->held + amount <= kRunBytes) {
         std::memcpy(file->run + file->held, data, static_cast<size_t>(amount));
@@ -93,12 +131,13 @@ int xClose(sqlite3_file* f) {
     const int closed = file->real->pMethods->xClose(file->real);
     sqlite3_free(file->run);
     sqlite3_free(file->head);
-    file->run = file->head = nullptr;
+    sqlite3_free(file->ahead);
+    file->run = file->head = file->ahead = nullptr;
     return flushed != SQLITE_OK ? flushed : closed;
 }
 int xRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
     RunFile* file = runFile(f);
-    if (!file->journal) return readReal(file, out, amount, offset);
+    if (!file->journal) return readAhead(file, out, amount, offset);
     auto* bytes = static_cast<unsigned char*>(out);
     const sqlite3_int64 end = offset + amount;
     if (offset < kHeadBytes) {
@@ -156,6 +195,7 @@ int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) 
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
     RunFile* file = runFile(f);
     if (!file->journal) {
+        file->aheadLength = 0;
         const int rc = flush(file);
         return rc != SQLITE_OK ? rc : realOf(f)->pMethods->xTruncate(realOf(f), size);
     }
@@ -198,6 +238,11 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFl
     file->head = nullptr;
     file->size = 0;
     file->realEnd = 0;
+    file->ahead = nullptr;
+    file->aheadStart = 0;
+    file->aheadLength = 0;
+    file->lastReadEnd = -1;
+    file->readsInRow = 0;
     const int rc = osVfs->xOpen(osVfs, name, file->real, flags, outFlags);
     // On failure SQLite closes a file only when its methods are set.
     if (rc == SQLITE_OK) file->base.pMethods = &runMethods;

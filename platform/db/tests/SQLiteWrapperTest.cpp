@@ -271,6 +271,75 @@ TEST(SQLiteWrapper, AnEmptiedJournalReadsOnlyWhatWasWrittenSince) {
     EXPECT_EQ(io->xClose(file), SQLITE_OK);
 }
 
+// Pages read in order are read ahead, many to a call; what a read answers must still be the
+// file as last written: a page written (held back or written through) or cut off since it was
+// read ahead reads as written, or not at all.
+TEST(SQLiteWrapper, PagesReadAheadAnswerAsTheFileStandsAfterWritesAndACut) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(runWriteVfsName());
+    ASSERT_NE(vfs, nullptr);
+    TempFolder tmp;
+    const std::string path = tmp.file("pages.db");
+    std::vector<char> space(static_cast<size_t>(vfs->szOsFile) + 16);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    ASSERT_EQ(vfs->xOpen(vfs, path.c_str(), file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_DB,
+                         nullptr),
+              SQLITE_OK);
+    const sqlite3_io_methods* io = file->pMethods;
+    constexpr int kPage = 4096;
+    // Page i holds the letter 'A' + i; 40 pages.
+    for (int i = 0; i < 40; ++i) {
+        const std::string page(kPage, static_cast<char>('A' + i));
+        ASSERT_EQ(io->xWrite(file, page.data(), kPage, sqlite3_int64{i} * kPage), SQLITE_OK);
+    }
+    const struct Step {
+        const char* what;
+        char op;  // r: read the page, w: write it with the letter, W: write 20 pages from it, t: cut the file there
+        int page;
+        char letter;  // what the read answers throughout ('0' for zeros), or what is written
+        int rc;
+    } steps[] = {
+        {"the first reads in order", 'r', 0, 'A', SQLITE_OK},
+        {"", 'r', 1, 'B', SQLITE_OK},
+        {"the read that reads ahead", 'r', 2, 'C', SQLITE_OK},
+        {"a page read ahead", 'r', 3, 'D', SQLITE_OK},
+        {"a page read ahead, written and held back", 'w', 5, 'z', SQLITE_OK},
+        {"reads as written", 'r', 5, 'z', SQLITE_OK},
+        {"a page beyond what was read ahead, written", 'w', 30, 'y', SQLITE_OK},
+        {"leaves what was read ahead", 'r', 6, 'G', SQLITE_OK},
+        {"in order again, reading ahead", 'r', 7, 'H', SQLITE_OK},
+        {"", 'r', 8, 'I', SQLITE_OK},
+        {"twenty pages written through over what was read ahead", 'W', 8, 'x', SQLITE_OK},
+        {"read as written", 'r', 9, 'x', SQLITE_OK},
+        {"in order again", 'r', 10, 'x', SQLITE_OK},
+        {"", 'r', 11, 'x', SQLITE_OK},
+        {"", 'r', 12, 'x', SQLITE_OK},
+        {"the file cut within what was read ahead", 't', 14, 0, SQLITE_OK},
+        {"a page before the cut", 'r', 13, 'x', SQLITE_OK},
+        {"a page past the cut is not there", 'r', 14, '0', SQLITE_IOERR_SHORT_READ},
+        {"in order up to the end, reading ahead past it", 'r', 11, 'x', SQLITE_OK},
+        {"", 'r', 12, 'x', SQLITE_OK},
+        {"", 'r', 13, 'x', SQLITE_OK},
+        {"and past the end still nothing", 'r', 14, '0', SQLITE_IOERR_SHORT_READ},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.what) + " (page " + std::to_string(step.page) + ")");
+        const sqlite3_int64 at = sqlite3_int64{step.page} * kPage;
+        if (step.op == 'w' || step.op == 'W') {
+            const int pages = step.op == 'W' ? 20 : 1;
+            const std::string data(static_cast<size_t>(pages) * kPage, step.letter);
+            EXPECT_EQ(io->xWrite(file, data.data(), pages * kPage, at), SQLITE_OK);
+        } else if (step.op == 't') {
+            EXPECT_EQ(io->xTruncate(file, at), SQLITE_OK);
+        } else {
+            std::string page(kPage, '?');
+            EXPECT_EQ(io->xRead(file, page.data(), kPage, at), step.rc);
+            const char expected = step.letter == '0' ? '\0' : step.letter;
+            EXPECT_EQ(page.find_first_not_of(expected), std::string::npos) << "read '" << page[0] << "'";
+        }
+    }
+    EXPECT_EQ(io->xClose(file), SQLITE_OK);
+}
+
 TEST(SQLiteWrapper, MemoryCopyLeavesFileUntilSaved) {
     TempFolder tmp;
     const std::string file = tmp.file("game.db");
