@@ -6,6 +6,9 @@
 #include <cstring>
 #include <mutex>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace db {
 namespace {
 
@@ -21,6 +24,7 @@ constexpr sqlite3_int64 kHeadBytes = 1024 * 1024;
 constexpr int kAheadBytes = 64 * 1024;
 // A file control of our own: write the run held back and answer the first failure.
 constexpr int kFlushOp = 0x56540001;
+constexpr sqlite3_int64 kKickBytes = 2 * 1024 * 1024;
 
 // The file: our part first, as SQLite requires, then the operating system's file. The run's
 // buffer is taken at the first write that can be held: SQLite allocates (and zeroes) a file
@@ -49,6 +53,11 @@ struct RunFile {
     int aheadLength;
     sqlite3_int64 lastReadEnd;
     int readsInRow;
+    // A named database file (a save being written): a second descriptor on it, through which
+    // the system is asked to start writing what it holds every kKickBytes, so that the closing
+    // sync waits for the last of it only; -1 for any other file.
+    int kick;
+    sqlite3_int64 unkicked;
 };
 
 // The operating system's file follows ours, on an alignment it can take.
@@ -65,8 +74,16 @@ int flush(RunFile* f) {
     if (f->failed != SQLITE_OK) return f->failed;
     if (f->held == 0) return SQLITE_OK;
     const int rc = f->real->pMethods->xWrite(f->real, f->run, f->held, f->start);
+    f->unkicked += f->held;
     f->held = 0;
     if (rc != SQLITE_OK) f->failed = rc;
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Only a start: the sync at the end still decides whether the file is whole.
+    if (f->kick >= 0 && f->unkicked >= kKickBytes) {
+        ::sync_file_range(f->kick, 0, 0, SYNC_FILE_RANGE_WRITE);
+        f->unkicked = 0;
+    }
+#endif
     return rc;
 }
 
@@ -133,6 +150,8 @@ int xClose(sqlite3_file* f) {
     sqlite3_free(file->head);
     sqlite3_free(file->ahead);
     file->run = file->head = file->ahead = nullptr;
+    if (file->kick >= 0) ::close(file->kick);
+    file->kick = -1;
     return flushed != SQLITE_OK ? flushed : closed;
 }
 int xRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
@@ -243,9 +262,13 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFl
     file->aheadLength = 0;
     file->lastReadEnd = -1;
     file->readsInRow = 0;
+    file->kick = -1;
+    file->unkicked = 0;
     const int rc = osVfs->xOpen(osVfs, name, file->real, flags, outFlags);
     // On failure SQLite closes a file only when its methods are set.
-    if (rc == SQLITE_OK) file->base.pMethods = &runMethods;
+    if (rc != SQLITE_OK) return rc;
+    file->base.pMethods = &runMethods;
+    if (name && (flags & SQLITE_OPEN_MAIN_DB)) file->kick = ::open(name, O_RDONLY | O_CLOEXEC);
     return rc;
 }
 

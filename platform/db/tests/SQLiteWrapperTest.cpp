@@ -408,8 +408,13 @@ TEST(SQLiteWrapper, AFailedSaveLeavesTheLastSaveAsItWas) {
     }
 }
 
+int openDescriptors() {
+    return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
 // A database of many pages (written in runs of several pages each), with free pages among
-// them, is saved page for page, saved again over its first save, and leaves no journal.
+// them, is saved page for page, saved again over its first save, and leaves no journal and
+// no descriptor open.
 TEST(SQLiteWrapper, ASaveOfManyPagesReadsBackWhole) {
     TempFolder tmp;
     const std::string file = tmp.file("big.db");
@@ -426,6 +431,7 @@ TEST(SQLiteWrapper, ASaveOfManyPagesReadsBackWhole) {
     };
     const std::int64_t expected = digest(database);
     ASSERT_GT(readInt64(database, "PRAGMA page_count", {}), 400) << "more pages than a few runs hold";
+    const int descriptors = openDescriptors();
     for (int save = 0; save < 2; ++save) {
         database.SaveDatabaseFromMemoryToFile(file);
         SQLiteDatabase reopened(file, OpenReadOnly);
@@ -439,6 +445,7 @@ TEST(SQLiteWrapper, ASaveOfManyPagesReadsBackWhole) {
                                                                    readInt64(database, "PRAGMA page_size", {})));
     }
     for (const char* left : {".saving", ".saving-journal", "-journal"}) EXPECT_FALSE(fs::exists(file + left)) << left;
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 TEST(SQLiteWrapper, OpeningAMissingFileWithoutCreateThrows) {
