@@ -6,6 +6,9 @@
 #include <cstring>
 #include <mutex>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace db {
 namespace {
 
@@ -16,8 +19,12 @@ constexpr int kRunBytes = 64 * 1024;
 // file, thousands of calls for a new game's set-up. A month's journal (some 16 MB in 2020)
 // still goes to the file beyond this head.
 constexpr sqlite3_int64 kHeadBytes = 1024 * 1024;
+// How much a read carrying on a run of page reads takes from the file at once: a save reads
+// a late game's pages past its cache back in order, a page a call.
+constexpr int kAheadBytes = 64 * 1024;
 // A file control of our own: write the run held back and answer the first failure.
 constexpr int kFlushOp = 0x56540001;
+constexpr sqlite3_int64 kKickBytes = 2 * 1024 * 1024;
 
 // The file: our part first, as SQLite requires, then the operating system's file. The run's
 // buffer is taken at the first write that can be held: SQLite allocates (and zeroes) a file
@@ -31,11 +38,26 @@ struct RunFile {
     unsigned char* run;   // kRunBytes, or null until the first held write
     // A temporary journal (never read after a crash): its first kHeadBytes live in `head`
     // (what lies past `size` is stale and reads as zeros); only what lies beyond them goes to
-    // the file, up to `realEnd`.
+    // the file, up to `realEnd`. Emptying the journal keeps the file's bytes: freeing a month's
+    // journal from the system's cache at each commit and taking it back for the next month's
+    // writes cost more than the truncation spared.
     bool journal;
     unsigned char* head;
     sqlite3_int64 size;
     sqlite3_int64 realEnd;
+    // Any other file: the bytes read ahead (kAheadBytes, or null until a run of reads) as the
+    // file and the run held back stand, `aheadLength` of them from `aheadStart`; where the last
+    // read ended and how many reads in a row carried on one another.
+    unsigned char* ahead;
+    sqlite3_int64 aheadStart;
+    int aheadLength;
+    sqlite3_int64 lastReadEnd;
+    int readsInRow;
+    // A named database file (a save being written): a second descriptor on it, through which
+    // the system is asked to start writing what it holds every kKickBytes, so that the closing
+    // sync waits for the last of it only; -1 for any other file.
+    int kick;
+    sqlite3_int64 unkicked;
 };
 
 // The operating system's file follows ours, on an alignment it can take.
@@ -52,8 +74,16 @@ int flush(RunFile* f) {
     if (f->failed != SQLITE_OK) return f->failed;
     if (f->held == 0) return SQLITE_OK;
     const int rc = f->real->pMethods->xWrite(f->real, f->run, f->held, f->start);
+    f->unkicked += f->held;
     f->held = 0;
     if (rc != SQLITE_OK) f->failed = rc;
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Only a start: the sync at the end still decides whether the file is whole.
+    if (f->kick >= 0 && f->unkicked >= kKickBytes) {
+        ::sync_file_range(f->kick, 0, 0, SYNC_FILE_RANGE_WRITE);
+        f->unkicked = 0;
+    }
+#endif
     return rc;
 }
 
@@ -62,8 +92,35 @@ int readReal(RunFile* file, void* out, int amount, sqlite3_int64 offset) {
     return rc != SQLITE_OK ? rc : file->real->pMethods->xRead(file->real, out, amount, offset);
 }
 
+// A read that lies within what was read ahead is answered from it; the third read in a row
+// that carries on the last one reads ahead instead (two in a row happen among scattered reads).
+int readAhead(RunFile* file, void* out, int amount, sqlite3_int64 offset) {
+    if (offset >= file->aheadStart && offset + amount <= file->aheadStart + file->aheadLength) {
+        std::memcpy(out, file->ahead + (offset - file->aheadStart), static_cast<size_t>(amount));
+        file->lastReadEnd = offset + amount;
+        return SQLITE_OK;
+    }
+    file->readsInRow = offset == file->lastReadEnd ? file->readsInRow + 1 : 0;
+    file->lastReadEnd = offset + amount;
+    if (file->readsInRow < 2 || amount >= kAheadBytes) return readReal(file, out, amount, offset);
+    if (!file->ahead) file->ahead = static_cast<unsigned char*>(sqlite3_malloc(kAheadBytes));
+    if (!file->ahead) return readReal(file, out, amount, offset);
+    const int rc = readReal(file, file->ahead, kAheadBytes, offset);
+    // Near the end of the file (a short read) or on an error, the read is made as asked.
+    if (rc != SQLITE_OK) return readReal(file, out, amount, offset);
+    file->aheadStart = offset;
+    file->aheadLength = kAheadBytes;
+    std::memcpy(out, file->ahead, static_cast<size_t>(amount));
+    return SQLITE_OK;
+}
+
+void forgetReadAhead(RunFile* file, sqlite3_int64 offset, sqlite3_int64 amount) {
+    if (offset < file->aheadStart + file->aheadLength && offset + amount > file->aheadStart) file->aheadLength = 0;
+}
+
 int writeReal(RunFile* file, const void* data, int amount, sqlite3_int64 offset) {
     if (file->failed != SQLITE_OK) return file->failed;
+    forgetReadAhead(file, offset, amount);
     // A write that carries the held run on joins it; any other ends it first.
     if (file->held > 0 && offset == file->start + file->held && file->held + amount <= kRunBytes) {
         std::memcpy(file->run + file->held, data, static_cast<size_t>(amount));
@@ -91,12 +148,15 @@ int xClose(sqlite3_file* f) {
     const int closed = file->real->pMethods->xClose(file->real);
     sqlite3_free(file->run);
     sqlite3_free(file->head);
-    file->run = file->head = nullptr;
+    sqlite3_free(file->ahead);
+    file->run = file->head = file->ahead = nullptr;
+    if (file->kick >= 0) ::close(file->kick);
+    file->kick = -1;
     return flushed != SQLITE_OK ? flushed : closed;
 }
 int xRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
     RunFile* file = runFile(f);
-    if (!file->journal) return readReal(file, out, amount, offset);
+    if (!file->journal) return readAhead(file, out, amount, offset);
     auto* bytes = static_cast<unsigned char*>(out);
     const sqlite3_int64 end = offset + amount;
     if (offset < kHeadBytes) {
@@ -135,6 +195,15 @@ int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) 
     }
     if (end > kHeadBytes) {
         const sqlite3_int64 from = std::max(offset, kHeadBytes);
+        // A gap left past the end must read as zeros, not as an earlier journal's bytes.
+        const sqlite3_int64 stale = std::max(file->size, kHeadBytes);
+        if (from > stale && file->realEnd > stale) {
+            const int rc = flush(file);
+            if (rc != SQLITE_OK) return rc;
+            const int cut = realOf(f)->pMethods->xTruncate(realOf(f), stale);
+            if (cut != SQLITE_OK) return file->failed = cut;
+            file->realEnd = stale;
+        }
         const int rc = writeReal(file, bytes + (from - offset), static_cast<int>(end - from), from);
         if (rc != SQLITE_OK) return rc;
         file->realEnd = std::max(file->realEnd, end);
@@ -145,17 +214,13 @@ int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) 
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
     RunFile* file = runFile(f);
     if (!file->journal) {
+        file->aheadLength = 0;
         const int rc = flush(file);
         return rc != SQLITE_OK ? rc : realOf(f)->pMethods->xTruncate(realOf(f), size);
     }
-    if (size >= file->size) return SQLITE_OK;
-    file->size = size;
-    const sqlite3_int64 keep = std::max(size, kHeadBytes);
-    if (file->realEnd <= keep) return SQLITE_OK;
-    const int rc = flush(file);
-    if (rc != SQLITE_OK) return rc;
-    file->realEnd = keep;
-    return realOf(f)->pMethods->xTruncate(realOf(f), keep);
+    // Only the size shrinks: what lies past it reads as zeros and is written over in turn.
+    if (size < file->size) file->size = size;
+    return SQLITE_OK;
 }
 int xSync(sqlite3_file* f, int flags) {
     if (runFile(f)->journal && runFile(f)->realEnd == 0) return SQLITE_OK;
@@ -192,9 +257,18 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFl
     file->head = nullptr;
     file->size = 0;
     file->realEnd = 0;
+    file->ahead = nullptr;
+    file->aheadStart = 0;
+    file->aheadLength = 0;
+    file->lastReadEnd = -1;
+    file->readsInRow = 0;
+    file->kick = -1;
+    file->unkicked = 0;
     const int rc = osVfs->xOpen(osVfs, name, file->real, flags, outFlags);
     // On failure SQLite closes a file only when its methods are set.
-    if (rc == SQLITE_OK) file->base.pMethods = &runMethods;
+    if (rc != SQLITE_OK) return rc;
+    file->base.pMethods = &runMethods;
+    if (name && (flags & SQLITE_OPEN_MAIN_DB)) file->kick = ::open(name, O_RDONLY | O_CLOEXEC);
     return rc;
 }
 

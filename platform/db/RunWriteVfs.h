@@ -3,6 +3,8 @@
 // own for the operating system, with writes that carry on one another (a copy's pages, a
 // journal's records) gathered into runs of up to 64 KiB before they reach the file, so a save
 // makes a sixteenth of the write calls. A read, size or sync of the file writes its run first.
+// Reads that carry on one another (a save reading back a late game's pages) are read ahead
+// 64 KiB at a time; a write or cut over what was read ahead makes it read again.
 struct sqlite3;
 
 namespace db {

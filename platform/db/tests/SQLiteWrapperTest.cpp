@@ -15,6 +15,7 @@
 #include "db/Query.h"
 #include "db/RowValues.h"
 #include "db/RowWatch.h"
+#include "db/RunWriteVfs.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
 #include "db/SQLiteStatement.h"
@@ -129,8 +130,13 @@ TEST(SQLiteWrapper, AReadIsCheckedAgainstTheColumnsOfTheRowRead) {
 }
 
 // The played copy keeps no more of its pages in memory than its cache holds, however large
-// the game; what spills (pages and journal) must still undo a savepoint and save whole.
-TEST(SQLiteWrapper, APlayedCopyLargerThanItsCacheStaysWithinItAndStillRollsBackAndSaves) {
+// the game; what spills (pages and journal) must still undo a savepoint and save whole. The
+// game holds its copy in exclusive mode, where a commit empties the journal and keeps it open
+// for the next transaction, rather than closing it.
+class PlayedCopy : public ::testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(LockingModes, PlayedCopy, ::testing::Values("NORMAL", "EXCLUSIVE"));
+
+TEST_P(PlayedCopy, LargerThanItsCacheStaysWithinItAndStillRollsBackAndSaves) {
     TempFolder tmp;
     const std::string file = tmp.file("game.db");
     constexpr int kCacheKiB = 512;
@@ -144,6 +150,7 @@ TEST(SQLiteWrapper, APlayedCopyLargerThanItsCacheStaysWithinItAndStillRollsBackA
     }
     SQLiteDatabase database(file, OpenReadWrite);
     database.MoveDatabaseToMemory(kCacheKiB);
+    SQLiteStatement(&database).SqlStatement(std::string("PRAGMA locking_mode = ") + GetParam());
     auto cacheBytes = [&] {
         int used = 0, highest = 0;
         sqlite3_db_status(database.GetDatabaseHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
@@ -191,6 +198,147 @@ TEST(SQLiteWrapper, APlayedCopyLargerThanItsCacheStaysWithinItAndStillRollsBackA
     check.FreeQuery();
     EXPECT_EQ(readInt64(reopened, "SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'", {}), 510);
     EXPECT_EQ(readInt64(reopened, "SELECT SUM(length(pad)) FROM W", {}), 4000000);
+}
+
+// A temporary journal emptied at a commit keeps its file's bytes for the next transaction to
+// write over; what it reads must still be only what was written since: zeros past its end and
+// in any gap a write leaves, never an earlier journal's bytes.
+TEST(SQLiteWrapper, AnEmptiedJournalReadsOnlyWhatWasWrittenSince) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(runWriteVfsName());
+    ASSERT_NE(vfs, nullptr);
+    std::vector<char> space(static_cast<size_t>(vfs->szOsFile) + 16);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_DELETEONCLOSE |
+                      SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_TEMP_JOURNAL;
+    ASSERT_EQ(vfs->xOpen(vfs, nullptr, file, flags, nullptr), SQLITE_OK);
+    const sqlite3_io_methods* io = file->pMethods;
+    constexpr int kMiB = 1024 * 1024;
+    constexpr int kBlock = 4096;
+    auto fill = [&](char letter, sqlite3_int64 from, sqlite3_int64 to) {
+        const std::string block(kBlock, letter);
+        for (sqlite3_int64 at = from; at < to; at += kBlock)
+            ASSERT_EQ(io->xWrite(file, block.data(), kBlock, at), SQLITE_OK) << letter << " at " << at;
+    };
+    // The block at `at`: the letter it holds throughout ('0' for zeros, '?' if mixed) and the read's code.
+    auto blockAt = [&](sqlite3_int64 at) {
+        std::string out(kBlock, 'x');
+        const int rc = io->xRead(file, out.data(), kBlock, at);
+        const char first = out[0];
+        const bool same = out.find_first_not_of(first) == std::string::npos;
+        return std::make_pair(!same ? '?' : first == 0 ? '0' : first, rc);
+    };
+    auto sizeOf = [&] {
+        sqlite3_int64 size = -1;
+        EXPECT_EQ(io->xFileSize(file, &size), SQLITE_OK);
+        return size;
+    };
+    constexpr int kShort = SQLITE_IOERR_SHORT_READ;
+    // A month's journal well past the part held in memory, then emptied by its commit.
+    fill('a', 0, 3 * kMiB);
+    ASSERT_EQ(io->xTruncate(file, 0), SQLITE_OK);
+    EXPECT_EQ(sizeOf(), 0);
+    // The next, shorter journal; then one write past its end that leaves a gap; then cut back.
+    fill('b', 0, 3 * kMiB / 2);
+    const struct {
+        const char* when;
+        sqlite3_int64 at;
+        char letter;
+        int rc;
+    } before[] = {
+        {"within the next journal, in memory", kMiB / 2, 'b', SQLITE_OK},
+        {"within the next journal, in the file", kMiB + kMiB / 4, 'b', SQLITE_OK},
+        {"past its end, where the old one was", 2 * kMiB, '0', kShort},
+    };
+    for (const auto& c : before) EXPECT_EQ(blockAt(c.at), std::make_pair(c.letter, c.rc)) << c.when;
+    EXPECT_EQ(sizeOf(), 3 * kMiB / 2);
+    fill('c', 5 * kMiB / 2, 5 * kMiB / 2 + kBlock);
+    EXPECT_EQ(sizeOf(), 5 * kMiB / 2 + kBlock);
+    const struct {
+        const char* when;
+        sqlite3_int64 at;
+        char letter;
+        int rc;
+    } gap[] = {
+        {"before the gap", 3 * kMiB / 2 - kBlock, 'b', SQLITE_OK},
+        {"in the gap, where the old journal was", 2 * kMiB, '0', SQLITE_OK},
+        {"the write past the gap", 5 * kMiB / 2, 'c', SQLITE_OK},
+        {"past that write", 5 * kMiB / 2 + kBlock, '0', kShort},
+    };
+    for (const auto& c : gap) EXPECT_EQ(blockAt(c.at), std::make_pair(c.letter, c.rc)) << c.when;
+    ASSERT_EQ(io->xTruncate(file, kMiB + kMiB / 4), SQLITE_OK);
+    EXPECT_EQ(sizeOf(), kMiB + kMiB / 4);
+    EXPECT_EQ(blockAt(kMiB + kMiB / 4 - kBlock), std::make_pair('b', SQLITE_OK));
+    EXPECT_EQ(blockAt(kMiB + kMiB / 4), std::make_pair('0', kShort));
+    EXPECT_EQ(io->xClose(file), SQLITE_OK);
+}
+
+// Pages read in order are read ahead, many to a call; what a read answers must still be the
+// file as last written: a page written (held back or written through) or cut off since it was
+// read ahead reads as written, or not at all.
+TEST(SQLiteWrapper, PagesReadAheadAnswerAsTheFileStandsAfterWritesAndACut) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(runWriteVfsName());
+    ASSERT_NE(vfs, nullptr);
+    TempFolder tmp;
+    const std::string path = tmp.file("pages.db");
+    std::vector<char> space(static_cast<size_t>(vfs->szOsFile) + 16);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    ASSERT_EQ(vfs->xOpen(vfs, path.c_str(), file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_DB,
+                         nullptr),
+              SQLITE_OK);
+    const sqlite3_io_methods* io = file->pMethods;
+    constexpr int kPage = 4096;
+    // Page i holds the letter 'A' + i; 40 pages.
+    for (int i = 0; i < 40; ++i) {
+        const std::string page(kPage, static_cast<char>('A' + i));
+        ASSERT_EQ(io->xWrite(file, page.data(), kPage, sqlite3_int64{i} * kPage), SQLITE_OK);
+    }
+    const struct Step {
+        const char* what;
+        char op;  // r: read the page, w: write it with the letter, W: write 20 pages from it, t: cut the file there
+        int page;
+        char letter;  // what the read answers throughout ('0' for zeros), or what is written
+        int rc;
+    } steps[] = {
+        {"the first reads in order", 'r', 0, 'A', SQLITE_OK},
+        {"", 'r', 1, 'B', SQLITE_OK},
+        {"the read that reads ahead", 'r', 2, 'C', SQLITE_OK},
+        {"a page read ahead", 'r', 3, 'D', SQLITE_OK},
+        {"a page read ahead, written and held back", 'w', 5, 'z', SQLITE_OK},
+        {"reads as written", 'r', 5, 'z', SQLITE_OK},
+        {"a page beyond what was read ahead, written", 'w', 30, 'y', SQLITE_OK},
+        {"leaves what was read ahead", 'r', 6, 'G', SQLITE_OK},
+        {"in order again, reading ahead", 'r', 7, 'H', SQLITE_OK},
+        {"", 'r', 8, 'I', SQLITE_OK},
+        {"twenty pages written through over what was read ahead", 'W', 8, 'x', SQLITE_OK},
+        {"read as written", 'r', 9, 'x', SQLITE_OK},
+        {"in order again", 'r', 10, 'x', SQLITE_OK},
+        {"", 'r', 11, 'x', SQLITE_OK},
+        {"", 'r', 12, 'x', SQLITE_OK},
+        {"the file cut within what was read ahead", 't', 14, 0, SQLITE_OK},
+        {"a page before the cut", 'r', 13, 'x', SQLITE_OK},
+        {"a page past the cut is not there", 'r', 14, '0', SQLITE_IOERR_SHORT_READ},
+        {"in order up to the end, reading ahead past it", 'r', 11, 'x', SQLITE_OK},
+        {"", 'r', 12, 'x', SQLITE_OK},
+        {"", 'r', 13, 'x', SQLITE_OK},
+        {"and past the end still nothing", 'r', 14, '0', SQLITE_IOERR_SHORT_READ},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.what) + " (page " + std::to_string(step.page) + ")");
+        const sqlite3_int64 at = sqlite3_int64{step.page} * kPage;
+        if (step.op == 'w' || step.op == 'W') {
+            const int pages = step.op == 'W' ? 20 : 1;
+            const std::string data(static_cast<size_t>(pages) * kPage, step.letter);
+            EXPECT_EQ(io->xWrite(file, data.data(), pages * kPage, at), SQLITE_OK);
+        } else if (step.op == 't') {
+            EXPECT_EQ(io->xTruncate(file, at), SQLITE_OK);
+        } else {
+            std::string page(kPage, '?');
+            EXPECT_EQ(io->xRead(file, page.data(), kPage, at), step.rc);
+            const char expected = step.letter == '0' ? '\0' : step.letter;
+            EXPECT_EQ(page.find_first_not_of(expected), std::string::npos) << "read '" << page[0] << "'";
+        }
+    }
+    EXPECT_EQ(io->xClose(file), SQLITE_OK);
 }
 
 TEST(SQLiteWrapper, MemoryCopyLeavesFileUntilSaved) {
@@ -261,8 +409,13 @@ TEST(SQLiteWrapper, AFailedSaveLeavesTheLastSaveAsItWas) {
     }
 }
 
+int openDescriptors() {
+    return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
 // A database of many pages (written in runs of several pages each), with free pages among
-// them, is saved page for page, saved again over its first save, and leaves no journal.
+// them, is saved page for page, saved again over its first save, and leaves no journal and
+// no descriptor open.
 TEST(SQLiteWrapper, ASaveOfManyPagesReadsBackWhole) {
     TempFolder tmp;
     const std::string file = tmp.file("big.db");
@@ -279,6 +432,7 @@ TEST(SQLiteWrapper, ASaveOfManyPagesReadsBackWhole) {
     };
     const std::int64_t expected = digest(database);
     ASSERT_GT(readInt64(database, "PRAGMA page_count", {}), 400) << "more pages than a few runs hold";
+    const int descriptors = openDescriptors();
     for (int save = 0; save < 2; ++save) {
         database.SaveDatabaseFromMemoryToFile(file);
         SQLiteDatabase reopened(file, OpenReadOnly);
@@ -292,6 +446,7 @@ TEST(SQLiteWrapper, ASaveOfManyPagesReadsBackWhole) {
                                                                    readInt64(database, "PRAGMA page_size", {})));
     }
     for (const char* left : {".saving", ".saving-journal", "-journal"}) EXPECT_FALSE(fs::exists(file + left)) << left;
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 TEST(SQLiteWrapper, OpeningAMissingFileWithoutCreateThrows) {
