@@ -134,13 +134,11 @@ bool GameData::duplicateNameChecker(std::string name, int kind, int company, con
     const int year = anyYear ? 0 : std::atoi(modelYear.c_str());
     guarded("duplicateNameChecker", [&] {
         if (kind == 0) {
-            const char* sameModel =
-                "SELECT COUNT(*) FROM CarInfo WHERE Name = ? AND (? = 1 OR YearBuilt = ?) AND (? = '' OR Trim = ?) "
-                "AND (? = '' OR SubName = ?)";
-            taken = readInt64(sameModel, {name, anyYear ? 1 : 0, year, trim, trim, subName, subName}, 0) > 0;
-            if (taken) return;
+            // The name alone or with its sub-name, in one pass over the designs.
             const std::string fullName = name + " " + subName;
-            taken = readInt64(sameModel, {fullName, anyYear ? 1 : 0, year, trim, trim, subName, subName}, 0) > 0;
+            taken = readInt64("SELECT COUNT(*) FROM CarInfo WHERE (Name = ?1 OR Name = ?2) AND (?3 = 1 OR YearBuilt = ?4) "
+                              "AND (?5 = '' OR Trim = ?5) AND (?6 = '' OR SubName = ?6)",
+                              {name, fullName, anyYear ? 1 : 0, year, trim, subName}, 0) > 0;
             if (taken) return;
             // Another company's own design under this base name (-1: any company's).
             taken = readInt64("SELECT COUNT(*) FROM CarInfo WHERE BaseName = ? AND Company_ID != ? AND "
