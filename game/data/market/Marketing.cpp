@@ -8,6 +8,7 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/market/MarketingMedia.h"
+#include "db/RowValues.h"
 
 using marketing::kBudgetColumns;
 using marketing::kEfficiencyColumns;
@@ -215,35 +216,48 @@ bool GameData::setMarketingEfficency(int cityId, const std::array<std::int64_t, 
             for (int m = 0; m < 9; ++m) r.budget[m] = q.int64(6 + m);
             rows.push_back(r);
         }
+        // Each row's nine figures, then one write of the city's rows: held[9] marks a row read
+        // above (1 when it is locked), so the write goes over exactly those.
+        std::map<std::int64_t, std::array<double, 10>> held;
+        bool anyLocked = false;
         for (const Row& r : rows) {
             auto found = skill.find(r.company);
             const double s = found == skill.end() ? 0.0 : found->second;
             const float maxStaff = r.maxEmployees == 0 ? 1.0f : r.maxEmployees;
             const double staff = static_cast<double>(r.employees / maxStaff) * (static_cast<double>(r.moral) / 100);
-            double e[9];
+            std::array<double, 10>& e = held[r.index];
             for (int m = 0; m < 9; ++m) {
                 const std::int64_t b = r.budget[m], ref = reference[static_cast<size_t>(m)];
                 const float raw = static_cast<float>(b < ref && ref != 0
                                                          ? static_cast<double>(b) / static_cast<double>(ref) * staff
                                                          : staff);
                 // Stored with six decimals, as every factor is.
-                e[m] = sixDecimalValue(static_cast<float>(raw * 0.3 * s + raw * 0.7));
+                e[static_cast<size_t>(m)] = sixDecimalValue(static_cast<float>(raw * 0.3 * s + raw * 0.7));
             }
-            std::string sql = "UPDATE Marketing SET ";
-            for (int m = 0; m < 9; ++m) sql += std::string(kEfficiencyColumns[m]) + " = ?" + std::to_string(m + 1) + ", ";
-            if (r.lock == 0) {
-                run(sql + "Lock = Lock WHERE IndexID = ?10",
-                    {e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8], r.index});
-                continue;
-            }
-            // A locked row's budgets follow the city: each medium's share of its reference.
-            for (int m = 0; m < 9; ++m)
-                sql += std::string(kBudgetColumns[m]) + " = " + kShareColumns[m] + " * ?" + std::to_string(m + 11) + ", ";
-            const auto& f = reference;
-            run(sql + "Lock = Lock WHERE IndexID = ?10",
-                {e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8], r.index, f[0], f[1], f[2], f[3], f[4], f[5], f[6],
-                 f[7], f[8]});
+            e[9] = r.lock == 0 ? 0 : 1;
+            anyLocked = anyLocked || r.lock != 0;
         }
+        if (held.empty()) return;
+        db::RowValues values(*database_, [&](std::int64_t key, int column) -> db::RowValue {
+            const auto it = held.find(key);
+            if (it == held.end() || column < 0 || column > 9) return {};
+            if (column == 9) return static_cast<std::int64_t>(it->second[9]);
+            return it->second[static_cast<size_t>(column)];
+        });
+        std::string sql = "UPDATE Marketing SET ";
+        for (int m = 0; m < 9; ++m)
+            sql += std::string(m ? ", " : "") + kEfficiencyColumns[m] + " = row_value(IndexID, " + std::to_string(m) + ")";
+        // A locked row's budgets follow the city: each medium's share of its reference.
+        if (anyLocked)
+            for (int m = 0; m < 9; ++m)
+                sql += std::string(", ") + kBudgetColumns[m] + " = CASE WHEN row_value(IndexID, 9) THEN " +
+                       kShareColumns[m] + " * ?" + std::to_string(m + 2) + " ELSE " + kBudgetColumns[m] + " END";
+        sql += " WHERE City = ?1 AND row_value(IndexID, 9) IS NOT NULL";
+        const auto& f = reference;
+        if (anyLocked)
+            run(sql, {cityId, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
+        else
+            run(sql, {cityId});
     });
 }
 

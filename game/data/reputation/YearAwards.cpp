@@ -5,12 +5,14 @@
 #include "data/reputation/YearAwards.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
+#include "db/EachRow.h"
 
 namespace reputation {
 namespace {
@@ -21,6 +23,34 @@ const char* const kRegionPictures[] = {"Global_Awards.png", "NA_Awards.jpg", "EU
 // The price term: 0.1 x (326 Y - 61840) / unit cost, at most 10. The database divides: a
 // whole-number cost gives the truncated quotient, no cost or 0 no value (counted as 0).
 const char* const kPriceTerm = "MIN(10.0, 0.1 * IFNULL((326 * ?1 - 61840) / unitcost, 0))";
+
+// Whether each region (1 to 6) has an offer, and the vehicles offered there by type, from one
+// read of the offers (nothing the awards write touches them). A vehicle id is read as a whole
+// number, as a column of ids is; the candidates are a set, so their order and repeats do not
+// matter to the winner's search.
+struct RegionOffers {
+    bool offered[7] = {};
+    std::map<std::string, std::set<std::int64_t>> byType[7];
+};
+
+RegionOffers regionOffers(db::SQLiteDatabase& database) {
+    RegionOffers offers;
+    std::map<std::int64_t, int> regionOf;
+    db::eachRow(database, "SELECT each_row(City_ID, REGION) FROM CitiesInfo WHERE REGION IN (1, 2, 3, 4, 5, 6)", {},
+                [&](const db::RowNumbers& row) { regionOf[row.int64(0)] = row.integer(1); });
+    db::eachRow(database, "SELECT each_row(City_ID, Car_ID, CarType) FROM CarDistro", {},
+                [&](const db::RowNumbers& row) {
+                    // Only a whole-number city id equals a city's.
+                    if (row.type(0) != db::ColumnType::Integer) return;
+                    const auto city = regionOf.find(row.int64(0));
+                    if (city == regionOf.end()) return;
+                    offers.offered[city->second] = true;
+                    // Only text equals a type's name; a blob of the same bytes does not.
+                    if (row.type(2) != db::ColumnType::Text) return;
+                    offers.byType[city->second][std::string(row.text(2))].insert(row.int64(1));
+                });
+    return offers;
+}
 
 struct Winner {
     std::int64_t car = 0, company = 0;
@@ -145,22 +175,15 @@ void Awards::run() {
     nextIndex_ = gd_.readInt64("SELECT IFNULL(MAX(IndexID), 0) + 1 FROM YearAwards", 1);
     std::map<std::string, std::vector<std::int64_t>> regionalWinners;
 
+    const RegionOffers offers = regionOffers(gd_.database());
     for (int region = 1; region <= 6; ++region) {
         counter_ = 1;
         std::vector<std::int64_t> winners;
-        st_.Prepare("SELECT COUNT(*) FROM CarDistro WHERE City_ID IN (SELECT City_ID FROM CitiesInfo WHERE REGION = ?)");
-        st_.BindInt(1, region);
-        const bool offered = st_.FetchRow() && st_.GetColumnInt64(0) > 0;
-        st_.FreeQuery();
-        if (!offered) continue;
+        if (!offers.offered[region]) continue;
         for (const auto& [type, wealth] : types) {
             std::vector<std::int64_t> candidates;
-            st_.Prepare("SELECT DISTINCT Car_ID FROM CarDistro WHERE CarType = ? AND City_ID IN (SELECT City_ID FROM "
-                        "CitiesInfo WHERE REGION = ?) ORDER BY Car_ID");
-            st_.BindString(1, type);
-            st_.BindInt(2, region);
-            while (st_.FetchRow()) candidates.push_back(st_.GetColumnInt64(0));
-            st_.FreeQuery();
+            if (const auto it = offers.byType[region].find(type); it != offers.byType[region].end())
+                candidates.assign(it->second.begin(), it->second.end());
             Winner w;
             if (!findWinner(candidates, &type, wealth, w)) continue;
             regionalWinners[type].push_back(w.car);

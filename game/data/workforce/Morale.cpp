@@ -32,8 +32,15 @@ std::string wageRule(const std::string& table, const std::string& morale, const 
     // write of the month's morale touches in between. It is the bound's own expression on the
     // value the rule gives, so a row ends as the rule and then the bound left it.
     const std::string value = "CASE WHEN " + applies + " THEN " + moved + " ELSE " + morale + " END";
-    return "UPDATE " + table + " SET " + morale + " = CASE WHEN " + value + " NOT BETWEEN 0 AND 100 THEN MIN(100, MAX(0, " +
-           value + ")) ELSE " + value + " END WHERE (" + applies + ") OR " + morale + " NOT BETWEEN 0 AND 100";
+    const auto bound = [](const std::string& v) {
+        return "CASE WHEN " + v + " NOT BETWEEN 0 AND 100 THEN MIN(100, MAX(0, " + v + ")) ELSE " + v + " END";
+    };
+    // Most staff sit at a bound (100 or 0) that the rule pushes past and the bound gives back
+    // as the same whole number: such a row is passed over instead of rewritten as it was.
+    const std::string pinned = "typeof(" + morale + ") = 'integer' AND " + morale + " IN (0, 100) AND (" + applies +
+                               ") AND " + bound(moved) + " IS " + morale + " AND typeof(" + bound(moved) + ") = 'integer'";
+    return "UPDATE " + table + " SET " + morale + " = " + bound(value) + " WHERE ((" + applies + ") OR " + morale +
+           " NOT BETWEEN 0 AND 100) AND NOT (" + pinned + ")";
 }
 
 // A city's rule in a statement over the whole table: the row's city column asks the city's

@@ -13,6 +13,7 @@
 #include "base/TextConversion.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
+#include "db/EachRow.h"
 #include "data/world/CityGrowth.h"
 
 namespace {
@@ -267,6 +268,52 @@ void GameData::updateCityDataRandom() {
     });
 }
 
+namespace {
+
+// Each region's sales of the month, and each type's within it (regions 1 to 6).
+struct RegionSales {
+    bool whole = true;  // false: a sale that is no whole number, or sums past 2^53
+    std::int64_t total[7] = {};
+    std::map<std::string, std::int64_t> byType[7];
+};
+
+RegionSales regionSales(db::SQLiteDatabase& database) {
+    RegionSales sales;
+    std::map<std::int64_t, int> regionOf;
+    db::eachRow(database, "SELECT each_row(City_ID, REGION) FROM CitiesInfo WHERE REGION IN (1, 2, 3, 4, 5, 6)", {},
+                [&](const db::RowNumbers& row) { regionOf[row.int64(0)] = row.integer(1); });
+    // Whole numbers add up exactly in any order while every partial sum stays within 2^53, so
+    // these sums are the ones TOTAL makes in whatever order its index gives the rows.
+    constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
+    std::uint64_t magnitude[7] = {};
+    db::eachRow(database, "SELECT each_row(City_ID, Sold_This_Month, CarType) FROM CarDistro", {},
+                [&](const db::RowNumbers& row) {
+                    if (!sales.whole || row.type(0) != db::ColumnType::Integer) return;  // no city matches it
+                    const auto city = regionOf.find(row.int64(0));
+                    if (city == regionOf.end()) return;
+                    const db::ColumnType soldType = row.type(1);
+                    if (soldType == db::ColumnType::Null) return;  // TOTAL skips it
+                    if (soldType != db::ColumnType::Integer) {
+                        sales.whole = false;
+                        return;
+                    }
+                    const std::int64_t sold = row.int64(1);
+                    const std::uint64_t size = sold < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(sold)
+                                                        : static_cast<std::uint64_t>(sold);
+                    const int region = city->second;
+                    if (size > kExact || (magnitude[region] += size) > kExact) {
+                        sales.whole = false;
+                        return;
+                    }
+                    sales.total[region] += sold;
+                    // Only text equals a type's name; a blob of the same bytes does not.
+                    if (row.type(2) == db::ColumnType::Text) sales.byType[region][std::string(row.text(2))] += sold;
+                });
+    return sales;
+}
+
+}  // namespace
+
 void GameData::dynamicMarket() {
     const int year = getCurrentYear(true);
     guarded("getting dynamicMarket..", [&] {
@@ -278,19 +325,31 @@ void GameData::dynamicMarket() {
         statement_->FreeQuery();
 
         std::map<std::string, float> shares[7];
+        RegionSales sales = regionSales(*database_);
         for (int region = 1; region <= 6; ++region) {
-            statement_->Prepare("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE City_ID IN "
-                                "(SELECT City_ID FROM CitiesInfo WHERE REGION = ?)");
-            statement_->BindInt(1, region);
-            std::int64_t total = statement_->FetchRow() ? static_cast<std::int64_t>(statement_->GetColumnDouble(0)) : 0;
-            statement_->FreeQuery();
-            for (const std::string& type : types) {
-                statement_->Prepare("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE CarType = ? AND City_ID IN "
+            std::int64_t total = 0;
+            if (sales.whole) {
+                total = static_cast<std::int64_t>(static_cast<double>(sales.total[region]));
+            } else {
+                statement_->Prepare("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE City_ID IN "
                                     "(SELECT City_ID FROM CitiesInfo WHERE REGION = ?)");
-                statement_->BindString(1, type);
-                statement_->BindInt(2, region);
-                double sold = statement_->FetchRow() ? statement_->GetColumnDouble(0) : 0.0;
+                statement_->BindInt(1, region);
+                total = statement_->FetchRow() ? static_cast<std::int64_t>(statement_->GetColumnDouble(0)) : 0;
                 statement_->FreeQuery();
+            }
+            for (const std::string& type : types) {
+                double sold = 0.0;
+                if (sales.whole) {
+                    const auto it = sales.byType[region].find(type);
+                    sold = it == sales.byType[region].end() ? 0.0 : static_cast<double>(it->second);
+                } else {
+                    statement_->Prepare("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE CarType = ? AND City_ID IN "
+                                        "(SELECT City_ID FROM CitiesInfo WHERE REGION = ?)");
+                    statement_->BindString(1, type);
+                    statement_->BindInt(2, region);
+                    sold = statement_->FetchRow() ? statement_->GetColumnDouble(0) : 0.0;
+                    statement_->FreeQuery();
+                }
                 shares[region].emplace(type, static_cast<float>(sold / static_cast<double>(total + 1)));
             }
         }

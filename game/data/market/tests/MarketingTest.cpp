@@ -93,6 +93,36 @@ TEST_F(Marketing, EfficiencyFromBudgetStaffMoraleAndSkill) {
     EXPECT_EQ(number("SELECT NewspaperBudget FROM Marketing WHERE IndexID = 1"), 500);  // not locked
 }
 
+// A city's rows, locked and not in turn, each take their own figures in one month: staff n/4 at
+// full morale and a full budget give raw n/4, at skill 0.5 x (0.15 + 0.7) = 0.2125 n; a locked row
+// takes its newspaper share of the reference 1,000. A row whose budget cannot be written (no share)
+// fails the city's month: every row keeps what it had.
+TEST_F(Marketing, EachOfACitysRowsTakesItsOwnFiguresOrNoneDo) {
+    sql("UPDATE CompanyList SET SKILL_MARKETING = 50 WHERE ID = 0");
+    for (int n = 1; n <= 4; ++n) {
+        row(n, 0, 1, n, 4, 100, 1000, n % 2 == 0 ? 1 : 0);
+        sql("UPDATE Marketing SET NewspapersPercentage = " + std::to_string(n * 0.125) +
+            " WHERE IndexID = " + std::to_string(n));
+    }
+    const std::array<std::int64_t, 9> reference{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
+    ASSERT_TRUE(gd->setMarketingEfficency(1, reference));
+    const struct {
+        double newspaper;
+        std::int64_t budget;
+    } expected[] = {{0.2125, 1000}, {0.425, 250}, {0.6375, 1000}, {0.85, 500}};
+    for (int n = 1; n <= 4; ++n) {
+        const std::string where = " FROM Marketing WHERE IndexID = " + std::to_string(n);
+        EXPECT_NEAR(real("SELECT NewspaperEfficency" + where), static_cast<float>(expected[n - 1].newspaper), 1e-6) << n;
+        EXPECT_EQ(number("SELECT NewspaperBudget" + where), expected[n - 1].budget) << n;
+    }
+
+    sql("UPDATE Marketing SET NewspaperEfficency = 0.33, NewspaperBudget = 1000; "
+        "UPDATE Marketing SET RadioPercentage = NULL WHERE IndexID = 4");
+    EXPECT_FALSE(gd->setMarketingEfficency(1, reference));
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(NewspaperEfficency || '/' || NewspaperBudget, ' ') FROM Marketing"),
+              "0.33/1000 0.33/1000 0.33/1000 0.33/1000");
+}
+
 TEST_F(Marketing, AutomaticMarketingSpendsThreePercentOfLastMonthsIncome) {
     // Two branch cities of population 0: every full budget is 10. In 1950 seven media are
     // filled (Radio, not TV or Internet): a total of 2 x 7 x 10 = 140.

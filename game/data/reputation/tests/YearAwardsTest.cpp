@@ -155,6 +155,18 @@ TEST_F(YearAwards, EveryTypeAliveThisYearHasItsCategory) {
               (std::vector<std::string>{"Born now of the Year", "Dies now of the Year"}));
 }
 
+// A region's candidates of a type are the vehicles offered as that type in its cities: car 2 offered
+// as a blob of "Sedan" in region 1, in a city off the map, and as a Sedan in region 3 (city 3) takes
+// region 3 only; region 1's Sedan is still car 1's.
+TEST_F(YearAwards, ARegionsCandidatesAreTheVehiclesOfferedAsTheTypeInItsCities) {
+    sql("INSERT INTO CarDistro (Index_ID, City_ID, Car_ID, CarType) VALUES (7, 2, 2, CAST('Sedan' AS BLOB)), "
+        "(8, 99, 2, 'Sedan'), (9, 3, 2, 'Sedan'), (10, 3, 2, 'Sedan')");
+    reputation::awardYearAwards(*gd);
+    EXPECT_EQ(column("SELECT Location || '|' || Priority || '|' || CarID FROM YearAwards WHERE Location IN (1, 3) "
+                     "ORDER BY IndexID"),
+              (std::vector<std::string>{"1|1|3", "1|2|1", "1|0|1", "3|1|2", "3|0|2"}));
+}
+
 // The sixth region gives its awards like the first.
 TEST_F(YearAwards, TheSixthRegionHasItsAwards) {
     sql("DELETE FROM CarDistro");

@@ -303,6 +303,37 @@ TEST_F(Workforce, AWageRulePastTheBoundsEndsWithinThemAfterTheMonthsOtherWrites)
     }
 }
 
+// Staff at a bound stay there only while the rule pushes past it: Oakton's branch reference is
+// 125, so a wage of 251 is one point up ((1 - 126/252) x 2) and 100 is one down (5 x (1 - 100/125)).
+TEST_F(Workforce, MoraleAtABoundMovesOnlyWhenTheWageTurnsIt) {
+    const double up = 2 * (1 - 126.0 / 252);
+    const struct {
+        int wage, morale;
+        const char* after;  // as stored; empty: the figure below
+        double figure;
+    } rows[] = {
+        {251, 100, "100", 0},  // pushed past 100: held there, a whole number still
+        {100, 100, "99", 0},   // pulled down from it
+        {125, 100, "100", 0},  // at the reference: no rule
+        {0, 0, "0", 0},        // pushed below 0: held there
+        {251, 0, "", up},      // lifted from it
+    };
+    int id = 1;
+    for (const auto& r : rows) branch(id++, 0, 1, r.wage, r.morale);
+    gd->MoralProcessor();
+    id = 1;
+    for (const auto& r : rows) {
+        const std::string where = " FROM BranchInfo WHERE Branch_ID = " + std::to_string(id++);
+        SCOPED_TRACE(std::to_string(r.wage) + " at " + std::to_string(r.morale));
+        if (*r.after) {
+            EXPECT_EQ(value("SELECT Employee_Moral" + where), r.after);
+            EXPECT_EQ(value("SELECT typeof(Employee_Moral)" + where), "integer");
+        } else {
+            EXPECT_NEAR(number("SELECT Employee_Moral" + where), r.figure, 1e-9);
+        }
+    }
+}
+
 // Furloughed staff F among the player's T line workers take 0.075 f + 0.1 g off every line's
 // morale, f = min(1, F / T) and g = min(1, 0.1 F / T) (both 0 without workers), and a tenth of
 // them, truncated, go back to work. The line makes engines under contract, so only this rule

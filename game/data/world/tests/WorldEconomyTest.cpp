@@ -316,6 +316,35 @@ TEST_F(MarketShift, APopularityExactlyAtTheLoweringBarHolds) {
     }
 }
 
+// Region 1's sales of T1 against all its sales, T1 at popularity 0.05 there: 1 of 21 (0.048)
+// holds, 1.5 of 21 (0.071, above 0.05 / 0.85) lowers it. Every sale of the region counts in the
+// whole (any type, none, or a blob that reads "T1"), only text "T1" counts as T1, a sale with no
+// figure or in a city off the map or of another region counts nowhere, and a part sale counts
+// as its fraction.
+TEST_F(MarketShift, ATypesShareIsItsSalesOverAllTheRegionsSales) {
+    const struct {
+        const char* rows;  // (Index_ID, City_ID, CarType, Sold_This_Month) values
+        const char* naPop;
+    } cases[] = {
+        {"(1, 2, 'T1', 1), (2, 2, 'T2', 19)", "0.05"},
+        {"(1, 2, 'T1', 1), (2, 2, NULL, 19)", "0.05"},
+        {"(1, 2, 'T1', 1), (2, 2, X'5431', 19)", "0.05"},
+        {"(1, 2, 'T1', 1), (2, 2, 'T2', 19), (3, 2, 'T1', NULL)", "0.05"},
+        {"(1, 2, 'T1', 1), (2, 2, 'T2', 19), (3, 99, 'T1', 1000), (4, 1, 'T1', 1000)", "0.05"},
+        {"(1, 2, 'T1', 1), (2, 2, 'T2', 22)", "0.0501"},  // 1 of 24 is below 0.05 / 1.15
+        {"(1, 2, 'T1', 1.5), (2, 2, 'T2', 18.5)", "0.0499"},
+        {"(1, 2, 'T2', 18.5), (2, 2, 'T1', 1.5)", "0.0499"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        sql("DELETE FROM CarTypes WHERE IndexID = 1; DELETE FROM CarDistro");
+        type(1, 0.05, 1900, 3000);
+        sql(std::string("INSERT INTO CarDistro (Index_ID, City_ID, CarType, Sold_This_Month) VALUES ") + c.rows);
+        gd->dynamicMarket();
+        EXPECT_EQ(value("SELECT ROUND(NApop, 6) FROM CarTypes WHERE CarType = 'T1'"), c.naPop);
+    }
+}
+
 // A type is current in 1950 below wealth 6, from its first year and up to its last: a current type
 // without sales rises to 0.05 x 1.002 in every region, any other keeps 0.05.
 TEST_F(MarketShift, OnlyCurrentTypesBelowWealthSixShift) {
