@@ -151,6 +151,7 @@ void GameData::computeRecycledSales() {
     // Rows SQL must group, or a sale this pass cannot add as SQL would: the shipping results
     // are written first and the pass runs on what they left.
     if (merging && (!plain || !emulated)) {
+        if (negativeTransportClearPending) clearNegativeTransportCosts();
         rollPendingRivalSales();
         writeHeldRivalShipments();
         computeRecycledSales();
@@ -202,6 +203,7 @@ void GameData::computeRecycledSales() {
         writeShipmentsAndRecycledSales(changed);
         return;
     }
+    if (negativeTransportClearPending) clearNegativeTransportCosts();
     if (changed.empty()) return;
     db::RowValues values(*database_, [&](std::int64_t offer, int) -> db::RowValue {
         const auto it = changed.find(offer);
@@ -217,6 +219,7 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
     heldRivalShipments.clear();
     rivalShipmentsHeld = false;
     if (held.empty() && recycled.empty()) {
+        if (negativeTransportClearPending) clearNegativeTransportCosts();
         rollPendingRivalSales();
         return;
     }
@@ -288,6 +291,7 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
     }
     const std::string recycledSales = "RecycledSales = IFNULL(row_value(Index_ID, 3), RecycledSales)";
     const std::string transport = "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost)";
+    if (negativeTransportClearPending && (!transportRollsWithShipments || !rolling)) clearNegativeTransportCosts();
     if (!transportRollsWithShipments) {
         run("UPDATE CarDistro SET " + set + "Transport_Cost = " + transport + ", " + recycledSales +
                 " WHERE Index_ID BETWEEN ? AND ? AND " + written,
@@ -302,12 +306,25 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
         // The rivals' offers and the others by statements of their own, so that no column of
         // the tens of thousands of rivals' rows asks whose offer it is: every rival's offer is
         // rolled and written, the others (the player's, found through the company's index)
-        // only where their recycled sales change.
-        const std::string rivalRoll = "(Transport_LASTTURN_Cost != 0 OR " + transport + " > 0)";
+        // only where their recycled sales change. A cost below 0 still to be cleared is read
+        // as 0 by the rivals' statement; the offers it does not write have theirs cleared
+        // first, by ranges and the company's index.
+        const bool mayLackACompany = offersMayLackACompany(*this);
+        const bool clearing = std::exchange(negativeTransportClearPending, false);
+        if (clearing) {
+            const std::string clear = "UPDATE CarDistro SET Transport_Cost = 0 WHERE Transport_Cost < 0 AND ";
+            run(clear + "Index_ID < ?", {first});
+            run(clear + "Index_ID > ?", {last});
+            run(clear + "Company_ID = 0", {});
+            if (mayLackACompany) run(clear + "Company_ID IS NULL", {});
+        }
+        const std::string cost = clearing ? "(CASE WHEN Transport_Cost < 0 THEN 0 ELSE Transport_Cost END)" : "Transport_Cost";
+        const std::string rivalTransport = "IFNULL(" + cost + " + row_value(Index_ID, 2), " + cost + ")";
+        const std::string rivalRoll = "(Transport_LASTTURN_Cost != 0 OR " + rivalTransport + " > 0)";
         run("UPDATE CarDistro SET sold_location_lastmonth = Sold_This_Month, Possible_Sales = IFNULL(row_value(Index_ID, "
             "0), 0), Sold_This_Month = IFNULL(row_value(Index_ID, 1), 0), Transport_Cost = CASE WHEN " + rivalRoll +
-                " THEN 0 ELSE " + transport + " END, Transport_LASTTURN_Cost = CASE WHEN " + rivalRoll + " THEN " +
-                transport + " ELSE Transport_LASTTURN_Cost END, " + recycledSales +
+                " THEN 0 ELSE " + rivalTransport + " END, Transport_LASTTURN_Cost = CASE WHEN " + rivalRoll + " THEN " +
+                rivalTransport + " ELSE Transport_LASTTURN_Cost END, " + recycledSales +
                 " WHERE Index_ID BETWEEN ? AND ? AND Company_ID != 0",
             {first, last});
         const std::string others =
@@ -315,7 +332,7 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
             "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = " +
             transport + ", " + recycledSales + " WHERE Index_ID BETWEEN ? AND ? AND row_value(Index_ID, 4) IS NOT NULL AND ";
         run(others + "Company_ID = 0", {first, last});
-        if (offersMayLackACompany(*this)) run(others + "Company_ID IS NULL", {first, last});
+        if (mayLackACompany) run(others + "Company_ID IS NULL", {first, last});
         transportRolledOffers = std::make_pair(first, last);
         return;
     }
@@ -327,6 +344,11 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
             "(Transport_Cost > 0 OR Transport_LASTTURN_Cost != 0)))",
         {first, last});
     transportRolledOffers = std::make_pair(first, last);
+}
+
+void GameData::clearNegativeTransportCosts() {
+    negativeTransportClearPending = false;
+    run("UPDATE CarDistro SET Transport_Cost = 0 WHERE Transport_Cost < 0", {});
 }
 
 void GameData::updateAverageMarketPrices() {
