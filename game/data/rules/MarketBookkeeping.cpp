@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -33,26 +36,71 @@ void GameData::computeRecycledSales() {
     // and per type once wrote it: all start from 0, an offer that sold takes its city's share,
     // then the share of each type group that names its type. What sold and what matches (an
     // integer city, a type stored as text) is decided as SQL decides it; only changed values
-    // are written.
+    // are written. Each offer notes its city's group and its city type's, and the shares are
+    // then handed out in one more pass over the offers.
+    constexpr std::uint32_t kNone = UINT32_MAX;
     struct Offer {
         std::int64_t index;
-        bool sold;
-        double value, old;
-        bool oldIsNumber;
+        double old;
+        std::uint32_t city, type;  // its groups, kNone for none
+        bool sold, oldIsNumber;
     };
-    // A city's or a city type's offers, and the sales they missed below 100,000 each.
+    // A city's or a city type's count of offers, and the sales they missed below 100,000 each.
     struct Group {
-        std::vector<std::size_t> offers;
+        std::size_t offers = 0;
         std::int64_t unmet = 0;
         bool missed = false;
     };
-    auto typeKey = [](int city, int type) {
-        return (static_cast<std::int64_t>(city) << 32) | static_cast<std::uint32_t>(type);
-    };
     std::vector<Offer> offers;
-    std::unordered_map<int, Group> byCity;
-    std::unordered_map<std::int64_t, Group> byType;
+    std::vector<Group> cityGroups, typeGroups;
+    // A city's group is found by its id in a table where the id is small and not below 0 (as
+    // every map's are), by a hash map otherwise; a city's type groups by the type's id.
+    constexpr int kTabledCities = 1 << 16;
+    std::vector<std::uint32_t> tabledCities;
+    std::unordered_map<int, std::uint32_t> otherCities;
+    std::vector<std::vector<std::uint32_t>> typesOfCity;
     std::unordered_map<std::string, int> typeIds;
+    // The offers come mostly in runs of one type: the last type's text is kept with its id.
+    std::string lastTypeText;
+    int lastType = -1;
+    auto findCity = [&](int city) {
+        if (city >= 0 && city < kTabledCities) {
+            const auto at = static_cast<std::size_t>(city);
+            return at < tabledCities.size() ? tabledCities[at] : kNone;
+        }
+        const auto it = otherCities.find(city);
+        return it == otherCities.end() ? kNone : it->second;
+    };
+    auto cityGroup = [&](int city) {
+        std::uint32_t* slot;
+        if (city >= 0 && city < kTabledCities) {
+            const auto at = static_cast<std::size_t>(city);
+            if (tabledCities.size() <= at) tabledCities.resize(at + 1, kNone);
+            slot = &tabledCities[at];
+        } else {
+            slot = &otherCities.try_emplace(city, kNone).first->second;
+        }
+        if (*slot == kNone) {
+            *slot = static_cast<std::uint32_t>(cityGroups.size());
+            cityGroups.emplace_back();
+            typesOfCity.emplace_back();
+        }
+        return *slot;
+    };
+    auto findType = [&](std::uint32_t city, int type) {
+        const std::vector<std::uint32_t>& types = typesOfCity[city];
+        return static_cast<std::size_t>(type) < types.size() ? types[static_cast<std::size_t>(type)] : kNone;
+    };
+    auto typeGroup = [&](std::uint32_t city, int type) {
+        std::vector<std::uint32_t>& types = typesOfCity[city];
+        if (types.size() <= static_cast<std::size_t>(type)) types.resize(static_cast<std::size_t>(type) + 1, kNone);
+        std::uint32_t& slot = types[static_cast<std::size_t>(type)];
+        if (slot == kNone) {
+            slot = static_cast<std::uint32_t>(typeGroups.size());
+            typeGroups.emplace_back();
+        }
+        return slot;
+    };
     // Plain rows (integer cities and missed sales, text types) sum their missed sales here
     // exactly as SQL's TOTAL does; anything else is left to SQL's own grouping below.
     bool plain = true;
@@ -111,18 +159,22 @@ void GameData::computeRecycledSales() {
         const bool missed = possibleType == Type::Integer ? possible > 0 && possible < 100000
                             : possibleType == Type::Real  ? possibleReal > 0 && possibleReal < 100000
                                                           : false;
-        const std::size_t at = offers.size();
-        offers.push_back(Offer{q.int64(0), sold, 0, q.real(5), isNumber(recycledType)});
+        Offer& o = offers.emplace_back(Offer{q.int64(0), q.real(5), kNone, kNone, sold, isNumber(recycledType)});
         if (cityType != Type::Integer || carType != Type::Text || possibleType != Type::Integer) plain = false;
         if (cityType != Type::Integer) return;
-        const int city = q.integer(1);
-        Group& inCity = byCity[city];
-        inCity.offers.push_back(at);
+        o.city = cityGroup(q.integer(1));
+        Group& inCity = cityGroups[o.city];
+        ++inCity.offers;
         if (missed) inCity.unmet += possible, inCity.missed = true;
         if (carType != Type::Text) return;
-        const int type = typeIds.try_emplace(std::string(q.text(2)), static_cast<int>(typeIds.size())).first->second;
-        Group& ofType = byType[typeKey(city, type)];
-        ofType.offers.push_back(at);
+        const std::string_view text = q.text(2);
+        if (lastType < 0 || text != lastTypeText) {
+            lastType = typeIds.try_emplace(std::string(text), static_cast<int>(typeIds.size())).first->second;
+            lastTypeText.assign(text);
+        }
+        o.type = typeGroup(o.city, lastType);
+        Group& ofType = typeGroups[o.type];
+        ++ofType.offers;
         if (missed) ofType.unmet += possible, ofType.missed = true;
     };
     std::int64_t lastIndex = INT64_MIN;
@@ -140,7 +192,9 @@ void GameData::computeRecycledSales() {
                     take(row);
                 });
     if (!inOrder) {
-        offers.clear(), byCity.clear(), byType.clear(), typeIds.clear();
+        offers.clear(), cityGroups.clear(), typeGroups.clear(), tabledCities.clear(), otherCities.clear();
+        typesOfCity.clear(), typeIds.clear();
+        lastType = -1;
         plain = emulated = true;
         nextHeld = 0;
         for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales, "
@@ -158,12 +212,12 @@ void GameData::computeRecycledSales() {
         return;
     }
     // The groups that missed sales, with what they missed: a city's first, then its types'.
-    std::vector<std::pair<const Group*, std::int64_t>> cities, types;
+    std::vector<std::pair<std::uint32_t, std::int64_t>> cities, types;
     if (plain) {
-        for (const auto& [city, group] : byCity)
-            if (group.missed) cities.emplace_back(&group, group.unmet);
-        for (const auto& [key, group] : byType)
-            if (group.missed) types.emplace_back(&group, group.unmet);
+        for (std::uint32_t g = 0; g < cityGroups.size(); ++g)
+            if (cityGroups[g].missed) cities.emplace_back(g, cityGroups[g].unmet);
+        for (std::uint32_t g = 0; g < typeGroups.size(); ++g)
+            if (typeGroups[g].missed) types.emplace_back(g, typeGroups[g].unmet);
     } else {
         auto& st = *statement_;
         st.Prepare("SELECT City_ID, TOTAL(Possible_Sales) FROM CarDistro WHERE Possible_Sales > 0 AND "
@@ -172,33 +226,38 @@ void GameData::computeRecycledSales() {
         while (st.FetchRow()) grouped[st.GetColumnInt(0)] = static_cast<std::int64_t>(st.GetColumnDouble(1));
         st.FreeQuery();
         for (const auto& [city, unmet] : grouped)
-            if (auto it = byCity.find(city); it != byCity.end()) cities.emplace_back(&it->second, unmet);
+            if (const std::uint32_t g = findCity(city); g != kNone) cities.emplace_back(g, unmet);
         st.Prepare("SELECT City_ID, CarType, TOTAL(Possible_Sales) FROM CarDistro WHERE Possible_Sales > 0 AND "
                    "Possible_Sales < 100000 GROUP BY City_ID, CarType");
         while (st.FetchRow()) {
             const auto id = typeIds.find(st.GetColumnString(1));
             if (id == typeIds.end()) continue;
-            if (auto it = byType.find(typeKey(st.GetColumnInt(0), id->second)); it != byType.end())
-                types.emplace_back(&it->second, static_cast<std::int64_t>(st.GetColumnDouble(2)));
+            const std::uint32_t city = findCity(st.GetColumnInt(0));
+            if (city == kNone) continue;
+            if (const std::uint32_t g = findType(city, id->second); g != kNone)
+                types.emplace_back(g, static_cast<std::int64_t>(st.GetColumnDouble(2)));
         }
         st.FreeQuery();
     }
     auto share = [](std::int64_t unmet, std::size_t offersThere) {
         return sixDecimals(unmet * 0.05 / static_cast<double>(offersThere)) + 0.45;
     };
-    for (const auto& [group, unmet] : cities) {
-        const double part = share(unmet, group->offers.size());
-        for (std::size_t at : group->offers)
-            if (offers[at].sold) offers[at].value = part;
-    }
-    for (const auto& [group, unmet] : types) {
-        const double part = share(unmet, group->offers.size());
-        for (std::size_t at : group->offers)
-            if (offers[at].sold) offers[at].value += part;
-    }
+    // An offer that sold takes its city's share (the last listed for it; 0 for none), then
+    // adds its type group's shares in the order listed.
+    std::vector<double> cityShare(cityGroups.size(), 0);
+    for (const auto& [group, unmet] : cities) cityShare[group] = share(unmet, cityGroups[group].offers);
+    std::vector<std::vector<double>> typeShares(typeGroups.size());
+    for (const auto& [group, unmet] : types) typeShares[group].push_back(share(unmet, typeGroups[group].offers));
     std::unordered_map<std::int64_t, double> changed;
-    for (const Offer& o : offers)
-        if (!o.oldIsNumber || o.old != o.value) changed.emplace(o.index, o.value);
+    for (const Offer& o : offers) {
+        double value = 0;
+        if (o.sold) {
+            if (o.city != kNone) value = cityShare[o.city];
+            if (o.type != kNone)
+                for (double part : typeShares[o.type]) value += part;
+        }
+        if (!o.oldIsNumber || o.old != value) changed.emplace(o.index, value);
+    }
     if (merging) {
         writeShipmentsAndRecycledSales(changed);
         return;
