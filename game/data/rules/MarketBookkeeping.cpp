@@ -123,20 +123,21 @@ void GameData::computeRecycledSales() {
     bool emulated = true;
     // Every offer in id order: handed over while SQL scans the table, in the scan's order, which
     // is the ids' for a table read whole; a scan that is not (SQL may pick its order) is read
-    // again, ordered.
+    // again, ordered. The row's last column comes first: SQL then reads the record's header
+    // in one go, where the columns in their order took it in pieces.
     auto take = [&](const auto& q) {
-        const Type cityType = q.type(1), carType = q.type(2), recycledType = q.type(5);
-        Type possibleType = q.type(3), soldType = q.type(4);
-        std::int64_t possible = q.int64(3), soldUnits = soldType == Type::Integer ? q.int64(4) : 0;
-        double possibleReal = possibleType == Type::Real ? q.real(3) : 0,
-               soldReal = soldType == Type::Real ? q.real(4) : 0;
+        const Type cityType = q.type(2), carType = q.type(3), recycledType = q.type(0);
+        Type possibleType = q.type(4), soldType = q.type(5);
+        std::int64_t possible = q.int64(4), soldUnits = soldType == Type::Integer ? q.int64(5) : 0;
+        double possibleReal = possibleType == Type::Real ? q.real(4) : 0,
+               soldReal = soldType == Type::Real ? q.real(5) : 0;
         if (rolling && q.int64(6) != 0) {
             possibleType = soldType = Type::Integer;
             possible = soldUnits = 0;
             possibleReal = soldReal = 0;
         }
         if (merging) {
-            const std::int64_t index = q.int64(0);
+            const std::int64_t index = q.int64(1);
             while (nextHeld < held.size() && held[nextHeld].offer < index) ++nextHeld;
             if (nextHeld < held.size() && held[nextHeld].offer == index) {
                 const RivalShipment& r = held[nextHeld];
@@ -159,15 +160,15 @@ void GameData::computeRecycledSales() {
         const bool missed = possibleType == Type::Integer ? possible > 0 && possible < 100000
                             : possibleType == Type::Real  ? possibleReal > 0 && possibleReal < 100000
                                                           : false;
-        Offer& o = offers.emplace_back(Offer{q.int64(0), q.real(5), kNone, kNone, sold, isNumber(recycledType)});
+        Offer& o = offers.emplace_back(Offer{q.int64(1), q.real(0), kNone, kNone, sold, isNumber(recycledType)});
         if (cityType != Type::Integer || carType != Type::Text || possibleType != Type::Integer) plain = false;
         if (cityType != Type::Integer) return;
-        o.city = cityGroup(q.integer(1));
+        o.city = cityGroup(q.integer(2));
         Group& inCity = cityGroups[o.city];
         ++inCity.offers;
         if (missed) inCity.unmet += possible, inCity.missed = true;
         if (carType != Type::Text) return;
-        const std::string_view text = q.text(2);
+        const std::string_view text = q.text(3);
         if (lastType < 0 || text != lastTypeText) {
             lastType = typeIds.try_emplace(std::string(text), static_cast<int>(typeIds.size())).first->second;
             lastTypeText.assign(text);
@@ -180,15 +181,15 @@ void GameData::computeRecycledSales() {
     std::int64_t lastIndex = INT64_MIN;
     bool inOrder = true;
     db::eachRow(*database_,
-                "SELECT each_row(Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales, "
+                "SELECT each_row(RecycledSales, Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, "
                 "Company_ID != 0) FROM CarDistro",
                 {}, [&](const db::RowNumbers& row) {
                     if (!inOrder) return;
-                    if (row.int64(0) <= lastIndex) {
+                    if (row.int64(1) <= lastIndex) {
                         inOrder = false;
                         return;
                     }
-                    lastIndex = row.int64(0);
+                    lastIndex = row.int64(1);
                     take(row);
                 });
     if (!inOrder) {
@@ -197,7 +198,7 @@ void GameData::computeRecycledSales() {
         lastType = -1;
         plain = emulated = true;
         nextHeld = 0;
-        for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales, "
+        for (db::Query q = query("SELECT RecycledSales, Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, "
                                  "Company_ID != 0 FROM CarDistro ORDER BY Index_ID");
              q.next();)
             take(q);
