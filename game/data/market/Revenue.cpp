@@ -62,23 +62,30 @@ bool offerSalesByDesign(db::SQLiteDatabase& database, std::map<std::pair<std::in
         double units = 0, takings = 0;
     };
     std::map<std::pair<std::int64_t, std::int64_t>, Sums> sums;
+    // The offers come in runs of one design and company: the run's group is kept at hand.
+    std::pair<std::int64_t, std::int64_t> runKey;
+    Sums* run = nullptr;
     bool plain = true;
     using Type = db::ColumnType;
-    db::eachRow(database, "SELECT each_row(Car_ID, Company_ID, Sold_This_Month, Sold_This_Month * SellPrice) FROM CarDistro",
+    // The units come first: SQL then reads the record's header in one go, where the columns
+    // in their order took it in pieces.
+    db::eachRow(database, "SELECT each_row(Sold_This_Month, Sold_This_Month * SellPrice, Car_ID, Company_ID) FROM CarDistro",
                 {}, [&](const db::RowNumbers& row) {
                     if (!plain) return;
-                    const Type unitsType = row.type(2), takingsType = row.type(3);
-                    if (row.type(0) != Type::Integer || row.type(1) != Type::Integer ||
+                    const Type unitsType = row.type(0), takingsType = row.type(1);
+                    if (row.type(2) != Type::Integer || row.type(3) != Type::Integer ||
                         (unitsType != Type::Integer && unitsType != Type::Real && unitsType != Type::Null) ||
                         (takingsType != Type::Integer && takingsType != Type::Real && takingsType != Type::Null)) {
                         plain = false;
                         return;
                     }
-                    Sums& s = sums[{row.int64(0), row.int64(1)}];
-                    if (unitsType == Type::Integer) s.units += static_cast<double>(row.int64(2));
-                    else if (unitsType == Type::Real) s.units += row.real(2);
-                    if (takingsType == Type::Integer) s.takings += static_cast<double>(row.int64(3));
-                    else if (takingsType == Type::Real) s.takings += row.real(3);
+                    const std::pair<std::int64_t, std::int64_t> key(row.int64(2), row.int64(3));
+                    if (!run || key != runKey) run = &sums[key], runKey = key;
+                    Sums& s = *run;
+                    if (unitsType == Type::Integer) s.units += static_cast<double>(row.int64(0));
+                    else if (unitsType == Type::Real) s.units += row.real(0);
+                    if (takingsType == Type::Integer) s.takings += static_cast<double>(row.int64(1));
+                    else if (takingsType == Type::Real) s.takings += row.real(1);
                 });
     if (!plain) return false;
     for (const auto& [key, s] : sums) {

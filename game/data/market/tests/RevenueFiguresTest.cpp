@@ -123,15 +123,18 @@ TEST_F(RevenueFigures, ContractDeliveriesEarnByRequestTypeAndFleet) {
 // offers (the companies in turn), each company earns its offers' units x price, the takings
 // added as reals in the order of the offers' ids (1 + 1e16 - 1e16 + 3 is 3 that way; 4 in
 // the order the offers were made or by size, 5 backwards). A design id that is not a whole
-// number is a group of its own, read as its whole part.
+// number is a group of its own, read as its whole part. A design's offer after another
+// design's adds to its own group after that group's earlier offers (3 + 7 = 10; 11 had it
+// come first).
 TEST_F(RevenueFigures, OfferSalesAddUpByDesignAndCompanyInTheOffersOrder) {
     const struct {
         const char* what;
-        bool oddDesign;
+        bool oddDesign, lateDesign;
         std::int64_t car20Units, playerIncome;
     } rows[] = {
-        {"whole-number ids", false, 4, 3 + 2 * 100},
-        {"an offer of design 20.5 (units 5 at 10)", true, 5, 3 + 2 * 100 + 50},
+        {"whole-number ids", false, false, 4, 3 + 2 * 100},
+        {"an offer of design 20.5 (units 5 at 10)", true, false, 5, 3 + 2 * 100 + 50},
+        {"an offer of design 20 after design 21's (units 1 at 7)", false, true, 5, 10 + 2 * 100},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -149,6 +152,10 @@ TEST_F(RevenueFigures, OfferSalesAddUpByDesignAndCompanyInTheOffersOrder) {
         if (row.oddDesign) {
             offer(12, 0, 1, 1, 20, 10);
             sql("UPDATE CarDistro SET Car_ID = 20.5, Sold_This_Month = 5 WHERE Index_ID = 12");
+        }
+        if (row.lateDesign) {
+            offer(13, 0, 1, 1, 20, 7);
+            sql("UPDATE CarDistro SET Sold_This_Month = 1 WHERE Index_ID = 13");
         }
         gd->breakDownRevenue();
         EXPECT_EQ(number("SELECT sold_this_month FROM CarInfo WHERE Car_ID = 20"), row.car20Units);
