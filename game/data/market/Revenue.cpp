@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 #include <unordered_map>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -185,21 +186,47 @@ void GameData::breakDownRevenue() {
         std::vector<std::string> licensing;
         auto royalties = [&](const RoyaltyKind& kind) {
             std::string t = kind.table, id = kind.idColumn;
-            st.Prepare("SELECT TOTAL(CarManufactor.CurrentMonth_Build), TOTAL(CarManufactor.CurrentMonth_Build * " + t +
-                       ".RoyalityPayment), " + t + ".RoyalityModel, " + t + ".RoyalityComp FROM CarManufactor INNER JOIN " +
-                       t + " ON CarManufactor." + id + " = " + t + "." + id +
-                       " WHERE CarManufactor.CurrentMonth_Build > 0 AND " + t + ".RoyalityComp > -1 GROUP BY " + t +
-                       ".RoyalityModel, " + t + ".RoyalityComp ;");
-            while (st.FetchRow()) {
-                CompanyRevenue* r = company(st.GetColumnInt(3));
-                if (!r) continue;
-                std::int64_t royalty = st.GetColumnInt64(1);
-                r->*kind.income += royalty;
-                licensing.push_back("UPDATE " + t + " SET OutSourced_Units =OutSourced_Units+ " +
-                                    intToString(st.GetColumnInt(0)) + ", OutSourced_Income =OutSourced_Income+ " +
-                                    longLongToString(royalty) + " WHERE " + id + " =" + intToString(st.GetColumnInt(2)));
+            // The licensed designs are few: they are read first and their lines found through
+            // the lines' index, where every line looked its design up. The sums then come in
+            // another order, which leaves them as they were only where every figure is a whole
+            // number and they stay well inside a real's exact range; otherwise the lines are
+            // read in their own order.
+            const std::string units = "CarManufactor.CurrentMonth_Build",
+                              takings = "CarManufactor.CurrentMonth_Build * " + t + ".RoyalityPayment";
+            const std::string sums = "SELECT TOTAL(" + units + "), TOTAL(" + takings + "), " + t + ".RoyalityModel, " +
+                                     t + ".RoyalityComp";
+            const std::string where = " WHERE " + units + " > 0 AND " + t + ".RoyalityComp > -1 GROUP BY " + t +
+                                      ".RoyalityModel, " + t + ".RoyalityComp ;";
+            struct Royalty {
+                int units, model, licensor;
+                std::int64_t takings;
+            };
+            std::vector<Royalty> found;
+            bool exact = true;
+            st.Prepare(sums + ", MIN(typeof(" + units + ") = 'integer' AND typeof(" + takings + ") = 'integer'), TOTAL(ABS(CAST(" +
+                       units + " AS REAL))) < 4e15 AND TOTAL(ABS(CAST(" + takings + " AS REAL))) < 4e15 FROM " + t +
+                       " CROSS JOIN CarManufactor ON CarManufactor." + id + " = " + t + "." + id + where);
+            while (exact && st.FetchRow()) {
+                exact = st.GetColumnInt(4) == 1 && st.GetColumnInt(5) == 1;
+                found.push_back({st.GetColumnInt(0), st.GetColumnInt(2), st.GetColumnInt(3), st.GetColumnInt64(1)});
             }
             st.FreeQuery();
+            if (!exact) {
+                found.clear();
+                st.Prepare(sums + " FROM CarManufactor INNER JOIN " + t + " ON CarManufactor." + id + " = " + t + "." + id +
+                           where);
+                while (st.FetchRow())
+                    found.push_back({st.GetColumnInt(0), st.GetColumnInt(2), st.GetColumnInt(3), st.GetColumnInt64(1)});
+                st.FreeQuery();
+            }
+            for (const Royalty& f : found) {
+                CompanyRevenue* r = company(f.licensor);
+                if (!r) continue;
+                r->*kind.income += f.takings;
+                licensing.push_back("UPDATE " + t + " SET OutSourced_Units =OutSourced_Units+ " + intToString(f.units) +
+                                    ", OutSourced_Income =OutSourced_Income+ " + longLongToString(f.takings) + " WHERE " +
+                                    id + " =" + intToString(f.model));
+            }
         };
         royalties({"ChassisInfo", "Chassis_ID", &CompanyRevenue::chassis});
         st.Prepare("SELECT City_ID, MaxCarsInProduction, Monthly_Cost, Company_ID FROM FactoryInfo WHERE "
