@@ -734,8 +734,9 @@ public:
     void computeRecycledSales();
     // Writes the rivals' offer results aiProcessShipping held, and clears them.
     void writeHeldRivalShipments();
-    // Writes the held rivals' offer results and the changed recycled sales in one pass.
-    void writeShipmentsAndRecycledSales(const std::unordered_map<std::int64_t, double>& recycled);
+    // Writes the held rivals' offer results and the changed recycled sales (by offer, in
+    // offer order) in one pass.
+    void writeShipmentsAndRecycledSales(const std::vector<std::pair<std::int64_t, double>>& recycled);
     // Rebuilds the market price cache the rivals trade by.
     void updateAverageMarketPrices();
     // Adds each of the player's designs' result of the month to its project profit.

@@ -26,6 +26,13 @@ bool offersMayLackACompany(GameData& gd) {
                         {}, 1) != 0;
 }
 
+// An offer's value in a list in offer order; null for an offer not listed.
+const double* findRecycled(const std::vector<std::pair<std::int64_t, double>>& values, std::int64_t offer) {
+    const auto it = std::lower_bound(values.begin(), values.end(), offer,
+                                     [](const std::pair<std::int64_t, double>& v, std::int64_t id) { return v.first < id; });
+    return it != values.end() && it->first == offer ? &it->second : nullptr;
+}
+
 // Six decimals, as the share enters the stored value.
 double sixDecimals(double value) { return std::round(value * 1e6) / 1e6; }
 
@@ -249,7 +256,7 @@ void GameData::computeRecycledSales() {
     for (const auto& [group, unmet] : cities) cityShare[group] = share(unmet, cityGroups[group].offers);
     std::vector<std::vector<double>> typeShares(typeGroups.size());
     for (const auto& [group, unmet] : types) typeShares[group].push_back(share(unmet, typeGroups[group].offers));
-    std::unordered_map<std::int64_t, double> changed;
+    std::vector<std::pair<std::int64_t, double>> changed;  // in offer order
     for (const Offer& o : offers) {
         double value = 0;
         if (o.sold) {
@@ -257,7 +264,7 @@ void GameData::computeRecycledSales() {
             if (o.type != kNone)
                 for (double part : typeShares[o.type]) value += part;
         }
-        if (!o.oldIsNumber || o.old != value) changed.emplace(o.index, value);
+        if (!o.oldIsNumber || o.old != value) changed.emplace_back(o.index, value);
     }
     if (merging) {
         writeShipmentsAndRecycledSales(changed);
@@ -266,15 +273,15 @@ void GameData::computeRecycledSales() {
     if (negativeTransportClearPending) clearNegativeTransportCosts();
     if (changed.empty()) return;
     db::RowValues values(*database_, [&](std::int64_t offer, int) -> db::RowValue {
-        const auto it = changed.find(offer);
-        return it == changed.end() ? db::RowValue() : db::RowValue(it->second);
+        const double* value = findRecycled(changed, offer);
+        return value ? db::RowValue(*value) : db::RowValue();
     });
     run("UPDATE CarDistro SET RecycledSales = row_value(Index_ID, 0) WHERE row_value(Index_ID, 0) IS NOT NULL", {});
 }
 
 // One pass over the offers for the rivals' shipping results held and the recycled sales:
 // the same values the shipping's statement and then the recycled sales' would write.
-void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int64_t, double>& recycled) {
+void GameData::writeShipmentsAndRecycledSales(const std::vector<std::pair<std::int64_t, double>>& recycled) {
     std::vector<RivalShipment> held = std::move(heldRivalShipments);
     heldRivalShipments.clear();
     rivalShipmentsHeld = false;
@@ -285,7 +292,7 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
     }
     std::int64_t first = INT64_MAX, last = INT64_MIN;
     for (const RivalShipment& r : held) first = std::min(first, r.offer), last = std::max(last, r.offer);
-    for (const auto& [offer, value] : recycled) first = std::min(first, offer), last = std::max(last, offer);
+    if (!recycled.empty()) first = std::min(first, recycled.front().first), last = std::max(last, recycled.back().first);
     // SQL asks several values of every row: each offer's entries are found by its place in
     // the span when the span is not much wider than the entries (as a month's are), by its
     // id otherwise. An offer's first shipping result counts.
@@ -309,7 +316,7 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
         if (dense) return offer >= first && offer <= last ? byPlace[static_cast<std::size_t>(offer - first)] : Entry{};
         Entry e;
         if (const auto it = byOffer.find(offer); it != byOffer.end()) e.shipment = it->second;
-        if (const auto it = recycled.find(offer); it != recycled.end()) e.recycled = &it->second;
+        e.recycled = findRecycled(recycled, offer);
         return e;
     };
     db::RowValues values(*database_, [&](std::int64_t offer, int column) -> db::RowValue {

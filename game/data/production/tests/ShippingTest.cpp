@@ -602,6 +602,8 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
                      "quote(Possible_Sales) FROM CarDistro ORDER BY Index_ID"),
               (std::vector<std::string>{"1/1/0/0", "2/2/2/0", "3/3/0/0", "4/NULL/0/0", "5/5/0/4", "6/6/0/0", "7/2.5/1/0",
                                         "3000/3000/1/0", "4000/4000/0/0"}));
+    // The span is wide for its few results: the player's stale recycled sales are found by id.
+    EXPECT_EQ(value("SELECT quote(RecycledSales) FROM CarDistro WHERE Index_ID = 3"), "0");
 }
 
 // The month end's clearing of transport costs below 0, left to the pass that writes the
