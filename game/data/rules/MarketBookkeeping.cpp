@@ -471,17 +471,19 @@ void GameData::processProjectedProfits() {
         st.Prepare("SELECT Car_ID FROM CarInfo WHERE Company_ID = 0");
         while (st.FetchRow()) cars.push_back(st.GetColumnInt(0));
         st.FreeQuery();
+        // A design's rows of the month are found through the month's index (+CarID keeps
+        // SQL from taking the design's, which holds every month the design was made).
         for (int car : cars) {
             std::int64_t revenue = 0, costs = 0;
             st.Prepare("SELECT Produced, UnitCost, Cost_FactoryLines, Cost_Labor FROM HistoricalReportPlayerProduction "
-                       "WHERE CarID = ? AND Turn = ?");
+                       "WHERE +CarID = ? AND Turn = ?");
             st.BindInt(1, car);
             st.BindInt(2, month);
             while (st.FetchRow())
                 costs += st.GetColumnInt64(0) * st.GetColumnInt64(1) + st.GetColumnInt64(2) + st.GetColumnInt64(3);
             st.FreeQuery();
             st.Prepare("SELECT Sales, UnitPrice, Cost_Transport, Cost_Labor, Cost_Branch, VehiclesSoldAtBranch FROM "
-                       "HistoricalReportPlayerSales WHERE CarID = ? AND Turn = ?");
+                       "HistoricalReportPlayerSales WHERE +CarID = ? AND Turn = ?");
             st.BindInt(1, car);
             st.BindInt(2, month);
             while (st.FetchRow()) {
