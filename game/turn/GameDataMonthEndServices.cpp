@@ -321,11 +321,9 @@ void GameDataMonthEndServices::clearMonthDesignIncome() {
     });
 }
 
-void GameDataMonthEndServices::clearNegativeTransportCosts() {
-    gd_.guarded("monthEndBranchShipping", [&] {
-        gd_.run("UPDATE CarDistro SET Transport_Cost = 0 WHERE Transport_Cost < 0", {});
-    });
-}
+// Nothing reads or writes a transport cost until the recycled sales' pass, which clears
+// them as it rewrites the offers (see negativeTransportClearPending).
+void GameDataMonthEndServices::clearNegativeTransportCosts() { gd_.negativeTransportClearPending = true; }
 
 void GameDataMonthEndServices::setGasPrice(float price) { gd_.setGasPrice(floatToString(price)); }
 

@@ -161,6 +161,8 @@ public:
         gd_.computeRecycledSales();
         gd_.transportRollsWithShipments = false;
         gd_.rollPendingRivalSales();  // none left when the pass ran
+        if (gd_.negativeTransportClearPending)  // nor this, unless the pass failed
+            gd_.guarded("monthEndBranchShipping", [&] { gd_.clearNegativeTransportCosts(); });
     }
 
     void awardFleetContracts() override { gd_.awardFleetContracts(); }

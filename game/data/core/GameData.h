@@ -734,8 +734,9 @@ public:
     void computeRecycledSales();
     // Writes the rivals' offer results aiProcessShipping held, and clears them.
     void writeHeldRivalShipments();
-    // Writes the held rivals' offer results and the changed recycled sales in one pass.
-    void writeShipmentsAndRecycledSales(const std::unordered_map<std::int64_t, double>& recycled);
+    // Writes the held rivals' offer results and the changed recycled sales (by offer, in
+    // offer order) in one pass.
+    void writeShipmentsAndRecycledSales(const std::vector<std::pair<std::int64_t, double>>& recycled);
     // Rebuilds the market price cache the rivals trade by.
     void updateAverageMarketPrices();
     // Adds each of the player's designs' result of the month to its project profit.
@@ -1432,6 +1433,15 @@ public:
     // rolls them (last month's taking the month's, the other two 0) as it writes. Each row
     // is then rewritten once a month instead of twice.
     bool rivalSalesRollPending = false;
+    // The month end's order has, from the branch shipping to the pass that writes the rivals'
+    // shipping results and the recycled sales, nothing that reads or writes a transport cost
+    // (the rivals' shipping holds its costs for that pass): while this is set the costs below
+    // 0 are not cleared to 0 yet, and that pass clears them as it rewrites the rivals' offers
+    // (the few others by ranges of their own), or clearNegativeTransportCosts where the pass
+    // writes no costs. The offers are then read once a month fewer.
+    bool negativeTransportClearPending = false;
+    // Sets every offer's transport cost below 0 to 0, and nothing is left pending.
+    void clearNegativeTransportCosts();
 
     // Books every active company's costs of the month and settles loans, bonds and credit.
     void makeExpenditures();

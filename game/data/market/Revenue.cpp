@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 #include <unordered_map>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -62,23 +63,30 @@ bool offerSalesByDesign(db::SQLiteDatabase& database, std::map<std::pair<std::in
         double units = 0, takings = 0;
     };
     std::map<std::pair<std::int64_t, std::int64_t>, Sums> sums;
+    // The offers come in runs of one design and company: the run's group is kept at hand.
+    std::pair<std::int64_t, std::int64_t> runKey;
+    Sums* run = nullptr;
     bool plain = true;
     using Type = db::ColumnType;
-    db::eachRow(database, "SELECT each_row(Car_ID, Company_ID, Sold_This_Month, Sold_This_Month * SellPrice) FROM CarDistro",
+    // The units come first: SQL then reads the record's header in one go, where the columns
+    // in their order took it in pieces.
+    db::eachRow(database, "SELECT each_row(Sold_This_Month, Sold_This_Month * SellPrice, Car_ID, Company_ID) FROM CarDistro",
                 {}, [&](const db::RowNumbers& row) {
                     if (!plain) return;
-                    const Type unitsType = row.type(2), takingsType = row.type(3);
-                    if (row.type(0) != Type::Integer || row.type(1) != Type::Integer ||
+                    const Type unitsType = row.type(0), takingsType = row.type(1);
+                    if (row.type(2) != Type::Integer || row.type(3) != Type::Integer ||
                         (unitsType != Type::Integer && unitsType != Type::Real && unitsType != Type::Null) ||
                         (takingsType != Type::Integer && takingsType != Type::Real && takingsType != Type::Null)) {
                         plain = false;
                         return;
                     }
-                    Sums& s = sums[{row.int64(0), row.int64(1)}];
-                    if (unitsType == Type::Integer) s.units += static_cast<double>(row.int64(2));
-                    else if (unitsType == Type::Real) s.units += row.real(2);
-                    if (takingsType == Type::Integer) s.takings += static_cast<double>(row.int64(3));
-                    else if (takingsType == Type::Real) s.takings += row.real(3);
+                    const std::pair<std::int64_t, std::int64_t> key(row.int64(2), row.int64(3));
+                    if (!run || key != runKey) run = &sums[key], runKey = key;
+                    Sums& s = *run;
+                    if (unitsType == Type::Integer) s.units += static_cast<double>(row.int64(0));
+                    else if (unitsType == Type::Real) s.units += row.real(0);
+                    if (takingsType == Type::Integer) s.takings += static_cast<double>(row.int64(1));
+                    else if (takingsType == Type::Real) s.takings += row.real(1);
                 });
     if (!plain) return false;
     for (const auto& [key, s] : sums) {
@@ -178,21 +186,47 @@ void GameData::breakDownRevenue() {
         std::vector<std::string> licensing;
         auto royalties = [&](const RoyaltyKind& kind) {
             std::string t = kind.table, id = kind.idColumn;
-            st.Prepare("SELECT TOTAL(CarManufactor.CurrentMonth_Build), TOTAL(CarManufactor.CurrentMonth_Build * " + t +
-                       ".RoyalityPayment), " + t + ".RoyalityModel, " + t + ".RoyalityComp FROM CarManufactor INNER JOIN " +
-                       t + " ON CarManufactor." + id + " = " + t + "." + id +
-                       " WHERE CarManufactor.CurrentMonth_Build > 0 AND " + t + ".RoyalityComp > -1 GROUP BY " + t +
-                       ".RoyalityModel, " + t + ".RoyalityComp ;");
-            while (st.FetchRow()) {
-                CompanyRevenue* r = company(st.GetColumnInt(3));
-                if (!r) continue;
-                std::int64_t royalty = st.GetColumnInt64(1);
-                r->*kind.income += royalty;
-                licensing.push_back("UPDATE " + t + " SET OutSourced_Units =OutSourced_Units+ " +
-                                    intToString(st.GetColumnInt(0)) + ", OutSourced_Income =OutSourced_Income+ " +
-                                    longLongToString(royalty) + " WHERE " + id + " =" + intToString(st.GetColumnInt(2)));
+            // The licensed designs are few: they are read first and their lines found through
+            // the lines' index, where every line looked its design up. The sums then come in
+            // another order, which leaves them as they were only where every figure is a whole
+            // number and they stay well inside a real's exact range; otherwise the lines are
+            // read in their own order.
+            const std::string units = "CarManufactor.CurrentMonth_Build",
+                              takings = "CarManufactor.CurrentMonth_Build * " + t + ".RoyalityPayment";
+            const std::string sums = "SELECT TOTAL(" + units + "), TOTAL(" + takings + "), " + t + ".RoyalityModel, " +
+                                     t + ".RoyalityComp";
+            const std::string where = " WHERE " + units + " > 0 AND " + t + ".RoyalityComp > -1 GROUP BY " + t +
+                                      ".RoyalityModel, " + t + ".RoyalityComp ;";
+            struct Royalty {
+                int units, model, licensor;
+                std::int64_t takings;
+            };
+            std::vector<Royalty> found;
+            bool exact = true;
+            st.Prepare(sums + ", MIN(typeof(" + units + ") = 'integer' AND typeof(" + takings + ") = 'integer'), TOTAL(ABS(CAST(" +
+                       units + " AS REAL))) < 4e15 AND TOTAL(ABS(CAST(" + takings + " AS REAL))) < 4e15 FROM " + t +
+                       " CROSS JOIN CarManufactor ON CarManufactor." + id + " = " + t + "." + id + where);
+            while (exact && st.FetchRow()) {
+                exact = st.GetColumnInt(4) == 1 && st.GetColumnInt(5) == 1;
+                found.push_back({st.GetColumnInt(0), st.GetColumnInt(2), st.GetColumnInt(3), st.GetColumnInt64(1)});
             }
             st.FreeQuery();
+            if (!exact) {
+                found.clear();
+                st.Prepare(sums + " FROM CarManufactor INNER JOIN " + t + " ON CarManufactor." + id + " = " + t + "." + id +
+                           where);
+                while (st.FetchRow())
+                    found.push_back({st.GetColumnInt(0), st.GetColumnInt(2), st.GetColumnInt(3), st.GetColumnInt64(1)});
+                st.FreeQuery();
+            }
+            for (const Royalty& f : found) {
+                CompanyRevenue* r = company(f.licensor);
+                if (!r) continue;
+                r->*kind.income += f.takings;
+                licensing.push_back("UPDATE " + t + " SET OutSourced_Units =OutSourced_Units+ " + intToString(f.units) +
+                                    ", OutSourced_Income =OutSourced_Income+ " + longLongToString(f.takings) + " WHERE " +
+                                    id + " =" + intToString(f.model));
+            }
         };
         royalties({"ChassisInfo", "Chassis_ID", &CompanyRevenue::chassis});
         st.Prepare("SELECT City_ID, MaxCarsInProduction, Monthly_Cost, Company_ID FROM FactoryInfo WHERE "

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,6 +26,13 @@ bool offersMayLackACompany(GameData& gd) {
                         {}, 1) != 0;
 }
 
+// An offer's value in a list in offer order; null for an offer not listed.
+const double* findRecycled(const std::vector<std::pair<std::int64_t, double>>& values, std::int64_t offer) {
+    const auto it = std::lower_bound(values.begin(), values.end(), offer,
+                                     [](const std::pair<std::int64_t, double>& v, std::int64_t id) { return v.first < id; });
+    return it != values.end() && it->first == offer ? &it->second : nullptr;
+}
+
 // Six decimals, as the share enters the stored value.
 double sixDecimals(double value) { return std::round(value * 1e6) / 1e6; }
 
@@ -33,26 +43,71 @@ void GameData::computeRecycledSales() {
     // and per type once wrote it: all start from 0, an offer that sold takes its city's share,
     // then the share of each type group that names its type. What sold and what matches (an
     // integer city, a type stored as text) is decided as SQL decides it; only changed values
-    // are written.
+    // are written. Each offer notes its city's group and its city type's, and the shares are
+    // then handed out in one more pass over the offers.
+    constexpr std::uint32_t kNone = UINT32_MAX;
     struct Offer {
         std::int64_t index;
-        bool sold;
-        double value, old;
-        bool oldIsNumber;
+        double old;
+        std::uint32_t city, type;  // its groups, kNone for none
+        bool sold, oldIsNumber;
     };
-    // A city's or a city type's offers, and the sales they missed below 100,000 each.
+    // A city's or a city type's count of offers, and the sales they missed below 100,000 each.
     struct Group {
-        std::vector<std::size_t> offers;
+        std::size_t offers = 0;
         std::int64_t unmet = 0;
         bool missed = false;
     };
-    auto typeKey = [](int city, int type) {
-        return (static_cast<std::int64_t>(city) << 32) | static_cast<std::uint32_t>(type);
-    };
     std::vector<Offer> offers;
-    std::unordered_map<int, Group> byCity;
-    std::unordered_map<std::int64_t, Group> byType;
+    std::vector<Group> cityGroups, typeGroups;
+    // A city's group is found by its id in a table where the id is small and not below 0 (as
+    // every map's are), by a hash map otherwise; a city's type groups by the type's id.
+    constexpr int kTabledCities = 1 << 16;
+    std::vector<std::uint32_t> tabledCities;
+    std::unordered_map<int, std::uint32_t> otherCities;
+    std::vector<std::vector<std::uint32_t>> typesOfCity;
     std::unordered_map<std::string, int> typeIds;
+    // The offers come mostly in runs of one type: the last type's text is kept with its id.
+    std::string lastTypeText;
+    int lastType = -1;
+    auto findCity = [&](int city) {
+        if (city >= 0 && city < kTabledCities) {
+            const auto at = static_cast<std::size_t>(city);
+            return at < tabledCities.size() ? tabledCities[at] : kNone;
+        }
+        const auto it = otherCities.find(city);
+        return it == otherCities.end() ? kNone : it->second;
+    };
+    auto cityGroup = [&](int city) {
+        std::uint32_t* slot;
+        if (city >= 0 && city < kTabledCities) {
+            const auto at = static_cast<std::size_t>(city);
+            if (tabledCities.size() <= at) tabledCities.resize(at + 1, kNone);
+            slot = &tabledCities[at];
+        } else {
+            slot = &otherCities.try_emplace(city, kNone).first->second;
+        }
+        if (*slot == kNone) {
+            *slot = static_cast<std::uint32_t>(cityGroups.size());
+            cityGroups.emplace_back();
+            typesOfCity.emplace_back();
+        }
+        return *slot;
+    };
+    auto findType = [&](std::uint32_t city, int type) {
+        const std::vector<std::uint32_t>& types = typesOfCity[city];
+        return static_cast<std::size_t>(type) < types.size() ? types[static_cast<std::size_t>(type)] : kNone;
+    };
+    auto typeGroup = [&](std::uint32_t city, int type) {
+        std::vector<std::uint32_t>& types = typesOfCity[city];
+        if (types.size() <= static_cast<std::size_t>(type)) types.resize(static_cast<std::size_t>(type) + 1, kNone);
+        std::uint32_t& slot = types[static_cast<std::size_t>(type)];
+        if (slot == kNone) {
+            slot = static_cast<std::uint32_t>(typeGroups.size());
+            typeGroups.emplace_back();
+        }
+        return slot;
+    };
     // Plain rows (integer cities and missed sales, text types) sum their missed sales here
     // exactly as SQL's TOTAL does; anything else is left to SQL's own grouping below.
     bool plain = true;
@@ -75,20 +130,21 @@ void GameData::computeRecycledSales() {
     bool emulated = true;
     // Every offer in id order: handed over while SQL scans the table, in the scan's order, which
     // is the ids' for a table read whole; a scan that is not (SQL may pick its order) is read
-    // again, ordered.
+    // again, ordered. The row's last column comes first: SQL then reads the record's header
+    // in one go, where the columns in their order took it in pieces.
     auto take = [&](const auto& q) {
-        const Type cityType = q.type(1), carType = q.type(2), recycledType = q.type(5);
-        Type possibleType = q.type(3), soldType = q.type(4);
-        std::int64_t possible = q.int64(3), soldUnits = soldType == Type::Integer ? q.int64(4) : 0;
-        double possibleReal = possibleType == Type::Real ? q.real(3) : 0,
-               soldReal = soldType == Type::Real ? q.real(4) : 0;
+        const Type cityType = q.type(2), carType = q.type(3), recycledType = q.type(0);
+        Type possibleType = q.type(4), soldType = q.type(5);
+        std::int64_t possible = q.int64(4), soldUnits = soldType == Type::Integer ? q.int64(5) : 0;
+        double possibleReal = possibleType == Type::Real ? q.real(4) : 0,
+               soldReal = soldType == Type::Real ? q.real(5) : 0;
         if (rolling && q.int64(6) != 0) {
             possibleType = soldType = Type::Integer;
             possible = soldUnits = 0;
             possibleReal = soldReal = 0;
         }
         if (merging) {
-            const std::int64_t index = q.int64(0);
+            const std::int64_t index = q.int64(1);
             while (nextHeld < held.size() && held[nextHeld].offer < index) ++nextHeld;
             if (nextHeld < held.size() && held[nextHeld].offer == index) {
                 const RivalShipment& r = held[nextHeld];
@@ -111,39 +167,45 @@ void GameData::computeRecycledSales() {
         const bool missed = possibleType == Type::Integer ? possible > 0 && possible < 100000
                             : possibleType == Type::Real  ? possibleReal > 0 && possibleReal < 100000
                                                           : false;
-        const std::size_t at = offers.size();
-        offers.push_back(Offer{q.int64(0), sold, 0, q.real(5), isNumber(recycledType)});
+        Offer& o = offers.emplace_back(Offer{q.int64(1), q.real(0), kNone, kNone, sold, isNumber(recycledType)});
         if (cityType != Type::Integer || carType != Type::Text || possibleType != Type::Integer) plain = false;
         if (cityType != Type::Integer) return;
-        const int city = q.integer(1);
-        Group& inCity = byCity[city];
-        inCity.offers.push_back(at);
+        o.city = cityGroup(q.integer(2));
+        Group& inCity = cityGroups[o.city];
+        ++inCity.offers;
         if (missed) inCity.unmet += possible, inCity.missed = true;
         if (carType != Type::Text) return;
-        const int type = typeIds.try_emplace(std::string(q.text(2)), static_cast<int>(typeIds.size())).first->second;
-        Group& ofType = byType[typeKey(city, type)];
-        ofType.offers.push_back(at);
+        const std::string_view text = q.text(3);
+        if (lastType < 0 || text != lastTypeText) {
+            lastType = typeIds.try_emplace(std::string(text), static_cast<int>(typeIds.size())).first->second;
+            lastTypeText.assign(text);
+        }
+        o.type = typeGroup(o.city, lastType);
+        Group& ofType = typeGroups[o.type];
+        ++ofType.offers;
         if (missed) ofType.unmet += possible, ofType.missed = true;
     };
     std::int64_t lastIndex = INT64_MIN;
     bool inOrder = true;
     db::eachRow(*database_,
-                "SELECT each_row(Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales, "
+                "SELECT each_row(RecycledSales, Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, "
                 "Company_ID != 0) FROM CarDistro",
                 {}, [&](const db::RowNumbers& row) {
                     if (!inOrder) return;
-                    if (row.int64(0) <= lastIndex) {
+                    if (row.int64(1) <= lastIndex) {
                         inOrder = false;
                         return;
                     }
-                    lastIndex = row.int64(0);
+                    lastIndex = row.int64(1);
                     take(row);
                 });
     if (!inOrder) {
-        offers.clear(), byCity.clear(), byType.clear(), typeIds.clear();
+        offers.clear(), cityGroups.clear(), typeGroups.clear(), tabledCities.clear(), otherCities.clear();
+        typesOfCity.clear(), typeIds.clear();
+        lastType = -1;
         plain = emulated = true;
         nextHeld = 0;
-        for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales, "
+        for (db::Query q = query("SELECT RecycledSales, Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, "
                                  "Company_ID != 0 FROM CarDistro ORDER BY Index_ID");
              q.next();)
             take(q);
@@ -151,18 +213,19 @@ void GameData::computeRecycledSales() {
     // Rows SQL must group, or a sale this pass cannot add as SQL would: the shipping results
     // are written first and the pass runs on what they left.
     if (merging && (!plain || !emulated)) {
+        if (negativeTransportClearPending) clearNegativeTransportCosts();
         rollPendingRivalSales();
         writeHeldRivalShipments();
         computeRecycledSales();
         return;
     }
     // The groups that missed sales, with what they missed: a city's first, then its types'.
-    std::vector<std::pair<const Group*, std::int64_t>> cities, types;
+    std::vector<std::pair<std::uint32_t, std::int64_t>> cities, types;
     if (plain) {
-        for (const auto& [city, group] : byCity)
-            if (group.missed) cities.emplace_back(&group, group.unmet);
-        for (const auto& [key, group] : byType)
-            if (group.missed) types.emplace_back(&group, group.unmet);
+        for (std::uint32_t g = 0; g < cityGroups.size(); ++g)
+            if (cityGroups[g].missed) cities.emplace_back(g, cityGroups[g].unmet);
+        for (std::uint32_t g = 0; g < typeGroups.size(); ++g)
+            if (typeGroups[g].missed) types.emplace_back(g, typeGroups[g].unmet);
     } else {
         auto& st = *statement_;
         st.Prepare("SELECT City_ID, TOTAL(Possible_Sales) FROM CarDistro WHERE Possible_Sales > 0 AND "
@@ -171,58 +234,65 @@ void GameData::computeRecycledSales() {
         while (st.FetchRow()) grouped[st.GetColumnInt(0)] = static_cast<std::int64_t>(st.GetColumnDouble(1));
         st.FreeQuery();
         for (const auto& [city, unmet] : grouped)
-            if (auto it = byCity.find(city); it != byCity.end()) cities.emplace_back(&it->second, unmet);
+            if (const std::uint32_t g = findCity(city); g != kNone) cities.emplace_back(g, unmet);
         st.Prepare("SELECT City_ID, CarType, TOTAL(Possible_Sales) FROM CarDistro WHERE Possible_Sales > 0 AND "
                    "Possible_Sales < 100000 GROUP BY City_ID, CarType");
         while (st.FetchRow()) {
             const auto id = typeIds.find(st.GetColumnString(1));
             if (id == typeIds.end()) continue;
-            if (auto it = byType.find(typeKey(st.GetColumnInt(0), id->second)); it != byType.end())
-                types.emplace_back(&it->second, static_cast<std::int64_t>(st.GetColumnDouble(2)));
+            const std::uint32_t city = findCity(st.GetColumnInt(0));
+            if (city == kNone) continue;
+            if (const std::uint32_t g = findType(city, id->second); g != kNone)
+                types.emplace_back(g, static_cast<std::int64_t>(st.GetColumnDouble(2)));
         }
         st.FreeQuery();
     }
     auto share = [](std::int64_t unmet, std::size_t offersThere) {
         return sixDecimals(unmet * 0.05 / static_cast<double>(offersThere)) + 0.45;
     };
-    for (const auto& [group, unmet] : cities) {
-        const double part = share(unmet, group->offers.size());
-        for (std::size_t at : group->offers)
-            if (offers[at].sold) offers[at].value = part;
+    // An offer that sold takes its city's share (the last listed for it; 0 for none), then
+    // adds its type group's shares in the order listed.
+    std::vector<double> cityShare(cityGroups.size(), 0);
+    for (const auto& [group, unmet] : cities) cityShare[group] = share(unmet, cityGroups[group].offers);
+    std::vector<std::vector<double>> typeShares(typeGroups.size());
+    for (const auto& [group, unmet] : types) typeShares[group].push_back(share(unmet, typeGroups[group].offers));
+    std::vector<std::pair<std::int64_t, double>> changed;  // in offer order
+    for (const Offer& o : offers) {
+        double value = 0;
+        if (o.sold) {
+            if (o.city != kNone) value = cityShare[o.city];
+            if (o.type != kNone)
+                for (double part : typeShares[o.type]) value += part;
+        }
+        if (!o.oldIsNumber || o.old != value) changed.emplace_back(o.index, value);
     }
-    for (const auto& [group, unmet] : types) {
-        const double part = share(unmet, group->offers.size());
-        for (std::size_t at : group->offers)
-            if (offers[at].sold) offers[at].value += part;
-    }
-    std::unordered_map<std::int64_t, double> changed;
-    for (const Offer& o : offers)
-        if (!o.oldIsNumber || o.old != o.value) changed.emplace(o.index, o.value);
     if (merging) {
         writeShipmentsAndRecycledSales(changed);
         return;
     }
+    if (negativeTransportClearPending) clearNegativeTransportCosts();
     if (changed.empty()) return;
     db::RowValues values(*database_, [&](std::int64_t offer, int) -> db::RowValue {
-        const auto it = changed.find(offer);
-        return it == changed.end() ? db::RowValue() : db::RowValue(it->second);
+        const double* value = findRecycled(changed, offer);
+        return value ? db::RowValue(*value) : db::RowValue();
     });
     run("UPDATE CarDistro SET RecycledSales = row_value(Index_ID, 0) WHERE row_value(Index_ID, 0) IS NOT NULL", {});
 }
 
 // One pass over the offers for the rivals' shipping results held and the recycled sales:
 // the same values the shipping's statement and then the recycled sales' would write.
-void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int64_t, double>& recycled) {
+void GameData::writeShipmentsAndRecycledSales(const std::vector<std::pair<std::int64_t, double>>& recycled) {
     std::vector<RivalShipment> held = std::move(heldRivalShipments);
     heldRivalShipments.clear();
     rivalShipmentsHeld = false;
     if (held.empty() && recycled.empty()) {
+        if (negativeTransportClearPending) clearNegativeTransportCosts();
         rollPendingRivalSales();
         return;
     }
     std::int64_t first = INT64_MAX, last = INT64_MIN;
     for (const RivalShipment& r : held) first = std::min(first, r.offer), last = std::max(last, r.offer);
-    for (const auto& [offer, value] : recycled) first = std::min(first, offer), last = std::max(last, offer);
+    if (!recycled.empty()) first = std::min(first, recycled.front().first), last = std::max(last, recycled.back().first);
     // SQL asks several values of every row: each offer's entries are found by its place in
     // the span when the span is not much wider than the entries (as a month's are), by its
     // id otherwise. An offer's first shipping result counts.
@@ -246,7 +316,7 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
         if (dense) return offer >= first && offer <= last ? byPlace[static_cast<std::size_t>(offer - first)] : Entry{};
         Entry e;
         if (const auto it = byOffer.find(offer); it != byOffer.end()) e.shipment = it->second;
-        if (const auto it = recycled.find(offer); it != recycled.end()) e.recycled = &it->second;
+        e.recycled = findRecycled(recycled, offer);
         return e;
     };
     db::RowValues values(*database_, [&](std::int64_t offer, int column) -> db::RowValue {
@@ -288,6 +358,7 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
     }
     const std::string recycledSales = "RecycledSales = IFNULL(row_value(Index_ID, 3), RecycledSales)";
     const std::string transport = "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost)";
+    if (negativeTransportClearPending && (!transportRollsWithShipments || !rolling)) clearNegativeTransportCosts();
     if (!transportRollsWithShipments) {
         run("UPDATE CarDistro SET " + set + "Transport_Cost = " + transport + ", " + recycledSales +
                 " WHERE Index_ID BETWEEN ? AND ? AND " + written,
@@ -302,12 +373,25 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
         // The rivals' offers and the others by statements of their own, so that no column of
         // the tens of thousands of rivals' rows asks whose offer it is: every rival's offer is
         // rolled and written, the others (the player's, found through the company's index)
-        // only where their recycled sales change.
-        const std::string rivalRoll = "(Transport_LASTTURN_Cost != 0 OR " + transport + " > 0)";
+        // only where their recycled sales change. A cost below 0 still to be cleared is read
+        // as 0 by the rivals' statement; the offers it does not write have theirs cleared
+        // first, by ranges and the company's index.
+        const bool mayLackACompany = offersMayLackACompany(*this);
+        const bool clearing = std::exchange(negativeTransportClearPending, false);
+        if (clearing) {
+            const std::string clear = "UPDATE CarDistro SET Transport_Cost = 0 WHERE Transport_Cost < 0 AND ";
+            run(clear + "Index_ID < ?", {first});
+            run(clear + "Index_ID > ?", {last});
+            run(clear + "Company_ID = 0", {});
+            if (mayLackACompany) run(clear + "Company_ID IS NULL", {});
+        }
+        const std::string cost = clearing ? "(CASE WHEN Transport_Cost < 0 THEN 0 ELSE Transport_Cost END)" : "Transport_Cost";
+        const std::string rivalTransport = "IFNULL(" + cost + " + row_value(Index_ID, 2), " + cost + ")";
+        const std::string rivalRoll = "(Transport_LASTTURN_Cost != 0 OR " + rivalTransport + " > 0)";
         run("UPDATE CarDistro SET sold_location_lastmonth = Sold_This_Month, Possible_Sales = IFNULL(row_value(Index_ID, "
             "0), 0), Sold_This_Month = IFNULL(row_value(Index_ID, 1), 0), Transport_Cost = CASE WHEN " + rivalRoll +
-                " THEN 0 ELSE " + transport + " END, Transport_LASTTURN_Cost = CASE WHEN " + rivalRoll + " THEN " +
-                transport + " ELSE Transport_LASTTURN_Cost END, " + recycledSales +
+                " THEN 0 ELSE " + rivalTransport + " END, Transport_LASTTURN_Cost = CASE WHEN " + rivalRoll + " THEN " +
+                rivalTransport + " ELSE Transport_LASTTURN_Cost END, " + recycledSales +
                 " WHERE Index_ID BETWEEN ? AND ? AND Company_ID != 0",
             {first, last});
         const std::string others =
@@ -315,7 +399,7 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
             "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = " +
             transport + ", " + recycledSales + " WHERE Index_ID BETWEEN ? AND ? AND row_value(Index_ID, 4) IS NOT NULL AND ";
         run(others + "Company_ID = 0", {first, last});
-        if (offersMayLackACompany(*this)) run(others + "Company_ID IS NULL", {first, last});
+        if (mayLackACompany) run(others + "Company_ID IS NULL", {first, last});
         transportRolledOffers = std::make_pair(first, last);
         return;
     }
@@ -327,6 +411,11 @@ void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int6
             "(Transport_Cost > 0 OR Transport_LASTTURN_Cost != 0)))",
         {first, last});
     transportRolledOffers = std::make_pair(first, last);
+}
+
+void GameData::clearNegativeTransportCosts() {
+    negativeTransportClearPending = false;
+    run("UPDATE CarDistro SET Transport_Cost = 0 WHERE Transport_Cost < 0", {});
 }
 
 void GameData::updateAverageMarketPrices() {
@@ -382,17 +471,19 @@ void GameData::processProjectedProfits() {
         st.Prepare("SELECT Car_ID FROM CarInfo WHERE Company_ID = 0");
         while (st.FetchRow()) cars.push_back(st.GetColumnInt(0));
         st.FreeQuery();
+        // A design's rows of the month are found through the month's index (+CarID keeps
+        // SQL from taking the design's, which holds every month the design was made).
         for (int car : cars) {
             std::int64_t revenue = 0, costs = 0;
             st.Prepare("SELECT Produced, UnitCost, Cost_FactoryLines, Cost_Labor FROM HistoricalReportPlayerProduction "
-                       "WHERE CarID = ? AND Turn = ?");
+                       "WHERE +CarID = ? AND Turn = ?");
             st.BindInt(1, car);
             st.BindInt(2, month);
             while (st.FetchRow())
                 costs += st.GetColumnInt64(0) * st.GetColumnInt64(1) + st.GetColumnInt64(2) + st.GetColumnInt64(3);
             st.FreeQuery();
             st.Prepare("SELECT Sales, UnitPrice, Cost_Transport, Cost_Labor, Cost_Branch, VehiclesSoldAtBranch FROM "
-                       "HistoricalReportPlayerSales WHERE CarID = ? AND Turn = ?");
+                       "HistoricalReportPlayerSales WHERE +CarID = ? AND Turn = ?");
             st.BindInt(1, car);
             st.BindInt(2, month);
             while (st.FetchRow()) {

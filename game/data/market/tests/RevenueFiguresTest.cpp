@@ -123,15 +123,18 @@ TEST_F(RevenueFigures, ContractDeliveriesEarnByRequestTypeAndFleet) {
 // offers (the companies in turn), each company earns its offers' units x price, the takings
 // added as reals in the order of the offers' ids (1 + 1e16 - 1e16 + 3 is 3 that way; 4 in
 // the order the offers were made or by size, 5 backwards). A design id that is not a whole
-// number is a group of its own, read as its whole part.
+// number is a group of its own, read as its whole part. A design's offer after another
+// design's adds to its own group after that group's earlier offers (3 + 7 = 10; 11 had it
+// come first).
 TEST_F(RevenueFigures, OfferSalesAddUpByDesignAndCompanyInTheOffersOrder) {
     const struct {
         const char* what;
-        bool oddDesign;
+        bool oddDesign, lateDesign;
         std::int64_t car20Units, playerIncome;
     } rows[] = {
-        {"whole-number ids", false, 4, 3 + 2 * 100},
-        {"an offer of design 20.5 (units 5 at 10)", true, 5, 3 + 2 * 100 + 50},
+        {"whole-number ids", false, false, 4, 3 + 2 * 100},
+        {"an offer of design 20.5 (units 5 at 10)", true, false, 5, 3 + 2 * 100 + 50},
+        {"an offer of design 20 after design 21's (units 1 at 7)", false, true, 5, 10 + 2 * 100},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -150,12 +153,57 @@ TEST_F(RevenueFigures, OfferSalesAddUpByDesignAndCompanyInTheOffersOrder) {
             offer(12, 0, 1, 1, 20, 10);
             sql("UPDATE CarDistro SET Car_ID = 20.5, Sold_This_Month = 5 WHERE Index_ID = 12");
         }
+        if (row.lateDesign) {
+            offer(13, 0, 1, 1, 20, 7);
+            sql("UPDATE CarDistro SET Sold_This_Month = 1 WHERE Index_ID = 13");
+        }
         gd->breakDownRevenue();
         EXPECT_EQ(number("SELECT sold_this_month FROM CarInfo WHERE Car_ID = 20"), row.car20Units);
         EXPECT_EQ(number("SELECT sold_this_month FROM CarInfo WHERE Car_ID = 21"), 3);
         EXPECT_EQ(company(0, "INCOME_TURN"), row.playerIncome);
         EXPECT_EQ(company(1, "INCOME_TURN"), 3 * 1000);
     }
+}
+
+// A licensed engine's royalties go to its licensor by the model licensed: each line's build
+// x the engine's payment, summed over the lines of every engine of that model. The sums are
+// a real's, added in the order of the lines' ids: 2.5e15 + 0.5 + 0.25 is 2.5e15 + 1 that
+// way, 2.5e15 in the order of the engines' ids, and 1e16 - 1e16 + 1 is 1 against 0; whole
+// numbers well within a real's exact range add alike either way.
+TEST_F(RevenueFigures, EngineRoyaltiesGoToTheLicensorByModelInTheLinesOrder) {
+    const struct {
+        const char* what;
+        const char* payments[3];  // engines 11, 12, 13
+        std::int64_t builds[3];   // lines 1 (engine 11), 2 (engine 13), 3 (engine 12)
+        std::int64_t royalty;
+    } rows[] = {
+        {"whole numbers: 10 x 3 + 20 x 2 + 30 x 5", {"3", "5", "2"}, {10, 20, 30}, 220},
+        {"reals", {"2.5", "0.25", "0.5"}, {1000000000000000, 1, 1}, 2500000000000001},
+        {"whole numbers beyond a real's exact range", {"10", "1", "-10"}, {1000000000000000, 1000000000000000, 1}, 1},
+    };
+    const int engineOfLine[] = {11, 13, 12};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM EngineInfo WHERE Engine_ID > 1; DELETE FROM CarManufactor");
+        sql("UPDATE CompanyList SET INCOME_ENGINE = 0");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RoyalityComp) VALUES (7, 1, 'Licensed', 1, -1)");
+        for (int i = 0; i < 3; ++i)
+            sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RoyalityPayment, RoyalityModel, RoyalityComp) "
+                "VALUES (" + std::to_string(11 + i) + ", 0, 'Built', 1, " + row.payments[i] + ", 7, 1)");
+        for (int i = 0; i < 3; ++i) {
+            line(i + 1, 0, 1, 1, 1, 0, 0);
+            sql("UPDATE CarManufactor SET Engine_ID = " + std::to_string(engineOfLine[i]) + ", CurrentMonth_Build = " +
+                std::to_string(row.builds[i]) + " WHERE Index_ID = " + std::to_string(i + 1));
+        }
+        gd->breakDownRevenue();
+        EXPECT_EQ(company(1, "INCOME_ENGINE"), row.royalty);
+        EXPECT_EQ(company(0, "INCOME_ENGINE"), 0);
+        EXPECT_EQ(number("SELECT OutSourced_Income FROM EngineInfo WHERE Engine_ID = 7"), row.royalty);
+    }
+    // The last month's counts start again from 0: 10 + 20 + 30 units.
+    sql("UPDATE CarManufactor SET CurrentMonth_Build = Index_ID * 10");
+    gd->breakDownRevenue();
+    EXPECT_EQ(number("SELECT OutSourced_Units FROM EngineInfo WHERE Engine_ID = 7"), 60);
 }
 
 // Interest on cash: funds x rate / 20 / 18 / 100, the rate written with six decimals (1 gives 0.000028,

@@ -705,6 +705,89 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
                      "quote(Possible_Sales) FROM CarDistro ORDER BY Index_ID"),
               (std::vector<std::string>{"1/1/0/0", "2/2/2/0", "3/3/0/0", "4/NULL/0/0", "5/5/0/4", "6/6/0/0", "7/2.5/1/0",
                                         "3000/3000/1/0", "4000/4000/0/0"}));
+    // The span is wide for its few results: the player's stale recycled sales are found by id.
+    EXPECT_EQ(value("SELECT quote(RecycledSales) FROM CarDistro WHERE Index_ID = 3"), "0");
+}
+
+// The month end's clearing of transport costs below 0, left to the pass that writes the
+// rivals' shipping results and recycled sales, ends every offer as clearing them before the
+// shipping does: offers before, in and past the pass's span, the player's, one of no
+// company, a real and a text cost; with results to write, none wanted, results written
+// before the pass (an offer's type not a text), sales rolled at the rollover, and without
+// the transport roll (a row per case).
+TEST_F(Shipping, NegativeTransportCostsClearedByTheMonthsPassEndAsClearedBeforeTheShipping) {
+    branch(3, 1, 2);
+    offer(1, 1, 3, 2, 2, 3000);     // before the span
+    offer(2, 1, 3, 2, 2, 3000);     // served
+    offer(3, 0, 1, 2, 1, 3000);     // the player's, inside the span, its recycled sales stale
+    offer(4, 1, 3, 2, 2, 3000);     // wants nothing, its cost a negative real
+    offer(5, 1, 3, 2, 3, 3000);     // no stock, its cost a text
+    offer(6, -1, 3, 2, 2, 3000);    // of no company
+    offer(7, 1, 3, 2, 2, 3000);     // served, last month's cost 0
+    offer(4000, 1, 3, 2, 2, 3000);  // past the span
+    line(1, 1, 5, 1, 2, 5);
+    sql("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = (Index_ID = 3) * 5, Sold_This_Month = 0, "
+        "Transport_Cost = CASE Index_ID WHEN 4 THEN -2.5 WHEN 5 THEN 'x' WHEN 7 THEN 6 ELSE -Index_ID END, "
+        "Transport_LASTTURN_Cost = CASE Index_ID WHEN 2 THEN 11 WHEN 3 THEN 3 WHEN 6 THEN 9 ELSE 0 END");
+    auto dump = [&] {
+        return column("SELECT Index_ID || '/' || quote(Transport_Cost) || '/' || quote(Transport_LASTTURN_Cost) || '/' "
+                      "|| quote(Possible_Sales) || '/' || quote(Sold_This_Month) || '/' || quote(RecycledSales) FROM "
+                      "CarDistro ORDER BY Index_ID");
+    };
+    const std::map<int, OfferSales> withResults = {
+        {2, OfferSales{2, 2}}, {4, OfferSales{2, 0}}, {5, OfferSales{3, 4}}, {7, OfferSales{2, 1}}};
+    const struct {
+        const char* name;
+        const char* type;
+        bool rollsLater, transportRolls;
+        std::map<int, OfferSales> sales;
+    } cases[] = {{"results", "'Sedan'", true, true, withResults},
+                 {"none wanted", "'Sedan'", true, true, {}},
+                 {"results written first", "NULL", true, true, withResults},
+                 {"sales rolled at the rollover", "'Sedan'", false, true, withResults},
+                 {"transport left to the expenditures", "'Sedan'", true, false, withResults}};
+    for (const auto& c : cases) {
+        auto month = [&](bool later) {
+            sql(std::string("UPDATE CarDistro SET CarType = ") + c.type + " WHERE Index_ID = 4");
+            gd->moveAndClearSalesInfo(c.rollsLater);
+            if (later) gd->negativeTransportClearPending = true;
+            else gd->clearNegativeTransportCosts();
+            gd->rivalOfferSales = c.sales;
+            gd->shipmentsAwaitRecycledSales = true;
+            gd->aiProcessShipping();
+            gd->shipmentsAwaitRecycledSales = false;
+            gd->transportRollsWithShipments = c.transportRolls;
+            gd->computeRecycledSales();
+            gd->transportRollsWithShipments = false;
+            EXPECT_FALSE(gd->negativeTransportClearPending) << c.name;
+            gd->makeExpenditures();
+            gd->transportRolledOffers.reset();
+        };
+        sql("SAVEPOINT bothWays");
+        month(false);
+        const std::vector<std::string> clearedFirst = dump();
+        sql("ROLLBACK TO bothWays");
+        month(true);
+        EXPECT_EQ(dump(), clearedFirst) << c.name;
+        sql("ROLLBACK TO bothWays");
+        sql("RELEASE bothWays");
+    }
+    // With results, before the expenditures: every cost below 0 is 0; the rivals' costs in
+    // the span (cleared, plus the month's) are last month's where either is not 0 (the text
+    // above every number), and the one whose last month's was 0 and whose cost was -2.5 keeps
+    // 0 for both; the player's keeps last month's 3 until the expenditures.
+    gd->moveAndClearSalesInfo(true);
+    gd->negativeTransportClearPending = true;
+    gd->rivalOfferSales = withResults;
+    gd->shipmentsAwaitRecycledSales = true;
+    gd->aiProcessShipping();
+    gd->shipmentsAwaitRecycledSales = false;
+    gd->transportRollsWithShipments = true;
+    gd->computeRecycledSales();
+    gd->transportRollsWithShipments = false;
+    EXPECT_EQ(column("SELECT Index_ID || '/' || quote(Transport_Cost) || '/' || (Transport_LASTTURN_Cost > 0) FROM "
+                     "CarDistro ORDER BY Index_ID"),
+              (std::vector<std::string>{"1/0/0", "2/0/1", "3/0/1", "4/0/0", "5/0/1", "6/0/0", "7/0/1", "4000/0/0"}));
 }
 
 // A table of offers whose company may be NULL (the schema's may not) has an offer without a

@@ -1,4 +1,6 @@
 // Recycled sales, the market price cache and the player's project profits.
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "data/testing/MarketWorld.h"
@@ -54,6 +56,37 @@ TEST_F(MarketBookkeeping, SalesStoredAsOtherKindsCountAsSQLComparesThem) {
     gd->computeRecycledSales();
     EXPECT_EQ(column("SELECT ROUND(RecycledSales, 6) FROM CarDistro ORDER BY Index_ID"),
               (std::vector<std::string>{"0.0", "1.7", "0.0", "1.7", "0.0"}));
+}
+
+// Each offer finds its city's group and its city type's whatever the city's id (a large one,
+// a negative one) and however the types take turns, whether the pass sums the missed sales
+// itself or SQL does (a real missed 40.5 counts as 40). City 1: 40 missed over 3 offers,
+// 40 x 0.05 / 3 = 0.666667 + 0.45 = 1.116667; its sedans 40 over 2: 1.45. City 70000:
+// 100 over 2: 2.95; its sedan 100 over 1: 5.45. City -3: 60 over 2: 1.95; its truck 3.45.
+TEST_F(MarketBookkeeping, SharesFindTheirGroupsWhateverTheCityIdsAndTheTypesOrder) {
+    car(1, 0, 50, 100);
+    branch(1, 0, 1);
+    struct Row {
+        int city;
+        const char* type;
+        int possible;
+    };
+    const Row rows[] = {{1, "Sedan", 40},    {1, "Truck", 0},  {1, "Sedan", 0},  {70000, "Sedan", 100},
+                        {-3, "Truck", 60},   {70000, "Truck", 0}, {-3, "Sedan", 0}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        offer(static_cast<int>(i) + 1, 0, 1, r.city, 1, 1000);
+        sql("UPDATE CarDistro SET CarType = '" + std::string(r.type) + "', Possible_Sales = " +
+            std::to_string(r.possible) + ", Sold_This_Month = 1, RecycledSales = 9 WHERE Index_ID = " +
+            std::to_string(i + 1));
+    }
+    for (const char* firstMissed : {"40", "40.5"}) {
+        SCOPED_TRACE(std::string("the first offer missed ") + firstMissed);
+        sql(std::string("UPDATE CarDistro SET Possible_Sales = ") + firstMissed + ", RecycledSales = 9 WHERE Index_ID = 1");
+        gd->computeRecycledSales();
+        EXPECT_EQ(column("SELECT ROUND(RecycledSales, 6) FROM CarDistro ORDER BY Index_ID"),
+                  (std::vector<std::string>{"2.566667", "1.116667", "2.566667", "8.4", "5.4", "2.95", "1.95"}));
+    }
 }
 
 // The rivals' shipping results held for the pass count as written, whatever order SQL's scan
