@@ -287,11 +287,17 @@ void GameData::getComponentInventoriesForProduction(std::map<int, int>& chassis,
         struct Kind {
             const char* sql;
             std::map<int, int>& map;
-        } kinds[] = {{"SELECT Chassis_ID, RebadgeBuyInventory FROM ChassisInfo WHERE RebadgeBuyFromCompID > -1", chassis},
-                     {"SELECT Engine_ID, RebadgeBuyInventory FROM EngineInfo WHERE RebadgeBuyFromCompID > -1", engines},
-                     {"SELECT Gearbox_ID, RebadgeBuyInventory FROM GearboxInfo WHERE RebadgeBuyFromCompID > -1", gearboxes}};
+        };
+        // The few bought-in parts are found in the narrow index of the seller column, not by
+        // reading every long row of the company's parts, and come in the company index's order.
+        Kind kinds[] = {{"SELECT Chassis_ID, RebadgeBuyInventory FROM ChassisInfo WHERE Chassis_ID IN (SELECT Chassis_ID FROM "
+                         "ChassisInfo WHERE RebadgeBuyFromCompID > -1) AND RebadgeBuyFromCompID > -1", chassis},
+                        {"SELECT Engine_ID, RebadgeBuyInventory FROM EngineInfo WHERE Engine_ID IN (SELECT Engine_ID FROM "
+                         "EngineInfo WHERE RebadgeBuyFromCompID > -1) AND RebadgeBuyFromCompID > -1", engines},
+                        {"SELECT Gearbox_ID, RebadgeBuyInventory FROM GearboxInfo WHERE Gearbox_ID IN (SELECT Gearbox_ID FROM "
+                         "GearboxInfo WHERE RebadgeBuyFromCompID > -1) AND RebadgeBuyFromCompID > -1", gearboxes}};
         for (auto& kind : kinds) {
-            st.Prepare(kind.sql + company);
+            st.Prepare(kind.sql + company + "ORDER BY Company_ID, 1");
             while (st.FetchRow()) kind.map.emplace(st.GetColumnInt(0), st.GetColumnInt(1));
             st.FreeQuery();
         }

@@ -249,16 +249,21 @@ TEST_F(ProductionManager, OneFreeLineIsEnoughForANewLine) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
 }
 
+// Bought from a rival or from the player alike.
 TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
-    row(1, 1, 1, 1, 40);
-    gd->carSalesTotals[1].units = 150;
-    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, RebadgeBuyFromCompID, RebadgeBuyInventory) VALUES "
-         "(1, 1, 1, 3, 0)");
-    gd->aiProductionManager();
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
-    exec("UPDATE EngineInfo SET RebadgeBuyInventory = 90");
-    gd->aiProductionManager();
-    EXPECT_EQ(built(), 90);
+    for (const char* seller : {"3", "0"}) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM EngineInfo");
+        row(1, 1, 1, 1, 40);
+        gd->carSalesTotals[1].units = 150;
+        exec(std::string("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, RebadgeBuyFromCompID, RebadgeBuyInventory) "
+                         "VALUES (1, 1, 1, ") + seller + ", 0)");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0") << seller;
+        exec("UPDATE EngineInfo SET RebadgeBuyInventory = 90");
+        gd->aiProductionManager();
+        EXPECT_EQ(built(), 90) << seller;
+    }
 }
 
 // Each bought-in part of the vehicle adds a tenth to the line's rate and staff factor: with a bought engine
