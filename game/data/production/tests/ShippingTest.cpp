@@ -105,6 +105,28 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     gd->etUpdateComponentsManuValues();
     EXPECT_EQ(value("SELECT COST_TURN_COMPONENT_MANUFACTURING FROM CompanyList WHERE ID = 0"), "0");
     sql("DROP TRIGGER NoComponentCost");
+    // Whatever an active company held, it ends with the month's total, a whole one as a whole number.
+    struct Held {
+        const char* figure;
+        const char* unitCost;  // of its contract line of 10 a month, if any
+        const char* stored;
+    } held[] = {{"0", nullptr, "integer:0"},    {"NULL", nullptr, "integer:0"}, {"'none'", nullptr, "integer:0"},
+                {"70", "7", "integer:70"},      {"NULL", "7", "integer:70"},   {"0", "2.55", "real:25.5"},
+                {"25.5", "2.55", "real:25.5"}};
+    sql("UPDATE CompanyList SET ACTIVE = 1 WHERE ID = 5");
+    for (const Held& h : held) {
+        sql(std::string("UPDATE CompanyList SET COST_TURN_COMPONENT_MANUFACTURING = ") + h.figure + " WHERE ID = 5");
+        sql("DELETE FROM CarManufactor WHERE Index_ID = 95");
+        if (h.unitCost)
+            sql(std::string("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Car_ID, EngineContract, "
+                            "CurrentMonth_Build, Unit_Cost) VALUES (95, 5, 1, 1, 1, 10, ") + h.unitCost + ")");
+        gd->etUpdateComponentsManuValues();
+        EXPECT_EQ(value("SELECT typeof(COST_TURN_COMPONENT_MANUFACTURING) || ':' || COST_TURN_COMPONENT_MANUFACTURING "
+                        "FROM CompanyList WHERE ID = 5"),
+                  h.stored)
+            << h.figure << " " << (h.unitCost ? h.unitCost : "-");
+    }
+    sql("DELETE FROM CarManufactor WHERE Index_ID = 95");
 
     sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID) VALUES (1, 8, -1, 0)");
     player.clear();
