@@ -166,65 +166,6 @@ private:
     std::unordered_map<std::int64_t, std::pair<int, std::size_t>> where_;
 };
 
-// A rival vehicle's present production while its lines are balanced, as the production
-// statement of the run sums it: held from the vehicle's rows, with its rows in a factory
-// read again after each write there, where the statement walked all its rows (up to 70)
-// after every step. Nothing else in the balancing of a rival's vehicle writes its build,
-// capacity or city. Rows whose figures are not whole numbers far from overflow leave the
-// vehicle to the statement.
-class HeldProduction {
-public:
-    HeldProduction(GameData& gd, int car) : gd_(gd), car_(car) { read(std::nullopt); }
-
-    std::optional<int> production() const {
-        if (!usable_) return std::nullopt;
-        // Governed cities build at half their capacity, cut toward zero as a whole.
-        std::int64_t capacity = 0, built = 0;
-        for (const auto& entry : rows_) {
-            const Row& r = entry.second;
-            if (r.halved)
-                capacity += r.capacity;
-            else
-                built += r.built;
-        }
-        return static_cast<int>(capacity / 2 + built);
-    }
-
-    // After a write to the vehicle's rows in the factory.
-    void reread(std::int64_t factory) {
-        for (auto it = rows_.begin(); it != rows_.end();)
-            it = it->second.factory == factory ? rows_.erase(it) : std::next(it);
-        read(factory);
-    }
-
-private:
-    struct Row {
-        std::int64_t factory, capacity, built;
-        bool halved;
-    };
-
-    void read(std::optional<std::int64_t> factory) {
-        constexpr std::int64_t kFar = std::int64_t{1} << 40;
-        std::string sql = "SELECT m.Index_ID, m.Factory_ID, c.City_GOVERN = 0, m.MaxMonth_Build, m.CurrentMonth_Build FROM "
-                          "CarManufactor m LEFT JOIN CitiesInfo c ON c.City_ID = m.City_ID WHERE m.Car_ID = ?1";
-        if (factory) sql += " AND m.Factory_ID = ?2";
-        for (db::Query q = factory ? gd_.query(sql, {car_, static_cast<long long>(*factory)}) : gd_.query(sql, {car_});
-             q.next();) {
-            const bool whole = q.type(1) == db::ColumnType::Integer && q.type(3) == db::ColumnType::Integer &&
-                               q.type(4) == db::ColumnType::Integer &&
-                               (q.type(2) == db::ColumnType::Null || q.type(2) == db::ColumnType::Integer);
-            const Row r{q.int64(1), q.int64(3), q.int64(4), q.type(2) == db::ColumnType::Integer && q.int64(2) == 1};
-            if (!whole || r.capacity <= -kFar || r.capacity >= kFar || r.built <= -kFar || r.built >= kFar) usable_ = false;
-            rows_[q.int64(0)] = r;
-        }
-    }
-
-    GameData& gd_;
-    int car_;
-    bool usable_ = true;
-    std::map<std::int64_t, Row> rows_;
-};
-
 // A factory of the player for a vehicle: marque factories, model lists, factories already
 // building it below full speed, contented ones, then any with a free line.
 Factory choosePlayerFactory(GameData& gd, int car, int marque, bool hqAtWar, const std::string& hqCountry,
@@ -541,7 +482,6 @@ void GameData::aiProductionManager() {
                 trace = "SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?";
                 marqueId = static_cast<int>(readInt64(trace, {v.marque}, -1));
             }
-            std::optional<HeldProduction> held;
             for (int step = 0; step < kMaxBalanceSteps; ++step) {
                 const std::int64_t shortfall = target - v.production;
                 if (shortfall == 0) break;
@@ -555,7 +495,6 @@ void GameData::aiProductionManager() {
                                      static_cast<int>(boughtChassis.count(v.chassis) + boughtEngines.count(v.engine) +
                                                       boughtGearboxes.count(v.gearbox)));
                     freeLines.reread(f.id);
-                    if (held) held->reread(f.id);
                 } else {
                     // Only the vehicle's own company's rows: another company's row could not
                     // be removed, and the loop would never end. Found through the vehicle's
@@ -571,12 +510,8 @@ void GameData::aiProductionManager() {
                     if (index < 0) break;
                     removeCarFactoryManufactor(v.company, factory, index);
                     freeLines.reread(factory);
-                    if (held) held->reread(factory);
                 }
-                // The player's production may also write through its automatic staffing.
-                if (v.company != 0 && !held) held.emplace(*this, id);
-                const std::optional<int> now = held ? held->production() : std::nullopt;
-                v.production = now ? *now : presentProduction(id);
+                v.production = presentProduction(id);
                 if (v.production == before) break;
             }
         }
