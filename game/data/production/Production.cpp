@@ -273,14 +273,9 @@ void GameData::etUpdateComponentsManuValues() {
     // last month's.
     guarded("etUpdateComponentsManuValues", [&] {
         exec("UPDATE CompanyList SET COST_TURN_COMPONENT_MANUFACTURING = 0 WHERE COST_TURN_COMPONENT_MANUFACTURING != 0");
-        // A company's long row is written only where its figure moves: most build no parts
-        // under contract. The column keeps a whole total as a whole number, so an equal total
-        // would store what is there.
-        const std::string total = "(SELECT TOTAL(CurrentMonth_Build*Unit_Cost) FROM CarManufactor WHERE "
-                                  "CarManufactor.Company_ID = CompanyList.ID AND (EngineContract = 1 OR ChassisContract = 1 "
-                                  "OR GearboxContract = 1))";
-        exec("UPDATE CompanyList SET COST_TURN_COMPONENT_MANUFACTURING = " + total + " WHERE ACTIVE > 0 AND "
-             "COST_TURN_COMPONENT_MANUFACTURING IS NOT " + total);
+        exec("UPDATE CompanyList SET COST_TURN_COMPONENT_MANUFACTURING = (SELECT TOTAL(CurrentMonth_Build*Unit_Cost) "
+             "FROM CarManufactor WHERE CarManufactor.Company_ID = CompanyList.ID AND (EngineContract = 1 OR "
+             "ChassisContract = 1 OR GearboxContract = 1)) WHERE ACTIVE > 0");
     });
 }
 
