@@ -147,7 +147,8 @@ void MonthEnd::produceRivalVehicles() {
             takeBoughtIn(engines, line.engineId, line.monthBuild, usedEngine);
             takeBoughtIn(gearboxes, line.gearboxId, line.monthBuild, usedGearbox);
         }
-        s_.buildAICarsForMonth(line.monthBuild, line.indexId);
+        // Most lines build what they built last month: the row already holds it.
+        if (line.storedMonthBuild != line.monthBuild) s_.buildAICarsForMonth(line.monthBuild, line.indexId);
         if (usedChassis || usedEngine || usedGearbox)
             s_.etUpdateAIComponentInventories(line.monthBuild, line.chassisId, line.engineId, line.gearboxId,
                                               usedChassis, usedEngine, usedGearbox);

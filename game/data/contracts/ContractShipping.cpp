@@ -3,6 +3,7 @@
 // breaches and their penalty; the extra vehicle deliveries the player may switch on,
 // the completion memo, and the removal of contract lines no contract needs any more.
 // Each operation is one unit: a month is delivered whole or not at all.
+#include <cstdint>
 #include <map>
 
 #include "base/TextConversion.h"
@@ -76,6 +77,45 @@ std::vector<GrantedContractRow> readRows(db::SQLiteStatement& st, const std::str
     return rows;
 }
 
+// The month's contract output per component from the lines outside cities at war, as
+// each component's own grouped total would give it. The lines are read once, where three
+// grouped reads each walked a component index and looked up every line from it. Sums of
+// whole numbers far from overflow do not depend on their order; any other id or amount
+// leaves the totals to the grouped reads.
+std::map<const ComponentKind*, std::map<int, std::int64_t>> peaceOutput(GameData& gd, db::SQLiteStatement& st) {
+    const ComponentKind* kinds[] = {&kEngine, &kChassis, &kGearbox};
+    std::map<const ComponentKind*, std::map<int, std::int64_t>> totals;
+    bool whole = true;
+    constexpr std::int64_t kFar = std::int64_t{1} << 40;
+    for (db::Query q = gd.query("SELECT Engine_ID, Chassis_ID, Gearbox_ID, EngineContract = 1, ChassisContract = 1, "
+                                "GearboxContract = 1, ComponentContructionAmount FROM CarManufactor WHERE (EngineContract = "
+                                "1 OR ChassisContract = 1 OR GearboxContract = 1) AND City_ID NOT IN (SELECT City_ID FROM "
+                                "CitiesInfo WHERE City_GOVERN < 0)");
+         whole && q.next();) {
+        const bool counted = q.type(6) == db::ColumnType::Integer;
+        const std::int64_t amount = counted ? q.int64(6) : 0;
+        for (int i = 0; i < 3; ++i) {
+            if (q.integer(3 + i) != 1) continue;
+            const std::int64_t id = q.type(i) == db::ColumnType::Integer ? q.int64(i) : kFar;
+            if (!counted || amount <= -kFar || amount >= kFar || id < INT32_MIN || id > INT32_MAX) {
+                whole = false;
+                break;
+            }
+            totals[kinds[i]][static_cast<int>(id)] += amount;
+        }
+    }
+    if (whole) return totals;
+    totals.clear();
+    for (const ComponentKind* k : kinds) {
+        st.Prepare(std::string("SELECT ") + k->lineId + ", TOTAL(ComponentContructionAmount) FROM CarManufactor WHERE " +
+                   k->flag + " = 1 AND City_ID NOT IN (SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0) GROUP BY " +
+                   k->lineId);
+        while (st.FetchRow()) totals[k][st.GetColumnInt(0)] = std::int64_t(st.GetColumnDouble(1));
+        st.FreeQuery();
+    }
+    return totals;
+}
+
 }  // namespace
 
 void GameData::processContractShipping() {
@@ -89,9 +129,13 @@ void GameData::processContractShipping() {
              "GearboxContract = 1");
         for (const char* t : {"CarInfo", "ChassisInfo", "GearboxInfo", "EngineInfo"})
             exec(std::string("UPDATE ") + t + " SET RebadgeMovedThisMonth = 0 WHERE Company_ID = 0");
-        for (const char* t : {"CarInfo", "ChassisInfo", "GearboxInfo", "EngineInfo"})
-            exec(std::string("UPDATE ") + t +
-                 " SET RebadgeBuyInventory = 0 WHERE RebadgeBuyInventory = -1 AND RebadgeBuyFromCompID > -1");
+        // The parts' few bought-in rows are found in the narrow index of the seller column; the
+        // vehicles have none.
+        exec("UPDATE CarInfo SET RebadgeBuyInventory = 0 WHERE RebadgeBuyInventory = -1 AND RebadgeBuyFromCompID > -1");
+        for (const ComponentKind* k : {&kChassis, &kGearbox, &kEngine})
+            exec(std::string("UPDATE ") + k->table + " SET RebadgeBuyInventory = 0 WHERE " + k->designId + " IN (SELECT " +
+                 k->designId + " FROM " + k->table + " WHERE RebadgeBuyFromCompID > -1) AND RebadgeBuyInventory = -1 "
+                 "AND RebadgeBuyFromCompID > -1");
         exec("UPDATE ContractsGranted SET UnitsSoldThisMonth = 0 WHERE UnitsSoldThisMonth > 0");
 
         std::vector<GrantedContractRow> rows = readRows(st, "Active = 1");
@@ -102,15 +146,10 @@ void GameData::processContractShipping() {
 
         // The month's contract output per component. A line in a city at war counts only
         // for a company headquartered in the same country.
-        std::map<const ComponentKind*, std::map<int, std::int64_t>> totals;
-        for (const ComponentKind* k : {&kEngine, &kChassis, &kGearbox}) {
-            st.Prepare(std::string("SELECT ") + k->lineId + ", TOTAL(ComponentContructionAmount) FROM CarManufactor WHERE " +
-                       k->flag + " = 1 AND City_ID NOT IN (SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0) GROUP BY " +
-                       k->lineId);
-            while (st.FetchRow()) totals[k][st.GetColumnInt(0)] = std::int64_t(st.GetColumnDouble(1));
-            st.FreeQuery();
-        }
-        for (int company : holders) {
+        std::map<const ComponentKind*, std::map<int, std::int64_t>> totals = peaceOutput(*this, st);
+        // Without a city at war no line counts for its country alone.
+        const bool war = readInt64("SELECT EXISTS (SELECT 1 FROM CitiesInfo WHERE City_GOVERN < 0)", 1) != 0;
+        for (int company : war ? holders : std::vector<int>{}) {
             const std::string country = getCityCountryFromID(getHQIDFromCompanyID(company));
             for (const ComponentKind* k : {&kEngine, &kChassis, &kGearbox}) {
                 st.Prepare(std::string("SELECT ") + k->lineId + ", TOTAL(ComponentContructionAmount) FROM CarManufactor "

@@ -3,6 +3,7 @@
 // month's build of every row into its reserve.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -151,7 +152,9 @@ void GameData::getFactoryProductionLines(int company, std::vector<ProductionLine
         auto& st = *statement_;
         const std::string columns =
             "SELECT Index_ID, Factory_ID, City_ID, Car_ID, Manu_Req, Current_Employees, Unit_Cost, Wages, Moral, "
-            "Max_Employees, MaxMonth_Build, Company_ID, Chassis_ID, Engine_ID, Gearbox_ID FROM CarManufactor WHERE "
+            "Max_Employees, MaxMonth_Build, Company_ID, Chassis_ID, Engine_ID, Gearbox_ID, CurrentMonth_Build, "
+            "typeof(CurrentMonth_Build) = 'integer' AND CurrentMonth_Build BETWEEN -2147483648 AND 2147483647 AND "
+            "Index_ID BETWEEN -2147483648 AND 2147483647 FROM CarManufactor WHERE "
             "EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0 AND ";
         std::string sql;
         if (company >= 0) {
@@ -168,7 +171,6 @@ void GameData::getFactoryProductionLines(int company, std::vector<ProductionLine
         }
         size_t first = list.size();
         st.Prepare(sql);
-        list.reserve(first + st.GetNumberOfRows());
         int position = 0;
         while (st.FetchRow()) {
             ProductionLineRecord r;
@@ -188,16 +190,25 @@ void GameData::getFactoryProductionLines(int company, std::vector<ProductionLine
             r.chassisId = st.GetColumnInt(12);
             r.engineId = st.GetColumnInt(13);
             r.gearboxId = st.GetColumnInt(14);
+            if (st.GetColumnInt(16) == 1) r.storedMonthBuild = st.GetColumnInt(15);
             list.push_back(r);
         }
         st.FreeQuery();
+        // A factory's value is read once for all its lines: nothing here writes it.
+        std::unordered_map<int, std::pair<int, int>> values;
         for (size_t i = first; i < list.size(); ++i) {
             ProductionLineRecord& r = list[i];
             if (company >= 0)
                 r.militaryDesign = static_cast<int>(readInt64("SELECT MilContract FROM CarInfo WHERE Car_ID = " +
                                                               intToString(r.carId), r.militaryDesign));
-            r.factoryValue = getFactoryOverallValue(r.factoryId, false);
-            if (company >= 0) r.maxFactoryValue = getFactoryOverallValue(r.factoryId, true);
+            auto known = values.find(r.factoryId);
+            if (known == values.end())
+                known = values.emplace(r.factoryId,
+                                       std::make_pair(getFactoryOverallValue(r.factoryId, false),
+                                                      company >= 0 ? getFactoryOverallValue(r.factoryId, true) : 0))
+                            .first;
+            r.factoryValue = known->second.first;
+            if (company >= 0) r.maxFactoryValue = known->second.second;
         }
     });
 }
@@ -276,11 +287,17 @@ void GameData::getComponentInventoriesForProduction(std::map<int, int>& chassis,
         struct Kind {
             const char* sql;
             std::map<int, int>& map;
-        } kinds[] = {{"SELECT Chassis_ID, RebadgeBuyInventory FROM ChassisInfo WHERE RebadgeBuyFromCompID > -1", chassis},
-                     {"SELECT Engine_ID, RebadgeBuyInventory FROM EngineInfo WHERE RebadgeBuyFromCompID > -1", engines},
-                     {"SELECT Gearbox_ID, RebadgeBuyInventory FROM GearboxInfo WHERE RebadgeBuyFromCompID > -1", gearboxes}};
+        };
+        // The few bought-in parts are found in the narrow index of the seller column, not by
+        // reading every long row of the company's parts, and come in the company index's order.
+        Kind kinds[] = {{"SELECT Chassis_ID, RebadgeBuyInventory FROM ChassisInfo WHERE Chassis_ID IN (SELECT Chassis_ID FROM "
+                         "ChassisInfo WHERE RebadgeBuyFromCompID > -1) AND RebadgeBuyFromCompID > -1", chassis},
+                        {"SELECT Engine_ID, RebadgeBuyInventory FROM EngineInfo WHERE Engine_ID IN (SELECT Engine_ID FROM "
+                         "EngineInfo WHERE RebadgeBuyFromCompID > -1) AND RebadgeBuyFromCompID > -1", engines},
+                        {"SELECT Gearbox_ID, RebadgeBuyInventory FROM GearboxInfo WHERE Gearbox_ID IN (SELECT Gearbox_ID FROM "
+                         "GearboxInfo WHERE RebadgeBuyFromCompID > -1) AND RebadgeBuyFromCompID > -1", gearboxes}};
         for (auto& kind : kinds) {
-            st.Prepare(kind.sql + company);
+            st.Prepare(kind.sql + company + "ORDER BY Company_ID, 1");
             while (st.FetchRow()) kind.map.emplace(st.GetColumnInt(0), st.GetColumnInt(1));
             st.FreeQuery();
         }

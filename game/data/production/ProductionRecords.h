@@ -1,6 +1,7 @@
 #pragma once
 // One production row carried to the month-end build.
 #include <cstdint>
+#include <optional>
 
 struct ProductionLineRecord {
     std::int32_t position = 0;
@@ -23,4 +24,7 @@ struct ProductionLineRecord {
     std::int32_t engineId = 0;
     std::int32_t gearboxId = 0;
     std::int32_t militaryDesign = 0;
+    // The month's build the row held when read, where it is a whole number: a build equal
+    // to it needs no write.
+    std::optional<std::int32_t> storedMonthBuild;
 };

@@ -296,9 +296,13 @@ void GameData::aiProductionManager() {
         static const char* const parts[3][2] = {
             {"ChassisInfo", "Chassis_ID"}, {"EngineInfo", "Engine_ID"}, {"GearboxInfo", "Gearbox_ID"}};
         std::set<int>* bought[3] = {&boughtChassis, &boughtEngines, &boughtGearboxes};
+        // The few parts bought in are found in the narrow index of the seller column rather
+        // than in every long row of the table.
         for (int i = 0; i < 3; ++i) {
-            for (db::Query q = query(std::string("SELECT ") + parts[i][1] + ", RebadgeBuyFromCompID, RebadgeBuyInventory, "
-                                         "Status FROM " + parts[i][0] + " WHERE RebadgeBuyFromCompID != -1");
+            const std::string id = parts[i][1], table = parts[i][0];
+            for (db::Query q = query("SELECT " + id + ", RebadgeBuyFromCompID, RebadgeBuyInventory, Status FROM " + table +
+                                     " WHERE " + id + " IN (SELECT " + id + " FROM " + table +
+                                     " WHERE RebadgeBuyFromCompID != -1) AND RebadgeBuyFromCompID != -1 ORDER BY " + id);
                  q.next();) {
                 if (q.integer(1) > -1 && q.integer(3) == 1) bought[i]->insert(q.integer(0));
                 inventory[i][q.integer(0)] = q.int64(2);

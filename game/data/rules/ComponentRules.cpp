@@ -33,8 +33,12 @@ void GameData::setComponentUnlocks() {
 
 void GameData::averageUnitCosts() {
     guarded("averageUnitCosts..", [&] {
+        // Only the costs that move are written: most stand from month to month, and a vehicle's
+        // row is a long one to rewrite. The column keeps a whole average as a whole number, so
+        // an average equal to the cost held would store what is there.
         exec("UPDATE CarInfo SET unitcost = (SELECT AVG(m.Unit_Cost) FROM CarManufactor m WHERE m.Car_ID = "
-             "CarInfo.Car_ID) WHERE Status = 1 AND EXISTS (SELECT 1 FROM CarManufactor m WHERE m.Car_ID = CarInfo.Car_ID)");
+             "CarInfo.Car_ID) WHERE Status = 1 AND EXISTS (SELECT 1 FROM CarManufactor m WHERE m.Car_ID = CarInfo.Car_ID) "
+             "AND unitcost IS NOT (SELECT AVG(m.Unit_Cost) FROM CarManufactor m WHERE m.Car_ID = CarInfo.Car_ID)");
     });
 }
 

@@ -153,6 +153,24 @@ TEST(MonthProduction, RivalLinesBuildByWorkforceOnly) {
     }
 }
 
+// A line whose row already holds the month's build is not written again; any other is.
+TEST(MonthProduction, RivalLinesWriteOnlyABuildTheRowDoesNotHold) {
+    struct Case {
+        std::optional<std::int32_t> held;
+        int writes;
+    };
+    const Case cases[] = {{100, 0}, {99, 1}, {0, 1}, {std::nullopt, 1}};
+    for (const Case& c : cases) {
+        RecordingMonthServices s;
+        MonthEnd m(s);
+        ProductionLineRecord l = line(1, 3, 100, 100, 100, 10, 0, 0);  // builds 100
+        l.storedMonthBuild = c.held;
+        m.rivalProductionLines = {l};
+        m.produceRivalVehicles();
+        EXPECT_EQ(s.count("buildAICarsForMonth(100,10)"), c.writes) << c.held.value_or(-1);
+    }
+}
+
 // A city of 1,000,000 people at capita 100: newspapers 100 x 0.00001 x 250000 + 10 = 260;
 // billboards 100000 x 0.01 + 10 = 1010; magazines 100 x 0.000021 x 250000 + 10 = 535;
 // sports 200000 x 0.021 + 10 = 4210; events 166666 x 0.012 + 10 = 2009.99 -> 2009;

@@ -27,6 +27,31 @@ protected:
     }
 };
 
+// Each line carries its own factory's value however the lines of the factories interleave,
+// and the month's build its row holds where that is a whole number within range.
+TEST_F(Shipping, RivalLinesCarryTheirFactorysValueAndTheBuildTheyHold) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, OverallVAL, Max_OverallVAL) VALUES (1, 1, 1, 40.5, 95), "
+        "(2, 1, 1, 70, 95)");
+    line(1, 1, 1, 1, 2, 0, 30);
+    line(2, 1, 2, 1, 2, 0, 0);
+    line(3, 1, 1, 1, 2, 0);
+    line(4, 1, 2, 1, 2, 0);
+    line(5, 1, 7, 1, 2, 0);  // a factory that is gone
+    sql("UPDATE CarManufactor SET CurrentMonth_Build = 2.5 WHERE Index_ID = 3");
+    sql("UPDATE CarManufactor SET CurrentMonth_Build = 'many' WHERE Index_ID = 4");
+    sql("UPDATE CarManufactor SET CurrentMonth_Build = 3000000000 WHERE Index_ID = 5");
+    std::vector<ProductionLineRecord> rivals;
+    gd->getFactoryProductionLines(-1, rivals);
+    ASSERT_EQ(rivals.size(), 5u);
+    const int values[] = {40, 70, 40, 70, -1};
+    const std::optional<std::int32_t> held[] = {30, 0, std::nullopt, std::nullopt, std::nullopt};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(rivals[i].indexId, i + 1);
+        EXPECT_EQ(rivals[i].factoryValue, values[i]) << i;
+        EXPECT_EQ(rivals[i].storedMonthBuild, held[i]) << i;
+    }
+}
+
 TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, OverallVAL, Max_OverallVAL) VALUES (1, 0, 1, 87.9, 95)");
     line(1, 0, 1, 1, 1, 5);
@@ -81,6 +106,28 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     gd->etUpdateComponentsManuValues();
     EXPECT_EQ(value("SELECT COST_TURN_COMPONENT_MANUFACTURING FROM CompanyList WHERE ID = 0"), "0");
     sql("DROP TRIGGER NoComponentCost");
+    // Whatever an active company held, it ends with the month's total, a whole one as a whole number.
+    struct Held {
+        const char* figure;
+        const char* unitCost;  // of its contract line of 10 a month, if any
+        const char* stored;
+    } held[] = {{"0", nullptr, "integer:0"},    {"NULL", nullptr, "integer:0"}, {"'none'", nullptr, "integer:0"},
+                {"70", "7", "integer:70"},      {"NULL", "7", "integer:70"},   {"0", "2.55", "real:25.5"},
+                {"25.5", "2.55", "real:25.5"}};
+    sql("UPDATE CompanyList SET ACTIVE = 1 WHERE ID = 5");
+    for (const Held& h : held) {
+        sql(std::string("UPDATE CompanyList SET COST_TURN_COMPONENT_MANUFACTURING = ") + h.figure + " WHERE ID = 5");
+        sql("DELETE FROM CarManufactor WHERE Index_ID = 95");
+        if (h.unitCost)
+            sql(std::string("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Car_ID, EngineContract, "
+                            "CurrentMonth_Build, Unit_Cost) VALUES (95, 5, 1, 1, 1, 10, ") + h.unitCost + ")");
+        gd->etUpdateComponentsManuValues();
+        EXPECT_EQ(value("SELECT typeof(COST_TURN_COMPONENT_MANUFACTURING) || ':' || COST_TURN_COMPONENT_MANUFACTURING "
+                        "FROM CompanyList WHERE ID = 5"),
+                  h.stored)
+            << h.figure << " " << (h.unitCost ? h.unitCost : "-");
+    }
+    sql("DELETE FROM CarManufactor WHERE Index_ID = 95");
 
     sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID) VALUES (1, 8, -1, 0)");
     player.clear();

@@ -224,6 +224,45 @@ TEST_F(ProductionManager, EachSearchSeesTheLinesTheRunGaveAndTook) {
     EXPECT_EQ(lines(), "1@1:10 1@2:3 1@3:1 3@3:4 10 3 5 ");
 }
 
+// After each line a rival's vehicle is given, its production is counted again before the next:
+// with one line a factory, a large demand takes a line in each of three factories; a line in a
+// governed city counts half its build, so the other half goes to the next factory; rows of part
+// vehicles count as they stand (10.5 + 10.5 + 79 meets 100).
+TEST_F(ProductionManager, EachLineGivenCountsBeforeTheNext) {
+    addCity(3, "Land", 1000000, 4000, 0, 0);
+    addFactory(3, 1, 3, 0, 1);
+    exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50, "
+         "MaxCarsInProduction = 1");
+    const int full = lineCapacity(lineRate(1950, 20, 30, 1.0f, 1.0f, false), 1, 1.0);
+    const struct {
+        int governed;  // the city of government 0, or none
+        bool parts;
+        int demand;
+        std::string lines;
+    } cases[] = {
+        {0, false, 100000, "1:" + std::to_string(full) + " 2:" + std::to_string(full) + " 3:" + std::to_string(full) + " "},
+        {1, false, 40, "1:40 2:20 "},
+        {0, true, 100, "1:79 3:10.5 3:10.5 "},
+    };
+    for (const auto& c : cases) {
+        exec("DELETE FROM CarManufactor");
+        exec("UPDATE FactoryInfo SET CarsInProduction = 0");
+        exec("UPDATE CitiesInfo SET City_GOVERN = CASE WHEN City_ID = " + std::to_string(c.governed) + " THEN 0 ELSE 1 END");
+        if (c.parts) {
+            row(8, 3, 3, 0, 0);
+            row(9, 3, 3, 0, 0);
+            exec("UPDATE CarManufactor SET CurrentMonth_Build = 10.5, MaxMonth_Build = 10.5");
+        }
+        gd->carSalesTotals[1].units = c.demand;
+        gd->aiProductionManager();
+        std::string lines;
+        for (const std::string& r : column("SELECT Factory_ID || ':' || CurrentMonth_Build FROM CarManufactor ORDER BY "
+                                           "Factory_ID, Index_ID"))
+            lines += r + " ";
+        EXPECT_EQ(lines, c.lines) << c.governed << " " << c.demand;
+    }
+}
+
 // Counts that are not whole numbers are compared as SQL compares them: 9.5 of factory 2's
 // lines free come before factory 1's 9, so factory 2 gets the line.
 TEST_F(ProductionManager, AFractionOfAFreeLineCountsInTheSearch) {
@@ -249,16 +288,21 @@ TEST_F(ProductionManager, OneFreeLineIsEnoughForANewLine) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
 }
 
+// Bought from a rival or from the player alike.
 TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
-    row(1, 1, 1, 1, 40);
-    gd->carSalesTotals[1].units = 150;
-    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, RebadgeBuyFromCompID, RebadgeBuyInventory) VALUES "
-         "(1, 1, 1, 3, 0)");
-    gd->aiProductionManager();
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
-    exec("UPDATE EngineInfo SET RebadgeBuyInventory = 90");
-    gd->aiProductionManager();
-    EXPECT_EQ(built(), 90);
+    for (const char* seller : {"3", "0"}) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM EngineInfo");
+        row(1, 1, 1, 1, 40);
+        gd->carSalesTotals[1].units = 150;
+        exec(std::string("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, RebadgeBuyFromCompID, RebadgeBuyInventory) "
+                         "VALUES (1, 1, 1, ") + seller + ", 0)");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0") << seller;
+        exec("UPDATE EngineInfo SET RebadgeBuyInventory = 90");
+        gd->aiProductionManager();
+        EXPECT_EQ(built(), 90) << seller;
+    }
 }
 
 // Each bought-in part of the vehicle adds a tenth to the line's rate and staff factor: with a bought engine

@@ -87,6 +87,24 @@ TEST_F(ComponentRules, VehicleLookupsAndUnitCosts) {
     car(2, 0, 50, 777);  // no lines: keeps its cost
     gd->averageUnitCosts();
     EXPECT_EQ(column("SELECT unitcost FROM CarInfo ORDER BY Car_ID"), (std::vector<std::string>{"150", "777"}));
+    // Whatever the cost held, the vehicle ends with the average, stored as a whole number
+    // where it is one.
+    struct Held {
+        const char* cost;
+        int second;  // the other line's cost: the average is (100 + second) / 2
+        const char* stored;
+    } held[] = {
+        {"150", 200, "integer:150"},    {"150.0", 200, "integer:150"}, {"NULL", 200, "integer:150"},
+        {"'none'", 200, "integer:150"}, {"150", 201, "real:150.5"},    {"150.5", 201, "real:150.5"},
+        {"150.5", 200, "integer:150"},  {"-3", 200, "integer:150"},
+    };
+    for (const Held& h : held) {
+        sql(std::string("UPDATE CarInfo SET unitcost = ") + h.cost + " WHERE Car_ID = 1");
+        sql("UPDATE CarManufactor SET Unit_Cost = " + std::to_string(h.second) + " WHERE Index_ID = 2");
+        gd->averageUnitCosts();
+        EXPECT_EQ(value("SELECT typeof(unitcost) || ':' || unitcost FROM CarInfo WHERE Car_ID = 1"), h.stored) << h.cost;
+    }
+    EXPECT_EQ(value("SELECT unitcost FROM CarInfo WHERE Car_ID = 2"), "777");
 
     EXPECT_TRUE(gd->hasSubComponent("Petrol", GameData::ComponentTable::Fuel));
     EXPECT_FALSE(gd->hasSubComponent("Petrol'; --", GameData::ComponentTable::Fuel));

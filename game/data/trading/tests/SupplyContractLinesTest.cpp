@@ -273,6 +273,65 @@ TEST_F(SupplyContractLines, ASupplyContractRunsFromAssignmentToTermination) {
     EXPECT_EQ(value("SELECT Status FROM EngineInfo WHERE Engine_ID = 2"), "0") << "the buyer's copy leaves use";
 }
 
+// The month's output of each component's contract lines goes to its contracts: lines outside
+// cities at war, a line in a city at war only for a company headquartered in its country
+// (the player's is in city 2), a line on two contracts for both, part units summed as they stand.
+TEST_F(SupplyContractLines, EachComponentsContractsTakeTheMonthsOutputOfItsLines) {
+    struct Case {
+        const char* war;  // cities at war
+        bool halves;      // the chassis lines hold 2.5 and 2.5, else 2 and 3
+        int engines, gearboxes, chassis;
+    } cases[] = {
+        {"0", false, 1092, 10, 5},  // 30 + 45 + 10 + 1,000 + 7
+        {"0", true, 1092, 10, 5},
+        {"3", false, 92, 10, 5},      // the southern line stands still
+        {"2, 3", false, 92, 10, 5},   // the northern line counts for the northern company
+        {"2, 3", true, 92, 10, 5},
+        {"1, 2, 3", false, 92, 10, 5},  // every northern line through its company's country alone
+    };
+    sql("UPDATE CitiesInfo SET City_COUNTRY = 'North' WHERE City_ID IN (1, 2)");
+    sql("UPDATE CitiesInfo SET City_COUNTRY = 'South' WHERE City_ID = 3");
+    for (const Case& c : cases) {
+        sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted; DELETE FROM MiscExpenditures");
+        sql("UPDATE CitiesInfo SET City_GOVERN = CASE WHEN City_ID IN (" + std::string(c.war) + ") THEN -1 ELSE 1 END");
+        const std::string half = c.halves ? "2.5" : "2";
+        const std::string other = c.halves ? "2.5" : "3";
+        sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Engine_ID, Chassis_ID, Gearbox_ID, "
+            "EngineContract, ChassisContract, GearboxContract, Lines, ComponentContructionAmount) VALUES "
+            "(1, 0, 1, 5, 1, 0, 0, 1, 0, 0, 1, 30), (2, 0, 1, 5, 1, 0, 0, 1, 0, 0, 1, 45), "
+            "(3, 0, 1, 5, 1, 0, 4, 1, 0, 1, 1, 10), (4, 0, 3, 5, 1, 0, 0, 1, 0, 0, 1, 1000), "
+            "(5, 0, 2, 5, 1, 0, 0, 1, 0, 0, 1, 7), (6, 0, 1, 5, 0, 5, 0, 0, 1, 0, 1, " + half + "), "
+            "(7, 0, 1, 5, 0, 5, 0, 0, 1, 0, 1, " + other + "), (8, 1, 1, 5, 1, 0, 0, 0, 0, 0, 1, 500)");
+        contract(1, 8, 100000, 1000000);               // engine 1
+        contract(2, 8, 100000, 1000000, 0, 9, 4);      // gearbox 4
+        contract(3, 8, 100000, 1000000, 0, 6, 5);      // chassis 5
+        gd->processContractShipping();
+        EXPECT_EQ(column("SELECT UnitsSoldThisMonth FROM ContractsGranted ORDER BY IndexID"),
+                  (std::vector<std::string>{std::to_string(c.engines), std::to_string(c.gearboxes),
+                                            std::to_string(c.chassis)}))
+            << c.war << (c.halves ? " halves" : "");
+    }
+}
+
+// A design bought in whose stock is unknown (-1) starts the month's deliveries from none; a
+// design of one's own keeps its -1, a known stock stands.
+TEST_F(SupplyContractLines, ABoughtInDesignsUnknownStockStartsFromNone) {
+    for (const char* table : {"ChassisInfo (Chassis_ID", "EngineInfo (Engine_ID", "GearboxInfo (Gearbox_ID"})
+        sql(std::string("INSERT INTO ") + table + ", Company_ID, RebadgeBuyFromCompID, RebadgeBuyInventory) VALUES "
+            "(50, 1, 0, -1), (51, 1, -1, -1), (52, 0, 1, 5), (53, 1, 2, -1)");
+    for (int id : {50, 51, 52, 53}) car(id, 1, 50, 100);
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 0, RebadgeBuyInventory = -1 WHERE Car_ID = 50");
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = -1, RebadgeBuyInventory = -1 WHERE Car_ID = 51");
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyInventory = 5 WHERE Car_ID = 52");
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 2, RebadgeBuyInventory = -1 WHERE Car_ID = 53");
+    gd->processContractShipping();
+    for (const char* table : {"ChassisInfo WHERE Chassis_ID", "EngineInfo WHERE Engine_ID", "GearboxInfo WHERE Gearbox_ID",
+                              "CarInfo WHERE Car_ID"})
+        EXPECT_EQ(column(std::string("SELECT RebadgeBuyInventory FROM ") + table + " >= 50 ORDER BY 1"),
+                  (std::vector<std::string>{"-1", "0", "0", "5"}))
+            << table;
+}
+
 TEST_F(SupplyContractLines, MemoLinesNameTheUnitsThePlayersContractsNeed) {
     services->words[5000] = "{0}: {1}/{2} {3}";
     services->words[2238] = "vehicle";
