@@ -46,6 +46,28 @@ struct UsedSupply {
     double weight = 0;
 };
 
+// A type's used vehicles in the order read, dearest first, and whether their whole-number
+// costs still fall along the list (a cost kept as text sorts apart from the numbers).
+struct UsedList {
+    std::vector<UsedSupply> supply;
+    bool falling = true;
+};
+
+// The weight of the used vehicles priced from price / 1.5 to price x 1.65, ends included,
+// added in the list's order. Along falling costs those vehicles are one run, found by
+// halving instead of a test of every vehicle for every offer.
+double usedWeightNear(const UsedList& list, std::int32_t price) {
+    auto first = list.supply.begin(), last = list.supply.end();
+    if (list.falling) {
+        first = std::partition_point(first, last, [&](const UsedSupply& u) { return u.unitCost > price * 1.65; });
+        last = std::partition_point(first, last, [&](const UsedSupply& u) { return price / 1.5 <= u.unitCost; });
+    }
+    double used = 0;
+    for (auto u = first; u != last; ++u)
+        if (price / 1.5 <= u->unitCost && u->unitCost <= price * 1.65) used += u->weight;
+    return used;
+}
+
 struct CityTypeTotals {
     double sum = 0, max = 0;
 };
@@ -273,7 +295,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
     std::unordered_map<int, std::vector<double>> marketing;
     std::unordered_map<std::string, int> automaticGearbox;
     std::unordered_map<std::string, std::vector<UsedSupply>> usedSupplyByName;
-    std::vector<std::vector<UsedSupply>> usedSupply;  // by type index
+    std::vector<UsedList> usedSupply;  // by type index
     std::vector<CityMarketEntry> cities;
     std::unordered_map<std::string, double> fuelPopularity;
     std::unordered_map<int, Images> images;
@@ -402,7 +424,11 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         usedSupply.resize(types.size());
         for (auto& [name, supply] : usedSupplyByName) {
             auto type = typeIndex.find(name);
-            if (type != typeIndex.end()) usedSupply[type->second] = std::move(supply);
+            if (type == typeIndex.end()) continue;
+            UsedList& list = usedSupply[type->second];
+            list.supply = std::move(supply);
+            list.falling = std::is_sorted(list.supply.begin(), list.supply.end(),
+                                          [](const UsedSupply& a, const UsedSupply& b) { return a.unitCost > b.unitCost; });
         }
         // 13. Cars: every design of the player, the rivals' designs on sale.
         st.Prepare(
@@ -778,9 +804,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 const CityTypeTotals* totals = cityTypeTotals.find(o.cityTypeKey);
                 if (totals && totals->sum > 0) {
                     double sum = totals->sum, max = totals->max;
-                    double used = 0;
-                    for (const UsedSupply& u : usedSupply[o.typeIndex])
-                            if (o.sellPrice / 1.5 <= u.unitCost && u.unitCost <= o.sellPrice * 1.65) used += u.weight;
+                    double used = usedWeightNear(usedSupply[o.typeIndex], o.sellPrice);
                     if (used > sum) used = sum;
                     double total = used + sum;
                     double r = rng.nextRealBelow(0.2);

@@ -1,7 +1,9 @@
 // The monthly vehicle market on a small world: who sells, how price and quality move
 // the units, dumping, strikes, governments, used vehicles and the three result maps.
 #include <map>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/testing/MarketWorld.h"
@@ -203,6 +205,42 @@ TEST_F(VehicleMarket, UsedVehiclesInThePriceRangeTakeAShare) {
     std::int64_t shared = averagedPlayerUnits(1);
     EXPECT_LT(shared, alone);
     EXPECT_GT(number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), 0);
+}
+
+// An offer at 3000 shares its buyers with the used vehicles priced from 2000 to 4950, ends
+// included, wherever the list puts them: the month is the one with those alone, and another
+// without the two at the ends. A cost kept as text sorts ahead of the numbers.
+TEST_F(VehicleMarket, UsedVehiclesWithinThePriceRangeCountWhereverListed) {
+    car(1, 0, 60, 1000);
+    offer(1, 0, 1, 2, 1, 3000);
+    auto model = [](int id, const std::string& cost) {
+        return "(1940, 0.5, 'Sedan', " + std::to_string(id) + ", 1, 100000, " + cost + ")";
+    };
+    auto month = [&](const std::vector<std::string>& used) {
+        std::string rows;
+        for (const auto& m : used) rows += (rows.empty() ? "" : ", ") + m;
+        sql("DELETE FROM UsedVehicleLists");
+        sql("INSERT INTO UsedVehicleLists (Year, DependabilityQuality, CarType, CarID, CompanyID, Units, UnitCosts) "
+            "VALUES " + rows);
+        gd->random().seed(7);
+        gd->etVehicleSales();
+        return std::make_pair(playerUnits(1), number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"));
+    };
+    const auto inRange = month({model(50, "4950"), model(51, "3000"), model(52, "2000")});
+    EXPECT_NE(month({model(51, "3000")}), inRange) << "the ends count";
+    const struct {
+        const char* what;
+        std::vector<std::string> used;
+    } cases[] = {
+        {"just beyond both ends", {model(49, "4951"), model(50, "4950"), model(51, "3000"), model(52, "2000"),
+                                   model(53, "1999")}},
+        {"far beyond on both sides, several of each",
+         {model(40, "90000"), model(41, "9000"), model(42, "5000"), model(50, "4950"), model(51, "3000"),
+          model(52, "2000"), model(43, "1500"), model(44, "100"), model(45, "0")}},
+        {"a cost kept as text, listed ahead of dearer ones",
+         {model(51, "'3000x'"), model(42, "6000"), model(50, "4950"), model(52, "2000"), model(43, "1000")}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(month(c.used), inRange) << c.what;
 }
 
 TEST_F(VehicleMarket, AFailedMarketLeavesNoHalfFilledResults) {
