@@ -177,42 +177,26 @@ double demandCurve(int n) {
     return 0.011;
 }
 
-namespace {
-
-// Refills a map of the month's demand by offer as a map built anew would hold it, keeping
-// the entries of the offers that were there last month instead of freeing and allocating
-// one per offer: offers come in Index_ID order, so last month's entries are walked along
-// with them, an entry taken over when its offer comes again and dropped when it does not.
-class OfferSalesRefill {
-public:
-    explicit OfferSalesRefill(std::map<int, OfferSales>& sales) : sales_(sales), next_(sales.begin()) {}
-    ~OfferSalesRefill() { sales_.erase(next_, sales_.end()); }
-    OfferSales& at(int offer, std::int32_t carId) {
-        if (last_ != sales_.end() && last_->first == offer) return last_->second;
-        if (last_ != sales_.end() && offer < last_->first) {
-            // Out of order: what is left of last month goes, and the map is filled as a new one.
-            sales_.erase(next_, sales_.end());
-            next_ = sales_.end();
-            auto [it, fresh] = sales_.try_emplace(offer, OfferSales{carId, 0});
-            return (last_ = it)->second;
+void OfferSalesMap::settle(bool sum) {
+    if (inOrder_) return;
+    inOrder_ = true;
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const value_type& a, const value_type& b) { return a.first < b.first; });
+    auto kept = entries_.begin();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it != entries_.begin() && it->first == std::prev(kept)->first) {
+            if (sum) std::prev(kept)->second.units += it->second.units;
+            continue;
         }
-        while (next_ != sales_.end() && next_->first < offer) next_ = sales_.erase(next_);
-        if (next_ != sales_.end() && next_->first == offer) {
-            last_ = next_++;
-            last_->second = OfferSales{carId, 0};
-        } else {
-            last_ = sales_.emplace_hint(next_, offer, OfferSales{carId, 0});
-        }
-        return last_->second;
+        *kept++ = *it;
     }
+    entries_.erase(kept, entries_.end());
+}
 
-private:
-    std::map<int, OfferSales>& sales_;
-    std::map<int, OfferSales>::iterator next_;
-    std::map<int, OfferSales>::iterator last_ = sales_.end();
-};
-
-}  // namespace
+OfferSalesMap::iterator OfferSalesMap::lowerBound(int offer) {
+    return std::lower_bound(entries_.begin(), entries_.end(), offer,
+                            [](const value_type& e, int key) { return e.first < key; });
+}
 
 void GameData::etVehicleSales() {
     carSalesTotals.clear();
@@ -221,19 +205,24 @@ void GameData::etVehicleSales() {
         exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 ;");
         computeVehicleMarket(*random_, market, nullptr);
         bool dumpingMark = false;
-        OfferSalesRefill player(playerOfferSales), rivals(rivalOfferSales);
+        std::size_t playerOffers = 0;
+        for (const SalesOfferEntry& o : market.offers) playerOffers += o.companyId == 0;
+        playerOfferSales.beginRefill(playerOffers);
+        rivalOfferSales.beginRefill(market.offers.size() - playerOffers);
         // A car's offers mostly follow one another: its total is looked up once per run of them.
         CarSalesTotal* total = nullptr;
         std::int32_t totalCar = 0;
         for (size_t i = 0; i < market.offers.size(); ++i) {
             const SalesOfferEntry& o = market.offers[i];
             if (o.dumping != 0) dumpingMark = true;
-            OfferSales& entry = (o.companyId == 0 ? player : rivals).at(o.indexId, o.carId);
+            OfferSales& entry = (o.companyId == 0 ? playerOfferSales : rivalOfferSales).add(o.indexId, o.carId);
             entry.units += market.units[i];
             if (!total || totalCar != o.carId) total = &carSalesTotals[o.carId], totalCar = o.carId;
             total->units += market.units[i];
             total->dumping = dumpingMark;
         }
+        playerOfferSales.endRefill();
+        rivalOfferSales.endRefill();
         for (const auto& [type, sold] : market.usedSold)
             run("UPDATE UsedVehicleSoldThisMonth SET Units = ? WHERE CarType = ?", {sold, type});
     });

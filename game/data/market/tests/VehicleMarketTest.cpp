@@ -73,7 +73,7 @@ TEST_F(VehicleMarket, SameSeedGivesTheSameMonthAndMapsAreRefilled) {
     EXPECT_EQ(gd->carSalesTotals.at(2).units, rival);
     // Whatever the maps held before (other offers around the month's, the month's own with
     // other figures, an offer under the other map) they end as the month's alone.
-    auto entries = [](const std::map<int, OfferSales>& sales) {
+    auto entries = [](const OfferSalesMap& sales) {
         std::vector<std::tuple<int, std::int32_t, std::int64_t>> out;
         for (const auto& [offer, s] : sales) out.emplace_back(offer, s.carId, s.units);
         return out;
@@ -129,6 +129,52 @@ TEST_F(VehicleMarket, OffersFindTheirBranchesWhateverTheirIds) {
         gd->etVehicleSales();
         EXPECT_EQ(playerUnits(1), c.player) << c.renumber;
         EXPECT_EQ(rivalUnits(2), c.rival) << c.renumber;
+    }
+}
+
+// The results stay keyed and ordered by offer when the scan meets offers out of that order (an
+// id past what the keys hold wraps around) or meets an offer again: the units of both under
+// the first one's design.
+TEST_F(VehicleMarket, OffersMetOutOfOrderOrTwiceStillMapByOffer) {
+    car(1, 0, 60, 1000);
+    car(2, 0, 50, 900);
+    using Entries = std::vector<std::tuple<int, std::int32_t, std::int64_t>>;
+    auto month = [&](const std::string& renumber) {
+        sql("DELETE FROM CarDistro");
+        offer(5, 0, 1, 2, 1, 3000);
+        offer(6, 0, 1, 2, 2, 2600);
+        offer(7, 0, 1, 2, 1, 2800);
+        sql(renumber);
+        gd->random().seed(11);
+        gd->etVehicleSales();
+        Entries out;
+        for (const auto& [offer, s] : gd->playerOfferSales) out.emplace_back(offer, s.carId, s.units);
+        return out;
+    };
+    const Entries inOrder = month("");
+    ASSERT_EQ(inOrder.size(), 3u);
+    const std::int64_t u5 = std::get<2>(inOrder[0]), u6 = std::get<2>(inOrder[1]), u7 = std::get<2>(inOrder[2]);
+    ASSERT_GT(u5 * u6 * u7, 0);
+    const std::string wrap = " WHERE Index_ID = ";
+    const struct {
+        const char* what;
+        std::string renumber;
+        Entries entries;
+    } cases[] = {
+        {"offer 7 read as 3, after 5 and 6", "UPDATE CarDistro SET Index_ID = 4294967299" + wrap + "7",
+         {{3, 1, u7}, {5, 1, u5}, {6, 2, u6}}},
+        {"offer 7 read as 5, after 6", "UPDATE CarDistro SET Index_ID = 4294967301" + wrap + "7",
+         {{5, 1, u5 + u7}, {6, 2, u6}}},
+        {"offer 7 read as 6, right after it", "UPDATE CarDistro SET Index_ID = 4294967302" + wrap + "7",
+         {{5, 1, u5}, {6, 2, u6 + u7}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(month(c.renumber), c.entries) << c.what;
+        for (const auto& [offer, car, units] : c.entries) {
+            auto found = gd->playerOfferSales.find(offer);
+            ASSERT_NE(found, gd->playerOfferSales.end()) << c.what;
+            EXPECT_EQ(found->second.units, units) << c.what;
+        }
     }
 }
 
