@@ -784,6 +784,9 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         std::vector<bool> tallied(types.size(), false);
         double rate = floorRate(k.year);
         out.units.assign(offers.size(), 0);
+        bool usedKnown = false;
+        std::int32_t usedType = 0, usedPrice = 0;
+        double usedWeight = 0;
         for (size_t i = 0; i < offers.size(); ++i) {
             const SalesOfferEntry& o = offers[i];
             std::int64_t units = 0;
@@ -793,7 +796,13 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 const CityTypeTotals* totals = cityTypeTotals.find(o.cityTypeKey);
                 if (totals && totals->sum > 0) {
                     double sum = totals->sum, max = totals->max;
-                    double used = usedWeightNear(usedSupply[o.typeIndex], o.sellPrice);
+                    // A car's offers mostly follow one another at one price: the weight is worked
+                    // out once per run of them.
+                    if (!usedKnown || usedType != o.typeIndex || usedPrice != o.sellPrice) {
+                        usedKnown = true, usedType = o.typeIndex, usedPrice = o.sellPrice;
+                        usedWeight = usedWeightNear(usedSupply[o.typeIndex], o.sellPrice);
+                    }
+                    double used = usedWeight;
                     if (used > sum) used = sum;
                     double total = used + sum;
                     double r = rng.nextRealBelow(0.2);

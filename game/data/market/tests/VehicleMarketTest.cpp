@@ -255,10 +255,16 @@ TEST_F(VehicleMarket, UsedVehiclesInThePriceRangeTakeAShare) {
 
 // An offer at 3000 shares its buyers with the used vehicles priced from 2000 to 4950, ends
 // included, wherever the list puts them: the month is the one with those alone, and another
-// without the two at the ends. A cost kept as text sorts ahead of the numbers.
+// without the two at the ends. A cost kept as text sorts ahead of the numbers. An offer of
+// another type at the same price just before it has no used vehicles of its own.
 TEST_F(VehicleMarket, UsedVehiclesWithinThePriceRangeCountWhereverListed) {
+    sql("CREATE TEMP TABLE coupe AS SELECT * FROM CarTypes; UPDATE coupe SET IndexID = 2, CarType = 'Coupe'; "
+        "INSERT INTO CarTypes SELECT * FROM coupe; DROP TABLE coupe");
     car(1, 0, 60, 1000);
-    offer(1, 0, 1, 2, 1, 3000);
+    car(2, 0, 60, 1000);
+    sql("UPDATE CarInfo SET CarType = 'Coupe' WHERE Car_ID = 2");
+    offer(1, 0, 1, 2, 2, 3000);
+    offer(2, 0, 1, 2, 1, 3000);
     auto model = [](int id, const std::string& cost) {
         return "(1940, 0.5, 'Sedan', " + std::to_string(id) + ", 1, 100000, " + cost + ")";
     };
@@ -270,7 +276,7 @@ TEST_F(VehicleMarket, UsedVehiclesWithinThePriceRangeCountWhereverListed) {
             "VALUES " + rows);
         gd->random().seed(7);
         gd->etVehicleSales();
-        return std::make_pair(playerUnits(1), number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"));
+        return std::make_pair(playerUnits(2), number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"));
     };
     const auto inRange = month({model(50, "4950"), model(51, "3000"), model(52, "2000")});
     EXPECT_NE(month({model(51, "3000")}), inRange) << "the ends count";
