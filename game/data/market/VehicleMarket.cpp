@@ -202,7 +202,8 @@ void GameData::etVehicleSales() {
     carSalesTotals.clear();
     MarketOutcome market;
     bool ok = monthStep("pulling up city info for end of turn..", [&] {
-        exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 ;");
+        // Most rows are at a whole 0 from last month's reset and are left as they are.
+        exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 WHERE typeof(Units) != 'integer' OR Units != 0");
         computeVehicleMarket(*random_, market, nullptr);
         bool dumpingMark = false;
         std::size_t playerOffers = 0;
