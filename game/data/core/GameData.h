@@ -2458,8 +2458,8 @@ public:
     bool playerFired = false;
 
     // The month's market results, kept until the next market (offer Index_ID / Car_ID keyed).
-    std::map<int, OfferSales> playerOfferSales;
-    std::map<int, OfferSales> rivalOfferSales;
+    OfferSalesMap playerOfferSales;
+    OfferSalesMap rivalOfferSales;
     std::map<int, CarSalesTotal> carSalesTotals;
     // The rivals' offer results held for computeRecycledSales (see shipmentsAwaitRecycledSales),
     // in offer order; held only between the two calls.

@@ -18,9 +18,11 @@ void GameData::dearshipMaxChanger() {
             std::int64_t branch;
             int dealers;
             bool growCeiling;
+            bool kept;  // the count stored already, a whole number: nothing to write
         };
         std::vector<Change> queue;
-        st.Prepare("SELECT Dealer_Resources, Branch_ID, Current_Dealer, MAX_Dealers FROM BranchInfo");
+        st.Prepare("SELECT Dealer_Resources, Branch_ID, Current_Dealer, MAX_Dealers, typeof(Current_Dealer) = 'integer' "
+                   "FROM BranchInfo");
         while (st.FetchRow()) {
             const float r = static_cast<float>(st.GetColumnDouble(0));
             const std::int64_t branch = st.GetColumnInt64(1);
@@ -39,12 +41,14 @@ void GameData::dearshipMaxChanger() {
                 }
             }
             const int n = a > b ? b : std::max(a, 1);
-            queue.push_back({branch, n, 100.0f * r > static_cast<float>(random_->nextIntUpTo(200))});
+            const bool kept = st.GetColumnInt(4) != 0 && st.GetColumnInt64(2) == n;
+            queue.push_back({branch, n, 100.0f * r > static_cast<float>(random_->nextIntUpTo(200)), kept});
         }
         st.FreeQuery();
-        // In the order drawn: the ceilings' growth draws from SQL's random() row by row.
+        // In the order drawn: the ceilings' growth draws from SQL's random() row by row. Most
+        // quarters leave most branches' counts as they are, and those rows are not rewritten.
         for (const Change& c : queue) {
-            run("UPDATE BranchInfo SET Current_Dealer = ? WHERE Branch_ID = ?", {c.dealers, c.branch});
+            if (!c.kept) run("UPDATE BranchInfo SET Current_Dealer = ? WHERE Branch_ID = ?", {c.dealers, c.branch});
             if (c.growCeiling)
                 run("UPDATE BranchInfo SET MAX_Dealers = MAX_Dealers + RANDOM() % 4 + 1 WHERE Branch_ID = ?", {c.branch});
         }

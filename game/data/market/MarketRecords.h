@@ -2,9 +2,13 @@
 // Records of the monthly vehicle market: the demand of one car type, a car's fixed
 // market data with the working values of the offer being scored, one scored offer,
 // and the results handed to production and shipping.
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One car type's buyers: its rating weights and regional popularity, plus working
@@ -100,6 +104,86 @@ struct MarketOutcome {
 struct OfferSales {
     std::int32_t carId = 0;
     std::int64_t units = 0;
+};
+
+// The month's potential units by offer, read as a map in offer order. The entries sit in one
+// sorted list that each month's market refills in place, its room kept: a month of some 95,000
+// offers allocates nothing, where a map took a node per offer.
+class OfferSalesMap {
+public:
+    using value_type = std::pair<int, OfferSales>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    OfferSalesMap() = default;
+    OfferSalesMap(std::initializer_list<value_type> entries) { assign(entries.begin(), entries.end()); }
+    OfferSalesMap& operator=(std::initializer_list<value_type> entries) {
+        assign(entries.begin(), entries.end());
+        return *this;
+    }
+    OfferSalesMap& operator=(const std::map<int, OfferSales>& entries) {
+        assign(entries.begin(), entries.end());
+        return *this;
+    }
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+
+    iterator find(int offer) {
+        auto it = lowerBound(offer);
+        return it != entries_.end() && it->first == offer ? it : entries_.end();
+    }
+    const_iterator find(int offer) const { return const_cast<OfferSalesMap*>(this)->find(offer); }
+    OfferSales& at(int offer) {
+        auto it = find(offer);
+        if (it == entries_.end()) throw std::out_of_range("no such offer");
+        return it->second;
+    }
+    const OfferSales& at(int offer) const { return const_cast<OfferSalesMap*>(this)->at(offer); }
+    OfferSales& operator[](int offer) {
+        auto it = lowerBound(offer);
+        if (it == entries_.end() || it->first != offer) it = entries_.insert(it, value_type{offer, OfferSales{}});
+        return it->second;
+    }
+
+    // A month's refill, as a map built anew from its offers: beginRefill empties the list
+    // (keeping its room); add gives the offer's entry, a new one holding carId and no units,
+    // the one already there when the offer comes again. Offers come in order; one that does
+    // not gets an entry of its own, summed into the first at endRefill, which sorts them.
+    void beginRefill(std::size_t offers) {
+        entries_.clear();
+        entries_.reserve(offers);
+        inOrder_ = true;
+    }
+    OfferSales& add(int offer, std::int32_t carId) {
+        if (inOrder_ && !entries_.empty() && entries_.back().first == offer) return entries_.back().second;
+        if (!entries_.empty() && entries_.back().first >= offer) inOrder_ = false;
+        entries_.push_back(value_type{offer, OfferSales{carId, 0}});
+        return entries_.back().second;
+    }
+    void endRefill() { settle(true); }
+
+private:
+    // Entries given as a map is: the first of an offer's holds.
+    template <class It>
+    void assign(It first, It last) {
+        entries_.clear();
+        for (; first != last; ++first) entries_.emplace_back(first->first, first->second);
+        inOrder_ = false;
+        settle(false);
+    }
+    // Sorts entries that came out of order by offer, keeping the first of each offer, with the
+    // units of the others added to it where sum is set.
+    void settle(bool sum);
+    iterator lowerBound(int offer);
+
+    std::vector<value_type> entries_;
+    bool inOrder_ = true;
 };
 
 // What the rivals' shipping did to one offer: the units still wanted, and for an offer

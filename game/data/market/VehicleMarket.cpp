@@ -46,6 +46,28 @@ struct UsedSupply {
     double weight = 0;
 };
 
+// A type's used vehicles in the order read, dearest first, and whether their whole-number
+// costs still fall along the list (a cost kept as text sorts apart from the numbers).
+struct UsedList {
+    std::vector<UsedSupply> supply;
+    bool falling = true;
+};
+
+// The weight of the used vehicles priced from price / 1.5 to price x 1.65, ends included,
+// added in the list's order. Along falling costs those vehicles are one run, found by
+// halving instead of a test of every vehicle for every offer.
+double usedWeightNear(const UsedList& list, std::int32_t price) {
+    auto first = list.supply.begin(), last = list.supply.end();
+    if (list.falling) {
+        first = std::partition_point(first, last, [&](const UsedSupply& u) { return u.unitCost > price * 1.65; });
+        last = std::partition_point(first, last, [&](const UsedSupply& u) { return price / 1.5 <= u.unitCost; });
+    }
+    double used = 0;
+    for (auto u = first; u != last; ++u)
+        if (price / 1.5 <= u->unitCost && u->unitCost <= price * 1.65) used += u->weight;
+    return used;
+}
+
 struct CityTypeTotals {
     double sum = 0, max = 0;
 };
@@ -155,63 +177,53 @@ double demandCurve(int n) {
     return 0.011;
 }
 
-namespace {
-
-// Refills a map of the month's demand by offer as a map built anew would hold it, keeping
-// the entries of the offers that were there last month instead of freeing and allocating
-// one per offer: offers come in Index_ID order, so last month's entries are walked along
-// with them, an entry taken over when its offer comes again and dropped when it does not.
-class OfferSalesRefill {
-public:
-    explicit OfferSalesRefill(std::map<int, OfferSales>& sales) : sales_(sales), next_(sales.begin()) {}
-    ~OfferSalesRefill() { sales_.erase(next_, sales_.end()); }
-    OfferSales& at(int offer, std::int32_t carId) {
-        if (last_ != sales_.end() && last_->first == offer) return last_->second;
-        if (last_ != sales_.end() && offer < last_->first) {
-            // Out of order: what is left of last month goes, and the map is filled as a new one.
-            sales_.erase(next_, sales_.end());
-            next_ = sales_.end();
-            auto [it, fresh] = sales_.try_emplace(offer, OfferSales{carId, 0});
-            return (last_ = it)->second;
+void OfferSalesMap::settle(bool sum) {
+    if (inOrder_) return;
+    inOrder_ = true;
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const value_type& a, const value_type& b) { return a.first < b.first; });
+    auto kept = entries_.begin();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it != entries_.begin() && it->first == std::prev(kept)->first) {
+            if (sum) std::prev(kept)->second.units += it->second.units;
+            continue;
         }
-        while (next_ != sales_.end() && next_->first < offer) next_ = sales_.erase(next_);
-        if (next_ != sales_.end() && next_->first == offer) {
-            last_ = next_++;
-            last_->second = OfferSales{carId, 0};
-        } else {
-            last_ = sales_.emplace_hint(next_, offer, OfferSales{carId, 0});
-        }
-        return last_->second;
+        *kept++ = *it;
     }
+    entries_.erase(kept, entries_.end());
+}
 
-private:
-    std::map<int, OfferSales>& sales_;
-    std::map<int, OfferSales>::iterator next_;
-    std::map<int, OfferSales>::iterator last_ = sales_.end();
-};
-
-}  // namespace
+OfferSalesMap::iterator OfferSalesMap::lowerBound(int offer) {
+    return std::lower_bound(entries_.begin(), entries_.end(), offer,
+                            [](const value_type& e, int key) { return e.first < key; });
+}
 
 void GameData::etVehicleSales() {
     carSalesTotals.clear();
     MarketOutcome market;
     bool ok = monthStep("pulling up city info for end of turn..", [&] {
-        exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 ;");
+        // Most rows are at a whole 0 from last month's reset and are left as they are.
+        exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 WHERE typeof(Units) != 'integer' OR Units != 0");
         computeVehicleMarket(*random_, market, nullptr);
         bool dumpingMark = false;
-        OfferSalesRefill player(playerOfferSales), rivals(rivalOfferSales);
+        std::size_t playerOffers = 0;
+        for (const SalesOfferEntry& o : market.offers) playerOffers += o.companyId == 0;
+        playerOfferSales.beginRefill(playerOffers);
+        rivalOfferSales.beginRefill(market.offers.size() - playerOffers);
         // A car's offers mostly follow one another: its total is looked up once per run of them.
         CarSalesTotal* total = nullptr;
         std::int32_t totalCar = 0;
         for (size_t i = 0; i < market.offers.size(); ++i) {
             const SalesOfferEntry& o = market.offers[i];
             if (o.dumping != 0) dumpingMark = true;
-            OfferSales& entry = (o.companyId == 0 ? player : rivals).at(o.indexId, o.carId);
+            OfferSales& entry = (o.companyId == 0 ? playerOfferSales : rivalOfferSales).add(o.indexId, o.carId);
             entry.units += market.units[i];
             if (!total || totalCar != o.carId) total = &carSalesTotals[o.carId], totalCar = o.carId;
             total->units += market.units[i];
             total->dumping = dumpingMark;
         }
+        playerOfferSales.endRefill();
+        rivalOfferSales.endRefill();
         for (const auto& [type, sold] : market.usedSold)
             run("UPDATE UsedVehicleSoldThisMonth SET Units = ? WHERE CarType = ?", {sold, type});
     });
@@ -273,7 +285,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
     std::unordered_map<int, std::vector<double>> marketing;
     std::unordered_map<std::string, int> automaticGearbox;
     std::unordered_map<std::string, std::vector<UsedSupply>> usedSupplyByName;
-    std::vector<std::vector<UsedSupply>> usedSupply;  // by type index
+    std::vector<UsedList> usedSupply;  // by type index
     std::vector<CityMarketEntry> cities;
     std::unordered_map<std::string, double> fuelPopularity;
     std::unordered_map<int, Images> images;
@@ -402,7 +414,11 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         usedSupply.resize(types.size());
         for (auto& [name, supply] : usedSupplyByName) {
             auto type = typeIndex.find(name);
-            if (type != typeIndex.end()) usedSupply[type->second] = std::move(supply);
+            if (type == typeIndex.end()) continue;
+            UsedList& list = usedSupply[type->second];
+            list.supply = std::move(supply);
+            list.falling = std::is_sorted(list.supply.begin(), list.supply.end(),
+                                          [](const UsedSupply& a, const UsedSupply& b) { return a.unitCost > b.unitCost; });
         }
         // 13. Cars: every design of the player, the rivals' designs on sale.
         st.Prepare(
@@ -769,6 +785,9 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         std::vector<bool> tallied(types.size(), false);
         double rate = floorRate(k.year);
         out.units.assign(offers.size(), 0);
+        bool usedKnown = false;
+        std::int32_t usedType = 0, usedPrice = 0;
+        double usedWeight = 0;
         for (size_t i = 0; i < offers.size(); ++i) {
             const SalesOfferEntry& o = offers[i];
             std::int64_t units = 0;
@@ -778,9 +797,13 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 const CityTypeTotals* totals = cityTypeTotals.find(o.cityTypeKey);
                 if (totals && totals->sum > 0) {
                     double sum = totals->sum, max = totals->max;
-                    double used = 0;
-                    for (const UsedSupply& u : usedSupply[o.typeIndex])
-                            if (o.sellPrice / 1.5 <= u.unitCost && u.unitCost <= o.sellPrice * 1.65) used += u.weight;
+                    // A car's offers mostly follow one another at one price: the weight is worked
+                    // out once per run of them.
+                    if (!usedKnown || usedType != o.typeIndex || usedPrice != o.sellPrice) {
+                        usedKnown = true, usedType = o.typeIndex, usedPrice = o.sellPrice;
+                        usedWeight = usedWeightNear(usedSupply[o.typeIndex], o.sellPrice);
+                    }
+                    double used = usedWeight;
                     if (used > sum) used = sum;
                     double total = used + sum;
                     double r = rng.nextRealBelow(0.2);

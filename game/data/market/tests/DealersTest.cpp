@@ -1,6 +1,7 @@
 // Branch size: the quarter's dealer change against the branch's fill and dealer resources, and
 // the staff limits by year, resources, monthly cost and the month's sales.
 #include <functional>
+#include <string>
 
 #include "data/testing/MarketWorld.h"
 
@@ -67,6 +68,15 @@ TEST_F(Dealers, TheQuartersDealersGrowOrShrinkByTheirDrawsAgainstTheFill) {
         gd->random().seed(seedWhere(row.draws));
         gd->dearshipMaxChanger();
         EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), row.after);
+    }
+    // A count stored as a real or a text is written back as the whole number read, even when it stays.
+    for (const char* stored : {"3.5", "'3x'"}) {
+        SCOPED_TRACE(stored);
+        dealerBranch(0.5, 3, 10);
+        sql(std::string("UPDATE BranchInfo SET Current_Dealer = ") + stored);
+        gd->random().seed(seedWhere([](double u1, double) { return u1 > 0.4 && u1 < 0.41; }));
+        gd->dearshipMaxChanger();
+        EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), "3");
     }
 }
 

@@ -1,7 +1,9 @@
 // The monthly vehicle market on a small world: who sells, how price and quality move
 // the units, dumping, strikes, governments, used vehicles and the three result maps.
 #include <map>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/testing/MarketWorld.h"
@@ -71,7 +73,7 @@ TEST_F(VehicleMarket, SameSeedGivesTheSameMonthAndMapsAreRefilled) {
     EXPECT_EQ(gd->carSalesTotals.at(2).units, rival);
     // Whatever the maps held before (other offers around the month's, the month's own with
     // other figures, an offer under the other map) they end as the month's alone.
-    auto entries = [](const std::map<int, OfferSales>& sales) {
+    auto entries = [](const OfferSalesMap& sales) {
         std::vector<std::tuple<int, std::int32_t, std::int64_t>> out;
         for (const auto& [offer, s] : sales) out.emplace_back(offer, s.carId, s.units);
         return out;
@@ -127,6 +129,52 @@ TEST_F(VehicleMarket, OffersFindTheirBranchesWhateverTheirIds) {
         gd->etVehicleSales();
         EXPECT_EQ(playerUnits(1), c.player) << c.renumber;
         EXPECT_EQ(rivalUnits(2), c.rival) << c.renumber;
+    }
+}
+
+// The results stay keyed and ordered by offer when the scan meets offers out of that order (an
+// id past what the keys hold wraps around) or meets an offer again: the units of both under
+// the first one's design.
+TEST_F(VehicleMarket, OffersMetOutOfOrderOrTwiceStillMapByOffer) {
+    car(1, 0, 60, 1000);
+    car(2, 0, 50, 900);
+    using Entries = std::vector<std::tuple<int, std::int32_t, std::int64_t>>;
+    auto month = [&](const std::string& renumber) {
+        sql("DELETE FROM CarDistro");
+        offer(5, 0, 1, 2, 1, 3000);
+        offer(6, 0, 1, 2, 2, 2600);
+        offer(7, 0, 1, 2, 1, 2800);
+        sql(renumber);
+        gd->random().seed(11);
+        gd->etVehicleSales();
+        Entries out;
+        for (const auto& [offer, s] : gd->playerOfferSales) out.emplace_back(offer, s.carId, s.units);
+        return out;
+    };
+    const Entries inOrder = month("");
+    ASSERT_EQ(inOrder.size(), 3u);
+    const std::int64_t u5 = std::get<2>(inOrder[0]), u6 = std::get<2>(inOrder[1]), u7 = std::get<2>(inOrder[2]);
+    ASSERT_GT(u5 * u6 * u7, 0);
+    const std::string wrap = " WHERE Index_ID = ";
+    const struct {
+        const char* what;
+        std::string renumber;
+        Entries entries;
+    } cases[] = {
+        {"offer 7 read as 3, after 5 and 6", "UPDATE CarDistro SET Index_ID = 4294967299" + wrap + "7",
+         {{3, 1, u7}, {5, 1, u5}, {6, 2, u6}}},
+        {"offer 7 read as 5, after 6", "UPDATE CarDistro SET Index_ID = 4294967301" + wrap + "7",
+         {{5, 1, u5 + u7}, {6, 2, u6}}},
+        {"offer 7 read as 6, right after it", "UPDATE CarDistro SET Index_ID = 4294967302" + wrap + "7",
+         {{5, 1, u5}, {6, 2, u6 + u7}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(month(c.renumber), c.entries) << c.what;
+        for (const auto& [offer, car, units] : c.entries) {
+            auto found = gd->playerOfferSales.find(offer);
+            ASSERT_NE(found, gd->playerOfferSales.end()) << c.what;
+            EXPECT_EQ(found->second.units, units) << c.what;
+        }
     }
 }
 
@@ -194,8 +242,13 @@ TEST_F(VehicleMarket, UsedVehiclesInThePriceRangeTakeAShare) {
     car(1, 0, 60, 1000);
     offer(1, 0, 1, 2, 1, 3000);
     sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 2");
+    sql("INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) VALUES ('Bus', -3), ('Cab', 'x'), ('Van', 0.5), "
+        "('Zip', 0)");
     gd->etVehicleSales();
-    EXPECT_EQ(value("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), "0") << "reset, none sold";
+    EXPECT_EQ(value("SELECT group_concat(CarType || ' ' || quote(Units), ', ') FROM "
+                    "(SELECT CarType, Units FROM UsedVehicleSoldThisMonth ORDER BY CarType)"),
+              "Bus 0, Cab 0, Sedan 0, Van 0, Zip 0")
+        << "reset, none sold";
     sql("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID = 2");
     std::int64_t alone = averagedPlayerUnits(1);
     sql("INSERT INTO UsedVehicleLists (Year, DependabilityQuality, CarType, CarID, CompanyID, Units, UnitCosts) VALUES "
@@ -203,6 +256,48 @@ TEST_F(VehicleMarket, UsedVehiclesInThePriceRangeTakeAShare) {
     std::int64_t shared = averagedPlayerUnits(1);
     EXPECT_LT(shared, alone);
     EXPECT_GT(number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), 0);
+}
+
+// An offer at 3000 shares its buyers with the used vehicles priced from 2000 to 4950, ends
+// included, wherever the list puts them: the month is the one with those alone, and another
+// without the two at the ends. A cost kept as text sorts ahead of the numbers. An offer of
+// another type at the same price just before it has no used vehicles of its own.
+TEST_F(VehicleMarket, UsedVehiclesWithinThePriceRangeCountWhereverListed) {
+    sql("CREATE TEMP TABLE coupe AS SELECT * FROM CarTypes; UPDATE coupe SET IndexID = 2, CarType = 'Coupe'; "
+        "INSERT INTO CarTypes SELECT * FROM coupe; DROP TABLE coupe");
+    car(1, 0, 60, 1000);
+    car(2, 0, 60, 1000);
+    sql("UPDATE CarInfo SET CarType = 'Coupe' WHERE Car_ID = 2");
+    offer(1, 0, 1, 2, 2, 3000);
+    offer(2, 0, 1, 2, 1, 3000);
+    auto model = [](int id, const std::string& cost) {
+        return "(1940, 0.5, 'Sedan', " + std::to_string(id) + ", 1, 100000, " + cost + ")";
+    };
+    auto month = [&](const std::vector<std::string>& used) {
+        std::string rows;
+        for (const auto& m : used) rows += (rows.empty() ? "" : ", ") + m;
+        sql("DELETE FROM UsedVehicleLists");
+        sql("INSERT INTO UsedVehicleLists (Year, DependabilityQuality, CarType, CarID, CompanyID, Units, UnitCosts) "
+            "VALUES " + rows);
+        gd->random().seed(7);
+        gd->etVehicleSales();
+        return std::make_pair(playerUnits(2), number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"));
+    };
+    const auto inRange = month({model(50, "4950"), model(51, "3000"), model(52, "2000")});
+    EXPECT_NE(month({model(51, "3000")}), inRange) << "the ends count";
+    const struct {
+        const char* what;
+        std::vector<std::string> used;
+    } cases[] = {
+        {"just beyond both ends", {model(49, "4951"), model(50, "4950"), model(51, "3000"), model(52, "2000"),
+                                   model(53, "1999")}},
+        {"far beyond on both sides, several of each",
+         {model(40, "90000"), model(41, "9000"), model(42, "5000"), model(50, "4950"), model(51, "3000"),
+          model(52, "2000"), model(43, "1500"), model(44, "100"), model(45, "0")}},
+        {"a cost kept as text, listed ahead of dearer ones",
+         {model(51, "'3000x'"), model(42, "6000"), model(50, "4950"), model(52, "2000"), model(43, "1000")}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(month(c.used), inRange) << c.what;
 }
 
 TEST_F(VehicleMarket, AFailedMarketLeavesNoHalfFilledResults) {
