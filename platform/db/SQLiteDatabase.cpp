@@ -59,9 +59,16 @@ bool isOneOf(const char* text, std::initializer_list<const char*> names) {
     return false;
 }
 
+// Set while a connection's own VACUUM runs (Vacuum below): the one attach let through then.
+bool ownVacuumRunning = false;
+
 int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
     switch (action) {
         case SQLITE_ATTACH:
+            // first is the file named. VACUUM rebuilds the database in a temporary one it
+            // attaches, which names no file; VACUUM INTO names its target and stays refused.
+            if (ownVacuumRunning && first && *first == '\0') return SQLITE_OK;
+            return SQLITE_DENY;
         case SQLITE_DETACH:
             return SQLITE_DENY;
         case SQLITE_FUNCTION:
@@ -121,6 +128,29 @@ void SQLiteDatabase::GuardConnection(sqlite3* handle) {
     sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
     if (sqlite3_set_authorizer(handle, authorize, nullptr) != SQLITE_OK)
         VT_DB_THROW("cannot guard the connection: " + errorOf(handle));
+}
+
+void SQLiteDatabase::Vacuum() {
+    if (!db_) VT_DB_THROW("database is not open");
+    // The guard is lifted for this one statement, whose text is our own, and put back
+    // whatever VACUUM did.
+    struct Lifted {
+        sqlite3* db;
+        explicit Lifted(sqlite3* handle) : db(handle) {
+            ownVacuumRunning = true;
+            sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 1);
+        }
+        ~Lifted() {
+            sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+            ownVacuumRunning = false;
+        }
+    } lifted(db_);
+    char* error = nullptr;
+    if (sqlite3_exec(db_, "VACUUM", nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : errorOf(db_);
+        sqlite3_free(error);
+        VT_DB_THROW("VACUUM: " + message);
+    }
 }
 
 void SQLiteDatabase::checkWrittenNumber(sqlite3_stmt* statement, double value) const {

@@ -87,6 +87,10 @@ public:
     // functions that load code or reach the full-text tokenizers' addresses. Applied to
     // every connection this class opens; callers that open one themselves apply it too.
     static void GuardConnection(sqlite3* handle);
+    // Rebuilds the database so that the pages freed by deletes are released (the next save
+    // writes a smaller file); throws SQLiteException when SQLite cannot, within a transaction
+    // for one. The guard above stays on for every other statement.
+    void Vacuum();
     // The prepared-statement cache behind db::Query: takes the statement of this SQL text
     // (prepared now unless an idle one is kept), and gives it back reset for the next use.
     // A statement of an earlier connection, or a second one of the same text, is freed.

@@ -31,7 +31,7 @@ void GameData::purgeHistoricalData() {
             st.ExecuteAndFree();
         }
         reports::forgetCityChartRows();
-        exec("VACUUM");
+        database_->Vacuum();
     });
 }
 

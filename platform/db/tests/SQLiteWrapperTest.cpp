@@ -749,6 +749,52 @@ TEST(SQLiteWrapper, RefusesSecondStatementsAndFileWritingSqlOnEveryConnection) {
     }
 }
 
+TEST(SQLiteWrapper, VacuumReleasesFreedPagesAndPutsTheGuardBack) {
+    TempFolder tmp;
+    const std::string file = tmp.file("game.db");
+    {
+        SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
+        SQLiteStatement st(&database);
+        fillNumbers(st, 2);
+        st.SqlStatement("CREATE TABLE Old (x TEXT)");
+    }
+    auto number = [](SQLiteStatement& st, const std::string& sql) {
+        st.Prepare(sql);
+        EXPECT_TRUE(st.FetchRow()) << sql;
+        const std::int64_t n = st.GetColumnInt64(0);
+        st.FreeQuery();
+        return n;
+    };
+    // On the file, held whole in memory, and in the temporary database a large game gets.
+    for (int cacheKiB : {0, 24 * 1024, 1}) {
+        SCOPED_TRACE(cacheKiB);
+        SQLiteDatabase database(file, OpenReadWrite);
+        if (cacheKiB > 0) database.MoveDatabaseToMemory(cacheKiB);
+        SQLiteStatement st(&database);
+        st.SqlStatement("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                        "INSERT INTO Old SELECT printf('%0100d', i) FROM n");
+        st.SqlStatement("DELETE FROM Old");
+        ASSERT_GT(number(st, "PRAGMA freelist_count"), 0);
+        const std::int64_t pages = number(st, "PRAGMA page_count");
+        database.Vacuum();
+        EXPECT_EQ(number(st, "PRAGMA freelist_count"), 0);
+        EXPECT_LT(number(st, "PRAGMA page_count"), pages);
+        EXPECT_EQ(number(st, "SELECT COUNT(*) FROM T"), 2);
+        // Both locks are back: no attach is allowed, and the one let through for VACUUM is
+        // refused even with the limit raised by hand.
+        sqlite3* handle = database.GetDatabaseHandle();
+        EXPECT_EQ(sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, -1), 0);
+        EXPECT_THROW(st.SqlStatement("VACUUM"), SQLiteException);
+        sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 1);
+        EXPECT_THROW(st.SqlStatement("ATTACH DATABASE '' AS p"), SQLiteException);
+        EXPECT_EQ(number(st, "SELECT COUNT(*) FROM pragma_database_list"), 1);
+        // Within a transaction SQLite cannot: the failure is the caller's to see.
+        st.SqlStatement("BEGIN");
+        EXPECT_THROW(database.Vacuum(), SQLiteException);
+        st.SqlStatement("ROLLBACK");
+    }
+}
+
 TEST(SQLiteWrapper, OneStatementWithItsSemicolonCommentsAndTheGamesPragmasStillRuns) {
     SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
     SQLiteStatement st(&database);

@@ -221,10 +221,17 @@ TEST_F(Rules, PurgeKeepsTheRecentHistory) {
     for (const Case& c : cases)
         sql(std::string("INSERT INTO ") + c.table + " (" + c.column + ") VALUES (" + std::to_string(c.deleted) +
             "), (" + std::to_string(c.kept) + ")");
+    // Enough old rows that deleting them frees whole pages, which the purge then gives back.
+    sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO StockHistory (Year) SELECT 1930 FROM n");
+    const std::string pages = value("PRAGMA page_count");
     gd->purgeHistoricalData();
     for (const Case& c : cases)
         EXPECT_EQ(value(std::string("SELECT GROUP_CONCAT(") + c.column + ") FROM " + c.table), std::to_string(c.kept))
             << c.table;
+    EXPECT_FALSE(logged("purgeHistoricalData"));
+    EXPECT_EQ(value("PRAGMA freelist_count"), "0");
+    EXPECT_LT(std::stoi(value("PRAGMA page_count")), std::stoi(pages));
 }
 
 TEST_F(Rules, SoldOutDiscontinuedCarsLeaveSaleAndWatchedShareOffersMakeOneMemo) {
