@@ -15,10 +15,14 @@
 #include "db/EachRow.h"
 #include "data/core/GameData.h"
 #include "data/market/DemandCurve.h"
+#include "data/market/WholeNumbers.h"
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
 
 namespace {
+
+using market::toInt32;
+using market::toInt64;
 
 struct CityMarketEntry {
     std::int32_t cityId = 0;
@@ -127,33 +131,10 @@ double floorRate(int year) {
 // A real division whose divisor may be 0: the neutral 0 in place of an infinity or NaN.
 double safeDiv(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
-// A value out of range clamped to the type's ends; an infinity or NaN is 0.
-std::int32_t clampedInt32(double v) {
-    if (!std::isfinite(v)) return 0;
-    return v > 0 ? 2147483647 : -2147483647 - 1;
-}
-
-// The whole part of v, clamped. The usual value, one in range, is asked for first and the
-// rest left to a call: the market converts a few dozen figures per offer.
-inline std::int32_t toInt32(double v) {
-    if (v < 2147483647.0 && v > -2147483649.0) return static_cast<std::int32_t>(v);
-    return clampedInt32(v);
-}
-
 // A figure of the sales breakdown, in the shortest form that reads back as the value.
 template <class T>
 std::string figure(T value) {
     return fmt::format("{}", value);
-}
-
-std::int64_t clampedInt64(double v) {
-    if (!std::isfinite(v)) return 0;
-    return v > 0 ? INT64_MAX : INT64_MIN;
-}
-
-inline std::int64_t toInt64(double v) {
-    if (v < 9.2e18 && v > -9.2e18) return static_cast<std::int64_t>(v);
-    return clampedInt64(v);
 }
 
 double regional(const CarTypeDemand& t, int region, double previous) {

@@ -1,0 +1,39 @@
+// The whole parts the market takes of its figures, at the ends of the range and beyond.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "data/market/WholeNumbers.h"
+
+// A float is cut as its double is: toward zero inside the range, clamped beyond it, 0 for a
+// NaN or an infinity. The rows hold the floats next to each end of the range.
+TEST(WholeNumbers, AFloatIsCutAsItsDoubleIs) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float value;
+        std::int32_t whole;
+    } cases[] = {
+        {0.0f, 0},
+        {-0.0f, 0},
+        {1e-45f, 0},  // the smallest subnormal
+        {0.99f, 0},
+        {-0.99f, 0},
+        {123456.75f, 123456},
+        {-123456.75f, -123456},
+        {16777216.0f, 16777216},
+        {2147483520.0f, 2147483520},        // the largest float below 2^31
+        {2147483648.0f, 2147483647},        // 2^31: clamped
+        {3e38f, 2147483647},
+        {-2147483648.0f, -2147483647 - 1},  // -2^31 is in range
+        {-2147483904.0f, -2147483647 - 1},  // the next float down: clamped
+        {-3e38f, -2147483647 - 1},
+        {inf, 0},
+        {-inf, 0},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(market::toInt32(c.value), c.whole) << c.value;
+        EXPECT_EQ(market::toInt32(static_cast<double>(c.value)), c.whole) << c.value;
+    }
+}
