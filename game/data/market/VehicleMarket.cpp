@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -502,8 +503,10 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         std::int64_t lastCarId = 0;
         const std::vector<double>* lastMarketing = nullptr;
         double lastSmoothness = 1.0;
-        auto scoreOffer = [&](std::int64_t carId, std::int64_t sellPrice, std::int64_t branchId, std::int32_t indexId,
-                              std::int32_t recycled) {
+        // Made twice by the compiler: with mayTrace false (the month's pass) no step of the
+        // breakdown is left in it, and the score's figures stay in registers along its chain.
+        auto scoreOffer = [&](auto mayTrace, std::int64_t carId, std::int64_t sellPrice, std::int64_t branchId,
+                              std::int32_t indexId, std::int32_t recycled) {
             // A car's offers mostly follow one another: its entry, its company's marketing and
             // its engine's smoothness are looked up once per run of them.
             if (!lastCar || lastCarId != carId) {
@@ -525,7 +528,9 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 branch.cityId >= 0 && branch.cityId < static_cast<int>(cities.size()) ? cities[branch.cityId] : none;
             CarTypeDemand& t = *car.typeDemand;
             car.sellPrice = sellPrice;
-            SalesOfferEntry offer;
+            // Filled where it is kept: a copy would reread it just after it was written.
+            const std::int64_t offerPlace = static_cast<std::int64_t>(offers.size());
+            SalesOfferEntry& offer = offers.emplace_back();
             offer.indexId = indexId;
             offer.companyId = car.companyId;
             offer.carId = static_cast<std::int32_t>(car.carId);
@@ -536,9 +541,10 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
 
             // The steps of the previewed vehicle's score, as the sales breakdown lists them.
             std::vector<ScoreStep>* steps = nullptr;
-            if (preview && !traced && car.carId == preview->carId && branch.cityId == preview->cityId) {
+            if (decltype(mayTrace)::value && preview && !traced && car.carId == preview->carId &&
+                branch.cityId == preview->cityId) {
                 traced = true;
-                tracedOffer = static_cast<std::int64_t>(offers.size());
+                tracedOffer = offerPlace;
                 steps = &preview->steps;
             }
             // Only the price preview asks for the breakdown: each step's figures are put into
@@ -742,7 +748,6 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             offer.cityTypeKey = static_cast<std::int64_t>(branch.cityId) * static_cast<std::int64_t>(types.size() + 1) +
                                 car.typeIndex;
             cityTypeTotals.add(offer.cityTypeKey, double(offer.score));
-            offers.push_back(std::move(offer));
         };
         // The offers are scored as SQLite's scan hands them over, in the order it reads them.
         // The row's last column, RecycledSales, is asked for first: SQLite then reads each
@@ -751,14 +756,19 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                     "SELECT each_row(CarDistro.RecycledSales, CarDistro.Car_ID, CarDistro.SellPrice, CarDistro.Branch_ID, "
                     "CarDistro.Index_ID) FROM CarDistro WHERE Company_ID NOT IN (" + excluded + ")",
                     {}, [&](const db::RowNumbers& row) {
-                        scoreOffer(row.int64(1), row.int64(2), row.int64(3), row.integer(4), row.integer(0));
+                        if (preview)
+                            scoreOffer(std::true_type{}, row.int64(1), row.int64(2), row.int64(3), row.integer(4),
+                                       row.integer(0));
+                        else
+                            scoreOffer(std::false_type{}, row.int64(1), row.int64(2), row.int64(3), row.integer(4),
+                                       row.integer(0));
                     });
         if (preview && !offered && !playerStrikes) {
             // Through the player's branch in the city; without one the vehicle is not offered there.
             const std::int64_t branch = readInt64(
                 "SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ? ORDER BY Branch_ID LIMIT 1",
                 {preview->cityId}, -1);
-            if (branch >= 0) scoreOffer(preview->carId, preview->price, branch, -1, 0);
+            if (branch >= 0) scoreOffer(std::true_type{}, preview->carId, preview->price, branch, -1, 0);
         }
 
         // Allocation: units of every offer and the used vehicles sold beside them.
