@@ -40,6 +40,9 @@ struct BranchSalesEntry {
     std::int32_t employees = 0, maxEmployees = 0, dealers = 0;
     double morale = 0, salesResources = 0, focus = 0;
     std::int32_t cityId = 0;
+    // The branch's terms of its offers' scores, worked out once for all of them.
+    std::int32_t staffing = 0, moraleTerm = 0, dealersTerm = 0, salesTerm = 0, focusTerm = 0;
+    double focusPrice = 0;  // taken off the sell price for the wealth ratio
 };
 
 struct Images {
@@ -371,6 +374,12 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             b.salesResources = st.GetColumnDouble(5) * k.dealerAdjust;
             b.focus = st.GetColumnDouble(6) * k.dealerAdjust;
             b.cityId = st.GetColumnInt(7);
+            b.staffing = b.maxEmployees == 0 ? 0 : toInt32(double(b.employees) / b.maxEmployees * 200);
+            b.moraleTerm = toInt32(b.morale);
+            b.dealersTerm = toInt32(b.dealers * 2 * k.dealerAdjust);
+            b.salesTerm = toInt32(b.salesResources * 200 * k.dealerAdjust);
+            b.focusTerm = toInt32(b.focus * 200 * k.dealerAdjust);
+            b.focusPrice = (b.focus + 1) * 200;
             branches.emplace(st.GetColumnInt64(0), b);
         }
         st.FreeQuery();
@@ -503,6 +512,8 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         std::int64_t lastCarId = 0;
         const std::vector<double>* lastMarketing = nullptr;
         double lastSmoothness = 1.0;
+        const CarSalesEntry* startCar = nullptr;
+        float startScore = 0;
         // Made twice by the compiler: with mayTrace false (the month's pass) no step of the
         // breakdown is left in it, and the score's figures stay in registers along its chain.
         auto scoreOffer = [&](auto mayTrace, std::int64_t carId, std::int64_t sellPrice, std::int64_t branchId,
@@ -570,12 +581,12 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 std::int64_t byPopularity = toInt64(city.buyers * t.regionalPopularity);
                 t.demand = byPopularity < city.buyers ? byPopularity : city.buyers;
                 // Branch terms.
-                car.staffing = branch.maxEmployees == 0 ? 0 : toInt32(double(branch.employees) / branch.maxEmployees * 200);
-                car.morale = toInt32(branch.morale);
-                car.dealersTerm = toInt32(branch.dealers * 2 * k.dealerAdjust);
-                car.salesTerm = toInt32(branch.salesResources * 200 * k.dealerAdjust);
-                car.focusTerm = toInt32(branch.focus * 200 * k.dealerAdjust);
-                car.effectivePrice = toInt64(car.sellPrice - (branch.focus + 1) * 200);
+                car.staffing = branch.staffing;
+                car.morale = branch.moraleTerm;
+                car.dealersTerm = branch.dealersTerm;
+                car.salesTerm = branch.salesTerm;
+                car.focusTerm = branch.focusTerm;
+                car.effectivePrice = toInt64(car.sellPrice - branch.focusPrice);
                 if (car.effectivePrice < 1) car.effectivePrice = car.sellPrice;
                 double mkt = 0;
                 if (lastMarketing && branch.cityId >= 0 && branch.cityId < static_cast<int>(lastMarketing->size()))
@@ -587,20 +598,30 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 double speedFactor = car.topSpeed < speedReference ? double(car.topSpeed) / speedReference : 1.0;
 
                 // Score.
-                float s = static_cast<float>(toInt32(car.imageWork + car.imageQuality + car.imageRacing + 5 * car.imageGeneral));
+                float s = 0;
                 auto score = [&] { return std::to_string(static_cast<std::int32_t>(s)); };
-                if (steps)
-                    step(2068, "({0}+{1}+{2})+({3}*5)",
-                         {figure(car.imageWork), figure(car.imageQuality), figure(car.imageRacing), figure(car.imageGeneral)},
-                         score());
                 auto add = [&](double term) { s = static_cast<float>(toInt32(s + static_cast<float>(term))); };
                 const char* const weighted = "({0}*(1+{1}))*5";
-                add((t.wCargo + 1.0f) * car.rCargo * 5);
-                if (steps) step(2069, weighted, {figure(car.rCargo), figure(t.wCargo)}, score());
-                add((t.wDependability + 1.0f) * car.rDependability * 5);
-                if (steps) step(2070, weighted, {figure(car.rDependability), figure(t.wDependability)}, score());
-                add((t.wDrivability + 1.0f) * car.rDrivability * 5);
-                if (steps) step(2071, weighted, {figure(car.rDrivability), figure(t.wDrivability)}, score());
+                // The car's own terms open the score: the same for every offer in a run of the
+                // car's, they are added up once per run (and for the breakdown).
+                if (steps || startCar != &car) {
+                    s = static_cast<float>(toInt32(car.imageWork + car.imageQuality + car.imageRacing + 5 * car.imageGeneral));
+                    if (steps)
+                        step(2068, "({0}+{1}+{2})+({3}*5)",
+                             {figure(car.imageWork), figure(car.imageQuality), figure(car.imageRacing),
+                              figure(car.imageGeneral)},
+                             score());
+                    add((t.wCargo + 1.0f) * car.rCargo * 5);
+                    if (steps) step(2069, weighted, {figure(car.rCargo), figure(t.wCargo)}, score());
+                    add((t.wDependability + 1.0f) * car.rDependability * 5);
+                    if (steps) step(2070, weighted, {figure(car.rDependability), figure(t.wDependability)}, score());
+                    add((t.wDrivability + 1.0f) * car.rDrivability * 5);
+                    if (steps) step(2071, weighted, {figure(car.rDrivability), figure(t.wDrivability)}, score());
+                    startCar = &car;
+                    startScore = s;
+                } else {
+                    s = startScore;
+                }
                 add((t.wFuel + 1.0f) * car.rFuel * (t.cityGas + 1) * k.gasRate * k.gasRate * 5);
                 if (steps) step(2072, "((({0} *(1+{1})) * (1+{2})) * ({3}^2) )*5",
                                 {figure(car.rFuel), figure(t.wFuel), figure(t.cityGas), figure(k.gasRate)}, score());
