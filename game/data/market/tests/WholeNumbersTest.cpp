@@ -37,3 +37,46 @@ TEST(WholeNumbers, AFloatIsCutAsItsDoubleIs) {
         EXPECT_EQ(market::toInt32(static_cast<double>(c.value)), c.whole) << c.value;
     }
 }
+
+// A double is cut toward zero up to the type's ends; beyond them (for 64 bits, from 9.2e18 on)
+// it is clamped, and a NaN or an infinity is 0.
+TEST(WholeNumbers, ADoubleIsCutOrClampedAtTheEnds) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case32 {
+        double value;
+        std::int32_t whole;
+    } cases32[] = {
+        {-7.9, -7},
+        {2147483646.9, 2147483646},
+        {2147483647.5, 2147483647},
+        {2147483648.0, 2147483647},
+        {-2147483648.0, -2147483647 - 1},
+        {-2147483648.9, -2147483647 - 1},
+        {-2147483649.0, -2147483647 - 1},
+        {1e300, 2147483647},
+        {-1e300, -2147483647 - 1},
+        {inf, 0},
+        {-inf, 0},
+        {nan, 0},
+    };
+    for (const Case32& c : cases32) EXPECT_EQ(market::toInt32(c.value), c.whole) << c.value;
+    struct Case64 {
+        double value;
+        std::int64_t whole;
+    } cases64[] = {
+        {-7.9, -7},
+        {4294967296.5, 4294967296},
+        {9199999999999998976.0, 9199999999999998976},  // the double just below 9.2e18
+        {9.2e18, INT64_MAX},
+        {9223372036854775807.0, INT64_MAX},  // 2^63
+        {-9199999999999998976.0, -9199999999999998976},
+        {-9.2e18, INT64_MIN},
+        {-9223372036854775808.0, INT64_MIN},
+        {1e300, INT64_MAX},
+        {-1e300, INT64_MIN},
+        {inf, 0},
+        {-inf, 0},
+        {nan, 0},
+    };
+    for (const Case64& c : cases64) EXPECT_EQ(market::toInt64(c.value), c.whole) << c.value;
+}
