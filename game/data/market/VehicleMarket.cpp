@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -15,10 +16,14 @@
 #include "db/EachRow.h"
 #include "data/core/GameData.h"
 #include "data/market/DemandCurve.h"
+#include "data/market/WholeNumbers.h"
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
 
 namespace {
+
+using market::toInt32;
+using market::toInt64;
 
 struct CityMarketEntry {
     std::int32_t cityId = 0;
@@ -35,6 +40,9 @@ struct BranchSalesEntry {
     std::int32_t employees = 0, maxEmployees = 0, dealers = 0;
     double morale = 0, salesResources = 0, focus = 0;
     std::int32_t cityId = 0;
+    // The branch's terms of its offers' scores, worked out once for all of them.
+    std::int32_t staffing = 0, moraleTerm = 0, dealersTerm = 0, salesTerm = 0, focusTerm = 0;
+    double focusPrice = 0;  // taken off the sell price for the wealth ratio
 };
 
 struct Images {
@@ -127,33 +135,10 @@ double floorRate(int year) {
 // A real division whose divisor may be 0: the neutral 0 in place of an infinity or NaN.
 double safeDiv(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
-// A value out of range clamped to the type's ends; an infinity or NaN is 0.
-std::int32_t clampedInt32(double v) {
-    if (!std::isfinite(v)) return 0;
-    return v > 0 ? 2147483647 : -2147483647 - 1;
-}
-
-// The whole part of v, clamped. The usual value, one in range, is asked for first and the
-// rest left to a call: the market converts a few dozen figures per offer.
-inline std::int32_t toInt32(double v) {
-    if (v < 2147483647.0 && v > -2147483649.0) return static_cast<std::int32_t>(v);
-    return clampedInt32(v);
-}
-
 // A figure of the sales breakdown, in the shortest form that reads back as the value.
 template <class T>
 std::string figure(T value) {
     return fmt::format("{}", value);
-}
-
-std::int64_t clampedInt64(double v) {
-    if (!std::isfinite(v)) return 0;
-    return v > 0 ? INT64_MAX : INT64_MIN;
-}
-
-inline std::int64_t toInt64(double v) {
-    if (v < 9.2e18 && v > -9.2e18) return static_cast<std::int64_t>(v);
-    return clampedInt64(v);
 }
 
 double regional(const CarTypeDemand& t, int region, double previous) {
@@ -389,6 +374,12 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             b.salesResources = st.GetColumnDouble(5) * k.dealerAdjust;
             b.focus = st.GetColumnDouble(6) * k.dealerAdjust;
             b.cityId = st.GetColumnInt(7);
+            b.staffing = b.maxEmployees == 0 ? 0 : toInt32(double(b.employees) / b.maxEmployees * 200);
+            b.moraleTerm = toInt32(b.morale);
+            b.dealersTerm = toInt32(b.dealers * 2 * k.dealerAdjust);
+            b.salesTerm = toInt32(b.salesResources * 200 * k.dealerAdjust);
+            b.focusTerm = toInt32(b.focus * 200 * k.dealerAdjust);
+            b.focusPrice = (b.focus + 1) * 200;
             branches.emplace(st.GetColumnInt64(0), b);
         }
         st.FreeQuery();
@@ -521,8 +512,12 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
         std::int64_t lastCarId = 0;
         const std::vector<double>* lastMarketing = nullptr;
         double lastSmoothness = 1.0;
-        auto scoreOffer = [&](std::int64_t carId, std::int64_t sellPrice, std::int64_t branchId, std::int32_t indexId,
-                              std::int32_t recycled) {
+        const CarSalesEntry* startCar = nullptr;
+        float startScore = 0;
+        // Made twice by the compiler: with mayTrace false (the month's pass) no step of the
+        // breakdown is left in it, and the score's figures stay in registers along its chain.
+        auto scoreOffer = [&](auto mayTrace, std::int64_t carId, std::int64_t sellPrice, std::int64_t branchId,
+                              std::int32_t indexId, std::int32_t recycled) {
             // A car's offers mostly follow one another: its entry, its company's marketing and
             // its engine's smoothness are looked up once per run of them.
             if (!lastCar || lastCarId != carId) {
@@ -544,7 +539,9 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 branch.cityId >= 0 && branch.cityId < static_cast<int>(cities.size()) ? cities[branch.cityId] : none;
             CarTypeDemand& t = *car.typeDemand;
             car.sellPrice = sellPrice;
-            SalesOfferEntry offer;
+            // Filled where it is kept: a copy would reread it just after it was written.
+            const std::int64_t offerPlace = static_cast<std::int64_t>(offers.size());
+            SalesOfferEntry& offer = offers.emplace_back();
             offer.indexId = indexId;
             offer.companyId = car.companyId;
             offer.carId = static_cast<std::int32_t>(car.carId);
@@ -555,9 +552,10 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
 
             // The steps of the previewed vehicle's score, as the sales breakdown lists them.
             std::vector<ScoreStep>* steps = nullptr;
-            if (preview && !traced && car.carId == preview->carId && branch.cityId == preview->cityId) {
+            if (decltype(mayTrace)::value && preview && !traced && car.carId == preview->carId &&
+                branch.cityId == preview->cityId) {
                 traced = true;
-                tracedOffer = static_cast<std::int64_t>(offers.size());
+                tracedOffer = offerPlace;
                 steps = &preview->steps;
             }
             // Only the price preview asks for the breakdown: each step's figures are put into
@@ -583,12 +581,12 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 std::int64_t byPopularity = toInt64(city.buyers * t.regionalPopularity);
                 t.demand = byPopularity < city.buyers ? byPopularity : city.buyers;
                 // Branch terms.
-                car.staffing = branch.maxEmployees == 0 ? 0 : toInt32(double(branch.employees) / branch.maxEmployees * 200);
-                car.morale = toInt32(branch.morale);
-                car.dealersTerm = toInt32(branch.dealers * 2 * k.dealerAdjust);
-                car.salesTerm = toInt32(branch.salesResources * 200 * k.dealerAdjust);
-                car.focusTerm = toInt32(branch.focus * 200 * k.dealerAdjust);
-                car.effectivePrice = toInt64(car.sellPrice - (branch.focus + 1) * 200);
+                car.staffing = branch.staffing;
+                car.morale = branch.moraleTerm;
+                car.dealersTerm = branch.dealersTerm;
+                car.salesTerm = branch.salesTerm;
+                car.focusTerm = branch.focusTerm;
+                car.effectivePrice = toInt64(car.sellPrice - branch.focusPrice);
                 if (car.effectivePrice < 1) car.effectivePrice = car.sellPrice;
                 double mkt = 0;
                 if (lastMarketing && branch.cityId >= 0 && branch.cityId < static_cast<int>(lastMarketing->size()))
@@ -600,20 +598,30 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 double speedFactor = car.topSpeed < speedReference ? double(car.topSpeed) / speedReference : 1.0;
 
                 // Score.
-                float s = static_cast<float>(toInt32(car.imageWork + car.imageQuality + car.imageRacing + 5 * car.imageGeneral));
+                float s = 0;
                 auto score = [&] { return std::to_string(static_cast<std::int32_t>(s)); };
-                if (steps)
-                    step(2068, "({0}+{1}+{2})+({3}*5)",
-                         {figure(car.imageWork), figure(car.imageQuality), figure(car.imageRacing), figure(car.imageGeneral)},
-                         score());
                 auto add = [&](double term) { s = static_cast<float>(toInt32(s + static_cast<float>(term))); };
                 const char* const weighted = "({0}*(1+{1}))*5";
-                add((t.wCargo + 1.0f) * car.rCargo * 5);
-                if (steps) step(2069, weighted, {figure(car.rCargo), figure(t.wCargo)}, score());
-                add((t.wDependability + 1.0f) * car.rDependability * 5);
-                if (steps) step(2070, weighted, {figure(car.rDependability), figure(t.wDependability)}, score());
-                add((t.wDrivability + 1.0f) * car.rDrivability * 5);
-                if (steps) step(2071, weighted, {figure(car.rDrivability), figure(t.wDrivability)}, score());
+                // The car's own terms open the score: the same for every offer in a run of the
+                // car's, they are added up once per run (and for the breakdown).
+                if (steps || startCar != &car) {
+                    s = static_cast<float>(toInt32(car.imageWork + car.imageQuality + car.imageRacing + 5 * car.imageGeneral));
+                    if (steps)
+                        step(2068, "({0}+{1}+{2})+({3}*5)",
+                             {figure(car.imageWork), figure(car.imageQuality), figure(car.imageRacing),
+                              figure(car.imageGeneral)},
+                             score());
+                    add((t.wCargo + 1.0f) * car.rCargo * 5);
+                    if (steps) step(2069, weighted, {figure(car.rCargo), figure(t.wCargo)}, score());
+                    add((t.wDependability + 1.0f) * car.rDependability * 5);
+                    if (steps) step(2070, weighted, {figure(car.rDependability), figure(t.wDependability)}, score());
+                    add((t.wDrivability + 1.0f) * car.rDrivability * 5);
+                    if (steps) step(2071, weighted, {figure(car.rDrivability), figure(t.wDrivability)}, score());
+                    startCar = &car;
+                    startScore = s;
+                } else {
+                    s = startScore;
+                }
                 add((t.wFuel + 1.0f) * car.rFuel * (t.cityGas + 1) * k.gasRate * k.gasRate * 5);
                 if (steps) step(2072, "((({0} *(1+{1})) * (1+{2})) * ({3}^2) )*5",
                                 {figure(car.rFuel), figure(t.wFuel), figure(t.cityGas), figure(k.gasRate)}, score());
@@ -761,7 +769,6 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             offer.cityTypeKey = static_cast<std::int64_t>(branch.cityId) * static_cast<std::int64_t>(types.size() + 1) +
                                 car.typeIndex;
             cityTypeTotals.add(offer.cityTypeKey, double(offer.score));
-            offers.push_back(std::move(offer));
         };
         // The offers are scored as SQLite's scan hands them over, in the order it reads them.
         // The row's last column, RecycledSales, is asked for first: SQLite then reads each
@@ -770,14 +777,19 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                     "SELECT each_row(CarDistro.RecycledSales, CarDistro.Car_ID, CarDistro.SellPrice, CarDistro.Branch_ID, "
                     "CarDistro.Index_ID) FROM CarDistro WHERE Company_ID NOT IN (" + excluded + ")",
                     {}, [&](const db::RowNumbers& row) {
-                        scoreOffer(row.int64(1), row.int64(2), row.int64(3), row.integer(4), row.integer(0));
+                        if (preview)
+                            scoreOffer(std::true_type{}, row.int64(1), row.int64(2), row.int64(3), row.integer(4),
+                                       row.integer(0));
+                        else
+                            scoreOffer(std::false_type{}, row.int64(1), row.int64(2), row.int64(3), row.integer(4),
+                                       row.integer(0));
                     });
         if (preview && !offered && !playerStrikes) {
             // Through the player's branch in the city; without one the vehicle is not offered there.
             const std::int64_t branch = readInt64(
                 "SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ? ORDER BY Branch_ID LIMIT 1",
                 {preview->cityId}, -1);
-            if (branch >= 0) scoreOffer(preview->carId, preview->price, branch, -1, 0);
+            if (branch >= 0) scoreOffer(std::true_type{}, preview->carId, preview->price, branch, -1, 0);
         }
 
         // Allocation: units of every offer and the used vehicles sold beside them.

@@ -565,6 +565,9 @@ TEST_F(MarketScoreTerms, APreviewWithoutAnOfferIsScoredThroughThePlayersBranch) 
     EXPECT_EQ(l.offer.indexId, -1);
     EXPECT_EQ(l.offer.sellPrice, 3000);
     EXPECT_EQ(l.offer.cityId, 2);
+    // Its breakdown is listed as an offered vehicle's, down to the score it gets.
+    ASSERT_NE(l.step(2068), nullptr);
+    EXPECT_EQ(l.result(2094), l.offer.score);
     sql("DELETE FROM BranchInfo WHERE Company_ID = 0");
     l = look();
     EXPECT_EQ(l.offer.carId, 0) << "nothing offered without a branch";
