@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "base/Log.h"
@@ -345,6 +346,9 @@ private:
 // has one; the offers between such runs are written by a range that asks. An offer not
 // served whose units wanted are those it holds already is left unwritten: its row would be
 // rewritten as it is, and most of a month's unserved offers want what they wanted before.
+// Within a long run, a long stretch of offers all served or all not served is written by a
+// statement for its kind: the served are written without the question whether they change
+// (they always do), the others only in their units wanted (their sales and cost stay).
 void GameData::writeHeldRivalShipments() {
     rollPendingRivalSales();  // the results are written over the month's rolled sales
     std::vector<RivalShipment> results = std::move(heldRivalShipments);
@@ -374,29 +378,57 @@ void GameData::writeHeldRivalShipments() {
     // one call where the SQL they stand for took several (RowValues.h). The row's last column
     // is read first: SQLite then reads the record's header in one go, where the columns the
     // SET reads in their order took it in pieces.
-    const std::string set =
-        "UPDATE CarDistro SET Possible_Sales = row_value(Index_ID, 0), Sold_This_Month = "
-        "row_added(Index_ID, 1, Sold_This_Month, 0), Transport_Cost = row_added(Index_ID, 2, Transport_Cost, NULL) "
-        "WHERE Index_ID BETWEEN ?1 AND ?2 AND RecycledSales IS RecycledSales";
+    const std::string wanted = "UPDATE CarDistro SET Possible_Sales = row_value(Index_ID, 0)";
+    const std::string set = wanted + ", Sold_This_Month = row_added(Index_ID, 1, Sold_This_Month, 0), "
+                                     "Transport_Cost = row_added(Index_ID, 2, Transport_Cost, NULL)";
+    const std::string range = " WHERE Index_ID BETWEEN ?1 AND ?2 AND RecycledSales IS RecycledSales";
     const std::string changing = " AND row_differs(Index_ID, 3, Possible_Sales)";
-    db::Query whole = query(set + changing, {0, 0});
-    db::Query asking = query(set + " AND row_value(Index_ID, 0) IS NOT NULL" + changing, {0, 0});
-    // Shorter runs are left to the asking range: a statement of their own would cost more
-    // than the question it spares their rows.
-    constexpr std::size_t kLongRun = 64;
+    // Each statement is prepared when first needed.
+    std::optional<db::Query> whole, asking, served, unserved;
+    auto write = [&](std::optional<db::Query>& statement, const std::string& sql, std::int64_t first,
+                     std::int64_t last) {
+        if (!statement) statement.emplace(query(sql, {first, last}));
+        else statement->rebind({first, last});
+        statement->run();
+    };
+    // Shorter runs are left to the asking range, shorter stretches to their run's statement: a
+    // statement of their own would cost more than the work it spares their rows.
+    constexpr std::size_t kLongRun = 64, kLongStretch = 64;
+    auto servedAt = [&](std::size_t i) { return index.find(offers[i])->served; };
+    // A long run [begin, end): a stretch that is long, or alone between long ones, by the
+    // statement of its kind; stretches of both kinds that are short together by the run's.
+    auto writeRun = [&](std::size_t begin, std::size_t end) {
+        std::vector<std::pair<std::size_t, std::size_t>> stretches;
+        for (std::size_t i = begin; i < end;) {
+            std::size_t j = i + 1;
+            while (j < end && servedAt(j) == servedAt(i)) ++j;
+            stretches.emplace_back(i, j);
+            i = j;
+        }
+        auto isShort = [&](std::size_t k) { return stretches[k].second - stretches[k].first < kLongStretch; };
+        for (std::size_t k = 0; k < stretches.size();) {
+            std::size_t m = k + 1;
+            if (isShort(k))
+                while (m < stretches.size() && isShort(m)) ++m;
+            const std::int64_t first = offers[stretches[k].first], last = offers[stretches[m - 1].second - 1];
+            if (m > k + 1) write(whole, set + range + changing, first, last);
+            else if (servedAt(stretches[k].first)) write(served, set + range, first, last);
+            else write(unserved, wanted + range + changing, first, last);
+            k = m;
+        }
+    };
     std::size_t scattered = 0;  // the first offer not yet written
     auto writeScattered = [&](std::size_t end) {
-        if (scattered == end) return;
-        asking.rebind({offers[scattered], offers[end - 1]});
-        asking.run();
+        if (scattered < end)
+            write(asking, set + range + " AND row_value(Index_ID, 0) IS NOT NULL" + changing, offers[scattered],
+                  offers[end - 1]);
     };
     for (std::size_t i = 0; i < offers.size();) {
         std::size_t j = i + 1;
         while (j < offers.size() && offers[j] == offers[j - 1] + 1) ++j;
         if (j - i >= kLongRun) {
             writeScattered(i);
-            whole.rebind({offers[i], offers[j - 1]});
-            whole.run();
+            writeRun(i, j);
             scattered = j;
         }
         i = j;

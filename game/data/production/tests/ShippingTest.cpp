@@ -21,6 +21,18 @@ protected:
         gd->shipCarsToBranches(list);
         return list;
     }
+    // Rival offers 1..count: one served wants a unit of car 2, one not served two of car 3 (which
+    // has no stock).
+    template <class Served>
+    void rivalOffers(int count, Served served) {
+        car(3, 1, 60, 1000);
+        branch(3, 1, 2);
+        gd->rivalOfferSales.clear();
+        for (int id = 1; id <= count; ++id) {
+            offer(id, 1, 3, 2, served(id) ? 2 : 3, 3000);
+            gd->rivalOfferSales[id] = OfferSales{served(id) ? 2 : 3, served(id) ? 1 : 2};
+        }
+    }
     std::string offerRow(int index) {
         return value("SELECT Sold_This_Month || '/' || Possible_Sales || '/' || Import_Taxes FROM CarDistro WHERE "
                      "Index_ID = " + std::to_string(index));
@@ -563,14 +575,8 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersInRunsAndBetweenThem) {
 // the rows at each stretch's ends included, a sale held as a real ends a whole number and a
 // sold count of NULL counts from nothing.
 TEST_F(Shipping, RivalsResultsReachTheirOffersInStretchesOfOneKindAndBetweenThem) {
-    car(3, 1, 60, 1000);
-    branch(3, 1, 2);
     auto served = [](int id) { return id <= 40 || id > 90 || (id <= 50 && id % 2 == 1); };
-    gd->rivalOfferSales.clear();
-    for (int id = 1; id <= 130; ++id) {
-        offer(id, 1, 3, 2, served(id) ? 2 : 3, 3000);
-        gd->rivalOfferSales[id] = OfferSales{served(id) ? 2 : 3, served(id) ? 1 : 2};
-    }
+    rivalOffers(130, served);
     sql("UPDATE CarDistro SET Sold_This_Month = 0, Possible_Sales = 7");
     sql("UPDATE CarDistro SET Possible_Sales = 2.0 WHERE Index_ID IN (51, 60, 90)");
     sql("UPDATE CarDistro SET Sold_This_Month = NULL WHERE Index_ID IN (40, 91)");
@@ -581,6 +587,41 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersInStretchesOfOneKindAndBetweenThem
                         "(Transport_Cost > 0) FROM CarDistro WHERE Index_ID = " + std::to_string(id)),
                   served(id) ? "1/0/integer/1" : "0/2/integer/0")
             << id;
+}
+
+// Long stretches of one kind within a run, a short stretch alone between long ones and a
+// short alternation of both kinds: an offer served ends with its sale and its cost added to
+// what it held (a sold count of NULL counting from nothing), one not served with its whole
+// demand as a whole number and its sold count and cost as they were, the rows at every
+// stretch's ends included.
+TEST_F(Shipping, RivalsResultsReachTheirOffersWhateverTheStretchesOfOneKind) {
+    const struct {
+        int first, last;
+        bool served;
+    } stretches[] = {
+        {1, 70, true}, {71, 140, false}, {141, 150, true}, {151, 220, false}, {231, 300, true},
+    };
+    auto served = [&](int id) {
+        if (id > 220 && id <= 230) return id % 2 == 1;  // the short alternation
+        for (const auto& s : stretches)
+            if (id >= s.first && id <= s.last) return s.served;
+        return false;
+    };
+    rivalOffers(300, served);
+    sql("UPDATE CarDistro SET Sold_This_Month = 4, Possible_Sales = 7, Transport_Cost = 5");
+    sql("UPDATE CarDistro SET Possible_Sales = 2.0 WHERE Index_ID IN (71, 140, 151, 220, 222)");
+    sql("UPDATE CarDistro SET Sold_This_Month = NULL WHERE Index_ID IN (1, 70, 141, 150, 221, 231, 300)");
+    line(1, 1, 5, 1, 2, 200);  // car 2: enough for every offer served; car 3: none
+    gd->aiProcessShipping();
+    const std::string cost = value("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 2");
+    EXPECT_GT(std::stod(cost), 5.0);
+    for (int id = 1; id <= 300; ++id) {
+        const bool nothingSold = id == 1 || id == 70 || id == 141 || id == 150 || id == 221 || id == 231 || id == 300;
+        EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales || '/' || typeof(Possible_Sales) || '/' || "
+                        "Transport_Cost FROM CarDistro WHERE Index_ID = " + std::to_string(id)),
+                  served(id) ? (nothingSold ? "1" : "5") + std::string("/0/integer/") + cost : "4/2/integer/5")
+            << id;
+    }
 }
 
 // The month end holds the rivals' results for the recycled sales and writes both in one pass:
