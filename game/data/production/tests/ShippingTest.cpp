@@ -33,6 +33,25 @@ protected:
             gd->rivalOfferSales[id] = OfferSales{served(id) ? 2 : 3, served(id) ? 1 : 2};
         }
     }
+    // A month run both ways from the same tables, its steps one after the other (false) and
+    // the merged pass (true): every row dumped must end the same. The tables are then put back
+    // as they were, or, with keep, left as the merged pass wrote them.
+    template <class Month, class Dump>
+    void expectMergedAsOneAfterTheOther(Month month, Dump dump, const std::string& what, bool keep = false) {
+        sql("SAVEPOINT bothWays");
+        month(false);
+        const std::vector<std::string> oneAfterTheOther = dump();
+        sql("ROLLBACK TO bothWays");
+        month(true);
+        EXPECT_EQ(dump(), oneAfterTheOther) << what;
+        if (!keep) sql("ROLLBACK TO bothWays");
+        sql("RELEASE bothWays");
+    }
+    std::vector<std::string> transportRows() {
+        return column("SELECT Index_ID || '/' || quote(Transport_Cost) || '/' || quote(Transport_LASTTURN_Cost) || '/' "
+                      "|| quote(Possible_Sales) || '/' || quote(Sold_This_Month) || '/' || quote(RecycledSales) FROM "
+                      "CarDistro ORDER BY Index_ID");
+    }
     std::string offerRow(int index) {
         return value("SELECT Sold_This_Month || '/' || Possible_Sales || '/' || Import_Taxes FROM CarDistro WHERE "
                      "Index_ID = " + std::to_string(index));
@@ -654,14 +673,7 @@ TEST_F(Shipping, RivalsResultsHeldForTheRecycledSalesEndAsWrittenOneAfterTheOthe
     };
     for (const char* fourthSold : {"3", "'many'"}) {
         sql(std::string("UPDATE CarDistro SET Sold_This_Month = ") + fourthSold + " WHERE Index_ID = 4");
-        sql("SAVEPOINT bothWays");
-        ship(false);
-        const std::vector<std::string> oneAfterTheOther = dump();
-        sql("ROLLBACK TO bothWays");
-        ship(true);
-        EXPECT_EQ(dump(), oneAfterTheOther) << "the fourth offer sold " << fourthSold;
-        sql("ROLLBACK TO bothWays");
-        sql("RELEASE bothWays");
+        expectMergedAsOneAfterTheOther(ship, dump, std::string("the fourth offer sold ") + fourthSold);
     }
     // Held: 2, 2 and 1 of the 6 wanted served (the text sale 'many' plus 1 is 1, as SQL adds);
     // city 2 missed car 3's 4: 4 x 0.05 / 2 + 0.45 = 0.55 for the city and again for the type,
@@ -690,11 +702,6 @@ TEST_F(Shipping, RivalsTransportRolledWithTheirShipmentsEndsAsTheExpendituresRol
     sql("UPDATE CarDistro SET Transport_Cost = CASE Index_ID WHEN 2 THEN 40 WHEN 4 THEN -5 WHEN 5 THEN 2.5 WHEN 6 "
         "THEN 8 ELSE 0 END, Transport_LASTTURN_Cost = CASE Index_ID WHEN 1 THEN 11 WHEN 2 THEN 3 WHEN 3 THEN 7 "
         "WHEN 6 THEN 9 ELSE 0 END");
-    auto dump = [&] {
-        return column("SELECT Index_ID || '/' || quote(Transport_Cost) || '/' || quote(Transport_LASTTURN_Cost) || '/' "
-                      "|| quote(Possible_Sales) || '/' || quote(Sold_This_Month) || '/' || quote(RecycledSales) FROM "
-                      "CarDistro ORDER BY Index_ID");
-    };
     auto month = [&](bool merged) {
         gd->rivalOfferSales = {{1, OfferSales{2, 2}}, {3, OfferSales{2, 0}}, {4, OfferSales{3, 4}}, {5, OfferSales{2, 1}}};
         gd->shipmentsAwaitRecycledSales = merged;
@@ -707,13 +714,7 @@ TEST_F(Shipping, RivalsTransportRolledWithTheirShipmentsEndsAsTheExpendituresRol
         gd->makeExpenditures();
         EXPECT_FALSE(gd->transportRolledOffers);
     };
-    sql("SAVEPOINT bothWays");
-    month(false);
-    const std::vector<std::string> oneAfterTheOther = dump();
-    sql("ROLLBACK TO bothWays");
-    month(true);
-    EXPECT_EQ(dump(), oneAfterTheOther);
-    sql("RELEASE bothWays");
+    expectMergedAsOneAfterTheOther(month, [&] { return transportRows(); }, "", true);
     // The month's cost becomes last month's where either is not 0; -5 with 0 stays.
     const std::vector<std::string> transport = column(
         "SELECT Index_ID || '/' || Transport_Cost || '/' || (Transport_LASTTURN_Cost > 0) FROM CarDistro ORDER BY Index_ID");
@@ -772,14 +773,7 @@ TEST_F(Shipping, RivalsSalesRolledWithTheirShipmentsEndAsTheRolloverLeftThem) {
             gd->rollPendingRivalSales();
             gd->transportRolledOffers.reset();
         };
-        sql("SAVEPOINT bothWays");
-        month(false);
-        const std::vector<std::string> oneAfterTheOther = dump();
-        sql("ROLLBACK TO bothWays");
-        month(true);
-        EXPECT_EQ(dump(), oneAfterTheOther) << c.name;
-        sql("ROLLBACK TO bothWays");
-        sql("RELEASE bothWays");
+        expectMergedAsOneAfterTheOther(month, dump, c.name);
     }
     // What the pass leaves with results: last month's takes the month's as it was held (NULL,
     // 2.5); the month's is what was delivered, or 0; the units wanted are those not delivered.
@@ -817,11 +811,6 @@ TEST_F(Shipping, NegativeTransportCostsClearedByTheMonthsPassEndAsClearedBeforeT
     sql("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = (Index_ID = 3) * 5, Sold_This_Month = 0, "
         "Transport_Cost = CASE Index_ID WHEN 4 THEN -2.5 WHEN 5 THEN 'x' WHEN 7 THEN 6 ELSE -Index_ID END, "
         "Transport_LASTTURN_Cost = CASE Index_ID WHEN 2 THEN 11 WHEN 3 THEN 3 WHEN 6 THEN 9 ELSE 0 END");
-    auto dump = [&] {
-        return column("SELECT Index_ID || '/' || quote(Transport_Cost) || '/' || quote(Transport_LASTTURN_Cost) || '/' "
-                      "|| quote(Possible_Sales) || '/' || quote(Sold_This_Month) || '/' || quote(RecycledSales) FROM "
-                      "CarDistro ORDER BY Index_ID");
-    };
     const std::map<int, OfferSales> withResults = {
         {2, OfferSales{2, 2}}, {4, OfferSales{2, 0}}, {5, OfferSales{3, 4}}, {7, OfferSales{2, 1}}};
     const struct {
@@ -851,14 +840,7 @@ TEST_F(Shipping, NegativeTransportCostsClearedByTheMonthsPassEndAsClearedBeforeT
             gd->makeExpenditures();
             gd->transportRolledOffers.reset();
         };
-        sql("SAVEPOINT bothWays");
-        month(false);
-        const std::vector<std::string> clearedFirst = dump();
-        sql("ROLLBACK TO bothWays");
-        month(true);
-        EXPECT_EQ(dump(), clearedFirst) << c.name;
-        sql("ROLLBACK TO bothWays");
-        sql("RELEASE bothWays");
+        expectMergedAsOneAfterTheOther(month, [&] { return transportRows(); }, c.name);
     }
     // With results, before the expenditures: every cost below 0 is 0; the rivals' costs in
     // the span (cleared, plus the month's) are last month's where either is not 0 (the text
