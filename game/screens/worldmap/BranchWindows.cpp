@@ -487,14 +487,7 @@ int selectedIndex(gui::ComboBox& combo) {
     return item ? item->getIndex() : -1;
 }
 
-// The details of a picked vehicle, "Label_BS_BranchSelected_" + key + the window's tail; the
-// last two are the city's only.
-const char* const kDetailKeys[] = {"VehicleName", "VehicleTypeVal",       "UnitCosVal",        "TransportVal",
-                                   "OnlyUnitVal", "TotalVal",             "LostSalesVal",      "SaleVal",
-                                   "ProfitVal",   "ShippingDistancetVal", "DistrictLockedVal", "ShippingLockedVal",
-                                   "ShippingAreaVal"};
-constexpr size_t kDistrictDetails = 11;
-
+// The details of a picked vehicle: "Label_BS_BranchSelected_" + key + the window's tail.
 std::string detailLabel(const CarSelector& w, const char* key) {
     return std::string("Label_BS_BranchSelected_") + key + w.tail;
 }
@@ -542,8 +535,6 @@ void WorldMapScreen::openBranchCarSelector() {
         if (w.getVisible()) return;
         // The branch window stays open under it, its panels put away, so that its tutorials go on.
         hidePanelGroup(1);
-        // A city without vehicles would go on showing the figures of another city's pick.
-        clearBranchCarDetails(false);
         refreshBranchCarSelector();
         // The two priorities start at the middle of their five steps.
         for (const char* name : {"Combo_ModBranch_SellFor_ShippingPri", "Combo_ModBranch_SellFor_SellPri"}) {
@@ -575,7 +566,6 @@ void WorldMapScreen::openDistrictBranchCarSelector() {
     guiGuarded([&] {
         // Without a branch in the district the list still shows what the company makes.
         auto& w = need<gui::Window>(*sheet_, kDistrictSelector.window);
-        clearBranchCarDetails(true);
         refreshBranchCarSelector(true);
         common::showWindow(w, !customLayout());
         need<gui::List>(w, kDistrictSelector.list).selectItem(1);
@@ -757,15 +747,6 @@ void WorldMapScreen::toggleMergeTrims(bool district) {
             settingFilters_ = false;
         }
         refreshBranchCarSelector(district);
-    });
-}
-
-void WorldMapScreen::clearBranchCarDetails(bool district) {
-    guiGuarded([&] {
-        const CarSelector& w = selectorOf(district);
-        const size_t count = district ? kDistrictDetails : std::size(kDetailKeys);
-        for (size_t i = 0; i < count; ++i) setText(s_, need(*sheet_, detailLabel(w, kDetailKeys[i])), "");
-        need<gui::TextBox>(*sheet_, w.price).setText("");
     });
 }
 

@@ -297,6 +297,44 @@ TEST_F(BranchWindowsTest, ABranchChangeTheSaveRefusesIsToldAndLeavesEverythingAs
     }
 }
 
+// The same for the city's factory: a build, a resize or a sale the save refuses is told and
+// changes neither the factories nor the money.
+TEST_F(BranchWindowsTest, AFactoryChangeTheSaveRefusesIsToldAndLeavesEverythingAsItWas) {
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    auto factories = [&](const char* id) {
+        screen->selectCity(id);
+        n("Window_Factory").hide();
+        press("Button_CityInfo_Factories");
+    };
+    struct Case {
+        const char* what;
+        const char* trigger;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"build", "BEFORE INSERT ON FactoryInfo", [&] { factories("3"); press("Button_BuildFactory_Build"); }},
+        {"resize", "BEFORE INSERT ON DelayedActions",
+         [&] { factories("2"); press("Button_Factory_Expand"); press("Button_ResizeFactory_Resize"); }},
+        {"sale", "BEFORE DELETE ON FactoryInfo",
+         [&] { factories("2"); press("Button_Factory_Sell"); press("Button_FactoryClose_Yes"); }},
+    };
+    const char* state = "SELECT (SELECT group_concat(City_ID || ':' || Finish_Turns) FROM FactoryInfo WHERE Company_ID = 0) "
+                        "|| '/' || (SELECT COUNT(*) FROM DelayedActions) || '/' || (SELECT FUNDS_ONHAND || ':' || "
+                        "COST_CONSTRUCTION FROM CompanyList WHERE ID = 0)";
+    for (const Case& c : cases) {
+        gd->exec(std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const std::string before = value(state), action = lastAction();
+        n("Win_Design_Error").hide();
+        fake->sounds.clear();
+        EXPECT_NO_THROW(c.act()) << c.what;
+        EXPECT_EQ(value(state), before) << c.what;
+        EXPECT_EQ(lastAction(), action) << c.what;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055)) << c.what;
+        EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0) << c.what;
+        gd->exec("DROP TRIGGER refuse");
+    }
+}
+
 TEST_F(BranchWindowsTest, DistrictCloseEndsEveryBranchAndSaysNoneAreLeft) {
     branchIn(3, 0.8, 0.6, 1910);
     gd->exec("UPDATE BranchInfo SET Current_Dealer = 3 WHERE Company_ID = 0 AND City_ID = 2");
