@@ -85,7 +85,8 @@ void WorldMapScreen::hoverCity(const std::string& cityId, float x, float y) {
         const std::string country = data_.getCityCountryFromID(id);
         // A city without name and country leaves the panel empty rather than showing ", ".
         const std::string place = name.empty() && country.empty() ? std::string() : name + ", " + country;
-        setText(s_, state, place, 16);
+        // Long names ("Manchester, United Kingdom") take the smaller font to fit the panel.
+        setText(s_, state, place, place.size() > 22 ? 12 : 16);
         s_.fitTextToWidget(&state);
         const gui::ColourValue& black = gui::ColourValue::Black;
         common::setFittedText(s_, need(sh, "Label_Popup_CityName"), name, 12, black);

@@ -333,6 +333,14 @@ TEST_F(BranchWindowsTest, AFactoryChangeTheSaveRefusesIsToldAndLeavesEverythingA
         EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0) << c.what;
         gd->exec("DROP TRIGGER refuse");
     }
+    // A save whose factories cannot be read: no city looks free to build in.
+    gd->exec("ALTER TABLE FactoryInfo RENAME TO FactoryInfoUnread");
+    n("Win_Design_Error").hide();
+    factories("3");
+    EXPECT_FALSE(n("Panel_FactoryBuild").getVisible());
+    EXPECT_TRUE(n("Win_Design_Error").getVisible());
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));
+    gd->exec("ALTER TABLE FactoryInfoUnread RENAME TO FactoryInfo");
 }
 
 TEST_F(BranchWindowsTest, DistrictCloseEndsEveryBranchAndSaysNoneAreLeft) {
