@@ -60,6 +60,30 @@ protected:
     }
     std::string lastAction() { return value("SELECT IFNULL(MAX(rowid), 0) || ':' || IFNULL((SELECT RecentReport FROM "
                                             "PlayerActions ORDER BY rowid DESC LIMIT 1), '') FROM PlayerActions"); }
+    // A change the save refuses: the trigger (its timing and write, "BEFORE INSERT ON BranchInfo")
+    // raises, the change is told with 27055 and no "Success", and state and the log stay.
+    struct Refused {
+        const char* what;
+        const char* trigger;
+        std::function<void()> act;
+    };
+    void expectRefused(const std::vector<Refused>& cases, const char* state) {
+        for (const Refused& c : cases) {
+            gd->exec(std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            const std::string before = value(state), action = lastAction();
+            n("Win_Design_Error").hide();
+            fake->sounds.clear();
+            EXPECT_NO_THROW(c.act()) << c.what;
+            EXPECT_EQ(value(state), before) << c.what;
+            EXPECT_EQ(lastAction(), action) << c.what;
+            EXPECT_TRUE(n("Win_Design_Error").getVisible()) << c.what;
+            EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055)) << c.what;
+            EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0) << c.what;
+            gd->exec("DROP TRIGGER refuse");
+            n("Window_Branch_District").hide();
+            n("Win_DistrictSelection").hide();
+        }
+    }
     std::string retoolCosts() {
         return value("SELECT IFNULL(GROUP_CONCAT(Cost), '') FROM (SELECT Cost FROM MiscExpenditures WHERE CostType = "
                      "'RetoolBranch' ORDER BY IndexID)");
@@ -257,44 +281,26 @@ TEST_F(BranchWindowsTest, ABranchChangeTheSaveRefusesIsToldAndLeavesEverythingAs
         n("Window_Branch").hide();
         press("Button_CityInfo_Branch");
     };
-    struct Case {
-        const char* what;
-        const char* refused;  // the write a trigger refuses: INSERT, UPDATE or DELETE on BranchInfo
-        std::function<void()> act;
-    };
-    const Case cases[] = {
-        {"city build", "INSERT", [&] { city("3"); press("Button_BuildBranch_Build"); }},
-        {"city resize", "UPDATE", [&] { city("2"); press("Button_Branch_Resize"); press("Button_BuildBranch_Resize"); }},
-        {"city close", "DELETE", [&] { city("2"); press("Button_Branch_Close"); press("Button_BranchClose_Yes"); }},
-        {"city dealers", "UPDATE", [&] { city("2"); press("Button_Branch_QD_Dealers_Add_VAL"); press("Button_Win_Branch_IncreaseDealers_Yes"); }},
-        {"city retool", "UPDATE", [&] { city("2"); press("Button_Branch_Retool"); press("Button_ModBranch_Mod"); }},
-        {"city owner", "UPDATE", [&] { city("2"); n<gui::ComboBox>("Combo_Branch_QD_Ownership").selectItem(0); }},
-        {"district build", "INSERT", [&] { openWest(); press("Button_BuildBranch_Build_District"); }},
-        {"district resize", "UPDATE", [&] { openWest(); press("Button_Branch_Resize_District"); press("Button_BuildBranch_Resize_District"); }},
-        {"district close", "DELETE", [&] { openWest(); press("Button_Branch_Close_District"); press("Button_BranchClose_Yes_District"); }},
-        {"district dealers", "UPDATE", [&] { openWest(); press("Button_Win_Branch_IncreaseDealers_Yes_District"); }},
-        {"district retool", "UPDATE", [&] { openWest(); press("Button_Branch_Retool_District"); press("Button_ModBranch_Mod_District"); }},
+    const char *insert = "BEFORE INSERT ON BranchInfo", *update = "BEFORE UPDATE ON BranchInfo",
+               *remove = "BEFORE DELETE ON BranchInfo";
+    const std::vector<Refused> cases = {
+        {"city build", insert, [&] { city("3"); press("Button_BuildBranch_Build"); }},
+        {"city resize", update, [&] { city("2"); press("Button_Branch_Resize"); press("Button_BuildBranch_Resize"); }},
+        {"city close", remove, [&] { city("2"); press("Button_Branch_Close"); press("Button_BranchClose_Yes"); }},
+        {"city dealers", update, [&] { city("2"); press("Button_Branch_QD_Dealers_Add_VAL"); press("Button_Win_Branch_IncreaseDealers_Yes"); }},
+        {"city retool", update, [&] { city("2"); press("Button_Branch_Retool"); press("Button_ModBranch_Mod"); }},
+        {"city owner", update, [&] { city("2"); n<gui::ComboBox>("Combo_Branch_QD_Ownership").selectItem(0); }},
+        {"district build", insert, [&] { openWest(); press("Button_BuildBranch_Build_District"); }},
+        {"district resize", update, [&] { openWest(); press("Button_Branch_Resize_District"); press("Button_BuildBranch_Resize_District"); }},
+        {"district close", remove, [&] { openWest(); press("Button_Branch_Close_District"); press("Button_BranchClose_Yes_District"); }},
+        {"district dealers", update, [&] { openWest(); press("Button_Win_Branch_IncreaseDealers_Yes_District"); }},
+        {"district retool", update, [&] { openWest(); press("Button_Branch_Retool_District"); press("Button_ModBranch_Mod_District"); }},
     };
     const char* state = "SELECT (SELECT group_concat(City_ID || ':' || Max_Dealer_Resources || ':' || Dealer_Resources || ':' || "
                         "Current_Dealer || ':' || IFNULL(Creator_ID, 0) || ':' || YearBuilt) FROM BranchInfo WHERE Company_ID = 0) "
                         "|| '/' || (SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0) || '/' || "
                         "(SELECT COUNT(*) FROM MiscExpenditures)";
-    for (const Case& c : cases) {
-        gd->exec(std::string("CREATE TRIGGER refuse BEFORE ") + c.refused +
-                 " ON BranchInfo BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        const std::string before = value(state), action = lastAction();
-        n("Win_Design_Error").hide();
-        fake->sounds.clear();
-        EXPECT_NO_THROW(c.act()) << c.what;
-        EXPECT_EQ(value(state), before) << c.what;
-        EXPECT_EQ(lastAction(), action) << c.what;
-        EXPECT_TRUE(n("Win_Design_Error").getVisible()) << c.what;
-        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055)) << c.what;
-        EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0) << c.what;
-        gd->exec("DROP TRIGGER refuse");
-        n("Window_Branch_District").hide();
-        n("Win_DistrictSelection").hide();
-    }
+    expectRefused(cases, state);
 }
 
 // The same for the city's factory: a build, a resize or a sale the save refuses is told and
@@ -306,12 +312,7 @@ TEST_F(BranchWindowsTest, AFactoryChangeTheSaveRefusesIsToldAndLeavesEverythingA
         n("Window_Factory").hide();
         press("Button_CityInfo_Factories");
     };
-    struct Case {
-        const char* what;
-        const char* trigger;
-        std::function<void()> act;
-    };
-    const Case cases[] = {
+    const std::vector<Refused> cases = {
         {"build", "BEFORE INSERT ON FactoryInfo", [&] { factories("3"); press("Button_BuildFactory_Build"); }},
         {"resize", "BEFORE INSERT ON DelayedActions",
          [&] { factories("2"); press("Button_Factory_Expand"); press("Button_ResizeFactory_Resize"); }},
@@ -321,18 +322,7 @@ TEST_F(BranchWindowsTest, AFactoryChangeTheSaveRefusesIsToldAndLeavesEverythingA
     const char* state = "SELECT (SELECT group_concat(City_ID || ':' || Finish_Turns) FROM FactoryInfo WHERE Company_ID = 0) "
                         "|| '/' || (SELECT COUNT(*) FROM DelayedActions) || '/' || (SELECT FUNDS_ONHAND || ':' || "
                         "COST_CONSTRUCTION FROM CompanyList WHERE ID = 0)";
-    for (const Case& c : cases) {
-        gd->exec(std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        const std::string before = value(state), action = lastAction();
-        n("Win_Design_Error").hide();
-        fake->sounds.clear();
-        EXPECT_NO_THROW(c.act()) << c.what;
-        EXPECT_EQ(value(state), before) << c.what;
-        EXPECT_EQ(lastAction(), action) << c.what;
-        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055)) << c.what;
-        EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0) << c.what;
-        gd->exec("DROP TRIGGER refuse");
-    }
+    expectRefused(cases, state);
     // A save whose factories cannot be read: no city looks free to build in.
     gd->exec("ALTER TABLE FactoryInfo RENAME TO FactoryInfoUnread");
     n("Win_Design_Error").hide();
