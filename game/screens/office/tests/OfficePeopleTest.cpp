@@ -621,6 +621,13 @@ TEST_F(OfficePeopleTest, NegotiationsFromHRFollowItsJobTypeAndPayIntoThePensionF
     EXPECT_EQ(std::count(recording.calls.begin(), recording.calls.end(), "logPlayerAction(Paid into the pension fund)"), 0);
     EXPECT_TRUE(fake->sounds.empty());
     recording.stores = true;
+    // The share is worked out in single precision: all of 16,777,219 is 16,777,220, more than
+    // the cash, which the funds then refuse.
+    recording.cash = 16777219;
+    w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_SubmitFundsAmount").setPercentage(1.0f);
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_ApplyFunds");
+    EXPECT_EQ(recording.calls[0], "setPensionFunds(16777220)");
     // A negative cash on hand moves nothing and logs nothing.
     recording.cash = -500;
     recording.calls.clear();
