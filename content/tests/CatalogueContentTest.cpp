@@ -289,8 +289,8 @@ TEST(CatalogueContent, ReviewsUseKnownWordsWithTheirPagesPlaceholders) {
       const int low = intAttr(review, "minVal"), high = intAttr(review, "maxVal");
       EXPECT_LE(low, 100) << category << " word " << review->value() << " no vehicle's place reaches";
       if (std::string(category) != "Introductions") {
-        if (low <= 0 && high >= 0) EXPECT_LT(high, 50) << category << " word " << review->value() << " for the lowest";
-        if (low <= 100 && high >= 100) EXPECT_GT(low, 50) << category << " word " << review->value() << " for the highest";
+        if (low <= 0 && high >= 0) { EXPECT_LT(high, 50) << category << " word " << review->value() << " for the lowest"; }
+        if (low <= 100 && high >= 100) { EXPECT_GT(low, 50) << category << " word " << review->value() << " for the highest"; }
       }
       if (vehicleType == "-1") {
         for (int v = std::max(0, low); v <= std::min(100, high); ++v) covered[v] = true;

@@ -261,11 +261,12 @@ TEST(SettingsFormTest, EveryControlStandsUnderItsCaptionWithItsChoices) {
         EXPECT_EQ(captionBefore(w), marked(r.label));
         // Captions stand right and centred beside their controls, but for the three the form sets left.
         const bool left = QStringList{"Frame Limiter (FPS):", "Dynamic Reports Size:", "Scale GUI:"}.contains(r.label);
-        if (QLabel* l = labelBefore(w))
+        if (QLabel* l = labelBefore(w)) {
             EXPECT_EQ(l->alignment(), (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter) << r.label;
+        }
         if (r.caption) {
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) EXPECT_EQ(b->text(), marked(r.caption));
-            if (auto* l = qobject_cast<QLabel*>(w)) EXPECT_EQ(l->text(), marked(r.caption));
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) { EXPECT_EQ(b->text(), marked(r.caption)); }
+            if (auto* l = qobject_cast<QLabel*>(w)) { EXPECT_EQ(l->text(), marked(r.caption)); }
         }
         if (auto* c = qobject_cast<QComboBox*>(w)) {
             QStringList expected;
@@ -285,8 +286,9 @@ TEST(SettingsFormTest, EveryControlStandsUnderItsCaptionWithItsChoices) {
     EXPECT_EQ(f.formLayoutWidget->geometry(), QRect(9, 9, 581, 431));
     // The scroll bar's end labels and the resolution's size labels keep the plain right alignment.
     for (QLabel* l : window.findChildren<QLabel*>())
-        if (QStringList{marked("+0%"), marked("+100%"), marked("Width:"), marked("Height:")}.contains(l->text()))
+        if (QStringList{marked("+0%"), marked("+100%"), marked("Width:"), marked("Height:")}.contains(l->text())) {
             EXPECT_EQ(l->alignment(), Qt::AlignRight | Qt::AlignVCenter) << l->text().toStdString();
+        }
     // One exclusive group per units row, none of its buttons on.
     for (QButtonGroup* g : {f.bg_Units_Fuel, f.bg_Units_power, f.bg_Units_Force, f.bg_Units_weight, f.bg_Units_length,
                             f.bg_Units_vol, f.bg_Units_displacement, f.bg_Units_speed}) {

@@ -268,7 +268,7 @@ TEST_F(ReportBrowserTest, SalesAndExpensePagesRunAndDraw) {
                                            {"quarterlyReport.html", "report_quarterly.png", true},
                                            {"LastTwelveMonthsVehcileSales-1.html", "report_vehicle_lines.png", false}}) {
         open(p.file);
-        if (p.table) EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true") << p.file;
+        if (p.table) { EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true") << p.file; }
         EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.error').length)"), "0") << p.file;
         EXPECT_EQ(evaluate(*browser, "String(document.body.innerHTML.indexOf('<Prix>'))"), "-1") << p.file;
         screenshot(p.screenshot);

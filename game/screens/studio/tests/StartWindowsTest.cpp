@@ -694,7 +694,7 @@ TEST_F(PickerInfoTest, APickedRowShowsItsPanelAndAnEmptySelectionHidesIt) {
         pickByName(p.list, p.combo, p.name);
         EXPECT_TRUE(w(p.panel).getVisible());
         EXPECT_EQ(text(p.header), about(p.name));
-        if (*p.ratingsLabel) EXPECT_EQ(text(p.ratingsLabel), std::string(p.name) + " compared with the rest");
+        if (*p.ratingsLabel) { EXPECT_EQ(text(p.ratingsLabel), std::string(p.name) + " compared with the rest"); }
 
         // A list whose selection empties (rebuilt under the panel) reports the change.
         auto& list = w<gui::List>(p.list);

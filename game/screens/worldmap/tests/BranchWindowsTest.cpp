@@ -35,8 +35,9 @@ protected:
     std::int64_t number(const std::string& sql) { return std::atoll(value(sql).c_str()); }
     // A branch in the city, with its four values and their maxima (as stored, 0..1) and its year.
     void branchIn(int city, double maxima, double values, int yearBuilt) {
-        if (gd->getBranch(0, std::to_string(city)) == 0)
+        if (gd->getBranch(0, std::to_string(city)) == 0) {
             ASSERT_TRUE(gd->insertNewBranch(0, std::to_string(city), 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1000, 100, 10, 5, 5));
+        }
         gd->exec("UPDATE BranchInfo SET Max_Dealer_Resources = " + std::to_string(maxima) +
                  ", Max_Sales_Resources = " + std::to_string(maxima) + ", Max_Personnal = " + std::to_string(maxima) +
                  ", Max_Sales_Efficiency = " + std::to_string(maxima) + ", Dealer_Resources = " + std::to_string(values) +
@@ -383,7 +384,7 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
 
     auto& list = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
     int row = -1;
-    for (int i = 0; i < list.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
@@ -765,7 +766,7 @@ TEST_F(BranchSelectorTest, FiltersKeepOnlyTheMatchingVehiclesInBothWindows) {
             if (std::string(c.what) != "off") EXPECT_EQ(kept, c.kept) << tail << c.what;
             else EXPECT_NE(kept.find(c.kept), std::string::npos) << tail << kept;
             EXPECT_FALSE(l.getItem(0)->getEnabled()) << "the header is no vehicle";
-            if (c.kept.empty()) EXPECT_EQ(l.getNumberOfItems(), 1u) << tail;
+            if (c.kept.empty()) { EXPECT_EQ(l.getNumberOfItems(), 1u) << tail; }
         }
     }
 }
@@ -992,7 +993,7 @@ TEST_F(BranchWindowsTest, TheReturnKeyPressesTheFocusedWindowsAnswer) {
         w.show();
         screen->sheet()->focusWindow(&w);
         EXPECT_TRUE(screen->pressFocusedWindowDefaultButton());
-        if (button) EXPECT_EQ(clicks[button], 1);
+        if (button) { EXPECT_EQ(clicks[button], 1); }
         w.hide();
     }
     EXPECT_EQ(clicks.size(), 4u) << "the marketing window presses nothing";

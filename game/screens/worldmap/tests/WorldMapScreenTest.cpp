@@ -338,7 +338,7 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
     ASSERT_GE(list.getNumberOfItems(), 1);
     int row = -1;
-    for (int i = 0; i < list.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
@@ -431,7 +431,7 @@ TEST_F(WorldMapScreenTest, ABranchSellsAVehicleAtAPriceWithinItsShippingDistance
     ASSERT_TRUE(n("Window_BranchMod_CarSelector").getVisible());
     auto& list = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
     int row = -1;
-    for (int i = 0; i < list.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
@@ -1115,7 +1115,7 @@ TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells)
     ASSERT_TRUE(n("Window_ViewComp").getVisible());
     auto& companies = n<gui::List>("List_ViewComp_Companies");
     int brien = -1;
-    for (int i = 0; i < companies.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(companies.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(companies.getItem(i))->getText() == "O'Brien Motors") brien = i;
     ASSERT_GE(brien, 0);
     companies.selectItem(brien);
