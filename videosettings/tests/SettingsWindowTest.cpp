@@ -407,6 +407,24 @@ TEST_F(SettingsWindowTest, TheSizeListStandsOnTheStoredSize) {
     }
 }
 
+// Before the game's first start there is no player folder: the editor says the settings
+// file is not found and shows the defaults, and its save makes the settings folder as the
+// game would, where the game looks for it.
+TEST_F(SettingsWindowTest, BeforeTheGamesFirstStartTheSaveMakesTheSettingsFolder) {
+    ASSERT_TRUE(QDir(game.path("Veltrano")).removeRecursively());
+    QDir().mkpath(game.path("tools"));
+    const GameFolders folders = GameFolders::forProgramFolder(game.path("tools"));
+    EXPECT_EQ(folders.root, QDir(game.folders.root).absolutePath() + "/");
+    MainWindow window(folders, nullptr, QSize(1920, 1040));
+    QTRY_VERIFY(window.form()->MainSave_Button->isEnabled());
+    EXPECT_EQ(boxes.titles(), QStringList{"File Not Found"});
+    boxes.boxes.clear();
+    QTest::mouseClick(window.form()->MainSave_Button, Qt::LeftButton);
+    EXPECT_EQ(boxes.titles(), QStringList{"Save Complete"});
+    for (const char* file : {"VideoConfig.xml", "Volume.xml"})
+        EXPECT_TRUE(QFileInfo::exists(folders.settings() + file)) << file;
+}
+
 TEST_F(SettingsWindowTest, OpenedAChoiceSavedAndClosedAsAPlayerUsesIt) {
     auto window = std::make_unique<MainWindow>(game.folders, nullptr, QSize(1920, 1040));
     Ui::MainWindow* f = window->form();
