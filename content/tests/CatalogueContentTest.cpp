@@ -282,6 +282,13 @@ TEST(CatalogueContent, ReviewsUseKnownWordsWithTheirPagesPlaceholders) {
       // Literal braces would break the fmt pattern.
       EXPECT_EQ(std::count(it->second.begin(), it->second.end(), '{'),
                 std::count(it->second.begin(), it->second.end(), '}')) << it->second;
+      // The sprint time carries the speed it is timed to in brackets of its own ("9.5 s
+      // (0-60 mph)"): within a bracket it would close two at once.
+      if (std::string(category) == "Performance") {
+        const std::string before = it->second.substr(0, it->second.find("{4}"));
+        EXPECT_EQ(std::count(before.begin(), before.end(), '('), std::count(before.begin(), before.end(), ')'))
+            << it->second;
+      }
       // Every score is the vehicle's place within its type (0 its lowest, 100 its highest):
       // a band is reached from within that range, and a vehicle in the middle of its type
       // reads neither as its best nor as its worst.

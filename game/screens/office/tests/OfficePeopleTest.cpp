@@ -400,7 +400,13 @@ TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
     EXPECT_EQ(colourOf(list.getItem(0)), gui::ColourValue(1.0f, 0.3f, 0.3f, 1.0f));
     EXPECT_EQ(colourOf(list.getItem(1)), gui::ColourValue(0.3f, 1.0f, 0.3f, 1.0f));
     EXPECT_EQ(colourOf(list.getItem(3)), gui::ColourValue::White);
-    EXPECT_EQ(textOf("Label_Memos_Popup"), "2 memos await your attention");
+    // One memo waiting reads as well as two.
+    for (const auto& [count, line] :
+         {std::pair{2, "Memos awaiting your attention: 2"}, {1, "Memos awaiting your attention: 1"}}) {
+        recording.popupCount = count;
+        press("Button_UpperPanel_Memos");
+        EXPECT_EQ(textOf("Label_Memos_Popup"), line);
+    }
     // Unchecking labour and government hides their memos; a type outside 1..10 stays.
     w<gui::CheckBox>("CheckBox_Memo_Labor").setChecked(false);
     w<gui::CheckBox>("CheckBox_Memos_Government").setChecked(false);
