@@ -201,13 +201,12 @@ void VideoConfig::rewrite(VideoSettings& s, const GameMenuOptions* game, const b
     VideoSettings out = s;
     if (tutorials) out.tutorials = *tutorials;
     if (game) {
-        game = &given;
-        out.autoSave = xml::toInt(game->autoSave);
-        out.deleteOldReports = isTrue(game->deleteOldReports);
-        out.lockSeasons = isTrue(game->lockSeasons);
-        out.saveOnExit = isTrue(game->saveOnExit);
-        out.disableHotkeys = isTrue(game->disableHotkeys);
-        out.autoSaveGUI = isTrue(game->autoSaveGUI);
+        out.autoSave = xml::toInt(given.autoSave);
+        out.deleteOldReports = isTrue(given.deleteOldReports);
+        out.lockSeasons = isTrue(given.lockSeasons);
+        out.saveOnExit = isTrue(given.saveOnExit);
+        out.disableHotkeys = isTrue(given.disableHotkeys);
+        out.autoSaveGUI = isTrue(given.autoSaveGUI);
     }
     write(openGL, o, out);
 }
