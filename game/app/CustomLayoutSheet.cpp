@@ -33,9 +33,5 @@ bool saveCustomLayoutSheet(const std::string& defaultSheet, const std::string& c
         }
     }
     layout->collectGarbage();
-    if (!layout->saveToFile(customSheet)) {
-        logMessage("Custom layout not saved: cannot write " + customSheet);
-        return false;
-    }
-    return true;
+    return layout->saveToFile(customSheet);
 }

@@ -104,8 +104,7 @@ void scrollListByWheel(const gui::EventArgs& args) {
         gui::ComboBox* combo = menu->getOwner();
         if (!combo || combo->getClass() != "ComboBox") return;
         bar = menu->getVScrollBar();
-        float itemHeight = std::max(1.0f, combo->getItemHeight());
-        setScrollButtonSize(bar, static_cast<int>(menu->getHeight() / itemHeight - 1),
+        setScrollButtonSize(bar, static_cast<int>(menu->getHeight() / combo->getItemHeight() - 1),
                             static_cast<float>(combo->getNumberOfItems()));
     }
     if (!bar || !bar->getVisible()) return;

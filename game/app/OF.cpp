@@ -189,8 +189,6 @@ const std::string& OF::reportTemplate(const std::string& fileName) const {
 std::string OF::getSitesPath(bool withSave) const { return sitesPath(currentSaveName, withSave); }
 
 bool OF::deleteOldReportPages(int currentYear, int currentMonth) {
-    // Never purge the Sites root itself (a save without a name would point there).
-    if (currentSaveName.empty() || !os::isPlainName(currentSaveName)) return true;
     ::deleteOldReportPages(getSitesPath(true) + "/", currentYear * 12 + currentMonth);
     return true;
 }

@@ -294,7 +294,7 @@ private:
     void setupInput();
     void addConfiguredResources();
     void chooseBrowserWindows();
-    bool startBrowserLibrary();
+    void startBrowserLibrary();
     // The browsers' page in place of a local page they cannot show, in the current words.
     void setBrowserMissingPage();
     void createBrowsers();

@@ -16,7 +16,7 @@ namespace {
 constexpr int kMissingPageWord = 38740;
 }  // namespace
 
-bool OF::startBrowserLibrary() {
+void OF::startBrowserLibrary() {
     browser::RefPtr<browserApp> app = browser::makeRef<browserApp>();
     browser::executeProcess({}, app);
     browser::Settings settings;
@@ -28,7 +28,7 @@ bool OF::startBrowserLibrary() {
     const std::string sites = os::currentFolder() + "/Veltrano/Sites";
     settings.localFilesRoot = sites;
     settings.offlinePage = sites + "/offline.html";
-    return browser::initialize({}, settings, app);
+    browser::initialize({}, settings, app);
 }
 
 void OF::setBrowserMissingPage() { browser::setMissingPage(missingPageHtml(getWord(kMissingPageWord))); }

@@ -48,10 +48,10 @@ void OF::saveCustomGUILayout(int screen, gui::Sheet* liveSheet, bool reset) {
         } else if (liveSheet) {
             const std::string folder = kGuiSheetFolder;
             // The player's layout goes to the player's folder; the program's folder may be
-            // read-only and is shared by every player.
-            // A flag set for a sheet that was not written would send the screen to a missing file.
-            if (saveCustomLayoutSheet(folder + s->sheet, userFolder + "Settings/Custom_" + s->sheet, *liveSheet))
-                customLayouts.*(s->flag) = true;
+            // read-only and is shared by every player. A sheet that could not be written still
+            // sets the flag: the screen then finds no layout and takes its shipped sheet.
+            saveCustomLayoutSheet(folder + s->sheet, userFolder + "Settings/Custom_" + s->sheet, *liveSheet);
+            customLayouts.*(s->flag) = true;
         }
     }
     writeCustomLayoutSettings(userFolder + "Settings/CustomGUISize.xml", customLayouts,

@@ -89,11 +89,6 @@ std::string OF::writeScreenshot() {
                              std::to_string(t.tm_mon + 1) + "-" + std::to_string(t.tm_mday) + "-" +
                              std::to_string(t.tm_hour) + std::to_string(t.tm_min) + "-" +
                              std::to_string(t.tm_sec) + ".png";
-    try {
-        renderWindow->writeContentsToFile(path);
-    } catch (const Ogre::Exception& e) {
-        logMessage("Screenshot failed: " + e.getDescription());
-        return {};
-    }
+    renderWindow->writeContentsToFile(path);
     return path;
 }

@@ -137,7 +137,7 @@ void OF::startUp(const std::string& appName) {
     // and refuses every one while that folder does not exist.
     userFolder = "./Veltrano/";
     createUserFolders(userFolder);
-    const bool browsersStarted = startBrowserLibrary();
+    startBrowserLibrary();
 
     userFoldersWritable = checkUserFoldersWritable(userFolder);
     workingFolder = os::currentFolder();
@@ -149,7 +149,6 @@ void OF::startUp(const std::string& appName) {
     logForward_ = std::make_unique<LogForward>();
     engineLog->addListener(logForward_.get());
     logMessage(fmt::format("Veltrano Version {0} {1} ", getVersionString(), os::systemVersionText()));
-    if (!browsersStarted) logMessage("The browser library could not be started; pages will not be shown");
     // A player's folder made anew (or emptied) gets the lists and page templates it ships with.
     for (const std::string& file : layDownShippedFiles(kShippedPlayerFolder, userFolder))
         logMessage("Laid down the shipped " + file);

@@ -8,14 +8,14 @@
 void shutdownProgram(std::unique_ptr<AppStateManager>& manager) {
     if (manager) manager->exitAll();
     OF* of = OF::getSingletonPtr();
-    // The save on exit is made while the player can still be told that it failed; it
+    if (of) of->shutdownGUI();
+    // The save on exit is made here, where a failure can still be shown to the player; it
     // follows the game data's own flag (the screens set and clear it), and the game data
     // does not save a second time.
     if (theGameData) {
         std::string message;
         if (!theGameData->saveOnExitNow(message)) os::showErrorMessage("Veltrano", message);
     }
-    if (of) of->shutdownGUI();
     // The manager destroys the screens it holds, and a screen's destructor may still reach
     // the framework or the game data: it goes while both exist.
     manager.reset();

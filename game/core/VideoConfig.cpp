@@ -183,28 +183,30 @@ void VideoConfig::write(bool useOpenGL, const VideoOptions& o, const VideoSettin
         if (std::string(name) != "Language") out += "\t";
     }
     out += "</Video>";
-    if (!writeWholeFile(path_, out)) logMessage("Could not write " + path_);
+    writeWholeFile(path_, out);
 }
 
 void VideoConfig::rewrite(VideoSettings& s, const GameMenuOptions* game, const bool* tutorials) {
     VideoOptions o;
     int error = 0;
     bool openGL = read(s, o, error);
+    GameMenuOptions given = game ? *game : GameMenuOptions{};
     if (error > 0) {
         applyDefaultOptions(o);
         applyDefaultSettings(s);
         openGL = true;
+        // A missing or broken file gets the default game options, whatever was given.
+        given = GameMenuOptions{"3", "true", "false", "true", "false", "false"};
     }
     VideoSettings out = s;
     if (tutorials) out.tutorials = *tutorials;
     if (game) {
-        // The player's choices are written even over a missing or broken file.
-        out.autoSave = xml::toInt(game->autoSave);
-        out.deleteOldReports = isTrue(game->deleteOldReports);
-        out.lockSeasons = isTrue(game->lockSeasons);
-        out.saveOnExit = isTrue(game->saveOnExit);
-        out.disableHotkeys = isTrue(game->disableHotkeys);
-        out.autoSaveGUI = isTrue(game->autoSaveGUI);
+        out.autoSave = xml::toInt(given.autoSave);
+        out.deleteOldReports = isTrue(given.deleteOldReports);
+        out.lockSeasons = isTrue(given.lockSeasons);
+        out.saveOnExit = isTrue(given.saveOnExit);
+        out.disableHotkeys = isTrue(given.disableHotkeys);
+        out.autoSaveGUI = isTrue(given.autoSaveGUI);
     }
     write(openGL, o, out);
 }

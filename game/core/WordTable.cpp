@@ -69,12 +69,7 @@ void WordTable::readLanguageList(ResourceSource& source) {
         logMessage("LanguageList.xml is refused: it has no Lang element");
         return;
     }
-    for (XmlNode* l = root->first_node(); l; l = l->next_sibling()) {
-        if (l->type() != rapidxml::node_element) continue;
-        if (std::string(l->name()) != "language") {
-            logMessage("LanguageList.xml: <" + std::string(l->name()) + "> is not a language element and is left out");
-            continue;
-        }
+    for (XmlNode* l = xml::child(root, "language"); l; l = xml::next(l)) {
         if (!xml::has(l, "name") || !xml::has(l, "percent")) {
             logMessage("LanguageList.xml: a language without its name or percent is left out: " + xml::text(l));
             continue;

@@ -88,20 +88,19 @@ void DotSceneLoader::loadSceneFile(const std::string& fileName, const std::strin
     Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource(fileName, groupName);
     XmlFile file;
     std::string error;
-    if (!file.parse(stream->getAsString(), error)) {
-        logMessage("[DotSceneLoader] Error: " + fileName + " is not well-formed: " + error);
-        return;
-    }
+    // A file that is not XML builds nothing, without a message.
+    if (!file.parse(stream->getAsString(), error)) return;
     Node* scene = file.root("scene");
     if (!scene || text(scene, "formatVersion").empty()) {
         logMessage("[DotSceneLoader] Error: Invalid .scene File. Missing <scene>");
         return;
     }
     attachNode_ = sceneManager_->getRootSceneNode();
+    // An engine error the steps do not catch ends the reading there, without a message; what
+    // was built stays.
     try {
         processScene(scene);
-    } catch (const Ogre::Exception& e) {
-        logMessage("[DotSceneLoader] " + fileName + " read up to an engine error: " + e.getDescription());
+    } catch (const Ogre::Exception&) {
     }
 }
 

@@ -36,12 +36,15 @@ TEST(ContentLists, ModPredesignsComeFirstAndInvalidBodiesAreLeftOut) {
     f.folder.write("General/PreDesignedCars.xml",
                    "<Predesigns><prebuilt author=\"a\" designName=\"Base\" baseMesh=\"m\" startYear=\"1910\" "
                    "deathYear=\"1930\">base.car</prebuilt><prebuilt author=\"a\" designName=\"Bad\" baseMesh=\"m\" "
-                   "startYear=\"1\" deathYear=\"2\">bad.car</prebuilt></Predesigns>");
+                   "startYear=\"1\" deathYear=\"2\">bad.car</prebuilt><prebuilt author=\"a\" designName=\"Out\" "
+                   "baseMesh=\"m\" startYear=\"1\" deathYear=\"2\">../outside.car</prebuilt></Predesigns>");
     // The mod's list lies in its own folder, although it is asked for in "General".
     f.folder.write("Mods/Classic/ModCars.xml", "<Predesigns><prebuilt author=\"b\" designName=\"Mod\" baseMesh=\"m\" "
                                           "startYear=\"1\" deathYear=\"2\">mod.car</prebuilt></Predesigns>");
     f.folder.write("media/PredesignedCars/base.car", body("AERO\r\nwing\r\n"));
     f.folder.write("media/PredesignedCars/bad.car", "REV 2\n");
+    // A body file named outside the predesigns' folder is never read, even a valid one.
+    f.folder.write("media/outside.car", body(""));
     f.folder.write("media/Mods/Classic/PredesignedCars/mod.car", body(""));
     f.mod.modName = "Classic";
     f.mod.overrides[kOverridePremades] = true;

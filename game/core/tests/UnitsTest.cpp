@@ -171,3 +171,25 @@ TEST(Units, BadTemplateShowsItsTextInsteadOfThrowing) {
     auto word = [](int) { return std::string("{1} broken"); };
     EXPECT_EQ(convertUnits(UnitSettings{}, word, 4, "lbs", 10, 0, false), "{1} broken");
 }
+
+// A real value shows as the float it is stored in: its double would show every binary digit
+// through a template without a precision ("21.399999618530273 in").
+TEST(Units, RealValuesShowAtTheirStoredPrecision) {
+    const struct {
+        int category;
+        const char *source, *target;
+        float value, second;
+        const char* expected;
+    } rows[] = {
+        {5, "in", "in", 21.4f, 0, "21.4"},
+        {4, "lbs", "lbs", 2345.67f, 0, "2345.67"},
+        {10, "ft", "in", 0.1f, 0, "0.1"},
+        {9, "", "mph", 200, 124.3f, "124.3"},
+    };
+    for (const auto& r : rows) {
+        UnitSettings u = unitsFor(r.category, r.target);
+        u.speed2 = r.target;
+        EXPECT_EQ(convertUnits(u, bareWord, r.category, r.source, r.value, r.second, false), r.expected)
+            << r.source << " to " << r.target;
+    }
+}

@@ -113,7 +113,7 @@ TEST(VideoConfig, WrittenFileReadsBackTheSameSettings) {
     s.saveOnExit = true;
     s.frameRateLimit = 144;
     s.monitorIndex = 1;
-    s.modName = "Classic";
+    s.modName = "Classic & <Co>";
     s.units.weight = "kg";
     s.units.speed = "km/h";
     s.fontSizeOffset = 3;
@@ -139,7 +139,7 @@ TEST(VideoConfig, WrittenFileReadsBackTheSameSettings) {
     EXPECT_EQ(r.frameRateLimit, 144);
     EXPECT_EQ(r.monitorIndex, 1);
     EXPECT_TRUE(r.modActive);
-    EXPECT_EQ(r.modFolder, "./media/Mods/Classic");
+    EXPECT_EQ(r.modFolder, "./media/Mods/Classic & <Co>");
     EXPECT_EQ(r.units.weight, "kg");
     EXPECT_EQ(r.units.speed2, "km/h");
     EXPECT_EQ(r.fontSizeOffset, 0);  // never read back
@@ -316,16 +316,26 @@ TEST(VideoConfig, OtherRenderSystemForcesPowerOfTwoAndMissingMapFails) {
     EXPECT_EQ(error, 1);
 }
 
-TEST(VideoConfig, PartialWritersKeepTheRestAndWriteThePlayersValues) {
+TEST(VideoConfig, PartialWritersKeepTheRestAndAMissingFileGetsTheDefaultGameOptions) {
     Fixture f;
     VideoSettings s;
-    // On a missing file the game-menu values given are written (not the defaults).
-    f.config.writeGameOptions(s, GameMenuOptions{"1", "false", "true", "false", "true", "false"});
+    // On a missing file the default game options are written, not the values given; once the
+    // file is there, the values given.
+    const GameMenuOptions given{"1", "false", "true", "false", "true", "false"};
+    f.config.writeGameOptions(s, given);
     VideoSettings r;
     VideoOptions o;
     int error = 0;
     f.config.read(r, o, error);
     EXPECT_EQ(error, 0);
+    EXPECT_EQ(r.autoSave, 3);
+    EXPECT_TRUE(r.deleteOldReports);
+    EXPECT_FALSE(r.lockSeasons);
+    EXPECT_TRUE(r.saveOnExit);
+    EXPECT_FALSE(r.disableHotkeys);
+    EXPECT_FALSE(r.autoSaveGUI);
+    f.config.writeGameOptions(s, given);
+    f.config.read(r, o, error);
     EXPECT_EQ(r.autoSave, 1);
     EXPECT_FALSE(r.deleteOldReports);
     EXPECT_TRUE(r.lockSeasons);

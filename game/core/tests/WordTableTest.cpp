@@ -155,19 +155,19 @@ TEST(WordTable, ALanguageListThatGivesNoLanguageKeepsEnglish) {
     } cases[] = {
         {"<Languages><language name=\"Deutsch\" percent=\"100\">German</language></Languages>",
          "LanguageList.xml is refused: it has no Lang element"},
-        {"<Lang><Language name=\"Deutsch\" percent=\"100\">German</Language></Lang>",
-         "LanguageList.xml: <Language> is not a language element and is left out"},
+        // Elements of another name are passed over as the list's other elements are.
+        {"<Lang><Language name=\"Deutsch\" percent=\"100\">German</Language></Lang>", nullptr},
         {nullptr, "Could not find language list."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.logged);
+        SCOPED_TRACE(c.list ? c.list : "no file");
         Fixture f;
         if (c.list) f.folder.write("LanguageList.xml", c.list);
         LogCapture log;
         f.words.loadLanguageList(f.source);
         ASSERT_EQ(f.words.languages.size(), 1u);
         EXPECT_EQ(f.words.languages["English"].language, "English");
-        EXPECT_TRUE(log.contains(c.logged));
+        if (c.logged) EXPECT_TRUE(log.contains(c.logged));
         EXPECT_TRUE(log.contains("LanguageList.xml gives no language; English is kept"));
     }
 }

@@ -199,8 +199,7 @@ bool GameData::parseAIDb(std::string aiStartOption, std::string companyName) {
             }
 
             int y = getCurrentYear(true);
-            int d = getDifficulty();
-            if (d < 0 || d > 2) d = 2;
+            const int d = getDifficulty();
             std::string D = std::to_string(d);
             st.SqlStatement("UPDATE CompanyList SET FOUNDED= (RANDOM()%110) + 1870   WHERE DEATH = -1 AND ID != 0 ");
             st.SqlStatement("UPDATE CompanyList SET DEATH= (RANDOM()%110) + FOUNDED   WHERE DEATH = -1 AND ID != 0 ");

@@ -301,8 +301,8 @@ int GameData::loadDB(std::string name, std::string& message) {
         auto version = readGameInfoValue("Version", false);
         int v = 0;
         if (!version) {
-            logMessage("The save has no Version row in GameInfo");
-            refuseWith(1, services_->getWord(32905), "The save has no Version row in GameInfo");
+            // Refused with the message as it was given.
+            result = 1;
         } else {
             logMessage("SaveVersion: " + version->text);
             v = static_cast<int>(std::clamp<std::int64_t>(version->integer, INT32_MIN, INT32_MAX));

@@ -69,7 +69,6 @@ bool GameData::createDB(std::string saveName, int startYear, int difficulty, New
     // From here until its company is founded the save is deleted when the program ends.
     newGameSetup = true;
     logMessage("This is the DB Path:" + savePath);
-    os::createFolders(saveFolder());
 
     bool ok = guarded("creating database in createDB", [&] {
         openDatabase(savePath, db::OpenReadWrite | db::OpenCreate);

@@ -120,7 +120,7 @@ void DataFixture::SetUp() {
                        {2954, "Database error"}, {105, "Peace in {0}"}, {106, "The war in {0} is over"},
                        {500, "Localised headline"}, {501, "Localised body"},
                        {15340, "Save version {0} is newer than {1}"}, {15341, "Damaged: {0}"},
-                       {15342, "Not saved to {0}: {1}"}, {32905, "No version"}, {32906, "Read only"},
+                       {15342, "Not saved to {0}: {1}"}, {32906, "Read only"},
                        {32907, "Holds a {0}"}, {32908, "Left while written"}};
     MapInfo map;
     map.MapName = "Tiny";

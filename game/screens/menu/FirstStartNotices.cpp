@@ -31,10 +31,10 @@ gui::ColourValue completionColour(const std::string& percent) {
 }
 
 // A marker file: only its existence counts. A failure is logged, never fatal.
+// A marker that cannot be written is passed over: its notice comes back at the next entry.
 void writeMarker(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::trunc);
     out << text;
-    if (!out) logMessage("Could not write the marker file " + path);
 }
 
 }  // namespace

@@ -40,10 +40,8 @@ void MenuScreen::handleTutorialOffer(const std::string& widget) {
             s_.setTutorialStep(1);
             if (need(sh, "Window_NewGame").getVisible()) putNewGameWindowInTutorialForm();
         } else if (widget == "Button_MainTutorial_Start_No") {
-            // Declining turns the tutorials off, so the offer does not come back at every
-            // start; Help still offers them.
+            // Declining ends the lesson only; the tutorials stay as the settings have them.
             s_.setTutorialStep(-1);
-            s_.setTutorialsEnabled(false);
             need(sh, "Window_MainTutorial_Start").hide();
             need(sh, "Button_MenuTutorials_StartTutorial").show();
             need(sh, "Button_MenuTutorials_StopTutorial").hide();

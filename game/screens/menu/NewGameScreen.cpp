@@ -19,6 +19,7 @@
 
 namespace menu {
 
+using common::boxTextColour;
 using common::closeWindowOnEscape;
 using common::dropDownTextColour;
 using common::forwardListItemWheel;
@@ -167,7 +168,8 @@ void NewGameScreen::createGUI() {
         s_.pumpWindowMessage();
         int index = 0;
         for (const auto& [name, file] : s_.playerLogos()) {
-            forwardListItemWheel(*combo.createTextItem(name, s_.getFontName(1, 12), dropDownTextColour()));
+            // Black on the box's light skin (light on the dark one of an older kept layout).
+            forwardListItemWheel(*combo.createTextItem(name, s_.getFontName(1, 12), boxTextColour(combo)));
             gui::ListItem* tile = logos.createImageItem(file, {128, 64});
             forwardListItemWheel(*tile);
             // The list keeps no selection, so a click on a tile chooses its logo itself.
@@ -548,9 +550,8 @@ void NewGameScreen::handleTutorialOffer(const std::string& widget) {
             tutorialStep_ = 3;
             s_.setTutorialStep(3);
         } else if (widget == "Button_MainTutorial_Start_No") {
-            // Declining turns the tutorials off, so the offer does not come back.
+            // Declining ends the lesson only; the tutorials stay as the settings have them.
             s_.setTutorialStep(-1);
-            s_.setTutorialsEnabled(false);
             need(sh, "Window_MainTutorial_Start").hide();
             need(sh, "Button_MenuTutorials_StartTutorial").show();
             need(sh, "Button_MenuTutorials_StopTutorial").hide();

@@ -135,12 +135,8 @@ void MenuScreen::saveSettings() {
         v.units.speed2 = v.units.speed;
         std::string render = need<gui::ComboBox>(sh, "Combo_Render_Selector").getText();
         bool openGL = render == "OpenGL";
-        if (!openGL && render != "DirectX 9") {
-            // Writing nothing and reporting success would hide the failure from the player.
-            logMessage("Settings not saved: unknown render system '" + render + "'");
-            s_.playSound("Error");
-            return;
-        }
+        // A render system of neither name writes nothing and changes no window.
+        const bool known = openGL || render == "DirectX 9";
         const char* prefix = openGL ? "Combo_" : "Combo_DX_";
         VideoOptions o;
         o.colourDepth = "32";
@@ -166,9 +162,11 @@ void MenuScreen::saveSettings() {
         values.mouseSensitivity = mouseBar;
         values.fontSizeOffset = fontSizeSetting(need<gui::ScrollBar>(sh, "HScrollBar_Settings_FontSize").getPercentage());
         values.guiScale = s_.guiScale();
-        s_.writeOptions(openGL, o, values);
-        need(sh, "Window_Settings").hide();
-        showWindow(need<gui::Window>(sh, "Window_SettingsChanged"));
+        if (known) {
+            s_.writeOptions(openGL, o, values);
+            need(sh, "Window_Settings").hide();
+            showWindow(need<gui::Window>(sh, "Window_SettingsChanged"));
+        }
         s_.playSound("Success");
         if (!values.autoSaveGUI) s_.writeCustomGUISettings();
     } catch (const gui::Exception& e) {

@@ -16,10 +16,8 @@ void GameOfficeData::lobbyLockPercent(float percent) {
     if (d_.isOpen()) d_.lobbyLockPercent(percent);
 }
 
-bool GameOfficeData::quickFill(int company, int kind) {
-    if (!d_.isOpen() || kind < 0 || kind > 5) return false;
-    d_.quickComputingFIller(company, kind);
-    return true;
+void GameOfficeData::quickFill(int company, int kind) {
+    if (d_.isOpen()) d_.quickComputingFIller(company, kind);
 }
 
 int GameOfficeData::averageWages(int group) { return d_.isOpen() ? d_.getAverageWages(group) : 0; }
@@ -57,10 +55,8 @@ bool GameOfficeData::adjustCompanyWide(int kind, float factor) {
     return true;
 }
 
-bool GameOfficeData::idleTool(int company, int kind) {
-    if (!d_.isOpen() || kind < 0 || kind > 1) return false;
-    d_.idleTool(company, kind);
-    return true;
+void GameOfficeData::idleTool(int company, int kind) {
+    if (d_.isOpen()) d_.idleTool(company, kind);
 }
 
 void GameOfficeData::checkComponentAndRemove(int kind, int id, int company, bool checkOnly) {
@@ -78,9 +74,9 @@ void GameOfficeData::scrapAllCarStock(int carId, int company) {
 
 bool GameOfficeData::checkRefitDelay(const std::string& carId) { return d_.isOpen() && d_.checkRefitDelay(carId); }
 
-bool GameOfficeData::distributeCarToAllBranches(int company, const std::string& oldCarId, const std::string& oldText,
+void GameOfficeData::distributeCarToAllBranches(int company, const std::string& oldCarId, const std::string& oldText,
                                                 const std::string& newCarId) {
-    return d_.isOpen() && d_.replaceCarEverywhere(company, 0, 0.0f, 0, oldCarId, oldText, newCarId);
+    if (d_.isOpen()) d_.replaceCarEverywhere(company, 0, 0.0f, 0, oldCarId, oldText, newCarId);
 }
 
 void GameOfficeData::megaMenuRacingChanges(int mode, float factor) {

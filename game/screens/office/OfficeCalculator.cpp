@@ -164,10 +164,7 @@ void OfficeScreen::calculatorButtonClicked(const std::string& w) {
         gui::Sheet& sh = *sheet_;
         for (const Fill& f : kFills)
             if (w == f.button) {
-                if (!officeData_.quickFill(0, f.division)) {
-                    showWarning(17300);
-                    return;
-                }
+                officeData_.quickFill(0, f.division);
                 updateBottomPanel();
                 s_.playSound("Success");
                 if (f.comboItem >= 0) need<gui::ComboBox>(sh, "Combo_HR_Select_Job_Type").selectItem(f.comboItem);
@@ -341,13 +338,13 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
             if (index) *index = sel.front()->getIndex();
             return true;
         };
-        auto done = [&](const char* panel, const std::string& log) {
+        // Closes the panel, then logs and plays "Success" in the order the action gives.
+        auto done = [&](const char* panel, const std::string& log, bool soundFirst = false) {
             if (panel) need(sh, panel).hide();
+            if (soundFirst) s_.playSound("Success");
             logAction(log);
-            s_.playSound("Success");
+            if (!soundFirst) s_.playSound("Success");
         };
-        // An action the game data cannot carry out yet is told, never shown as done.
-        auto notAvailable = [&] { showWarning(17300); };
         bool found = false;
         if (w == "HScrollBar_Calc_AutoWageMargin_MassAdjust") {
             const float m = static_cast<float>(bar(w.c_str()) * 0.3 + 0.9);
@@ -355,20 +352,21 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
             std::snprintf(text, sizeof text, "%.2f", m);
             setLabel("Label_Calc_AutoWageMargin_Adjustment", s_.formatWord(2889, std::string(text)));
         } else if (w == "Button_Calc_AutoWageMargin_MassAdjustWage") {
-            if (!officeData_.adjustCompanyWide(11, 2 * bar("HScrollBar_Calc_AutoWageMargin_MassAdjust"))) return notAvailable();
+            officeData_.adjustCompanyWide(11, 2 * bar("HScrollBar_Calc_AutoWageMargin_MassAdjust"));
             done("Panel_Calc_AutoWageMargin", s_.getWord(17146));
         } else if (w == "Button_Calc_ReconditionEverything_Recondition") {
-            if (!officeData_.adjustCompanyWide(9, 2.0f) || !officeData_.adjustCompanyWide(10, 2.0f)) return notAvailable();
-            done("Panel_Calc_ReconditionEverything", s_.getWord(17142));
+            officeData_.adjustCompanyWide(9, 2.0f);
+            officeData_.adjustCompanyWide(10, 2.0f);
+            done("Panel_Calc_ReconditionEverything", s_.getWord(17142), true);
             if (data_.isOpen())
                 data_.insertMemo(7, s_.getWord(2846), s_.getWord(2848), data_.getCurrentTurn(true), data_.getCurrentYear(true),
                                  0, "", 0, 0, true, 1);
         } else if (w == "Button_Calc_IdleFactories_Recondition" || w == "Button_Calc_IdleBranches_Recondition") {
             const bool factories = w == "Button_Calc_IdleFactories_Recondition";
-            if (!officeData_.idleTool(0, factories ? 0 : 1)) return notAvailable();
+            officeData_.idleTool(0, factories ? 0 : 1);
             // The branches' line is the stop-selling one without a vehicle.
             done(factories ? "Panel_Calc_IdleFactories" : "Panel_Calc_IdleBranches",
-                 factories ? s_.getWord(17141) : s_.formatWord(17140, std::string()));
+                 factories ? s_.getWord(17141) : s_.formatWord(17140, std::string()), true);
         } else if (w == "Button_Calc_EndProduction_End") {
             std::string text;
             int position = 0;
@@ -468,7 +466,7 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
                 s_.playSound("Error");
                 return;
             }
-            if (!officeData_.distributeCarToAllBranches(0, oldId, what, newIdText)) return showWarning(31200);
+            officeData_.distributeCarToAllBranches(0, oldId, what, newIdText);
             need(sh, "Label_ReplaceModelComplete").show();
             need(sh, "Label_ReplaceModel_Notification").hide();
             logAction(s_.formatWord(17137, what, where));

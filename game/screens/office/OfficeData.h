@@ -63,9 +63,8 @@ public:
     // Stores an automation switch (codes 0..10 as the switch table) in GameInfo and its flag.
     virtual void saveAutos(int code, bool on) = 0;
     virtual void lobbyLockPercent(float percent) = 0;
-    // Staffs one division (0 factories .. 4 administration, 5 all) to the maximum; false
-    // when nothing could be done.
-    virtual bool quickFill(int company, int division) = 0;
+    // Staffs one division (0 factories .. 4 administration, 5 all) to the maximum.
+    virtual void quickFill(int company, int division) = 0;
     virtual int averageWages(int group) = 0;
     // The player's vehicles offered in a branch, in production or distributed, in production.
     virtual std::vector<VehicleListEntry> vehiclesInDistribution() = 0;
@@ -77,16 +76,15 @@ public:
     // factor = 2p). False when the operation is not available.
     virtual bool adjustCompanyWide(int kind, float factor) = 0;
     // Idles every factory (kind 0) or branch (kind 1).
-    virtual bool idleTool(int company, int kind) = 0;
+    virtual void idleTool(int company, int kind) = 0;
     virtual void checkComponentAndRemove(int kind, int id, int company, bool checkOnly) = 0;
     virtual void changeCarPriceEverywhere(int company, int amount, float factor, int kind, const std::string& carId,
                                           const std::string& vehicleText, const std::string& cityFilter) = 0;
     virtual void scrapAllCarStock(int carId, int company) = 0;
     // True while a refit or replacement of the vehicle is still pending.
     virtual bool checkRefitDelay(const std::string& carId) = 0;
-    // Moves the replaced vehicle's offers, lines and model limits to the replacement; false
-    // when nothing was replaced.
-    virtual bool distributeCarToAllBranches(int company, const std::string& oldCarId, const std::string& oldText,
+    // Moves the replaced vehicle's offers, lines and model limits to the replacement.
+    virtual void distributeCarToAllBranches(int company, const std::string& oldCarId, const std::string& oldText,
                                             const std::string& newCarId) = 0;
     virtual void megaMenuRacingChanges(int mode, float factor) = 0;
     // The designs other companies supply to the player, of a kind (0 chassis, 1 engines, 2
@@ -162,7 +160,7 @@ public:
     explicit GameOfficeData(GameData& data) : d_(data) {}
     void saveAutos(int code, bool on) override;
     void lobbyLockPercent(float percent) override;
-    bool quickFill(int company, int division) override;
+    void quickFill(int company, int division) override;
     int averageWages(int group) override;
     std::vector<VehicleListEntry> vehiclesInDistribution() override;
     std::vector<VehicleListEntry> vehiclesInProductionOrDistribution() override;
@@ -170,13 +168,13 @@ public:
     std::int64_t retoolTotalCost() override;
     float autoWageMargin() override;
     bool adjustCompanyWide(int kind, float factor) override;
-    bool idleTool(int company, int kind) override;
+    void idleTool(int company, int kind) override;
     void checkComponentAndRemove(int kind, int id, int company, bool checkOnly) override;
     void changeCarPriceEverywhere(int company, int amount, float factor, int kind, const std::string& carId,
                                   const std::string& vehicleText, const std::string& cityFilter) override;
     void scrapAllCarStock(int carId, int company) override;
     bool checkRefitDelay(const std::string& carId) override;
-    bool distributeCarToAllBranches(int company, const std::string& oldCarId, const std::string& oldText,
+    void distributeCarToAllBranches(int company, const std::string& oldCarId, const std::string& oldText,
                                     const std::string& newCarId) override;
     void megaMenuRacingChanges(int mode, float factor) override;
     std::vector<std::pair<int, std::string>> outsourcedDesigns(int kind) override;

@@ -382,7 +382,9 @@ void OfficeScreen::createGUI() {
         auto& contractType = need<gui::ComboBox>(sh, "Combo_Contract_Manage_Type");
         contractType.clearItems();
         for (int word : {660, 661, 662, 761}) {
-            auto* item = contractType.createTextItem({gui::TextSegment(s_.getFontName(1, 12), common::dropDownTextColour(), s_.getWord(word))});
+            // Black on the box's light skin (light on the dark one of an older kept layout).
+            auto* item = contractType.createTextItem(
+                {gui::TextSegment(s_.getFontName(1, 12), common::boxTextColour(contractType), s_.getWord(word))});
             if (item) common::forwardListItemWheel(*item);
         }
         for (const char* list : {"List_Contract_Manage_Models", "List_CarPrice_ActiveVehicles", "List_ReplaceModel_What",
@@ -1143,8 +1145,9 @@ void OfficeScreen::openEndTurnWindow() {
     auto& w = need<gui::Window>(*sheet_, "Window_EndTurnMenu");
     w.center();
     w.show();
-    // Light on the dark box, as every box's text.
-    need<gui::TextUser>(*sheet_, "TextBox_EndTurnQuestion_Skip").setText("1", s_.getFontName(1, 12), common::dropDownTextColour());
+    // Black on the box's light skin (light on the dark one of an older kept layout).
+    auto& skip = need<gui::TextBox>(*sheet_, "TextBox_EndTurnQuestion_Skip");
+    skip.setText("1", s_.getFontName(1, 12), common::boxTextColour(skip));
     if (tutorials_) tutorials_->endTurnOpened();
     w.bringToFront();
 }

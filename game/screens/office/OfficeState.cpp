@@ -43,7 +43,6 @@ void OfficeState::enter() {
     const std::string scene = office::officeSceneFor(data.isOpen() ? data.getOfficeScene() : std::string(),
                                                      data.isOpen() ? data.getCurrentYear(true) : 1900,
                                                      data.isOpen() ? data.getCurrentTurn(true) : 1, of.settings.lockSeasons);
-    logMessage("Office scene: " + scene);
     const float aspect = viewportAspect();
     // The eye of someone at the desk, looking across the room at the door.
     const RoomCamera view{"OfficeCamera", Ogre::Vector3(0, 1.62f, 1.75f), Ogre::Vector3(0, 1.15f, -3), 0.95f, 0.05f, 60};

@@ -309,7 +309,7 @@ protected:
     bool saveChosen(const std::string& save) {
         if (!atMainMenu()) return false;
         gui::Sheet* sh = menuSheet();
-        if (visible(sh, "Window_MainTutorial_Start")) click(sh, "Button_MainTutorial_Start_No");
+        declineTutorials();
         if (!visible(sh, "Window_LoadGame")) {
             click(sh, "Button_LoadGame");
             return false;
@@ -359,7 +359,7 @@ protected:
         return {
             {"the main menu", [this] {
                  if (!atMainMenu()) return false;
-                 if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+                 declineTutorials();
                  scanTexts(menuSheet(), "main menu");
                  screenshot("MainMenu.png");
                  return true;

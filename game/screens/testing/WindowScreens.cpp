@@ -29,12 +29,17 @@ WindowTest::Step WindowTest::officeOfTheNewCompany() {
     };
 }
 
+void WindowTest::declineTutorials() {
+    if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+    if (of) of->setTutorialsEnabled(false);
+}
+
 WindowTest::Steps WindowTest::foundingSteps(const std::string& save, const std::string& player,
                                             const std::string& company, std::string* city) {
     return {
         {"the main menu", [this] {
              if (!atMainMenu()) return false;
-             if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+             declineTutorials();
              return true;
          }},
         {"the new-game window", [this] {

@@ -115,6 +115,9 @@ protected:
     gui::Sheet* newGameSheet() { return scripted::newGameSheet(newGameState()); }
     // The main menu has the input and its intro is over.
     bool atMainMenu() { return host->listener == menuState() && menuIntroDone(menuState()); }
+    // A run that plays without tutorials: the offer declined when it shows, and the tutorials
+    // switched off as a player who wants none does in the settings (No alone ends one lesson).
+    void declineTutorials();
     // The steps of a player from the main menu to the office of a new company: the tutorial
     // declined, the new-game window with the save's name, the new-game map, the first city in
     // view as the head office (its city id kept in city), the names typed and the company

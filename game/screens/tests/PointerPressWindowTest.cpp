@@ -175,7 +175,7 @@ TEST_F(PointerPresses, EveryPressActsOnceWhereThePointerIsWithATutorialPageOpen)
         {"the main menu", [&] {
              if (wait++ == 0) manager->changeAppState(menuState());
              if (!atMainMenu()) return false;
-             if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+             declineTutorials();
              return true;
          }},
         {"the save name typed after one frame's press", [&] {

@@ -124,3 +124,21 @@ TEST_F(PlayerCreation, TheStartPackageByDifficultyAndEra) {
 }
 
 }  // namespace
+
+// The starting region is the map's name for the headquarters city's region number (from 1); a
+// number past the map's names (a city script's REGION 9 on a map of six) stores an empty name.
+TEST_F(PlayerCreation, TheStartingRegionIsTheMapsNameOfTheHeadquartersRegion) {
+    const struct {
+        int region;
+        const char* stored;
+    } rows[] = {{1, "North"}, {6, "Outer"}, {9, ""}, {0, ""}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.region);
+        GameData& g = newGameData();
+        NewGameOptions options;
+        ASSERT_TRUE(g.createDB("Region" + std::to_string(r.region), 1950, 0, options, true));
+        g.run("UPDATE CitiesInfo SET REGION = ?", {r.region});
+        ASSERT_TRUE(g.playercreation("Pat", "Acme Motors", "logo.png", 2, "A2 AI_Tiny.xml"));
+        EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'StartingRegion'"), r.stored);
+    }
+}

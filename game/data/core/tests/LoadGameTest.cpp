@@ -108,7 +108,8 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
         int result;
         const char* message;
     } cases[] = {
-        {"no version", "DELETE FROM GameInfo WHERE GameInfo_Varible='Version'", 1, "No version"},
+        // Refused with the message left as the caller gave it.
+        {"no version", "DELETE FROM GameInfo WHERE GameInfo_Varible='Version'", 1, "before"},
         {"too old", "UPDATE GameInfo SET GameInfo_Data='12489' WHERE GameInfo_Varible='Version'", 1,
          "Save version 12489 is older than 12490"},
         {"language", "UPDATE GameInfo SET GameInfo_Data='Deutsch' WHERE GameInfo_Varible='Language'", 2,

@@ -66,7 +66,7 @@ protected:
         Steps steps = {
             {"the new-game window at the start year", [&] {
                  if (!atMainMenu()) return false;
-                 if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+                 declineTutorials();
                  if (!click(menuSheet(), "Button_NewGame")) return false;
                  auto* years = dynamic_cast<gui::ScrollBar*>(menuSheet()->findWidget("HScrollBar_CustomStartYear"));
                  if (!years) return false;

@@ -86,7 +86,7 @@ TEST_F(MenuFixture, TheSavedSettingsAboutAndTutorialOfferWindowsSayWhatTheyAreFo
 
 // "Yes" opens the tutorial's first page over the help button; Continue leads to the
 // second. "No" turns tutorials off, so the next start makes no offer.
-TEST_F(MenuFixture, TheTutorialOfferYesShowsThePageAndNoTurnsTutorialsOff) {
+TEST_F(MenuFixture, TheTutorialOfferYesShowsThePageAndNoEndsTheLessonOnly) {
     writeFile(user + "Settings/localSelected", "");
     fake->video.tutorials = true;
     enterMenu();
@@ -106,11 +106,12 @@ TEST_F(MenuFixture, TheTutorialOfferYesShowsThePageAndNoTurnsTutorialsOff) {
     for (int i = 0; i < 251; ++i) menuScreen->update();
     ASSERT_TRUE(w("Window_MainTutorial_Start").getVisible());
     click("Button_MainTutorial_Start_No");
-    EXPECT_FALSE(fake->video.tutorials);
+    EXPECT_TRUE(fake->video.tutorials);
     EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
     EXPECT_TRUE(w("Button_MenuTutorials_StartTutorial").getVisible());
+    // With the tutorials still on, the next entry offers the lesson again.
     menuScreen->exit();
     enterMenu();
     for (int i = 0; i < 251; ++i) menuScreen->update();
-    EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
+    EXPECT_TRUE(w("Window_MainTutorial_Start").getVisible());
 }

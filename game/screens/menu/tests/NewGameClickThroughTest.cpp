@@ -81,7 +81,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
          [&] {
              if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
              // A first start may offer the tutorial; this run plays without it.
-             if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+             declineTutorials();
              scan.scan(menuSheet(), "main menu");
              screenshot("NewGameClickThrough_MainMenu.png");
              return true;

@@ -34,13 +34,28 @@ TEST_F(MenuFixture, SaveWritesTheWindowsValues) {
     EXPECT_EQ(fake->sounds.back(), "Success");
 }
 
-TEST_F(MenuFixture, UnknownRenderSystemWritesNothingAndSaysSo) {
+// A render system of neither name writes nothing and changes no window; "Success" plays all the same.
+TEST_F(MenuFixture, UnknownRenderSystemWritesNothingAndChangesNoWindow) {
     enterMenu();
     click("Button_Settings");
     w<gui::ComboBox>("Combo_Render_Selector").setText("Vulkan");
     click("Button_Save_VideoSettings");
     EXPECT_TRUE(fake->written.empty());
-    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(w("Window_Settings").getVisible());
+    EXPECT_FALSE(w("Window_SettingsChanged").getVisible());
+    EXPECT_EQ(fake->sounds.back(), "Success");
+}
+
+// A language the list does not name leaves the file-name combo empty: the settings keep the
+// current language rather than writing none (which every save of that language would refuse).
+TEST_F(MenuFixture, SaveKeepsALanguageTheListDoesNotName) {
+    fake->languageList["English"] = {"English", "English", "100", ""};
+    fake->language = "Deutsch";
+    enterMenu();
+    click("Button_Settings");
+    click("Button_Save_VideoSettings");
+    ASSERT_EQ(fake->written.size(), 1u);
+    EXPECT_EQ(fake->written[0].language, "Deutsch");
 }
 
 TEST_F(MenuFixture, FontSizeScaleAndVolumeFollowTheirBars) {

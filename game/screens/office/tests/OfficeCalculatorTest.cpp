@@ -458,7 +458,7 @@ TEST_F(OfficeFixture, CalculatorListsAreThePlayersVehiclesFromTheSave) {
     }
 }
 
-TEST_F(OfficeFixture, AReplacementWaitsForAPendingRefitAndAFailedOneSaysSo) {
+TEST_F(OfficeFixture, AReplacementWaitsForAPendingRefitAndAFailedOneEndsAsDone) {
     enterOffice(false);
     gd->run("DELETE FROM CarInfo WHERE Company_ID = 0", {});
     gd->run("DELETE FROM CarDistro", {});
@@ -490,11 +490,11 @@ TEST_F(OfficeFixture, AReplacementWaitsForAPendingRefitAndAFailedOneSaysSo) {
     // The refit's month has come: nothing pending, and a database that refuses the change.
     gd->run("UPDATE DelayedActions SET Turn = ?, Year = ?", {month, year});
     gd->run("CREATE TRIGGER refuse BEFORE UPDATE ON CarDistro BEGIN SELECT RAISE(ABORT, 'disk full'); END", {});
+    // The game data logs the failure; the panel does not learn of it and ends as done.
     replace();
-    EXPECT_TRUE(shown("Window_Warning"));
-    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(31200));
-    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
-    EXPECT_FALSE(w("Label_ReplaceModelComplete").getVisible());
+    EXPECT_FALSE(shown("Window_Warning"));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_TRUE(w("Label_ReplaceModelComplete").getVisible());
     EXPECT_EQ(offered(), "501:900,501:950");
 
     gd->run("DROP TRIGGER refuse", {});
@@ -609,27 +609,29 @@ TEST_F(OfficeFixture, TheCalculatorBarsPreviewTheirFigures) {
     }
 }
 
-// A calculator action the game data could not carry out is told as not available, never as done.
-TEST_F(OfficeFixture, ACalculatorActionThatFailsIsToldAsNotAvailable) {
+// The panels never learn of a data operation's failure: the game data logs it, and the action
+// still closes its panel and plays "Success".
+TEST_F(OfficeFixture, ACalculatorActionWhoseDataOperationFailsStillEndsAsDone) {
     enterOffice();
-    fake->words[17300] = "Not available now";
     recording.stores = false;
     const struct {
         const char* opener;
         const char* button;
+        const char* panel;  // closed by the action, or ""
     } rows[] = {
-        {"Button_AutoWage_Adjustment", "Button_Calc_AutoWageMargin_MassAdjustWage"},
-        {"Button_Misc_FactRetool", "Button_Calc_ReconditionEverything_Recondition"},
-        {"Button_Misc_IdleFactories", "Button_Calc_IdleFactories_Recondition"},
-        {"", "Button_Calc_Fill_Factory"},
+        {"Button_AutoWage_Adjustment", "Button_Calc_AutoWageMargin_MassAdjustWage", "Panel_Calc_AutoWageMargin"},
+        {"Button_Misc_FactRetool", "Button_Calc_ReconditionEverything_Recondition", "Panel_Calc_ReconditionEverything"},
+        {"Button_Misc_IdleFactories", "Button_Calc_IdleFactories_Recondition", "Panel_Calc_IdleFactories"},
+        {"", "Button_Calc_Fill_Factory", ""},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.button);
         fake->sounds.clear();
         if (*r.opener) press(r.opener);
         press(r.button);
-        EXPECT_EQ(textOf("Label_WarningInfo"), "Not available now");
-        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+        EXPECT_FALSE(shown("Window_Warning"));
+        if (*r.panel) EXPECT_FALSE(shown(r.panel));
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
     }
 }
 

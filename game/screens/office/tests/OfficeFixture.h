@@ -67,7 +67,7 @@ public:
     float margin = 1.05f;
     void saveAutos(int code, bool on) override { add("saveAutos", code, on); }
     void lobbyLockPercent(float p) override { add("lobbyLockPercent", p); }
-    bool quickFill(int company, int division) override { return add("quickFill", company, division), stores; }
+    void quickFill(int company, int division) override { add("quickFill", company, division); }
     int averageWages(int group) override { return add("averageWages", group), 100 * group; }
     std::vector<office::VehicleListEntry> vehiclesInDistribution() override { return vehicles; }
     std::vector<office::VehicleListEntry> vehiclesInProductionOrDistribution() override { return vehicles; }
@@ -75,7 +75,7 @@ public:
     std::int64_t retoolTotalCost() override { return 1234567; }
     float autoWageMargin() override { return margin; }
     bool adjustCompanyWide(int kind, float factor) override { return add("adjustCompanyWide", kind, factor), stores; }
-    bool idleTool(int company, int kind) override { return add("idleTool", company, kind), stores; }
+    void idleTool(int company, int kind) override { add("idleTool", company, kind); }
     void checkComponentAndRemove(int kind, int id, int company, bool checkOnly) override {
         add("checkComponentAndRemove", kind, id, company, checkOnly);
     }
@@ -89,9 +89,9 @@ public:
         add("checkRefitDelay", carId);
         return std::find(refitPending.begin(), refitPending.end(), carId) != refitPending.end();
     }
-    bool distributeCarToAllBranches(int company, const std::string& oldId, const std::string& oldText,
+    void distributeCarToAllBranches(int company, const std::string& oldId, const std::string& oldText,
                                     const std::string& newId) override {
-        return add("distributeCarToAllBranches", company, oldId, oldText, newId), true;
+        add("distributeCarToAllBranches", company, oldId, oldText, newId);
     }
     void megaMenuRacingChanges(int mode, float factor) override { add("megaMenuRacingChanges", mode, factor); }
     std::vector<std::pair<int, std::string>> outsourcedDesigns(int kind) override {

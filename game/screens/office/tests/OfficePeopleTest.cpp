@@ -350,7 +350,10 @@ TEST_F(OfficePeopleTest, EachWageButtonShowsAndAdjustsItsOwnDivision) {
     }
     for (const auto& r : rows) {
         SCOPED_TRACE(r.button);
+        // The buttons sit in the Mega Manager: the panel is seen only with the HR window it lies in.
+        w("Window_HR").hide();
         press(r.button);
+        EXPECT_TRUE(shown("Panel_HR_WagePercent"));
         EXPECT_EQ(textOf("Label_HR_MassWageAdjust"), "Heading " + std::to_string(r.heading));
         // The recording answers 100 x the staff code as the average wage.
         EXPECT_EQ(textOf("Label_HR_MassWageAdverage"),
