@@ -1224,11 +1224,11 @@ public:
     // The group's ids and logos by name; stateLimit 2 lists rows in every state.
     void getMarqueIDs(std::vector<MarqueIdLogo>& list, int owner, int stateLimit);
     // A new marque of owner, booking cost as a one-time cost; false when the player cannot
-    // pay, for a cost below 0 or above kLargestFoundingCost, for an unknown owner (other
-    // than a new company founding itself under the next free id) or on error.
+    // pay, for a pending founding cost of the player's below 0 or above kLargestFoundingCost
+    // (a damaged save's), or on error.
     bool createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost);
-    // The most a founding may cost, far above what the finance screen asks in any year and
-    // low enough that the month's sums of costs stay within 64 bits.
+    // The most a pending founding may cost, far above what the finance screen asks in any year
+    // and low enough that its sum with a founding's cost stays within 64 bits.
     static constexpr std::int64_t kLargestFoundingCost = 1000000000000000;
     // Ends one of the player's marques: designs stop; its factories are sold and branches closed, or
     // else handed to the company. All or nothing.
