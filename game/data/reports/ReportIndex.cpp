@@ -253,7 +253,7 @@ bool GameData::runReportWriter(const std::string& operation, const std::string& 
         logMessage("\nException Occured " + operation + " \n" + e.what() + "\n");
     }
     // The page was moved aside before its figures were read: the error page stands in its
-    // place, as the report windows show it for a page that is not there. A page that reads
+    // place, so the report windows never open a page that is not there. A page that reads
     // all its figures before it moves aside keeps last month's after a failed read. A writer
     // of pages named by their own content (the district pages) has no one page to stand in
     // for: its pages not reached keep their earlier files.
