@@ -403,7 +403,8 @@ void GameData::processExtraVehiclesContractShipping() {
 }
 
 void GameData::purgeUnneededComponentsManufacturing() {
-    monthStep("Exception Occured purgeUnneededComponentsManufacturing.\n", [&] {
+    // Lines only: those deleted before a database error stay deleted.
+    guarded("Exception Occured purgeUnneededComponentsManufacturing.\n", [&] {
         auto& st = *statement_;
         const std::pair<const char*, const ComponentKind*> kinds[] = {
             {"RequestType BETWEEN 2 AND 5", &kEngine}, {"RequestType IN (6, 8)", &kChassis}, {"RequestType IN (7, 9)", &kGearbox}};

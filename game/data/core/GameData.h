@@ -1224,11 +1224,11 @@ public:
     // The group's ids and logos by name; stateLimit 2 lists rows in every state.
     void getMarqueIDs(std::vector<MarqueIdLogo>& list, int owner, int stateLimit);
     // A new marque of owner, booking cost as a one-time cost; false when the player cannot
-    // pay, for a cost below 0 or above kLargestFoundingCost, for an unknown owner (other
-    // than a new company founding itself under the next free id) or on error.
+    // pay, for a pending founding cost of the player's below 0 or above kLargestFoundingCost
+    // (a damaged save's), or on error.
     bool createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost);
-    // The most a founding may cost, far above what the finance screen asks in any year and
-    // low enough that the month's sums of costs stay within 64 bits.
+    // The most a pending founding may cost, far above what the finance screen asks in any year
+    // and low enough that its sum with a founding's cost stays within 64 bits.
     static constexpr std::int64_t kLargestFoundingCost = 1000000000000000;
     // Ends one of the player's marques: designs stop; its factories are sold and branches closed, or
     // else handed to the company. All or nothing.
@@ -2269,12 +2269,13 @@ public:
     std::map<std::string, std::string> reportTemplates_;
     bool reportTemplatesRead_ = false;
     const std::string& reportTemplate(const std::string& name);
-    // A page template filled; nothing, with the reason logged under writer, when the template
-    // is missing or broken.
+    // A page template filled (a missing template reads as empty); nothing, with the reason
+    // logged under writer, when the template is broken.
     std::optional<std::string> filledReportPage(const std::string& writer, const std::string& page,
                                                 const std::string& templateName, const std::vector<std::string>& args);
-    // Fills a page template and writes the page; on a broken template or a failed write it
-    // logs under writer, writes the error page in the page's place and answers false.
+    // Fills a page template and writes the page; on a broken template it logs under writer,
+    // writes the error page in the page's place and answers false. A file that cannot be
+    // written is skipped.
     bool writeReportPage(const std::string& writer, const std::string& page, const std::string& templateName,
                          const std::vector<std::string>& args);
     void writeReportErrorPage(const std::string& page);
@@ -2288,12 +2289,17 @@ public:
     // Runs one page writer: on a database or other error it logs under the operation's
     // name (then reportQueryNote_ when the operation keeps one), keeps the earlier page as
     // its older copy (page + "-" + olderNumber) and shows the error page in its place.
-    // False after a database error, which ends the operation the page belongs to.
+    // False after a database error, which ends the operation the page belongs to. A page
+    // that reads all its figures before it moves aside (readsBeforeMoving) is left as it
+    // was after a database error.
     bool runReportWriter(const std::string& operation, const std::string& page, int olderNumber,
-                         void (GameData::*step)(), bool logsQueryNote = false);
+                         void (GameData::*step)(), bool logsQueryNote = false, bool readsBeforeMoving = false);
     // The month's report pages and the marker; a new game's first set (initialSet) writes
     // the quarterly and the annual page whatever the month.
     void writeReportSet(bool initialSet);
+    // Puts the welcome story, with an office picture drawn on the game's generator, at the
+    // front of the first newspaper's news.
+    void addWelcomeStory();
     // True while a new game's first report set is written: the pages of one month of the
     // year (the quarter, January, March) are written whatever the month.
     bool initialReportSet_ = false;

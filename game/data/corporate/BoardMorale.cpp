@@ -57,7 +57,8 @@ float GameData::boardMoraleChange(float m, const BoardYear& last, const BoardYea
 
 void GameData::processPlayerBoardMoral() {
     const int now = getCurrentYear(true) * 12 + getCurrentTurn(true);
-    monthStep("processPlayerBoardMoral. ", [&] {
+    // No money moves here: the morale and the memos written before a database error stay.
+    guarded("processPlayerBoardMoral. ", [&] {
         float m = 0;
         std::int64_t issued = 0, selfOwned = 0;
         double price = 0;

@@ -212,7 +212,7 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
 
 void GameData::generateRandomConsolidationOfferForPlayer() {
     const int year = getCurrentYear(true), now = year * 12 + getCurrentTurn(true);
-    monthStep("Processing generateRandomConsolidationOfferForPlayer ", [&] {
+    guarded("Processing generateRandomConsolidationOfferForPlayer ", [&] {
         std::int64_t equityP = 0, issuedP = 0, selfP = 0;
         std::string nameP;
         for (db::Query q = query("SELECT EQUITY, COMPANY_NAME, STOCKS_ISSUED, STOCKS_SELFOWNED FROM CompanyList WHERE ID = 0");

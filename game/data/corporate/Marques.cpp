@@ -73,12 +73,6 @@ void GameData::getMarqueIDs(std::vector<MarqueIdLogo>& list, int owner, int stat
 
 bool GameData::createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost) {
     if (owner == 0) name.erase(name.find_last_not_of(" \t\r\n") + 1);
-    // A founding is a cost: a negative one would pay the owner and leave the month's
-    // expense sums beyond what they can hold.
-    if (cost < 0 || cost > kLargestFoundingCost) {
-        logMessage("createNewMarque: a founding cost of " + std::to_string(cost) + " is refused");
-        return false;
-    }
     const int year = getCurrentYear(true);
     bool created = false;
     bool ok = monthStep("createNewMarque", [&] {
@@ -86,7 +80,8 @@ bool GameData::createNewMarque(int owner, std::string name, std::string logo, st
         if (owner == 0) {
             const std::int64_t pending = readInt64("SELECT Cost FROM MiscExpenditures WHERE CompanyID = 0 AND "
                                                    "CostType = 'NewMarques' AND Active = 1", {}, 0);
-            // A pending cost beyond what a founding may cost is no cost the game booked.
+            // A pending cost beyond what a founding may cost is no cost the game booked: a damaged
+            // save's would take the sum of the two beyond 64 bits.
             if (pending < 0 || pending > kLargestFoundingCost) VT_DB_THROW("a pending founding cost of " + std::to_string(pending));
             if (hasRow("SELECT 1 FROM CompanyList WHERE ID = 0 AND FUNDS_ONHAND < ?", {cost + pending})) return;
         }

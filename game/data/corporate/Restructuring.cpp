@@ -47,9 +47,6 @@ bool GameData::restructureCompany(bool rename, bool changeLogo, bool move, std::
                                   std::string newCity, std::int64_t cost) {
     bool done = false;
     const bool ok = monthStep("Processing restructureCompany ", [&] {
-        // A refused change refuses the whole restructuring.
-        if (rename && newName.empty()) return;
-        if (move && readInt64("SELECT COUNT(*) FROM CitiesInfo WHERE City_ID = ?", {newCity}, 0) == 0) return;
         if (rename) {
             const std::string old = getCompanyNameByID(0);
             run("UPDATE CompanyList SET COMPANY_NAME = ? WHERE ID = 0", {newName});

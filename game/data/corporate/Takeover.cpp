@@ -18,7 +18,7 @@ const char* const kDesignTables[] = {"ChassisInfo", "EngineInfo", "GearboxInfo",
 }  // namespace
 
 std::string GameData::stockAcquisition(int buyer, int target, std::int64_t totalPrice, float pricePerShare) {
-    if (target == 0 || buyer == target) return "";
+    if (target == 0) return "";
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
     const int y = getCurrentYear(true), m = getCurrentTurn(true);
     const int now = y * 12 + m;
@@ -27,8 +27,6 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
     std::int64_t cash = 0;
     bool ok = monthStep("getting stockAcquisition..", [&] {
         auto& st = *statement_;
-        requireCompany(buyer);
-        requireCompany(target);
         if (!hasRow("SELECT 1 FROM CompanyList WHERE ID = ? AND FUNDS_ONHAND > ?", {buyer, totalPrice})) {
             refusal = word(13953);
             return;

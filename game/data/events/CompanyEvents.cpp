@@ -178,7 +178,7 @@ void GameData::randomEventDisasters(int newsMonth, int newsYear, int memoMonth, 
 }
 
 void GameData::randomEventDesignFlaw(bool overrun, int memoMonth, int memoYear) {
-    monthStep(" randomEventDesignFlaw ", [&] {
+    guarded(" randomEventDesignFlaw ", [&] {
         const int kind = static_cast<int>(random().nextIntUpTo(4));
         auto memo = [&](int headline, const std::string& body) {
             insertMemo(6, word(headline), body, memoMonth, memoYear, 0, "", 0, 0, true, 3);
@@ -233,7 +233,7 @@ void GameData::randomEventDesignFlaw(bool overrun, int memoMonth, int memoYear) 
 }
 
 void GameData::randomEventPress(bool good, int memoMonth, int memoYear) {
-    monthStep(" randomEventPress ", [&] {
+    guarded(" randomEventPress ", [&] {
         const long long company = pickCompany(*this, "SELECT ID FROM CompanyList WHERE ACTIVE = 1");
         const long long n = random().nextIntUpTo(4) + 1;
         if (company < 0) return;

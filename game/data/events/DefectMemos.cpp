@@ -4,7 +4,7 @@
 #include "data/events/EventSupport.h"
 
 void GameData::generateNewAction(int) {
-    monthStep("Exception Occured generateNewAction.\n", [&] {
+    guarded("Exception Occured generateNewAction.\n", [&] {
         if (random().nextIntUpTo(100) > 2) return;
         const bool goOn = random().nextIntUpTo(1) == 0;
         const int year = getCurrentYear(true);

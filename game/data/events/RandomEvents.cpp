@@ -160,7 +160,7 @@ void GameData::generateRandomEvent(int kind) {
 }
 
 void GameData::randomEventIncreaseOrDecreaseVehicleDemand(bool increase, int year, int memoMonth, int memoYear) {
-    monthStep(" randomEventIncreaseOrDecreaseVehicleDemand ", [&] {
+    guarded(" randomEventIncreaseOrDecreaseVehicleDemand ", [&] {
         const int region = static_cast<int>(random().nextIntUpTo(5));
         const std::string column = kDemandColumns[region];
         struct Type {
@@ -189,7 +189,7 @@ void GameData::randomEventIncreaseOrDecreaseVehicleDemand(bool increase, int yea
 }
 
 void GameData::randomEventEconomicBoomsAndBusts(bool boom, bool country, int newsMonth, int newsYear) {
-    monthStep(" randomEventEconomicBoomsAndBusts ", [&] {
+    guarded(" randomEventEconomicBoomsAndBusts ", [&] {
         auto rate = [&](double spread) {
             return static_cast<double>(static_cast<float>(0.0002 + spread * random().nextRealExclusive(1.0)));
         };

@@ -12,7 +12,7 @@ std::string bombPicture(GameData& gd) { return "FactoryBomb" + std::to_string(gd
 }  // namespace
 
 void GameData::totalWar() {
-    monthStep("totalWar", [&] {
+    guarded("totalWar", [&] {
         const auto fronts =
             events::ids(*this, "SELECT City_ID FROM CitiesInfo WHERE City_GOVERN = -2 ORDER BY RANDOM() LIMIT 1");
         if (fronts.empty()) return;
@@ -87,7 +87,7 @@ void GameData::munitionsFactoryAccident() {
 }
 
 void GameData::munitionsFactoryOffer() {
-    monthStep("munitionsFactoryOffer", [&] {
+    guarded("munitionsFactoryOffer", [&] {
         const auto atWar =
             events::ids(*this, "SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0 ORDER BY RANDOM() LIMIT 1");
         if (atWar.empty()) return;
@@ -127,7 +127,7 @@ void GameData::munitionsFactoryOffer() {
 }
 
 void GameData::aiWarCleaner(int city) {
-    monthStep("Exception Occured aiWarCleaner.\n", [&] {
+    guarded("Exception Occured aiWarCleaner.\n", [&] {
         run("UPDATE BranchInfo SET Employees = 0 WHERE City_ID = ? AND Company_ID <> 0", {city});
         run("DELETE FROM Marketing WHERE City = ? AND CompanyID <> 0", {city});
         run("UPDATE FactoryInfo SET MunitionsProduction = 1, CarsInProduction = 0 WHERE City_ID = ? AND "
@@ -137,7 +137,7 @@ void GameData::aiWarCleaner(int city) {
 }
 
 void GameData::aiWarRestarter(int city) {
-    monthStep("Exception Occured aiWarRestarter.\n", [&] {
+    guarded("Exception Occured aiWarRestarter.\n", [&] {
         run("UPDATE BranchInfo SET Employees = Current_Max_Employees WHERE City_ID = ? AND Company_ID <> 0 AND "
             "Employees <> Current_Max_Employees",
             {city});

@@ -56,7 +56,6 @@ bool GameData::issueNewBonds(int company, const BondRecord& bond) {
     if (bond.amount <= 0) return false;
     const int y = getCurrentYear(true);
     return monthStep("looking up issueNewBonds", [&] {
-        requireCompany(company);
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Bonds", {}, 0) + 1;
         run("INSERT INTO Bonds (IndexID, CompID, BONDS, MATURITY, COUPONRATE, COUPONPAYOUT, ISSUED) VALUES "
             "(?, ?, ?, ?, ?, ?, ?)",
@@ -128,7 +127,7 @@ bool GameData::canCallBond(int indexId) {
     const int y = getCurrentYear(true);
     guarded("canCallBond. ", [&] {
         const std::int64_t c = playerCashAndCredit(*database_);
-        db::Query row = query("SELECT BONDS, ISSUED FROM Bonds WHERE IndexID = ? AND CompID = 0", {indexId});
+        db::Query row = query("SELECT BONDS, ISSUED FROM Bonds WHERE IndexID = ?", {indexId});
         if (row.next()) can = row.int64(0) < c && row.integer(1) + 2 < y;
     });
     return can;
@@ -138,8 +137,7 @@ bool GameData::bondCall(int indexId) {
     std::int64_t amount = -1;
     bool ok = monthStep("bondCall. ", [&] {
         const std::int64_t c = playerCashAndCredit(*database_);
-        // Only the player's own bonds: another company's bond is never paid from the player's cash.
-        const std::int64_t b = readInt64("SELECT BONDS FROM Bonds WHERE IndexID = ? AND CompID = 0", {indexId}, -1);
+        const std::int64_t b = readInt64("SELECT BONDS FROM Bonds WHERE IndexID = ?", {indexId}, -1);
         if (b < 0 || b >= c) return;
         run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, BONDAMOUNT = BONDAMOUNT - ? WHERE ID = 0",
             {b, b});

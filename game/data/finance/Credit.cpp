@@ -106,9 +106,10 @@ bool GameData::generateNewLineOfCredit(int company, CreditLineOffer& offer) {
 }
 
 bool GameData::appliedForNewCreditLine(int company, CreditLineOffer offer) {
+    // A refused offer opens nothing: the rivals' banking goal hands over the offer of a company
+    // without a line whatever it was, and a limit of -1 would leave it less than no credit.
     if (offer.limit < 0) return false;
     bool ok = monthStep("Exception Occured appliedForNewCreditLine.\n", [&] {
-        requireCompany(company);
         // The rate is kept to six decimals: the month's interest is the balance times it.
         run("UPDATE CompanyList SET LOC_MAX = ?, LOC_RATE = ?, LOC_MIN_PAYMENT = ? WHERE ID = ?",
             {offer.limit, sixDecimalValue(offer.monthlyRate), offer.minimumPayment ? 1 : 0, company});

@@ -21,7 +21,8 @@ double averageEps(db::SQLiteDatabase& database, std::int64_t company, int y, int
 
 bool GameData::payoutDividend() {
     const int y = getCurrentYear(true), m = getCurrentTurn(true);
-    return monthStep("payoutDividend. ", [&] {
+    // No money moves here: companies updated before a database error keep their new figures.
+    return guarded("payoutDividend. ", [&] {
         auto& st = *statement_;
         for (std::int64_t id : readInt64s("SELECT ID FROM CompanyList WHERE STOCKS_ISSUED > 1 AND ACTIVE > 0 AND "
                                           "DIVIDEND_LOCK = 1", {})) {
@@ -67,7 +68,6 @@ bool GameData::aiAdjustDividendRate(int company) {
     const int y = getCurrentYear(true), m = getCurrentTurn(true);
     return guarded("aiAdjustDividendRate. ", [&] {
         const double e = averageEps(*database_, company, y, m, 12);
-        if (!hasRow("SELECT 1 FROM CompanyList WHERE ID = ?", {company})) return;
         double a = e <= 0 ? 0 : e * (0.02 + random_->nextRealExclusive(0.04)) + 0.01;
         if (a > e * 0.5) a = e * 0.5;
         if (a <= 0) a = 0;

@@ -29,9 +29,9 @@ void GameData::generateLoanOffer(int company, LoanRecord& offer) {
         }
         const double base = std::trunc((static_cast<double>(equity + income) - (10 - c) / 5.0 * static_cast<double>(debt)) *
                                            0.5 + 10000);
-        // Below rating 8 the offer is a whole percentage of the base (rating 7: 68 %); worked as
-        // percent / 100 so that 0.68 x 610,000 is 414,800 and not a hair below it.
-        const double amount = c >= 8 ? base : std::trunc(base * (100 - (11 - c) * 8) / 100.0);
+        // Below rating 8 the offer is a share of the base (rating 7: 68 %), worked in double
+        // precision as written: 0.68 x 610,000 falls a hair below 414,800.
+        const double amount = c >= 8 ? base : std::trunc((1 - (11 - c) * 0.08) * base);
         float f = static_cast<float>(std::fabs(g - 1) / 10 + (10 - c) * 0.005 + 1.01);
         if (c < 8) f = static_cast<float>(f + (8 - c) * 0.005);
         if (f < 1.01f) f = 1.01f;

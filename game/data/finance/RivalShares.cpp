@@ -222,7 +222,7 @@ void GameData::aitakeover(int rival) {
             events::insertActionMemo(*this, memo);
             return;
         }
-        // A takeover the target's shareholders refuse is not announced as done.
+        // A takeover that could not be made (it is undone whole) is not announced as done.
         if (!stockAcquisition(rival, t.id, total, perShare).empty()) return;
         addNewsItem(month, year, 1, word(1747), formatText(word(1748), t.name, c.name, money(total)), "buyout.jpg");
         if (holds)

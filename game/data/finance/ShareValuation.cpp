@@ -1,8 +1,9 @@
 // The month-end share valuation: book values of unlisted companies, new share prices of
 // listed ones (with splits, delistings, going private and institutional trading), one
 // history row per listed company, memos to the player, and the register's free-float
-// rule restored. Each company is valued as a unit of its own: a bad row skips only
-// that company, and the memos and the consistency pass always run.
+// rule restored. Each company is valued as a unit of its own, so its shares and money move
+// together or not at all; a database error ends the pass there, and the memos and the
+// consistency pass are then not done.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -266,11 +267,10 @@ void GameData::valueStockPrice() {
                  revenue, sixDecimalValue(pe), sixDecimalValue(dividendRead), splitMark});
         });
         // A company whose unit rolled back adds nothing to the memos.
-        if (valued) {
-            splitList += split;
-            reverseList += reverse;
-            delistedList += delisted;
-        }
+        if (!valued) return;
+        splitList += split;
+        reverseList += reverse;
+        delistedList += delisted;
     }
 
     int memoMonth = m + 1, memoYear = y;

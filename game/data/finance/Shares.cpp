@@ -54,11 +54,12 @@ bool GameData::STockIPo(int company, std::int64_t& shares, float fraction, float
                 price = 1;
                 shares *= 10;
             }
-            // An offering of 1,000 shares or fewer is refused, so its quote is refused too.
-            possible = shares > 1000;
+            possible = shares >= 100;
             return;
         }
         const std::int64_t n = shares;
+        // An offering of 1,000 shares or fewer is not made; it is not refused either.
+        possible = true;
         if (n <= 1000) return;
         float p = price < 0 ? 0.01f : price;
         const double earnings = readReal("SELECT TOTAL(Income - Expenses) FROM MonthlyFiscalsBreakdown WHERE "
@@ -76,7 +77,6 @@ bool GameData::STockIPo(int company, std::int64_t& shares, float fraction, float
             "FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_STOCKSALES = INCOME_STOCKSALES + ? WHERE ID = ?",
             {sixDecimalValue(p), n, sold, n - sold, proceeds, proceeds, company});
         if (company == 0) writeGameInfo("IssueStocks_LastYear", std::to_string(py));
-        possible = true;
     });
     return ok && possible;
 }
@@ -211,27 +211,19 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
 }
 
 bool GameData::buyStock(int buyer, int company, std::int64_t shares, float price) {
-    // A negative count would pay the buyer for taking shares; none still sets the price.
-    if (shares < 0) return false;
     int py = getCurrentYear(true), pm = getCurrentTurn(true);
     previousMonth(py, pm);
     const float p = price < 0 ? 0.01f : price;
     std::int64_t paid = 0;
     bool bought = false;
     bool ok = monthStep("getting buyStock..", [&] {
-        requireCompany(buyer);
         std::int64_t free = 0;
         int timer = 0;
-        double listed = 0;
-        db::Query row = query(
-            "SELECT STOCKS_AVALIABLE, STOCK_IPO_TIMER, STOCKS_PRICE FROM CompanyList WHERE ID = ?", {company});
-        bool found = row.next();
-        if (found) {
-            free = std::max<std::int64_t>(0, row.int64(0));
+        for (db::Query row = query("SELECT STOCKS_AVALIABLE, STOCK_IPO_TIMER FROM CompanyList WHERE ID = ?", {company});
+             row.next();) {
+            free = row.int64(0);
             timer = row.integer(1);
-            listed = row.real(2);
         }
-        if (!found || listed <= 0) return;  // only listed companies' shares trade
         const auto cost = static_cast<std::int64_t>(static_cast<float>(shares) * p);
         if (readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = ?", {buyer}, 0) < cost) return;
         const std::int64_t got = std::min(free, shares);
@@ -240,14 +232,21 @@ bool GameData::buyStock(int buyer, int company, std::int64_t shares, float price
             paid = free < shares ? static_cast<std::int64_t>(static_cast<float>(free) * p) : cost;
             run("UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED + ? WHERE ID = ?", {got, company});
         } else {
-            const double spent = free < shares ? static_cast<float>(cost) - static_cast<float>(shares - free) * p
-                                               : static_cast<double>(cost);
-            paid = static_cast<std::int64_t>(spent);
             std::int64_t key = readInt64("SELECT indexID FROM StockOwnership WHERE CompanyID = ? AND "
                                          "CompanyShares = ?", {buyer, company}, 0);
+            // The average price is the database's: the cost of a whole purchase goes in as a whole
+            // number, so a whole average divides without remainder.
+            db::Value added = cost;
+            if (free < shares) {
+                const double spent = static_cast<float>(cost) - static_cast<float>(shares - free) * p;
+                paid = static_cast<std::int64_t>(spent);
+                added = sixDecimalValue(spent);
+            } else {
+                paid = cost;
+            }
             if (key > 0) {
                 run("UPDATE StockOwnership SET SharePrice = IFNULL(((Shares * SharePrice) + ?) / (Shares + ?), 0), "
-                    "Shares = Shares + ? WHERE indexID = ?", {sixDecimalValue(spent), got, got, key});
+                    "Shares = Shares + ? WHERE indexID = ?", {added, got, got, key});
             } else {
                 key = readInt64("SELECT MAX(indexID) FROM StockOwnership", {}, 0) + 1;
                 run("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, "
@@ -268,22 +267,18 @@ bool GameData::buyStock(int buyer, int company, std::int64_t shares, float price
 }
 
 bool GameData::sellStock(int seller, int company, std::int64_t shares, float price) {
-    if (shares < 0) return false;
     int py = getCurrentYear(true), pm = getCurrentTurn(true);
     previousMonth(py, pm);
     const float p = price < 0 ? 0.01f : price;
     bool sold = false;
     bool ok = monthStep("getting sellStock..", [&] {
         auto& st = *statement_;
-        requireCompany(seller);
-        requireCompany(company);
-        std::int64_t n = shares;
+        const std::int64_t n = shares;
         if (seller == company) {
-            // Never more than the company holds: shares are neither made nor lost by a sale.
-            n = std::min(n, readInt64("SELECT STOCKS_SELFOWNED FROM CompanyList WHERE ID = ?", {company}, 0));
-            if (n < 0 || (n < 1 && shares > 0)) return;
             run("UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED - ? WHERE ID = ?", {n, company});
         } else {
+            // A holder may have two rows of one company (holdings taken over with a bankrupt
+            // company's): the sale is taken from them in turn, so no row loses more than it sells.
             std::vector<std::pair<std::int64_t, std::int64_t>> rows;
             db::Query holdings = query(
                 "SELECT indexID, Shares FROM StockOwnership WHERE CompanyID = ? AND CompanyShares = ? AND "
@@ -292,7 +287,6 @@ bool GameData::sellStock(int seller, int company, std::int64_t shares, float pri
             std::int64_t held = 0;
             for (const auto& r : rows) held += r.second;
             if (held < 1) return;
-            n = std::min(n, held);
             std::int64_t left = n;
             for (const auto& [key, count] : rows) {
                 const std::int64_t take = std::min(left, count);

@@ -130,7 +130,7 @@ std::list<RacingTeamRecord> GameData::getRacingResultsForSeries(int series, int 
 }
 
 void GameData::processRaceChamps() {
-    monthStep("getting processRaceChamps..", [&] {
+    guarded("getting processRaceChamps..", [&] {
         const int year = getCurrentYear(true);
         const int month = getCurrentTurn(true);
         if (racingWorldAtWar()) return;

@@ -232,7 +232,7 @@ void GameData::etRacingResultGenerator() {
         run(sql("UPDATE RacingBudget SET TeamXP = 0 WHERE TeamXP < 0"), {});
         run(sql("UPDATE RacingBudget SET TeamXP = 1 WHERE TeamXP > 1"), {});
     };
-    monthStep("getting etRacingResultGenerator..", [&] {
+    guarded("getting etRacingResultGenerator..", [&] {
         try {
             runMonth();
         } catch (const db::SQLiteException&) {

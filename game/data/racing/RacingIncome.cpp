@@ -7,7 +7,7 @@
 #include "data/core/GameData.h"
 
 void GameData::racingTeamsMarqueSigning() {
-    monthStep("racingTeamsMarqueSigning", [&] {
+    guarded("racingTeamsMarqueSigning", [&] {
         std::vector<int> series;
         for (db::Query q = query("SELECT DISTINCT Series FROM RacingBudget ORDER BY Series"); q.next();)
             series.push_back(q.integer(0));
@@ -28,7 +28,7 @@ void GameData::racingTeamsMarqueSigning() {
 }
 
 void GameData::calculateRacingIncome() {
-    monthStep("calculateRacingIncome", [&] {
+    guarded("calculateRacingIncome", [&] {
         const int month = getCurrentTurn(true);
         const int year = getCurrentYear(true);
         const int difficulty = getDifficulty();

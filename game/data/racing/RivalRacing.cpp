@@ -135,7 +135,7 @@ void GameData::aiStartFundRacing(int company, RacingSeriesRecord series, float a
              marque, marque, series.start, series.end, racing::sixDecimals(series.funding)});
         runningTotal = static_cast<std::int64_t>(static_cast<float>(runningTotal) + funding);
     };
-    monthStep("getting aiStartFundRacing..", [&] {
+    guarded("getting aiStartFundRacing..", [&] {
         try {
             start();
         } catch (const db::SQLiteException&) {
@@ -147,7 +147,7 @@ void GameData::aiStartFundRacing(int company, RacingSeriesRecord series, float a
 
 void GameData::aiStopFundRacing(int company, RacingSeriesRecord series, std::int64_t& runningTotal) {
     std::int64_t total = runningTotal;
-    if (monthStep("\nException aiStopFundRacing.\n", [&] {
+    if (guarded("\nException aiStopFundRacing.\n", [&] {
             for (db::Query q = query("SELECT CAST(Funding AS INTEGER) FROM RacingBudget WHERE CompID = ? AND Series = ?",
                                      {company, series.id});
                  q.next();)
@@ -202,7 +202,7 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
     std::int64_t total = runningTotal;
     // The last engine test or selection built, logged after a database error.
     std::string built;
-    const bool done = monthStep("getting aiUpdateFunding..", [&] {
+    const bool done = guarded("getting aiUpdateFunding..", [&] {
         const int year = referenceYear(*this);
         const int floorHp = 2 * year - 3700;
         const Fiscals f = fiscals(*this, company, year - 1, total);

@@ -139,7 +139,7 @@ void GameData::generateHTMLAllTimeMarketShareChart() {
     // Last year's twenty best-selling rivals and the player; the rest are the others.
     std::set<int> chosen = {0};
     statement_->Prepare("SELECT CompanyID, TOTAL(Sales) AS sumSales FROM YearlyAutoBreakdown WHERE Year = ? AND "
-                        "CompanyID != 0 GROUP BY CompanyID ORDER BY sumSales DESC, CompanyID LIMIT 20;");
+                        "CompanyID != 0 GROUP BY CompanyID ORDER BY sumSales DESC LIMIT 20;");
     statement_->BindInt(1, year - 1);
     while (statement_->FetchRow()) chosen.insert(statement_->GetColumnInt(0));
     statement_->FreeQuery();

@@ -1,7 +1,7 @@
 // The month end's copies of the month into the tables the report pages and charts read:
 // the player's month in detail (sales per branch, production per line, stock, racing,
 // marketing) and every company's month in brief (fiscals, vehicles, city charts).
-// Each copy is one savepoint: a failed statement leaves no half-copied month behind.
+// A failed statement ends its copy; the statements before it stay done.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -642,15 +642,14 @@ void GameData::historicalPlayerReportInfo() {
     const int y = getCurrentYear(true), m = getCurrentTurn(true);
     const int key = y * 12 + m;
     guarded("historicalPlayerReportInfo", [&] {
-        db::Savepoint savepoint(*statement_, "reportHistory");
         // Every distribution row of the player, sold or not; the branch-wide costs repeat on
         // each of the branch's rows, with the row count to share them out.
         statement_->Prepare(
             "INSERT INTO HistoricalReportPlayerSales (Turn, CityID, CarID, Sales, UnitPrice, Cost_Transport, "
             "Cost_Labor, Cost_Branch, VehiclesSoldAtBranch, Employees, PossibleMissedSales, Costs_ImportTax) "
             "SELECT ?, cd.City_ID, cd.Car_ID, cd.Sold_This_Month, cd.SellPrice, cd.Transport_Cost, "
-            "bi.Employees * bi.Employee_Wage, bi.Monthly_Cost, IFNULL(bc.vehicles, 1), bi.Employees, "
-            "cd.Possible_Sales, IFNULL(cd.Import_Taxes, 0) FROM CarDistro cd "
+            "bi.Employees * bi.Employee_Wage, bi.Monthly_Cost, bc.vehicles, bi.Employees, "
+            "cd.Possible_Sales, cd.Import_Taxes FROM CarDistro cd "
             "LEFT JOIN BranchInfo bi ON bi.Branch_ID = cd.Branch_ID "
             "LEFT JOIN (SELECT Branch_ID, COUNT(*) AS vehicles FROM CarDistro WHERE Company_ID = 0 "
             "GROUP BY Branch_ID) bc ON bc.Branch_ID = cd.Branch_ID WHERE cd.Company_ID = 0;");
@@ -679,7 +678,7 @@ void GameData::historicalPlayerReportInfo() {
             "(fi.Monthly_Cost - fi.Monthly_Cost * 0.1) * (2.0 / (fi.MaxCarsInProduction + 2.0)) + fi.Monthly_Cost * 0.1 "
             " + fi.DifferentComponentsUsed * (fi.Monthly_Cost * 0.02) "
             "FROM CarManufactor cm LEFT JOIN FactoryInfo fi ON fi.Factory_ID = cm.Factory_ID "
-            "LEFT JOIN ReserveStorage rs ON rs.CityID = cm.City_ID AND rs.CarID = cm.Car_ID AND rs.CompanyID = 0 "
+            "LEFT JOIN ReserveStorage rs ON rs.CityID = cm.City_ID AND rs.CarID = cm.Car_ID "
             "WHERE cm.Company_ID = 0 AND cm.EngineContract = 0 AND cm.ChassisContract = 0 "
             "AND cm.GearboxContract = 0 AND cm.Car_ID != -1;");
         statement_->BindInt(1, key);
@@ -716,7 +715,6 @@ void GameData::historicalPlayerReportInfo() {
         statement_->BindInt(1, y);
         statement_->BindInt(2, m);
         statement_->ExecuteAndFree();
-        savepoint.Release();
     });
 }
 
@@ -725,13 +723,12 @@ void GameData::etMonthlyBreakdown(int year, int monthIndex) {
     const int month = monthIndex + 1;
     const int key = year * 12 + month;
     guarded("etMonthlyBreakdown ", [&] {
-        db::Savepoint savepoint(*statement_, "monthlyBreakdown");
         statement_->Prepare(
             "INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Taxes_Paid, Year, Month, CostOfSales, "
             "CostAdministration, CostOfLabor, CostOfMarketing, CostOfRacing, CostOfWarranties, Interest_Income) "
             "SELECT ID, INCOME_TURN, COST_TOTAL_TURN, TAX_PAYMENT + IMPORT_TAX, ?, ?, "
             "COST_TURN_EMPLOYEE + COST_TURN_MANFACTORING, COST_TURN_ADMIN, COST_TURN_EMPLOYEE, COST_TURN_MARKETING, "
-            "COST_TURN_RACING, IFNULL(MonthlyWarrantyExpenses, 0), IFNULL(INCOME_INTEREST, 0) "
+            "COST_TURN_RACING, MonthlyWarrantyExpenses, INCOME_INTEREST "
             "FROM CompanyList WHERE ACTIVE > 0;");
         statement_->BindInt(1, year);
         statement_->BindInt(2, month);
@@ -770,6 +767,5 @@ void GameData::etMonthlyBreakdown(int year, int monthIndex) {
             statement_->ExecuteAndFree();
         }
         writeCityChartMonth(*this, *database_, key, offers);
-        savepoint.Release();
     });
 }

@@ -83,10 +83,11 @@ const char* plainErrorPage =
 // "error.html" of the Sites folder, with the links of the Sites header.
 void writeSitesErrorPage(GameData& gd) {
     std::string message = escapeHtmlText(gd.services()->getWord(errorPageWord));
+    // A broken template still gives a page that says so; a missing one gives an empty page.
     auto page = reports::fillTemplate(gd.reportTemplate("errorBase.html"), {gd.sitesHeaderLinks_, message});
-    if (!page || page->empty()) page = reports::fillTemplate(plainErrorPage, {message});
+    if (!page) page = reports::fillTemplate(plainErrorPage, {message});
     os::createFolders(gd.sitesFolder());
-    if (!reports::writePageFile(gd.sitesFolder(), "error.html", *page)) logMessage("\nCould not write error.html\n");
+    reports::writePageFile(gd.sitesFolder(), "error.html", *page);
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ void GameData::setReportHeaderButtons() {
         std::string error;
         auto in = reports::fillTemplate(header, {title, inside[s]}, &error);
         auto out = reports::fillTemplate(header, {title, sites[s]}, &error);
-        if (!in || !out || header.empty()) {
+        if (!in || !out) {
             // A broken header template still leaves usable links.
             in = "<div class=\"section\"><span>" + title + "</span>" + inside[s] + "</div>";
             out = "<div class=\"section\"><span>" + title + "</span>" + sites[s] + "</div>";
@@ -207,10 +208,9 @@ const std::string& GameData::reportTemplate(const std::string& name) {
 std::optional<std::string> GameData::filledReportPage(const std::string& writer, const std::string& page,
                                                       const std::string& templateName,
                                                       const std::vector<std::string>& args) {
-    std::string error = "the template is missing";
-    const std::string& pageTemplate = reportTemplate(templateName);
-    std::optional<std::string> text;
-    if (!pageTemplate.empty()) text = reports::fillTemplate(pageTemplate, args, &error);
+    // A template missing from the Sites folder reads as empty and gives an empty page.
+    std::string error;
+    const std::optional<std::string> text = reports::fillTemplate(reportTemplate(templateName), args, &error);
     if (!text) logMessage("\nReport page " + page + " not written by " + writer + ": " + templateName + ": " + error + "\n");
     return text;
 }
@@ -222,10 +222,9 @@ bool GameData::writeReportPage(const std::string& writer, const std::string& pag
         writeReportErrorPage(page);
         return false;
     }
-    if (!reports::writePageFile(reportFolder, page, *text)) {
-        logMessage("\nReport page " + page + " could not be written by " + writer + "\n");
-        return false;
-    }
+    // A file that cannot be written is skipped: the writer goes on with its next file and
+    // the old file keeps its content.
+    reports::writePageFile(reportFolder, page, *text);
     return true;
 }
 
@@ -237,7 +236,7 @@ void GameData::writeReportErrorPage(const std::string& page) {
 }
 
 bool GameData::runReportWriter(const std::string& operation, const std::string& page, int olderNumber,
-                               void (GameData::*step)(), bool logsQueryNote) {
+                               void (GameData::*step)(), bool logsQueryNote, bool readsBeforeMoving) {
     bool databaseOk = true;
     try {
         (this->*step)();
@@ -253,9 +252,12 @@ bool GameData::runReportWriter(const std::string& operation, const std::string& 
         statement_->FreeQuery();
         logMessage("\nException Occured " + operation + " \n" + e.what() + "\n");
     }
-    // A writer of pages named by their own content (the district pages) has no one page to
-    // stand in for: its pages not reached keep their earlier files.
-    if (!page.empty()) {
+    // The page was moved aside before its figures were read: the error page stands in its
+    // place, so the report windows never open a page that is not there. A page that reads
+    // all its figures before it moves aside keeps last month's after a failed read. A writer
+    // of pages named by their own content (the district pages) has no one page to stand in
+    // for: its pages not reached keep their earlier files.
+    if (!page.empty() && !(readsBeforeMoving && !databaseOk)) {
         reports::keepOlderCopy(reportFolder, page, olderNumber);
         writeReportErrorPage(page + ".html");
     }
@@ -555,14 +557,15 @@ void GameData::writeReportSet(bool initialSet) {
     // The vehicle sales page and the district pages are one operation: a database error in
     // the first leaves the district pages of last month in place.
     reportQueryNote_.clear();
+    // The district overview moves its last page aside itself, once its district list is read.
     if (runReportWriter("generateHTMLSalesReports", "salesReport", key - 2, &GameData::generateHTMLSalesReports, true) &&
-        runReportWriter("generateHTMLSalesReports", "DistrictOverView", key - 2, &GameData::generateHTMLDistrictReports,
-                        true))
+        runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLDistrictReports, true))
         runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLDistrictPages, true);
     // The city sales page has no older copies: after a database error last month's stays.
     runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLCitySalesReports);
     // The five expense pages are one operation too, numbered one below the month they show:
-    // after a database error the later ones keep last month's pages.
+    // after a database error the later ones keep last month's pages. The overview reads all
+    // its figures before it moves its last page aside, so a failed read leaves that page.
     const std::pair<const char*, void (GameData::*)()> expensePages[] = {
         {"expensesReport", &GameData::generateHTMLExpenseReports},
         {"racingExpenseReport", &GameData::generateHTMLRacingExpenseReport},
@@ -570,9 +573,11 @@ void GameData::writeReportSet(bool initialSet) {
         {"factoryExpenseReport", &GameData::generateHTMLFactoryExpenseReport},
         {"branchExpenseReport", &GameData::generateHTMLBranchExpenseReport}};
     for (const auto& [page, writer] : expensePages)
-        if (!runReportWriter("generateHTMLExpenseReports", page, key - 3, writer)) break;
+        if (!runReportWriter("generateHTMLExpenseReports", page, key - 3, writer, false,
+                             writer == &GameData::generateHTMLExpenseReports))
+            break;
     // The revenue pages are one operation as well. Dividends are paid by the quarter, so
-    // their page waits for a month divisible by 3, in a new game too.
+    // their page waits for a month divisible by 3; a new game's first set has it at once.
     // Between the contract and the dividend page the operation clears the month's units of
     // ended contracts, whichever pages are switched on.
     auto clearEndedContracts = [&] {
@@ -589,23 +594,25 @@ void GameData::writeReportSet(bool initialSet) {
                         &GameData::generateHTMLLicensingReport) &&
         runReportWriter("generateHTMLRevenueReports", "contractRevenuesReport", key - 2,
                         &GameData::generateHTMLContractReport) &&
-        clearEndedContracts() && getCurrentTurn(true) % 3 == 0)
+        clearEndedContracts() && (initialSet || getCurrentTurn(true) % 3 == 0))
         runReportWriter("generateHTMLRevenueReports", "dividendRevenuesReport", key - 2,
                         &GameData::generateHTMLDividendReport);
     additionalReports();
     generateHTMLSpecialCharts();
-    // The quarter closes every third month, the year in January; a new game gets both.
+    // The quarter closes every third month, the year in January; a new game gets both. Both
+    // read their figures before their last pages move aside.
     const int month = getCurrentTurn(true);
     if (initialSet || month % 3 == 0)
-        runReportWriter("generateHTMLQuarterReport", "quarterlyReport", key - 3, &GameData::generateHTMLQuarterReport);
+        runReportWriter("generateHTMLQuarterReport", "quarterlyReport", key - 3, &GameData::generateHTMLQuarterReport,
+                        false, true);
     if (initialSet || month == 1)
         runReportWriter("generateHTMLannualReport", "annualReport", getCurrentYear(true) - 1,
-                        &GameData::generateHTMLannualReport);
+                        &GameData::generateHTMLannualReport, false, true);
     runReportWriter("generateHTMLSimpleReport", "simplyMonthlyReport", key - 2, &GameData::generateHTMLSimpleReport);
+    if (initialSet) addWelcomeStory();
     generateNewspaper();
     if (initialSet) writeSitesErrorPage(*this);
-    if (!reports::writePageFile(reportFolder, "turn.lock", std::to_string(key)))
-        logMessage("\nCould not write turn.lock\n");
+    reports::writePageFile(reportFolder, "turn.lock", std::to_string(key));
 }
 
 bool GameData::checkReportsTurnLock() {
@@ -623,19 +630,16 @@ bool GameData::checkReportsTurnLock() {
 
 void GameData::generateInitialHTMLReports() {
     if (reportFolder.empty()) return;
+    writeReportSet(true);
+}
+
+void GameData::addWelcomeStory() {
     // The first newspaper opens with the welcome story and one of the eighteen office
-    // pictures, drawn apart from the game's generator so writing pages never changes the
-    // game's draws. It goes to the front of the month's news so that it is the front page
-    // even when the start month's events filed items already.
-    RandomGenerator pictures;
-    pictures.seed(static_cast<std::uint32_t>(getCurrentYear(true) * 12 + getCurrentTurn(true)));
-    const int picture = static_cast<int>(pictures.nextIntUpTo(17));
+    // pictures. It goes to the front of the month's news so that it is the front page even
+    // when the start month's events filed items already.
+    const int picture = static_cast<int>(random().nextIntUpTo(17));
     newsItems.insert(newsItems.begin(),
                      NewsItem{1, getCurrentTurn(true), getCurrentYear(true), word(19667),
                               formatText(word(19668), getCompanyNameByID(0), getPlayerName()),
                               "Office" + std::to_string(picture) + ".jpg"});
-    writeReportSet(true);
-    // A paper that could not be written keeps the month's items for the next one, but a
-    // welcome a month late would be wrong.
-    if (!newsItems.empty()) newsItems.erase(newsItems.begin());
 }

@@ -37,10 +37,7 @@ void GameData::generateNewspaper() {
 void GameData::writeNewspaper() {
     const int year = getCurrentYear(true), month = getCurrentTurn(true);
     const int t = year * 12 + month;
-    // Articles are drawn apart from the game's generator, so writing the paper never
-    // changes what the game draws next; the same month gives the same paper.
-    RandomGenerator articles;
-    articles.seed(static_cast<std::uint32_t>(t));
+    RandomGenerator& articles = random();
     const std::vector<NewsArticle> none;
     const std::vector<NewsArticle>& pool = services_ ? services_->newsArticles() : none;
     auto article = [&] { return paragraphText(getRandomNewsArticle(pool, year, articles)); };

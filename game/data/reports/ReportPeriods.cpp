@@ -23,7 +23,6 @@ std::string millions(double v) { return fmt::format("{:.3f}", v); }
 // The change in per cent. The small term keeps an earlier figure of zero from dividing by
 // zero; the profit row adds it before taking the size, the others after.
 std::string change(float current, float earlier, bool termInside = false) {
-    if (!std::isfinite(current) || !std::isfinite(earlier)) return "-";
     const double divisor = termInside ? std::fabs(double(earlier) + 0.00001) : std::fabs(double(earlier)) + 0.00001;
     return fmt::format("{:.3f}", (double(current) / divisor - 1.0) * 100.0);
 }
@@ -64,10 +63,11 @@ void GameData::writePeriodReport(bool annual) {
     const Figures before = annual ? period((y - 2) * 12 + 1, (y - 2) * 12 + 12) : period(t - 14, t - 12);
     const std::string nowLabel = annual ? std::to_string(y - 1) : std::to_string(m) + "/" + std::to_string(y);
     const std::string beforeLabel = annual ? std::to_string(y - 2) : std::to_string(m) + "/" + std::to_string(y - 1);
-    // A summary row from its template; the built-in row when the template is missing or broken.
+    // A summary row from its template (empty when the template is missing); the built-in row
+    // when the template is broken.
     const std::string& rowTemplate = reportTemplate("QuarterlySummaryTableRows.html");
     auto rowOf = [&](const std::vector<std::string>& cells) {
-        if (auto filled = reports::fillTemplate(rowTemplate, cells); filled && !filled->empty()) return *filled;
+        if (auto filled = reports::fillTemplate(rowTemplate, cells)) return *filled;
         std::string out = "<tr>";
         for (const std::string& c : cells) out += "<td>" + c + "</td>";
         return out + "</tr>\n";

@@ -33,7 +33,7 @@ void GameData::generateRacingChart(int kind, int seriesId) {
             firstTitle = 14165, secondTitle = 14164;
         } else {
             // Teams without a championship, or without a manufacturers' title, are left out of that chart.
-            statement_->Prepare("SELECT TOTAL(Wins), MAX(TeamName) FROM RacingChamps WHERE Series = ? GROUP BY CompID "
+            statement_->Prepare("SELECT TOTAL(Wins), TeamName FROM RacingChamps WHERE Series = ? GROUP BY CompID "
                                 "ORDER BY CompID;");
             statement_->BindInt(1, seriesId);
             while (statement_->FetchRow()) {
@@ -44,7 +44,7 @@ void GameData::generateRacingChart(int kind, int seriesId) {
                 values += std::to_string(wins) + ",";
             }
             statement_->FreeQuery();
-            statement_->Prepare("SELECT MAX(TeamName), TOTAL(ManuChamp) FROM RacingChamps WHERE Series = ? AND "
+            statement_->Prepare("SELECT TeamName, TOTAL(ManuChamp) FROM RacingChamps WHERE Series = ? AND "
                                 "ManuChamp = 1 GROUP BY CompID ORDER BY CompID;");
             statement_->BindInt(1, seriesId);
             while (statement_->FetchRow()) {

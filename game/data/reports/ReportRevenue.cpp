@@ -229,7 +229,7 @@ void GameData::generateHTMLVehicleSalesCharts() {
                   "\",";
     std::vector<int> order;
     statement_->Prepare("SELECT CarID FROM MonthlyAutoBreakdown WHERE Year * 12 + Month = ? AND CompanyID = 0 "
-                        "ORDER BY Sales DESC, CarID;");
+                        "ORDER BY Sales DESC;");
     statement_->BindInt(1, t);
     // Each month in its own slot: a month without a row is a 0 in its place (the Part pads only
     // in front, which would chart a vehicle with a gap against the wrong months).
@@ -276,7 +276,7 @@ void GameData::generateHTMLVehicleSalesCharts() {
         for (int y = start; y < year; ++y) years += "\"" + std::to_string(y) + "\",";
         std::vector<int> byTotal;
         statement_->Prepare("SELECT CarID FROM YearlyAutoBreakdown WHERE CompanyID = 0 GROUP BY CarID "
-                            "ORDER BY TOTAL(Sales) DESC, CarID;");
+                            "ORDER BY TOTAL(Sales) DESC;");
         while (statement_->FetchRow()) byTotal.push_back(statement_->GetColumnInt(0));
         statement_->FreeQuery();
         std::map<int, std::vector<std::string>> perYear;
@@ -306,9 +306,6 @@ void GameData::generateHTMLVehicleSalesCharts() {
         }
         if (counter > 0 || byTotal.empty())
             writePage("AllTimeVehcileSales-", yearPage, 0, false, years, yearSets, 1906, 14272);
-    } else if (!std::ifstream(reportFolder + "AllTimeVehcileSales-0.html").good()) {
-        // The frame below shows page 0: a game before its first January gets it empty.
-        writePage("AllTimeVehcileSales-", 0, 0, false, "", "", 1906, 14272);
     }
     reports::keepOlderCopy(reportFolder, "AllTimeAndLastMonthsSales", t - 1);
     writeReportPage("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales.html", "JustChartsPage.html",

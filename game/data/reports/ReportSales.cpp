@@ -103,8 +103,19 @@ void GameData::generateHTMLDistrictReports() {
     const int month = getCurrentTurn(true), year = getCurrentYear(true);
     const int n = year * 12 + month - 1;
     // The overview is written before the district pages, so an error among those leaves it.
+    // Its last page moves aside once the district list is read; a failed total then leaves
+    // the error page in its place.
+    const std::vector<ReportDistrict> districts = reportDistricts();
+    reports::keepOlderCopy(reportFolder, "DistrictOverView", n - 1);
+    struct StandIn {
+        GameData& gd;
+        bool written = false;
+        ~StandIn() {
+            if (!written) gd.writeReportErrorPage("DistrictOverView.html");
+        }
+    } standIn{*this};
     std::string overviewRows;
-    for (const ReportDistrict& d : reportDistricts()) {
+    for (const ReportDistrict& d : districts) {
         const std::string list = idList(d.cities);
         std::int64_t sales = 0, missed = 0, revenue = 0, produced = 0, stock = 0;
         // The month stands in the text, so that a failed query is logged as it ran.
@@ -134,7 +145,7 @@ void GameData::generateHTMLDistrictReports() {
     const std::string h = districtHeader(*this, districtWord, true);
     const std::string title = formatText(escapeHtmlText(word(districtOverviewTitleWord)), month, year);
     const std::string older = "DistrictOverView-" + std::to_string(n - 1) + ".html";
-    reports::keepOlderCopy(reportFolder, "DistrictOverView", n - 1);
+    standIn.written = true;
     writeReportPage("generateHTMLSalesReports", "DistrictOverView.html", "baseReports.html",
                     {reportHeaderLinks_, title, h, h, overviewRows, urlEncodePath(older), reportWord(previousMonthWord),
                      "", "", "", ""});

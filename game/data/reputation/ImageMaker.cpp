@@ -475,7 +475,6 @@ void Pass::run() {
         marqueSkills(c);
     }
 
-    db::Savepoint savepoint(st_, "imageMaker");
     for (const char* table : {"ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents",
                               "LayoutComponents", "CylinderComponents", "FuelComponents", "ValveComponents",
                               "InductionComponents", "GearboxComponents", "GearsComponents"}) {
@@ -501,7 +500,6 @@ void Pass::run() {
     for (const char* column : {"DESIGN_ENGINE", "DESIGN_CHASSIS", "DESIGN_TRANSMISSION", "DESIGN_BODY", "DESIGN_LUX",
                                "DESIGN_SAFETY"})
         st_.SqlStatement(std::string("UPDATE CompanyList SET ") + column + " = 100 WHERE " + column + " > 100");
-    savepoint.Release();
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ void GameData::generateNonManufacturerCompanyRacingContracts() {
     const std::list<RacingSeriesRecord> series = getRacingInfo("", "", "", 0);
     guarded("Exception Occured generateNonManufacturerCompanyRacingContracts.\n", [&] {
         if (readInt64("SELECT TOTAL(City_GOVERN) FROM CitiesInfo", {}, 0) < 0) return;
-        db::Savepoint unit(*statement_, "nonManufacturerTeams");
         const int difficulty = getDifficulty();
         const int year = currentYear, month = currentTurn;
         const int turn = year * 12 + month;
@@ -162,14 +161,12 @@ void GameData::generateNonManufacturerCompanyRacingContracts() {
                 ++count;
             }
         }
-        unit.Release();
     });
 }
 
 void GameData::racingSeriesChassisAndGearboxContracts() {
     guarded("racingSeriesChassisAndGearboxContracts", [&] {
         if (readInt64("SELECT TOTAL(City_GOVERN) FROM CitiesInfo", {}, 0) < 0) return;
-        db::Savepoint unit(*statement_, "seriesSupplyRequests");
         const int year = currentYear;
         const int difficulty = getDifficulty();
         const float y1022 = yearFactor(1.022f);
@@ -268,6 +265,5 @@ void GameData::racingSeriesChassisAndGearboxContracts() {
                 {static_cast<long long>(request), year + 6, id});
             ++request;
         }
-        unit.Release();
     });
 }

@@ -224,8 +224,9 @@ TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
         {"the vehicle priced at the branch", pricedAt({&factoryCity}, &carName, &car, &price)},
         {"back to the office for the months", mapToOffice()},
         {"months until the vehicle sells", monthsUntil("the vehicle on sale", [&] {
+             // The month just played, the month the pages show.
              monthSold = number("SELECT IFNULL(SUM(Sales), 0) FROM HistoricalReportPlayerSales WHERE CarID = ? AND Turn = ?",
-                                {car, monthIndex() - 1});
+                                {car, monthIndex()});
              return monthSold > 0 || monthIndex() - startMonth >= 40;
          })},
         {"the monthly summary and the sales page", [&] {

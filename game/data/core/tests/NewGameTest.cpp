@@ -436,6 +436,7 @@ TEST_F(NewGame, RivalsComeFromTheAIScript) {
 }
 
 TEST_F(NewGame, CitiesAreBroughtForwardByTheTurnEvents) {
+    writeFile(user + "Sites/newspaper.html", "{7}{8}");  // the first paper's two columns
     ASSERT_TRUE(makeGame("Forward", 1902, 0));
     EXPECT_EQ(value("SELECT City_NAME FROM CitiesInfo WHERE City_ID=1"), "N'Djamena");
     EXPECT_EQ(value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID=2"), "Eastland");
@@ -449,10 +450,11 @@ TEST_F(NewGame, CitiesAreBroughtForwardByTheTurnEvents) {
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalInterestRate'"), "1.07");
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalBuyRate'"), "0.9");
     EXPECT_EQ(gd->getOfficeScene(), "Office1900Winter.scene");
-    // The start month's events: rates, and a localised news item that lights the newspaper.
+    // The start month's events: rates, and a localised news item that lights the newspaper; the
+    // first paper prints it after the welcome story.
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalGasRate'"), "1.3");
-    ASSERT_FALSE(gd->newsItems.empty());
-    EXPECT_EQ(gd->newsItems.back().body, "Localised body");
+    EXPECT_NE(readFile(gd->reportFolder + "newspaper.html").find("Localised body"), std::string::npos);
+    EXPECT_TRUE(gd->newsItems.empty());
     EXPECT_TRUE(gd->newspaperGlow);
 }
 

@@ -104,8 +104,9 @@ TEST_F(Structure, RestructuringRenamesMovesAndBooksTheCost) {
     EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "RestructuringCosts|5000");
     EXPECT_EQ(gd->unmarkedExpenses, 5000);
     EXPECT_EQ(gd->getCompanyLogo(), "new.dds");
-    EXPECT_FALSE(gd->restructureCompany(false, true, true, "", "other.dds", "99", 0)) << "no such city";
-    EXPECT_EQ(row(0, "LOGO || '|' || HQ_ID"), "new.dds|3");
+    // The city is the panel's pick: restructuring moves to it as handed over.
+    EXPECT_TRUE(gd->restructureCompany(false, true, true, "", "other.dds", "2", 0));
+    EXPECT_EQ(row(0, "LOGO || '|' || HQ_ID"), "other.dds|2");
     // A cost of 1 is booked; 0 books nothing.
     for (const auto& [cost, rows, unmarked] : {std::tuple{1, "2", 5001}, {0, "2", 5001}}) {
         ASSERT_TRUE(gd->restructureCompany(false, true, false, "", "new.dds", "", cost)) << cost;

@@ -483,6 +483,9 @@ TEST_F(ActionMemos, CourtAndAntitrustVerdictsAreDrawnWhenThePlayerAnswers) {
         memo.DataFour = "100";
         memo.TurnTicker = 12;
         gd->unmarkedExpenses = 0;
+        // The claim is won on a draw of 26 to 75 whatever the lobbying (25 x a share of at most 1
+        // added to it must pass 50): the generator is seeded for such a draw.
+        if (c.choice == 5012) gd->random().seed(seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(75) > 25; }));
         gd->setActionMemo(memo, c.choice);
         EXPECT_EQ(value("SELECT DataThree || '|' || DataFour || '|' || IFNULL(DataSix, '') || '|' || "
                         "IFNULL(DataSeven, '') FROM ActionResults WHERE IndexID = " + std::to_string(id)),

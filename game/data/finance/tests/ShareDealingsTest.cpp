@@ -372,6 +372,16 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
         sql("ROLLBACK TO bid_case; RELEASE bid_case");
     }
+    // A takeover that fails part-way is undone, and neither announced nor told to the player.
+    sql("SAVEPOINT failing");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, 100, 4)");
+    sql("DROP TABLE BenefitsAgreement");
+    gd->newsItems.clear();
+    gd->aitakeover(1);
+    EXPECT_EQ(row(3, "ACTIVE || '|' || OWNER_ID"), "1|3");
+    EXPECT_TRUE(gd->newsItems.empty());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 3"), "0");
+    sql("ROLLBACK TO failing; RELEASE failing");
     // The rival needs cash above 15 x its two-year profit of 100,000, and the target a book value / 2 +
     // market value (10,000 + 10,000) below half its cash: 1,500,000 and 40,000 are not enough, one more
     // (two for the halving) is.

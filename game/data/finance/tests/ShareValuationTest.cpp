@@ -421,16 +421,32 @@ TEST_F(ShareValuation, AOneShareCompanysQuarterlyEarnings) {
     EXPECT_EQ(value("SELECT Eps FROM StockHistory WHERE CompanyID = 1 AND Turn = 9"), "6.0");
 }
 
-TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
+// A company whose month's history row already exists fails its insert: its unit is undone, the
+// pass ends there (the companies after it are not valued), and neither the memos nor the
+// consistency pass run.
+TEST_F(ShareValuation, AFailedCompanyEndsThePass) {
+    listed(2, 1000, 1000, 3);
+    listed(3, 1000000, 1000, 20);
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, TotalShares) VALUES (2, 1950, 7, 3, 1000)");
+    sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 5 WHERE ID = 3");
+    log.clear();
+    gd->valueStockPrice();
+    EXPECT_TRUE(logged("\nException Occured valueStockPrice..."));
+    EXPECT_EQ(company(2, "STOCKS_PRICE"), "3");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"), "1");
+    EXPECT_EQ(company(3, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || STOCKS_AVALIABLE"), "20|1000|5");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 3 AND Turn = 7"), "0");
+}
+
+TEST_F(ShareValuation, SplitsDelistingAndGoingPrivate) {
     listed(2, 1000000, 1000, 20);   // floor 700 > 132: split 2-for-1
     listed(3, -1000, 2001, 0.5);    // price under 1, 2,001 shares: delisted
     listed(4, -1000, 2002, 0.5);    // 2,002 shares: reverse split to 1,001
     listed(5, 1000, 500, 3, 500);   // holds all its shares: goes private
-    listed(6, 1000, 1000, 3);       // this month's row already exists: skipped
+    listed(6, 1000, 1000, 3);
     listed(7, 1000, 1000, 3);       // a marque: not valued
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (9, 0, 7, 0, 3)");
     sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 7");
-    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, TotalShares) VALUES (6, 1950, 7, 3, 1000)");
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
         "(1, 0, 2, 100, 20), (2, 0, 3, 10, 1), (3, 0, 4, 11, 1), (4, 1, 5, 7, 3)");
     sql("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - 100 WHERE ID = 2");
@@ -459,7 +475,6 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     EXPECT_EQ(value("SELECT Split FROM StockHistory WHERE CompanyID = 4 AND Turn = 7"), "-1");
     EXPECT_EQ(company(5, "STOCKS_PRICE || '|' || STOCK_IPO_TIMER"), "0|119") << "barred, and one month already counted";
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 5"), "0");
-    EXPECT_EQ(company(6, "STOCKS_PRICE"), "3") << "its unit rolled back";
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 7 AND Turn = 7"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE Shares = 0"), "0") << "an emptied holding is removed";
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 4 AND Turn = 8"), "3") << "split, reverse split, delisted";

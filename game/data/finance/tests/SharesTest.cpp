@@ -45,10 +45,11 @@ TEST_F(Shares, OfferingQuotes) {
         float price;
     } cases[] = {
         {"player: 19,980 x 0.5 = 9,990: 9,990 shares at 1", 0, "EQUITY = 19980", 0, false, true, 9990, 1},
-        {"rival: 8,334 x 1.2 = 10,000: 1,000 shares at 10, too few to offer", 1, "EQUITY = 8334", 0, false, false, 1000,
+        {"rival: 8,334 x 1.2 = 10,000: 1,000 shares at 10", 1, "EQUITY = 8334", 0, false, true, 1000, 10},
+        {"rival: 8,343 x 1.2 = 10,011.6: 1,001 shares at 10", 1, "EQUITY = 8343", 0, false, true, 1001, 10},
+        {"player: 2,000 x 0.5 = 1,000: 100 shares at 10, the fewest quoted", 0, "EQUITY = 2000", 0, false, true, 100,
          10},
-        {"rival: 8,343 x 1.2 = 10,011.6: 1,001 shares at 10, the fewest that may be offered", 1, "EQUITY = 8343", 0,
-         false, true, 1001, 10},
+        {"player: 1,998 x 0.5 = 999: 99 shares, too few", 0, "EQUITY = 1998", 0, false, false, 99, 10},
         {"set-up triples: 10,000 x 0.5 x 3 = 15,000: 1,500 at 10", 0, "EQUITY = 10000", 0, true, true, 1500, 10},
         {"income: 3 x 10,000 = 30,000: 3,000 at 10", 1, "EQUITY = 0", 10000, false, true, 3000, 10},
         {"value 500: 50 shares", 0, "EQUITY = 1000", 0, false, false, 50, 10},
@@ -158,8 +159,11 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
               "1950/5/4001/1000/1")
         << "dated the month before, where the next valuation looks; a first price is unchanged";
     expectRegisterBalances(1, "offering");
+    // An offering of 1,000 shares is not made, and not refused either.
     shares = 1000;
-    EXPECT_FALSE(gd->STockIPo(0, shares, 0.25f, price, timer, true)) << "1,000 shares are too few";
+    EXPECT_TRUE(gd->STockIPo(0, shares, 0.25f, price, timer, true));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 0"), "0");
+    EXPECT_EQ(col(0, "STOCKS_ISSUED"), 0);
 
     struct Step {
         const char* what;
@@ -172,21 +176,22 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
         const char* playerHolding;
     } steps[] = {
         {"buy 400 at 2", 0, true, 400, 2, true, -800, "400@2"},
-        {"buy 100 at 3: average (800 + 300) / 500", 0, true, 100, 3, true, -300, "500@2.2"},
-        {"buy 1,000 with 500 free: 500 for 1,000", 0, true, 1000, 2, true, -1000, "1000@2.1"},
-        {"no cash for it", 0, true, 1, 200000, false, 0, "1000@2.1"},
+        {"buy 100 at 3: average (800 + 300) / 500, whole numbers divided without remainder", 0, true, 100, 3, true,
+         -300, "500@2"},
+        {"buy 1,000 with 500 free: 500 for 1,000", 0, true, 1000, 2, true, -1000, "1000@2"},
+        {"no cash for it", 0, true, 1, 200000, false, 0, "1000@2"},
         {"cash of exactly the cost, 97,900: bought, with nothing free nothing paid", 0, true, 1, 97900, true, 0,
-         "1000@2.1"},
-        {"buy-back during the offering months", 1, true, 10, 1, false, 0, "1000@2.1"},
-        {"sell 300 at a negative price: booked at 0.01", 0, false, 300, -5, true, 3, "700@2.1"},
-        {"sell 100 at 0: booked at 0", 0, false, 100, 0, true, 0, "600@2.1"},
-        {"sell own shares", 1, false, 100, 1, true, 100, "600@2.1"},
-        {"sell one own share", 1, false, 1, 1, true, 1, "600@2.1"},
-        {"sell no shares: the price is set, nothing paid", 0, false, 0, 1, true, 0, "600@2.1"},
-        {"buy no shares: the price is set, nothing paid", 0, true, 0, 1, true, 0, "600@2.1"},
-        {"sell no own shares", 1, false, 0, 1, true, 0, "600@2.1"},
-        {"buy a negative count", 0, true, -10, 1, false, 0, "600@2.1"},
-        {"sell more than held: only the 600 held", 0, false, 5000, 1, true, 600, "<none>"},
+         "1000@2"},
+        {"buy-back during the offering months", 1, true, 10, 1, false, 0, "1000@2"},
+        {"sell 300 at a negative price: booked at 0.01", 0, false, 300, -5, true, 3, "700@2"},
+        {"sell 100 at 0: booked at 0", 0, false, 100, 0, true, 0, "600@2"},
+        {"sell own shares", 1, false, 100, 1, true, 100, "600@2"},
+        {"sell one own share", 1, false, 1, 1, true, 1, "600@2"},
+        {"sell no shares: the price is set, nothing paid", 0, false, 0, 1, true, 0, "600@2"},
+        {"buy no shares: the price is set, nothing paid", 0, true, 0, 1, true, 0, "600@2"},
+        {"sell no own shares", 1, false, 0, 1, true, 0, "600@2"},
+        {"buy a negative count: booked by the same steps, (1,200 - 10) / 590", 0, true, -10, 1, true, 10, "590@2"},
+        {"sell the 590 held", 0, false, 590, 1, true, 590, "<none>"},
         {"sell with nothing held", 0, false, 10, 1, false, 0, "<none>"},
     };
     for (const Step& s : steps) {
@@ -197,7 +202,7 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
         EXPECT_EQ(holding(0, 1), s.playerHolding) << s.what;
         expectRegisterBalances(1, s.what);
     }
-    EXPECT_EQ(gd->markedExpenses, 2100) << "the player's three purchases";
+    EXPECT_EQ(gd->markedExpenses, 2090) << "the player's purchases";
     // A holder of exactly one share sells it: 1 x 3 = 3, and the share is free again. An emptied row
     // of 0 shares ahead of it in the register is passed over.
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (90, 0, 1, 0, 2), "
@@ -208,6 +213,16 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     EXPECT_EQ(col(0, "FUNDS_ONHAND") - beforeOne, 3);
     EXPECT_EQ(holding(0, 1), "<none>");
     expectRegisterBalances(1, "the one share sold");
+    // A holding in two rows (a bankrupt company's holdings taken over): a sale takes its shares
+    // from the rows in turn, so the other row keeps what was not sold.
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (92, 0, 1, 60, 2), "
+        "(93, 0, 1, 40, 2)");
+    sql("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - 100 WHERE ID = 1");
+    EXPECT_TRUE(gd->sellStock(0, 1, 50, 1));
+    EXPECT_EQ(value("SELECT group_concat(Shares) FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = 1"), "10,40");
+    expectRegisterBalances(1, "half of a holding in two rows sold");
+    EXPECT_TRUE(gd->sellStock(0, 1, 50, 1));
+    EXPECT_EQ(holding(0, 1), "<none>");
     EXPECT_FALSE(gd->buyStock(42, 1, 10, 1)) << "unknown buyer";
     // A trade of no shares still sets the company's price to its own, rounded to cents.
     EXPECT_TRUE(gd->buyStock(0, 1, 0, 7.256f));
@@ -222,7 +237,7 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     EXPECT_EQ(col(1, "STOCKS_SELFOWNED"), 4001);
     expectRegisterBalances(1, "buy-back of everything");
     // A buy at 0 is booked at 0, not at the 0.01 of a negative price: nothing paid, the listed price 0.
-    // It ends the test, since a listed price of 0 stops later trades.
+    // A company priced at 0 still trades.
     set(1, "STOCKS_AVALIABLE = 100, STOCKS_SELFOWNED = 3901");
     const std::int64_t cash = col(0, "FUNDS_ONHAND");
     ASSERT_TRUE(gd->buyStock(0, 1, 100, 0));
@@ -230,7 +245,34 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     EXPECT_EQ(holding(0, 1), "100@0");
     EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "0");
     expectRegisterBalances(1, "buy at 0");
-    EXPECT_FALSE(gd->buyStock(0, 1, 10, 1)) << "a company priced at 0 is not listed";
+    EXPECT_TRUE(gd->buyStock(0, 1, 10, 1)) << "a company priced at 0 trades";
+    EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "1");
+}
+
+// A trade that fails part-way (here its last statement) moves neither money nor shares, and
+// says it did not trade.
+TEST_F(Shares, ATradeThatFailsPartWayMovesNothing) {
+    std::int64_t shares = 4001;
+    float price = 1;
+    int timer = 0;
+    // An offering whose company update fails keeps no history row either.
+    sql("CREATE TRIGGER noListing BEFORE UPDATE ON CompanyList WHEN NEW.STOCK_IPO_TIMER = -7 "
+        "BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    EXPECT_FALSE(gd->STockIPo(1, shares, 0.25f, price, timer, true));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 1"), "0");
+    sql("DROP TRIGGER noListing");
+    ASSERT_TRUE(gd->STockIPo(1, shares, 0.25f, price, timer, true));
+    ASSERT_TRUE(gd->buyStock(0, 1, 100, 2));
+    sql("CREATE TRIGGER noHistory BEFORE UPDATE ON StockHistory BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    const std::int64_t cash = col(0, "FUNDS_ONHAND"), free = col(1, "STOCKS_AVALIABLE");
+    gd->markedExpenses = 0;
+    EXPECT_FALSE(gd->buyStock(0, 1, 100, 2));
+    EXPECT_FALSE(gd->sellStock(0, 1, 50, 2));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), cash);
+    EXPECT_EQ(col(1, "STOCKS_AVALIABLE"), free);
+    EXPECT_EQ(holding(0, 1), "100@2");
+    EXPECT_EQ(gd->markedExpenses, 0);
+    sql("DROP TRIGGER noHistory");
 }
 
 TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {

@@ -645,8 +645,8 @@ TEST_F(RacingSeason, IncomeFollowsFundingSignedTeamsAndResults) {
     EXPECT_EQ(value("SELECT group_concat(Income) FROM RacingBudget WHERE IndexID = 1 ORDER BY rowid"), "0," + winter);
 }
 
-// A month that fails on a damaged save logs the statement it ran last, then its error, and
-// leaves the history as it was.
+// A month that fails on a damaged save logs the statement it ran last, then its error; what it
+// ran before the error (the month's history rows cleared) stays done.
 TEST_F(RacingSeason, AFailedMonthLogsTheStatementItRanLast) {
     series(1, "Cup", 3, 1, 3, 10, 16);
     sql("INSERT INTO RacingHistory (Series, CompID, Year) VALUES (1, 1, 1940)");
@@ -657,7 +657,7 @@ TEST_F(RacingSeason, AFailedMonthLogsTheStatementItRanLast) {
     EXPECT_EQ(log[0].rfind("SELECT IFNULL(Employees / MaxEmployees, 0) * (Moral / 100) FROM Researching", 0), 0u)
         << log[0];
     EXPECT_EQ(log[1].rfind("\nException Occured getting etRacingResultGenerator...\nfile: ", 0), 0u) << log[1];
-    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingHistory"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingHistory"), "0");
 }
 
 TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {

@@ -145,13 +145,19 @@ TEST_F(NewspaperTest, WelcomeStoryMonthEndAndBrokenTemplate) {
     EXPECT_NE(first.find("Bolt &lt;b&gt;&amp;&lt;/b&gt; Sons is founded by Pat."), std::string::npos) << first;
     EXPECT_TRUE(std::regex_search(first, std::regex("<img src=\"Office([0-9]|1[0-7])\\.jpg\"")));
     EXPECT_NE(first.find(article), std::string::npos);
-    // The first set rewrites the error page too, and leaves the game's draws as they were.
+    // The first set rewrites the error page too. Its paper draws on the game's generator: the
+    // office picture first, then one period article for each of the side column and the two
+    // empty columns (one article, so one word each).
     {
         RandomGenerator expected = gd->random();
+        const unsigned picture = expected.nextIntUpTo(17);
+        for (int i = 0; i < 3; ++i) expected.nextIntUpTo(0);
         fs::remove(user + "Sites/error.html");
         gd->generateInitialHTMLReports();
         EXPECT_NE(readFile(user + "Sites/error.html").find("Not available"), std::string::npos);  // rewritten
         EXPECT_EQ(gd->random().nextInt(), expected.nextInt());
+        EXPECT_NE(page("newspaper.html").find("<img src=\"Office" + std::to_string(picture) + ".jpg\""),
+                  std::string::npos);
         fs::remove(gd->reportFolder + "newspaper-" + std::to_string(gd->getCurrentYear(true) * 12 +
                                                                     gd->getCurrentTurn(true) - 2) + ".html");
         ASSERT_TRUE(fs::exists(gd->reportFolder + "newspaper.html"));

@@ -391,6 +391,53 @@ TEST_F(ReportSetTest, BrokenTemplateShowsTheErrorPageAndKeepsTheEarlierPage) {
     EXPECT_EQ(readFile(user + "Sites/Reports/turn.lock"), std::to_string(next));
 }
 
+// A template missing from the Sites folder gives empty pages; a page file that cannot be
+// written is skipped, and the writer goes on with its next file. Neither is logged.
+TEST_F(ReportSetTest, AMissingTemplateGivesEmptyPagesAndAnUnwritableFileIsSkipped) {
+    playMonth();
+    fs::remove(user + "Sites/RevenuesPie.html");
+    gd->reportTemplatesRead_ = false;  // read again, as at the next start
+    const int k = key - 2;  // the expense pages are numbered one below the month they show
+    fs::remove(user + "Sites/Reports/ExpensePolar_chart-" + std::to_string(k) + ".html");
+    fs::create_directories(user + "Sites/Reports/ExpensePolar_chart-" + std::to_string(k) + ".html/held");
+    log.clear();
+    gd->generateHTMLReport();
+
+    EXPECT_TRUE(exists("ExpensePie_chart-" + std::to_string(k) + ".html"));
+    EXPECT_EQ(page("ExpensePie_chart-" + std::to_string(k) + ".html"), "");
+    EXPECT_TRUE(fs::is_directory(user + "Sites/Reports/ExpensePolar_chart-" + std::to_string(k) + ".html"));
+    const std::string expenses = page("expensesReport.html");
+    EXPECT_EQ(expenses.find("class=\"error\""), std::string::npos);
+    EXPECT_NE(expenses.find("ExpensePie_chart-" + std::to_string(k) + ".html"), std::string::npos);
+    EXPECT_NE(page("racingExpenseReport.html").find("racingExpenseReport-"), std::string::npos);
+    EXPECT_FALSE(logged("RevenuesPie.html"));
+    EXPECT_FALSE(logged("could not"));
+    fs::remove_all(user + "Sites/Reports/turn.lock");
+    fs::create_directories(user + "Sites/Reports/turn.lock/held");
+    log.clear();
+    gd->generateHTMLReport();
+    EXPECT_FALSE(gd->checkReportsTurnLock());
+    EXPECT_FALSE(logged("turn.lock"));
+}
+
+// A header or error template with a stray brace still leaves usable links and a page that
+// says what is wrong; a missing one reads as empty, as every missing template does.
+TEST_F(ReportSetTest, HeaderLinksAndTheErrorPageFromBrokenOrMissingTemplates) {
+    playMonth();
+    writeFile(user + "Sites/headerButtons.html", "<div>{0}{1}{</div>");
+    writeFile(user + "Sites/errorBase.html", "<p>{1}{</p>");
+    gd->reportTemplatesRead_ = false;
+    gd->setReportHeaderButtons();
+    EXPECT_NE(gd->reportHeaderLinksText().find("salesReport.html\""), std::string::npos);
+    EXPECT_NE(readFile(user + "Sites/error.html").find("w214"), std::string::npos);
+    fs::remove(user + "Sites/headerButtons.html");
+    fs::remove(user + "Sites/errorBase.html");
+    gd->reportTemplatesRead_ = false;
+    gd->setReportHeaderButtons();
+    EXPECT_EQ(gd->reportHeaderLinksText(), "\n\n\n\n\n\n");
+    EXPECT_EQ(readFile(user + "Sites/error.html"), "");
+}
+
 TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     playMonth();
     gd->generateHTMLReport();
@@ -535,8 +582,8 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
              "Unit_Cost, Current_Employees, Wages, EngineContract, ChassisContract, GearboxContract) VALUES "
              "(0, 70, 1, 901, 2, 12, 5, 900, 3, 100, 0, 0, 0), (0, 71, 2, 902, 1, 3, 2, 800, 1, 50, 0, 0, 0), "
              "(0, 70, 1, 903, 1, 40, 0, 10, 1, 1, 1, 0, 0);");
-    // Company 1's stock of 901 at the line's city is not the player's: it neither adds to the
-    // line's inventory nor repeats the line's row.
+    // Stock is joined to a line by its city and vehicle alone: company 1's stock of 901 at the
+    // line's city gives the line a second row.
     gd->exec("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 901, 7), (0, 3, 902, 4), "
              "(1, 1, 901, 100);");
     gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year) VALUES (5, 0, 2, " + std::to_string(m) +
@@ -564,9 +611,9 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     // city 3's stock without a line; the component line is left out.
     EXPECT_EQ(column("SELECT CityID || '/' || CarID || '/' || Produced || '/' || Inventory || '/' || Cost_Labor || '/' || "
                      "ROUND(Cost_FactoryLines, 2) || '/' || ROUND(Cost_TotalFactoryWithAllUsedLines, 2) FROM "
-                     "HistoricalReportPlayerProduction WHERE Turn = " + key + " ORDER BY CityID;"),
-              (std::vector<std::string>{"1/901/12/12/300/332.73/310.0", "2/902/3/2/50/220.0/290.0",
-                                        "3/902/0/4/0/0.0/0.0"}));
+                     "HistoricalReportPlayerProduction WHERE Turn = " + key + " ORDER BY CityID, Inventory;"),
+              (std::vector<std::string>{"1/901/12/12/300/332.73/310.0", "1/901/12/105/300/332.73/310.0",
+                                        "2/902/3/2/50/220.0/290.0", "3/902/0/4/0/0.0/0.0"}));
     // Stamped with the month played.
     EXPECT_EQ(column("SELECT IFNULL(SeriesID, '-') || '/' || IFNULL(Funding, '-') || '/' || Wins || '/' || "
                      "(Year * 12 + Month) FROM HistoricalReportPlayerRacing ORDER BY Wins DESC;"),
@@ -598,6 +645,34 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     EXPECT_EQ(value("SELECT Sales || '/' || Units FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 AND "
                     "CompanyID = 1;"),
               "500/5");
+}
+
+// A failed statement ends the copy: the statements before it stay done, the rest is skipped.
+TEST_F(ReportSetTest, AFailedHistoryStatementKeepsTheStatementsBeforeIt) {
+    playMonth();
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true);
+    gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, Branch_ID, Sold_This_Month, SellPrice) VALUES "
+             "(0, 1, 901, 50, 10, 1500);");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, Reserve, "
+             "EngineContract, ChassisContract, GearboxContract) VALUES (0, 70, 1, 901, 1, 12, 5, 0, 0, 0);");
+    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperBudget) VALUES (0, 1, 100);");
+    gd->exec("CREATE TRIGGER noLines BEFORE INSERT ON HistoricalReportPlayerProduction "
+             "BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    gd->exec("CREATE TRIGGER noVehicles BEFORE INSERT ON MonthlyAutoBreakdown BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    const std::string key = std::to_string(y * 12 + m);
+    log.clear();
+    gd->historicalPlayerReportInfo();
+    gd->etMonthlyBreakdown(y, m);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM HistoricalReportPlayerSales WHERE Turn = " + key + ";"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM HistoricalReportPlayerMarketing;"), "0");
+    EXPECT_TRUE(logged("\nException Occured historicalPlayerReportInfo.\n"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyFiscalsBreakdown WHERE CompanyID = 0 AND Year * 12 + Month = " +
+                    std::to_string(y * 12 + m + 1) + ";"),
+              "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = " +
+                    std::to_string(y * 12 + m + 1) + ";"),
+              "0");
+    EXPECT_TRUE(logged("\nException Occured etMonthlyBreakdown \n"));
 }
 
 // A vehicle's month sums its offers' units and averages their prices as SQL's TOTAL and AVG
@@ -991,6 +1066,33 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     EXPECT_NE(districts.find("districtName-79117116101114-"), std::string::npos);
     EXPECT_EQ(districts.find("districtName-3255-"), std::string::npos);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = 901;"), "1");
+}
+
+// A map that names fewer than six regions, and a district name too long for a file name made
+// of its code: each district still gets a row that names it and a page of its own.
+TEST_F(ReportPagesMonthTest, UnnamedRegionsAndLongDistrictNamesGetPagesOfTheirOwn) {
+    furnishMonth();
+    services->words[11006] = "Region";
+    MapInfo fewer = *services->selectedMap();
+    fewer.MapName = "Fewer";
+    fewer.RegionNames.resize(4);
+    services->selectMap(&services->addMap(fewer));
+    const std::string longName(120, 'z');
+    gd->exec("INSERT INTO CustomDistricts (CompID, Name, Cities) VALUES (0, '" + longName + "', '1');");
+    gd->generateHTMLReport();
+    const std::string districts = page("DistrictOverView.html");
+    std::vector<std::string> links;
+    for (size_t at = districts.find("href=\"districtName-"); at != std::string::npos;
+         at = districts.find("href=\"districtName-", at + 1)) {
+        const size_t from = at + 6, to = districts.find('"', from);
+        links.push_back(districts.substr(from, to - from));
+        EXPECT_TRUE(exists(links.back())) << links.back();
+        EXPECT_LT(links.back().size(), 255u) << links.back();
+    }
+    EXPECT_EQ(links.size(), 10u);
+    EXPECT_EQ(std::set<std::string>(links.begin(), links.end()).size(), links.size());
+    for (const std::string& name : {std::string(">Region 5<"), std::string(">Region 6<"), ">" + longName + "<"})
+        EXPECT_NE(districts.find(name), std::string::npos) << name;
 }
 
 TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
@@ -1601,8 +1703,9 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
         gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, " + id + ", " +
                  std::to_string(100 - i) + ", " + stamp(t) + ");");
     }
+    // 1003 sold two months back but not last month: each month keeps its own place.
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, 1001, 6, " +
-             stamp(t - 2) + "), (0, 1001, 5, " + stamp(t - 1) + ");");
+             stamp(t - 2) + "), (0, 1001, 5, " + stamp(t - 1) + "), (0, 1003, 7, " + stamp(t - 2) + ");");
     gd->generateHTMLReport();
     const std::string first = page("LastTwelveMonthsVehcileSales-1.html"), second = page("LastTwelveMonthsVehcileSales-2.html");
     EXPECT_TRUE(wellFormed(first));
@@ -1622,13 +1725,15 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_NE(first.find("data: [0,0,0,0,0,0,0,0,0,0,6 , 5 , 99 , ], fill: false, hidden: false"), std::string::npos)
         << first;
     EXPECT_NE(first.find("data: [0,0,0,0,0,0,0,0,0,0,0,0,98 , ], fill: false, hidden: true"), std::string::npos);
+    EXPECT_NE(first.find("data: [0,0,0,0,0,0,0,0,0,0,7 , 0 , 97 , ], fill: false"), std::string::npos);
     // In January the first and the last label are both Decembers.
     const int y = gd->getCurrentYear(true);
     EXPECT_NE(first.find("labels: [\"12/" + std::to_string(y - 2) + "\",\"1/" + std::to_string(y - 1) + "\","),
               std::string::npos);
     EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\",]"), std::string::npos);
-    EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
-    EXPECT_FALSE(exists("AllTimeVehcileSales-1.html"));
+    // The game's first January writes no all-time page; the frame page frames page 0 all the same.
+    EXPECT_FALSE(exists("AllTimeVehcileSales-0.html"));
+    EXPECT_NE(page("AllTimeAndLastMonthsSales.html").find("AllTimeVehcileSales-0.html"), std::string::npos);
     // Captions and title: months, units and the twelve months' title.
     for (const char* text : {"w12668", "w10914", "w14273"}) EXPECT_NE(first.find(text), std::string::npos) << text;
     EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
@@ -2470,12 +2575,12 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
 // The quarter's page follows a month divisible by 3 and its switch (row 20), the year's
 // page January and its switch (row 21); at most one of them is written in a run. The
 // dividend page follows the quarter too. A page that is missing at a month end waits for
-// its month like any other; only a new game's first set writes the quarter's and the year's
-// at once, while the dividend page waits for its month there too.
+// its month like any other; only a new game's first set writes all three at once, so that
+// every enabled page is there from the first month.
 TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
     playMonth();
     const char* periodPages[] = {"quarterlyReport.html", "annualReport.html", "dividendRevenuesReport.html"};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(exists(periodPages[i]), i < 2) << "new game, month 1: " << periodPages[i];
+    for (const char* name : periodPages) EXPECT_TRUE(exists(name)) << "new game, month 1: " << name;
     gd->generateHTMLReport();
     struct Case {
         int month;
@@ -2551,8 +2656,12 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
          nullptr, "licensingRevenuesReport", 2},
         {"HistoricalReportPlayerSales", {}, "\nException Occured generateHTMLRevenueReports \nfile: ", nullptr,
          "revenuesReport", 2},
-        {"CustomDistricts", {}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr,
-         "DistrictOverView", 2},
+        // The district overview reads its district list, and the expenses overview all its
+        // figures, before their last pages move aside: those stay.
+        {"CustomDistricts", {"DistrictOverView.html"}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr,
+         nullptr, 2},
+        {"MiscExpenditures", {"expensesReport.html", "racingExpenseReport.html"},
+         "\nException Occured generateHTMLExpenseReports \nfile: ", nullptr, nullptr, 3},
         // The city sales page has no older copies: last month's stays.
         {"HistoricalReportPlayerMarketing", {"citySalesReport.html"}, "\nException Occured generateHTMLSalesReports \nfile: ",
          nullptr, nullptr, 2},
@@ -2587,8 +2696,9 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
             EXPECT_EQ(*(head + 1), c.note);
         }
     }
-    // In March the quarterly page that fails moves aside under the month three back, and the
-    // dividend page, written by the quarter, under the month two back.
+    // In March the quarterly page reads its figures before it moves aside: after a failed read
+    // it stays as it was. The dividend page, written by the quarter, moves aside under the
+    // month two back.
     gd->currentTurn = 3;
     const std::string copy = "quarterlyReport-" + std::to_string(gd->getCurrentYear(true) * 12) + ".html";
     const std::string dividends =
@@ -2601,8 +2711,8 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     gd->generateHTMLReport();
     gd->exec("ALTER TABLE Hidden RENAME TO MonthlyFiscalsBreakdown;");
     gd->exec("ALTER TABLE HiddenToo RENAME TO StockOwnership;");
-    EXPECT_EQ(page(copy), "previous");
-    EXPECT_NE(page("quarterlyReport.html").find("class=\"error\""), std::string::npos);
+    EXPECT_FALSE(exists(copy));
+    EXPECT_EQ(page("quarterlyReport.html"), "previous");
     EXPECT_EQ(page(dividends), "previous");
     EXPECT_NE(page("dividendRevenuesReport.html").find("class=\"error\""), std::string::npos);
 

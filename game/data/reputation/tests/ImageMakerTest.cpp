@@ -104,17 +104,19 @@ TEST_F(ImageMaker, ACompanyWithoutRecentDesignsFallsAndItsMarqueFollowsItsOwnRec
               "30.1/31.1/32.1/33.2/34.2/35.2");
 }
 
-// A pass that fails while its updates are written leaves nothing of itself behind: the research
-// effects it would spend, the components' requirements it would age and every image it moved
-// before the failing row stay as they were, so the next quarter starts from whole figures.
-TEST_F(ImageMaker, APassThatFailsWhileWritingLeavesEveryFigureAsItWas) {
+// A pass that fails while its updates are written ends there: the components' requirements are
+// aged and the research effects spent before the updates, and the updates before the failing
+// one (the research line's staff, the company's images) stay written.
+TEST_F(ImageMaker, APassThatFailsWhileWritingKeepsWhatItWroteBefore) {
     sql("INSERT INTO Researching (Type, Effect, Percent, MaxEmployees, CompanyID) VALUES (1, 12, 0.5, 0, 0)");
     sql("INSERT INTO ValveComponents (IndexID, Name, SkillReq, Year, Death) VALUES (1, 'Old', 10, 1940, 2000)");
     sql("CREATE TRIGGER refuse BEFORE UPDATE OF VehicleImg ON CarInfo BEGIN SELECT RAISE(ABORT, 'busy'); END");
+    log.clear();
     reputation::imageMaker(*gd);
-    EXPECT_EQ(value("SELECT Effect || '/' || MaxEmployees FROM Researching"), "12.0/0");
-    EXPECT_EQ(value("SELECT SkillReq FROM ValveComponents"), "10.0");
-    EXPECT_EQ(row(1, "IMAGE_WORK IMAGE_QUALITY IMAGE_RACING IMAGE_GLOBAL_GENERAL"), "50.0/50.0/10.0/50.0");
+    EXPECT_TRUE(logged("\nException Occured imageMaker.\n"));
+    EXPECT_EQ(value("SELECT Effect || '/' || MaxEmployees FROM Researching"), "0.0/154.942016601562");
+    EXPECT_EQ(value("SELECT SkillReq FROM ValveComponents"), "9.82");
+    EXPECT_EQ(row(1, "IMAGE_WORK IMAGE_QUALITY IMAGE_RACING IMAGE_GLOBAL_GENERAL"), "49.6/49.6/9.6/49.6");
 }
 
 // The company weight counts the company's own marketing: the average over its Marketing rows of
