@@ -2,6 +2,7 @@
 #include "data/core/SavedRanges.h"
 
 #include "base/Log.h"
+#include "base/TextConversion.h"
 #include "data/core/LocalText.h"
 #include "db/RunWriteVfs.h"
 #include "os/Portability.h"
@@ -194,10 +195,7 @@ bool GameData::saveOnExitNow(std::string& message) {
 }
 
 bool GameData::isUsableSaveName(const std::string& name) {
-    if (!os::isPlainName(name) || name.size() > kLongestSaveName) return false;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F) return false;
-    return true;
+    return os::isPlainName(name) && name.size() <= kLongestSaveName && isOneLineText(name);
 }
 
 // Most operations log "\nException Occured <label>.\n". A label that ends in a blank is
