@@ -51,6 +51,16 @@ void fillNumbers(SQLiteStatement& st, int rows) {
                         std::to_string(5000000000LL * i) + ", " + std::to_string(i) + ".5);");
 }
 
+// A game file of 1,000 rows of 4,000 letters, about 4 MB, eight times a played copy's cache
+// of 512 KiB: row i is all letter 65 + i % 26.
+void makeLettersGame(const std::string& file) {
+    SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE W (id INTEGER PRIMARY KEY, pad TEXT)");
+    st.SqlStatement("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
+                    "INSERT INTO W SELECT i, replace(hex(zeroblob(2000)), '0', char(65 + i % 26)) FROM c");
+}
+
 }  // namespace
 
 TEST(SQLiteWrapper, ExceptionTextHasFileLineAndError) {
@@ -140,14 +150,7 @@ TEST_P(PlayedCopy, LargerThanItsCacheStaysWithinItAndStillRollsBackAndSaves) {
     TempFolder tmp;
     const std::string file = tmp.file("game.db");
     constexpr int kCacheKiB = 512;
-    {
-        SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
-        SQLiteStatement st(&database);
-        // 1,000 rows of 4,000 letters: about 4 MB, eight times the cache.
-        st.SqlStatement("CREATE TABLE W (id INTEGER PRIMARY KEY, pad TEXT)");
-        st.SqlStatement("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
-                        "INSERT INTO W SELECT i, replace(hex(zeroblob(2000)), '0', char(65 + i % 26)) FROM c");
-    }
+    makeLettersGame(file);
     SQLiteDatabase database(file, OpenReadWrite);
     database.MoveDatabaseToMemory(kCacheKiB);
     SQLiteStatement(&database).SqlStatement(std::string("PRAGMA locking_mode = ") + GetParam());
@@ -477,14 +480,7 @@ TEST(SQLiteWrapper, AFullTemporaryFolderFailsOnlyWhatMetItAndTheCopyGoesOnOnceTh
         SCOPED_TRACE(sizeLimit ? "a file size limit" : "a disk that refuses the writes");
         TempFolder tmp;
         const std::string file = tmp.file("game.db");
-        {
-            SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
-            SQLiteStatement st(&database);
-            // 1,000 rows of 4,000 letters: about 4 MB, eight times the cache.
-            st.SqlStatement("CREATE TABLE W (id INTEGER PRIMARY KEY, pad TEXT)");
-            st.SqlStatement("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
-                            "INSERT INTO W SELECT i, replace(hex(zeroblob(2000)), '0', char(65 + i % 26)) FROM c");
-        }
+        makeLettersGame(file);
         SQLiteDatabase database(file, OpenReadWrite);
         database.MoveDatabaseToMemory(512);
         SQLiteStatement st(&database);
