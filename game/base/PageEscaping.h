@@ -19,6 +19,7 @@ std::string escapeHtmlAttribute(const std::string& text);
 std::string escapeScriptString(const std::string& text);
 
 // For a file name inside an href or src: every byte outside letters, digits and
-// "-._~/#" is percent-encoded, so a name cannot end the attribute or leave the folder
-// through a scheme.
+// "-._~/" is percent-encoded, so a name cannot end the attribute or leave the folder
+// through a scheme, and a "#" in it (a save named "Run #2") stays part of the name rather
+// than starting a fragment; a fragment is added after the name is encoded.
 std::string urlEncodePath(const std::string& text);

@@ -117,3 +117,9 @@ std::int64_t leadingDigits(const std::string& text) {
     }
     return value;
 }
+
+bool isOneLineText(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
+}

@@ -30,6 +30,10 @@ std::int64_t leadingDigits(const std::string& text);
 // Groups a whole number's digits in threes with ","; keeps a leading "$" and/or "-".
 std::string addThousandsSeparators(std::string number);
 
+// Whether a name stays on one line wherever it is shown: no line break, tab or other control
+// character (a byte below 32) and no DEL.
+bool isOneLineText(const std::string& text);
+
 // Makes a text safe inside an apostrophe-delimited SQL literal: every apostrophe and
 // every vertical bar becomes two apostrophes.
 std::string escapeSqlApostrophes(std::string text);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include <sqlite3.h>
+
 #include "base/TextConversion.h"
 #include "data/reputation/ImageMaker.h"
 #include "data/reputation/YearAwards.h"
@@ -52,6 +54,8 @@ void GameDataMonthEndServices::beginMonth() {
                      gd_.unmarkedExpenses,
                      gd_.newsItems.size()};
     error_.reset();
+    roomMark_ = GameData::temporaryWriteMark();
+    monthLost_ = false;
     if (!watching_) {
         // Database errors are caught and logged inside the GameData operations; the month
         // learns of them from the log.
@@ -60,6 +64,7 @@ void GameDataMonthEndServices::beginMonth() {
             const bool databaseError = line.find("Exception Occured") != std::string::npos ||
                                        line.rfind("\nException ", 0) == 0 || line.rfind("Exception ", 0) == 0;
             if (!error_ && databaseError) error_ = line;
+            if (databaseError) keepTheMonthOneUnit();
             if (previousSink_) previousSink_(line);
         });
         watching_ = true;
@@ -98,6 +103,23 @@ void GameDataMonthEndServices::rollbackMonth() {
     gd_.unmarkedExpenses = memory_.unmarked;
     if (gd_.newsItems.size() > memory_.news) gd_.newsItems.resize(memory_.news);
     gd_.computeYearFactors();
+}
+
+// A write that met a full disk or a failing one makes SQLite undo the whole transaction, the
+// month's savepoint with it, while the step goes on to its end: its later writes would each be
+// kept on their own, outside the month, once the disk takes them again. The month's savepoint
+// is opened again at once, so that they are undone with the failed month.
+void GameDataMonthEndServices::keepTheMonthOneUnit() {
+    if (!month_ || !gd_.isOpen()) return;
+    sqlite3* connection = gd_.database().GetDatabaseHandle();
+    if (sqlite3_get_autocommit(connection) == 0) return;
+    monthLost_ = true;
+    // Called from the log: a savepoint that cannot be opened now leaves the month to fail as before.
+    sqlite3_exec(connection, "SAVEPOINT \"monthEnd\"", nullptr, nullptr, nullptr);
+}
+
+std::string GameDataMonthEndServices::failureAdvice() {
+    return gd_.isOpen() ? gd_.temporaryFolderFullSince(roomMark_).value_or(std::string()) : std::string();
 }
 
 std::optional<std::string> GameDataMonthEndServices::takeDatabaseError() {

@@ -27,6 +27,8 @@ public:
     void commitMonth() override;
     void rollbackMonth() override;
     std::optional<std::string> takeDatabaseError() override;
+    std::string failureAdvice() override;
+    bool monthIntact() override { return !monthLost_; }
 
     int currentYear() override { return gd_.getCurrentYear(true); }
     int currentTurn() override { return gd_.getCurrentTurn(true); }
@@ -263,6 +265,7 @@ private:
         std::size_t news = 0;
     };
     void stopWatchingLog();
+    void keepTheMonthOneUnit();
 
 protected:
     GameData& gd_;
@@ -271,6 +274,8 @@ private:
     std::unique_ptr<db::Savepoint> month_;
     Memory memory_;
     std::optional<std::string> error_;
+    std::uint64_t roomMark_ = 0;  // the temporary folder's failed writes as the month began
+    bool monthLost_ = false;      // the database undid the month; its savepoint was opened again
     bool watching_ = false;
     LogSink previousSink_;
 };

@@ -48,9 +48,12 @@ void MonthEnd::start() {
 }
 
 MonthEnd::Outcome MonthEnd::fail(int step, const std::string& why) {
-    failure = "step " + std::to_string(step) + ": " + why;
-    logMessage("\nThe month end failed in " + failure + "\nThe month was rolled back; the calendar stays at " +
-               std::to_string(s_.currentTurn()) + "/" + std::to_string(s_.currentYear()) + ".");
+    logMessage("\nThe month end failed in step " + std::to_string(step) + ": " + why +
+               "\nThe month was rolled back; the calendar stays at " + std::to_string(s_.currentTurn()) + "/" +
+               std::to_string(s_.currentYear()) + ".");
+    // The player is told what to do where the failure is one they can remedy.
+    const std::string advice = s_.failureAdvice();
+    failure = "step " + std::to_string(step) + ": " + (advice.empty() ? why : advice);
     if (open_) {
         open_ = false;
         try {
@@ -350,8 +353,12 @@ MonthEnd::Outcome MonthEnd::step13() {
     playerProductionLines.clear();
     rivalProductionLines.clear();
     s_.generateHTMLReport();
-    // The pages are files: their own error pages tell what went wrong; the month stands.
-    if (auto error = s_.takeDatabaseError()) logMessage("The month's report pages are incomplete: " + *error);
+    // The pages are files: their own error pages tell what went wrong; the month stands, unless
+    // the failed write undid it.
+    if (auto error = s_.takeDatabaseError()) {
+        if (!s_.monthIntact()) return fail(13, *error);
+        logMessage("The month's report pages are incomplete: " + *error);
+    }
     logMessage("Fin: " + std::to_string(static_cast<long long>(elapsedMs())));
     return Outcome::Continue;
 }

@@ -45,6 +45,12 @@ public:
     // The first database error logged since beginMonth or the last call, or nothing;
     // the call forgets it.
     virtual std::optional<std::string> takeDatabaseError() = 0;
+    // What the player is told of a failed month in place of its error, when the failure is one
+    // the player can remedy (the temporary folder ran out of room); empty otherwise.
+    virtual std::string failureAdvice() { return std::string(); }
+    // False once a failed write made the database undo the month so far (the step that met it
+    // goes on, but nothing of the month before it stands): the month can only fail then.
+    virtual bool monthIntact() { return true; }
 
     // ---- calendar, options, random draws, words ----
     virtual int currentYear() = 0;

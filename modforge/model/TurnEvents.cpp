@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QXmlStreamWriter>
 
+#include <limits>
+
 #include "model/ComponentsModel.h"
 #include "model/MapProject.h"
 
@@ -111,6 +113,15 @@ bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error, QSt
     QMap<int, int> firstLine;  // the line of each month's first element
     // The entry of a month, noting a second element of the same month.
     auto entry = [&](const QDomElement& e, int year, int month) -> TurnEntry& {
+        // A month is kept under year x 12 + month: a year or month so far out that this is no
+        // 32-bit number has no place in the map.
+        const qint64 wide = qint64(year) * 12 + month;
+        if (wide <= std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+            throw XmlValueError{lineProblem(e, QStringLiteral("<%1> of %2/%3 lies beyond the years a turn events file "
+                                                              "can hold.")
+                                                   .arg(e.tagName())
+                                                   .arg(month)
+                                                   .arg(year))};
         const int key = turnKey(year, month);
         const auto first = firstLine.constFind(key);
         if (first == firstLine.constEnd())

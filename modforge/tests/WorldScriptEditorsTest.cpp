@@ -504,8 +504,9 @@ TEST_F(WorldEditors, TurnEventsRoundTripKeepsEveryChangeKind) {
     }
 }
 
-// A month or a year without its number, and a number that is no number, refuse the whole
-// file with its line named; the caller's list and the file stay as they were.
+// A month or a year without its number, or so far out that it has no key, and a number that
+// is no number, refuse the whole file with its line named; the caller's list and the file stay
+// as they were.
 TEST_F(WorldEditors, TurnEventsReaderRefusesUnplacedMonthsAndNonNumbers) {
     struct Case {
         const char* body;  // the third line of the file
@@ -519,6 +520,7 @@ TEST_F(WorldEditors, TurnEventsReaderRefusesUnplacedMonthsAndNonNumbers) {
         {"<turn t=\"3\"><GameEvts><vehiclepop selectedIndex=\"1\" pop=\"1\" popR3=\"1e999\"/></GameEvts></turn>",
          "\"popR3\" of <vehiclepop>"},
         {"<turn t=\"3\"><NewsEvts><comment glow=\"yes\" headline=\"a\" body=\"b\"/></NewsEvts></turn>", "\"glow\""},
+        {"<turn t=\"2147483647\"><GameEvts><gas rate=\"1.1\"/></GameEvts></turn>", "<turn> of 2147483647/1950 lies beyond"},
     };
     const TurnMap before{{turnKey(1900, 1), TurnEntry{}}};
     for (const Case& c : cases) {
@@ -534,11 +536,23 @@ TEST_F(WorldEditors, TurnEventsReaderRefusesUnplacedMonthsAndNonNumbers) {
         EXPECT_EQ(turns.keys(), before.keys());
         EXPECT_EQ(fileBytes(path("bad.xml")), text);
     }
-    writeFile(path("noyear.xml"), "<Evts>\n<year><turn t=\"1\"><GameEvts><gas rate=\"2\"/></GameEvts></turn></year></Evts>");
-    QString error;
-    TurnMap turns;
-    EXPECT_FALSE(readTurnEvents(path("noyear.xml"), turns, &error));
-    EXPECT_TRUE(error.contains("Line 2: <year> lacks its \"y\"")) << error.toStdString();
+    // A year without its number, or one so far out that its months have no key.
+    const struct {
+        const char* year;
+        const char* named;
+    } years[] = {
+        {"<year>", "Line 2: <year> lacks its \"y\""},
+        {"<year y=\"178956971\">", "Line 2: <turn> of 1/178956971 lies beyond"},
+        {"<year y=\"-178956971\">", "Line 2: <turn> of 1/-178956971 lies beyond"},
+    };
+    for (const auto& y : years) {
+        writeFile(path("noyear.xml"), QByteArray("<Evts>\n") + y.year +
+                                          "<turn t=\"1\"><GameEvts><gas rate=\"2\"/></GameEvts></turn></year></Evts>");
+        QString error;
+        TurnMap turns;
+        EXPECT_FALSE(readTurnEvents(path("noyear.xml"), turns, &error)) << y.year;
+        EXPECT_TRUE(error.contains(y.named)) << error.toStdString();
+    }
 
     // The editor says why and keeps its list.
     TurnEventsEditor editor(EditorPages{}, nullptr);

@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -33,8 +36,8 @@ struct RunFile {
     sqlite3_file base;
     sqlite3_file* real;
     sqlite3_int64 start;  // where the held run begins in the file
-    int held;             // bytes of it held back
-    int failed;           // the first failure's code, then answered to every call
+    int held;             // bytes of it held back: kept until they are written, however often that fails
+    bool temporary;       // a file SQLite opened without a name: in the temporary folder
     unsigned char* run;   // kRunBytes, or null until the first held write
     // A temporary journal (never read after a crash): its first kHeadBytes live in `head`
     // (what lies past `size` is stale and reads as zeros); only what lies beyond them goes to
@@ -67,16 +70,29 @@ sqlite3_vfs* osVfs = nullptr;
 sqlite3_vfs runVfs;
 sqlite3_io_methods runMethods;
 
+std::atomic<std::uint64_t> temporaryFailures{0};
+std::atomic<int> temporaryFault{SQLITE_OK};
+
 RunFile* runFile(sqlite3_file* f) { return reinterpret_cast<RunFile*>(f); }
 sqlite3_file* realOf(sqlite3_file* f) { return runFile(f)->real; }
 
+// Every write that reaches the file. A failure is only this write's: the caller keeps what
+// it could not write, and the next write, once there is room again, goes through.
+int writeFile(RunFile* f, const void* data, int amount, sqlite3_int64 offset) {
+    const int fault = f->temporary ? temporaryFault.load() : SQLITE_OK;
+    const int rc = fault != SQLITE_OK ? fault : f->real->pMethods->xWrite(f->real, data, amount, offset);
+    if (rc != SQLITE_OK && f->temporary) ++temporaryFailures;
+    return rc;
+}
+
+// Writes the run held back. When that fails the run stays held, to be written by the next
+// flush: SQLite was told its writes went through, so they must never be dropped.
 int flush(RunFile* f) {
-    if (f->failed != SQLITE_OK) return f->failed;
     if (f->held == 0) return SQLITE_OK;
-    const int rc = f->real->pMethods->xWrite(f->real, f->run, f->held, f->start);
+    const int rc = writeFile(f, f->run, f->held, f->start);
+    if (rc != SQLITE_OK) return rc;
     f->unkicked += f->held;
     f->held = 0;
-    if (rc != SQLITE_OK) f->failed = rc;
 #ifdef SYNC_FILE_RANGE_WRITE
     // Only a start: the sync at the end still decides whether the file is whole.
     if (f->kick >= 0 && f->unkicked >= kKickBytes) {
@@ -119,7 +135,6 @@ void forgetReadAhead(RunFile* file, sqlite3_int64 offset, sqlite3_int64 amount) 
 }
 
 int writeReal(RunFile* file, const void* data, int amount, sqlite3_int64 offset) {
-    if (file->failed != SQLITE_OK) return file->failed;
     forgetReadAhead(file, offset, amount);
     // A write that carries the held run on joins it; any other ends it first.
     if (file->held > 0 && offset == file->start + file->held && file->held + amount <= kRunBytes) {
@@ -127,15 +142,12 @@ int writeReal(RunFile* file, const void* data, int amount, sqlite3_int64 offset)
         file->held += amount;
         return SQLITE_OK;
     }
+    // A run that cannot be written fails this write too, which is then not taken.
     const int rc = flush(file);
     if (rc != SQLITE_OK) return rc;
     if (!file->run && amount <= kRunBytes) file->run = static_cast<unsigned char*>(sqlite3_malloc(kRunBytes));
     // Without a buffer (none could be had) every write goes straight to the file.
-    if (amount > kRunBytes || !file->run) {
-        const int written = file->real->pMethods->xWrite(file->real, data, amount, offset);
-        if (written != SQLITE_OK) file->failed = written;
-        return written;
-    }
+    if (amount > kRunBytes || !file->run) return writeFile(file, data, amount, offset);
     std::memcpy(file->run, data, static_cast<size_t>(amount));
     file->start = offset;
     file->held = amount;
@@ -178,7 +190,6 @@ int xRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
 int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     RunFile* file = runFile(f);
     if (!file->journal) return writeReal(file, data, amount, offset);
-    if (file->failed != SQLITE_OK) return file->failed;
     const auto* bytes = static_cast<const unsigned char*>(data);
     const sqlite3_int64 end = offset + amount;
     // A write past the end leaves a gap that reads as zeros (the file's own part reads so).
@@ -201,7 +212,7 @@ int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) 
             const int rc = flush(file);
             if (rc != SQLITE_OK) return rc;
             const int cut = realOf(f)->pMethods->xTruncate(realOf(f), stale);
-            if (cut != SQLITE_OK) return file->failed = cut;
+            if (cut != SQLITE_OK) return cut;
             file->realEnd = stale;
         }
         const int rc = writeReal(file, bytes + (from - offset), static_cast<int>(end - from), from);
@@ -251,7 +262,7 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFl
     file->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kRealOffset);
     file->start = 0;
     file->held = 0;
-    file->failed = SQLITE_OK;
+    file->temporary = name == nullptr;
     file->run = nullptr;
     file->journal = (flags & (SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_SUBJOURNAL)) != 0;
     file->head = nullptr;
@@ -306,5 +317,24 @@ const char* runWriteVfsName() {
 int flushRunWrites(sqlite3* connection) {
     return sqlite3_file_control(connection, "main", kFlushOp, nullptr);
 }
+
+std::uint64_t temporaryWriteFailures() { return temporaryFailures.load(); }
+
+std::string temporaryFolder() {
+    // SQLite's own order: the folder set in the program, SQLITE_TMPDIR, TMPDIR, then the
+    // system's; the first that is a folder it may write into and search.
+    const char* const named[] = {sqlite3_temp_directory, std::getenv("SQLITE_TMPDIR"), std::getenv("TMPDIR"),
+                                 "/var/tmp", "/usr/tmp", "/tmp", "."};
+    for (const char* folder : named) {
+        struct stat s;
+        if (!folder || ::stat(folder, &s) != 0 || !S_ISDIR(s.st_mode) || ::access(folder, W_OK | X_OK) != 0) continue;
+        if (folder[0] == '/') return folder;
+        char here[4096];
+        return ::getcwd(here, sizeof here) ? std::string(here) + "/" + folder : std::string(folder);
+    }
+    return std::string();
+}
+
+void failTemporaryWritesForTesting(int code) { temporaryFault = code; }
 
 }  // namespace db

@@ -267,9 +267,17 @@ void SQLiteDatabase::installFunctions(sqlite3* handle) {
     installEachRow(handle);
 }
 
+namespace {
+int playedCopyBoundForTesting = 0;
+}  // namespace
+
 // A month of the game of 2020 runs as fast with its pages held up to this bound as with all
 // of them in memory; its peak is 69 MB so (86 MB at 40 MiB, 134 MB with every page held).
-void SQLiteDatabase::MoveDatabaseToMemory() { MoveDatabaseToMemory(24 * 1024); }
+void SQLiteDatabase::MoveDatabaseToMemory() {
+    MoveDatabaseToMemory(playedCopyBoundForTesting > 0 ? playedCopyBoundForTesting : 24 * 1024);
+}
+
+void SQLiteDatabase::SetPlayedCopyBoundForTesting(int cacheKiB) { playedCopyBoundForTesting = cacheKiB; }
 
 void SQLiteDatabase::MoveDatabaseToMemory(int cacheKiB) {
     if (!db_) VT_DB_THROW("database is not open");

@@ -111,6 +111,9 @@ public:
     // Called with the temporary file's path after it is written and before it replaces
     // the target; tests throw from it to interrupt a save.
     static void SetSaveInterruptForTesting(std::function<void(const std::string&)> hook);
+    // The bound MoveDatabaseToMemory() holds in memory, for tests that play a small game in
+    // the temporary database a large one gets; 0 restores the game's own.
+    static void SetPlayedCopyBoundForTesting(int cacheKiB);
 
 private:
     void installFunctions(sqlite3* handle);

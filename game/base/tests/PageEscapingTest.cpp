@@ -45,7 +45,8 @@ TEST(PageEscaping, ScriptStringsCannotLeaveTheStringOrTheScriptBlock) {
 }
 
 TEST(PageEscaping, UrlEncodedFileNames) {
-    EXPECT_EQ(urlEncodePath("carReport5.html#carReportID30"), "carReport5.html#carReportID30");
+    // A save named "Run #2": its folder is part of the address, never a fragment of it.
+    EXPECT_EQ(urlEncodePath("Run #2/racingCurrentCharts.html"), "Run%20%232/racingCurrentCharts.html");
     EXPECT_EQ(urlEncodePath("My \"Save\"<x>/a b.html"), "My%20%22Save%22%3Cx%3E/a%20b.html");
     EXPECT_EQ(urlEncodePath("javascript:alert('x')"), "javascript%3Aalert%28%27x%27%29");
     EXPECT_EQ(urlEncodePath("\xc3\xa9"), "%C3%A9");

@@ -2,7 +2,9 @@
 #include "data/core/SavedRanges.h"
 
 #include "base/Log.h"
+#include "base/TextConversion.h"
 #include "data/core/LocalText.h"
+#include "db/RunWriteVfs.h"
 #include "os/Portability.h"
 
 GameData* theGameData = nullptr;
@@ -127,6 +129,7 @@ bool GameData::saveGame(bool autosave, std::string* message) { return writeSave(
 bool GameData::writeSave(bool autosave, bool closing, std::string* message) {
     if (!isOpen()) return false;
     logMessage("\n Attempting to save database");
+    const std::uint64_t roomMark = temporaryWriteMark();
     std::string path, error;
     bool ok = guarded("saving db", [&] {
         std::string name = saveNameForPaths(saveStemOf(fileNameOf(savePath)));
@@ -157,14 +160,29 @@ bool GameData::writeSave(bool autosave, bool closing, std::string* message) {
     });
     if (ok && error.empty()) return true;
     // The running game is kept in memory, so the player can still save under another name.
-    if (message) *message = saveFailureText(path.empty() ? savePath : path, error);
+    if (message) *message = saveFailureText(path.empty() ? savePath : path, error, roomMark);
     return false;
 }
 
-std::string GameData::saveFailureText(const std::string& path, const std::string& error) const {
+std::string GameData::saveFailureText(const std::string& path, const std::string& error,
+                                      std::uint64_t roomMark) const {
+    // The save folder may have room enough: the played copy's own folder had none.
+    if (auto full = temporaryFolderFullSince(roomMark)) {
+        const std::string text = formatText(word(32912), path, *full);
+        return text.empty() ? path + ": " + *full : text;
+    }
     const std::string why = error.empty() ? std::string("database error") : error;
     const std::string text = formatText(word(15342), path, why);
     return text.empty() ? path + ": " + why : text;
+}
+
+std::uint64_t GameData::temporaryWriteMark() { return db::temporaryWriteFailures(); }
+
+std::optional<std::string> GameData::temporaryFolderFullSince(std::uint64_t mark) const {
+    if (db::temporaryWriteFailures() == mark) return std::nullopt;
+    const std::string folder = db::temporaryFolder();
+    const std::string text = formatText(word(32909), folder);
+    return text.empty() ? "no room in the temporary folder " + folder : text;
 }
 
 bool GameData::saveOnExitNow(std::string& message) {
@@ -177,10 +195,7 @@ bool GameData::saveOnExitNow(std::string& message) {
 }
 
 bool GameData::isUsableSaveName(const std::string& name) {
-    if (!os::isPlainName(name) || name.size() > kLongestSaveName) return false;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F) return false;
-    return true;
+    return os::isPlainName(name) && name.size() <= kLongestSaveName && isOneLineText(name);
 }
 
 // Most operations log "\nException Occured <label>.\n". A label that ends in a blank is

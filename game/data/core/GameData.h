@@ -653,8 +653,9 @@ public:
     void setLastSelectedMegaMenuFactory(int factoryId);
     void setFuelPopWarning(int flag);
 
-    // Month-end housekeeping.
-    void purgeHistoricalData();
+    // Month-end housekeeping. The purge is true when every delete and the compaction ran; a
+    // failure leaves the deletes already run and, in failure, what the player is told.
+    bool purgeHistoricalData(std::string* failure = nullptr);
     void removeSoldOutDiscontinuedCars();
     void memoStockAvailability();
     void logPriceStatistics();
@@ -2249,8 +2250,17 @@ public:
     void scrapCityStock(int carId, int cityId, int company);
 
     // The player's message of a save that was not written to path: text 15342, or the path
-    // and the error where the word table has none.
-    std::string saveFailureText(const std::string& path, const std::string& error) const;
+    // and the error where the word table has none; text 32912 with the temporary folder's
+    // advice when a write there failed since roomMark (temporaryWriteMark).
+    std::string saveFailureText(const std::string& path, const std::string& error, std::uint64_t roomMark) const;
+
+    // A large game is played in a copy whose pages beyond what is held in memory lie in a file
+    // of the temporary folder. The count of writes there that failed, taken as a step begins:
+    // when it has moved by the step's end, the step met a full temporary folder.
+    static std::uint64_t temporaryWriteMark();
+    // The player's text when a write to the temporary folder failed since the mark: text 32909,
+    // naming the folder and what to do; none when every write went through.
+    std::optional<std::string> temporaryFolderFullSince(std::uint64_t mark) const;
     // The localised text of a text id ("" without the framework's words).
     std::string word(int id) const { return services_ ? services_->getWord(id) : std::string(); }
 

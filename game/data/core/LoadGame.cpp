@@ -16,6 +16,7 @@
 #include "data/core/SaveFileFigures.h"
 #include "data/core/SavedRanges.h"
 #include "data/core/Schema.h"
+#include "db/RunWriteVfs.h"
 #include "os/Portability.h"
 
 namespace {
@@ -262,6 +263,7 @@ int GameData::loadDB(std::string name, std::string& message) {
     statement_.reset();
     database_.reset();
     newGameSetup = false;
+    const std::uint64_t roomMark = temporaryWriteMark();
     savePath = saveFolder() + name;
     logMessage("DirLoading: " + savePath);
 
@@ -405,6 +407,14 @@ int GameData::loadDB(std::string name, std::string& message) {
         magazineWrittenThisMonth = false;
         computeYearFactors();
     });
+    // A large save is copied into the temporary folder: where that had no room, whatever the
+    // load met next (the copy, the checks reading it back) says so, and the save is sound.
+    if ((!ok || result != 0) && temporaryFolderFullSince(roomMark)) {
+        logMessage("The save was not loaded: the temporary folder " + db::temporaryFolder() + " has no room");
+        message = shown(formatText(services_->getWord(32911), db::temporaryFolder()),
+                        "The save is sound, but the temporary folder " + db::temporaryFolder() + " has no room");
+        return refuse(3);
+    }
     if (!ok) {
         message = shown(services_->getWord(2954), "The save could not be read: a database error (see the log)");
         return refuse(3);

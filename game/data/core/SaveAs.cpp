@@ -72,6 +72,7 @@ bool GameData::saveGameAs(const std::string& typedName, std::string* message, bo
     const std::string oldName = getSaveGameName();
     const std::string oldReports = reportFolder;
     const std::string reports = sitesFolder() + name + "/";
+    const std::uint64_t roomMark = temporaryWriteMark();
     std::string error;
     bool ok = guarded("saveGameAs db", [&] {
         {
@@ -93,7 +94,7 @@ bool GameData::saveGameAs(const std::string& typedName, std::string* message, bo
     });
     if (!ok) {
         if (message)
-            *message = saveFailureText(path, error);
+            *message = saveFailureText(path, error, roomMark);
         return false;
     }
     std::filesystem::create_directories(reports, ec);

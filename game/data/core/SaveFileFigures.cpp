@@ -91,9 +91,14 @@ bool SaveFileReader::open(const CopiedFrom& file) {
     pageSize_ = size;
     usable_ = size - header[20];
     if (usable_ < 480 || stamp_.size <= 0 || stamp_.size % size != 0) return false;
-    const std::int64_t pages = stamp_.size / size;
-    if (pages > std::numeric_limits<std::uint32_t>::max() - kRunPages) return false;
-    pageCount_ = static_cast<std::uint32_t>(pages);
+    // The database is as many pages as its header says, as SQLite reads it; what lies past
+    // them in the file (a file made sparse to terabytes) is none of its pages. A header whose
+    // count SQLite would not trust leaves the check to SQL.
+    const std::uint32_t pages = be32(header + 28);
+    if (pages == 0 || std::memcmp(header + 24, header + 92, 4) != 0 || pages > stamp_.size / size ||
+        pages > std::numeric_limits<std::uint32_t>::max() - kRunPages)
+        return false;
+    pageCount_ = pages;
     seen_.assign(pageCount_ + 1, false);
     return true;
 }

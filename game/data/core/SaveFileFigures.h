@@ -73,6 +73,8 @@ public:
     std::optional<std::vector<ColumnFigures>> figures(const TableInFile& table);
     // Whether the file still bears the stamp it was opened with.
     bool unchanged() const;
+    // How many pages the database is, as its header gives it: the pages the reader follows.
+    std::uint32_t pages() const { return pageCount_; }
 
 private:
     const unsigned char* page(std::uint32_t number);

@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,7 +17,9 @@
 #include "db/Query.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
+#include "db/SQLiteStatement.h"
 #include "data/core/SaveFileFigures.h"
+#include "data/core/Schema.h"
 
 namespace data {
 
@@ -233,27 +237,61 @@ struct SavedTable {
     std::uint32_t rootPage;  // 0 for a table of no pages of its own
     std::vector<DeclaredColumn> columns;
     std::int64_t allColumns;  // hidden and generated ones too
+    bool rowIds;             // false for a table WITHOUT ROWID
 };
 
-// Every table of the save with its columns, in one statement for all of them.
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The type, in capitals, of every column of the game's own tables, keyed by "table.column" in
+// small letters: as SQLite itself reads the declarations, from the tables made in memory once.
+const std::map<std::string, std::string>& gameColumnTypes() {
+    static const std::map<std::string, std::string> types = [] {
+        std::map<std::string, std::string> out;
+        db::SQLiteDatabase schema(":memory:", db::OpenReadWrite | db::OpenCreate);
+        db::SQLiteStatement st(&schema);
+        std::vector<TableDefinition> tables = saveTables();
+        tables.push_back(citiesTable());
+        tables.push_back(companyTable());
+        for (const TableDefinition& table : tables) st.SqlStatement(createTableSql(table));
+        st.SqlStatement(kCreateGameInfo);
+        st.SqlStatement(kCreatePlayerInfo);
+        for (db::Query q(schema, "SELECT m.name, x.name, upper(x.type) FROM sqlite_master m JOIN "
+                                 "pragma_table_info(m.name) x WHERE m.type = 'table'");
+             q.next();)
+            out.emplace(lowered(q.text(0) + "." + q.text(1)), q.text(2));
+        return out;
+    }();
+    return types;
+}
+
+// Every table of the save with its columns, in one statement for all of them. A column of a
+// table the game makes takes the type the game gives it, whatever the save declares: a save
+// that declares a number column as text would otherwise keep any number past the check, and
+// the rules read that column as a number all the same.
 std::vector<SavedTable> savedTables(db::SQLiteDatabase& database) {
     std::vector<SavedTable> tables;
+    const std::map<std::string, std::string>& game = gameColumnTypes();
     for (db::Query q(database,
                      "SELECT m.name, m.rootpage, x.cid, x.name, upper(x.type), x.pk > 0, x.dflt_value IS NOT NULL, "
-                     "x.hidden FROM sqlite_master m JOIN pragma_table_xinfo(m.name) x WHERE m.type = 'table' "
-                     "ORDER BY m.rowid, x.cid");
+                     "x.hidden, l.wr FROM sqlite_master m JOIN pragma_table_xinfo(m.name) x JOIN "
+                     "pragma_table_list(m.name) l ON l.schema = 'main' WHERE m.type = 'table' ORDER BY m.rowid, x.cid");
          q.next();) {
         const std::string name = q.text(0);
         if (tables.empty() || tables.back().name != name) {
             const std::int64_t root = q.int64(1);
             const bool paged = root > 0 && root <= std::numeric_limits<std::uint32_t>::max();
-            tables.push_back({name, paged ? static_cast<std::uint32_t>(root) : 0u, {}, 0});
+            tables.push_back({name, paged ? static_cast<std::uint32_t>(root) : 0u, {}, 0, q.integer(8) == 0});
         }
         SavedTable& table = tables.back();
         ++table.allColumns;
         // Hidden and generated columns are no values of the table's rows.
         if (q.integer(7) != 0) continue;
-        table.columns.push_back({q.integer(2), q.text(3), q.text(4), q.integer(5) != 0, q.integer(6) != 0});
+        const auto own = game.find(lowered(name + "." + q.text(3)));
+        table.columns.push_back(
+            {q.integer(2), q.text(3), own != game.end() ? own->second : q.text(4), q.integer(5) != 0, q.integer(6) != 0});
     }
     return tables;
 }
@@ -283,8 +321,8 @@ std::optional<std::string> tableProblem(db::SQLiteDatabase& database, const Save
     int primaryKeys = 0, integerKey = -1, declared = 0;
     // Hidden and generated columns leave the record's places unlike the declared ones.
     if (table.allColumns != static_cast<std::int64_t>(table.columns.size())) file = nullptr;
-    // A column of text affinity keeps every number as text (a name may read "1e999" and stay a
-    // name), so only the others are read.
+    // A column of text affinity (as the game declares it) keeps every number as text (a name
+    // may read "1e999" and stay a name), so only the others are read.
     for (const DeclaredColumn& d : table.columns) {
         const int place = d.place;
         const std::string& type = d.type;
@@ -352,17 +390,23 @@ std::optional<std::string> tableProblem(db::SQLiteDatabase& database, const Save
         if (e.low > e.high && e.nonNumbers == 0) continue;
         const bool beyond = (c.ranged && e.nonNumbers > 0) || !(e.low >= c.range.low) || !(e.high <= c.range.high);
         if (!beyond) continue;
-        // Named by the first value of the column that lies beyond.
+        // Named by the first value of the column that lies beyond (in the order of the table's
+        // key where it has no row ids).
         for (db::Query value(database,
                              "SELECT " + quotedName(c.name) + " FROM " + quotedName(table.name) + " WHERE vt_beyond(" +
-                                 quotedName(c.name) + ", ?, ?, ?) ORDER BY rowid LIMIT 1",
+                                 quotedName(c.name) + ", ?, ?, ?)" + (table.rowIds ? " ORDER BY rowid" : "") +
+                                 " LIMIT 1",
                              {c.range.low, c.range.high, c.ranged ? 1 : 0});
              value.next();) {
             const db::ColumnType type = value.type(0);
             const std::string text = value.text(0);
             const std::string what = table.name + "." + c.name + " ";
+            double number = 0;
             if (type == db::ColumnType::Text || type == db::ColumnType::Blob)
-                return what + shown(type, text) + (c.ranged ? " is not a number" : " out of range");
+                return what + shown(type, text) +
+                       (c.ranged && !(type == db::ColumnType::Text && readStoredNumber(text, number))
+                            ? " is not a number"
+                            : " out of range");
             return what + text + " out of range";
         }
         return table.name + "." + c.name + " out of range";

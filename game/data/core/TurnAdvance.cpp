@@ -70,6 +70,7 @@ bool GameData::autosaveIfDue(int month) {
     if (!isOpen()) return false;
     autosaveFailed = false;
     lastSaveFailure.clear();
+    const std::uint64_t roomMark = temporaryWriteMark();
     int setting = services_ ? services_->autoSaveSetting() : 3;
     if (!autosaveMonth(setting, month)) return true;
     bool autosaved = true;
@@ -84,7 +85,7 @@ bool GameData::autosaveIfDue(int month) {
     });
     if (!ok) logMessage("The month was closed without its autosave.");
     autosaveFailed = !ok || !autosaved;
-    if (autosaveFailed && lastSaveFailure.empty()) lastSaveFailure = saveFailureText(savePath, std::string());
+    if (autosaveFailed && lastSaveFailure.empty()) lastSaveFailure = saveFailureText(savePath, std::string(), roomMark);
     if (!autosaved) logMessage("The month was closed without its autosave: " + lastSaveFailure);
     return !autosaveFailed;
 }

@@ -37,7 +37,8 @@ struct CityMarketEntry {
 };
 
 struct BranchSalesEntry {
-    std::int32_t employees = 0, maxEmployees = 0, dealers = 0;
+    std::int64_t employees = 0, maxEmployees = 0;
+    std::int32_t dealers = 0;
     double morale = 0, salesResources = 0, focus = 0;
     std::int32_t cityId = 0;
     // The branch's terms of its offers' scores, worked out once for all of them.
@@ -367,16 +368,18 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                    "Focus, City_ID FROM BranchInfo");
         while (st.FetchRow()) {
             BranchSalesEntry b;
-            b.employees = st.GetColumnInt(1);
-            b.maxEmployees = st.GetColumnInt(2);
+            // Counts are read whole and the terms worked in double precision: a save may hold any
+            // count up to the largest number it keeps, which 32 bits would cut and overflow.
+            b.employees = st.GetColumnInt64(1);
+            b.maxEmployees = st.GetColumnInt64(2);
             b.morale = st.GetColumnDouble(3);
-            b.dealers = static_cast<std::int32_t>(st.GetColumnInt(4) * k.dealerAdjust);
+            b.dealers = toInt32(static_cast<double>(st.GetColumnInt64(4)) * k.dealerAdjust);
             b.salesResources = st.GetColumnDouble(5) * k.dealerAdjust;
             b.focus = st.GetColumnDouble(6) * k.dealerAdjust;
             b.cityId = st.GetColumnInt(7);
             b.staffing = b.maxEmployees == 0 ? 0 : toInt32(double(b.employees) / b.maxEmployees * 200);
             b.moraleTerm = toInt32(b.morale);
-            b.dealersTerm = toInt32(b.dealers * 2 * k.dealerAdjust);
+            b.dealersTerm = toInt32(static_cast<double>(b.dealers) * 2 * k.dealerAdjust);
             b.salesTerm = toInt32(b.salesResources * 200 * k.dealerAdjust);
             b.focusTerm = toInt32(b.focus * 200 * k.dealerAdjust);
             b.focusPrice = (b.focus + 1) * 200;
@@ -640,12 +643,12 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 if (steps) step(2077, weighted, {figure(car.rSafety), figure(t.wSafety)}, score());
                 if (steps) {
                     // The branch terms and the vehicle's image are added as one whole number.
-                    const std::int32_t branchTerms = car.focusTerm + car.salesTerm + car.morale + car.staffing;
+                    const double branchTerms = double(car.focusTerm) + car.salesTerm + car.morale + car.staffing;
                     step(2078, " {0} + {1} +{2}",
-                         {figure(car.staffing), figure(car.morale), figure(car.salesTerm + car.focusTerm)},
+                         {figure(car.staffing), figure(car.morale), figure(std::int64_t{car.salesTerm} + car.focusTerm)},
                          std::to_string(toInt32(s + static_cast<float>(branchTerms))));
                 }
-                add(car.focusTerm + car.salesTerm + car.morale + car.staffing + 50.0 * car.vehicleImage);
+                add(double(car.focusTerm) + car.salesTerm + car.morale + car.staffing + 50.0 * car.vehicleImage);
                 if (steps) step(2079, " {0} * 50 ", {figure(car.vehicleImage)}, score());
                 const std::uint32_t d5 = rng.nextIntUpTo(5);
                 add((d5 + 15.0) * car.dealersTerm);
@@ -753,7 +756,7 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                     offer.band = safeDiv(high - low, divisor) / 3;
                     double m25 = std::min(2.5, car.marketing);
                     double d = static_cast<double>(t.demand);
-                    offer.marketUnits = (10 - t.wealthIndex) * 0.1 * (d * 0.01 + 3) * car.dealersTerm +
+                    offer.marketUnits = (10.0 - t.wealthIndex) * 0.1 * (d * 0.01 + 3) * car.dealersTerm +
                                         (m25 * m25 * d * 0.2 + d) + (car.imageRacing / 100 * d * 0.05 + d * 0.15 * m25) +
                                         k.gasRate * t.wFuel * d * 0.05;
                     offer.staffFactor = (car.salesTerm * 0.0125 + car.staffing * 0.0125) * 0.25 + 0.5;

@@ -8,8 +8,10 @@
 #include "data/core/LocalText.h"
 #include "data/reports/CityChartRows.h"
 
-void GameData::purgeHistoricalData() {
-    guarded("\nException Occured purgeHistoricalData\n", [&] {
+bool GameData::purgeHistoricalData(std::string* failure) {
+    const std::uint64_t roomMark = temporaryWriteMark();
+    std::string error;
+    auto purge = [&] {
         struct Purge {
             const char* sql;
             int bound;  // the last year or month index deleted
@@ -32,7 +34,21 @@ void GameData::purgeHistoricalData() {
         }
         reports::forgetCityChartRows();
         database_->Vacuum();
+    };
+    const bool purged = guarded("\nException Occured purgeHistoricalData\n", [&] {
+        try {
+            purge();
+        } catch (const db::SQLiteException& e) {
+            error = e.GetErrorDescription();
+            throw;
+        }
     });
+    if (purged || !failure) return purged;
+    // The compaction needs room for a whole copy of the game in the temporary folder.
+    const std::string why = temporaryFolderFullSince(roomMark).value_or(error);
+    const std::string text = formatText(word(32910), why);
+    *failure = text.empty() ? why : text;
+    return false;
 }
 
 void GameData::removeSoldOutDiscontinuedCars() {

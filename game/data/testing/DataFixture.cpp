@@ -121,7 +121,8 @@ void DataFixture::SetUp() {
                        {500, "Localised headline"}, {501, "Localised body"},
                        {15340, "Save version {0} is newer than {1}"}, {15341, "Damaged: {0}"},
                        {15342, "Not saved to {0}: {1}"}, {32906, "Read only"},
-                       {32907, "Holds a {0}"}, {32908, "Left while written"}};
+                       {32907, "Holds a {0}"}, {32908, "Left while written"}, {32909, "No room in {0}"},
+                       {32910, "Not purged: {0}"}, {32911, "Sound, but no room in {0}"}, {32912, "Not saved to {0}: {1}"}};
     MapInfo map;
     map.MapName = "Tiny";
     map.Version = "1.0";

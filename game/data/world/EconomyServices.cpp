@@ -8,6 +8,7 @@
 
 #include "data/core/GameData.h"
 #include "data/core/SavedRanges.h"
+#include "base/PageEscaping.h"
 #include "base/TextConversion.h"
 
 namespace {
@@ -123,6 +124,13 @@ void GameData::insertCityFlagChange(std::string flag, std::string nation, std::s
 
 void GameData::insertCityNameChange(std::string name, std::string cityId) {
     if (name.empty()) return;
+    // A name from a mod's file: a line break or control character in it would break the city
+    // window's title and the report pages' lines, as no city name the game shows ever does.
+    if (!isOneLineText(name)) {
+        logMessage("Turn events: the new name of city " + cityId + " is refused: \"" + escapeScriptString(name) +
+                   "\" is not one line without control characters.");
+        return;
+    }
     guarded("\nException Occured in  insertCityNameChange  \n", [&] {
         execBound("UPDATE CitiesInfo SET City_NAME = ? WHERE City_ID = ?", {name, cityId});
     });

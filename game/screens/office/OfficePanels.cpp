@@ -223,8 +223,12 @@ void OfficeScreen::yearJumperGoClicked() {
 void OfficeScreen::purgeDataClicked() {
     guiGuarded([&] {
         if (purgeArmed_) {
-            if (data_.isOpen()) data_.purgeHistoricalData();
             purgeArmed_ = false;
+            std::string failure;
+            // Nothing is shown when it went through; a purge that failed says why.
+            if (!data_.isOpen() || data_.purgeHistoricalData(&failure)) return;
+            showMessage(s_.getWord(373), failure);
+            s_.playSound("Error");
             return;
         }
         showMessage(s_.getWord(373), s_.getWord(2006));

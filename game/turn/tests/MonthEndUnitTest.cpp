@@ -51,14 +51,21 @@ TEST(MonthEndUnit, AFailingStepRollsTheMonthBackAndStopsTheRun) {
 }
 
 // The report pages are files with their own error pages; a database error while they are
-// written does not undo the month.
-TEST(MonthEndUnit, AReportErrorKeepsTheMonth) {
-    RecordingMonthServices s;
-    s.failOn = "generateHTMLReport";
-    MonthEnd m(s);
-    EXPECT_EQ(m.runAll(), MonthEnd::Outcome::ToOffice);
-    EXPECT_EQ(s.commits, 1);
-    EXPECT_EQ(s.rollbacks, 0);
+// written does not undo the month, unless the write that failed made the database undo it (a
+// full disk): then the month fails, and the player is told what to do in place of the error.
+TEST(MonthEndUnit, AReportErrorKeepsTheMonthUnlessTheDatabaseUndidIt) {
+    for (const bool undone : {false, true}) {
+        SCOPED_TRACE(undone ? "the month undone" : "the month intact");
+        RecordingMonthServices s;
+        s.failOn = "generateHTMLReport";
+        s.intact = !undone;
+        s.advice = undone ? "Free space in /var/tmp." : "";
+        MonthEnd m(s);
+        EXPECT_EQ(m.runAll(), undone ? MonthEnd::Outcome::Failed : MonthEnd::Outcome::ToOffice);
+        EXPECT_EQ(s.commits, undone ? 0 : 1);
+        EXPECT_EQ(s.rollbacks, undone ? 1 : 0);
+        EXPECT_EQ(m.failure, undone ? "step 13: Free space in /var/tmp." : "");
+    }
 }
 
 // "Fin: " gives the processor milliseconds of the turn timer, counted from where the timer

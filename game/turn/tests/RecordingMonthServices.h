@@ -43,6 +43,11 @@ public:
     void commitMonth() override { record("commitMonth"); ++commits; }
     void rollbackMonth() override { record("rollbackMonth"); ++rollbacks; year = savedYear; turn = savedTurn; }
     std::optional<std::string> takeDatabaseError() override { auto e = std::move(pendingError); pendingError.reset(); return e; }
+    // What monthIntact and failureAdvice answer.
+    bool intact = true;
+    std::string advice;
+    bool monthIntact() override { return intact; }
+    std::string failureAdvice() override { return advice; }
     int currentYear() override { return year; }
     int currentTurn() override { return turn; }
     MonthEndOptions options() override { return opts; }

@@ -51,6 +51,16 @@ void fillNumbers(SQLiteStatement& st, int rows) {
                         std::to_string(5000000000LL * i) + ", " + std::to_string(i) + ".5);");
 }
 
+// A game file of 1,000 rows of 4,000 letters, about 4 MB, eight times a played copy's cache
+// of 512 KiB: row i is all letter 65 + i % 26.
+void makeLettersGame(const std::string& file) {
+    SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE W (id INTEGER PRIMARY KEY, pad TEXT)");
+    st.SqlStatement("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
+                    "INSERT INTO W SELECT i, replace(hex(zeroblob(2000)), '0', char(65 + i % 26)) FROM c");
+}
+
 }  // namespace
 
 TEST(SQLiteWrapper, ExceptionTextHasFileLineAndError) {
@@ -140,14 +150,7 @@ TEST_P(PlayedCopy, LargerThanItsCacheStaysWithinItAndStillRollsBackAndSaves) {
     TempFolder tmp;
     const std::string file = tmp.file("game.db");
     constexpr int kCacheKiB = 512;
-    {
-        SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
-        SQLiteStatement st(&database);
-        // 1,000 rows of 4,000 letters: about 4 MB, eight times the cache.
-        st.SqlStatement("CREATE TABLE W (id INTEGER PRIMARY KEY, pad TEXT)");
-        st.SqlStatement("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
-                        "INSERT INTO W SELECT i, replace(hex(zeroblob(2000)), '0', char(65 + i % 26)) FROM c");
-    }
+    makeLettersGame(file);
     SQLiteDatabase database(file, OpenReadWrite);
     database.MoveDatabaseToMemory(kCacheKiB);
     SQLiteStatement(&database).SqlStatement(std::string("PRAGMA locking_mode = ") + GetParam());
@@ -406,6 +409,107 @@ TEST(SQLiteWrapper, AFailedSaveLeavesTheLastSaveAsItWas) {
         EXPECT_TRUE(threw) << (refusedWrite ? "refused write" : "interrupted");
         EXPECT_EQ(readAll(file), before) << (refusedWrite ? "refused write" : "interrupted");
         EXPECT_FALSE(fs::exists(file + ".saving"));
+    }
+}
+
+// A write the file refuses (a full temporary folder) fails that call alone: the run held back
+// before it is kept, reads back as written once the file takes writes again and is written then;
+// each refused write is counted.
+TEST(SQLiteWrapper, ARefusedWriteLosesNothingHeldBackAndCountsIt) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(runWriteVfsName());
+    ASSERT_NE(vfs, nullptr);
+    std::vector<char> space(static_cast<size_t>(vfs->szOsFile) + 16);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_DELETEONCLOSE | SQLITE_OPEN_EXCLUSIVE |
+                      SQLITE_OPEN_TEMP_DB;
+    ASSERT_EQ(vfs->xOpen(vfs, nullptr, file, flags, nullptr), SQLITE_OK);
+    const sqlite3_io_methods* io = file->pMethods;
+    constexpr int kPage = 4096;
+    auto write = [&](int page, char letter) {
+        const std::string data(kPage, letter);
+        return io->xWrite(file, data.data(), kPage, sqlite3_int64{page} * kPage);
+    };
+    auto read = [&](int page) {
+        std::string data(kPage, '?');
+        const int rc = io->xRead(file, data.data(), kPage, sqlite3_int64{page} * kPage);
+        return std::make_pair(rc, data.find_first_not_of(data[0]) == std::string::npos ? data[0] : '?');
+    };
+    const std::uint64_t failures = temporaryWriteFailures();
+    const struct Step {
+        const char* what;
+        bool full;
+        char op;  // w: write the page with the letter, r: read it, s: sync
+        int page;
+        char letter;  // written, or read throughout ('\0' for zeros)
+        int rc;
+    } steps[] = {
+        {"two pages written and held back", false, 'w', 0, 'a', SQLITE_OK},
+        {"", false, 'w', 1, 'b', SQLITE_OK},
+        {"a page elsewhere, which must write the run first: refused", true, 'w', 5, 'c', SQLITE_FULL},
+        {"a read, which must write the run first: refused too", true, 'r', 0, 'a', SQLITE_FULL},
+        {"with room again the run reads as written", false, 'r', 0, 'a', SQLITE_OK},
+        {"", false, 'r', 1, 'b', SQLITE_OK},
+        {"the refused page was never written", false, 'r', 5, '\0', SQLITE_IOERR_SHORT_READ},
+        {"and is written now", false, 'w', 5, 'c', SQLITE_OK},
+        {"", false, 's', 0, 0, SQLITE_OK},
+        {"", false, 'r', 5, 'c', SQLITE_OK},
+        {"", false, 'r', 1, 'b', SQLITE_OK},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.what) + " (page " + std::to_string(step.page) + ")");
+        failTemporaryWritesForTesting(step.full ? SQLITE_FULL : SQLITE_OK);
+        if (step.op == 'w') EXPECT_EQ(write(step.page, step.letter), step.rc);
+        if (step.op == 's') EXPECT_EQ(io->xSync(file, SQLITE_SYNC_NORMAL), step.rc);
+        if (step.op == 'r') {
+            const auto [rc, letter] = read(step.page);
+            EXPECT_EQ(rc, step.rc);
+            if (rc != SQLITE_FULL) EXPECT_EQ(letter, step.letter);
+        }
+    }
+    failTemporaryWritesForTesting(SQLITE_OK);
+    EXPECT_EQ(temporaryWriteFailures() - failures, 2u);
+    EXPECT_EQ(io->xClose(file), SQLITE_OK);
+}
+
+// A played copy larger than its cache whose temporary folder fills up, as a disk that refuses
+// the writes or a file size limit refuses them: the statement that met it fails and the
+// database undoes the transaction it was in; once there is room nothing fails for it: the
+// copy reads as before that transaction, takes new changes and saves whole.
+TEST(SQLiteWrapper, AFullTemporaryFolderFailsOnlyWhatMetItAndTheCopyGoesOnOnceThereIsRoom) {
+    for (const bool sizeLimit : {false, true}) {
+        SCOPED_TRACE(sizeLimit ? "a file size limit" : "a disk that refuses the writes");
+        TempFolder tmp;
+        const std::string file = tmp.file("game.db");
+        makeLettersGame(file);
+        SQLiteDatabase database(file, OpenReadWrite);
+        database.MoveDatabaseToMemory(512);
+        SQLiteStatement st(&database);
+        st.SqlStatement("PRAGMA locking_mode = EXCLUSIVE");
+        auto lower = [&] { return readInt64(database, "SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'", {}); };
+        st.SqlStatement("SAVEPOINT month");
+        st.SqlStatement("UPDATE W SET pad = lower(pad) WHERE id <= 20");
+
+        rlimit kept{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+        rlimit limit = kept;
+        limit.rlim_cur = 1024 * 1024;
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        if (sizeLimit) ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        else failTemporaryWritesForTesting(SQLITE_FULL);
+        EXPECT_THROW(st.SqlStatement("UPDATE W SET pad = lower(pad)"), SQLiteException);
+        ::setrlimit(RLIMIT_FSIZE, &kept);
+        std::signal(SIGXFSZ, previous);
+        failTemporaryWritesForTesting(SQLITE_OK);
+
+        EXPECT_EQ(lower(), 0) << "the transaction the failed statement was in is undone whole";
+        EXPECT_NE(sqlite3_get_autocommit(database.GetDatabaseHandle()), 0);
+        st.SqlStatement("UPDATE W SET pad = lower(pad) WHERE id % 2 = 0");
+        EXPECT_EQ(lower(), 500);
+        database.SaveDatabaseFromMemoryToFile(file);
+        SQLiteDatabase reopened(file, OpenReadOnly);
+        EXPECT_EQ(readInt64(reopened, "SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'", {}), 1);
+        EXPECT_EQ(readInt64(reopened, "SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'", {}), 500);
+        EXPECT_EQ(readInt64(reopened, "SELECT SUM(length(pad)) FROM W", {}), 4000000);
     }
 }
 
@@ -1034,3 +1138,4 @@ TEST(RowWatch, WatchersShareTheHookAndLearnOfAGap) {
     EXPECT_EQ(first.rows.size(), rows.size() + 1);
     EXPECT_EQ(second.rows.size(), rows.size() + 1);
 }
+

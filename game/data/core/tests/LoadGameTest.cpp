@@ -201,6 +201,24 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
          "Damaged: ChassisInfo.ChassisLengthCM \"1e999\" out of range"},
         {"a design's year as text", "INSERT INTO EngineInfo (yearbuilt) VALUES ('soon')",
          3, "Damaged: EngineInfo.yearbuilt \"soon\" is not a number"},
+        // A table rebuilt with a number column declared as text keeps its numbers as texts; the
+        // rules read them as numbers all the same, so the game's own types decide.
+        {"funds in a column declared as text",
+         "ALTER TABLE CompanyList DROP COLUMN FUNDS_ONHAND; ALTER TABLE CompanyList ADD COLUMN FUNDS_ONHAND TEXT;"
+         "UPDATE CompanyList SET FUNDS_ONHAND = 9223372036854775807",
+         3, "Damaged: CompanyList.FUNDS_ONHAND \"9223372036854775807\" out of range"},
+        {"a city wage in a column declared as text",
+         "ALTER TABLE CitiesInfo DROP COLUMN City_WAGE; ALTER TABLE CitiesInfo ADD COLUMN City_WAGE VARCHAR(20);"
+         "UPDATE CitiesInfo SET City_WAGE = 1e308",
+         3, "Damaged: CitiesInfo.City_WAGE \"1.0e+308\" out of range"},
+        {"a design's year in a column declared as text",
+         "DROP INDEX chassisTableYearBuiltIndex; ALTER TABLE ChassisInfo DROP COLUMN YearBuilt;"
+         "ALTER TABLE ChassisInfo ADD COLUMN YearBuilt TEXT; INSERT INTO ChassisInfo (YearBuilt) VALUES (-2147483648)",
+         3, "Damaged: ChassisInfo.YearBuilt \"-2147483648\" out of range"},
+        // A table without row ids names its value too.
+        {"a value beyond in a table without row ids",
+         "CREATE TABLE Extra (k INTEGER PRIMARY KEY, v INTEGER) WITHOUT ROWID; INSERT INTO Extra VALUES (1, 2e17)",
+         3, "Damaged: Extra.v 200000000000000000 out of range"},
         // The calendar's rows, and values that read as 0 where they are no number.
         {"no year", "DELETE FROM GameInfo WHERE GameInfo_Varible='Current_Year'", 3, "Damaged: Current_Year is missing"},
         {"no month", "DELETE FROM GameInfo WHERE GameInfo_Varible='Current_Turn'", 3, "Damaged: Current_Turn is missing"},

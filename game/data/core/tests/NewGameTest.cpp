@@ -459,13 +459,15 @@ TEST_F(NewGame, CitiesAreBroughtForwardByTheTurnEvents) {
 }
 
 // A city takes a new name in its month, in a year passed over as in one replayed month by month;
-// an empty name leaves the city as it was, and a name is stored as it is written.
+// an empty name, or one of more than one line or with control characters, leaves the city as it
+// was, and a name is stored as it is written.
 TEST_F(NewGame, CitiesTakeTheNamesTheTurnEventsGiveThem) {
     const std::string good = readFile(media + "General/TurnEvents.xml");
     std::string renaming = good;
     const std::string passedOver = "Nation=\"Eastland\"/>";
     renaming.insert(renaming.find(passedOver) + passedOver.size(),
-                    "<cityChange id=\"3\" Name=\"Pine Falls\"/><cityChange id=\"2\" Name=\"\"/>");
+                    "<cityChange id=\"3\" Name=\"Pine Falls\"/><cityChange id=\"2\" Name=\"\"/>"
+                    "<cityChange id=\"2\" Name=\"Two&#10;Lines\"/><cityChange id=\"2\" Name=\"Bell&#7;\"/>");
     const std::string replayed = "<year y=\"1901\"><turn t=\"1\">";
     renaming.insert(renaming.find(replayed) + replayed.size(),
                     "<WorldEvts><cityChange id=\"1\" Name=\"Fort-Lamy'); DROP TABLE CitiesInfo; --\"/></WorldEvts>");
@@ -476,6 +478,8 @@ TEST_F(NewGame, CitiesTakeTheNamesTheTurnEventsGiveThem) {
     EXPECT_EQ(value("SELECT group_concat(City_NAME, '|') FROM (SELECT City_NAME FROM CitiesInfo ORDER BY City_ID)"),
               "Fort-Lamy'); DROP TABLE CitiesInfo; --|Oakton|Pine Falls");
     EXPECT_EQ(value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID=2"), "Eastland");
+    for (const char* refused : {"\"Two\\nLines\"", "\"Bell\\u0007\""})
+        EXPECT_TRUE(logged(std::string("the new name of city 2 is refused: ") + refused)) << refused;
 }
 
 // A war the history starts before the start date holds when the game begins, in a year passed

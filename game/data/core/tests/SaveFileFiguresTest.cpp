@@ -156,6 +156,7 @@ TEST_F(SaveFileFigures, AFileThatChangedOrBreaksTheFormatIsLeftToSql) {
         {"a page of no table's kind", leaf, 0x0A},
         {"a cell beyond its page", leaf + 8, char(0xFF)},
         {"a write-ahead log", 18, 2},
+        {"a header counting more pages than the file holds", 31, 0x7F},
     };
     for (const auto& d : damage) {
         SCOPED_TRACE(d.name);
@@ -168,6 +169,25 @@ TEST_F(SaveFileFigures, AFileThatChangedOrBreaksTheFormatIsLeftToSql) {
         data::SaveFileReader again;
         EXPECT_FALSE(again.open(copied()) && again.figures(table));
     }
+}
+
+// The database is the pages its header counts: a small save made sparse to a terabyte is
+// read as the few pages it holds, and its pages are not sized by the file's apparent size.
+TEST_F(SaveFileFigures, ASaveMadeSparseIsReadByThePagesItsHeaderCounts) {
+    make("CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (7);INSERT INTO T VALUES (-2)");
+    ASSERT_EQ(truncate(path.c_str(), std::int64_t{1} << 40), 0);
+    data::TableInFile table;
+    table.rootPage = root("T");
+    table.columns = {0};
+    table.wide = {false};
+    table.hasDefault = {false};
+    data::SaveFileReader reader;
+    ASSERT_TRUE(reader.open(copied()));
+    EXPECT_EQ(reader.pages(), 2u) << "the schema's page and the table's";
+    const auto figures = reader.figures(table);
+    ASSERT_TRUE(figures);
+    EXPECT_EQ((*figures)[0].low, -2);
+    EXPECT_EQ((*figures)[0].high, 7);
 }
 
 // The load's check reads a copy: when the file no longer stands as it did before the copy,

@@ -815,6 +815,45 @@ TEST_F(MarketScoreTerms, MoraleMarketingAndTheMapsDealerAdjustment) {
     }
 }
 
+// A save may hold any count up to the largest number it keeps: the branch's terms are worked
+// wide and held at the largest 32-bit figure, never wrapped round. The fixture's branch has 5
+// dealers, sales resources 0.5 and focus 0.2 (terms 10 and 140), morale 90 and staffing 200.
+TEST_F(MarketScoreTerms, CountsFarBeyondAGamesKeepTheBranchTermsInBounds) {
+    const struct {
+        const char* set;
+        double dealersTerm;
+        std::int64_t branchTerms;  // the score after the branch's terms; 0: as the fixture's
+    } rows[] = {
+        {"Current_Dealer = 1000", 2000, 0},
+        // 2^30 doubled is 2^31, one past the largest.
+        {"Current_Dealer = 1073741824", 2147483647, 0},
+        // 2^31 + 5, which 32 bits read as 5.
+        {"Current_Dealer = 2147483653", 2147483647, 0},
+        // Two terms held at the largest each: their sum lies past it.
+        {"Sales_Resources = 1e16, Focus = 1e16", 10, 2147483647},
+    };
+    const std::int64_t fixture = look().result(2078);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.set);
+        sql(std::string("UPDATE BranchInfo SET Current_Dealer = 5, Sales_Resources = 0.5, Focus = 0.2; "
+                        "UPDATE BranchInfo SET ") + r.set);
+        const Look l = look();
+        EXPECT_EQ(l.figure(2080, 0), r.dealersTerm);
+        EXPECT_EQ(l.result(2078), r.branchTerms == 0 ? fixture : r.branchTerms);
+    }
+    // The type's wealth index at the least 32-bit number: the dealers' share of the units is
+    // (10 - index) x 0.1 x (demand x 0.01 + 3) x the dealers' term, straight on from indexes 0 and 1.
+    sql("UPDATE BranchInfo SET Current_Dealer = 5, Sales_Resources = 0.5, Focus = 0.2");
+    auto unitsAt = [&](std::int64_t index) {
+        sql("UPDATE CarTypes SET WealthIndex = " + std::to_string(index));
+        return look().offer.marketUnits;
+    };
+    const double atZero = unitsAt(0), step = atZero - unitsAt(1);
+    ASSERT_GT(step, 0);
+    const double expected = atZero + 2147483648.0 * step;
+    EXPECT_NEAR(unitsAt(-2147483648LL), expected, 1e-9 * expected);
+}
+
 // The speed reference: (year - 1899) x 1.05 + 10, truncated, or 137 in the extra turns after
 // 2020; then raised by the type's performance weight 0.5 - 0.3.
 TEST_F(MarketScoreTerms, SpeedReferenceByTheYearAndInTheExtraTurns) {

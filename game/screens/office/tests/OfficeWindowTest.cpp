@@ -33,6 +33,7 @@
 #include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "db/RunWriteVfs.h"
 #include "gui/ComboBox.h"
 #include "gui/Exception.h"
 #include "gui/List.h"
@@ -97,7 +98,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     int panelSpread = 0, titleSpread = 0;  // brightness spreads under and over the title bar
     bool megaShown = false, reportSettingsShown = false, outsourcedShown = false, tutorialPagesShown = false;
     bool priceRefused = false, hotKeysShown = false, doorMarked = false, smallWindowsShown = false;
-    bool monthFailureShown = false, autosaveFailureShown = false, timelineOnly = false;
+    bool monthFailureShown = false, autosaveFailureShown = false, purgeFailureShown = false, timelineOnly = false;
     int markFrames = 0, runYear = 0, runFrames = 0;
     std::vector<std::string> eraShots;
 
@@ -365,19 +366,36 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              closeWindows();
              return true;
          }},
-        {"a failed month end and a failed autosave told", [&] {
+        {"a failed month end, a failed autosave and a failed purge told", [&] {
+             // The longest of their texts: a full temporary folder, with what to do about it.
+             const std::string full = of->formatWord(32909, db::temporaryFolder());
              closeWindows();
-             data->monthEndFailure = "step 5: Exception Occured no such table: Strike";
+             data->monthEndFailure = "step 5: " + full;
              stateManager->changeAppState(office);
              monthFailureShown = visible(officeSheet(), "Window_MonthEndFailed");
+             scan.scan(officeSheet(), "MonthEndFailed");
              screenshot("Office_MonthEndFailed.png");
              closeWindows();
              data->autosaveFailed = true;
-             data->lastSaveFailure = of->formatWord(15342, data->saveFolder() + "Autosave_OfficeRun.db",
-                                                    std::string("unable to open database file"));
+             data->lastSaveFailure = of->formatWord(32912, data->saveFolder() + "Autosave_OfficeRun.db", full);
              stateManager->changeAppState(office);
              autosaveFailureShown = visible(officeSheet(), "Win_Design_Error");
+             scan.scan(officeSheet(), "AutosaveFailed");
              screenshot("Office_AutosaveFailed.png");
+             closeWindows();
+             // A purge that cannot run through says so on the second press.
+             data->run("ALTER TABLE StockHistory RENAME TO StockHistoryAway", {});
+             click(officeSheet(), "Button_UpperPanel_Menu");
+             click(officeSheet(), "Button_GameMenu_PurgeData");
+             // The warning the first press shows is put away before the second.
+             if (gui::Widget* warning = officeSheet()->findWidget("Win_Design_Error", false)) warning->hide();
+             click(officeSheet(), "Button_GameMenu_PurgeData");
+             auto* label = dynamic_cast<gui::TextUser*>(officeSheet()->findWidget("Label_Win_Design_Error", false));
+             purgeFailureShown = visible(officeSheet(), "Win_Design_Error") && label &&
+                                 label->getText().find("no such table: StockHistory") != std::string::npos;
+             scan.scan(officeSheet(), "PurgeFailed");
+             screenshot("Office_PurgeFailed.png");
+             data->run("ALTER TABLE StockHistoryAway RENAME TO StockHistory", {});
              closeWindows();
              return true;
          }},
@@ -451,6 +469,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(doorMarked);
     EXPECT_TRUE(monthFailureShown);
     EXPECT_TRUE(autosaveFailureShown);
+    EXPECT_TRUE(purgeFailureShown);
     EXPECT_TRUE(timelineOnly);
     for (const std::string& shot : eraShots)
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
