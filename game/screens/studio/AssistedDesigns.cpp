@@ -330,7 +330,7 @@ void AssistedDesigns::setShownText(const std::string& name, const std::string& t
 void AssistedDesigns::setPicture(const std::string& button, const std::string& component, int table) {
     std::string picture, about;
     data_.getComponentPictureAndAbout(component, picture, about, table);
-    need<gui::Button>(sheet_, button).setImage(picture.empty() ? std::string() : "button_" + picture);
+    need<gui::Button>(sheet_, button).setImage("button_" + picture);
 }
 
 void AssistedDesigns::nameStep(const std::string& box, const std::string& designerBox, int kind) {

@@ -629,6 +629,17 @@ TEST_F(StudioFixture, SaveCarDialogKeepsABodyOnce) {
     EXPECT_EQ(readFile(file), first);
     click("Button_DontCar");
     EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible());
+    // The next body's dialog opens without the last one's warning.
+    screen->openSaveCarDialog();
+    EXPECT_FALSE(w("Label_SaveCar_Warning").getVisible());
+    click("Button_DontCar");
+    // A folder that cannot take the file is said so, and the dialog stays for another try.
+    std::filesystem::remove_all(user + "SavedCars");
+    writeFile(user + "SavedCars", "a file where the folder should be");
+    keep("Elsewhere");
+    EXPECT_TRUE(w("Win_Design_Car_Body_SaveCar").getVisible());
+    EXPECT_TRUE(w("Label_SaveCar_Warning").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_SaveCar_Warning").getText(), fake->words.at(28004));
 }
 
 // The marque combos list the company's name, then its marques by name, in the
