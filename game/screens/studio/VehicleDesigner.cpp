@@ -724,11 +724,6 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         refuse(1221, formatPattern(word(14863), 14863, word(10842)));
         return;
     }
-    if (name.getText().find_first_not_of(" \t") == std::string::npos) {
-        // A vehicle needs a name: an empty one would be stored as a nameless row.
-        refuse(1221, formatPattern(word(14863), 14863, word(10842)));
-        return;
-    }
     if (!body_->hasBody()) {
         refuse(1221, word(1237));
         return;
@@ -744,7 +739,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         w("Button_UnpopularFuelType_Yes").hide();
         return;
     }
-    if (gui::Widget* saveCar = sheet_.findWidget("Win_Design_Car_Body_SaveCar", false)) saveCar->hide();
+    w("Win_Design_Car_Body_SaveCar").hide();
     if (vehicleChassis.Chassis_ID == -1 || vehicleEngine.Engine_ID == -1 || vehicleGearbox.Gearbox_ID == -1) {
         refuse(373, word(vehicleChassis.Chassis_ID == -1 ? 12616 : vehicleEngine.Engine_ID == -1 ? 12615 : 12614));
         return;
@@ -774,8 +769,8 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     request.baseCarModelYear = baseCarModelYear;
     request.subModel = subModelMode;
     request.baseCarImage = baseCarImage;
-    gui::CheckBox* replace = dynamic_cast<gui::CheckBox*>(sheet_.findWidget("CheckBox_ModVehicle_NewGen_Replace", false));
-    request.replaceBase = replace && replace->getChecked();
+    gui::CheckBox& replace = w<gui::CheckBox>("CheckBox_ModVehicle_NewGen_Replace");
+    request.replaceBase = replace.getChecked();
     const std::string fullName = request.name + " " + request.subName;
     request.alsoRecord = [&](std::int64_t) {
         const int month = gd_.getCurrentTurn(true), y = gd_.getCurrentYear(true);
@@ -811,7 +806,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     if (baseCarImage > 0) baseCarImage = 0;
     baseCarMonthsLeft = baseCarCompletionTime = baseCarDesignReq = 0;
     baseCarId = -1;
-    if (replace) replace->setChecked(false);
+    replace.setChecked(false);
     const std::string company = gd_.getCompanyNameByID(0);
     gd_.insertAINews(company, formatPattern(word(2334), 2334, company, carType, marque, fullName,
                                             convert(2, "hp", static_cast<float>(vehicleEngine.hp)),
