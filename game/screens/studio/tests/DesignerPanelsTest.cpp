@@ -1023,13 +1023,22 @@ TEST_F(Designers, AMalformedSetIsSkippedAndDeletesReachTheListedFile) {
     list.selectItem(doubled);
     click("Button_SliderLoader_LoadSliders");
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_FD_Length"), 0.9f);
-    // Delete asks first, then removes the very file listed.
-    click("Button_SliderLoader_DeleteSliders");
-    EXPECT_TRUE(fs::exists(p.sliderFolder() + "Chassis_Chassis_X.xml"));
+    // Delete removes the very file listed at once.
     click("Button_SliderLoader_DeleteSliders");
     EXPECT_FALSE(fs::exists(p.sliderFolder() + "Chassis_Chassis_X.xml"));
     EXPECT_TRUE(fs::exists(p.sliderFolder() + "Chassis_Broken.xml"));
     EXPECT_EQ(list.getNumberOfItems(), 1u);
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    // A listed file gone meanwhile: loading it only logs; deleting it counts as done.
+    fs::remove(p.sliderFolder() + "Chassis_Broken.xml");
+    list.selectItem(0);
+    fake->sounds.clear();
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_TRUE(fake->sounds.empty());
+    EXPECT_TRUE(logged("No Slider Design By This Name:" + p.sliderFolder() + "Chassis_Broken.xml"));
+    click("Button_SliderLoader_DeleteSliders");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(list.getNumberOfItems(), 0u);
 }
 
 TEST_F(Designers, SummaryApplySetsEverySliderWithinItsRange) {
