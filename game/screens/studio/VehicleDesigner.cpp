@@ -1131,10 +1131,10 @@ std::vector<std::pair<std::string, std::string>> VehicleDesigner::vehiclePresetV
 }
 
 void VehicleDesigner::applyVehiclePreset(const std::vector<std::pair<std::string, std::string>>& values) {
-    // A hand-edited file may hold anything: positions are clamped to the slider's range
-    // and a buyer choice outside its combo is left as it is.
+    // A hand-edited file may hold anything: the sliders keep their own range, and a buyer
+    // choice outside its combo is left as it is.
     auto position = [&](const char* element) {
-        return static_cast<float>(std::clamp(leadingNumber(studio::sliderValue(values, element)) / 100.0, 0.0, 1.0));
+        return static_cast<float>(leadingNumber(studio::sliderValue(values, element)) / 100.0);
     };
     auto choose = [&](const char* combo, const char* element) {
         const std::string text = studio::sliderValue(values, element);
@@ -1158,20 +1158,6 @@ void VehicleDesigner::bindPresets(DesignerPanels& designers) {
     designers.buildVehicleDespiteFuel = [this] { buildDespiteUnpopularFuel(); };
     designers.vehicleSetValues = [this] { return vehiclePresetValues(); };
     designers.loadVehicleSet = [this](const std::vector<SliderValue>& v) { applyVehiclePreset(v); };
-    // The summary's save and load buttons sit between Clone and Apply (a layout kept by an
-    // older studio lacks them); the summary's texts caption them.
-    gui::Widget& summary = w("Win_CarSummery");
-    const std::pair<const char*, float> buttons[] = {{"Button_Design_Car_Sum_SaveDesign", 124},
-                                                     {"Button_Design_Car_Sum_LoadDesign", 230}};
-    for (const auto& [name, x] : buttons) {
-        if (!sheet_.findWidget(name, false)) {
-            gui::WidgetDesc desc;
-            desc.className = "Button";
-            desc.name = name;
-            desc.rect = gui::Rect(x, 396, 100, 32);
-            summary.createChild(desc);
-        }
-    }
     w("Button_Design_Car_Sum_SaveDesign").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                                                [&designers](const gui::EventArgs&) {
                                                                    guiGuarded([&] { designers.openSaveWindow(SliderKind::Vehicle); });
