@@ -13,7 +13,6 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
-#include "gui/Root.h"
 #include "gui/CheckBox.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextUser.h"

@@ -76,11 +76,11 @@ void StudioScreen::bindTutorialOffers() {
         });
     }
     for (const char* name : kFeatureWindows) {
-        gui::Window* w = &need<gui::Window>(sh, name);
-        w->addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
+        gui::Window& w = need<gui::Window>(sh, name);
+        w.addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { activeTutorialWindowClose(a.widget->getName()); });
         });
-        w->addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED,
+        w.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED,
                                  [this](const gui::EventArgs&) { guiGuarded([&] { keepTutorialOfferOnTop(); }); });
     }
 }

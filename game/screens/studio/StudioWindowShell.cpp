@@ -187,7 +187,6 @@ void StudioScreen::registerShellGroupSteps() {
     });
 }
 
-
 void StudioScreen::hideWindowGroup(int group) {
     cascade_ = Cascade();
     if (!sheet_ || group < 0 || group > 9) return;
@@ -215,7 +214,8 @@ void appendWindowShellWidgets(std::vector<StudioWidget>& widgets) {
     for (const std::vector<const char*>& group : kHideGroups)
         for (const char* name : group)
             if (name[0] != '#') widgets.push_back({"", name});
-    for (const char* name : {"Panel_ModCarSetup", "CheckBox_ModVehicle_NewGen_Replace", "Panel_LightControls"}) widgets.push_back({"", name});
+    for (const char* name : {"Panel_ModCarSetup", "CheckBox_ModVehicle_NewGen_Replace", "Panel_LightControls"})
+        widgets.push_back({"", name});
     for (const char* name : tutorialFeatureWindows()) widgets.push_back({name, name});
 }
 

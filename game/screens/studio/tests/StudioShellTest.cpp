@@ -451,6 +451,18 @@ TEST_F(StudioFixture, FailedSaveIsReportedAndKeepsTheStudio) {
     EXPECT_TRUE(fake->states.empty());
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText().rfind("The game could not be saved.", 0), 0u);
+
+    // A layout that cannot be kept (a file where its folder should be) is said so: the
+    // menu stays, no Success, no action logged, the shipped layout stays in use.
+    writeFile(user + "GuiSheets", "a file where the folder should be");
+    fake->sounds.clear();
+    w("Game_MenuPanel").show();
+    click("Button_GameMenu_SaveGUI");
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(28000));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(w("Game_MenuPanel").getVisible());
+    EXPECT_FALSE(fake->layouts.rnd);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = '" + fake->words.at(17000) + "'"), "0");
 }
 
 // Go walks the steps that wait for no action: the chain's voice is numbered by the new
