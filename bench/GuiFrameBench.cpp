@@ -66,6 +66,7 @@ const char* kListSheet = R"(<Sheet name="Rows" width="1024" height="768">
 
 void countPainted(benchmark::State& state, gui::OgreGUIManager& manager, double& pixels) {
 #ifdef VT_BENCH_PAINTED_PIXELS
+    (void)state;
     pixels += static_cast<double>(manager.getLayers().paintedPixels());
 #else
     (void)manager;

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# Only the programs and their content: the tests are the test command's.
+bash scripts/build.sh vt_programs
 cd build/bin
 exec ./veltrano "$@"

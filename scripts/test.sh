@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-DEBUG_INFO="${DEBUG_INFO:-lines}" bash scripts/build.sh
+bash scripts/build.sh
 cd build
 # JOBS sets how many compile jobs run at once (every core by default).
 jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"

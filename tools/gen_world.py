@@ -510,6 +510,16 @@ class Turn:
         self.cities = []  # (id, attrs)
         self.news = []
 
+    def city_change(self, city_id, attrs):
+        """One change per city and month, as the editors keep them (they find a city's change
+        of a month by its id): a city's further change of the month joins the first unless
+        both set the same thing."""
+        for i, (cid, held) in enumerate(self.cities):
+            if cid == city_id and not {k for k, _ in held} & {k for k, _ in attrs}:
+                self.cities[i] = (cid, held + attrs)
+                return
+        self.cities.append((city_id, attrs))
+
 
 def build_turns():
     turns = {}
@@ -533,7 +543,7 @@ def build_turns():
         turn(y, m).rates.update(rates)
     for y, m, nation, cities in wd.NATION_CHANGES:
         for c in cities:
-            turn(y, m).cities.append((CITY_IDS[c], [("Nation", nation), ("Flag", flag_file(nation, y, m))]))
+            turn(y, m).city_change(CITY_IDS[c], [("Nation", nation), ("Flag", flag_file(nation, y, m))])
     # A nation that keeps its name under a new flag: each of its cities of that month.
     for y, m, nation, flag in flags.changes():
         after = (y + m // 12, m % 12 + 1)
@@ -541,15 +551,15 @@ def build_turns():
         for row in wd.CITIES:
             c = row[0]
             if c not in changing and nation_at(c, y, m) == nation and nation_at(c, *after) == nation:
-                turn(y, m).cities.append((CITY_IDS[c], [("Nation", nation), ("Flag", flag)]))
+                turn(y, m).city_change(CITY_IDS[c], [("Nation", nation), ("Flag", flag)])
     for y, m, city, name in wd.RENAMES:
-        turn(y, m).cities.append((CITY_IDS[city], [("Name", name)]))
+        turn(y, m).city_change(CITY_IDS[city], [("Name", name)])
     for y, m, gov, cities in GOVERNMENT:
         for c in cities:
-            turn(y, m).cities.append((CITY_IDS[c], [("gov", gov)]))
+            turn(y, m).city_change(CITY_IDS[c], [("gov", gov)])
     for y, m, inf, manu, cities in RATING_CHANGES:
         for c in cities:
-            turn(y, m).cities.append((CITY_IDS[c], [("infChange", g6(inf)), ("manuChange", g6(manu))]))
+            turn(y, m).city_change(CITY_IDS[c], [("infChange", g6(inf)), ("manuChange", g6(manu))])
     for y, m, image, headline, body in NEWS:
         turn(y, m).news.append((headline, body, image))
     return turns

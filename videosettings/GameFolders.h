@@ -18,9 +18,13 @@ struct GameFolders {
 
     // True when root holds the game's "media" and "Veltrano" folders.
     bool isGameFolder() const;
+    // True when root holds the game's "media" folder: the game's folder, whose player
+    // folder "Veltrano" the game makes on its first start.
+    bool holdsGameMedia() const;
 
     // The game's folder for a program in programFolder: that folder when it holds the
-    // game, else its parent when that does (the editor may sit one level below), else
+    // game, else its parent when that does (the editor may sit one level below); before
+    // the game has ever run, the nearer of the two that holds its media; else
     // programFolder itself.
     static GameFolders forProgramFolder(const QString& programFolder);
 };

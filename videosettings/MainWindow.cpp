@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIntValidator>
 #include <QScreen>
@@ -75,6 +76,9 @@ void MainWindow::checkSteamAndSetSettings() {
 
 void MainWindow::saveVideoSettings() {
     if (!ui->MainSave_Button->isEnabled()) return;
+    // Before the game's first start its settings folder is missing: made here as the game
+    // makes it, so the settings can be saved first.
+    if (folders_.holdsGameMedia()) QDir().mkpath(folders_.settings());
     SettingsFileHandler().saveSettings(ui, folders_.settings());
 }
 

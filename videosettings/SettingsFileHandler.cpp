@@ -83,12 +83,20 @@ Row units(const char* name, std::vector<std::pair<QRadioButton* Form::*, const c
             }};
 }
 
+// The boxes and the list show one size: the list stands on that size's entry, or on none
+// when the size is not listed, so that choosing any entry puts its size in the boxes (a
+// choice of the entry already current changes nothing).
 void showResolution(Form& f, int width, int height) {
     f.VideoResWidth_TextBox->setText(QString::number(width));
     f.VideoResHeight_TextBox->setText(QString::number(height));
-    f.VideoRes_ComboBox->setEditable(true);
-    f.VideoRes_ComboBox->setEditText(f.VideoResWidth_TextBox->text() + " x " + f.VideoResHeight_TextBox->text());
-    f.VideoRes_ComboBox->lineEdit()->setReadOnly(true);
+    const QString size = f.VideoResWidth_TextBox->text() + " x " + f.VideoResHeight_TextBox->text();
+    QComboBox* list = f.VideoRes_ComboBox;
+    const bool blocked = list->blockSignals(true);
+    list->setCurrentIndex(list->findText(size, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    list->blockSignals(blocked);
+    list->setEditable(true);
+    list->setEditText(size);
+    list->lineEdit()->setReadOnly(true);
 }
 
 // The elements of VideoConfig.xml, in the order they are written.

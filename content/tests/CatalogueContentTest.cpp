@@ -282,6 +282,13 @@ TEST(CatalogueContent, ReviewsUseKnownWordsWithTheirPagesPlaceholders) {
       // Literal braces would break the fmt pattern.
       EXPECT_EQ(std::count(it->second.begin(), it->second.end(), '{'),
                 std::count(it->second.begin(), it->second.end(), '}')) << it->second;
+      // The sprint time carries the speed it is timed to in brackets of its own ("9.5 s
+      // (0-60 mph)"): within a bracket it would close two at once.
+      if (std::string(category) == "Performance") {
+        const std::string before = it->second.substr(0, it->second.find("{4}"));
+        EXPECT_EQ(std::count(before.begin(), before.end(), '('), std::count(before.begin(), before.end(), ')'))
+            << it->second;
+      }
       // Every score is the vehicle's place within its type (0 its lowest, 100 its highest):
       // a band is reached from within that range, and a vehicle in the middle of its type
       // reads neither as its best nor as its worst.
@@ -289,8 +296,8 @@ TEST(CatalogueContent, ReviewsUseKnownWordsWithTheirPagesPlaceholders) {
       const int low = intAttr(review, "minVal"), high = intAttr(review, "maxVal");
       EXPECT_LE(low, 100) << category << " word " << review->value() << " no vehicle's place reaches";
       if (std::string(category) != "Introductions") {
-        if (low <= 0 && high >= 0) EXPECT_LT(high, 50) << category << " word " << review->value() << " for the lowest";
-        if (low <= 100 && high >= 100) EXPECT_GT(low, 50) << category << " word " << review->value() << " for the highest";
+        if (low <= 0 && high >= 0) { EXPECT_LT(high, 50) << category << " word " << review->value() << " for the lowest"; }
+        if (low <= 100 && high >= 100) { EXPECT_GT(low, 50) << category << " word " << review->value() << " for the highest"; }
       }
       if (vehicleType == "-1") {
         for (int v = std::max(0, low); v <= std::min(100, high); ++v) covered[v] = true;

@@ -469,7 +469,7 @@ TEST(WorldContent, TurnEventsCoverEveryYearAndNameKnownThings) {
                 if (change->first_attribute("infChange")) {
                     EXPECT_TRUE(change->first_attribute("manuChange"));
                 }
-                if (change->first_attribute("Name")) EXPECT_FALSE(attr(change, "Name").empty());
+                if (change->first_attribute("Name")) { EXPECT_FALSE(attr(change, "Name").empty()); }
             }
             for (Node* comment : children(t->first_node("NewsEvts"), "comment"))
                 EXPECT_TRUE(news.count(attr(comment, "image"))) << attr(comment, "image");

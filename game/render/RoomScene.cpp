@@ -152,8 +152,13 @@ Ogre::Camera* RoomScene::build(Ogre::SceneManager* sceneManager, const std::stri
     Ogre::Camera* camera = scene_->hasCamera(view.name) ? scene_->getCamera(view.name) : scene_->createCamera(view.name);
     if (camera->getParentSceneNode()) camera->detachFromParent();
     // The scene file's own camera place would add to the eye node's: the node alone places it.
+    // The engine marks the camera's own place as deprecated in favour of its node, but a loaded
+    // scene may still have set it, and only these two calls clear it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     camera->setPosition(Ogre::Vector3::ZERO);
     camera->setOrientation(Ogre::Quaternion::IDENTITY);
+#pragma GCC diagnostic pop
     const std::string eyeName = view.name + "Eye";
     Ogre::SceneNode* eye = scene_->hasSceneNode(eyeName) ? scene_->getSceneNode(eyeName)
                                                          : scene_->getRootSceneNode()->createChildSceneNode(eyeName);

@@ -189,7 +189,7 @@ void GameDataMonthEndServices::insertMemo(int type, const std::string& headline,
 }
 
 void GameDataMonthEndServices::generateSecondaryAction(int kind) {
-    gd_.generateSecondaryAction(kind, ActionResultRecord{-1, -1, -1, -1, -1, -1});
+    gd_.generateSecondaryAction(kind, unplacedActionResult());
 }
 
 // ---- turn events ----

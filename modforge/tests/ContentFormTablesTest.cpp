@@ -819,7 +819,7 @@ TEST(ContentFormTables, ReviewsPageFollowsItsTables) {
             ASSERT_NE(b, nullptr) << object.toStdString();
             EXPECT_EQ(b->text(), QStringLiteral("ReviewsEditor|%1").arg(p.section('=', 1)));
             EXPECT_EQ(b->minimumHeight(), 50);
-            if (number == 0) EXPECT_EQ(b->font().pointSize(), 10);
+            if (number == 0) { EXPECT_EQ(b->font().pointSize(), 10); }
             slotNames.insert(QStringLiteral("on_%1_clicked").arg(object));
             box->setPlainText(QStringLiteral("ab cd"));
             QTextCursor cursor = box->textCursor();
@@ -1211,7 +1211,7 @@ TEST(ContentFormTables, ModEditorPageFollowsItsTables) {
         EXPECT_EQ(tabs->tabText(i), marked(ctx, {t.title}).first());
         auto* f = qobject_cast<QFormLayout*>(tab->layout());
         ASSERT_NE(f, nullptr);
-        if (t.grow) EXPECT_EQ(f->fieldGrowthPolicy(), QFormLayout::AllNonFixedFieldsGrow);
+        if (t.grow) { EXPECT_EQ(f->fieldGrowthPolicy(), QFormLayout::AllNonFixedFieldsGrow); }
         EXPECT_EQ(f->rowCount(), int(t.rows.size()));
         for (int row = 0; row < int(t.rows.size()); ++row) {
             SCOPED_TRACE(row);
@@ -1234,9 +1234,10 @@ TEST(ContentFormTables, ModEditorPageFollowsItsTables) {
         EXPECT_EQ(title->font().pointSize(), t.points);
         EXPECT_TRUE(title->font().bold());
         EXPECT_EQ(title->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-        if (!t.columns.isEmpty())
+        if (!t.columns.isEmpty()) {
             EXPECT_EQ(headers(qobject_cast<QTableWidget*>(f->itemAt(1, QFormLayout::SpanningRole)->widget())),
                       marked(ctx, t.columns));
+        }
     }
     expectWidgets(page, ctx,
                   {{"label_5", "QLabel", "Maps This Mod Works On."},

@@ -29,6 +29,8 @@
 #include "core/ResourceSource.h"
 #include "core/SoundSettings.h"
 #include "data/testing/CatalogueFixture.h"
+#include "model/TurnEvents.h"
+#include "model/TurnEventsEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/MaterialMakerWindow.h"
 #include "ui/ModEditor.h"
@@ -611,6 +613,7 @@ TEST_F(Walk, TurnEventsEditorSavesEveryKindOfEventForTheGame) {
          {{"Spin_City_Year", 1951, nullptr, QVariant()},
           {"Spin_City_Month", 12, nullptr, QVariant()},
           {"Combo_City_Cities", cities->findText("Chicago, United States"), nullptr, QVariant()},
+          {"Line_City_Name", "Lakeside", "City_NAME", "Lakeside"},
           {"Check_City_Gov", true, nullptr, QVariant()},
           {"Combo_City_Government", "(-1) War", "City_GOVERN", "-1"},
           {"Check_City_NationChange", true, nullptr, QVariant()},
@@ -688,6 +691,66 @@ TEST_F(Walk, TurnEventsEditorSavesEveryKindOfEventForTheGame) {
         news = news || (n.headline == "Chicago goes to war" && n.body == "Walk news." && n.image == "news_walk.png");
     EXPECT_TRUE(news);
     services->selectMap(nullptr);
+}
+
+// The shipped file renames cities (Petrograd, later Leningrad): each renamed city's change is
+// listed with its new name, edited in place and then removed and added back, as a record is
+// edited; the saved file holds every change of the shipped one.
+TEST_F(Walk, TheShippedCityRenamesOutliveEveryEditOfTheirChange) {
+    QWidget* page = openPage("Button_TurnEventsEditor");
+    pickFile(page, "Button_OpenList", kScripts + "TurnEvents.xml");
+    TurnMap shipped, saved;
+    QString error;
+    ASSERT_TRUE(readTurnEvents(kScripts + "TurnEvents.xml", shipped, &error)) << error.toStdString();
+    // Every month of the file in view.
+    child<QSpinBox>(page, "Spin_StartingYear")->setValue(turnYearOf(shipped.firstKey()) + 1);
+    child<QSpinBox>(page, "Spin_FinishYear")->setValue(turnYearOf(shipped.lastKey()) + 1);
+    showTab(child<QTabWidget>(page, "tabWidget"), "Tab_CityEvents");
+    auto* table = child<QTableWidget>(page, "Table_City");
+    auto* name = child<QLineEdit>(page, "Line_City_Name");
+    int renames = 0;
+    for (auto it = shipped.cbegin(); it != shipped.cend(); ++it)
+        for (const CityChangeEvent& c : it->cityChanges) {
+            if (c.name.isEmpty()) continue;
+            ++renames;
+            const QString date = turnDateText(it.key()), id = QString::number(c.cityId);
+            SCOPED_TRACE((date + " " + c.name).toStdString());
+            ASSERT_GE(rowOf(table, date, id), 0);
+            ASSERT_TRUE(table->item(rowOf(table, date, id), 8));
+            EXPECT_EQ(table->item(rowOf(table, date, id), 8)->text(), c.name);
+            clickCell(table, rowOf(table, date, id), 1);
+            EXPECT_EQ(name->text(), c.name);
+            click(page, "Button_City_AddEdit");
+            clickCell(table, rowOf(table, date, id), 1);
+            click(page, "Button_City_Remove");
+            EXPECT_LT(rowOf(table, date, id), 0);
+            click(page, "Button_City_AddEdit");
+        }
+    EXPECT_GT(renames, 10);
+    const int leningrad = walk::rowWith(table, 8, "Leningrad");
+    ASSERT_GE(leningrad, 0);
+    clickCell(table, leningrad, 8);
+    table->scrollToItem(table->item(leningrad, 8));
+    walk::screenshot(window.get(), "turn_events_city_names");
+    pickFile(page, "Button_SaveList", path("TurnEvents.xml"));
+    ASSERT_TRUE(readTurnEvents(path("TurnEvents.xml"), saved, &error)) << error.toStdString();
+    // A change put back stands after the others of its month.
+    auto changes = [](const TurnMap& turns) {
+        QStringList out;
+        for (auto it = turns.cbegin(); it != turns.cend(); ++it)
+            for (const CityChangeEvent& c : it->cityChanges)
+                out << QStringList{QString::number(it.key()),   QString::number(c.cityId),
+                                   c.name,                         QString::number(c.nationChange),
+                                   c.nation,                       c.flag,
+                                   QString::number(c.ratingChange), QString::number(c.infChange),
+                                   QString::number(c.manuChange),  QString::number(c.govChange),
+                                   QString::number(c.gov)}
+                           .join('|');
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(changes(saved), changes(shipped));
+    EXPECT_EQ(dialogs.messages, QStringList{"Save Complete: The Turn File has been saved!"});
 }
 
 // The racing series page and the contract page over the shipped files, their choices from

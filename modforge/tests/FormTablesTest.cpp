@@ -150,7 +150,7 @@ TEST_F(FormTables, MainMenuButtonsStandInTheirCellsAndRaiseTheirPagesBySlot) {
         EXPECT_EQ(cellOf(grid, button), std::make_pair(b.row, b.column));
         EXPECT_EQ(button->minimumHeight(), b.minHeight);
         EXPECT_EQ(button->icon().isNull(), b.iconSize == 0);
-        if (b.iconSize) EXPECT_EQ(button->iconSize(), QSize(b.iconSize, b.iconSize));
+        if (b.iconSize) { EXPECT_EQ(button->iconSize(), QSize(b.iconSize, b.iconSize)); }
         EXPECT_EQ(button->font().pointSize(), pages.mainMenu->font().pointSize()) << "the form sets no font";
         const QString slot = QStringLiteral("on_%1_clicked").arg(QLatin1String(b.name));
         ASSERT_TRUE(slotNames.contains(slot)) << slot.toStdString();

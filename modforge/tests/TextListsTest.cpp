@@ -173,8 +173,8 @@ TEST(ReviewTextCheck, RefusesWhatTheGamesFormatterCanNotFill) {
         const QString problem = reviewPatternProblem(QString::fromUtf8(c.text), c.values);
         EXPECT_EQ(problem.isEmpty(), c.accepted) << c.text << ": " << problem.toStdString();
         EXPECT_TRUE(problem.contains(QString::fromUtf8(c.says))) << c.text << ": " << problem.toStdString();
-        if (problem.isEmpty()) EXPECT_TRUE(gameFormats(QString::fromUtf8(c.text), c.values)) << c.text;
-        if (!gameFormats(QString::fromUtf8(c.text), c.values)) EXPECT_FALSE(problem.isEmpty()) << c.text;
+        if (problem.isEmpty()) { EXPECT_TRUE(gameFormats(QString::fromUtf8(c.text), c.values)) << c.text; }
+        if (!gameFormats(QString::fromUtf8(c.text), c.values)) { EXPECT_FALSE(problem.isEmpty()) << c.text; }
     }
 }
 

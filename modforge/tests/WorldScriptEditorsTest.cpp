@@ -487,7 +487,7 @@ TEST_F(WorldEditors, TurnEventsRoundTripKeepsEveryChangeKind) {
                 EXPECT_EQ(c.infChange, e.inf);
                 EXPECT_EQ(c.manuChange, e.manu);
             }
-            if (e.gov) EXPECT_EQ(c.gov, e.govValue);
+            if (e.gov) { EXPECT_EQ(c.gov, e.govValue); }
         }
         EXPECT_EQ(t.buyRate, -1.0);
         EXPECT_EQ(t.gas, -1.0);

@@ -571,6 +571,9 @@ QWidget* TurnEventsEditor::buildCityTab() {
     auto* pick = named(new QHBoxLayout, QStringLiteral("horizontalLayout_5"));
     pick->addWidget(cityId);
     pick->addWidget(citySelector);
+    // The name the city takes from this month on; left empty, it keeps its name.
+    cityName = named(new QLineEdit(box), QStringLiteral("Line_City_Name"));
+    cityName->setPlaceholderText(QStringLiteral("(keeps its name)"));
     cityNationChange = named(new QCheckBox(QStringLiteral("Nation Chanage"), box), QStringLiteral("Check_City_NationChange"));
     cityFlag = named(new QComboBox(box), QStringLiteral("Combo_City_Flag_Editable"));
     cityNation = named(new QComboBox(box), QStringLiteral("Combo_City_Nation_Editable"));
@@ -595,6 +598,7 @@ QWidget* TurnEventsEditor::buildCityTab() {
     pair(1, "label_37", "Year:", cityYear);
     grid->addWidget(formLabel(box, "label_41", "Defined Cities:"), 2, 0);
     grid->addLayout(pick, 2, 1);
+    pair(3, "label_City_Name", "New Name:", cityName);
     across(4, formLine(box, "line_2"));
     across(5, cityNationChange);
     pair(6, "label_43", "Flag:", cityFlag);
@@ -613,7 +617,7 @@ QWidget* TurnEventsEditor::buildCityTab() {
     cityTable = eventTable(nullptr, QStringLiteral("Table_City"),
                            {QStringLiteral("Date"), QStringLiteral("ID"), QStringLiteral("City Name"),
                             QStringLiteral("Gov Status"), QStringLiteral("Flag"), QStringLiteral("Nation"),
-                            QStringLiteral("Inf"), QStringLiteral("Manu")});
+                            QStringLiteral("Inf"), QStringLiteral("Manu"), QStringLiteral("New Name")});
     cityTable->setSortingEnabled(true);
     return eventPage("gridLayout_23", box,
                      {button(nullptr, QStringLiteral("Button_City_AddEdit"), QStringLiteral("Add/Edit")),
@@ -937,7 +941,8 @@ void TurnEventsEditor::fillCityTable() {
                                 c.nationChange ? c.flag : QString(),
                                 c.nationChange ? c.nation : QString(),
                                 c.ratingChange ? real(c.infChange) : QString(),
-                                c.ratingChange ? real(c.manuChange) : QString()};
+                                c.ratingChange ? real(c.manuChange) : QString(),
+                                c.name.isEmpty() ? QString() : c.name};
             // An empty flag or nation still marks the part as set.
             if (c.nationChange) {
                 if (rows.last()[4].isNull()) rows.last()[4] = QLatin1String("");
@@ -968,6 +973,7 @@ void TurnEventsEditor::on_Table_City_cellClicked(int row, int) {
     cityRatingChange->setChecked(rating);
     if (gov) cityGovernment->setCurrentIndex(cell(cityTable, row, 3).toInt() + 2);
     cityGovChange->setChecked(gov);
+    cityName->setText(cell(cityTable, row, 8));
 }
 
 void TurnEventsEditor::on_Combo_City_Cities_currentIndexChanged(int index) {
@@ -1003,6 +1009,7 @@ void TurnEventsEditor::on_Button_City_ClearAll_clicked() {
     cityGovernment->setCurrentIndex(3);
     on_Button_City_Clear_Ratings_clicked();
     on_Button_City_Clear_Nations_clicked();
+    cityName->clear();
 }
 
 CityChangeEvent TurnEventsEditor::cityChangeFromInputs() const {
@@ -1014,13 +1021,21 @@ CityChangeEvent TurnEventsEditor::cityChangeFromInputs() const {
     if (c.nationChange) c.flag = cityFlag->currentText(), c.nation = cityNation->currentText();
     if (c.ratingChange) c.infChange = cityInfra->value(), c.manuChange = cityManu->value();
     if (c.govChange) c.gov = cityGovernment->currentIndex() - 2;
+    c.name = cityName->text();
     return c;
 }
 
 void TurnEventsEditor::on_Button_City_AddEdit_clicked() {
     const CityChangeEvent c = cityChangeFromInputs();
     if (c.nationChange && !plainName(c.flag)) return;
-    putCityChange(turns, turnKey(cityYear->value(), cityMonth->value()), c);
+    const int key = turnKey(cityYear->value(), cityMonth->value());
+    putCityChange(turns, key, c);
+    // The name has no switch of its own: the city's event takes the form's (empty: no rename).
+    for (CityChangeEvent& e : turns[key].cityChanges)
+        if (e.cityId == c.cityId) {
+            e.name = c.name;
+            break;
+        }
     rebuildOverview();
     fillCityTable();
 }

@@ -185,6 +185,7 @@ private:
     QComboBox *citySelector, *cityFlag, *cityNation, *cityGovernment;
     QCheckBox *cityNationChange, *cityRatingChange, *cityGovChange;
     QDoubleSpinBox *cityInfra, *cityManu;
+    QLineEdit* cityName;
     QTableWidget* cityTable;
 
     QSpinBox *newsMonth, *newsYear, *newsHeadlineWord, *newsBodyWord;

@@ -8,6 +8,14 @@
 #include <cstring>
 
 namespace sound {
+
+// Memory reader for vorbisfile over the sound's bytes (outside the anonymous namespace, since
+// the header's Stream holds one).
+struct MemoryFile {
+    const std::string* data = nullptr;
+    std::size_t position = 0;
+};
+
 namespace {
 
 constexpr int kBufferCount = 4;
@@ -15,12 +23,6 @@ constexpr int kBufferBytes = 32 * 1024;
 constexpr auto kServicePeriod = std::chrono::milliseconds(20);
 
 using Clock = std::chrono::steady_clock;
-
-// Memory reader for vorbisfile over the sound's bytes.
-struct MemoryFile {
-    const std::string* data = nullptr;
-    std::size_t position = 0;
-};
 
 std::size_t readMemory(void* out, std::size_t size, std::size_t count, void* source) {
     auto* f = static_cast<MemoryFile*>(source);

@@ -7,9 +7,9 @@ is where the vehicle's figure lies between the lowest and the highest of its typ
 more). The outer bands reach far beyond that range so that every score finds a
 sentence.
 
-The sprint time ({4} of Performance) is a time, or a dash for a vehicle that
-never reaches the speed it is timed to; the sentences give it as a figure in
-brackets. The competitors of an introduction ({3} the type's leader, {4}
+The sprint time ({4} of Performance) is a time with the speed it is timed to in
+brackets of its own, or a dash for a vehicle that never reaches that speed; the
+sentences give it on its own after a colon. The competitors of an introduction ({3} the type's leader, {4}
 its weakest) are model names, or the words for no rival where there is none; each
 stands on its own after a colon, so either reads with the other.
 """
@@ -28,32 +28,32 @@ PLACEHOLDERS = {
 REVIEWS = {
     "Performance": [
         (LOW, 14, "-1", "Patience is a virtue for owners of the {0} {1}. The {5} musters {2}, and the {6} crawls up to "
-                        "{3} (sprint: {4}). {7} {8}"),
-        (LOW, 14, "-1", "Walkers need not fear the {0} {1}, a {6} whose {5} gives {2} and a top speed of {3} "
-                        "(sprint: {4}). {7} {8}"),
-        (15, 29, "-1", "The {0} {1} is leisurely. Its {5} delivers {2}, enough to carry this {6} to {3} "
-                       "(sprint: {4}). {7} {8}"),
-        (15, 29, "-1", "Nobody buys a {6} like the {0} {1} for speed. The {5} with {2} tops out at {3} "
-                       "(sprint: {4}). {7} {8}"),
+                        "{3}. Sprint: {4}. {7} {8}"),
+        (LOW, 14, "-1", "Walkers need not fear the {0} {1}, a {6} whose {5} gives {2} and a top speed of {3}. "
+                        "Standing start: {4}. {7} {8}"),
+        (15, 29, "-1", "The {0} {1} is leisurely. Its {5} delivers {2}, enough to carry this {6} to {3}. "
+                       "Sprint: {4}. {7} {8}"),
+        (15, 29, "-1", "Nobody buys a {6} like the {0} {1} for speed. The {5} with {2} tops out at {3}. "
+                       "Standing start: {4}. {7} {8}"),
         (30, 44, "-1", "On the open road the {0} {1} keeps up with traffic. The {5} produces {2} and the top speed "
-                       "is {3} (sprint: {4}), respectable for a {6}. {7} {8}"),
-        (30, 44, "-1", "The {0} {1} is a willing if unremarkable {6}. With {2} from its {5} it reaches {3} "
-                       "(sprint: {4}). {7} {8}"),
-        (45, 59, "-1", "The {0} {1} is quicker than it looks. Its {5} makes {2} and pulls the {6} to {3} "
-                       "(sprint: {4}). {7} {8}"),
-        (45, 59, "-1", "Lively is the word for the {0} {1}: {2} from the {5} and a top speed of {3} (sprint: {4}) "
-                       "put it near the front of its {6} class. {7} {8}"),
-        (60, 74, "-1", "The {0} {1} is genuinely fast. The {5} delivers {2} and the {6} runs to {3} "
-                       "(sprint: {4}). {7} {8}"),
-        (60, 74, "-1", "Press the pedal in the {0} {1} and the {5} answers with {2}; {3} flat out (sprint: {4}) "
-                       "makes this {6} a real performer. {7} {8}"),
-        (75, 89, "-1", "The {0} {1} is a thoroughbred. {2} from its {5} hurls this {6} on to {3} "
-                       "(sprint: {4}). {7} {8}"),
+                       "is {3}, respectable for a {6}. Sprint: {4}. {7} {8}"),
+        (30, 44, "-1", "The {0} {1} is a willing if unremarkable {6}. With {2} from its {5} it reaches {3}. "
+                       "Standing start: {4}. {7} {8}"),
+        (45, 59, "-1", "The {0} {1} is quicker than it looks. Its {5} makes {2} and pulls the {6} to {3}. "
+                       "Sprint: {4}. {7} {8}"),
+        (45, 59, "-1", "Lively is the word for the {0} {1}: {2} from the {5} and a top speed of {3} put it near the "
+                       "front of its {6} class. Standing start: {4}. {7} {8}"),
+        (60, 74, "-1", "The {0} {1} is genuinely fast. The {5} delivers {2} and the {6} runs to {3}. "
+                       "Sprint: {4}. {7} {8}"),
+        (60, 74, "-1", "Press the pedal in the {0} {1} and the {5} answers with {2}; {3} flat out makes this {6} a "
+                       "real performer. Standing start: {4}. {7} {8}"),
+        (75, 89, "-1", "The {0} {1} is a thoroughbred. {2} from its {5} hurls this {6} on to {3}. "
+                       "Sprint: {4}. {7} {8}"),
         (75, 89, "-1", "Few cars on the road can stay with the {0} {1}. The {5} gives {2} and the top speed is a "
-                       "startling {3} for a {6} (sprint: {4}). {7} {8}"),
+                       "startling {3} for a {6}. Standing start: {4}. {7} {8}"),
         (90, HIGH, "-1", "The {0} {1} is among the fastest machines we have ever tested. Its {5} produces {2} and it "
-                         "tops out at {3} (sprint: {4}). No other {6} comes close. {7} {8}"),
-        (90, HIGH, "-1", "Breathtaking. The {0} {1} and its {5} with {2} run on to {3} (sprint: {4}). This {6} "
+                         "tops out at {3}. Sprint: {4}. No other {6} comes close. {7} {8}"),
+        (90, HIGH, "-1", "Breathtaking. The {0} {1} and its {5} with {2} run on to {3}. Standing start: {4}. This {6} "
                          "redefines what is possible. {7} {8}"),
     ],
     "Driveability": [

@@ -261,11 +261,12 @@ TEST(SettingsFormTest, EveryControlStandsUnderItsCaptionWithItsChoices) {
         EXPECT_EQ(captionBefore(w), marked(r.label));
         // Captions stand right and centred beside their controls, but for the three the form sets left.
         const bool left = QStringList{"Frame Limiter (FPS):", "Dynamic Reports Size:", "Scale GUI:"}.contains(r.label);
-        if (QLabel* l = labelBefore(w))
+        if (QLabel* l = labelBefore(w)) {
             EXPECT_EQ(l->alignment(), (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter) << r.label;
+        }
         if (r.caption) {
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) EXPECT_EQ(b->text(), marked(r.caption));
-            if (auto* l = qobject_cast<QLabel*>(w)) EXPECT_EQ(l->text(), marked(r.caption));
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) { EXPECT_EQ(b->text(), marked(r.caption)); }
+            if (auto* l = qobject_cast<QLabel*>(w)) { EXPECT_EQ(l->text(), marked(r.caption)); }
         }
         if (auto* c = qobject_cast<QComboBox*>(w)) {
             QStringList expected;
@@ -285,8 +286,9 @@ TEST(SettingsFormTest, EveryControlStandsUnderItsCaptionWithItsChoices) {
     EXPECT_EQ(f.formLayoutWidget->geometry(), QRect(9, 9, 581, 431));
     // The scroll bar's end labels and the resolution's size labels keep the plain right alignment.
     for (QLabel* l : window.findChildren<QLabel*>())
-        if (QStringList{marked("+0%"), marked("+100%"), marked("Width:"), marked("Height:")}.contains(l->text()))
+        if (QStringList{marked("+0%"), marked("+100%"), marked("Width:"), marked("Height:")}.contains(l->text())) {
             EXPECT_EQ(l->alignment(), Qt::AlignRight | Qt::AlignVCenter) << l->text().toStdString();
+        }
     // One exclusive group per units row, none of its buttons on.
     for (QButtonGroup* g : {f.bg_Units_Fuel, f.bg_Units_power, f.bg_Units_Force, f.bg_Units_weight, f.bg_Units_length,
                             f.bg_Units_vol, f.bg_Units_displacement, f.bg_Units_speed}) {
@@ -379,6 +381,50 @@ TEST_F(SettingsWindowTest, DisplayControlsKeepOneAnother) {
     QTest::keyClicks(f->VideoResWidth_TextBox, "5000");
     EXPECT_EQ(f->VideoResWidth_TextBox->text(), "1920");
     EXPECT_EQ(f->VideoRes_ComboBox->currentText(), "1920 x 900");
+}
+
+// Once the settings are read, the size list stands on the stored size (on no entry when it
+// lists no such size), so choosing the top entry puts its size in the boxes and the save
+// writes the size the list shows.
+TEST_F(SettingsWindowTest, TheSizeListStandsOnTheStoredSize) {
+    const struct {
+        QByteArray stored;
+        QString current;  // empty for no entry
+    } cases[] = {{"1024 x 768", "1024 x 768"}, {"1920 x 1080", "1920 x 1080"}, {"1000 x 700", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        writeText(game.folders.settings() + "VideoConfig.xml",
+                  "<Video><VideoRes>" + c.stored + " @ 32-bit colour</VideoRes></Video>");
+        MainWindow window(game.folders, nullptr, QSize(2560, 1440));
+        Ui::MainWindow* f = window.form();
+        QTRY_VERIFY(f->MainSave_Button->isEnabled());
+        QComboBox* list = f->VideoRes_ComboBox;
+        EXPECT_EQ(list->currentIndex() < 0 ? QString() : list->itemText(list->currentIndex()), c.current);
+        EXPECT_EQ(list->currentText(), QString(c.stored));
+        list->setCurrentIndex(0);  // the player's choice of the top entry
+        EXPECT_EQ(f->VideoResWidth_TextBox->text() + " x " + f->VideoResHeight_TextBox->text(), "2560 x 1440");
+        QTest::mouseClick(f->MainSave_Button, Qt::LeftButton);
+        EXPECT_TRUE(readText(game.folders.settings() + "VideoConfig.xml")
+                        .contains("<VideoRes>2560 x 1440 @ 32-bit colour</VideoRes>"));
+    }
+}
+
+// Before the game's first start there is no player folder: the editor says the settings
+// file is not found and shows the defaults, and its save makes the settings folder as the
+// game would, where the game looks for it.
+TEST_F(SettingsWindowTest, BeforeTheGamesFirstStartTheSaveMakesTheSettingsFolder) {
+    ASSERT_TRUE(QDir(game.path("Veltrano")).removeRecursively());
+    QDir().mkpath(game.path("tools"));
+    const GameFolders folders = GameFolders::forProgramFolder(game.path("tools"));
+    EXPECT_EQ(folders.root, QDir(game.folders.root).absolutePath() + "/");
+    MainWindow window(folders, nullptr, QSize(1920, 1040));
+    QTRY_VERIFY(window.form()->MainSave_Button->isEnabled());
+    EXPECT_EQ(boxes.titles(), QStringList{"File Not Found"});
+    boxes.boxes.clear();
+    QTest::mouseClick(window.form()->MainSave_Button, Qt::LeftButton);
+    EXPECT_EQ(boxes.titles(), QStringList{"Save Complete"});
+    for (const char* file : {"VideoConfig.xml", "Volume.xml"})
+        EXPECT_TRUE(QFileInfo::exists(folders.settings() + file)) << file;
 }
 
 TEST_F(SettingsWindowTest, OpenedAChoiceSavedAndClosedAsAPlayerUsesIt) {

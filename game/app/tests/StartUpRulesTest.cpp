@@ -114,6 +114,6 @@ TEST(FrameworkObject, TheFontResizeListIsKeptOnlyForARunThatShrankTexts) {
         of->textFit.fontResizeList = c.entries;
         delete of;
         EXPECT_EQ(folder.exists("FontResizeList.txt"), c.kept);
-        if (c.kept) EXPECT_EQ(folder.read("FontResizeList.txt"), c.text);
+        if (c.kept) { EXPECT_EQ(folder.read("FontResizeList.txt"), c.text); }
     }
 }

@@ -23,6 +23,6 @@ TEST(ValueRange, ClampsOrFallsBackAndSaysSo) {
         EXPECT_EQ(withinRange(c.in, 0.0, 1.0, 0.3, "Volume"), c.out) << c.in;
         setLogSink(old);
         EXPECT_EQ(lines.size(), c.logged ? 1u : 0u) << c.in;
-        if (!lines.empty()) EXPECT_EQ(lines[0].rfind("Volume ", 0), 0u) << lines[0];
+        if (!lines.empty()) { EXPECT_EQ(lines[0].rfind("Volume ", 0), 0u) << lines[0]; }
     }
 }

@@ -79,6 +79,14 @@ struct ActionResultRecord {
     std::string ActionDesc, ResultsDesc;
 };
 
+// A result tied to no record (every id -1 but the unit), as the month's own events raise them.
+inline ActionResultRecord unplacedActionResult(int unitId = -1) {
+    ActionResultRecord r;
+    r.IndexID = r.CompID = r.Location = r.ParentType = r.ActionChoiceID = -1;
+    r.UnitID = unitId;
+    return r;
+}
+
 // One company's share figures for the stock market windows and the holdings memo, as
 // getstockinfo fills them (the defaults stand when the row a field comes from is missing).
 struct CompanyStockInfo {

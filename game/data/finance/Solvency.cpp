@@ -102,7 +102,7 @@ void GameData::checkBankrupts() {
             if (netValue < 0 && !bailoutchecker(company)) {
                 run("UPDATE CompanyList SET FLAGS = FLAGS + 1 WHERE ID = ?", {company});
                 if (company == 0) {
-                    generateSecondaryAction(2, ActionResultRecord{-1, -1, -1, -1, -1, -1});
+                    generateSecondaryAction(2, unplacedActionResult());
                 }
                 flagged.push_back(company);
             }

@@ -37,10 +37,6 @@ bool playerMonthColumns(GameData& gd, std::int64_t (&c)[34]) {
     return false;
 }
 
-std::string frame(const std::string& chartFile) {
-    return "<iframe src=\"" + urlEncodePath(chartFile) + "\" width=\"100%\" height=\"100%\"></iframe>";
-}
-
 }  // namespace
 
 std::string GameData::reportWord(int id) { return escapeHtmlText(services_ ? services_->getWord(id) : std::string()); }

@@ -81,7 +81,7 @@ void GameData::startMajorStrike(int kind, int company) {
         {month, year, kind, word(14675), formatText(word(14676), kindText, rise), company, floatToString(factor)});
 
     // The unit is the striking kind.
-    generateSecondaryAction(12, ActionResultRecord{-1, -1, kind, -1, -1, -1});
+    generateSecondaryAction(12, unplacedActionResult(kind));
     std::string name = getCompanyNameByID(company);
     addNewsItem(month, year, 1, formatText(word(14692), name), formatText(word(14691), name), "Striking.jpg");
 }

@@ -157,7 +157,7 @@ void GameData::startRandomWar() {
     addNewsItem(turn, year, 1, word(3450), formatText(word(3451), warText), "");
     newsGlow = true;
     if (warStartNotice) {
-        generateSecondaryAction(3, ActionResultRecord{-1, -1, -1, -1, -1, -1});
+        generateSecondaryAction(3, unplacedActionResult());
         warStartNotice = false;
     }
     if (warEndNotice) {

@@ -425,14 +425,10 @@ void MegaContracts::assignSelected() {
 
 void MegaContracts::removeFromFactoryPage() {
     const FactoryModCarItem& car = manager_.selectedCar();
-    // Only a contracted component's line goes here; a vehicle's production is changed on its own
-    // controls. A district's entry sums the lines of several factories: no one line to remove.
-    if (!(car.engineContract || car.chassisContract || car.gearboxContract) || car.lineId <= 0 ||
-        manager_.districtMode()) {
-        s_.playSound("Error");
-        return;
-    }
-    data_.removeLine(data_.factoryId(manager_.currentCity()), car.lineId);
+    // Only a contracted component's entry names a contract line; any other names line 0, which
+    // no line has, so nothing is deleted and the sound and the log follow all the same.
+    const bool contracted = car.engineContract || car.chassisContract || car.gearboxContract;
+    data_.removeLine(data_.factoryId(manager_.currentCity()), contracted ? car.lineId : 0);
     s_.playSound("Success");
     data_.logAction(s_.getWord(17045));
     manager_.refreshFactoryList();

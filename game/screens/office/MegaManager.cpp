@@ -930,9 +930,8 @@ void MegaManager::addCar(bool everyBranch) {
         s_.playSound("Error");
         return;
     }
-    // A price must be a plain whole number above 0: a typo must not take the car off sale.
-    std::int64_t price = 0;
-    if (!parseTypedAmount(typed, 2147483647, price) || price < 1) return error(29012);
+    // The price the text starts with; 0 or less takes the vehicle out of the target branches.
+    const std::int64_t price = leadingSignedWhole(typed, 2147483647);
     const int distance = data_.autoProduce()
                              ? 25000
                              : shippingDistance(

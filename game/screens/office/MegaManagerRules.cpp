@@ -173,6 +173,15 @@ bool parseTypedAmount(const std::string& text, std::int64_t max, std::int64_t& o
     return true;
 }
 
+std::int64_t leadingSignedWhole(const std::string& text, std::int64_t cap) {
+    size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) return 0;
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+') ++i;
+    const std::int64_t v = leadingWhole(text.substr(i), cap);
+    return negative ? -v : v;
+}
+
 std::int64_t leadingWhole(const std::string& text, std::int64_t cap) {
     std::int64_t v = 0;
     for (char c : text) {

@@ -61,6 +61,9 @@ constexpr int kRowsPerPage = 40;
 // A typed whole amount: digits only (no sign, separators or blanks), at most max. False
 // for anything else, so "1,500" or "12abc" is refused rather than read as 1 or 12.
 bool parseTypedAmount(const std::string& text, std::int64_t max, std::int64_t& out);
+// The whole number a text starts with, after blanks and one sign ("12abc" is 12, "-5" is -5,
+// none is 0), its size held to cap so that a long row of digits cannot overflow.
+std::int64_t leadingSignedWhole(const std::string& text, std::int64_t cap);
 // A typed number: its leading digits, 0 when it starts with none, a longer run stopping at cap.
 std::int64_t leadingWhole(const std::string& text, std::int64_t cap);
 // A typed monthly build: a run of digits longer than any factory builds stops at 999,999,999,

@@ -217,17 +217,18 @@ void OfficePeople::contractBidButtonClicked(const std::string& widget) {
         gui::Sheet& sh = sheet();
         const bool cancel = widget == "Button_ContractRequest_CancelBid";
         if (!cancel && widget != "Button_ContractRequest_SubmitBid") return;
-        // A withdrawal needs a chosen design row; without a design there is nothing to withdraw
-        // or bid with.
+        // A withdrawal needs a chosen design row; a bid needs a design.
         const bool chosen = !need<gui::List>(sh, "List_ContractRequest_Part").getSelection().empty();
         if (cancel && !chosen) return;
-        if (selectedContractPartId_ < 0 || !chosen) {
+        if (!cancel && (selectedContractPartId_ < 0 || !chosen)) {
             s_.playSound("Error");
             return;
         }
         const ContractListItem& r = currentContractRequest_;
         if (cancel) {
-            if (!d_.cancelContractBid(r.IndexID, selectedContractPartId_)) return refuse(28802, 28806);
+            // A row that stands for no design withdraws nothing, and is logged as a withdrawal all the same.
+            if (selectedContractPartId_ >= 0 && !d_.cancelContractBid(r.IndexID, selectedContractPartId_))
+                return refuse(28802, 28806);
             d_.logPlayerAction(s_.getWord(10818));
         } else {
             if (!eligible(selectedContractPart_, false)) {

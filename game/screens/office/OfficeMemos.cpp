@@ -409,11 +409,10 @@ void OfficePeople::benefitNegotiationsChanged(const std::string& widget) {
             unionVerdict(k);
             s_.fitTextToWidget(&need(sh, "Win_BenefitNegotiations"));
         } else if (widget == "HScrollBar_BenefitNegotiations_SubmitFundsAmount") {
-            // The share of the cash in whole amounts: no rounding can make it exceed the cash.
+            // The share of the cash in single precision, as the transfer works it out.
             const std::int64_t cash = d_.companyCash();
-            const std::int64_t amount =
-                static_cast<std::int64_t>(static_cast<double>(bar("HScrollBar_BenefitNegotiations_SubmitFundsAmount")) *
-                                          static_cast<double>(cash));
+            const std::int64_t amount = static_cast<std::int64_t>(
+                bar("HScrollBar_BenefitNegotiations_SubmitFundsAmount") * static_cast<float>(cash));
             label("Label_BenefitNegotiations_SubmitFundsAmountVAL", money(amount, true));
         } else if (widget == "Button_BenefitNegotiations_DCSubmit") {
             const float b = bar("HScrollBar_BenefitNegotiations_BenfitSetRate");
@@ -443,10 +442,11 @@ void OfficePeople::benefitNegotiationsChanged(const std::string& widget) {
             label("Label_BenefitNegotiations_CashOnHandVAL", money(d_.companyCash(), true));
             need<gui::ScrollBar>(sh, "HScrollBar_BenefitNegotiations_SubmitFundsAmount").setPercentage(0.2f);
         } else if (widget == "Button_BenefitNegotiations_ApplyFunds") {
+            // In single precision: all of a cash figure that rounds upward is more than the cash,
+            // and that transfer is refused.
             const std::int64_t cash = d_.companyCash();
-            const std::int64_t amount =
-                static_cast<std::int64_t>(static_cast<double>(bar("HScrollBar_BenefitNegotiations_SubmitFundsAmount")) *
-                                          static_cast<double>(cash));
+            const std::int64_t amount = static_cast<std::int64_t>(
+                bar("HScrollBar_BenefitNegotiations_SubmitFundsAmount") * static_cast<float>(cash));
             // A refused transfer (too little cash) moves nothing and makes no sound.
             if (amount >= 0 && d_.setPensionFunds(amount)) {
                 d_.logPlayerAction(s_.getWord(17059));

@@ -321,13 +321,13 @@ void ContractRequestWindow::submitOrCancelContractBid(const std::string& button)
     gui::Sheet& sh = sheet();
     const bool cancel = button == "Button_ContractRequest_CancelBid";
     if (!cancel && button != "Button_ContractRequest_SubmitBid") return;
-    // Nothing selected: nothing to withdraw or bid with.
-    if (selectedId_ < 0) {
+    // Nothing selected: nothing to bid with; a withdrawal withdraws nothing and is logged all the same.
+    if (!cancel && selectedId_ < 0) {
         s_.playSound("Error");
         return;
     }
     if (cancel) {
-        if (!d_.cancelContractBid(selected_.IndexID, selectedId_))
+        if (selectedId_ >= 0 && !d_.cancelContractBid(selected_.IndexID, selectedId_))
             return screen_.showError(s_.getWord(28806), true);
         d_.logPlayerAction(s_.getWord(10818));
     } else {

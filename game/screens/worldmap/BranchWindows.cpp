@@ -65,9 +65,6 @@ void WorldMapScreen::openBranchWindow() {
             w.hide();
             return;
         }
-        // No city picked: every operation would act on a city that does not exist (a branch
-        // built there would be a row of no city).
-        if (selectedCity_.empty()) return;
         hidePanelGroup(1);
         common::showWindow(w, false);
         const bool has = data_.getBranch(0, selectedCity_) != 0;
@@ -91,6 +88,7 @@ void WorldMapScreen::showBranchView() {
             hidePanelGroup(1);
             setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
             need(sh, "Panel_BranchNoBuild").show();
+            s_.fitTextToWidget(&need(sh, "Label_Branch_NoBuildFactory_Message"));
             return;
         }
         auto& panel = need(sh, "Panel_BranchView");
@@ -150,13 +148,15 @@ void WorldMapScreen::onBranchAddDealers(const std::string& widget) {
             common::showWindow(popup);
             return;
         }
-        // The dealers and their grant go in together (one savepoint in the store).
+        // The dealers and their grant go in together (one savepoint in the store), which passes
+        // a refused write on to be told here.
         const std::int64_t before = data_.readInt64("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
                                                     {cityId()}, 0);
-        data_.applyDealershipBoost(0, cityId());
+        const bool stored = data_.monthStep("branch dealerships", [&] { data_.applyDealershipBoost(0, cityId()); });
         popup.hide();
-        if (data_.readInt64("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?", {cityId()}, 0) <=
-            before) {
+        if (!stored ||
+            data_.readInt64("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?", {cityId()}, 0) <=
+                before) {
             errorWindow(s_.getWord(27055));
             s_.playSound("Error");
             return;
@@ -414,12 +414,6 @@ void WorldMapScreen::showBranchRetoolPanel() {
 void WorldMapScreen::applyBranchRetool() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        if (data_.getBranch(0, selectedCity_) == 0) {
-            // Closed since the panel opened: nothing to retool and nothing to charge.
-            showBranchRetoolPanel();
-            s_.playSound("Error");
-            return;
-        }
         float maxima[4] = {0, 0, 0, 0}, values[4] = {0, 0, 0, 0};
         int yearBuilt = 0;
         data_.getPlayerBranchMaxValuesInCity(maxima[0], maxima[1], maxima[2], maxima[3], yearBuilt, selectedCity_);
@@ -493,14 +487,7 @@ int selectedIndex(gui::ComboBox& combo) {
     return item ? item->getIndex() : -1;
 }
 
-// The details of a picked vehicle, "Label_BS_BranchSelected_" + key + the window's tail; the
-// last two are the city's only.
-const char* const kDetailKeys[] = {"VehicleName", "VehicleTypeVal",       "UnitCosVal",        "TransportVal",
-                                   "OnlyUnitVal", "TotalVal",             "LostSalesVal",      "SaleVal",
-                                   "ProfitVal",   "ShippingDistancetVal", "DistrictLockedVal", "ShippingLockedVal",
-                                   "ShippingAreaVal"};
-constexpr size_t kDistrictDetails = 11;
-
+// The details of a picked vehicle: "Label_BS_BranchSelected_" + key + the window's tail.
 std::string detailLabel(const CarSelector& w, const char* key) {
     return std::string("Label_BS_BranchSelected_") + key + w.tail;
 }
@@ -548,8 +535,6 @@ void WorldMapScreen::openBranchCarSelector() {
         if (w.getVisible()) return;
         // The branch window stays open under it, its panels put away, so that its tutorials go on.
         hidePanelGroup(1);
-        // A city without vehicles would go on showing the figures of another city's pick.
-        clearBranchCarDetails(false);
         refreshBranchCarSelector();
         // The two priorities start at the middle of their five steps.
         for (const char* name : {"Combo_ModBranch_SellFor_ShippingPri", "Combo_ModBranch_SellFor_SellPri"}) {
@@ -581,7 +566,6 @@ void WorldMapScreen::openDistrictBranchCarSelector() {
     guiGuarded([&] {
         // Without a branch in the district the list still shows what the company makes.
         auto& w = need<gui::Window>(*sheet_, kDistrictSelector.window);
-        clearBranchCarDetails(true);
         refreshBranchCarSelector(true);
         common::showWindow(w, !customLayout());
         need<gui::List>(w, kDistrictSelector.list).selectItem(1);
@@ -763,15 +747,6 @@ void WorldMapScreen::toggleMergeTrims(bool district) {
             settingFilters_ = false;
         }
         refreshBranchCarSelector(district);
-    });
-}
-
-void WorldMapScreen::clearBranchCarDetails(bool district) {
-    guiGuarded([&] {
-        const CarSelector& w = selectorOf(district);
-        const size_t count = district ? kDistrictDetails : std::size(kDetailKeys);
-        for (size_t i = 0; i < count; ++i) setText(s_, need(*sheet_, detailLabel(w, kDetailKeys[i])), "");
-        need<gui::TextBox>(*sheet_, w.price).setText("");
     });
 }
 
@@ -1026,15 +1001,14 @@ void WorldMapScreen::addDistrictBranchCar() {
         if (lockBox.getChecked()) {
             const int premade = selectedIndex(need<gui::ComboBox>(sh, kPremadeCombo));
             const int custom = selectedIndex(need<gui::ComboBox>(sh, kCustomCombo));
-            if (const auto* entry = premade >= 1 ? districtEntry(premadeDistricts_, premade) : nullptr) {
-                lock = 1;
-                name = entry->first;
-                cities = entry->second;
-            } else if (custom >= 1 && custom < static_cast<int>(customDistricts_.size())) {
-                lock = 1;
-                name = customDistricts_[static_cast<size_t>(custom)].first;
-                cities = customDistricts_[static_cast<size_t>(custom)].second;
-            }
+            // Every entry of the chosen name is written in turn, so the last of them stands.
+            auto byName = [&](const char* combo, const std::vector<std::pair<std::string, std::string>>& list) {
+                const std::string chosen = need<gui::ComboBox>(sh, combo).getText();
+                for (const auto& entry : list)
+                    if (entry.first == chosen) lock = 1, name = entry.first, cities = entry.second;
+            };
+            if (premade >= 1) byName(kPremadeCombo, premadeDistricts_);
+            else if (custom >= 1) byName(kCustomCombo, customDistricts_);
         }
         for (size_t i : pickedBranchCarGroup(true, static_cast<size_t>(index))) {
             const BranchCarStruct offer = offerAt(districtBranchCars_[i], picked, price, merged);
@@ -1107,12 +1081,11 @@ void WorldMapScreen::fillOwnershipCombo(const std::string& combo, const std::str
 }
 
 std::string WorldMapScreen::facilityOwnerName(bool factory) {
-    const std::int64_t owner = data_.readInt64(std::string("SELECT IFNULL(Creator_ID, 0) FROM ") +
+    const std::int64_t owner = data_.readInt64(std::string("SELECT Creator_ID FROM ") +
                                                    (factory ? "FactoryInfo" : "BranchInfo") +
                                                    " WHERE Company_ID = 0 AND City_ID = ?",
                                                {cityId()}, 0);
-    // A facility without an owner marque works for the company itself.
-    return data_.getCompanyNameByID(owner > 0 ? static_cast<int>(owner) : 0);
+    return data_.getCompanyNameByID(static_cast<int>(owner));
 }
 
 void WorldMapScreen::onOwnershipSelected(const std::string& combo) {
@@ -1128,18 +1101,9 @@ void WorldMapScreen::onOwnershipSelected(const std::string& combo) {
         auto shownAgain = [&] {
             fillOwnershipCombo(combo, row->district ? s_.getWord(14596) : facilityOwnerName(row->factory));
         };
-        // Only the company and its current marques may own its facilities.
-        const std::vector<std::string> marques = data_.getCompanyMarques();
         const int id = data_.getCompanyIDByName(name);
-        if (id < 0 || std::find(marques.begin(), marques.end(), name) == marques.end()) {
-            shownAgain();
-            errorWindow(s_.getWord(32201));
-            s_.playSound("Error");
-            return;
-        }
-        const bool stored = !cities.empty() && !cities.front().empty() &&
-                            (row->district ? data_.assignNewCreatorInCities(id, row->factory, cities)
-                                           : data_.assignNewCreatorToFactoriesAndBranches(id, row->factory, cities.front()));
+        const bool stored = row->district ? data_.assignNewCreatorInCities(id, row->factory, cities)
+                                          : data_.assignNewCreatorToFactoriesAndBranches(id, row->factory, cities.front());
         if (!stored) {
             shownAgain();
             errorWindow(s_.getWord(27055));
@@ -1251,7 +1215,6 @@ void WorldMapScreen::saveMarketingBudget(bool district) {
             return;
         }
         const std::vector<int> cities = marketingCities(district);
-        if (cities.empty()) return;
         const float share = district ? static_cast<float>(amount) / static_cast<float>(marketingMaximum_)
                                      : static_cast<float>(static_cast<double>(amount) / static_cast<float>(marketingMaximum_));
         // A district's cities each take the same share of their own maximum, all of them or none.

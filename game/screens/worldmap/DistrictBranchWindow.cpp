@@ -76,15 +76,6 @@ void DistrictBranchWindow::bind() {
         click(b, [this](const std::string& n) { onClose(n); });
     for (const char* b : {"Button_Branch_QD_Dealers_Add_VAL_District", "Button_Win_Branch_IncreaseDealers_Yes_District"})
         click(b, [this](const std::string& n) { onDealers(n); });
-
-    ScreenServices& s = m_.s_;
-    guiGuarded([&] {
-        const std::pair<const char*, int> captions[] = {
-            {"Label_ModBranch_RetoolAmount_District", 30738},
-            {"Label_BranchClose_Info_District", 31414},
-        };
-        for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
-    });
 }
 
 void DistrictBranchWindow::hidePanels() { m_.hidePanelGroup(3); }
@@ -101,6 +92,12 @@ void DistrictBranchWindow::rebuildBranchCities() {
             branchCities_.push_back(id);
             m_.districtBranches_.emplace_back(static_cast<int>(branch), std::atoi(id.c_str()));
         }
+}
+
+std::vector<std::string> DistrictBranchWindow::listedBranchCities() const {
+    std::vector<std::string> cities;
+    for (const auto& [branch, city] : m_.districtBranches_) cities.push_back(std::to_string(city));
+    return cities;
 }
 
 void DistrictBranchWindow::noBuild(const std::string& text) {
@@ -227,8 +224,6 @@ void DistrictBranchWindow::estimate(const std::string& widget) {
             s.playSound("Error");
             return;
         }
-        int free = 0;  // the cities a build would give a branch
-        for (const std::string& id : m_.districtCityIds_) free += d.getBranch(0, id) == 0 ? 1 : 0;
         for (const std::string& id : m_.districtCityIds_) {
             if (d.branchBuildLimitReached()) {
                 noBuild(s.getWord(11059));
@@ -236,13 +231,14 @@ void DistrictBranchWindow::estimate(const std::string& widget) {
                 break;
             }
             if ((d.getBranch(0, id) != 0) != resizeMode) continue;
+            // A city the save's map does not have gets no branch.
+            bool found = false;
+            const BranchEstimate e = estimateBranch(districtBranchInputs(d, pD, pS, id, adjust, found));
+            if (!found) continue;
             // The city handled is the selected one, and stays so after the last.
             m_.selectedCity_ = id;
             m_.readCity(id, m_.city_);
             need(sh, "Window_CityInfo").hide();
-            bool found = false;
-            const BranchEstimate e = estimateBranch(districtBranchInputs(d, pD, pS, id, adjust, found));
-            if (!found) continue;
             cost += e.constructionCost;
             monthly += e.monthlyCost;
             employees += e.buildEmployees;
@@ -280,23 +276,14 @@ void DistrictBranchWindow::estimate(const std::string& widget) {
             if (!failed && !stopped && counted > 0) resizeUnit->Release();
             else resizeUnit.reset();  // rolled back
         }
-        if (stopped) {
-            // The limit stopped a build part-way: the branches built before it are said, not left silent.
-            if (built > 0) {
-                const int limit = static_cast<int>(static_cast<float>(d.getTotalCities()) * 0.03f + 1);
-                m_.updateBottomPanel();
-                m_.logAction(0, s.getWord(17120), "", "whiteCheck.png");
-                m_.errorWindow(s.formatWord(27142, built, free, limit));
-                s.playSound("Success");
-            }
-            return;
-        }
+        // The limit stops a build where it meets it: what was built stays, and nothing more is said.
+        if (stopped) return;
         m_.updateBottomPanel();
         if (build || resize) {
-            // Nothing to build or resize, or a store that failed, is no success.
-            if (failed || counted == 0) {
+            // A store that failed is no success.
+            if (failed) {
                 if (built > 0) m_.logAction(0, s.getWord(17120), "", "whiteCheck.png");
-                m_.errorWindow(s.getWord(failed ? 27055 : build ? 27144 : 14908));
+                m_.errorWindow(s.getWord(27055));
                 s.playSound("Error");
                 if (built > 0) refireView();
                 return;
@@ -324,8 +311,9 @@ void DistrictBranchWindow::showRetoolPanel() {
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
         hidePanels();
-        rebuildBranchCities();
-        if (branchCities_.empty()) {
+        // The branches the last view (or the district pick) listed.
+        const std::vector<std::string> cities = listedBranchCities();
+        if (cities.empty()) {
             m_.errorWindow(s.getWord(14908));
             refireView();
             return;
@@ -333,13 +321,13 @@ void DistrictBranchWindow::showRetoolPanel() {
         const int year = d.getCurrentYear(true);
         int needs = 0;
         std::int64_t cost = 0;
-        for (const std::string& city : branchCities_) {
+        for (const std::string& city : cities) {
             const BranchValues v = branchValues(d, city);
             needs += branchRetoolNeed(v.maxima, v.values);
             cost += branchRetoolFullCost(v.maxima, v.values, v.yearBuilt, year);
         }
         setText(s, need(sh, "Label_ModBranch_EstHeader_District"),
-                s.formatWord(545, needs / static_cast<int>(branchCities_.size()), grouped(cost)));
+                s.formatWord(545, needs / static_cast<int>(cities.size()), grouped(cost)));
         need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount_District").setPercentage(1.0f);
         need(sh, "Panel_BranchMod_District").show();
         s.fitTextToWidget(&need(sh, "Window_Branch_District"));
@@ -351,18 +339,11 @@ void DistrictBranchWindow::retool() {
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
-        // Only the branches the district still has: one closed since the panel opened is
-        // neither retooled nor charged.
-        rebuildBranchCities();
-        if (branchCities_.empty()) {
-            showView();
-            m_.errorWindow(s.getWord(14908));
-            return;
-        }
+        const std::vector<std::string> cities = listedBranchCities();
         const float share = need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount_District").getPercentage();
         const int year = d.getCurrentYear(true);
         const bool stored = d.monthStep("retool district branches", [&] {
-            for (const std::string& city : branchCities_) {
+            for (const std::string& city : cities) {
                 const BranchValues v = branchValues(d, city);
                 d.retoolFactoriesAndBranches(std::atoi(city.c_str()), 1,
                                              static_cast<std::uint64_t>(branchRetoolFullCost(v.maxima, v.values, v.yearBuilt, year)), share);
@@ -387,13 +368,14 @@ void DistrictBranchWindow::onClose(const std::string& widget) {
         GameData& d = m_.data_;
         hidePanels();
         need(sh, "Panel_BranchClose_District").show();
-        rebuildBranchCities();
-        if (widget == "Button_BranchClose_Yes_District" && !branchCities_.empty()) {
+        const std::vector<std::string> cities = listedBranchCities();
+        // Nothing to close is no closing: no log entry, no "Success".
+        if (widget == "Button_BranchClose_Yes_District" && !cities.empty()) {
             // Every branch of the district closes, or none does.
             bool done = false;
             d.guarded("closing district branches", [&] {
                 db::Savepoint unit(d.statement(), "closeDistrictBranches");
-                for (const std::string& city : branchCities_)
+                for (const std::string& city : cities)
                     if (!d.closeBranch(0, city)) return;
                 unit.Release();
                 done = true;
@@ -407,7 +389,7 @@ void DistrictBranchWindow::onClose(const std::string& widget) {
             s.playSound("Success");
             refireView();
         }
-        if (branchCities_.empty()) {
+        if (m_.districtBranches_.empty()) {
             m_.errorWindow(s.getWord(14908));
             refireView();
         }

@@ -51,6 +51,7 @@ public:
 
 private:
     void rebuildBranchCities();
+    std::vector<std::string> listedBranchCities() const;
     void noBuild(const std::string& text);
     bool limitReached();
     // The summed estimate of the cities the panel's mode covers; the build and resize

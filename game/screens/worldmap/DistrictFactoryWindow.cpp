@@ -71,14 +71,6 @@ void DistrictFactoryWindow::bind() {
     guiGuarded([&] {
         need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setTextInputValidator(common::acceptDecimal);
     });
-
-    ScreenServices& s = m_.s_;
-    guiGuarded([&] {
-        const std::pair<const char*, int> captions[] = {
-            {"Label_District_ModFactory_RetoolAmount", 30738},
-        };
-        for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
-    });
 }
 
 std::vector<std::string> DistrictFactoryWindow::factoryCities() {

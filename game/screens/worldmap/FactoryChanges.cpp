@@ -123,14 +123,6 @@ void FactoryChanges::bind() {
         click(b, [this](const std::string& n) { onUpgradeButton(n); });
     for (const char* b : {"Button_FactoryView_Scrap", "Button_Win_Design_SureScrap_Yes"})
         click(b, [this](const std::string& n) { onScrapButton(n); });
-
-    ScreenServices& s = m_.s_;
-    guiGuarded([&] {
-        const std::pair<const char*, int> captions[] = {
-            {"Label_ModFactory_RetoolAmount", 30738},
-        };
-        for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
-    });
 }
 
 void FactoryChanges::showRetoolPanel() {

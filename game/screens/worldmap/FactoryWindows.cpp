@@ -78,8 +78,6 @@ void WorldMapScreen::openFactoryWindow() {
             hidePanelGroup(0);
             return;
         }
-        // Without a picked city there is no factory to show, nor a city to build one in.
-        if (selectedCity_.empty()) return;
         hidePanelGroup(0);
         common::showWindow(w, false);
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
@@ -461,14 +459,10 @@ void WorldMapScreen::openProductionWindow() {
         fillProductionList();
         need(sh, "Panel_FactoryMod_Production").show();
         need(sh, "Panel_FactoryMod_ContractedComponent").hide();
-        setText(s_, need(w, "Label_FactoryMod_CarSelector_SelectedVehicle"), "");
-        // The picked vehicle's figures wait for a pick: the first vehicle, when there is one. A
-        // factory with no vehicle to list must not show another factory's last pick.
-        need(sh, "Panel_FS_FactorySelectedVehicle").hide();
         // Opened afresh it comes to the middle; opened again in place it keeps a kept layout's place.
         common::showWindow(w, !(reopeningWindow_ && customLayout()));
         auto& list = need<gui::List>(w, "List_FactoryMod_CarSelection_AviableCars");
-        if (list.getNumberOfItems() > 1) list.selectItem(1);
+        list.selectItem(1);
         s_.fitTextToWidget(&w);
         // The factory window stays open under it, so that its tutorials go on.
         if (core_->mainTutorialAt(203)) core_->continueMainTutorial(true);

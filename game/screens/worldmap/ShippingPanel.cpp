@@ -80,8 +80,6 @@ void ShippingPanel::bind() {
             {"Label_SDP_Legend_Green", 32303},
             {"Label_SDP_Legend_Orange", 32304},
             {"Label_SDP_Legend_Red", 32305},
-            {"Label_BranchShipping_Premade_District", 32314},
-            {"Label_BranchShipping_Custom_District", 32315},
         };
         for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
     });
@@ -269,12 +267,15 @@ std::string ShippingPanel::districtList(bool premade, std::string& name) const {
     gui::ListItem* item = combo.getSelectedItem();
     const int index = item ? item->getIndex() : 0;
     name.clear();
+    // Entry 0 is the placeholder of both lists; a choice is found again by its name.
     if (index <= 0) return "";
-    // Entry 0 is the placeholder of both lists.
-    const auto* entry = WorldMapScreen::districtEntry(premade ? m_.premadeDistricts_ : m_.customDistricts_, index);
-    if (!entry) return "";
-    name = entry->first;
-    return entry->second;
+    const std::string chosen = dynamic_cast<gui::TextUser&>(*item).getText();
+    for (const auto& entry : premade ? m_.premadeDistricts_ : m_.customDistricts_)
+        if (entry.first == chosen) {
+            name = entry.first;
+            return entry.second;
+        }
+    return "";
 }
 
 bool ShippingPanel::storeForDistrict(const char* label, const std::string& name, const std::string& cities, int lock,

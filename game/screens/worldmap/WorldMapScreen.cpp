@@ -560,20 +560,20 @@ void WorldMapScreen::showCityInfo() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         auto& w = need<gui::Window>(sh, "Window_CityInfo");
-        std::string f[18];
-        if (!data_.getCityInformation(selectedCity_, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
-                                      f[10], f[11], f[12], f[13], f[14], f[15], f[16], f[17]) ||
-            f[2].empty()) {
-            logMessage("WorldMapState: no city " + selectedCity_);
-            selectedCity_.clear();
-            w.hide();
-            return;
-        }
-        readCity(selectedCity_, city_);
         w.show();
         w.bringToFront();
         // The tutorial goes on in the head office city, where the company has both.
         if (core_->mainTutorialAt(201)) core_->continueMainTutorial(data_.hasFactory(cityId()) && data_.hasBranch(cityId()));
+        std::string f[18];
+        // A row that cannot be read leaves the window as it was, its figures at 0.
+        if (!data_.getCityInformation(selectedCity_, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
+                                      f[10], f[11], f[12], f[13], f[14], f[15], f[16], f[17]) ||
+            f[2].empty()) {
+            city_ = CityFigures{};
+            s_.fitTextToWidget(&w);
+            return;
+        }
+        readCity(selectedCity_, city_);
         // A missing flag or picture shows nothing; the window stays usable.
         need<gui::Image>(w, "Image_CityInfo_Flag").setImage(f[0]);
         need<gui::Image>(w, "Image_CityInfo_City").setImage(f[1]);

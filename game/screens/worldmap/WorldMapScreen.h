@@ -317,7 +317,6 @@ private:
     std::vector<size_t> pickedBranchCarGroup(bool district, size_t picked);
     // The selector's typed sell price: its leading digits, 0 when there are none.
     std::int64_t sellPrice(bool district);
-    void clearBranchCarDetails(bool district);
     // The district lock and its combos on the picked record's delivery district, or the note
     // that the branches differ.
     void positionDeliveryDistrict(const BranchCarStruct& car);

@@ -43,7 +43,7 @@ TEST(MonthEndUnit, AFailingStepRollsTheMonthBackAndStopsTheRun) {
         EXPECT_EQ(s.rollbacks, 1);
         EXPECT_EQ(s.commits, 0);
         EXPECT_EQ(s.count("autosaveIfDue"), 0);
-        if (c.failingStep < 13) EXPECT_EQ(s.count("generateHTMLReport"), 0);
+        if (c.failingStep < 13) { EXPECT_EQ(s.count("generateHTMLReport"), 0); }
         EXPECT_EQ(s.turn, 9);
         EXPECT_EQ(s.monthsToRun, 0);
         EXPECT_FALSE(m.monthOpen());

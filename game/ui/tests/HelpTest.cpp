@@ -107,9 +107,10 @@ TEST(OfficeHelp, RowsAndTextsPutTogetherFromPieces) {
     EXPECT_TRUE(guard.missingNames().empty());
     // A button nested in a combo box or list is drawn inside it and clipped away.
     for (const ui::HelpButtonEntry& row : help.helpButtons())
-        if (gui::Widget* button = sheet->findWidget(row.buttonName, false))
+        if (gui::Widget* button = sheet->findWidget(row.buttonName, false)) {
             EXPECT_TRUE(!dynamic_cast<gui::ComboBox*>(button->getParent()) && !dynamic_cast<gui::List*>(button->getParent()))
                 << row.buttonName;
+        }
     auto idOf = [&](const std::string& button) {
         for (const ui::HelpButtonEntry& row : help.helpButtons())
             if (row.buttonName == button) return row.textId;
@@ -133,7 +134,7 @@ TEST(OfficeHelp, RowsAndTextsPutTogetherFromPieces) {
                                                {"Button_GameMenu_Return_Help", 16215}};
     for (auto [button, id] : ids) EXPECT_EQ(idOf(button), id) << button;
     for (const ui::HelpButtonEntry& row : help.helpButtons())
-        if (row.textId > 0) EXPECT_TRUE(englishWords().count(row.textId)) << row.buttonName << " has no English word";
+        if (row.textId > 0) { EXPECT_TRUE(englishWords().count(row.textId)) << row.buttonName << " has no English word"; }
 
     EXPECT_EQ(help.getCompositeHelpText(-16085), "Vehicle: w0|w1|w2|w3|w4|w5|w6");
     words[16180] = "Buttons: {0} {1} {2}";
@@ -183,11 +184,12 @@ TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
         const bool helpButton = name.rfind("Button_", 0) == 0 &&
                                 (name.size() > 5 && name.compare(name.size() - 5, 5, "_Help") == 0);
         auto row = rows.find(name);
-        if (helpButton)
+        if (helpButton) {
             EXPECT_NE(row, rows.end()) << "no help row for " << name;
+        }
         if (row != rows.end()) {
             ++walked;
-            if (!row->second->window.empty()) EXPECT_EQ(inside, row->second->window) << name;
+            if (!row->second->window.empty()) { EXPECT_EQ(inside, row->second->window) << name; }
             w.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
             const int id = row->second->entry.textId;
             const std::string shown =

@@ -182,10 +182,10 @@ TEST(OfficeTutorial, MainPagesFormatRaiseAndMoveAsTheirRowsSay) {
     t.showOfficeStep(52, *sheet, 4);
     EXPECT_EQ(window->getTitleBarText(), "Page 19");
     EXPECT_EQ(textOf(*sheet, "Label_TutorialStuff_TutorialNormalText"),
-              "Your designs need 4 more month(s). End the month with the clock: press Yes to go on.");
+              "Your designs need 4 more month(s). Press Yes in the End turn window to end this month.");
     EXPECT_EQ(sheet->findWidget("Image_Tutorial_HighlightRed")->getScreenRect(), rectOf(*sheet, "Button_EndTurn_Yes"));
     EXPECT_FALSE(front());
-    // The label keeps the height of the unformatted text: 81 bytes / 12 x 16 + 80.
+    // The label keeps the height of the unformatted text: 88 bytes / 12 x 16 + 80.
     EXPECT_FLOAT_EQ(sheet->findWidget("Label_TutorialStuff_TutorialNormalText")->getHeight(),
                     static_cast<float>(en.at(officewords::kMainEndTurnWait).size()) / 12.0f * 16.0f + 80.0f);
     t.showOfficeStep(65, *sheet, 4);

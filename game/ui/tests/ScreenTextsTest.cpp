@@ -267,7 +267,7 @@ TEST(ScreenTexts, TheFixtureLanguageChangesEveryVisibleText) {
             auto* t = dynamic_cast<gui::TextUser*>(sheet->findWidget(row.target));
             if (row.kind == ui::RowKind::DefaultFont || row.kind == ui::RowKind::Pump) continue;
             ASSERT_NE(t, nullptr) << row.target << " shows no text";
-            if (row.kind != ui::RowKind::Restyle) EXPECT_EQ(t->getText(), ui::rowText(c, row)) << row.target;
+            if (row.kind != ui::RowKind::Restyle) { EXPECT_EQ(t->getText(), ui::rowText(c, row)) << row.target; }
             EXPECT_EQ(t->getTextSegments().front().font, fixtureFont(row.font.type, row.font.size, row.font.withoutOffset))
                 << row.target;
             EXPECT_EQ(t->getTextSegments().front().colour, ui::colourOf(row.colour)) << row.target;
@@ -277,7 +277,7 @@ TEST(ScreenTexts, TheFixtureLanguageChangesEveryVisibleText) {
             if (signs.count(text) || widget == "Label_Version") continue;
             EXPECT_NE(text.find("\xC2\xAB"), std::string::npos) << name << ": " << widget << " still shows '" << text << "'";
             auto before = inEnglish.find(widget);
-            if (before != inEnglish.end()) EXPECT_NE(before->second, text) << widget;
+            if (before != inEnglish.end()) { EXPECT_NE(before->second, text) << widget; }
         }
     }
     EXPECT_TRUE(guard.missingNames().empty());

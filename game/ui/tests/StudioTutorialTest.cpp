@@ -102,7 +102,7 @@ TEST(StudioTutorial, EachPageTitlesPlacesAndFramesItsWidgets) {
             EXPECT_EQ(f->getScreenRect(), sheet->findWidget(target)->getScreenRect()) << c.step << " " << target;
         }
         for (const char* frame : kFrames)
-            if (!laid.count(frame)) EXPECT_FALSE(sheet->findWidget(frame)->getVisible()) << c.step << " " << frame;
+            if (!laid.count(frame)) { EXPECT_FALSE(sheet->findWidget(frame)->getVisible()) << c.step << " " << frame; }
         // The voice controls and Go stay on whatever the page.
         for (const char* control : {"Button_TutorialStuff_TutorialNormal_PlayAudio", "Button_TutorialStuff_TutorialNormalGo"})
             EXPECT_TRUE(sheet->findWidget(control)->getVisible()) << c.step;

@@ -78,7 +78,7 @@ TEST(Tutorial, EachPageWritesItsTextAndFramesItsWidgets) {
             EXPECT_EQ(f->getScreenRect(), w->getScreenRect()) << c.step << " " << frame << " over " << target;
         }
         for (const char* frame : kFrames)
-            if (!laid.count(frame)) EXPECT_FALSE(sheet->findWidget(frame)->getVisible()) << c.step << " " << frame;
+            if (!laid.count(frame)) { EXPECT_FALSE(sheet->findWidget(frame)->getVisible()) << c.step << " " << frame; }
     }
     EXPECT_TRUE(guard.missingNames().empty());
 }

@@ -32,12 +32,12 @@ void expectWordedWidgets(const Sheet& sheet, const WordRow (&rows)[N], WordOf wo
         if (r.title) {
             const Window* window = sheet.getWindow(r.widget, false);
             EXPECT_NE(window, nullptr);
-            if (window) EXPECT_EQ(window->getTitleBarText(), expected);
+            if (window) { EXPECT_EQ(window->getTitleBarText(), expected); }
             continue;
         }
         auto* text = dynamic_cast<const TextUser*>(sheet.findWidget(r.widget, false));
         EXPECT_NE(text, nullptr);
-        if (text) EXPECT_EQ(text->getText(), expected);
+        if (text) { EXPECT_EQ(text->getText(), expected); }
     }
 }
 

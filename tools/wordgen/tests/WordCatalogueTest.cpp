@@ -89,9 +89,9 @@ TEST(WordCatalogue, EveryWordUsedByCodeHasTextAndMatchingPlaceholders) {
     for (const ComputedIds& range : kComputedIds)
         for (int id = range.first; id <= range.last; ++id) EXPECT_FALSE(text(id).empty()) << "word " << id << ", " << range.where;
     for (int id : regionWordIds()) EXPECT_FALSE(text(id).empty()) << "region word " << id;
-    // Unit templates take one value, whole or real; the fuel economy templates only ever get
-    // a real, which they may round.
-    const std::set<int> realOnly = {12508, 12509, 12511};
+    // Unit templates take one value, whole or real; the fuel economy and sprint time templates
+    // only ever get a real, which they may round.
+    const std::set<int> realOnly = {12508, 12509, 12511, 12532, 12533};
     for (int id : unitWordIds()) {
         const std::string pattern = text(id);
         EXPECT_EQ(placeholders(pattern), std::set<int>{0}) << "unit word " << id;

@@ -592,8 +592,9 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
         EXPECT_TRUE(logged("The content file Cities1900.xml is refused, nothing of it used: "));
         EXPECT_TRUE(logged(c.logged));
         EXPECT_EQ(gd->refusedContentFile, "Cities1900.xml");
-        if (gd->isOpen())
+        if (gd->isOpen()) {
             EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CitiesInfo'"), "0");
+        }
         EXPECT_EQ(readFile(script), bad);
         gd->deleteSaveOnExit = true;
         gd.reset();

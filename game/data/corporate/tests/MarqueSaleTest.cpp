@@ -187,8 +187,9 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID"), c.marqueRow) << c.buyer;
         if (c.marqueFunds >= 0) EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 2"), c.marqueFunds);
         else EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 2"), capital) << "new capital";
-        if (c.buyer != -1) EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = " + std::to_string(c.buyer)),
+        if (c.buyer != -1) { EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = " + std::to_string(c.buyer)),
                                      c.buyerFunds);
+        }
         EXPECT_EQ(row(1, "FUNDS_ONHAND || '|' || INCOME_SOLDASS || '|' || DESIGN_ENGINE"), "100000|165000|38.0")
             << "the seller books the price as income and loses 5 % know-how";
         EXPECT_EQ(row(1, "DESIGN_CHASSIS || '|' || DESIGN_TRANSMISSION || '|' || DESIGN_BODY || '|' || DESIGN_LUX || '|' || "

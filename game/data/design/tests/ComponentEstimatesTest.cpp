@@ -105,7 +105,7 @@ TEST(EngineEstimate, DisplacementTorqueSpeedAndPower) {
         // Power: T / 2000 x 50 plus 50 x T / (1.007^51 x 100 x cylinders / 2.2), the latter at most 50.
         const double p1 = std::min(50.0, 50.0 * T0 / (F(w, 1.007f) * 100.0 * cyl / 2.2));
         EXPECT_EQ(r.powerRating, ti(std::min(100.0, T0 / 2000.0 * 50 + p1)));
-        if (cyl == 12) EXPECT_LT(p1, 50);
+        if (cyl == 12) { EXPECT_LT(p1, 50); }
     }
     // One cylinder in 1950: the torque share is capped at 50 from 65 ft-lbs on, so the rating is 50 + T / 40; the
     // valve's power factor sets the torque to 79 (51.975) and 80 (52).

@@ -538,7 +538,7 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
         if (row.kgPerHp)
             p.chassis.ChassisWeightKG += row.kgPerHp * row.hp + row.hp / 2 - vehicleTestFigures(in, p, t, w).weight;
         const VehicleTestFigures x = vehicleTestFigures(in, p, t, w);
-        if (row.kgPerHp) ASSERT_EQ(x.weight / row.hp, row.kgPerHp);
+        if (row.kgPerHp) { ASSERT_EQ(x.weight / row.hp, row.kgPerHp); }
         const int X = x.weight / row.hp;
         const double Lo = 0.3f, Hi = row.hi, g2 = 0.02 * row.gears;
         const double f0 = row.gears < 4 ? 0.125 * row.gears : 1;

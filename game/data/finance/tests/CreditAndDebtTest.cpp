@@ -485,7 +485,7 @@ TEST_F(CreditAndDebt, BondOffers) {
         gd->generateBond(id++, offer);
         EXPECT_EQ(offer.amount, c.amount) << c.what;
         EXPECT_EQ(offer.maturity, c.maturity) << c.what;
-        if (c.maturity != 99) EXPECT_FLOAT_EQ(offer.couponRate, 0.01f) << "global rate 1: the floor";
+        if (c.maturity != 99) { EXPECT_FLOAT_EQ(offer.couponRate, 0.01f) << "global rate 1: the floor"; }
     }
 
     // Above a global rate of about 1.94 the coupon shows its terms: m = (g - 1 - 1) x 0.25.

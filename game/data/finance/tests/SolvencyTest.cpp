@@ -93,7 +93,7 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
         EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.marked) << c.what;
         EXPECT_EQ(gd->checkPlayerBankrupt(), c.bankrupt) << c.what;
         EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.after) << c.what;
-        if (c.cantLose) EXPECT_EQ(cols(0, "FUNDS_ONHAND"), "999999999999");
+        if (c.cantLose) { EXPECT_EQ(cols(0, "FUNDS_ONHAND"), "999999999999"); }
     }
     // A company marked with six months is not bankrupt: the verdict makes it current again.
     set(0, "ACTIVE = -1, FLAGS = 6");

@@ -268,7 +268,7 @@ TEST_F(ReportBrowserTest, SalesAndExpensePagesRunAndDraw) {
                                            {"quarterlyReport.html", "report_quarterly.png", true},
                                            {"LastTwelveMonthsVehcileSales-1.html", "report_vehicle_lines.png", false}}) {
         open(p.file);
-        if (p.table) EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true") << p.file;
+        if (p.table) { EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true") << p.file; }
         EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.error').length)"), "0") << p.file;
         EXPECT_EQ(evaluate(*browser, "String(document.body.innerHTML.indexOf('<Prix>'))"), "-1") << p.file;
         screenshot(p.screenshot);
@@ -562,6 +562,19 @@ TEST_F(ReportBrowserTest, MapChartsPricePageAndMagazineRunAndDraw) {
     evaluate(*browser, "document.getElementById('magBest').scrollIntoView(); ''");
     pumpFor(500);
     screenshot("magazine_records.png");
+    // A class of one: its places without an entrant read as the rest of the sentence.
+    gd->exec("DELETE FROM CarDistro WHERE Company_ID != 0");
+    ASSERT_TRUE(gd->generateHTMLClassChallenge());
+    open("classChallenge1.html");
+    const std::string speed = evaluate(*browser, "document.body.innerText");
+    EXPECT_NE(speed.find("Entrants: 1."), std::string::npos) << speed;
+    EXPECT_NE(speed.find("Second: no other entrant. Third: no third entrant."), std::string::npos) << speed;
+    screenshot("magazine_class_of_one.png");
+    open("classChallenge2.html");
+    const std::string result = evaluate(*browser, "document.body.innerText");
+    EXPECT_NE(result.find("Third place overall: no third entrant. Second place: no other entrant."), std::string::npos)
+        << result;
+    screenshot("magazine_class_of_one_result.png");
     services->smallReports = true;
     ASSERT_TRUE(gd->generateMagazine());
     open("magazine.html");

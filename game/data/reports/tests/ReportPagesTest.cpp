@@ -1985,8 +1985,9 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
         EXPECT_TRUE(wellFormed(page(name))) << name;
         EXPECT_EQ(page(name).find("<i>R1"), std::string::npos) << name;
         EXPECT_EQ(page(name).find("<b>Van"), std::string::npos) << name;
-        if (std::string(name).find("_chart") == std::string::npos)
+        if (std::string(name).find("_chart") == std::string::npos) {
             EXPECT_NE(gd->reportHeaderLinksText().find(std::string(name) + "\""), std::string::npos) << name;
+        }
     }
     const std::string demand = page("bodyStyleDemand.html");
     // Up where the projection rises (1.2), down where it stays (1) or falls (0.5); a type

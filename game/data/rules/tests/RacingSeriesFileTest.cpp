@@ -68,7 +68,7 @@ TEST_F(RacingSeriesFile, LocalisedCarTypesAndBadFiles) {
         content("RacingSeries.xml", c.file);
         EXPECT_EQ(gd->parseRacingSeries(), c.ok);
         EXPECT_EQ(column("SELECT CarType FROM Racing ORDER BY IndexID"), c.rows);
-        if (*c.logLine) EXPECT_TRUE(logged(c.logLine));
+        if (*c.logLine) { EXPECT_TRUE(logged(c.logLine)); }
     }
 }
 

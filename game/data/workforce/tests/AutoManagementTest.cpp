@@ -135,8 +135,9 @@ TEST_F(AutoManagement, WithDynamicWagesTheCarTeamsMarkIsTheCurveAtTheCalendarYea
             "VALUES (1, 0, 1, 5, 10, 30, 30)");
         gd->autoSet(0);
         EXPECT_EQ(number("SELECT Engineers FROM CarInfo WHERE Car_ID = 9"), c.carStaff) << c.stockRate << " " << c.wage;
-        if (std::string(c.stockRate) == "1")
+        if (std::string(c.stockRate) == "1") {
             EXPECT_EQ(number("SELECT Engineers FROM ChassisInfo"), 10) << "0.95 x ROUND(20 x 3.52) is above 30";
+        }
     }
 }
 

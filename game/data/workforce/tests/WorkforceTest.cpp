@@ -551,7 +551,7 @@ TEST_F(Workforce, AFailedMoraleRunLogsTheStatementInProgress) {
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[log.size() - 2].rfind("\nException Occured in MoralProcessor...\n", 0), 0u) << log[log.size() - 2];
         EXPECT_EQ(log.back().rfind(row.statement, 0), 0u) << log.back();
-        if (std::string(row.statement) == "j") EXPECT_EQ(log.back(), "j");
+        if (std::string(row.statement) == "j") { EXPECT_EQ(log.back(), "j"); }
         EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo"), "45");
     }
 }

@@ -145,6 +145,35 @@ TEST_F(BankingTest, LoanSignedOncePaidBackAndRefusedWhenEmpty) {
     EXPECT_EQ(lastAction(), fake->getWord(17004));
 }
 
+// A loan or a bond the save refuses (a trigger of its own) is told with "Error"; the money, the
+// offer and the action log stay as they were.
+TEST_F(BankingTest, ALoanOrABondTheSaveRefusesIsTold) {
+    gd->loanOffer = LoanRecord{1000000, 60, 1.10f, 0, "Bank of Eastland", 0};
+    gd->bondOffer = BondRecord{3000000, 0.05f, 0, 15, 0};
+    gd->bondsIssuedThisYear = false;
+    struct Case {
+        const char *what, *table, *panel, *confirm;
+    };
+    const Case cases[] = {{"loan", "Loans", "Button_Loans", "Button_Banking_TO_Sign"},
+                          {"bond", "Bonds", "Button_Bonds", "Button_Banking_GenerateBond"}};
+    press("Button_UpperPanel_Bank");
+    for (const Case& c : cases) {
+        press(c.panel);
+        exec(std::string("CREATE TRIGGER refuse BEFORE INSERT ON ") + c.table + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const std::int64_t before = cash();
+        const std::string action = lastAction();
+        press(c.confirm);
+        EXPECT_EQ(cash(), before) << c.what;
+        EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + c.table), 0) << c.what;
+        EXPECT_EQ(lastAction(), action) << c.what;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(406)) << c.what;
+        EXPECT_EQ(fake->sounds.back(), "Error") << c.what;
+        exec("DROP TRIGGER refuse");
+        w("Win_Design_Error").hide();
+    }
+    EXPECT_FALSE(gd->loanTakenThisMonth) << "the month's offer stands";
+}
+
 TEST_F(BankingTest, BondsIssuedOnceAYearAndCalledAfterTwoYears) {
     gd->bondOffer = BondRecord{3000000, 0.05f, 0, 15, 0};
     gd->bondsIssuedThisYear = false;

@@ -250,6 +250,14 @@ TEST_F(FinanceFixture, TheGunAsksTwiceAndDropsTheSave) {
     EXPECT_FALSE(gd->isOpen());
     EXPECT_EQ(fake->pendingDeletion, "Finance");
     EXPECT_EQ(screen->pendingStateName(), "MenuState");
+    // The screen stays for two more frames with the game closed: a click then reaches no
+    // game data (without a database every read would end the program).
+    for (const char* button : {"Button_UpperPanel_Bank", "Button_Loans", "Button_Bonds", "Button_UpperPanel_Stocks",
+                               "Button_Stock_Marques", "Button_Marque_New", "Button_AdjustDividends"})
+        press(button);
+    screen->clickObject("Finance_Money");
+    screen->clickObject("Finance_Stocks");
+    EXPECT_FALSE(gd->isOpen());
 }
 
 TEST_F(FinanceFixture, GameMenuKeepsOrResetsTheWindowPlaces) {

@@ -2,6 +2,7 @@
 // names refused), discontinuing and restoring it, a spin-off and a subsidiary, selling a marque
 // to a rival and buying a rival's, and restructuring the company; figures worked by hand, each
 // refusal leaving the save as it was.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +114,44 @@ TEST_F(MarqueWindowTest, FoundingAMarqueRefusesTakenAndEmptyNames) {
     select("List_Marques", 0);
     press("Button_Marque_New");
     EXPECT_EQ(textOf("Label_newMarque_Costs"), fake->formatWord(2631, std::string("2,040,000")));
+}
+
+// A save may refuse the write (a trigger of its own): discontinuing or restoring then says so,
+// plays "Error" and leaves the marque and the action log as they were.
+TEST_F(MarqueWindowTest, ADiscontinuationOrRestorationTheSaveRefusesIsTold) {
+    const int marque = addMarque("Zephyr");
+    showMarques();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"discontinue", [&] {
+             ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+             press("Button_Marque_Discontinue");
+             press("Button_MarqueDiscontinue_Starts");
+         }},
+        {"restore", [&] {
+             w<gui::CheckBox>("CheckBox_Marque_ShowDiscontinued").setChecked(true);
+             ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+             press("Button_Marque_Restore");
+         }},
+    };
+    for (const Case& c : cases) {
+        gd->exec("CREATE TRIGGER refuse BEFORE UPDATE OF ACTIVE ON CompanyList BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const std::int64_t active = company("ACTIVE", marque);
+        const std::string action = lastAction();
+        c.act();
+        EXPECT_EQ(company("ACTIVE", marque), active) << c.what;
+        EXPECT_EQ(lastAction(), action) << c.what;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(406)) << c.what;
+        EXPECT_EQ(fake->sounds.back(), "Error") << c.what;
+        gd->exec("DROP TRIGGER refuse");
+        w("Win_Design_Error").hide();
+        // Done without the trigger, for the next row.
+        c.act();
+        EXPECT_NE(company("ACTIVE", marque), active) << c.what;
+    }
 }
 
 TEST_F(MarqueWindowTest, DiscontinuingAndRestoringAMarque) {
@@ -229,6 +268,16 @@ TEST_F(MarqueWindowTest, SellingAMarqueToARivalAndBuyingOneBack) {
     EXPECT_EQ(textOf("Label_MarqueSellToAI_Buyer"), buyer);
     EXPECT_EQ(gd->marqueSaleBuyerId, buyerId);
     w<gui::CheckBox>("CheckBox_MarqueSellToAI_Factories").setChecked(false);
+    // A sale the save refuses (a trigger of its own) is told and the offer stands.
+    gd->exec("CREATE TRIGGER refuse BEFORE UPDATE OF OWNER_ID ON CompanyList BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const std::string before = lastAction();
+    press("Button_MarqueSellToAI_Starts");
+    EXPECT_EQ(company("OWNER_ID", marque), 0);
+    EXPECT_EQ(lastAction(), before);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(406));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(gd->marqueSaleBuyerDrawn);
+    gd->exec("DROP TRIGGER refuse");
     press("Button_MarqueSellToAI_Starts");
     EXPECT_NE(company("OWNER_ID", marque), 0);
     EXPECT_FALSE(gd->marqueSaleBuyerDrawn) << "the next sale looks for a new buyer";

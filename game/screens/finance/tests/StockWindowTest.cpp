@@ -306,6 +306,35 @@ TEST_F(StockWindowTest, TakeoverOnceAMonthAndThenAWait) {
     EXPECT_EQ(textOf("Label_WarningInfo"), fake->formatWord(2832, gd->acquisitionCoolDownTime));
 }
 
+// A dividend or a merger the save refuses (a trigger of its own) is told with "Error" and
+// changes neither the company nor the action log.
+TEST_F(StockWindowTest, ADividendOrAMergerTheSaveRefusesIsTold) {
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 600, 5)");
+    struct Case {
+        const char* what;
+        const char* open;
+        const char* confirm;
+    };
+    const Case cases[] = {{"dividend", "Button_AdjustDividends", "Button_AdjustDividends_Submit"},
+                          {"merger", "Button_Stock_Merge", "Button_Merger_Purchase"}};
+    const char* state = "SELECT group_concat(ID || ':' || IFNULL(OWNER_ID, '') || ':' || DIVIDEND_AMOUNT || ':' || "
+                        "COMPANY_NAME) FROM CompanyList WHERE ID IN (0, 1)";
+    for (const Case& c : cases) {
+        showRival();
+        press(c.open);
+        if (std::string(c.what) == "dividend") slide("HScrollBar_StockDividend_Amount", 0.5f);
+        exec("CREATE TRIGGER refuse BEFORE UPDATE ON CompanyList BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const std::string before = value(state), action = lastAction();
+        press(c.confirm);
+        EXPECT_EQ(value(state), before) << c.what;
+        EXPECT_EQ(lastAction(), action) << c.what;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(406)) << c.what;
+        EXPECT_EQ(fake->sounds.back(), "Error") << c.what;
+        exec("DROP TRIGGER refuse");
+        w("Win_Design_Error").hide();
+    }
+}
+
 TEST_F(StockWindowTest, MergerWhenTheBoardApproves) {
     showRival();
     press("Button_Stock_Merge");

@@ -287,7 +287,6 @@ TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
     MenuState* menu = nullptr;
     NewGameState* newGame = nullptr;
     auto menuSheet = [&] { return menu->screen() ? menu->screen()->sheet() : nullptr; };
-    auto mapSheet = [&] { return newGame->screen() ? newGame->screen()->sheet() : nullptr; };
     int result = kQuitClean;
     float cityX = 0, cityY = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {

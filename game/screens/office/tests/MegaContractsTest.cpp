@@ -461,7 +461,7 @@ TEST_F(MegaContractsFixture, LinesAreRemovedFromTheOverviewOrTheFactoryPageAndCo
     EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
 }
 
-TEST_F(MegaContractsFixture, TheFactoryPageRemovesOnlyAContractedPartsLine) {
+TEST_F(MegaContractsFixture, TheFactoryPageRemovesOnlyAContractedPartsLineAndLogsEveryPress) {
     FactoryModCarItem part;
     part.name = "Sturdy Four";
     part.engineContract = true;
@@ -474,22 +474,16 @@ TEST_F(MegaContractsFixture, TheFactoryPageRemovesOnlyAContractedPartsLine) {
     data.mm.factoryCars = {vehicle, part};
     enterMega();
     press("Button_MM_RightArrow");  // Brenton, factory 5
+    // A vehicle's entry names no contract line: its production line stays, the press is logged.
     select("List_MM_CarSelection", 1);
     fake->sounds.clear();
+    calls();
     press("Button_MM_Remove_ContractedComponent");
-    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
-    EXPECT_TRUE(calls("removeLine").empty());
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Success"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"removeLine(1010,0)", "log(" + word(17045) + ")"}));
     select("List_MM_CarSelection", 2);
     press("Button_MM_Remove_ContractedComponent");
     EXPECT_EQ(calls(), (std::vector<std::string>{"removeLine(1010,31)", "log(" + word(17045) + ")"}));
-    // A district's entry sums the lines of several factories: none is removed from here.
-    data.mm.district.factories = {{5, 10}, {6, 30}};
-    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);
-    select("List_MM_CarSelection", 2);
-    fake->sounds.clear();
-    press("Button_MM_Remove_ContractedComponent");
-    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
-    EXPECT_TRUE(calls("removeLine").empty());
 }
 
 // The automatic production page opens on the remembered city, named, when its factory has

@@ -408,8 +408,12 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
         {"1200", 0.0f, {"offerCar(10,101,8,1200,1,0)"}, ""},
         {"99", 1.0f, {"offerCar(10,101,8,99,20005,0)"}, ""},
         {"", 0.0f, {}, "Type a sell price first."},
-        {"0", 0.0f, {}, "Type the sell price as a whole number above 0. To stop selling a vehicle, use Stop selling."},
-        {"12abc", 0.0f, {}, "Type the sell price as a whole number above 0. To stop selling a vehicle, use Stop selling."},
+        // The number the text starts with; 0 or less takes the vehicle out of the branch.
+        {"12abc", 0.0f, {"offerCar(10,101,8,12,1,0)"}, ""},
+        {"0", 0.0f, {"offerCar(10,101,8,0,1,0)"}, ""},
+        {" -5", 0.0f, {"offerCar(10,101,8,-5,1,0)"}, ""},
+        // A price past 32 bits is held to the largest one rather than wrapped.
+        {"99999999999", 0.0f, {"offerCar(10,101,8,2147483647,1,0)"}, ""},
     };
     for (const Case& c : cases) {
         w("Win_Design_Error").hide();

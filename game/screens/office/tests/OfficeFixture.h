@@ -17,7 +17,7 @@
 class FakeOfficeServices : public FakeScreenServices, public office::OfficeServices {
 public:
     using FakeScreenServices::FakeScreenServices;
-    std::vector<Track> tracks{{"Band", "First"}, {"Band", "Second"}};
+    std::vector<Track> tracks{{"Band", "First", 1900, 2020, ""}, {"Band", "Second", 1900, 2020, ""}};
     int track = 0;
     bool pinned = false;
     std::vector<GameMenuOptions> gameOptions;

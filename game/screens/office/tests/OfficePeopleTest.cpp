@@ -400,7 +400,13 @@ TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
     EXPECT_EQ(colourOf(list.getItem(0)), gui::ColourValue(1.0f, 0.3f, 0.3f, 1.0f));
     EXPECT_EQ(colourOf(list.getItem(1)), gui::ColourValue(0.3f, 1.0f, 0.3f, 1.0f));
     EXPECT_EQ(colourOf(list.getItem(3)), gui::ColourValue::White);
-    EXPECT_EQ(textOf("Label_Memos_Popup"), "2 memos await your attention");
+    // One memo waiting reads as well as two.
+    for (const auto& [count, line] :
+         {std::pair{2, "Memos awaiting your attention: 2"}, {1, "Memos awaiting your attention: 1"}}) {
+        recording.popupCount = count;
+        press("Button_UpperPanel_Memos");
+        EXPECT_EQ(textOf("Label_Memos_Popup"), line);
+    }
     // Unchecking labour and government hides their memos; a type outside 1..10 stays.
     w<gui::CheckBox>("CheckBox_Memo_Labor").setChecked(false);
     w<gui::CheckBox>("CheckBox_Memos_Government").setChecked(false);
@@ -621,6 +627,13 @@ TEST_F(OfficePeopleTest, NegotiationsFromHRFollowItsJobTypeAndPayIntoThePensionF
     EXPECT_EQ(std::count(recording.calls.begin(), recording.calls.end(), "logPlayerAction(Paid into the pension fund)"), 0);
     EXPECT_TRUE(fake->sounds.empty());
     recording.stores = true;
+    // The share is worked out in single precision: all of 16,777,219 is 16,777,220, more than
+    // the cash, which the funds then refuse.
+    recording.cash = 16777219;
+    w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_SubmitFundsAmount").setPercentage(1.0f);
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_ApplyFunds");
+    EXPECT_EQ(recording.calls[0], "setPensionFunds(16777220)");
     // A negative cash on hand moves nothing and logs nothing.
     recording.cash = -500;
     recording.calls.clear();

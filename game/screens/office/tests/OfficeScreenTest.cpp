@@ -171,7 +171,7 @@ TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
         officeFake().savedLayouts.clear();
         screen->keyReleased(k.code);
         EXPECT_EQ(screen->pendingStateName(), k.screen);
-        if (k.screen[0]) EXPECT_EQ(screen->pendingSwitchFrames(), 3);
+        if (k.screen[0]) { EXPECT_EQ(screen->pendingSwitchFrames(), 3); }
         EXPECT_EQ(officeFake().savedLayouts, k.layout ? std::vector<std::string>{k.layout} : std::vector<std::string>{});
     }
     // F1 tells where help is and F7 that the game is saved, both under the notice title.
@@ -215,7 +215,7 @@ TEST_F(OfficeFixture, WithLayoutsKeptEnteringCentresTheWindowsAndLeavingSavesThe
                    w.getPosition().y == std::floor((sh.getHeight() - w.getHeight()) / 2) + below;
         };
         for (const char* name : {"Window_HR", "Window_MegaManager", "Window_DoorMenu", "Win_DYK"})
-            if (kept) EXPECT_TRUE(centred(name, 0)) << name;
+            if (kept) { EXPECT_TRUE(centred(name, 0)) << name; }
         // The shipped sheet leaves these two off the centre.
         EXPECT_EQ(centred("Window_DoorMenu", 0), kept);
         EXPECT_EQ(centred("Window_WebBrowser_ReportsB", 20), kept);
@@ -410,7 +410,7 @@ TEST_F(OfficeFixture, EnteringShowsThePopupsLightsWhatWaitsAndTellsARepair) {
         screen->enter();
         EXPECT_EQ(shown("Window_Memos"), r.memoWindow);
         EXPECT_EQ(gd->monthsToRun, r.memoWindow ? 1 : r.monthsToRun);
-        if (r.memoWindow) EXPECT_FALSE(gd->newMemoFlag);
+        if (r.memoWindow) { EXPECT_FALSE(gd->newMemoFlag); }
         EXPECT_EQ(lights, r.lit);
     }
     recording.popupCount = 0;
@@ -453,7 +453,7 @@ TEST_F(OfficeFixture, ADidYouKnowTipShowsOnceUnlessARunGoesOn) {
         gd->monthsToRun = r.monthsToRun;
         screen->enter();
         EXPECT_EQ(shown("Win_DYK"), r.shownTip);
-        if (r.shownTip) EXPECT_FLOAT_EQ(w("Label_DidYouKnowInfo").getHeight(), 300 * 1.5f);
+        if (r.shownTip) { EXPECT_FLOAT_EQ(w("Label_DidYouKnowInfo").getHeight(), 300 * 1.5f); }
         EXPECT_EQ(gd->didYouKnowText, r.kept ? tip : std::string());
     }
 }
@@ -574,7 +574,7 @@ TEST_F(OfficeFixture, EndEndsTheMonthWithItsNoticeAndF3GoesToTheMapQuietly) {
             EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(1812));
         }
         EXPECT_EQ(shown("Window_ETInfo"), r.timeline);
-        if (r.timeline) EXPECT_EQ(w<gui::Window>("Window_ETInfo").getTitleBarText(), fake->getWord(2844));
+        if (r.timeline) { EXPECT_EQ(w<gui::Window>("Window_ETInfo").getTitleBarText(), fake->getWord(2844)); }
         EXPECT_EQ(screen->officeReady(), r.typing);
         EXPECT_EQ(fake->sounds, r.sounds);
     }
@@ -1019,8 +1019,8 @@ TEST_F(OfficeFixture, TheMusicPlayersControlsPlayMuteStoreAndDescribe) {
 }
 
 TEST_F(OfficeFixture, ThePlaylistNamesEachTrackAndScrollsByTenRows) {
-    officeFake().tracks = {{"Band", "First"}, {"", "Solo"}};
-    for (int i = 0; i < 38; ++i) officeFake().tracks.push_back({"Band", "Track " + std::to_string(i)});
+    officeFake().tracks = {{"Band", "First", 1900, 2020, ""}, {"", "Solo", 1900, 2020, ""}};
+    for (int i = 0; i < 38; ++i) officeFake().tracks.push_back({"Band", "Track " + std::to_string(i), 1900, 2020, ""});
     enterOffice();
     auto& list = w<gui::List>("List_MusicPlayerListOfSong");
     ASSERT_EQ(list.getNumberOfItems(), 40u);
@@ -1301,7 +1301,7 @@ TEST_F(OfficeFixture, DigitHotKeysOpenReportPagesAndOfficeWindows) {
         } else {
             EXPECT_TRUE(fake->loaded.empty());
         }
-        if (c.window) EXPECT_TRUE(shown(c.window));
+        if (c.window) { EXPECT_TRUE(shown(c.window)); }
     }
     // A running tutorial keeps the keys for itself.
     fake->step = 3;

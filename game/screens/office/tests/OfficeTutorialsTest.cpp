@@ -3,6 +3,7 @@
 // answers; a chapter's window closed midway; and the main tutorial's pages in the office.
 #include "OfficeFixture.h"
 #include "data/core/GameData.h"
+#include "gui/GUIManager.h"
 #include "gui/Window.h"
 #include "screens/office/OfficeTutorials.h"
 #include "tutorial/OfficeTutorialWords.h"
@@ -261,6 +262,52 @@ TEST_F(OfficeTutorialsTest, TheMainTutorialsOfficePages) {
     screen->enter();
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(10002));
     EXPECT_EQ(fake->sounds.back(), "Error");
+}
+
+// The room's objects do not answer while a page is up, so each page that sends the player
+// on names the top bar's button for it, and that button answers a click with the page up;
+// page 19, shown over the End turn window, names that window's Yes.
+TEST_F(OfficeTutorialsTest, EachMainPageNamesATopBarButtonThatAnswersWithThePageUp) {
+    enterOffice();
+    const std::string topBar = " in the top bar";
+    const std::string endTurnPage = fake->getWord(officewords::kMainEndTurnWait);
+    EXPECT_NE(endTurnPage.find(fake->getWord(327) + " in the " + fake->getWord(325) + " window"), std::string::npos)
+        << endTurnPage;
+    struct Row {
+        int step, wait;
+        const char* button;
+        int caption;        // the button's caption in the top bar
+        const char* opens;  // the window it opens, or null for the world map
+    };
+    const Row rows[] = {
+        {10, 0, "Button_UpperPanel_Door", 84, "Window_DoorMenu"},
+        {65, 0, "Button_UpperPanel_Door", 84, "Window_DoorMenu"},
+        {66, 2, "Button_UpperPanel_EndTurn", 325, "Window_EndTurnMenu"},
+        {75, 3, "Button_UpperPanel_EndTurn", 325, "Window_EndTurnMenu"},
+        {76, 0, "Button_UpperPanel_WorldMap", 73, nullptr},
+    };
+    gui::GUIManagerDesc desc;
+    desc.name = "office";
+    gui::GUIManager manager(desc);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.step);
+        reenter();
+        manager.setActiveSheet(screen->sheet());
+        fake->showOfficeTutorialStep(row.step, screen->sheet(), row.wait);
+        ASSERT_TRUE(shown("Window_TutorialNormal"));
+        const std::string page = textOf("Label_TutorialStuff_TutorialNormalText");
+        EXPECT_NE(page.find(fake->getWord(row.caption) + topBar), std::string::npos) << page;
+        EXPECT_EQ(textOf(row.button), fake->getWord(row.caption));
+        // The pointer on the button's middle, pressed and let go, with the page still up.
+        const gui::Rect r = w(row.button).getScreenRect();
+        manager.injectMousePosition(r.x + r.width / 2, r.y + r.height / 2);
+        manager.injectMouseButtonDown(gui::MB_Left);
+        manager.injectMouseButtonUp(gui::MB_Left);
+        if (row.opens)
+            EXPECT_TRUE(shown(row.opens));
+        else
+            EXPECT_EQ(screen->pendingStateName(), "WorldMapState");
+    }
 }
 
 // The office object each main tutorial page marks in the room: the door steadily on the

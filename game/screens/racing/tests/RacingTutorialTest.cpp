@@ -79,7 +79,7 @@ TEST_F(RacingTutorial, IsWalkedFromTheOfferToItsEndOnTheEnginePanel) {
         EXPECT_EQ(shown("transparentTutorial"), *p.frames != 0);
         const char* targets[4] = {p.red, p.yellow, p.green, p.blue};
         for (int f = 0; f < 4; ++f)
-            if (targets[f]) EXPECT_TRUE(covers(kFrames[f], targets[f])) << kFrames[f] << " on " << targets[f];
+            if (targets[f]) { EXPECT_TRUE(covers(kFrames[f], targets[f])) << kFrames[f] << " on " << targets[f]; }
         press("Button_TutorialStuff_TutorialNormalGo");
     }
     // The four filters lie in one column, which the yellow frame of 6002 spans: 285 x (200 - 50 + 26).

@@ -85,8 +85,8 @@ TEST_F(ShowroomFixture, TheInformationPanelShowsTheDesignsFiguresInThePlayersUni
         {"Label_RacingAwards_BestOfAwards", "Best-of awards: 2"}};
     for (const auto& [label, text] : figures) EXPECT_EQ(textOf(label), text) << label;
     EXPECT_FALSE(shown("Win_Design_Error")) << "the body stands in the room";
-    // A tested design: the braking distance in metres and the 0-100 km/h time.
-    exec("UPDATE CarInfo SET Spec_Braking = 120, Spec_AccellerationHund = 12.5, Spec_AccellerationSix = 11.5 WHERE Car_ID = " +
+    // A tested design: the braking distance in metres and the 0-100 km/h time, to a tenth of a second.
+    exec("UPDATE CarInfo SET Spec_Braking = 120, Spec_AccellerationHund = 12.4626, Spec_AccellerationSix = 11.46 WHERE Car_ID = " +
          std::to_string(car));
     press("Button_UpperPanel_ListCars");
     press("Button_UpperPanel_ListCars");

@@ -21,7 +21,7 @@ using namespace showroom;
 TEST_F(ShowroomFixture, EveryWidgetTheTextsNameIsOnTheSheet) {
     enterShowroom();
     for (const ui::TextRow& row : ui::showroomTextRows())
-        if (*row.target) EXPECT_NE(screen->sheet()->findWidget(row.target), nullptr) << row.target;
+        if (*row.target) { EXPECT_NE(screen->sheet()->findWidget(row.target), nullptr) << row.target; }
     EXPECT_EQ(textOf("Button_UpperPanel_ListCars"), fake->getWord(2238));
     EXPECT_EQ(textOf("Label_HotKeys_Locals"), "");
     // The lights' follow switch the arrow keys read is on the sheet, ticked: the keys turn the

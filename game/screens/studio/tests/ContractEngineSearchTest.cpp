@@ -144,7 +144,7 @@ TEST_F(ContractEngine, PartsThatCannotReachThePowerFail) {
         EXPECT_TRUE(w("Win_Design_Error").getVisible());
         EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(19975));
         EXPECT_EQ(text("Combo_Design_Engine_Layout_Layout"), "Inline");
-        if (std::string(c.cylinders) != "0") EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), c.cylinders);
+        if (std::string(c.cylinders) != "0") { EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), c.cylinders); }
         if (std::string(c.fuel) != "0") {
             EXPECT_EQ(text("Combo_Design_Engine_Performance_FuelType"), c.fuel);
             EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), cylindersBefore);

@@ -152,7 +152,7 @@ TEST_F(ContractRequestWindowTest, ColoursBidsAndTheirRefusals) {
         ASSERT_FALSE(fake->sounds.empty());
         EXPECT_EQ(fake->sounds.back(), stored ? "Success" : "Error");
         EXPECT_EQ(w("Win_Design_Error").getVisible(), t.refusal);
-        if (t.refusal) EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(28821));
+        if (t.refusal) { EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(28821)); }
     }
     // The bid shows on both rows and offers its withdrawal, with its price, not the design's cost.
     EXPECT_EQ(colourOf(requests.getItem(0)), kLightBlue);

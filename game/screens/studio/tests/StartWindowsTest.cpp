@@ -699,7 +699,7 @@ TEST_F(PickerInfoTest, APickedRowShowsItsPanelAndAnEmptySelectionHidesIt) {
             gui::ListItem* chosen = w<gui::ComboBox>(p.combo).getSelectedItem();
             EXPECT_TRUE(chosen && chosen->getText() == p.name);
         }
-        if (*p.ratingsLabel) EXPECT_EQ(text(p.ratingsLabel), std::string(p.name) + " compared with the rest");
+        if (*p.ratingsLabel) { EXPECT_EQ(text(p.ratingsLabel), std::string(p.name) + " compared with the rest"); }
 
         // A list whose selection empties (rebuilt under the panel) reports the change.
         auto& list = w<gui::List>(p.list);

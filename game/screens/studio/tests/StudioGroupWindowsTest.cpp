@@ -222,7 +222,7 @@ TEST_F(StudioFixture, ClosingAFeatureWindowEndsOrMovesItsChain) {
         if (c.recorded) recorded.insert(c.recorded);
         for (const char* key : {"ComponentMod1", "ADComp1", "ADCar1", "Outsource1", "Contracts1"})
             EXPECT_EQ(gd->getFinishedTutorial(key), recorded.count(key) == 1) << key;
-        if (c.stepAfter == 15012) EXPECT_EQ(fake->voices, std::vector<std::string>{"TA_ADComp-13.ogg"});
+        if (c.stepAfter == 15012) { EXPECT_EQ(fake->voices, std::vector<std::string>{"TA_ADComp-13.ogg"}); }
     }
 }
 

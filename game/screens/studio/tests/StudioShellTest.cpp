@@ -940,8 +940,9 @@ TEST_F(StudioFixture, EnteringCentresTheStudiosDialogsOnly) {
         EXPECT_FLOAT_EQ(w(dialog).getPosition().x, centred(dialog).x) << dialog;
         EXPECT_FLOAT_EQ(w(dialog).getPosition().y, centred(dialog).y) << dialog;
     }
-    if (screen->sheet()->findWidget("Window_WebBrowser_ReportsA", false))
+    if (screen->sheet()->findWidget("Window_WebBrowser_ReportsA", false)) {
         EXPECT_FLOAT_EQ(w("Window_WebBrowser_ReportsA").getPosition().y, centred("Window_WebBrowser_ReportsA").y + 20);
+    }
     EXPECT_FLOAT_EQ(w("Win_Design_Engine_Layout").getPosition().x, 205);
     EXPECT_FLOAT_EQ(w("Win_Design_Engine_Layout").getPosition().y, 75);
 }

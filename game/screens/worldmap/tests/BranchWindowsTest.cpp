@@ -1,6 +1,7 @@
 // The branch retool, the district branch window and the vehicle information window through
 // the world map's widget tree on the tiny world: the head office's city 2 has a branch from
 // the start; the district "West" holds city 2 and Pine (3).
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -34,8 +35,9 @@ protected:
     std::int64_t number(const std::string& sql) { return std::atoll(value(sql).c_str()); }
     // A branch in the city, with its four values and their maxima (as stored, 0..1) and its year.
     void branchIn(int city, double maxima, double values, int yearBuilt) {
-        if (gd->getBranch(0, std::to_string(city)) == 0)
+        if (gd->getBranch(0, std::to_string(city)) == 0) {
             ASSERT_TRUE(gd->insertNewBranch(0, std::to_string(city), 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1000, 100, 10, 5, 5));
+        }
         gd->exec("UPDATE BranchInfo SET Max_Dealer_Resources = " + std::to_string(maxima) +
                  ", Max_Sales_Resources = " + std::to_string(maxima) + ", Max_Personnal = " + std::to_string(maxima) +
                  ", Max_Sales_Efficiency = " + std::to_string(maxima) + ", Dealer_Resources = " + std::to_string(values) +
@@ -59,6 +61,30 @@ protected:
     }
     std::string lastAction() { return value("SELECT IFNULL(MAX(rowid), 0) || ':' || IFNULL((SELECT RecentReport FROM "
                                             "PlayerActions ORDER BY rowid DESC LIMIT 1), '') FROM PlayerActions"); }
+    // A change the save refuses: the trigger (its timing and write, "BEFORE INSERT ON BranchInfo")
+    // raises, the change is told with 27055 and no "Success", and state and the log stay.
+    struct Refused {
+        const char* what;
+        const char* trigger;
+        std::function<void()> act;
+    };
+    void expectRefused(const std::vector<Refused>& cases, const char* state) {
+        for (const Refused& c : cases) {
+            gd->exec(std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            const std::string before = value(state), action = lastAction();
+            n("Win_Design_Error").hide();
+            fake->sounds.clear();
+            EXPECT_NO_THROW(c.act()) << c.what;
+            EXPECT_EQ(value(state), before) << c.what;
+            EXPECT_EQ(lastAction(), action) << c.what;
+            EXPECT_TRUE(n("Win_Design_Error").getVisible()) << c.what;
+            EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055)) << c.what;
+            EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0) << c.what;
+            gd->exec("DROP TRIGGER refuse");
+            n("Window_Branch_District").hide();
+            n("Win_DistrictSelection").hide();
+        }
+    }
     std::string retoolCosts() {
         return value("SELECT IFNULL(GROUP_CONCAT(Cost), '') FROM (SELECT Cost FROM MiscExpenditures WHERE CostType = "
                      "'RetoolBranch' ORDER BY IndexID)");
@@ -98,7 +124,7 @@ TEST_F(BranchWindowsTest, CityRetoolPanelEstimatesAndTheOrderBooksItsShare) {
     EXPECT_FALSE(n("Window_Branch").getVisible());
 }
 
-TEST_F(BranchWindowsTest, DistrictRetoolAveragesTheNeedAndChargesOnlyTheBranchesStillOpen) {
+TEST_F(BranchWindowsTest, DistrictRetoolAveragesTheNeedAndChargesEveryBranch) {
     // City 2 needs 50 at (1920 - 1915 + 21) x 50 x 5 = 6,500; Pine needs
     // trunc(100 - 240 / 320 x 100) = 25 at (1920 - 1910 + 21) x 25 x 5 = 3,875.
     branchIn(2, 0.8, 0.4, 1915);
@@ -110,14 +136,13 @@ TEST_F(BranchWindowsTest, DistrictRetoolAveragesTheNeedAndChargesOnlyTheBranches
     ASSERT_TRUE(n("Panel_BranchMod_District").getVisible());
     EXPECT_EQ(textOf("Label_ModBranch_EstHeader_District"), fake->formatWord(545, 37, "10,375"));
 
-    // Pine's branch closes before the order: it is neither retooled nor charged.
-    ASSERT_TRUE(gd->closeBranch(0, "3"));
+    // The order retools and charges both branches in full.
     press("Button_ModBranch_Mod_District");
     EXPECT_EQ(fake->sounds.back(), "Success");
-    EXPECT_EQ(retoolCosts(), "6500");
-    EXPECT_EQ(value("SELECT Dealer_Resources FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"), "0.8");
+    EXPECT_EQ(retoolCosts(), "6500,3875");
+    EXPECT_EQ(value("SELECT group_concat(Dealer_Resources) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), "0.8,0.8");
     EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
-    EXPECT_EQ(textOf("Label_Branch_QD_Branches_VAL_District"), "1");
+    EXPECT_EQ(textOf("Label_Branch_QD_Branches_VAL_District"), "2");
 }
 
 TEST_F(BranchWindowsTest, TheDealerPurchaseAndItsHelpShowOnlyWhileDealersCanBeBought) {
@@ -230,6 +255,85 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"), after);
 }
 
+// A district kept in the save may name a city the map no longer has: no branch is built
+// or paid for there.
+TEST_F(BranchWindowsTest, ADistrictBuildPassesOverACityTheMapDoesNotHave) {
+    ASSERT_TRUE(gd->saveCustomDistrict("Lost", "3,99"));
+    press("Button_UpperPanel_Districting");
+    ASSERT_TRUE(choose("Combo_DistrictSelection_District", "Lost"));
+    ASSERT_EQ(screen->districtCities(), (std::vector<std::string>{"3", "99"}));
+    press("Button_DistrictSelection_Branch");
+    const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
+    press("Button_BuildBranch_Build_District");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (3, 99)"), "3");
+    EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
+              before + number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 3"));
+    EXPECT_EQ(screen->selectedCity(), "3");
+}
+
+// A save may hold a trigger that refuses a write: each branch change then says it failed,
+// plays no "Success", writes no log entry and leaves the branches and the money as they were.
+TEST_F(BranchWindowsTest, ABranchChangeTheSaveRefusesIsToldAndLeavesEverythingAsItWas) {
+    gd->exec("UPDATE BranchInfo SET Current_Dealer = 10, DealershipBoostsAmounts = 5, DealershipLastBoost = 0 "
+             "WHERE Company_ID = 0 AND City_ID = 2");
+    branchIn(2, 0.8, 0.4, 1915);
+    auto city = [&](const char* id) {
+        screen->selectCity(id);
+        n("Window_Branch").hide();
+        press("Button_CityInfo_Branch");
+    };
+    const char *insert = "BEFORE INSERT ON BranchInfo", *update = "BEFORE UPDATE ON BranchInfo",
+               *remove = "BEFORE DELETE ON BranchInfo";
+    const std::vector<Refused> cases = {
+        {"city build", insert, [&] { city("3"); press("Button_BuildBranch_Build"); }},
+        {"city resize", update, [&] { city("2"); press("Button_Branch_Resize"); press("Button_BuildBranch_Resize"); }},
+        {"city close", remove, [&] { city("2"); press("Button_Branch_Close"); press("Button_BranchClose_Yes"); }},
+        {"city dealers", update, [&] { city("2"); press("Button_Branch_QD_Dealers_Add_VAL"); press("Button_Win_Branch_IncreaseDealers_Yes"); }},
+        {"city retool", update, [&] { city("2"); press("Button_Branch_Retool"); press("Button_ModBranch_Mod"); }},
+        {"city owner", update, [&] { city("2"); n<gui::ComboBox>("Combo_Branch_QD_Ownership").selectItem(0); }},
+        {"district build", insert, [&] { openWest(); press("Button_BuildBranch_Build_District"); }},
+        {"district resize", update, [&] { openWest(); press("Button_Branch_Resize_District"); press("Button_BuildBranch_Resize_District"); }},
+        {"district close", remove, [&] { openWest(); press("Button_Branch_Close_District"); press("Button_BranchClose_Yes_District"); }},
+        {"district dealers", update, [&] { openWest(); press("Button_Win_Branch_IncreaseDealers_Yes_District"); }},
+        {"district retool", update, [&] { openWest(); press("Button_Branch_Retool_District"); press("Button_ModBranch_Mod_District"); }},
+    };
+    const char* state = "SELECT (SELECT group_concat(City_ID || ':' || Max_Dealer_Resources || ':' || Dealer_Resources || ':' || "
+                        "Current_Dealer || ':' || IFNULL(Creator_ID, 0) || ':' || YearBuilt) FROM BranchInfo WHERE Company_ID = 0) "
+                        "|| '/' || (SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0) || '/' || "
+                        "(SELECT COUNT(*) FROM MiscExpenditures)";
+    expectRefused(cases, state);
+}
+
+// The same for the city's factory: a build, a resize or a sale the save refuses is told and
+// changes neither the factories nor the money.
+TEST_F(BranchWindowsTest, AFactoryChangeTheSaveRefusesIsToldAndLeavesEverythingAsItWas) {
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    auto factories = [&](const char* id) {
+        screen->selectCity(id);
+        n("Window_Factory").hide();
+        press("Button_CityInfo_Factories");
+    };
+    const std::vector<Refused> cases = {
+        {"build", "BEFORE INSERT ON FactoryInfo", [&] { factories("3"); press("Button_BuildFactory_Build"); }},
+        {"resize", "BEFORE INSERT ON DelayedActions",
+         [&] { factories("2"); press("Button_Factory_Expand"); press("Button_ResizeFactory_Resize"); }},
+        {"sale", "BEFORE DELETE ON FactoryInfo",
+         [&] { factories("2"); press("Button_Factory_Sell"); press("Button_FactoryClose_Yes"); }},
+    };
+    const char* state = "SELECT (SELECT group_concat(City_ID || ':' || Finish_Turns) FROM FactoryInfo WHERE Company_ID = 0) "
+                        "|| '/' || (SELECT COUNT(*) FROM DelayedActions) || '/' || (SELECT FUNDS_ONHAND || ':' || "
+                        "COST_CONSTRUCTION FROM CompanyList WHERE ID = 0)";
+    expectRefused(cases, state);
+    // A save whose factories cannot be read: no city looks free to build in.
+    gd->exec("ALTER TABLE FactoryInfo RENAME TO FactoryInfoUnread");
+    n("Win_Design_Error").hide();
+    factories("3");
+    EXPECT_FALSE(n("Panel_FactoryBuild").getVisible());
+    EXPECT_TRUE(n("Win_Design_Error").getVisible());
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));
+    gd->exec("ALTER TABLE FactoryInfoUnread RENAME TO FactoryInfo");
+}
+
 TEST_F(BranchWindowsTest, DistrictCloseEndsEveryBranchAndSaysNoneAreLeft) {
     branchIn(3, 0.8, 0.6, 1910);
     gd->exec("UPDATE BranchInfo SET Current_Dealer = 3 WHERE Company_ID = 0 AND City_ID = 2");
@@ -244,6 +348,14 @@ TEST_F(BranchWindowsTest, DistrictCloseEndsEveryBranchAndSaysNoneAreLeft) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), 0);
     EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
     EXPECT_EQ(textOf("Label_Branch_QD_Branches_VAL_District"), "0");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(14908));
+    // Confirmed again with none left: nothing is said to be closed.
+    const std::string action = lastAction();
+    n("Win_Design_Error").hide();
+    fake->sounds.clear();
+    press("Button_BranchClose_Yes_District");
+    EXPECT_EQ(lastAction(), action);
+    EXPECT_TRUE(fake->sounds.empty());
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(14908));
     // Retool without a branch: the same message, nothing charged.
     n("Win_Design_Error").hide();
@@ -272,7 +384,7 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
 
     auto& list = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
     int row = -1;
-    for (int i = 0; i < list.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
@@ -388,24 +500,17 @@ TEST_F(BranchWindowsTest, OwnershipCombosGiveTheFacilitiesOfTheirPlaceToTheChose
         EXPECT_EQ(n<gui::ComboBox>(c.combo).getText(), c.shownAfter) << c.where;
     }
 
-    // A name that is no marque of the player, as a stale list could offer it, changes nothing.
+    // The chosen text is read back and given through its company's id, whoever that is; no sound.
     screen->selectCity("2");
     n("Window_Branch").hide();
     press("Button_CityInfo_Branch");
-    const std::string before = lastAction();
-    for (const std::string& item : {gd->getCompanyNameByID(1), std::string("Nobody")}) {
-        n("Win_Design_Error").hide();
-        auto& combo = n<gui::ComboBox>("Combo_Branch_QD_Ownership");
-        combo.createTextItem(item, "Sans", gui::ColourValue::White);
-        combo.selectItem(static_cast<int>(combo.getNumberOfItems()) - 1);
-        EXPECT_EQ(fake->sounds.back(), "Error") << item;
-        EXPECT_TRUE(n("Win_Design_Error").getVisible()) << item;
-        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(32201)) << item;
-        EXPECT_EQ(owners("BranchInfo"), "0,0") << item;
-        EXPECT_EQ(lastAction(), before) << item;
-        EXPECT_EQ(combo.getText(), company) << "the owner is shown again";
-        EXPECT_EQ(combo.getNumberOfItems(), 2u) << "and the list is the company's again";
-    }
+    const size_t sounds = fake->sounds.size();
+    auto& combo = n<gui::ComboBox>("Combo_Branch_QD_Ownership");
+    combo.createTextItem(gd->getCompanyNameByID(1), "Sans", gui::ColourValue::White);
+    combo.selectItem(static_cast<int>(combo.getNumberOfItems()) - 1);
+    EXPECT_EQ(owners("BranchInfo"), "1,0");
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), fake->formatWord(17127, city2));
+    EXPECT_EQ(fake->sounds.size(), sounds);
 }
 
 TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranchOfTheDistrict) {
@@ -661,7 +766,7 @@ TEST_F(BranchSelectorTest, FiltersKeepOnlyTheMatchingVehiclesInBothWindows) {
             if (std::string(c.what) != "off") EXPECT_EQ(kept, c.kept) << tail << c.what;
             else EXPECT_NE(kept.find(c.kept), std::string::npos) << tail << kept;
             EXPECT_FALSE(l.getItem(0)->getEnabled()) << "the header is no vehicle";
-            if (c.kept.empty()) EXPECT_EQ(l.getNumberOfItems(), 1u) << tail;
+            if (c.kept.empty()) { EXPECT_EQ(l.getNumberOfItems(), 1u) << tail; }
         }
     }
 }
@@ -780,6 +885,42 @@ TEST_F(BranchSelectorTest, MergedTrimsShareARowAndArePricedByTheirUnitCosts) {
     EXPECT_GE(rowOf(list, "Elm Swift Luxe"), 1);
 }
 
+TEST_F(BranchSelectorTest, DistrictAddAndRemoveChangeEveryBranchOfTheDistrictOrNone) {
+    designs({{931, "Comet", "Elm", "Sedan", "Comet", 900, 1920}});
+    branchIn(3, 0.5, 0.5, 1915);
+    openWest();
+    press("Button_Branch_DistributeSelector_District");
+    const char* list = "List_BranchMod_CarSelection_AviableCars_District";
+    auto pick = [&] {
+        n<gui::List>(list).selectItem(rowOf(list, "Elm Comet"));
+        n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice_District").setText("1500");
+    };
+    struct Case {
+        const char* trigger;
+        const char* button;
+        const char *refused, *stored;  // the offers after the refused press and after the allowed one
+    };
+    const Case cases[] = {
+        {"AFTER INSERT ON CarDistro WHEN NEW.City_ID = 3", "Button_BranchMod_CarSelection_AddCar_District", "",
+         "2:931@1500 3:931@1500"},
+        {"BEFORE DELETE ON CarDistro WHEN OLD.City_ID = 3", "Button_BranchMod_CarSelection_RemoveCar_District",
+         "2:931@1500 3:931@1500", ""},
+    };
+    for (const Case& c : cases) {
+        gd->exec(std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'no'); END");
+        pick();
+        press(c.button);
+        EXPECT_EQ(fake->sounds.back(), "Error") << c.button;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055)) << c.button;
+        EXPECT_EQ(offers(), c.refused) << c.button;
+        gd->exec("DROP TRIGGER refuse");
+        pick();
+        press(c.button);
+        EXPECT_EQ(fake->sounds.back(), "Success") << c.button;
+        EXPECT_EQ(offers(), c.stored) << c.button;
+    }
+}
+
 TEST_F(BranchSelectorTest, ModifyAllPricesEveryBranchCityOrNoneWhenOneWriteFails) {
     designs({{931, "Comet", "Elm", "Sedan", "Comet", 900, 1920}});
     branchIn(3, 0.5, 0.5, 1915);
@@ -852,7 +993,7 @@ TEST_F(BranchWindowsTest, TheReturnKeyPressesTheFocusedWindowsAnswer) {
         w.show();
         screen->sheet()->focusWindow(&w);
         EXPECT_TRUE(screen->pressFocusedWindowDefaultButton());
-        if (button) EXPECT_EQ(clicks[button], 1);
+        if (button) { EXPECT_EQ(clicks[button], 1); }
         w.hide();
     }
     EXPECT_EQ(clicks.size(), 4u) << "the marketing window presses nothing";

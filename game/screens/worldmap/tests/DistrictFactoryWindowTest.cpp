@@ -142,7 +142,7 @@ TEST_F(DistrictFactoryWindowTest, TheDistrictEstimateSumsItsCitiesWithThePanelsF
     for (const Row& r : rows) {
         n<gui::TextUser>("Label_District_ResizeFactory_ResizeCurrentLinesVal").setText(std::to_string(r.current));
         n<gui::ScrollBar>("HScrollBar_District_ResizeFactory_FactoryLines").setPercentage(r.share);
-        if (r.share == 0) EXPECT_EQ(lines.getText(), "2");
+        if (r.share == 0) { EXPECT_EQ(lines.getText(), "2"); }
         EXPECT_EQ(n("Label_District_ResizeFactory_SIzeWarning").getVisible(), r.warned) << r.share << " " << r.current;
         EXPECT_EQ(lines.getTextSegments().at(0).colour, r.colour) << r.share << " " << r.current;
     }

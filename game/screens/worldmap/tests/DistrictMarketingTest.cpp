@@ -206,7 +206,7 @@ TEST_F(DistrictMarketingTest, TheDistrictCompetitionSumsSalesAndAveragesPricesOv
     auto& types = n<gui::List>("List_ViewComp_VehicleTypes_District");
     auto& vehicles = n<gui::List>("List_ViewComp_VehiclesLists_District");
     int brien = -1;
-    for (int i = 0; i < companies.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(companies.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(companies.getItem(i))->getText() == "O'Brien Motors") brien = i;
     ASSERT_GE(brien, 0);
     companies.selectItem(brien);
@@ -219,7 +219,7 @@ TEST_F(DistrictMarketingTest, TheDistrictCompetitionSumsSalesAndAveragesPricesOv
 
     // A type pick lists the type and leaves the company row selected.
     int sedan = -1;
-    for (int i = 0; i < types.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(types.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(types.getItem(i))->getText() == "Sedan") sedan = i;
     ASSERT_GE(sedan, 0);
     types.selectItem(sedan);

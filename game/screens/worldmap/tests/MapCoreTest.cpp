@@ -298,7 +298,7 @@ TEST_F(MapCoreTest, TheCompetitionWindowListsByCompanyOrByType) {
     auto& types = n<gui::List>("List_ViewComp_VehicleTypes");
     auto& vehicles = n<gui::List>("List_ViewComp_VehiclesLists");
     int brien = -1;
-    for (int i = 0; i < companies.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(companies.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(companies.getItem(i))->getText() == "O'Brien Motors") brien = i;
     ASSERT_GE(brien, 0);
     companies.selectItem(brien);
@@ -309,7 +309,7 @@ TEST_F(MapCoreTest, TheCompetitionWindowListsByCompanyOrByType) {
 
     // A type lists that type's vehicles of every company and clears the company pick.
     int sedan = -1;
-    for (int i = 0; i < types.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(types.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(types.getItem(i))->getText() == "Sedan") sedan = i;
     ASSERT_GE(sedan, 0);
     types.selectItem(sedan);
@@ -514,7 +514,7 @@ TEST_F(MapCoreTest, TheDistrictingTourWaitsForEachDistrictWindowAndFramesIt) {
     for (const Case& c : cases) {
         c.act();
         EXPECT_EQ(core().tutorialStep, c.step);
-        if (c.byWindow) EXPECT_EQ(fake->step, c.step);
+        if (c.byWindow) { EXPECT_EQ(fake->step, c.step); }
         EXPECT_EQ(fake->voices.back(), c.clip) << c.step;
         EXPECT_TRUE(n("Window_TutorialNormal").getVisible()) << c.step;
         auto& red = n("Image_Tutorial_HighlightRed");
@@ -690,7 +690,7 @@ TEST_F(MapCoreTest, TheBranchListsWhatCompetesWithItsPickedVehicle) {
     press("Button_Branch_DistributeSelector");
     auto& cars = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
     int roadster = -1;
-    for (int i = 0; i < cars.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(cars.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(cars.getItem(i))->getText().find("Roadster") != std::string::npos) roadster = i;
     ASSERT_GE(roadster, 0);
     cars.selectItem(roadster);

@@ -216,6 +216,6 @@ TEST_F(ProductionListsTest, BoughtInPartsShowTheirStocksFromTheFirstLabelAndWarn
         EXPECT_EQ(text("Label_FS_FactorySelected_OutsourcedInv3"), d.third) << d.name;
         EXPECT_EQ(text("Label_District_FS_FactorySelected_OutsourcedInv1"), d.first) << d.name;
         EXPECT_EQ(n("Label_FactoryMod_CarSelector_WearWarning").getVisible(), !d.warning.empty()) << d.name;
-        if (!d.warning.empty()) EXPECT_EQ(text("Label_FactoryMod_CarSelector_WearWarning"), d.warning) << d.name;
+        if (!d.warning.empty()) { EXPECT_EQ(text("Label_FactoryMod_CarSelector_WearWarning"), d.warning) << d.name; }
     }
 }

@@ -148,7 +148,7 @@ TEST_F(ShippingPanelTest, AVehiclePickedShowsItsFiguresInReachAndItsOwnWayBack) 
     press("Button_Branch_DistributeSelector");
     auto& list = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
     int row = -1;
-    for (int i = 0; i < list.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
@@ -255,7 +255,7 @@ TEST_F(ShippingPanelTest, TheDistrictPanelStoresOneSettingOnEveryBranchOrOnNone)
                                             "City_COUNTRY = '" + country + "' ORDER BY City_NAME)");
     auto& premadeCombo = n<gui::ComboBox>("Combo_BranchShipping_SetShippingDistrict_Premade_District");
     int premade = -1;
-    for (int i = 0; i < premadeCombo.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(premadeCombo.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(premadeCombo.getItem(i))->getText() == country) premade = i;
     ASSERT_GE(premade, 1);
     // Only branches with a distance count for the average: 300 km, 186 miles.

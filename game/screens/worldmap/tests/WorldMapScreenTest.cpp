@@ -83,10 +83,12 @@ TEST_F(WorldMapScreenTest, PickedCityShowsItsFiguresAndWindows) {
     EXPECT_EQ(textOf("Button_CityInfo_Factories"), fake->words.at(99));
     EXPECT_EQ(n<gui::Window>("Window_CityInfo").getTitleBarText(), fake->words.at(428));
     EXPECT_EQ(fake->sounds.back(), "Ding");
-    // A city id that is not in the save shows nothing rather than stale figures.
+    // A city row that cannot be read leaves the window as it was.
     screen->selectCity("999");
-    EXPECT_FALSE(n("Window_CityInfo").getVisible());
-    EXPECT_TRUE(screen->selectedCity().empty());
+    EXPECT_TRUE(n("Window_CityInfo").getVisible());
+    EXPECT_EQ(screen->selectedCity(), "999");
+    EXPECT_EQ(textOf("Label_CityInfo_Population_Value"),
+              addThousandsSeparators(value("SELECT CAST(City_POPULATION AS INTEGER) FROM CitiesInfo WHERE City_ID = 3")));
 }
 
 // The city window writes its texts in the normal font at size 12, white: the government's
@@ -336,7 +338,7 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
     ASSERT_GE(list.getNumberOfItems(), 1);
     int row = -1;
-    for (int i = 0; i < list.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
@@ -429,7 +431,7 @@ TEST_F(WorldMapScreenTest, ABranchSellsAVehicleAtAPriceWithinItsShippingDistance
     ASSERT_TRUE(n("Window_BranchMod_CarSelector").getVisible());
     auto& list = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
     int row = -1;
-    for (int i = 0; i < list.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
@@ -488,6 +490,11 @@ TEST_F(WorldMapScreenTest, MarketingBudgetsAreParsedAndStored) {
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT BillboardsBudget FROM Marketing WHERE CompanyID = 0 AND City = 2"), "1500");
     EXPECT_EQ(textOf("Label_Panel_Marketing_Billboard_Val"), fake->formatWord(114, "1,500"));
+    // Money columns hold whole amounts: a typed fraction is dropped, not stored.
+    n<gui::TextBox>("TextBox_Market_Numbers").setText("12.5");
+    press("Button_Market_Numbers_Save");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT BillboardsBudget FROM Marketing WHERE CompanyID = 0 AND City = 2"), "12");
     // Television is not there before 1950.
     press("Button_TV");
     EXPECT_TRUE(n("Window_Warning").getVisible());
@@ -807,8 +814,14 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     press("Button_DistrictSelection_Branch");
     ASSERT_TRUE(n("Window_Branch_District").getVisible());
     const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
+    const std::int64_t actions = number("SELECT COUNT(*) FROM PlayerActions");
+    const size_t sounds = fake->sounds.size();
     press("Button_BuildBranch_Build_District");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(27142, 1, 2, 1));
+    // Stopped where the limit is met: the no-build panel, and no log entry or sound.
+    EXPECT_TRUE(n("Panel_BranchNoBuild_District").getVisible());
+    EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(11059));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PlayerActions"), actions);
+    EXPECT_EQ(fake->sounds.size(), sounds);
     EXPECT_EQ(number("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (1, 3)"), 1);
     EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
               before + number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (1, 3)"));
@@ -1102,7 +1115,7 @@ TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells)
     ASSERT_TRUE(n("Window_ViewComp").getVisible());
     auto& companies = n<gui::List>("List_ViewComp_Companies");
     int brien = -1;
-    for (int i = 0; i < companies.getNumberOfItems(); ++i)
+    for (int i = 0; i < static_cast<int>(companies.getNumberOfItems()); ++i)
         if (dynamic_cast<gui::TextUser*>(companies.getItem(i))->getText() == "O'Brien Motors") brien = i;
     ASSERT_GE(brien, 0);
     companies.selectItem(brien);
@@ -1111,6 +1124,26 @@ TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells)
     const std::string row = dynamic_cast<gui::TextUser*>(vehicles.getItem(1))->getText();
     EXPECT_NE(row.find("Oak Roadster"), std::string::npos) << row;
     EXPECT_NE(row.find(fake->formatWord(114, "3,100")), std::string::npos) << row;
+}
+
+// A save that cannot be written (here a save path with no usable name) is told as failed:
+// no confirmation, no log entry, no "Success", and the game stays open on the map.
+TEST_F(WorldMapScreenTest, ASaveThatFailsIsToldAndKeepsTheGameOpen) {
+    gd->savePath = gd->saveFolder() + ".db";
+    for (const char* button : {"Button_GameMenu_Save", "Button_GameMenu_Return_Menu"}) {
+        const std::string actions = value("SELECT COUNT(*) FROM PlayerActions");
+        fake->sounds.clear();
+        press(button);
+        screen->update();
+        screen->update();
+        screen->update();
+        screen->update();
+        EXPECT_EQ(fake->sounds.back(), "Error") << button;
+        EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0) << button;
+        EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "")) << button;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), actions) << button;
+        EXPECT_TRUE(fake->states.empty()) << button;
+    }
 }
 
 TEST_F(WorldMapScreenTest, SaveAsAsksBeforeAnotherSaveOfThatNameIsReplaced) {

@@ -419,10 +419,11 @@ TEST_F(Goals, DesignSalesAndShareIssuesWaitForTheirDraws) {
                                              : "SELECT Unit_Sell_Price > 0 FROM ChassisInfo";
         EXPECT_EQ(value(changed), c.acts ? "1" : "0") << (c.shares ? "shares " : "designs ") << c.draw;
         // A listing sells a quarter of the shares; the company keeps the rest.
-        if (c.shares && c.acts)
+        if (c.shares && c.acts) {
             EXPECT_EQ(value("SELECT STOCKS_AVALIABLE = CAST(STOCKS_ISSUED / 4 AS INTEGER) AND STOCKS_SELFOWNED = "
                             "STOCKS_ISSUED - STOCKS_AVALIABLE FROM CompanyList WHERE ID = 1"),
                       "1");
+        }
     }
 }
 

@@ -1692,7 +1692,7 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                 50 * 0.01 * 0.5 + ((42475268 - volume) * 0.5 / 42475268 + 0.4) + (1300 - kg) / 1300 * 0.2, 1e-4);
 
     // Top speed and acceleration from the stored drag, the frontal area and the weight.
-    const double cd = col("Spec_CoficentDrag"), area = height * 0.4 * (width * 0.4) / 26, am = area * 0.092903;
+    const double cd = col("Spec_CoficentDrag");
     const double P = 200 * 745.6999;
     auto topOf = [&](int hp, int kgs, double cd, double width, double height) {
         const double area = height * 0.4 * (width * 0.4) / 26, am = area * 0.092903;
