@@ -166,9 +166,8 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
         const double y = A * 2571.353 * 0.00134102209 + wk * 2.015955 * 0.00134102209;
         if (y > 0) x = en.torque * 1.05 / wk * ((gb.LoRatio + 0.01) * 0.5) * (en.hp * 1.05 / y);
     }
-    const double pull = road != 0 ? en.torque / ((4 - gb.LoRatio) * double(road)) : 0.0;
-    double fuel =
-        gb.FuelRating / 100.0 * 1.9 + TFuel * 0.7 + (1 - TPerf) * 0.2 + gb.Gears * 0.5 + (pull + x) * en.fuelmilage + 1;
+    double fuel = gb.FuelRating / 100.0 * 1.9 + TFuel * 0.7 + (1 - TPerf) * 0.2 + gb.Gears * 0.5 +
+                  (en.torque / ((4 - gb.LoRatio) * double(road)) + x) * en.fuelmilage + 1;
     const double m = en.fuelmilage;
     if (fuel > 1.5 * m) {
         fuel = 1.5 * m;
@@ -209,8 +208,11 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
         const double d = (1.0 - gb.HiRatio) + (1.0 - gb.LoRatio);
         loss = std::max(0.0, wp > 38 ? 1.5 - d / 1.8 : (wp - 15) / 15.0 - d * 0.5);
     }
-    const float dragArea = body.frontalArea * 0.092903f * body.dragCoefficient * 1.25f;
-    const double limit = (dragArea != 0 ? fpow(en.hp * 745.7f / dragArea, 0.33333334f) : 0.0f) * (3.6 - loss);
+    // Before the body's first aerodynamic test its frontal area is 0: the limit is then the
+    // fast power of an infinite quotient, far above any speed.
+    const double limit =
+        fastPow(en.hp * 745.7f / (body.frontalArea * 0.092903f * body.dragCoefficient * 1.25f), 0.33333334f) *
+        (3.6 - loss);
     const double h = gb.HiRatio + g * 0.02;
     const double e = ((1.0 - gb.HiRatio) * 0.2 + (1.0 - gb.LoRatio)) * 10;
     if (speed > limit) {
@@ -310,7 +312,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
                   en.engineReliability / 100.0 * 20 + en.Rating_Smooth / 100.0 * 5 + off(kDepend) * 75 * TDemo));
 
     // A gearbox that takes less torque than the engine gives costs quality and dependability.
-    if (en.torque > 0 && gb.MaxTorqueInput < en.torque) {
+    if (gb.MaxTorqueInput < en.torque) {
         const double f = double(gb.MaxTorqueInput) / en.torque;
         const int newQuality = ti(r.Quality * 0.25 * f + r.Quality * 0.7);
         const int newDependability = ti(ti(f * r.Dependability) * 0.95);

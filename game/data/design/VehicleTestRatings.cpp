@@ -51,8 +51,7 @@ VehicleTestFigures vehicleTestFigures(const VehicleDesignInputs& in, const Vehic
 
     // Fuel economy, held within 0.4 and 1.5 times the engine's own.
     const double fm = en.fuelmilage;
-    // A vehicle with no drag or weight has no cruise power; its torque term is then 0.
-    const double torqueTerm = P1 > 0 ? en.torque / ((1 - gb.LoRatio + 3) * P1) : 0;
+    const double torqueTerm = en.torque / ((1 - gb.LoRatio + 3) * P1);
     float fuel = fl(gb.FuelRating / 100.0 * 1.9 + 0.7 * in.Scroll_TestFuel + 0.2 * fl(1 - in.Scroll_TestPerform) +
                     fl(3 * gb.Gears) / 6 + fl(fl(torqueTerm + E) * fm + 1));
     if (fuel < 0.75 * fm) f.warnings.push_back(fuel < 0.4 * fm ? kWarnFuelFloor : kWarnFuelLow);
@@ -73,7 +72,7 @@ VehicleTestFigures vehicleTestFigures(const VehicleDesignInputs& in, const Vehic
     double v;
     if (k1 * (A * 0.1) == 0 || P == 0) {
         const double q = P / (A * 0.1 * k1 + 1), d = q - s;
-        v = (d != 0 ? fl(std::fabs(d)) * fastPow(fl(std::fabs(d)), 0.3333f) / d : 0) + fastPow(fl(s + q), 0.3333f);
+        v = fl(std::fabs(d)) * fastPow(fl(std::fabs(d)), 0.3333f) / d + fastPow(fl(s + q), 0.3333f);
     } else {
         const double q = P / (A / 10 * k1);
         double d = q - s;
@@ -96,7 +95,7 @@ VehicleTestFigures vehicleTestFigures(const VehicleDesignInputs& in, const Vehic
     else if (X > 15) h = (X - 15) / 15.0 - 0.5 * ((1 - Lo) + (1 - Hi));
     if (h < 0) h = 0;
     const double areaDrag = A * 0.092903 * (Cd * 1.25);
-    const double S = areaDrag > 0 ? fl(fastPow(fl(en.hp * 745.7 / areaDrag), 0.33333334f) * (3.6 - h)) : 0;
+    const double S = fl(fastPow(fl(en.hp * 745.7 / areaDrag), 0.33333334f) * (3.6 - h));
     const double Y9 = 9 * g2 + Hi, K = ((1 - Hi) * 0.2 + (1 - Lo)) * 10;
     if (Z > S) {
         Z = X > 37 ? K + (S + 1) : en.hp < 15 ? Y9 + (0.4 * en.hp + S) : (S + 6) + Y9;

@@ -330,7 +330,7 @@ void AssistedDesigns::setShownText(const std::string& name, const std::string& t
 void AssistedDesigns::setPicture(const std::string& button, const std::string& component, int table) {
     std::string picture, about;
     data_.getComponentPictureAndAbout(component, picture, about, table);
-    need<gui::Button>(sheet_, button).setImage(picture.empty() ? std::string() : "button_" + picture);
+    need<gui::Button>(sheet_, button).setImage("button_" + picture);
 }
 
 void AssistedDesigns::nameStep(const std::string& box, const std::string& designerBox, int kind) {
@@ -1024,12 +1024,10 @@ void AssistedDesigns::switchAssistedToAdvanced(const std::string& button) {
     };
     for (const Switch& sw : kSwitches) {
         if (button != sw.button) continue;
-        // The designer's widgets already hold the design: open it (unless open) and show its figures.
-        if (!need(sheet_, sw.panel).getVisible()) {
-            if (sw.panel == std::string("Panel_Design_GearBox")) designers_.openGearboxDesigner(button);
-            else if (sw.panel == std::string("Panel_Design_Engine")) designers_.openEngineDesigner(button);
-            else designers_.openChassisDesigner(button);
-        }
+        // The designer's widgets already hold the design: open it and show its figures.
+        if (sw.panel == std::string("Panel_Design_GearBox")) designers_.openGearboxDesigner(button);
+        else if (sw.panel == std::string("Panel_Design_Engine")) designers_.openEngineDesigner(button);
+        else designers_.openChassisDesigner(button);
         if (sw.panel == std::string("Panel_Design_GearBox")) designers_.estimateGearboxDesign();
         else if (sw.panel == std::string("Panel_Design_Engine")) designers_.estimateEngineDesign();
         else designers_.estimateChassisDesign();

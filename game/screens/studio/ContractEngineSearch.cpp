@@ -257,7 +257,7 @@ void ContractEngineSearch::finish(const LayoutChildren& children) {
     for (const auto& [button, source] : pictures) {
         std::string picture, about;
         data_.getComponentPictureAndAbout(shown(source.first), picture, about, source.second);
-        need<gui::Button>(sheet_, button).setImage(picture.empty() ? std::string() : "button_" + picture);
+        need<gui::Button>(sheet_, button).setImage("button_" + picture);
     }
     const std::string font = s_.getFontName(1, 12);
     const std::pair<const std::vector<std::string>*, std::pair<const char*, const char*>> pairs[] = {

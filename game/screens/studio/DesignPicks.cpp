@@ -13,7 +13,6 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
-#include "gui/Root.h"
 #include "gui/CheckBox.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
@@ -71,8 +70,7 @@ const OpenButton kOpenButtons[] = {
 };
 
 // The assisted designers' design-to-selected buttons and the gearbox designer's torque
-// checker: beside their selection labels, which give up the room they need (a layout
-// kept by an older studio lacks them). Their word, where their group's texts give none.
+// checker, beside their selection labels. Their word, where their group's texts give none.
 struct AssistedButton {
     const char* name;
     const char* label;
@@ -128,31 +126,7 @@ void DesignPicks::clear() {
     estimateVehicleGearbox.Gearbox_ID = -1;
 }
 
-void DesignPicks::ensureOpenButtons() {
-    for (const AssistedButton& b : kAssistedButtons) {
-        if (sheet_.findWidget(b.name, false)) continue;
-        gui::Widget& label = need(sheet_, b.label);
-        if (label.getRect().x + label.getWidth() > b.x * gui::Root::getSingleton().getGUIScale() &&
-            label.getRect().y + 4 >= b.y * gui::Root::getSingleton().getGUIScale())
-            label.setWidth(b.x * gui::Root::getSingleton().getGUIScale() - label.getRect().x - 6);
-        gui::WidgetDesc desc;
-        desc.className = "Button";
-        desc.name = b.name;
-        desc.rect = gui::Rect(b.x, b.y, b.w, b.h);
-        label.getParent()->createChild(desc);
-    }
-    for (const OpenButton& b : kOpenButtons) {
-        if (sheet_.findWidget(b.name, false)) continue;
-        gui::WidgetDesc desc;
-        desc.className = "Button";
-        desc.name = b.name;
-        desc.rect = gui::Rect(b.x, b.y, b.w, b.h);
-        need(sheet_, b.panel).createChild(desc);
-    }
-}
-
 void DesignPicks::bind() {
-    ensureOpenButtons();
     auto click = [this](const std::string& name, void (DesignPicks::*f)(const std::string&)) {
         need(sheet_, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, f](const gui::EventArgs& a) {
             guiGuarded([&] { (this->*f)(a.widget->getName()); });
@@ -490,6 +464,8 @@ void appendDesignPickWidgets(std::vector<StudioWidget>& widgets) {
                           "Win_Design_Car_TestRatings", "Button_Design_Car_TestRating_Refresh",
                           "List_Design_CarTestRatings_WarningList", "Label_Design_CarTestRatings_UnitCostVAL"})
         widgets.push_back({"", n});
+    for (const AssistedButton& b : kAssistedButtons) widgets.push_back({"", b.name});
+    for (const OpenButton& b : kOpenButtons) widgets.push_back({"", b.name});
 }
 
 }  // namespace studio

@@ -72,7 +72,6 @@ private:
     void showPicked(const std::string& label, const std::string& name);
     void openPartsWindow(Kind kind);
     void showEmptyListError(const std::string& text);
-    void ensureOpenButtons();
     // The design in a designer's widgets as a test record: the one being estimated (its
     // designer's own test) or one made up for another designer's test, named as such.
     ChassisRecord chassisInHand(bool estimated);

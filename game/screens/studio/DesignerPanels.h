@@ -200,7 +200,6 @@ private:
     GearboxEstimate gearboxShown_;
     bool typedFollowsSliders_ = true;
     std::vector<SliderSetFile> listedSets_;
-    std::string pendingDelete_;
 };
 
 // The names the designers look up, for the studio's widget list.

@@ -113,8 +113,8 @@ const std::pair<const char*, const char*> kGearboxOptions[] = {
     {"Limited", "CheckBox_GearBox_Specs_Limited"},
     {"Transaxle", "CheckBox_GearBox_Specs_Transaxle"}};
 
-// A typed or loaded percentage as a slider position: slider positions run from 0 to 1.
-float position(double percentValue) { return static_cast<float>(std::clamp(percentValue / 100.0, 0.0, 1.0)); }
+// A typed or loaded percentage as a slider position; the slider keeps its own range.
+float position(double percentValue) { return static_cast<float>(percentValue / 100.0); }
 
 }  // namespace
 
@@ -315,7 +315,6 @@ void DesignerPanels::saveSliders(SliderKind kind) {
 
 void DesignerPanels::openLoader(SliderKind kind) {
     sliderLoaderKind = static_cast<int>(kind);
-    pendingDelete_.clear();
     showWindow(w("Win_Design_SliderLoader"), !customLayout_);
     auto& list = w<gui::List>("List_Load_SliderLoader");
     list.clearItems();
@@ -345,7 +344,11 @@ void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
     const SliderSetFile& set = listedSets_[row];
     const std::string path = sliderFolder() + set.file;
     if (button == "Button_SliderLoader_LoadSliders") {
-        pendingDelete_.clear();
+        // A file no longer there is only logged (by the reader); the designer stays as it is.
+        if (!os::fileExists(path)) {
+            readSliderFile(path, kind);
+            return;
+        }
         if (auto sets = readSliderFile(path, kind)) {
             loadSliderSet(kind, *sets);
         } else {
@@ -353,14 +356,8 @@ void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
             s_.playSound("Error");
         }
     } else if (button == "Button_SliderLoader_DeleteSliders") {
-        // Deleting asks first: a second press on the same set deletes it.
-        if (pendingDelete_ != set.file) {
-            pendingDelete_ = set.file;
-            label("Label_SliderLoader_Header", formatPattern(word(28457), 28457, set.name));
-            return;
-        }
-        pendingDelete_.clear();
-        if (!os::deleteFile(path)) {
+        // A file gone already counts as deleted; one still there was not, and is not told as done.
+        if (!os::deleteFile(path) && os::fileExists(path)) {
             logMessage("The slider set " + path + " could not be deleted");
             s_.playSound("Error");
             return;

@@ -70,8 +70,7 @@ std::string StartWindows::picture(const std::string& name, int table, std::strin
 }
 
 void StartWindows::setButtonPicture(const std::string& button, const std::string& pictureName) {
-    // A component without a picture shows no picture rather than a broken file name.
-    need<gui::Button>(sheet_, button).setImage(pictureName.empty() ? std::string() : "button_" + pictureName);
+    need<gui::Button>(sheet_, button).setImage("button_" + pictureName);
 }
 
 // Combo texts are light: the sheet's combo boxes are dark.

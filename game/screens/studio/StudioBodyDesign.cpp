@@ -105,6 +105,12 @@ void StudioBodyDesign::bind() {
     changed("List_DesignBody_MeshSelector", &StudioBodyDesign::handleBodyMeshSelector);
     for (const char* b : {"Button_LoadCar", "Button_CloseLoader", "Button_DeleteCar", "Button_DeleteConfirm_SavedCar"})
         click(b, &StudioBodyDesign::handleSavedBodyLoader);
+    // The delete confirmation answers the press as well as the click: the first deletes and
+    // empties the list's choice, so the second finds nothing to delete.
+    w("Button_DeleteConfirm_SavedCar")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { handleSavedBodyLoader(a.widget->getName()); });
+        });
     changed("List_Load_VehicleList", &StudioBodyDesign::handleSavedBodyLoader);
     for (const char* b : {"Button_BodyDesign_Finished", "Button_BodyDesign_Finished_Assisted", "Button_BodyDesign_Cancel"})
         click(b, &StudioBodyDesign::finishBodyDesign);

@@ -74,7 +74,7 @@ void StudioScreen::clearForDesignStart(const std::string& button) {
     cancelVehicleChange();
     s_.destroySceneNodeTree("carBase");
     s_.destroySceneNodeTree("BaseCar");
-    hideIfPresent("Panel_LightControls");
+    need(*sheet_, "Panel_LightControls").hide();
 }
 
 void StudioScreen::openDesignStart(const std::string& button) {

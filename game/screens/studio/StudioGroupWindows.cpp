@@ -108,19 +108,10 @@ void StudioGroupWindows::registerSteps() {
         for (const GroupText& t : kGroupTexts) setText(s_, need(sh, t.widget), s_.getWord(t.word), t.size);
     });
     screen_.addWindowGroupStep(5, [this](gui::Sheet& sh) {
-        // The assisted add-ons button shows the overdrive add-on's picture. A catalogue
-        // without that add-on gives no picture: the button then says what it opens
-        // instead of showing a missing image.
+        // The assisted add-ons button shows the picture of the add-on that word 13158 names.
         std::string picture, about;
         data_.getComponentPictureAndAbout(s_.getWord(13158), picture, about, 9);
-        gui::Button& addons = need<gui::Button>(sh, "Button_Assisted_Gearbox_Addons_Button");
-        if (picture.empty()) {
-            addons.setImage(std::string());
-            setText(s_, addons, s_.getWord(30900));
-        } else {
-            addons.clearText();
-            addons.setImage("button_" + picture);
-        }
+        need<gui::Button>(sh, "Button_Assisted_Gearbox_Addons_Button").setImage("button_" + picture);
     });
     screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
         need<gui::TextBox>(sh, "TextBox_Design_Chassis_ChassisName").setDefaultFont(s_.getFontName(1, 12, true));

@@ -207,6 +207,7 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendStartWindowWidgets(v);
         appendDesignerWidgets(v);
         appendShellWidgets(v);
+        appendWindowShellWidgets(v);
         appendVehicleDesignerWidgets(v);
         appendAssistedWidgets(v);
         appendDesignPickWidgets(v);

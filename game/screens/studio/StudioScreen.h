@@ -281,7 +281,6 @@ private:
     void registerSaveCarGroupStep();
     void bindShellWindows();
     void bindTutorialOffers();
-    void hideIfPresent(const char* name);
     void cancelVehicleChange();
     // What every design button and picker button does first: the year read again, the
     // menus, every design and modification window and the room's body put away, a
@@ -368,5 +367,9 @@ struct StudioWidget {
 const std::vector<StudioWidget>& studioWidgets();
 // The shell windows' widgets, added to that list.
 void appendShellWidgets(std::vector<StudioWidget>& widgets);
+// The windows and panels of the hide groups and of the tutorial offers' closing rules.
+void appendWindowShellWidgets(std::vector<StudioWidget>& widgets);
+// The windows whose closing ends, withdraws or moves on a studio tutorial chain.
+std::vector<const char*> tutorialFeatureWindows();
 
 }  // namespace studio

@@ -1,6 +1,7 @@
 // The studio's six optional tutorials offered when a feature is first used: the offer
 // window's three answers, keeping the offer in front while the player works in a feature
 // window, and what closing a feature window does to an offer or a running chain.
+#include <iterator>
 #include <tuple>
 
 #include "base/Log.h"
@@ -45,6 +46,8 @@ const char* const kFeatureWindows[] = {"Win_Mod_Contract",           "Win_Mod_Pa
 
 }  // namespace
 
+std::vector<const char*> tutorialFeatureWindows() { return {std::begin(kFeatureWindows), std::end(kFeatureWindows)}; }
+
 void StudioScreen::bindTutorialOffers() {
     gui::Sheet& sh = *sheet_;
     gui::Window& offer = need<gui::Window>(sh, kOfferWindow);
@@ -73,13 +76,11 @@ void StudioScreen::bindTutorialOffers() {
         });
     }
     for (const char* name : kFeatureWindows) {
-        // A window of a feature this sheet does not carry yet has nothing to close.
-        gui::Window* w = sh.getWindow(name, false);
-        if (!w) continue;
-        w->addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
+        gui::Window& w = need<gui::Window>(sh, name);
+        w.addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { activeTutorialWindowClose(a.widget->getName()); });
         });
-        w->addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED,
+        w.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED,
                                  [this](const gui::EventArgs&) { guiGuarded([&] { keepTutorialOfferOnTop(); }); });
     }
 }

@@ -114,7 +114,6 @@ void StudioScreen::initWindowGroup(unsigned group) {
             steps[done](*sheet_);
         } catch (const gui::Exception& e) {
             logGuiException(e);
-            logMessage("Window group " + std::to_string(group) + " is not ready");
             return;
         }
     }
@@ -188,12 +187,6 @@ void StudioScreen::registerShellGroupSteps() {
     });
 }
 
-void StudioScreen::hideIfPresent(const char* name) {
-    // Hide groups name the windows of every design flow; a sheet that lacks one (a flow
-    // not built into this sheet) has nothing to hide there.
-    if (gui::Widget* w = sheet_->findWidget(name, false)) w->hide();
-}
-
 void StudioScreen::hideWindowGroup(int group) {
     cascade_ = Cascade();
     if (!sheet_ || group < 0 || group > 9) return;
@@ -202,20 +195,28 @@ void StudioScreen::hideWindowGroup(int group) {
             hideWindowGroup(std::atoi(name + 1));
             continue;
         }
-        hideIfPresent(name);
+        need(*sheet_, name).hide();
         if (group == 5 && std::string(name) == "Panel_VehicleAndComponentsDesignLeft_Engine")
             for (int& pick : estimatePicks) pick = -1;
     }
     if (group == 6) s_.destroySceneNodeTree("AccessEditorNode");
     if (group == 9) {
-        if (gui::Widget* setup = sheet_->findWidget("Panel_ModCarSetup", false))
-            if (setup->getVisible()) setup->hide();
+        gui::Widget& setup = need(*sheet_, "Panel_ModCarSetup");
+        if (setup.getVisible()) setup.hide();
         if (vehicleChange_.value > 0) vehicleChange_.value = 0;
         vehicleChange_.figures[0] = vehicleChange_.figures[1] = vehicleChange_.figures[2] = 0;
         vehicleChange_.vehicleId = -1;
-        if (auto* box = dynamic_cast<gui::CheckBox*>(sheet_->findWidget("CheckBox_ModVehicle_NewGen_Replace", false)))
-            box->setChecked(false);
+        need<gui::CheckBox>(*sheet_, "CheckBox_ModVehicle_NewGen_Replace").setChecked(false);
     }
+}
+
+void appendWindowShellWidgets(std::vector<StudioWidget>& widgets) {
+    for (const std::vector<const char*>& group : kHideGroups)
+        for (const char* name : group)
+            if (name[0] != '#') widgets.push_back({"", name});
+    for (const char* name : {"Panel_ModCarSetup", "CheckBox_ModVehicle_NewGen_Replace", "Panel_LightControls"})
+        widgets.push_back({"", name});
+    for (const char* name : tutorialFeatureWindows()) widgets.push_back({name, name});
 }
 
 void StudioScreen::placeWindowCascaded(gui::Window& window) {

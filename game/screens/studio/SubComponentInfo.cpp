@@ -106,12 +106,12 @@ int selectedRow(gui::Sheet& sheet, const char* list) {
     return rows.empty() ? -1 : rows.front()->getIndex();
 }
 
-// The component a row stands for: the names combo's item of the same index. The
-// combo is read, not selected: selecting it would run the start window's own handler.
-std::string rowName(gui::Sheet& sheet, const char* combo, int row) {
-    const std::vector<gui::ListItem*> items = need<gui::ComboBox>(sheet, combo).getItemList();
-    return row >= 0 && row < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(row)]->getText()
-                                                            : std::string();
+// The component a row stands for: the start window's combo takes the row (running its own
+// handler) and names it.
+std::string takeRow(gui::Sheet& sheet, const char* combo, int row) {
+    gui::ComboBox& start = need<gui::ComboBox>(sheet, combo);
+    start.selectItem(row);
+    return start.getText();
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ void SubComponentInfo::showEngineInfo(int kind) {
         need(sheet_, k.panel).hide();
         return;
     }
-    const std::string name = rowName(sheet_, k.namesCombo, row);
+    const std::string name = takeRow(sheet_, k.namesCombo, row);
     need(sheet_, k.panel).show();
     setHeader(s_, sheet_, k.header, name, false);
     int year = 0;
@@ -200,10 +200,7 @@ void SubComponentInfo::showChassisInfo(int kind) {
         need(sheet_, k.panel).hide();
         return;
     }
-    // The start window's combo takes the row (running its own handler) and names it.
-    gui::ComboBox& start = need<gui::ComboBox>(sheet_, k.namesCombo);
-    start.selectItem(row);
-    const std::string name = start.getText();
+    const std::string name = takeRow(sheet_, k.namesCombo, row);
     need(sheet_, k.panel).show();
     setHeader(s_, sheet_, k.header, name, false);
     int year = 0;
@@ -220,9 +217,7 @@ void SubComponentInfo::showGearboxTypeInfo() {
         need(sheet_, k.panel).hide();
         return;
     }
-    const std::string type = rowName(sheet_, k.namesCombo, row);
-    // The start window's combo shows the row (not selected, as the engine's pages).
-    setText(s_, need(sheet_, k.namesCombo), type);
+    const std::string type = takeRow(sheet_, k.namesCombo, row);
     need(sheet_, k.panel).show();
     setHeader(s_, sheet_, k.header, type, false);
     int year = 0;
@@ -240,8 +235,7 @@ void SubComponentInfo::showGearsInfo() {
         need(sheet_, kGearsPanel).hide();
         return;
     }
-    const std::string name = rowName(sheet_, kGearsCombo, row);
-    setText(s_, need(sheet_, kGearsCombo), name);
+    const std::string name = takeRow(sheet_, kGearsCombo, row);
     setHeader(s_, sheet_, kGearsHeader, name, false);
     need(sheet_, kGearsPanel).show();
     const std::string font = s_.getFontName(1, 12);

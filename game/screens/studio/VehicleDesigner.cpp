@@ -724,11 +724,6 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         refuse(1221, formatPattern(word(14863), 14863, word(10842)));
         return;
     }
-    if (name.getText().find_first_not_of(" \t") == std::string::npos) {
-        // A vehicle needs a name: an empty one would be stored as a nameless row.
-        refuse(1221, formatPattern(word(14863), 14863, word(10842)));
-        return;
-    }
     if (!body_->hasBody()) {
         refuse(1221, word(1237));
         return;
@@ -744,7 +739,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         w("Button_UnpopularFuelType_Yes").hide();
         return;
     }
-    if (gui::Widget* saveCar = sheet_.findWidget("Win_Design_Car_Body_SaveCar", false)) saveCar->hide();
+    w("Win_Design_Car_Body_SaveCar").hide();
     if (vehicleChassis.Chassis_ID == -1 || vehicleEngine.Engine_ID == -1 || vehicleGearbox.Gearbox_ID == -1) {
         refuse(373, word(vehicleChassis.Chassis_ID == -1 ? 12616 : vehicleEngine.Engine_ID == -1 ? 12615 : 12614));
         return;
@@ -774,8 +769,8 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     request.baseCarModelYear = baseCarModelYear;
     request.subModel = subModelMode;
     request.baseCarImage = baseCarImage;
-    gui::CheckBox* replace = dynamic_cast<gui::CheckBox*>(sheet_.findWidget("CheckBox_ModVehicle_NewGen_Replace", false));
-    request.replaceBase = replace && replace->getChecked();
+    gui::CheckBox& replace = w<gui::CheckBox>("CheckBox_ModVehicle_NewGen_Replace");
+    request.replaceBase = replace.getChecked();
     const std::string fullName = request.name + " " + request.subName;
     request.alsoRecord = [&](std::int64_t) {
         const int month = gd_.getCurrentTurn(true), y = gd_.getCurrentYear(true);
@@ -811,7 +806,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     if (baseCarImage > 0) baseCarImage = 0;
     baseCarMonthsLeft = baseCarCompletionTime = baseCarDesignReq = 0;
     baseCarId = -1;
-    if (replace) replace->setChecked(false);
+    replace.setChecked(false);
     const std::string company = gd_.getCompanyNameByID(0);
     gd_.insertAINews(company, formatPattern(word(2334), 2334, company, carType, marque, fullName,
                                             convert(2, "hp", static_cast<float>(vehicleEngine.hp)),
@@ -1136,10 +1131,10 @@ std::vector<std::pair<std::string, std::string>> VehicleDesigner::vehiclePresetV
 }
 
 void VehicleDesigner::applyVehiclePreset(const std::vector<std::pair<std::string, std::string>>& values) {
-    // A hand-edited file may hold anything: positions are clamped to the slider's range
-    // and a buyer choice outside its combo is left as it is.
+    // A hand-edited file may hold anything: the sliders keep their own range, and a buyer
+    // choice outside its combo is left as it is.
     auto position = [&](const char* element) {
-        return static_cast<float>(std::clamp(leadingNumber(studio::sliderValue(values, element)) / 100.0, 0.0, 1.0));
+        return static_cast<float>(leadingNumber(studio::sliderValue(values, element)) / 100.0);
     };
     auto choose = [&](const char* combo, const char* element) {
         const std::string text = studio::sliderValue(values, element);
@@ -1163,20 +1158,6 @@ void VehicleDesigner::bindPresets(DesignerPanels& designers) {
     designers.buildVehicleDespiteFuel = [this] { buildDespiteUnpopularFuel(); };
     designers.vehicleSetValues = [this] { return vehiclePresetValues(); };
     designers.loadVehicleSet = [this](const std::vector<SliderValue>& v) { applyVehiclePreset(v); };
-    // The summary's save and load buttons sit between Clone and Apply (a layout kept by an
-    // older studio lacks them); the summary's texts caption them.
-    gui::Widget& summary = w("Win_CarSummery");
-    const std::pair<const char*, float> buttons[] = {{"Button_Design_Car_Sum_SaveDesign", 124},
-                                                     {"Button_Design_Car_Sum_LoadDesign", 230}};
-    for (const auto& [name, x] : buttons) {
-        if (!sheet_.findWidget(name, false)) {
-            gui::WidgetDesc desc;
-            desc.className = "Button";
-            desc.name = name;
-            desc.rect = gui::Rect(x, 396, 100, 32);
-            summary.createChild(desc);
-        }
-    }
     w("Button_Design_Car_Sum_SaveDesign").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                                                [&designers](const gui::EventArgs&) {
                                                                    guiGuarded([&] { designers.openSaveWindow(SliderKind::Vehicle); });

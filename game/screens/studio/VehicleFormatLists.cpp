@@ -648,6 +648,8 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
 
 void appendVehicleDesignerWidgets(std::vector<StudioWidget>& widgets) {
     static const char* const kNames[] = {
+        "Button_Design_Car_Sum_SaveDesign",
+        "Button_Design_Car_Sum_LoadDesign",
         "Win_View_Parts",
         "Panel_ViewParts_ViewPanel",
         "Panel_ViewParts_ChassisSelect",

@@ -42,8 +42,9 @@ struct Parts {
         chassis.record.YearBuilt = engine.yearbuilt = gearbox.YearBuilt = 1950;
         engine.Rating_Smooth = 50;
     }
-    VehicleEstimate run(const VehicleDesignInputs& in, const VehicleModification& mod = {}, DesignSkills sk = {}) const {
-        return estimateVehicle(in, chassis, engine, gearbox, type, {}, sk, world(), 1, mod);
+    VehicleEstimate run(const VehicleDesignInputs& in, const VehicleModification& mod = {}, DesignSkills sk = {},
+                        const VehicleBodyFigures& body = {}) const {
+        return estimateVehicle(in, chassis, engine, gearbox, type, body, sk, world(), 1, mod);
     }
 };
 
@@ -381,7 +382,7 @@ TEST(VehicleEstimate, RatingsOfAFullDesign) {
         const char* what;
         int hp;
         VehicleBodyFigures body;
-    } rows[] = {{"slow", 20, {}}, {"fast", 120, {400, 170, 140, 20, 0.4f}}};
+    } rows[] = {{"slow", 20, {0, 0, 0, 200, 1}}, {"fast", 120, {400, 170, 140, 20, 0.4f}}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         en.hp = row.hp;
@@ -544,6 +545,26 @@ TEST(VehicleEstimate, TopSpeedBranches) {
     }
 }
 
+// Before the body's first aerodynamic test its frontal area is 0: no air holds the vehicle back
+// (k = 0 and k2 = 0 in the cubic) and the limit is the fast power of an infinite quotient, so
+// the speed only gains its gearing's h x 9 + 6.
+TEST(VehicleEstimate, AFrontOfNoAreaLimitsNothing) {
+    Parts p = slowParts(60);
+    p.gearbox.HiRatio = 0.8f, p.gearbox.LoRatio = 0.3f;
+    VehicleBodyFigures body;
+    body.length = 400, body.width = 170, body.height = 140;
+    const VehicleEstimate r = p.run(zeroSliders(), {}, {}, body);
+    const float Fw = r.weight * 0.14715f, P = 60 * 745.699872f;
+    const float s = fastPow(fastPow(Fw, 3) / 27 + fastPow(P, 2) * 0.25f, 0.5f);
+    const float q = P / (0 + 1), d = q - s;
+    const float v = (d > 0 ? 1.0f : -1.0f) * fastPow(std::fabs(d), 0.3333f) + fastPow(s + q, 0.3333f);
+    const int g = 4;
+    const double h = 0.8 + g * 0.02;
+    const double top = (((g > 3 ? 1 : g * 0.125) + g * 0.02) * 0.45 + 2.3 + 0.8) * v + h * 9 + 6;
+    ASSERT_LT(r.weight / 60, 38);
+    EXPECT_NEAR(r.topSpeed, top, 1e-3 * top);
+}
+
 // A component built more than 15 years before the current year (1950) is old: 1934 is, 1935 is not;
 // each of the three parts counts.
 TEST(VehicleEstimate, OldComponentsAreMoreThanFifteenYearsOld) {
@@ -596,9 +617,12 @@ TEST(VehicleEstimate, SmallRatingTermsAtTheirTruncation) {
     p.gearbox.GB_Comfort = 0.1f, p.gearbox.ReliabiltyRating = 40;
     DesignSkills sk;
     sk.DESIGN_SAFETY = 20;
-    auto run = [&] { return p.run(in, {}, sk); };
+    // A body of no size with a broad front: too slow, braking counted as 10000.
+    VehicleBodyFigures broad;
+    broad.frontalArea = 200;
+    auto run = [&] { return p.run(in, {}, sk, broad); };
     const VehicleEstimate first = run();
-    ASSERT_EQ(first.acceleration, 0.0f);  // no body: too slow, braking counted as 10000
+    ASSERT_EQ(first.acceleration, 0.0f);
     const double h = first.handling;
     const int wk = first.weight;
 

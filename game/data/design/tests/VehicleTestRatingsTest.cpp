@@ -205,11 +205,11 @@ TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
     parts.bodyHeight = 0;
     const VehicleTestFigures flat = vehicleTestFigures(in, parts, type, w);
     EXPECT_EQ(flat.height, 0) << "a body of height 0 is still a body";
-    // No frontal area: no power limit (S = 0), so the speed is the gearing's 9 x 0.08 + 0.8 + 6 = 7.52
-    // above it, or that much added to a speed of 0 or less (under 37 kg/hp, 100 hp).
+    // No frontal area: the power limit is the fast power of an infinite quotient, far above the
+    // speed, which gains the gearing's 9 x 0.08 + 0.8 + 6 = 7.52 (under 37 kg/hp, 100 hp).
     ASSERT_LE(flat.weight / 100, 37);
     const float Z0 = static_cast<float>(((1 + 0.08) * 0.45 + 2.3 + 0.8f) * flat.baseSpeed);
-    EXPECT_FLOAT_EQ(flat.topSpeed, static_cast<float>(Z0 > 0 ? 9 * 0.08 + 0.8f + 6 : Z0 + (9 * 0.08 + 0.8f + 6)));
+    EXPECT_FLOAT_EQ(flat.topSpeed, static_cast<float>(Z0 + (9 * 0.08 + 0.8f + 6)));
 }
 
 // Dependability takes the engine's smoothness at a twentieth: 100 adds 5 where 40 added 2, so the

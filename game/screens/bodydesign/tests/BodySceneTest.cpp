@@ -155,6 +155,12 @@ TEST_F(BodySceneTest, ADecalIsProjectedFlippedAndKeptWhenNothingLiesUnderItsNewP
     ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
     scene->replaceRayQuery();
     ASSERT_TRUE(scene->raycastCar(kAtTheDoor));
+    // The names the next draws give are taken already: the engine refuses a second mesh of
+    // a name, so the decal's mesh takes another.
+    auto& meshes = Ogre::MeshManager::getSingleton();
+    for (unsigned n = names + 1; n <= names + 4; ++n)
+        if (!meshes.resourceExists("Decal_" + std::to_string(n), body::BodyScene::kDecalGroup))
+            meshes.createManual("Decal_" + std::to_string(n), body::BodyScene::kDecalGroup);
     Ogre::SceneNode* first = scene->projectDecal(40, 20, "decal_flames", 30, Ogre::Vector3::UNIT_X, scene->lastHitPoint);
     ASSERT_TRUE(first);
     EXPECT_EQ(scene->selectedNode, first);

@@ -664,6 +664,23 @@ TEST_F(Designers, ALayoutPickedInTheDesignerRefillsItsChildrenAndMillimetres) {
     const EngineSliders e = p.gatherEngineDesign();
     EXPECT_EQ(text("TextBox_Design_Engine_Layout_BoreVal"), fmt::format("{:3.2f}", boreMillimetres(e, p.world)));
     EXPECT_NE(text("TextBox_Design_Engine_Layout_BoreVal"), bore);
+    // A layout that allows no induction leaves that combo without items and without the
+    // last layout's induction: the design does not go on with a part its layout refuses.
+    ASSERT_FALSE(e.Induction.empty());
+    column("INSERT INTO LayoutComponents (Name, Year, Death, SkillReq, playerUnlocked, Cost, Engine_DesignCost, "
+           "Design, Manu, Engine_Reliability, Weight, Engine_Finish, Engine_Width, Engine_Length, "
+           "Engine_LayoutSmooth, Engine_LayoutValveLimit, DisplacementUseage, CylinderLengthArrangment, "
+           "Engine_LayoutFuel, Engine_LayoutPower, Turbine, Engine_PossibleCyl, Engine_PossibleFuel, "
+           "Engine_PossibleInduction) SELECT 'Bare', Year, Death, SkillReq, playerUnlocked, Cost, Engine_DesignCost, "
+           "Design, Manu, Engine_Reliability, Weight, Engine_Finish, Engine_Width, Engine_Length, Engine_LayoutSmooth, "
+           "Engine_LayoutValveLimit, DisplacementUseage, CylinderLengthArrangment, Engine_LayoutFuel, "
+           "Engine_LayoutPower, Turbine, Engine_PossibleCyl, Engine_PossibleFuel, '' FROM LayoutComponents "
+           "WHERE Name = 'Inline'");
+    layouts.createTextItem("Bare", "Sans.12", gui::ColourValue::White);
+    layouts.selectItem(static_cast<int>(layouts.getNumberOfItems()) - 1);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu").getNumberOfItems(), 0u);
+    EXPECT_EQ(text("Combo_Design_Engine_Performance_ForceIndu"), "");
+    EXPECT_EQ(p.gatherEngineDesign().Induction, "");
 }
 
 // A gearbox type chosen in the designer lists its gear sets with a seven-row drop list and
@@ -1023,13 +1040,22 @@ TEST_F(Designers, AMalformedSetIsSkippedAndDeletesReachTheListedFile) {
     list.selectItem(doubled);
     click("Button_SliderLoader_LoadSliders");
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_FD_Length"), 0.9f);
-    // Delete asks first, then removes the very file listed.
-    click("Button_SliderLoader_DeleteSliders");
-    EXPECT_TRUE(fs::exists(p.sliderFolder() + "Chassis_Chassis_X.xml"));
+    // Delete removes the very file listed at once.
     click("Button_SliderLoader_DeleteSliders");
     EXPECT_FALSE(fs::exists(p.sliderFolder() + "Chassis_Chassis_X.xml"));
     EXPECT_TRUE(fs::exists(p.sliderFolder() + "Chassis_Broken.xml"));
     EXPECT_EQ(list.getNumberOfItems(), 1u);
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    // A listed file gone meanwhile: loading it only logs; deleting it counts as done.
+    fs::remove(p.sliderFolder() + "Chassis_Broken.xml");
+    list.selectItem(0);
+    fake->sounds.clear();
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_TRUE(fake->sounds.empty());
+    EXPECT_TRUE(logged("No Slider Design By This Name:" + p.sliderFolder() + "Chassis_Broken.xml"));
+    click("Button_SliderLoader_DeleteSliders");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(list.getNumberOfItems(), 0u);
 }
 
 TEST_F(Designers, SummaryApplySetsEverySliderWithinItsRange) {

@@ -121,6 +121,7 @@ TEST_F(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
                              return true;
                          }});
     gui::Point loaderAt;
+    const std::string keptBody = OF::getSingletonPtr()->userFolder + "SavedCars/Sedan_Kept.car";
     const std::vector<std::pair<std::string, ScriptedHost::Step>> later = {
         {"the gearbox's add-on page",
          [&] {
@@ -142,6 +143,8 @@ TEST_F(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
          [&] {
              shot("GroupWindows_MeshSelector.png");
              loaderAt = find("Win_Design_Car_Body_LoadCar")->getPosition();
+             std::filesystem::create_directories(OF::getSingletonPtr()->userFolder + "SavedCars");
+             std::ofstream(keptBody) << "REV 1\nSedan\nbody_sedan_mk1.mesh\n";
              return click("Button_Car_DesignBody_MeshSelector_Load");
          }},
         {"a chassis designer window",
@@ -149,6 +152,24 @@ TEST_F(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
              // The loader opens where the sheet puts it.
              EXPECT_EQ(find("Win_Design_Car_Body_LoadCar")->getPosition(), loaderAt);
              shot("GroupWindows_SavedBodies.png");
+             // The confirmation answers the press and the click: the body goes once and
+             // the second finds nothing chosen, so no error follows.
+             auto* bodies = dynamic_cast<gui::List*>(find("List_Load_VehicleList"));
+             EXPECT_TRUE(bodies);
+             if (bodies) {
+                 // The kept body as the list names it (the list shows the chosen type's bodies).
+                 bodies->clearItems();
+                 bodies->createTextItem("Sedan_Kept.car", OF::getSingletonPtr()->getFontName(1, 12), gui::ColourValue::White);
+                 bodies->selectItem(0);
+                 find("Win_Design_Error")->hide();  // choosing it tried to load its model
+                 click("Button_DeleteCar");
+                 gui::Widget* yes = find("Button_DeleteConfirm_SavedCar");
+                 yes->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
+                 yes->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+                 EXPECT_FALSE(std::filesystem::exists(keptBody));
+                 EXPECT_EQ(bodies->getNumberOfItems(), 0u);
+                 EXPECT_FALSE(find("Win_Design_Error")->getVisible());
+             }
              hideAll();
              studio::showWindow(*find("Win_Design_Chassis_FrameDim"));
              return true;

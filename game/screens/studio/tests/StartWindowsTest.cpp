@@ -694,6 +694,11 @@ TEST_F(PickerInfoTest, APickedRowShowsItsPanelAndAnEmptySelectionHidesIt) {
         pickByName(p.list, p.combo, p.name);
         EXPECT_TRUE(w(p.panel).getVisible());
         EXPECT_EQ(text(p.header), about(p.name));
+        // The start window's combo follows the picked row: its item is chosen, not only shown.
+        if (std::string(p.combo).rfind("Combo_Design_Start_", 0) == 0) {
+            gui::ListItem* chosen = w<gui::ComboBox>(p.combo).getSelectedItem();
+            EXPECT_TRUE(chosen && chosen->getText() == p.name);
+        }
         if (*p.ratingsLabel) { EXPECT_EQ(text(p.ratingsLabel), std::string(p.name) + " compared with the rest"); }
 
         // A list whose selection empties (rebuilt under the panel) reports the change.

@@ -54,15 +54,15 @@ TEST_F(StudioFixture, EachLaterGroupIsSetUpByItsWindows) {
 }
 
 // The add-on page: a box toggled shows its points, Select copies all four boxes. The
-// gearbox group gives the page's button the picture of the add-on that word 13158 names,
-// or, when the catalogue has no such add-on, the caption 30900 and no image.
+// gearbox group gives the page's button the picture of the add-on that word 13158 names
+// ("button_" alone when the catalogue has no such add-on).
 TEST_F(StudioFixture, GearboxAddonPageShowsPointsAndCopiesTheBoxes) {
     enterStudio();
     {
         auto& addons = w<gui::Button>("Button_Assisted_Gearbox_Addons_Button");
         screen->initWindowGroup(5);
-        EXPECT_EQ(addons.getImageName(), "");
-        EXPECT_EQ(addons.getText(), fake->words.at(30900));
+        EXPECT_EQ(addons.getImageName(), "button_");
+        EXPECT_EQ(addons.getText(), "");
         screen->exit();
         gd->run("INSERT INTO AddonsComponents (Name, Picture, Year, Death) VALUES ('" + fake->words.at(13158) +
                     "', 'addon_overdrive.dds', 1900, 3000)",

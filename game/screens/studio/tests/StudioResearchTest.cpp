@@ -88,6 +88,20 @@ TEST_F(ResearchTeams, ApplyStoresTwelveMonthsOfEachBudget) {
     EXPECT_EQ(fake->sounds.back(), "Success");
 }
 
+// A store the save refuses is not told as done: no Success, no action logged, the
+// window stays as typed.
+TEST_F(ResearchTeams, AStoreThatFailsSoundsTheError) {
+    open();
+    gd->run("ALTER TABLE Researching RENAME TO ResearchingAway", {});
+    w<gui::TextBox>("TextBox_ResearchTeam_Chassis").setText("12,000");
+    click("Button_ResearchTeam_Apply");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(w("Win_ResearchTeams").getVisible());
+    EXPECT_EQ(text("TextBox_ResearchTeam_Chassis"), "12,000");
+    EXPECT_EQ(column("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = '" + fake->getWord(17083) + "'"),
+              std::vector<std::string>{"0"});
+}
+
 TEST_F(ResearchTeams, TutorialStepsBlockTheWindow) {
     newGameData();
     ASSERT_TRUE(makeGame("Studio", 1960, 1));

@@ -451,6 +451,18 @@ TEST_F(StudioFixture, FailedSaveIsReportedAndKeepsTheStudio) {
     EXPECT_TRUE(fake->states.empty());
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText().rfind("The game could not be saved.", 0), 0u);
+
+    // A layout that cannot be kept (a file where its folder should be) is said so: the
+    // menu stays, no Success, no action logged, the shipped layout stays in use.
+    writeFile(user + "GuiSheets", "a file where the folder should be");
+    fake->sounds.clear();
+    w("Game_MenuPanel").show();
+    click("Button_GameMenu_SaveGUI");
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(28000));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(w("Game_MenuPanel").getVisible());
+    EXPECT_FALSE(fake->layouts.rnd);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = '" + fake->words.at(17000) + "'"), "0");
 }
 
 // Go walks the steps that wait for no action: the chain's voice is numbered by the new
@@ -629,6 +641,17 @@ TEST_F(StudioFixture, SaveCarDialogKeepsABodyOnce) {
     EXPECT_EQ(readFile(file), first);
     click("Button_DontCar");
     EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible());
+    // The next body's dialog opens without the last one's warning.
+    screen->openSaveCarDialog();
+    EXPECT_FALSE(w("Label_SaveCar_Warning").getVisible());
+    click("Button_DontCar");
+    // A folder that cannot take the file is said so, and the dialog stays for another try.
+    std::filesystem::remove_all(user + "SavedCars");
+    writeFile(user + "SavedCars", "a file where the folder should be");
+    keep("Elsewhere");
+    EXPECT_TRUE(w("Win_Design_Car_Body_SaveCar").getVisible());
+    EXPECT_TRUE(w("Label_SaveCar_Warning").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_SaveCar_Warning").getText(), fake->words.at(28004));
 }
 
 // The marque combos list the company's name, then its marques by name, in the

@@ -721,10 +721,10 @@ TEST_F(VehicleDesignerTest, AnUnpopularFuelAsksBeforeTheVehicleIsBuilt) {
     EXPECT_EQ(value("SELECT DemoGender || DemoAge || DemoIncome FROM CarInfo WHERE Name = 'Fumes'"), "224");
 }
 
-// A build that cannot store a sound vehicle says why and stores nothing: a blank name is
-// refused as a taken one would be, and a vehicle without an engine is told its part is
-// missing rather than warned about the unknown fuel of no engine.
-TEST_F(VehicleDesignerTest, ABuildWithoutANameOrAnEngineIsRefused) {
+// A vehicle without an engine is told its part is missing rather than warned about the
+// unknown fuel of no engine, and nothing is stored; a blank name is the player's to give:
+// the vehicle is stored under the name trimmed to nothing.
+TEST_F(VehicleDesignerTest, ABuildWithoutAnEngineIsRefusedAndABlankNameBuilds) {
     chassis(1, "Frame");
     engine(1, "Six");
     gearbox(1, "Box");
@@ -734,8 +734,7 @@ TEST_F(VehicleDesignerTest, ABuildWithoutANameOrAnEngineIsRefused) {
         const char* name;
         bool engine;
         std::string message;
-    } rows[] = {{"blank name", "   ", true, formatPattern(fake->words.at(14863), 14863, fake->words.at(10842))},
-                {"no engine", "Ghost", false, fake->words.at(12615)}};
+    } rows[] = {{"no engine", "Ghost", false, fake->words.at(12615)}, {"blank name", "   ", true, ""}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         composeVehicle();
@@ -747,6 +746,11 @@ TEST_F(VehicleDesignerTest, ABuildWithoutANameOrAnEngineIsRefused) {
         }
         click("Button_Design_Vehicle_GDC_Build");
         EXPECT_FALSE(w("Window_UnpopularFuelType").getVisible());
+        if (row.engine) {
+            EXPECT_EQ(fake->sounds.back(), "Success");
+            EXPECT_EQ(value("SELECT '[' || Name || ']' FROM CarInfo WHERE Company_ID = 0"), "[]");
+            continue;
+        }
         EXPECT_TRUE(w("Win_Design_Error").getVisible());
         EXPECT_EQ(text("Label_Win_Design_Error"), row.message);
         EXPECT_EQ(fake->sounds.back(), "Error");
