@@ -609,7 +609,53 @@ def turn_events():
 
 # ---------------------------------------------------------------- map file
 
-MAP_ERAS = [(1900, "VW_WorldMap1900"), (1950, "VW_WorldMap1950"), (2000, "VW_WorldMap2000")]
+MAP_START = 1900
+
+
+def map_months():
+    """The months in which a city changes nation: the map changes with each of them."""
+    return sorted({(y, m) for y, m, _, _ in wd.NATION_CHANGES})
+
+
+def map_state(year, month):
+    """The map as it stands in a month of play: the last month up to it in which the nations
+    changed (that month's changes made), or None for the nations of the first city script."""
+    return max((c for c in map_months() if c <= (year, month)), default=None)
+
+
+def map_states():
+    """Every map of the history, oldest first."""
+    return [None] + map_months()
+
+
+def map_picture_name(state):
+    return "VW_WorldMap%d" % MAP_START if state is None else "VW_WorldMap%d_%02d" % state
+
+
+def map_changes():
+    """The map file's changes: (year, entry text, month changes, {material: picture}). A year
+    whose nations change after its January changes its map every month (the game adds the
+    month to the entry's text), and the next year, unless it changes too, shows that year's
+    last map all year; the first year and a year whose nations change only in January show
+    one map all year."""
+    months = map_months()
+    years = sorted({y for y, _ in months})
+    out = []
+
+    def plain(year, state):
+        text = "VW_WorldMap%d" % year
+        out.append((year, text, False, {text: map_picture_name(state)}))
+
+    plain(MAP_START, map_state(MAP_START, 1))
+    for y in years:
+        if [m for yy, m in months if yy == y] == [1]:
+            plain(y, map_state(y, 1))
+            continue
+        text = "VW_WorldMap%d" % y
+        out.append((y, text, True, {text + str(m): map_picture_name(map_state(y, m)) for m in range(1, 13)}))
+        if y + 1 not in years:
+            plain(y + 1, map_state(y, 12))
+    return sorted(out)
 MARKERS = {"cityTexture": "VW_CityMarker", "branchTexture": "VW_BranchMarker", "factoryTexture": "VW_FactoryMarker",
            "blendTexture": "VW_BothMarker"}
 AI_OPTIONS = [(-1, "Every rival, in its year"),
@@ -640,13 +686,14 @@ def map_file():
     x.text("AILogos", "AILogos/AILogos.zip")
     x.open("MapChanges")
     corners = [(k, "0") for k in ("tlLat", "tlLong", "trLat", "trLong", "blLat", "blLong", "brLat", "brLong")]
-    for year, material in MAP_ERAS:
-        x.text("ChangeMap", material, [("year", year), ("cityTexture", MARKERS["cityTexture"]),
-                                       ("branchTexture", MARKERS["branchTexture"]),
-                                       ("factoryTexture", MARKERS["factoryTexture"]),
-                                       ("blendTexture", MARKERS["blendTexture"]), ("turnBasedChange", "False"),
-                                       ("individualTextures", "False"), ("blendBranchAndFactory", "True"),
-                                       ("regionalMap", "False")] + corners)
+    for year, text, monthly, _ in map_changes():
+        x.text("ChangeMap", text, [("year", year), ("cityTexture", MARKERS["cityTexture"]),
+                                   ("branchTexture", MARKERS["branchTexture"]),
+                                   ("factoryTexture", MARKERS["factoryTexture"]),
+                                   ("blendTexture", MARKERS["blendTexture"]),
+                                   ("turnBasedChange", "True" if monthly else "False"),
+                                   ("individualTextures", "False"), ("blendBranchAndFactory", "True"),
+                                   ("regionalMap", "False")] + corners)
     x.close("MapChanges")
     x.open("CityScriptChanges")
     for year in SCRIPT_YEARS:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the default map's pictures and their zip archives: the map preview, the map
-art (the world of each map year, drawn by world_map.py from the country outlines in
-world_outline.txt, its materials and the marker textures), one picture per city, one
+art (the world as each change of the history's nations leaves it, drawn by world_map.py
+from the country outlines in world_outline.txt, its materials and the marker textures), one picture per city, one
 flag per nation, the newspaper pictures of the history, the rival logos, and the
 shared newspaper archive media/Newspaper/Newspaper.zip. Flags are flags.py's, the news
 pictures news_art.py's scenes and the rival logos emblems.py's badges; the generator
@@ -70,14 +70,14 @@ def drawn(name, canvas):
     return canvas.png()
 
 
-def map_picture(year):
-    """The world map of a map change's year (the game shows it from that year on)."""
-    return png_rgb(world_map.picture_rows(year, MAP_SIZE[0], MAP_SIZE[1]), *MAP_SIZE)
+def map_picture(state):
+    """The world map of one state of the history's nations (gen_world.map_states)."""
+    return png_rgb(world_map.picture_rows(state, MAP_SIZE[0], MAP_SIZE[1]), *MAP_SIZE)
 
 
 def map_preview():
     """The map selector's preview: the first year's map at half size."""
-    rows = world_map.picture_rows(gw.MAP_ERAS[0][0], *MAP_SIZE)
+    rows = world_map.picture_rows(None, *MAP_SIZE)
     w, h = MAP_SIZE[0] // 2, MAP_SIZE[1] // 2
     out = []
     for y in range(h):
@@ -114,8 +114,9 @@ def material_script():
                 "            texture_unit\n            {\n                texture %s\n            }\n        }\n    }\n}\n"
                 % (name, texture))
 
-    names = [m for _, m in gw.MAP_ERAS] + sorted(gw.MARKERS.values())
-    return "\n".join(material(n, n + ".png") for n in names).encode("ascii")
+    maps = [(m, picture) for _, _, _, materials in gw.map_changes() for m, picture in materials.items()]
+    markers = [(n, n) for n in sorted(gw.MARKERS.values())]
+    return "\n".join(material(n, picture + ".png") for n, picture in maps + markers).encode("ascii")
 
 
 def marker(colour):
@@ -151,7 +152,7 @@ def outputs():
         MAP_DIR + "/mapPicture.png": map_preview(),
         MAP_DIR + "/MapArt/MapArt.zip": stored_zip(
             [("VeltranoWorld.material", material_script())]
-            + [(m + ".png", map_picture(year)) for year, m in gw.MAP_ERAS]
+            + [(gw.map_picture_name(state) + ".png", map_picture(state)) for state in gw.map_states()]
             + [(n + ".png", marker(c)) for n, c in sorted(MARKER_COLOURS.items())]),
         # Each city script shows its cities in the buildings of its own era, and at the
         # size they had then.

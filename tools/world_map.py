@@ -1,18 +1,19 @@
 """The world map pictures of the default map: land and sea from the country outlines
-in world_outline.txt, and the countries of one year of the game's own history.
+in world_outline.txt, and the countries of one state of the game's own history (a state
+is gen_world's: the month of the last change of nations it holds, or None for the first).
 
 Pictures are equirectangular, as the game places its city markers: the picture's
 left edge is 180 degrees west, its top edge 90 degrees north, every pixel the same
 step of longitude and latitude.
 
-The countries of a year come from the cities: each outline that holds cities
-belongs to the nation of its cities in that year (shared among them by distance
+The countries of a state come from the cities: each outline that holds cities
+belongs to the nation of its cities then (shared among them by distance
 when they belong to several nations), an outline without cities to the nation of
 the nearest city when one is near, else to no one. Outlines of one nation merge;
 borders are drawn only between nations, so the map shows the era's countries, not
 today's.
 
-Every nation of a year has a tint of its own that no other nation of that year
+Every nation of a state has a tint of its own that no other nation of that state
 shares; land shading only darkens it (latitude, coasts, borders), so a tint keeps
 its hue and saturation everywhere.
 """
@@ -31,7 +32,7 @@ UNIT = 20.0  # steps per degree in the outline file
 SEA = (52, 92, 138)
 SHALLOW = (76, 122, 164)   # the sea next to a coast
 GRATICULE = (62, 103, 148)
-UNCLAIMED = (190, 188, 184)  # land no nation of the year holds: nearly grey, unlike every tint
+UNCLAIMED = (190, 188, 184)  # land no nation of the state holds: nearly grey, unlike every tint
 ICE = (226, 230, 234)
 ICE_OUTLINES = ("Antarctica", "Greenland")
 NEAR = 12.0   # degrees: an outline without cities belongs to a nation whose city is this near
@@ -148,9 +149,11 @@ def distance(lat0, lon0, lat1, lon1):
     return math.hypot(lat0 - lat1, dlon)
 
 
-def city_nations(year):
-    """(name, latitude, longitude, nation) of every city in the given year."""
-    return [(r[0], r[2], r[3], gw.nation_at(r[0], year)) for r in wd.CITIES]
+def city_nations(state):
+    """(name, latitude, longitude, nation) of every city in the given state."""
+    y, m = (gw.MAP_START, 0) if state is None else state
+    after = (y + m // 12, m % 12 + 1)  # nation_at gives a city's nation before a month's changes
+    return [(r[0], r[2], r[3], gw.nation_at(r[0], *after)) for r in wd.CITIES]
 
 
 def nearest_land(grid, w, h, x, y, reach=4):
@@ -181,15 +184,15 @@ def differences(a, b):
     return [m.start() for m in _ANY.finditer(x)]
 
 
-def nation_grid(year, w, h, cell=1):
+def nation_grid(state, w, h, cell=1):
     """Per pixel the number of its nation in the returned list (0 sea, 1 land of no nation,
-    2 ice, from 3 on the nations of the year), and per city its pixel. The three by three
+    2 ice, from 3 on the nations of the state), and per city its pixel. The three by three
     cells of `cell` pixels round each city are its nation's land."""
-    key = ("nations", year, w, h, cell)
+    key = ("nations", state, w, h, cell)
     if key in _cache:
         return _cache[key]
     grid, names = countries(w, h)
-    cities = city_nations(year)
+    cities = city_nations(state)
     nations = ["", "", ""] + sorted({c[3] for c in cities})
     number = {n: i for i, n in enumerate(nations) if i >= 3}
     # The cities each outline holds (a city on a coarse coast: the nearest outline).
@@ -298,24 +301,24 @@ def touching(grid, w, h, first=3):
     return pairs
 
 
-def tints(years, w, h, cell=1):
-    """Nation -> tint, per year. Nations whose land meets get tints far apart; nations with
-    cities near each other never share one; a nation keeps its tint of the year before
-    while that still holds."""
-    key = ("tints", tuple(years), w, h, cell)
+def tints(states, w, h, cell=1):
+    """Nation -> tint, per state (oldest first). Nations whose land meets get tints far apart;
+    nations with cities near each other never share one; a nation keeps its tint of the state
+    before while that still holds."""
+    key = ("tints", tuple(states), w, h, cell)
     if key in _cache:
         return _cache[key]
     colours = palette()
     result, before = {}, {}
-    for year in years:
-        grid, nations, _ = nation_grid(year, w, h, cell)
+    for state in states:
+        grid, nations, _ = nation_grid(state, w, h, cell)
         counts = collections.Counter(grid[::7])  # areas, near enough to order the nations by
         size = [counts.get(v, 0) for v in range(len(nations))]
         meets = {i: set() for i in range(len(nations))}
         for a, b in touching(grid, w, h):
             meets[a].add(b)
             meets[b].add(a)
-        cities = city_nations(year)
+        cities = city_nations(state)
         index = {n: i for i, n in enumerate(nations)}
         near = {i: set() for i in range(len(nations))}
         close = {i: set() for i in range(len(nations))}
@@ -332,7 +335,7 @@ def tints(years, w, h, cell=1):
             taken = {chosen[m] for m in near[n] | meets[n] if m in chosen}
             free = [i for i in range(len(colours)) if i not in taken]
             if not free:
-                raise SystemExit("world_map: too few tints for the nations of %d" % year)
+                raise SystemExit("world_map: too few tints for the nations of %s" % gw.map_picture_name(state))
             beside = [colours[chosen[m]] for m in meets[n] if m in chosen]
             nearby = [colours[chosen[m]] for m in close[n] - meets[n] if m in chosen]
             around = [colours[chosen[m]] for m in near[n] if m in chosen]
@@ -348,7 +351,7 @@ def tints(years, w, h, cell=1):
             keep = before.get(nations[n])
             chosen[n] = keep if keep in free and contrast(keep)[0] >= 2 else max(free, key=contrast)
             used[chosen[n]] += 1
-        result[year] = {nations[n]: colours[i] for n, i in chosen.items()}
+        result[state] = {nations[n]: colours[i] for n, i in chosen.items()}
         before = {nations[n]: i for n, i in chosen.items()}
     _cache[key] = result
     return result
@@ -379,20 +382,20 @@ def _scaled(c, f):
     return bytes(int(v * f + 0.5) for v in c)
 
 
-def picture_rows(year, w, h):
-    key = ("picture", year, w, h)
+def picture_rows(state, w, h):
+    key = ("picture", state, w, h)
     if key not in _cache:
-        _cache[key] = _picture_rows(year, w, h)
+        _cache[key] = _picture_rows(state, w, h)
     return _cache[key]
 
 
-def _picture_rows(year, w, h):
-    """The map of a year as rows of RGB bytes: a calm sea with lighter shallows and a faint
+def _picture_rows(state, w, h):
+    """The map of a state as rows of RGB bytes: a calm sea with lighter shallows and a faint
     graticule, land in the nations' tints, a little darker towards the equator, along the
     coasts and at the borders. Coasts and borders are drawn from outlines of twice the
     resolution, each pixel there the mean of its four quarters."""
-    fine, nations, _ = nation_grid(year, 2 * w, 2 * h, cell=2)
-    tint = tints([y for y, _ in gw.MAP_ERAS], 2 * w, 2 * h, 2)[year]
+    fine, nations, _ = nation_grid(state, 2 * w, 2 * h, cell=2)
+    tint = tints(gw.map_states(), 2 * w, 2 * h, 2)[state]
     base = [SEA, UNCLAIMED, ICE] + [tint[n] for n in nations[3:]]
     quarters = []
     for y in range(h):

@@ -155,10 +155,17 @@ TEST(WorldContent, MapFileNamesFilesThatExist) {
     ASSERT_FALSE(materials.empty()) << "no material script in the map art";
     const auto changes = children(map->first_node("MapChanges"), "ChangeMap");
     ASSERT_FALSE(changes.empty());
-    for (Node* change : changes)
-        for (const std::string& material : {text(change), attr(change, "cityTexture"), attr(change, "branchTexture"),
-                                            attr(change, "factoryTexture"), attr(change, "blendTexture")})
+    for (Node* change : changes) {
+        // A change made every month names a material per month: its text and the month.
+        std::vector<std::string> names = {attr(change, "cityTexture"), attr(change, "branchTexture"),
+                                          attr(change, "factoryTexture"), attr(change, "blendTexture")};
+        if (attr(change, "turnBasedChange") == "True")
+            for (int month = 1; month <= 12; ++month) names.push_back(text(change) + std::to_string(month));
+        else
+            names.push_back(text(change));
+        for (const std::string& material : names)
             EXPECT_NE(materials.find("material " + material + "\n"), std::string::npos) << material;
+    }
     for (size_t at = materials.find("texture "); at != std::string::npos; at = materials.find("texture ", at + 1)) {
         const size_t start = at + 8, stop = materials.find('\n', start);
         EXPECT_TRUE(mapArt.count(materials.substr(start, stop - start))) << materials.substr(start, stop - start);
@@ -574,13 +581,14 @@ double degreesApart(const City& a, const City& b) {
     return std::hypot(a.lat - b.lat, dlon);
 }
 
-// Every map picture of the map file shows the cities of its year on land of their own
-// nation: the pixel under each marker (which the game places by longitude and latitude
-// over the whole picture) is land, the cities of one nation share one tint, and nations
-// with cities near each other have tints of their own. The nations of a year are the
-// game's own: the city script in force then, brought forward by the turn events of the
-// years before, as a new game starting that year has them.
-TEST(WorldContent, EveryMapYearShowsEachCityOnLandInItsOwnNationsTint) {
+// The map the game shows in every month from 1900 to 2020 (the change of the latest year not
+// after it, its text naming the material, with the month added for a change made every
+// month) shows the cities of that month on land of their own nation: the pixel under each
+// marker (which the game places by longitude and latitude over the whole picture) is land,
+// the cities of one nation share one tint, and nations with cities near each other have
+// tints of their own. The nations of a month are the game's own: the city script in force
+// then, brought forward by the turn events up to that month, as a game has them then.
+TEST(WorldContent, EveryMonthsMapShowsEachCityOnLandInItsOwnNationsTint) {
     XmlFile file(kMap / "MapFileForGame.xml");
     Node* map = file.root("MapInfo");
     ASSERT_NE(map, nullptr);
@@ -591,67 +599,92 @@ TEST(WorldContent, EveryMapYearShowsEachCityOnLandInItsOwnNationsTint) {
     std::map<int, std::string> scripts;
     for (Node* s : children(map->first_node("CityScriptChanges"), "ChangeCityScripts"))
         scripts[std::atoi(attr(s, "year").c_str())] = text(s);
-    XmlFile events(kScripts / "TurnEvents.xml");
-    const auto years = children(events.root("Evts"), "year");
-
-    const auto changes = children(map->first_node("MapChanges"), "ChangeMap");
+    std::map<int, std::pair<std::string, bool>> changes;  // year: the text, made every month
+    for (Node* change : children(map->first_node("MapChanges"), "ChangeMap"))
+        changes.emplace(std::atoi(attr(change, "year").c_str()),
+                        std::pair{text(change), attr(change, "turnBasedChange") == "True"});
     ASSERT_GE(changes.size(), 3u);
-    for (Node* change : changes) {
-        const int year = std::atoi(attr(change, "year").c_str());
-        SCOPED_TRACE(year);
-        // The material's texture.
-        const size_t at = materials.find("material " + text(change) + "\n");
-        ASSERT_NE(at, std::string::npos);
-        const size_t start = materials.find("texture ", at) + 8;
-        const Picture picture = decodePng(mapArt.at(materials.substr(start, materials.find('\n', start) - start)));
-        ASSERT_GT(picture.width, 0) << "the map picture is no PNG";
 
-        auto script = scripts.upper_bound(year);
-        ASSERT_NE(script, scripts.begin()) << "no city script for " << year;
-        --script;
-        XmlFile cityFile(kMap / "scripts" / script->second);
-        std::map<int, City> cities;
-        std::map<int, std::string> nation;
-        for (Node* c : children(cityFile.root("CreateCityDB"), "City")) {
-            const int id = std::atoi(attr(c->first_node("ID"), "id").c_str());
-            cities[id] = {attr(c->first_node("NAME"), "name"), number(attr(c->first_node("CORDS"), "lat")),
-                          number(attr(c->first_node("CORDS"), "long"))};
-            nation[id] = attr(c->first_node("COUNTRY"), "nation");
-        }
-        for (Node* y : years) {
-            const int eventYear = std::atoi(attr(y, "y").c_str());
-            if (eventYear < script->first - 1 || eventYear >= year) continue;
-            for (Node* t : children(y, "turn"))
-                for (Node* c : children(t->first_node("WorldEvts"), "cityChange"))
-                    if (c->first_attribute("Nation")) nation[std::atoi(attr(c, "id").c_str())] = attr(c, "Nation");
-        }
+    struct NationChange {
+        int year, month, city;
+        std::string nation;
+    };
+    std::vector<NationChange> history;
+    XmlFile events(kScripts / "TurnEvents.xml");
+    for (Node* y : children(events.root("Evts"), "year"))
+        for (Node* t : children(y, "turn"))
+            for (Node* c : children(t->first_node("WorldEvts"), "cityChange"))
+                if (c->first_attribute("Nation"))
+                    history.push_back({std::atoi(attr(y, "y").c_str()), std::atoi(attr(t, "t").c_str()),
+                                       std::atoi(attr(c, "id").c_str()), attr(c, "Nation")});
 
-        std::map<int, std::pair<double, double>> tint;
-        for (const auto& [id, city] : cities) {
-            const int x = std::clamp(int((city.lon + 180) / 360 * picture.width), 0, picture.width - 1);
-            const int y = std::clamp(int((90 - city.lat) / 180 * picture.height), 0, picture.height - 1);
-            const unsigned char* c = &picture.rgb[(size_t(y) * picture.width + x) * 3];
-            // The sea is blue; no land tint is.
-            EXPECT_LE(c[2], std::max(c[0], c[1])) << city.name << " is drawn in the sea";
-            tint[id] = chroma(c);
-            EXPECT_GT(apart(tint[id], {1.0 / 3, 1.0 / 3}), 0.012) << city.name << " is on land of no nation";
-        }
-        std::map<std::string, int> first;
-        for (const auto& [id, city] : cities) {
-            auto [same, added] = first.emplace(nation[id], id);
-            if (!added) {
-                EXPECT_LT(apart(tint[id], tint[same->second]), 0.004)
-                    << city.name << " and " << cities[same->second].name << " of " << nation[id] << " differ in tint";
-            }
-        }
-        for (const auto& [a, cityA] : cities)
-            for (const auto& [b, cityB] : cities)
-                if (a < b && nation[a] != nation[b] && degreesApart(cityA, cityB) < 25) {
-                    EXPECT_GT(apart(tint[a], tint[b]), 0.004)
-                        << cityA.name << " (" << nation[a] << ") and " << cityB.name << " (" << nation[b]
-                        << ") share a tint";
+    std::map<std::string, Picture> pictures;
+    std::map<int, std::pair<std::map<int, City>, std::map<int, std::string>>> scriptCities;  // by script year
+    std::set<std::string> seen;  // a picture and the nations it was held against
+    for (int year = 1900; year <= 2020; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            SCOPED_TRACE(std::to_string(month) + "/" + std::to_string(year));
+            auto change = changes.upper_bound(year);
+            ASSERT_NE(change, changes.begin()) << "no map for " << year;
+            --change;
+            const std::string material = change->second.first + (change->second.second ? std::to_string(month) : "");
+            const size_t at = materials.find("material " + material + "\n");
+            ASSERT_NE(at, std::string::npos) << material;
+            const size_t start = materials.find("texture ", at) + 8;
+            const std::string texture = materials.substr(start, materials.find('\n', start) - start);
+            if (!pictures.count(texture)) pictures[texture] = decodePng(mapArt.at(texture));
+            const Picture& picture = pictures[texture];
+            ASSERT_GT(picture.width, 0) << texture << " is no PNG";
+
+            auto script = scripts.upper_bound(year);
+            ASSERT_NE(script, scripts.begin()) << "no city script for " << year;
+            --script;
+            auto& [cities, scriptNations] = scriptCities[script->first];
+            if (cities.empty()) {
+                XmlFile cityFile(kMap / "scripts" / script->second);
+                for (Node* c : children(cityFile.root("CreateCityDB"), "City")) {
+                    const int id = std::atoi(attr(c->first_node("ID"), "id").c_str());
+                    cities[id] = {attr(c->first_node("NAME"), "name"), number(attr(c->first_node("CORDS"), "lat")),
+                                  number(attr(c->first_node("CORDS"), "long"))};
+                    scriptNations[id] = attr(c->first_node("COUNTRY"), "nation");
                 }
-    }
+            }
+            std::map<int, std::string> nation = scriptNations;
+            // The replay of a new game starts the year before the script's.
+            for (const NationChange& c : history)
+                if (c.year >= script->first - 1 && std::pair(c.year, c.month) <= std::pair(year, month))
+                    nation[c.city] = c.nation;
+            std::string held = texture;
+            for (const auto& [id, n] : nation) held += "|" + std::to_string(id) + ":" + n;
+            if (!seen.insert(held).second) continue;
+
+            std::map<int, std::pair<double, double>> tint;
+            for (const auto& [id, city] : cities) {
+                const int x = std::clamp(int((city.lon + 180) / 360 * picture.width), 0, picture.width - 1);
+                const int y = std::clamp(int((90 - city.lat) / 180 * picture.height), 0, picture.height - 1);
+                const unsigned char* c = &picture.rgb[(size_t(y) * picture.width + x) * 3];
+                // The sea is blue; no land tint is.
+                EXPECT_LE(c[2], std::max(c[0], c[1])) << city.name << " is drawn in the sea on " << texture;
+                tint[id] = chroma(c);
+                EXPECT_GT(apart(tint[id], {1.0 / 3, 1.0 / 3}), 0.012) << city.name << " is on land of no nation on " << texture;
+            }
+            std::map<std::string, int> first;
+            for (const auto& [id, city] : cities) {
+                auto [same, added] = first.emplace(nation[id], id);
+                if (!added) {
+                    EXPECT_LT(apart(tint[id], tint[same->second]), 0.004)
+                        << city.name << " and " << cities[same->second].name << " of " << nation[id] << " differ in tint on "
+                        << texture;
+                }
+            }
+            for (const auto& [a, cityA] : cities)
+                for (const auto& [b, cityB] : cities)
+                    if (a < b && nation[a] != nation[b] && degreesApart(cityA, cityB) < 25) {
+                        EXPECT_GT(apart(tint[a], tint[b]), 0.004)
+                            << cityA.name << " (" << nation[a] << ") and " << cityB.name << " (" << nation[b]
+                            << ") share a tint on " << texture;
+                    }
+        }
 }
 
 // The generated files are committed; a change to a generator or its data without a

@@ -7,11 +7,22 @@
 #include <string>
 #include <vector>
 
+#include <OgreEntity.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSubEntity.h>
+
+#include "app/OF.h"
+#include "data/core/GameData.h"
 #include "gui/Image.h"
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
 #include "gui/TextUser.h"
+#include "screens/endturn/EndTurnState.h"
+#include "screens/office/OfficeScreen.h"
+#include "screens/office/OfficeState.h"
 #include "screens/testing/WindowTest.h"
+#include "screens/worldmap/WorldMapState.h"
 
 namespace {
 
@@ -120,4 +131,66 @@ TEST_F(EraWorldMap, A1950GameShowsTheCitiesNationsAndFlagsOf1950) {
     startFramework("Veltrano era 1950");
     for (const std::string& f : play(1950)) ADD_FAILURE() << f;
     scripted::expectPictures(testFolder, {"EraWorld1950_Map.png", "EraWorld1950_City157.png"});
+}
+
+// A game played across a month in which nations change: the world map shows, in that
+// month, the picture of the nations as the month's turn events leave them. A 1949 game
+// founded in the save: the map of January, four months ended through the month-end screen,
+// then the map of May, when a city of the shipped history changes nation.
+TEST_F(EraWorldMap, AGamePlayedIntoAMonthOfNewNationsShowsThatMonthsMap) {
+    ASSERT_TRUE(enterRunFolder("EraWorldPlayed"));
+    startFramework("Veltrano era played");
+    OfficeState* office = nullptr;
+    EndTurnState* endTurn = nullptr;
+    WorldMapState* worldMap = nullptr;
+    std::vector<std::string> materials;
+    int settle = 0;
+    auto mapMaterial = [&] {
+        Ogre::SceneManager* scene = of->root->hasSceneManager("WorldMapSceneMgr") ? of->root->getSceneManager("WorldMapSceneMgr") : nullptr;
+        return scene && scene->hasEntity("World_Map") ? scene->getEntity("World_Map")->getSubEntity(0)->getMaterialName()
+                                                      : std::string("(no map)");
+    };
+    auto onMap = [&](const std::string& shot) {
+        return [&, shot] {
+            if (host->listener != worldMap) {
+                if (host->listener == office && office->screen() && office->screen()->officeReady())
+                    manager->changeAppState(worldMap);
+                return false;
+            }
+            if (++settle < 10) return false;
+            settle = 0;
+            materials.push_back(mapMaterial());
+            screenshot(shot);
+            manager->changeAppState(office);
+            return true;
+        };
+    };
+    Steps steps = {
+        {"the map of January", onMap("EraWorldPlayed_January.png")},
+        {"months ended until May", [&] {
+             if (host->listener != office || !office->screen() || !office->screen()->officeReady()) return false;
+             const int month = data->getCurrentTurn(true);
+             if (month >= 5) return true;
+             if (++settle < 10) return false;
+             settle = 0;
+             data->monthsToRun = 5 - month;
+             manager->changeAppState(endTurn);
+             return false;
+         }},
+        {"the map of May", onMap("EraWorldPlayed_May.png")},
+    };
+    makeScreens(steps, 6000, {"OfficeState", "EndTurnState", "WorldMapState", "BankruptState"});
+    office = state<OfficeState>("OfficeState");
+    endTurn = state<EndTurnState>("EndTurnState");
+    worldMap = state<WorldMapState>("WorldMapState");
+    ASSERT_TRUE(office && endTurn && worldMap);
+    scripted::Founding founding("EraWorldPlayed", "Era Motors");
+    founding.year = 1949;
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, founding));
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
+    // The shipped history changes nations in May 1949: that year's map changes every month.
+    EXPECT_EQ(materials, (std::vector<std::string>{"VW_WorldMap19491", "VW_WorldMap19495"}));
+    scripted::expectPictures(testFolder, {"EraWorldPlayed_January.png", "EraWorldPlayed_May.png"});
 }
