@@ -133,31 +133,22 @@ void GameData::refreshCatalogueNames(XmlFile& doc) {
 
 void GameData::repairDesignReferences() {
     auto& st = *statement_;
-    // Every lost reference is repaired, not only lost frames: a design without its engine
-    // layout is as broken as one without its frame.
-    std::int64_t missing = 0;
-    for (const auto& r : kReferences)
-        if (r.kind != 0 || std::string(r.table) == "CarInfo" || std::string(r.table) == "UsedVehicleLists")
-            missing += readInt64(std::string("SELECT COUNT(*) FROM ") + r.table + " WHERE " + r.column + " IS NULL", 0);
-    if (missing == 0) return;
+    // A chassis without its frame marks a save whose catalogue has lost components.
+    if (readInt64("SELECT COUNT(*) FROM ChassisInfo WHERE Frame_Type IS NULL", 0) == 0) return;
     saveRepairNotice = true;
     CarTypeRecord neutral;
     neutral.Rating_Performance = neutral.Rating_Drivability = neutral.Rating_Luxury = neutral.Rating_Safety =
         neutral.Rating_Fuel = neutral.Rating_Power = neutral.Rating_Cargo = neutral.Rating_Dependability = 0.5f;
     neutral.WealthIndex = 3;
+    // One draw per column serves all its lost references.
     for (const auto& r : kReferences) {
         if (r.kind == 0) continue;
-        if (readInt64(std::string("SELECT COUNT(*) FROM ") + r.table + " WHERE " + r.column + " IS NULL", 0) == 0)
-            continue;
         std::string name = returnRandomComponent(r.kind, neutral, "20", ComponentSkillRule::SkillOnly, false, "", false);
-        logMessage(std::string("Repairing lost ") + r.table + "." + r.column + " references with \"" + name + "\"");
         execBound(std::string("UPDATE ") + r.table + " SET " + r.column + " = ? WHERE " + r.column + " IS NULL", {name});
     }
     for (const char* table : {"CarInfo", "UsedVehicleLists"}) {
-        if (readInt64(std::string("SELECT COUNT(*) FROM ") + table + " WHERE CarType IS NULL", 0) == 0) continue;
         CarTypeRecord record;
         std::string type = generateRandomCarType("", record, true);
-        logMessage(std::string("Repairing lost ") + table + ".CarType references with \"" + type + "\"");
         execBound(std::string("UPDATE ") + table + " SET CarType = ? WHERE CarType IS NULL", {type});
     }
     st.SqlStatement("UPDATE CarDistro SET CarType = (SELECT CarType FROM CarInfo WHERE CarInfo.Car_ID = "

@@ -397,10 +397,11 @@ void GameData::insertCarType(CarTypeRecord r) {
                   {std::to_string(id), content::mapped(r.CarType), f(r.Rating_Performance), f(r.Rating_Drivability),
                    f(r.Rating_Luxury), f(r.Rating_Safety), f(r.Rating_Fuel), f(r.Rating_Power), f(r.Rating_Cargo),
                    f(r.Rating_Dependability), f(r.Weight), f(r.Size), f(r.PopularityValue), boolToString(r.Available),
-                   std::to_string(r.WealthIndex), std::to_string(r.AgeIndex), content::mapped(r.About), r.Picture,
-                   f(r.Cargo), std::to_string(r.Year), std::to_string(r.Death), f(r.NApop), f(r.EUpop), f(r.SApop),
-                   f(r.AFpop), f(r.ASpop), f(r.AUpop), std::to_string(r.MilitaryFleet), std::to_string(r.CivilFleet),
-                   std::to_string(r.Civil), std::to_string(r.SelectedableIndex)});
+                   std::to_string(r.WealthIndex), std::to_string(r.AgeIndex), content::mapped(r.About),
+                   content::mapped(r.Picture), f(r.Cargo), std::to_string(r.Year), std::to_string(r.Death),
+                   f(r.NApop), f(r.EUpop), f(r.SApop), f(r.AFpop), f(r.ASpop), f(r.AUpop),
+                   std::to_string(r.MilitaryFleet), std::to_string(r.CivilFleet), std::to_string(r.Civil),
+                   std::to_string(r.SelectedableIndex)});
     });
 }
 

@@ -66,8 +66,6 @@ void GameData::modifyComponent(int id, int kind, const std::string& amount, std:
                             ", ModAmount = COALESCE(ModAmount, 0) + 1, ModYear = " + y + " WHERE Chassis_ID = " + i);
             capped("ChassisInfo", {"Overall_Strength", "Overall_Comfort", "Overall_Performance", "Overall_Dependabilty",
                                    "Overall"});
-        } else {
-            return;
         }
         st.SqlStatement("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (" +
                         longLongToString(lastExpense + 1) + ", 0, 'Modify Component', " + longLongToString(price) +

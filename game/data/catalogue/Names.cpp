@@ -1,6 +1,6 @@
 // Invented names: random company and model names, model names no design uses yet, and
-// default names for new chassis, engine and gearbox designs. Every search for a free
-// name is bounded and ends with a form that cannot clash.
+// default names for new chassis, engine and gearbox designs. A search for a free name
+// draws until it finds one; design names turn to long numbers after a thousand clashes.
 #include <cstdlib>
 
 #include "base/Log.h"
@@ -10,6 +10,7 @@
 
 namespace {
 
+// Clashes a design name takes letter-and-number forms for before it turns to numbers.
 const int kNameAttempts = 1000;
 
 }  // namespace
@@ -17,8 +18,7 @@ const int kNameAttempts = 1000;
 std::string GameData::generateRandomName(int mode) {
     auto letter = [&] { return std::string(1, static_cast<char>('A' + random_->nextIntUpTo(25))); };
     const auto& nouns = services_ ? services_->nounList() : std::vector<std::string>();
-    std::string taken;
-    for (int attempt = 0; attempt <= kNameAttempts; ++attempt) {
+    for (;;) {
         std::string result;
         std::uint32_t r1 = random_->nextIntUpTo(10);
         if (r1 == 0 && mode != 1) {
@@ -54,31 +54,14 @@ std::string GameData::generateRandomName(int mode) {
             st.FreeQuery();
         });
         if (!clash) return result;
-        taken = result;
-    }
-    // Every attempt clashed: number the last one until it is free.
-    for (int n = 2;; ++n) {
-        std::string name = taken + " " + std::to_string(n);
-        std::int64_t count = 0;
-        guarded("generateRandomName", [&] {
-            auto& st = *statement_;
-            st.Prepare("SELECT COUNT(*) FROM CompanyList WHERE COMPANY_NAME = ?");
-            st.BindString(1, name);
-            if (st.FetchRow()) count = st.GetColumnInt64(0);
-            st.FreeQuery();
-        });
-        if (count == 0) return name;
     }
 }
 
 std::string GameData::generateUniqueRandomName() {
-    std::string name;
-    for (int attempt = 0; attempt <= kNameAttempts; ++attempt) {
-        name = generateRandomName(0);
+    for (;;) {
+        std::string name = generateRandomName(0);
         if (!duplicateNameChecker(name, 0, -1, "", "", "")) return name;
     }
-    for (int n = 2;; ++n)
-        if (!duplicateNameChecker(name + " " + std::to_string(n), 0, -1, "", "", "")) return name + " " + std::to_string(n);
 }
 
 std::string GameData::generateComponentDesignName(int kind, int company, const std::string& text) {
@@ -116,10 +99,8 @@ std::string GameData::generateComponentDesignName(int kind, int company, const s
         if (attempt <= kNameAttempts) {
             std::uint32_t n = random_->nextIntUpTo(99999);
             name = base + letter() + std::to_string(n);
-        } else if (attempt <= 2 * kNameAttempts) {
-            name = doubleToString(random_->nextRealExclusive(99999999999.0));
         } else {
-            name = base + " " + std::to_string(attempt);  // cannot repeat: the attempt number only grows
+            name = doubleToString(random_->nextRealExclusive(99999999999.0));
         }
     }
     return name;

@@ -67,7 +67,7 @@ bool GameData::parseReviews() {
 
 std::string GameData::getReviewQuote(int value, const std::string& type, const std::string& vehicleType) {
     std::vector<std::int64_t> fitting;
-    std::string quote;
+    std::string quote = "error";
     guarded("Exception Occured creating getReviewQuote.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT IndexID FROM Reviews WHERE Min <= ?1 AND Max >= ?1 AND Type = ?2 AND (VehicleType = ?3 OR "

@@ -46,13 +46,9 @@ void GameData::getAIBehaviorAndStateInfo(int company, float& performance, float&
 }
 
 int GameData::getFreeFactoryCapacity(int company) {
-    // Caught here like every other query: an error must not end the month end.
-    int free = 0;
-    guarded("getFreeFactoryCapacity", [&] {
-        free = static_cast<int>(readInt64("SELECT CAST(TOTAL(MaxCarsInProduction - CarsInProduction) AS INTEGER) FROM "
-                                          "FactoryInfo WHERE Company_ID = " + intToString(company), 0));
-    });
-    return free;
+    // A database error passes to the caller: the rivals' planner ends that goal alone.
+    return static_cast<int>(readInt64("SELECT CAST(TOTAL(MaxCarsInProduction - CarsInProduction) AS INTEGER) FROM "
+                                      "FactoryInfo WHERE Company_ID = " + intToString(company), 0));
 }
 
 float GameData::aiDesignCarAVGAge(int company, bool& factoriesHaveRoom) {

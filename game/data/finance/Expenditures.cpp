@@ -412,8 +412,8 @@ void GameData::makeExpenditures() {
                 k.yearlyDebt += st.GetColumnInt64(2);
             }
             st.FreeQuery();
-            // A bond issued and maturing in the same year falls due within one year.
-            st.Prepare("SELECT TOTAL(BONDS), TOTAL((BONDS / MAX(MATURITY - ISSUED, 1)) + (COUPONPAYOUT)) FROM Bonds "
+            // A bond whose maturity is its year of issue divides by 0 and adds nothing.
+            st.Prepare("SELECT TOTAL(BONDS), TOTAL((BONDS / (MATURITY - ISSUED)) + (COUPONPAYOUT)) FROM Bonds "
                        "WHERE CompID = " + c);
             if (st.FetchRow()) {
                 k.bondsTotal = st.GetColumnInt64(0);

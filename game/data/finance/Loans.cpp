@@ -43,14 +43,12 @@ void GameData::generateLoanOffer(int company, LoanRecord& offer) {
 }
 
 bool GameData::takeLoan(int company, const LoanRecord& loan) {
-    if (loan.amount <= 0 || loan.term <= 0) return false;
     // The company receives the principal; the debt is the principal times the interest factor,
     // worked in single precision as the offers quote it.
     const float owed = static_cast<float>(loan.amount) * loan.interest;
     const double owedRow = sixDecimalValue(owed);
     const std::int64_t owedWhole = static_cast<std::int64_t>(owed);
     return monthStep("\nException Occured getting a loan. \n", [&] {
-        requireCompany(company);
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Loans", {}, 0) + 1;
         run("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -66,8 +64,8 @@ bool GameData::payOffLoan(int indexId) {
     bool paid = false;
     std::int64_t owed = 0;
     bool ok = monthStep("\nException Occured payOffLoan. \n", [&] {
-        // The player's loans only: the money is the player's cash and free credit.
-        db::Query loan = query("SELECT CAST(LOANS AS INTEGER) FROM Loans WHERE IndexID = ? AND CompID = 0", {indexId});
+        // The loan the finance screen lists, paid from the player's cash and free credit.
+        db::Query loan = query("SELECT CAST(LOANS AS INTEGER) FROM Loans WHERE IndexID = ?", {indexId});
         bool found = loan.next();
         if (found) owed = loan.int64(0);
         if (!found) return;
@@ -108,13 +106,12 @@ void GameData::reteiveBankingData(std::int64_t& incomeYtd, std::int64_t& incomeL
 
 std::string GameData::getPlayerName() {
     std::string name;
-    // A database error gives no name rather than a made-up one that would be shown as the name.
     if (!guarded("\nException Occured in getPlayerName. \n", [&] {
             for (db::Query q = query("SELECT Player_Data FROM PlayerInfo WHERE Player_Varible = 'Player_Name'");
                  q.next();)
                 name = q.text(0);
         }))
-        return std::string();
+        return "0";
     return name;
 }
 

@@ -54,7 +54,6 @@ bool GameData::cloneDistro(int sourceCityId, int targetCityId) {
         if (targetHasRows)
             targetCars =
                 readInt64s("SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND City_ID = ?", {targetCityId});
-        db::Savepoint unit(*statement_, "cloneDistro");
         for (const Offer& o : offers) {
             const auto kept = std::find(targetCars.begin(), targetCars.end(), o.car);
             if (kept != targetCars.end()) {
@@ -76,7 +75,6 @@ bool GameData::cloneDistro(int sourceCityId, int targetCityId) {
         // The target city distributes exactly the source city's cars.
         for (std::int64_t car : targetCars)
             run("DELETE FROM CarDistro WHERE Company_ID = 0 AND City_ID = ? AND Car_ID = ?", {targetCityId, car});
-        unit.Release();
         copied = true;
     });
     return copied;
@@ -108,7 +106,6 @@ bool GameData::cloneMarketing(int sourceCityId, int targetCityId) {
             capita = static_cast<std::int32_t>(q.real(0));
             population = static_cast<std::int64_t>(q.real(1));
         }
-        db::Savepoint unit(*statement_, "cloneMarketing");
         run("DELETE FROM Marketing WHERE CompanyID = 0 AND City = ?", {targetCityId});
         for (const Row& r : rows) {
             const auto& sh = r.shares;
@@ -123,7 +120,6 @@ bool GameData::cloneMarketing(int sourceCityId, int targetCityId) {
                 {next++, targetCityId, r.employees, r.maxEmployees, r.wages, r.lock, sh[0], sh[1], sh[2], sh[3], sh[4],
                  sh[5], sh[6], sh[7], sh[8], b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]});
         }
-        unit.Release();
         copied = true;
     });
     return copied;

@@ -261,7 +261,7 @@ void GameData::breakDownRevenue() {
                 if (!r || (r->image < 50 && r->racingImage < 50)) continue;
                 r->branchCount = count;
                 double x = r->image / 1.75 * t;
-                float share = cities == 0 ? 0.0f : static_cast<float>(count) / static_cast<float>(cities);
+                float share = static_cast<float>(count) / static_cast<float>(cities);
                 double w = share * (r->marketingWeight / 50.0 * 100);
                 double income = std::trunc(w * (x * 1.35 * r->racingImage + 100));
                 r->merchandise = static_cast<std::int64_t>((0.95 + random_->nextRealExclusive(0.1)) * income);
@@ -291,7 +291,7 @@ void GameData::breakDownRevenue() {
                  static_cast<int>(r.racing), L(r.dividends), id});
             // Whole dollars, as the month's costs: the cash moves by the statement's result.
             run("UPDATE CompanyList SET INCOME_TURN = CAST(ROUND(? + INCOME_DESIGN + INCOME_LASTSOLDASS + "
-                "IFNULL(MonthlyPartsIncome, 0) + ?) AS INTEGER), INCOME_STOCKSALES = 0, "
+                "MonthlyPartsIncome + ?) AS INTEGER), INCOME_STOCKSALES = 0, "
                 "INCOME_INTEREST = CAST(FUNDS_ONHAND * ? AS INTEGER) WHERE ID = ?",
                 {L(r.sales + r.chassis + r.engine + r.otherContracts + r.gearbox),
                  L(r.merchandise + r.racing + r.dividends + r.munitions), f, id});

@@ -185,9 +185,12 @@ OfferSalesMap::iterator OfferSalesMap::lowerBound(int offer) {
 }
 
 void GameData::etVehicleSales() {
+    // The month's results start empty: a run that fails keeps what it filled before the error.
+    playerOfferSales.clear();
+    rivalOfferSales.clear();
     carSalesTotals.clear();
     MarketOutcome market;
-    bool ok = monthStep("pulling up city info for end of turn..", [&] {
+    monthStep("pulling up city info for end of turn..", [&] {
         // Most rows are at a whole 0 from last month's reset and are left as they are.
         exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 WHERE typeof(Units) != 'integer' OR Units != 0");
         computeVehicleMarket(*random_, market, nullptr);
@@ -213,12 +216,6 @@ void GameData::etVehicleSales() {
         for (const auto& [type, sold] : market.usedSold)
             run("UPDATE UsedVehicleSoldThisMonth SET Units = ? WHERE CarType = ?", {sold, type});
     });
-    if (!ok) {
-        // Later steps must not take a half-built market for the month's demand.
-        playerOfferSales.clear();
-        rivalOfferSales.clear();
-        carSalesTotals.clear();
-    }
 }
 
 void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, MarketPreview* preview) {

@@ -178,7 +178,7 @@ public:
         std::int64_t index = -1;
         int factory = -1;
         for (db::Query q = gd_.query("SELECT Index_ID, Factory_ID FROM CarManufactor WHERE Car_ID = ? AND Company_ID = ? "
-                                         "AND City_ID IN " + idList(cities) + " ORDER BY Lines DESC, Index_ID LIMIT 1",
+                                         "AND City_ID IN " + idList(cities) + " ORDER BY Lines DESC LIMIT 1",
                                      {car_.id, car_.company});
              q.next();) {
             index = q.int64(0);

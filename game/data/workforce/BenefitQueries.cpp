@@ -172,7 +172,6 @@ void GameData::getEmployeePensionForHR(int kind, std::int64_t& liabilities, std:
 }
 
 bool GameData::setPensionFunds(std::int64_t amount) {
-    if (amount < 0) return false;
     bool moved = false;
     const bool ok = monthStep("setPensionFunds", [&] {
         // One statement, guarded by the cash on hand: nothing moves when the cash is short.

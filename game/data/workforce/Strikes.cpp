@@ -391,12 +391,10 @@ void GameData::strikeTimer() {
             };
             switch (d.type) {
                 case 1: {
-                    bool found = false;
                     for (db::Query q = query("SELECT Employee_Wage, City_ID FROM BranchInfo WHERE Branch_ID = ?", {d.id});
                          q.next();) {
                         w = static_cast<int>(q.real(0));
-                        found = !q.isNull(1);
-                        if (found) city = q.integer(1);
+                        city = q.integer(1);
                     }
                     name = getCityNameFromID(city);
                     cut = "UPDATE BranchInfo SET Employee_Moral = Employee_Moral - 10 WHERE Branch_ID = :I";

@@ -145,7 +145,7 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     exec("INSERT INTO CarTypes (IndexID, CarType, Year, Death, PopularityValue) VALUES (1, 'Sedan', 1900, 3000, 0.5)");
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Frame_Type, Fr_Suspension, Rr_Suspension, Drivetrain) "
          "VALUES (1, 0, 'Old Ladder', 'Leaf', 'Leaf', 'x'), (2, 0, 'Tube', 'Leaf', 'Leaf', 'x'), "
-         "(3, 0, 'Tube', 'gone', 'gone', 'x')");
+         "(3, 0, 'gone', 'gone', 'gone', 'x')");
     exec("INSERT INTO CarInfo (Car_ID, Company_ID, CarType) VALUES (1, 0, 'Sedan')");
     exec("INSERT INTO Racing (IndexID, CarType) VALUES (1, '-1')");
     // A gearbox whose type is lost; its gears are whole.
@@ -173,12 +173,15 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
             "year=\"1900\" death=\"2000\" designreq=\"1\" pass=\"2\"/></CarModels></Components>");
     content("RacingSeries.xml", "<RacingSeries/>");
     gd->updateComponentsLocalNames();
-    EXPECT_EQ(column("SELECT Frame_Type FROM ChassisInfo ORDER BY Chassis_ID"),
-              (std::vector<std::string>{"New Ladder's", "Tube", "Tube"}));
+    EXPECT_EQ(column("SELECT Frame_Type FROM ChassisInfo WHERE Chassis_ID < 3 ORDER BY Chassis_ID"),
+              (std::vector<std::string>{"New Ladder's", "Tube"}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID = 3 AND Frame_Type IN (SELECT Name FROM "
+                    "ChassisFrameComponents)"),
+              "1");
     EXPECT_EQ(value("SELECT Name || ' ' || Engine_PossibleCyl FROM LayoutComponents"), "Straight Flat/6");
     EXPECT_EQ(value("SELECT CarType FROM CarInfo"), "Saloon");
     EXPECT_EQ(value("SELECT IndexID || ' ' || Type FROM CarModels"), "0 Van");
-    // Drivetrain "x" names no component: repaired with a random one, and the office is told.
+    // A lost frame calls the repair: every lost reference gets a random component, and the office is told.
     EXPECT_TRUE(gd->saveRepairNotice);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Drivetrain IS NULL OR Drivetrain = 'x'"), "0");
     EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"),
@@ -192,7 +195,21 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
               (std::vector<std::string>{"Manual 4-speed", "Manual 4-speed"}));
     // Lost suspensions, front and rear, are drawn from the suspensions, never from the drivetrains.
     EXPECT_EQ(value("SELECT Fr_Suspension || ' ' || Rr_Suspension FROM ChassisInfo WHERE Chassis_ID = 3"), "Leaf Leaf");
-    EXPECT_TRUE(logged("Repairing lost ChassisInfo.Drivetrain"));
+}
+
+// Without a lost frame nothing is repaired: a design that only lost its engine layout keeps
+// the gap, and the office is not told.
+TEST_F(CatalogueQueries, OnlyALostFrameCallsTheRepair) {
+    frame("Ladder", 1900, 2000, 1, 0, 1, 1, 100);
+    exec("INSERT INTO LayoutComponents (Name, SelectableIndex, Year, Death, SkillReq) VALUES ('Inline', 400, 1900, 2000, 1)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Frame_Type) VALUES (1, 0, 'Ladder')");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Layout) VALUES (1, 0, 'gone')");
+    content("Components.xml", "<Components/>");
+    content("RacingSeries.xml", "<RacingSeries/>");
+    gd->updateComponentsLocalNames();
+    EXPECT_FALSE(gd->saveRepairNotice);
+    EXPECT_EQ(value("SELECT IFNULL(Layout, 'NULL') FROM EngineInfo"), "NULL");
+    EXPECT_EQ(value("SELECT Frame_Type FROM ChassisInfo"), "Ladder");
 }
 
 TEST_F(CatalogueQueries, AFailedRefreshLeavesNamesNotKeys) {
@@ -234,8 +251,11 @@ TEST_F(CatalogueQueries, BodyModelsAndSavedBodies) {
     // The largest float is still a number: that part is kept.
     EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@3.4028234663852886e+38;", 2), -1);
     EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "5");
+    // No id without a row: a body whose insert fails after its id was worked out gets none.
+    exec("CREATE TRIGGER NoBody BEFORE INSERT ON SavedCars BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", 0, 0, 0, 1, 0, 0, 0, "", 0), -1);
     exec("DROP TABLE SavedCars");
-    EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", 0, 0, 0, 1, 0, 0, 0, "", 0), -1);  // no id without a row
+    EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", 0, 0, 0, 1, 0, 0, 0, "", 0), -1);
 }
 
 // The engine sub-component comparison values against their caps: with every figure of the only
@@ -495,7 +515,7 @@ TEST_F(CatalogueQueries, AReviewQuoteFitsItsBoundsQualityAndVehicleType) {
     std::set<std::string> seen;
     for (int i = 0; i < 60; ++i) seen.insert(gd->getReviewQuote(50, "Power", "Sedan"));
     EXPECT_EQ(seen, (std::set<std::string>{"up to", "from"}));
-    EXPECT_EQ(gd->getReviewQuote(101, "Power", "Sedan"), "");
+    EXPECT_EQ(gd->getReviewQuote(101, "Power", "Sedan"), "error");  // no sentence fits
 }
 
 // Component pictures and texts by table index, from the frames (0) to the inductions (10).

@@ -161,6 +161,10 @@ TEST_F(ComponentsFile, BadFilesRefuseTheNewGameWithALogLine) {
     std::remove((folder + "General/EngineContracts.xml").c_str());
     content("RacingSeries.xml", kRacing);
     EXPECT_FALSE(gd->parseComponents());  // a missing contracts file is refused, not a crash
+    std::remove((folder + "General/Components.xml").c_str());
+    log.clear();
+    EXPECT_FALSE(gd->parseComponents());  // so is a missing components file
+    EXPECT_TRUE(logged("the components file cannot be opened"));
 }
 
 // A number that is not finite, or beyond what the catalogue's rules carry, refuses the file

@@ -246,9 +246,9 @@ TEST_F(DesignLife, AComponentIsModifiedOnceInTwoYears) {
     EXPECT_EQ(gd->unmarkedExpenses, expenses);
 }
 
-// A design row written without a modification count counts as never modified, and a
-// kind that names no design table books nothing.
-TEST_F(DesignLife, AModificationOfNoKnownDesignBooksNothing) {
+// A design row written without a modification count counts as never modified; a kind that
+// names no design table changes no design and still books its price.
+TEST_F(DesignLife, AModificationCountsAMissingCountAsNone) {
     exec("INSERT INTO ChassisInfo (Chassis_ID, Status, ModYear, Unit_Manu_Cost, ChassisWeightKG, Overall) VALUES "
          "(1, 1, 0, 1000, 300, 50)");
     gd->currentYear = 1950;
@@ -256,8 +256,9 @@ TEST_F(DesignLife, AModificationOfNoKnownDesignBooksNothing) {
     EXPECT_EQ(value("SELECT printf('%.2f %.2f %d', Unit_Manu_Cost, ChassisWeightKG, ModAmount) FROM ChassisInfo"),
               "1050.00 297.00 1");  // x 1.05; x (100 - 3 / 3) / 100
     gd->modifyComponent(1, 5, "3.0", 900, 1);
-    EXPECT_EQ(value("SELECT group_concat(Cost) FROM MiscExpenditures"), "700");
-    EXPECT_EQ(gd->unmarkedExpenses, 700);
+    EXPECT_EQ(value("SELECT group_concat(Cost) FROM MiscExpenditures"), "700,900");
+    EXPECT_EQ(gd->unmarkedExpenses, 1600);
+    EXPECT_EQ(value("SELECT ModAmount FROM ChassisInfo"), "1");
 }
 
 // Every column the quarter ages, with the rule of its row: a vehicle rating above 42 loses h, one

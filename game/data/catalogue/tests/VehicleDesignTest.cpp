@@ -78,6 +78,13 @@ TEST_F(VehicleDesign, NewDesignGetsTheNextIdItsCreatorAndFixedStartColumns) {
                   std::to_string(c.creator) + "|" + c.storedTrim)
             << c.trim;
     }
+    // A design whose row cannot be written has no id, and the achievements stay.
+    gd->writeGameInfo("HyperLuxuryAchievement", "1");
+    sql("CREATE TRIGGER NoDesign BEFORE INSERT ON CarInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+    NewCarDesign weak = design(0, "Dud", "T");
+    weak.ratings[2] = 10;
+    EXPECT_EQ(gd->createNewCar(weak), 0);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'HyperLuxuryAchievement'"), "1");
 }
 
 TEST_F(VehicleDesign, WeakPlayerDesignsRuleOutTheAchievements) {

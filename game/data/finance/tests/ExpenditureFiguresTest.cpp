@@ -201,10 +201,15 @@ TEST_F(ExpenditureFigures, ALineWithoutAUnitCostTakesItsVehiclesCost) {
     car(40, 1, 50, 700);
     sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Unit_Cost) VALUES (40, 1, 40, 0), (41, 1, 40, 1), "
         "(42, 1, 40, 0.5)");
+    // A supply-contract line builds no vehicle: with no vehicle's cost to take it keeps its own
+    // (NULL would break the column's NOT NULL and fail every month's costs).
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Unit_Cost, EngineContract) VALUES (43, 1, 0, 0, 1)");
     gd->makeExpenditures();
     EXPECT_EQ(value("SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor WHERE Car_ID = 40 ORDER "
                     "BY Index_ID)"),
               "700,1,700");
+    EXPECT_EQ(value("SELECT Unit_Cost FROM CarManufactor WHERE Index_ID = 43"), "0");
+    EXPECT_FALSE(logged("Exception Occured"));
 }
 
 // The month's settlement is for current companies only: a marque (state 0) keeps its construction,

@@ -134,6 +134,10 @@ TEST_F(Districts, CustomDistrictsAreNamedOnceAndKeepOnlyCityIds) {
     EXPECT_EQ(all[1], (std::pair<std::string, std::string>{"Alpha", "2"}));
     EXPECT_EQ(all[2], (std::pair<std::string, std::string>{"Jack's Coast", "1,3"}));
     EXPECT_EQ(gd->getCustomDistrictCities("Jack's Coast"), (std::vector<std::string>{"1", "3"}));
+    // A district the save cannot take is not reported as saved (the window stays open).
+    gd->exec("CREATE TRIGGER NoDistrict BEFORE INSERT ON CustomDistricts BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_FALSE(gd->saveCustomDistrict("Beta", "2"));
+    gd->exec("DROP TRIGGER NoDistrict");
 
     // A save whose stored list is hostile: the district is left out and its cities refused.
     gd->exec("INSERT INTO CustomDistricts (IndexID, CompID, Name, Status, Cities) VALUES "

@@ -624,17 +624,20 @@ TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
 // effective price P = price - (focus 0.2 + 1) x 200, or the whole price when that is below 1. Capita 1
 // and wealth 3 keep the ratio inside its bounds: 3 / 1.25 = 2.4.
 TEST_F(MarketScoreTerms, TheWealthRatioReadsThePriceLessTheFocusTerm) {
-    sql("UPDATE CitiesInfo SET City_CAP = 1 WHERE City_ID = 2; UPDATE CarTypes SET WealthIndex = 3");
+    sql("UPDATE CarTypes SET WealthIndex = 3");
     const struct {
-        int price;
+        int price, capita;
         double ratio;
     } rows[] = {
-        {242, (2.4 / 2 - 1.25) / 3},    // P = 2
-        {241, (2.4 / 1 - 1.25) / 3},    // P = 1, the least that stands
-        {240, (2.4 / 240 - 1.25) / 3},  // P = 0: the whole price
+        {242, 1, (2.4 / 2 - 1.25) / 3},    // P = 2
+        {241, 1, (2.4 / 1 - 1.25) / 3},    // P = 1, the least that stands
+        {240, 1, (2.4 / 240 - 1.25) / 3},  // P = 0: the whole price
+        {0, 1, 1.0},                       // a price of 0: the ratio's top
+        {0, 0, 1.0},                       // the same in a city without capita (0 / 0, no number)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.price);
+        sql("UPDATE CitiesInfo SET City_CAP = " + std::to_string(row.capita) + " WHERE City_ID = 2");
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
         EXPECT_NEAR(look().figure(2094, 1), row.ratio, 1e-12);
     }

@@ -299,6 +299,11 @@ TEST_F(Shipping, ProductionSettingsKeepLinesAndTheFurloughPoolInStep) {
     EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE CompanyID = 0 AND CarID = 1"), "9");
     EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "20");
     EXPECT_EQ(value("SELECT RestoreMoral || '/' || CarsInProduction FROM FactoryInfo WHERE Factory_ID = 1"), "40/0");
+    // A new row that cannot be written leaves no staff move pending for it.
+    sql("CREATE TRIGGER NoLine BEFORE INSERT ON CarManufactor BEGIN SELECT RAISE(ABORT, 'full'); END");
+    gd->setFactoryCarProduction(0, 1, 1, 1, 1, 1, 1, 5, 6, 10, 0, 100, 0, 10, 0, 1, 1.0f, true);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Factory_ID = 1"), "0");
+    EXPECT_EQ(gd->pendingFurloughChanges[0], 0);
 }
 
 TEST_F(Shipping, PlayerStockGoesNearestFirstWithinRangeAndDistrict) {

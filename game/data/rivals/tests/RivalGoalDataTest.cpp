@@ -357,6 +357,10 @@ TEST_F(RivalGoalData, CompanyFacts) {
     addBranch(1, 1, 1);
     addBranch(2, 1, 1);  // the same city counts once
     EXPECT_FLOAT_EQ(gd->getAIBranchCapitaMod(1), 6000.0f / (11000.0f / 3.0f * 1.5f));
+    // A world whose cities all have capita 0 (a city script's) gives 0, not 0 / 0.
+    exec("UPDATE CitiesInfo SET City_CAP = 0");
+    EXPECT_EQ(gd->getAIBranchCapitaMod(1), 0.0f);
+    exec("UPDATE CitiesInfo SET City_CAP = CASE City_ID WHEN 1 THEN 6000 WHEN 2 THEN 2000 ELSE 3000 END");
 
     exec("INSERT INTO AINews (Company, News) VALUES ('Rival', 'Opened')");
     gd->aiStuffChecker();
@@ -444,6 +448,10 @@ TEST_F(RivalGoalData, HeldCityMeansAreReadOnceUntilReleased) {
     EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
     EXPECT_FLOAT_EQ(population, 0.6f);
     gd->holdCityMeans(false);
+    // A world of cities without capita (a city script's) measures the capita as 0, not 0 / 0.
+    exec("UPDATE CitiesInfo SET City_CAP = 0");
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
+    EXPECT_EQ(capita, 0.0f);
 }
 
 // A city of the home country is a branch site when its buyers (population x buyer rate) pass the

@@ -332,3 +332,13 @@ TEST_F(AutoManagement, ASwitchMissingFromAnOlderSaveIsStoredOnce) {
 }
 
 }  // namespace
+
+// The office's calculator asks the margin from a screen, where nothing catches a database
+// error: a save without the column gives 0 and a log line, not an exception.
+TEST_F(AutoManagement, TheWageMarginOfADamagedSaveIsZero) {
+    sql("UPDATE CompanyList SET AUTO_WAGE_MARGIN = 1.1 WHERE ID = 0");
+    EXPECT_FLOAT_EQ(gd->getAutoWageMargin(), 1.1f);
+    sql("ALTER TABLE CompanyList RENAME COLUMN AUTO_WAGE_MARGIN TO Gone");
+    EXPECT_FLOAT_EQ(gd->getAutoWageMargin(), 0.0f);
+    EXPECT_TRUE(logged("getAutoWageMargin"));
+}

@@ -818,10 +818,11 @@ TEST_F(OfficeFixture, WageAdjustmentsPensionTransfersAndMemoClearingOnTheSave) {
     EXPECT_EQ(number("SELECT Wages FROM CarManufactor WHERE Index_ID = 1"), 160);
     EXPECT_EQ(number("SELECT Wages FROM CarManufactor WHERE Index_ID = 2"), 80);
     EXPECT_EQ(number("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 0"), 100);
-    // Pension transfers: 400 of 1000 moves; 700 of the 600 left is refused and moves nothing.
+    // Pension transfers: 400 of 1000 moves; 700 of the 600 left, or one more than the 600, is
+    // refused and moves nothing.
     EXPECT_TRUE(realData->setPensionFunds(400));
     EXPECT_FALSE(realData->setPensionFunds(700));
-    EXPECT_FALSE(realData->setPensionFunds(-5));
+    EXPECT_FALSE(realData->setPensionFunds(601));
     EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), 600);
     EXPECT_EQ(number("SELECT PENSION_FUNDS FROM CompanyList WHERE ID = 0"), 400);
     // Deleting all memos deletes the player's only.

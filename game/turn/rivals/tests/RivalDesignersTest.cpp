@@ -1190,7 +1190,9 @@ TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
         const std::vector<std::string> cars = column("SELECT Spec_CoficentDrag FROM CarInfo WHERE Company_ID = " + r +
                                                      " AND Car_ID > " + std::to_string(before));
         ASSERT_FALSE(cars.empty());
-        for (const std::string& stored : cars) {
+        for (const std::string& read : cars) {
+            // The stored real read back in the six decimals it was written with ("0.40308" is 0.403080).
+            const std::string stored = floatToString(std::stof(read));
             std::size_t at = 0;
             while (at + 2 < u.size() && drag(at) != stored) ++at;
             EXPECT_LT(at + 2, u.size()) << stored;
@@ -1222,6 +1224,7 @@ TEST_F(RivalDesignGoal, ADrawnBodysSizeComesFromTheChassisAndThreeDraws) {
         int length = 0, width = 0, height = 0;
         std::string drag;
         in >> lengthCM >> widthCM >> length >> width >> height >> drag;
+        drag = floatToString(std::stof(drag));  // read back in the six decimals it was written with
         bool found = false;
         RandomGenerator at = start;
         for (int skip = 0; skip < 1000 && !found; ++skip, at.nextInt()) {
