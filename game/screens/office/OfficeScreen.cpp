@@ -1146,7 +1146,9 @@ void OfficeScreen::openEndTurnWindow() {
     // Light on the dark box, as every box's text.
     need<gui::TextUser>(*sheet_, "TextBox_EndTurnQuestion_Skip").setText("1", s_.getFontName(1, 12), common::dropDownTextColour());
     if (tutorials_) tutorials_->endTurnOpened();
-    w.bringToFront();
+    // The window the player answers next holds the focus (and comes to the front), so the
+    // tutorial's pulse keeps its frame over Yes and Enter presses Yes.
+    sheet_->focusWindow(&w);
 }
 
 void OfficeScreen::endTurnClicked(const std::string& b) {

@@ -71,6 +71,8 @@ protected:
     // ---- the run ----
 
     bool enterRunFolder(const std::string& name) { return scripted::enterRunFolder(testFolder, name); }
+    // The same with the window's size set in its settings, as the settings editor writes it.
+    bool enterRunFolder(const std::string& name, int width, int height);
     // The framework object, its services and the game data made; beforeStart runs before
     // the framework starts up under the window title (the game's generator given to it
     // first), as the program does.
@@ -96,6 +98,14 @@ protected:
     void clickAt(float x, float y, OIS::MouseButtonID button = OIS::MB_Left);
     // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
     bool click(gui::Sheet* sheet, const std::string& name);
+    // One capture of the input library, as a game reads the devices: the pointer moved on the
+    // display to the point, then the left button pressed and released there in the render
+    // window as asked. The display's pointer is the player's only with the system pointer on
+    // (the framework's hardMouse setting).
+    void pointerOnDisplay(float x, float y, bool press, bool release);
+    // A press and release at the middle of a widget, through the display; false when it is
+    // not there or hidden.
+    bool pressOnDisplay(gui::Sheet* sheet, const std::string& name);
     void type(const std::string& text) { typeText(*host->listener, text); }
     void pressKey(OIS::KeyCode key);
     // The widget is there and shown (see lookInTree and reportMissing).

@@ -1,0 +1,208 @@
+// A new player's first minutes at the screen sizes players have, each on a display of its own:
+// the main tutorial's first month end, where the end-turn window comes up in front of the
+// tutorial's page and its Yes takes the first press; the purge of old history, whose second
+// press reaches the button past the window that asks for it; a memo that asks a decision.
+// The player's presses go through the display to the input library, as a game reads them.
+// Screenshots of each stage go to the test folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <OgreViewport.h>
+
+#include "app/OF.h"
+#include "data/core/GameData.h"
+#include "gui/GUIManager.h"
+#include "gui/Sheet.h"
+#include "gui/Window.h"
+#include "screens/office/OfficeScreen.h"
+#include "screens/office/OfficeState.h"
+#include "screens/testing/ScriptedDisplay.h"
+#include "screens/testing/WindowTest.h"
+
+namespace {
+
+struct Resolution {
+    int width, height;
+};
+
+std::string tagOf(const Resolution& r) { return std::to_string(r.width) + "x" + std::to_string(r.height); }
+
+class NewPlayerWindow : public scripted::WindowTest, public ::testing::WithParamInterface<Resolution> {
+protected:
+    // The widget a press at the middle of the named one reaches, as the GUI finds it.
+    static gui::Widget* hitAtMiddleOf(gui::Sheet& sheet, const std::string& name) {
+        gui::Widget* w = sheet.findWidget(name, false);
+        if (!w) return nullptr;
+        const gui::Rect r = w->getScreenRect();
+        return sheet.hitTest({r.x + r.width / 2, r.y + r.height / 2});
+    }
+    // Where a top-level window stands among the sheet's windows, from the back (-1 for none).
+    static int depthOf(gui::Sheet& sheet, const std::string& name) {
+        const auto& order = sheet.getWindowsInZOrder();
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (order[i]->getName() == name) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+// The assisted chassis, engine and gearbox the tutorial's first pages have the player design,
+// still in development for a few months.
+void addPartsInDevelopment(GameData& data) {
+    data.exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, "
+              "ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, Drivetrain, Frame_Type, Fr_Suspension, "
+              "Rr_Suspension, Overall, Req_Manu, YearBuilt, Status, Finished_Turns, Creator_ID) VALUES (9001, 0, "
+              "'Bluebird', 900, 450, 170, 700, 40, 30, 'Rear', 'Ladder', 'Leaf', 'Leaf', 55, 40, 1925, 1, 3, 0)");
+    data.exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, size_cc, weight, length, width, Cylinders, "
+              "Layout, hp, rpm, torque, overallRating, UsesDisplacement, Fueltype, manureq, yearbuilt, Status, finDate, "
+              "Creator_ID) VALUES (9001, 0, 'E-S1', 1200, 3000, 450, 30, 25, '4', 'Inline', 40, 2500, 90, 55, 1, "
+              "'Petrol', 40, 1925, 1, 2, 0)");
+    data.exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Gears, GearboxType, OverallRating, "
+              "MaxTorqueInput, Manu_Req, YearBuilt, Status, Finish_Turns, Creator_ID) VALUES (9001, 0, 'Y-1', 300, 3, "
+              "'Manual', 50, 300, 30, 1925, 1, 2, 0)");
+}
+
+}  // namespace
+
+TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeAndADecisionMemo) {
+    const Resolution r = GetParam();
+    scripted::OwnDisplay display(r.width, r.height);
+    ASSERT_FALSE(display.name().empty()) << "no display of " << tagOf(r);
+    const std::string tag = tagOf(r);
+    ASSERT_TRUE(enterRunFolder("NewPlayer" + tag, r.width, r.height));
+    startFramework("Veltrano new player");
+    ASSERT_EQ(static_cast<int>(of->viewport->getActualWidth()), r.width);
+    // The system's pointer, as the game ships: the display's pointer is the player's.
+    of->settings.hardMouse = true;
+
+    OfficeState* office = nullptr;
+    AppState* endTurn = nullptr;
+    auto sheet = [&]() -> gui::Sheet* { return office->screen() ? office->screen()->sheet() : nullptr; };
+    auto shot = [&](const std::string& stage) { screenshot("NewPlayer" + tag + "_" + stage + ".png"); };
+    // The tutorial's highlights pulse by the clock: some frames over a quarter of a second.
+    auto pulsedAWhile = [start = std::chrono::steady_clock::time_point()]() mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (start == std::chrono::steady_clock::time_point()) start = now;
+        if (now - start < std::chrono::milliseconds(300)) return false;
+        start = std::chrono::steady_clock::time_point();
+        return true;
+    };
+    int endTurnInFront = -1, pageDepth = -1, framesDepth = -1;
+    bool redOnYes = false;
+    std::string yesReaches, purgeReaches;
+    bool monthRan = false, purged = false;
+    int memoFrames = 0;
+
+    Steps steps = {
+        {"page 17 on coming back from the studio", [&] {
+             return host->listener == office && office->screen()->officeReady() && visible(sheet(), "Window_TutorialNormal");
+         }},
+        {"page 17 continued", [&] {
+             // The month's report and whatever else the entry opened are closed, as the player closes them.
+             for (gui::Window* w : sheet()->getWindows())
+                 if (w->getName() != "SidePanel" && w->getName() != "Window_TutorialNormal" &&
+                     w->getName() != "transparentTutorial")
+                     w->hide();
+             shot("Page17");
+             return pressOnDisplay(sheet(), "Button_TutorialStuff_TutorialNormalGo");
+         }},
+        {"the side panel opened: page 18", [&] {
+             if (!visible(sheet(), "Window_TutorialNormal")) {
+                 pressOnDisplay(sheet(), "Button_SidePanel_Open");
+                 return false;
+             }
+             if (!pulsedAWhile()) return false;
+             shot("Page18");
+             return pressOnDisplay(sheet(), "Button_TutorialStuff_TutorialNormalGo");
+         }},
+        {"end turn pressed: page 19 with the end-turn window", [&] {
+             if (!visible(sheet(), "Window_EndTurnMenu")) {
+                 pressOnDisplay(sheet(), "Button_UpperPanel_EndTurn");
+                 return false;
+             }
+             if (!pulsedAWhile()) return false;
+             shot("Page19");
+             endTurnInFront = depthOf(*sheet(), "Window_EndTurnMenu");
+             pageDepth = depthOf(*sheet(), "Window_TutorialNormal");
+             framesDepth = depthOf(*sheet(), "transparentTutorial");
+             gui::Widget* red = sheet()->findWidget("Image_Tutorial_HighlightRed", false);
+             redOnYes = red && red->isVisibleInTree() &&
+                        red->getScreenRect() == sheet()->findWidget("Button_EndTurn_Yes")->getScreenRect();
+             gui::Widget* hit = hitAtMiddleOf(*sheet(), "Button_EndTurn_Yes");
+             yesReaches = hit ? hit->getName() : "nothing";
+             // One press on Yes, as the page asks.
+             return pressOnDisplay(sheet(), "Button_EndTurn_Yes");
+         }},
+        {"the month ended", [&] {
+             if (host->listener == endTurn) monthRan = true;
+             return monthRan && host->listener == office && office->screen()->officeReady();
+         }},
+        {"the purge asked for", [&] {
+             for (gui::Window* w : sheet()->getWindows())
+                 if (w->getName() != "SidePanel") w->hide();
+             office->screen()->toggleGameMenu();
+             shot("GameMenu");
+             if (!pressOnDisplay(sheet(), "Button_GameMenu_PurgeData") || !visible(sheet(), "Win_Design_Error"))
+                 return false;
+             shot("PurgeAsked");
+             gui::Widget* hit = hitAtMiddleOf(*sheet(), "Button_GameMenu_PurgeData");
+             purgeReaches = hit ? hit->getName() : "nothing";
+             // A share price of long ago, for the purge to take.
+             data->exec("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice) VALUES (0, 1, 1900, 10)");
+             pressOnDisplay(sheet(), "Button_GameMenu_PurgeData");
+             purged = data->readInt64("SELECT COUNT(*) FROM StockHistory WHERE Year = 1900", {}, -1) == 0;
+             return true;
+         }},
+        {"a memo asking a decision of four choices", [&] {
+             if (memoFrames++ == 0) {
+                 data->run("INSERT INTO ActionChoices (Year, Turn, CompID, Type, ChoiceOne, ChoiceOneHead, "
+                           "ChoiceOneDesc, ChoiceTwo, ChoiceTwoHead, ChoiceTwoDesc, ChoiceThree, ChoiceThreeHead, "
+                           "ChoiceThreeDesc, ChoiceFour, ChoiceFourHead, ChoiceFourDesc, ActionDesc, New) VALUES "
+                           "(1925, 2, 0, 1, 1, 'Pay the claim', 'Settle with the customer at once: costs money, keeps "
+                           "the name.', 2, 'Fight it', 'Go to court: cheaper if won, costly if lost.', 550, 'Decide "
+                           "later', 'Put the letter aside until next month.', 3, 'Recall the cars', 'Call every car "
+                           "of the model back to the works and fit new wheels.', 'A customer claims his new car lost "
+                           "a wheel on the first day and asks for a refund.', 1)",
+                           {});
+                 manager->changeAppState(office);
+                 return false;
+             }
+             if (host->listener != office || !office->screen()->officeReady() || memoFrames < 30) return false;
+             if (gui::Widget* report = sheet()->findWidget("Window_WebBrowser_ReportsA", false)) report->hide();
+             if (!visible(sheet(), "Window_ActionMemo")) return false;
+             shot("DecisionMemo");
+             return true;
+         }},
+    };
+
+    makeScreens(steps, 4000, {"OfficeState", "EndTurnState"});
+    office = state<OfficeState>("OfficeState");
+    endTurn = manager->findByName("EndTurnState");
+    ASSERT_TRUE(office && endTurn);
+    scripted::Founding founding{"NewPlayer" + tag, "First Motors"};
+    founding.year = 1925;
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, founding));
+    addPartsInDevelopment(*data);
+    // Back from the studio with the assisted designs under way.
+    of->setTutorialStep(114);
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
+
+    // The end-turn window in front of page 19 with the page's red frame over its Yes, which
+    // takes the first press.
+    EXPECT_GT(endTurnInFront, pageDepth);
+    EXPECT_TRUE(redOnYes);
+    EXPECT_GT(framesDepth, endTurnInFront);
+    EXPECT_EQ(yesReaches, "Button_EndTurn_Yes");
+    EXPECT_TRUE(monthRan);
+    // The purge's second press reaches the button it asked for, past its window.
+    EXPECT_EQ(purgeReaches, "Button_GameMenu_PurgeData");
+    EXPECT_TRUE(purged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NewPlayerWindow,
+                         ::testing::Values(Resolution{1366, 768}, Resolution{1920, 1080}, Resolution{2560, 1440}),
+                         [](const ::testing::TestParamInfo<Resolution>& info) { return tagOf(info.param); });
