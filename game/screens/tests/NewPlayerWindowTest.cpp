@@ -1,7 +1,8 @@
 // A new player's first minutes at the screen sizes players have, each on a display of its own:
 // the main tutorial's first month end, where the end-turn window comes up in front of the
 // tutorial's page and its Yes takes the first press; the purge of old history, whose second
-// press reaches the button past the window that asks for it; a memo that asks a decision.
+// press reaches the button past the window that asks for it; a memo that asks a decision; the
+// showroom's game menu.
 // The player's presses go through the display to the input library, as a game reads them.
 // Screenshots of each stage go to the test folder.
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include "gui/Window.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
+#include "screens/showroom/ShowroomScreen.h"
+#include "screens/showroom/ShowroomState.h"
 #include "screens/testing/ScriptedDisplay.h"
 #include "screens/testing/WindowTest.h"
 
@@ -66,7 +69,7 @@ void addPartsInDevelopment(GameData& data) {
 
 }  // namespace
 
-TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeAndADecisionMemo) {
+TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeADecisionMemoAndTheShowroomsMenu) {
     const Resolution r = GetParam();
     scripted::OwnDisplay display(r.width, r.height);
     ASSERT_FALSE(display.name().empty()) << "no display of " << tagOf(r);
@@ -79,6 +82,7 @@ TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeAndADecisionMemo) {
 
     OfficeState* office = nullptr;
     AppState* endTurn = nullptr;
+    ShowroomState* showroom = nullptr;
     auto sheet = [&]() -> gui::Sheet* { return office->screen() ? office->screen()->sheet() : nullptr; };
     auto shot = [&](const std::string& stage) { screenshot("NewPlayer" + tag + "_" + stage + ".png"); };
     // The tutorial's highlights pulse by the clock: some frames over a quarter of a second.
@@ -93,7 +97,7 @@ TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeAndADecisionMemo) {
     bool redOnYes = false;
     std::string yesReaches, purgeReaches;
     bool monthRan = false, purged = false;
-    int memoFrames = 0;
+    int memoFrames = 0, roomFrames = 0;
 
     Steps steps = {
         {"page 17 on coming back from the studio", [&] {
@@ -173,14 +177,26 @@ TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeAndADecisionMemo) {
              if (gui::Widget* report = sheet()->findWidget("Window_WebBrowser_ReportsA", false)) report->hide();
              if (!visible(sheet(), "Window_ActionMemo")) return false;
              shot("DecisionMemo");
+             manager->changeAppState(showroom);
+             return true;
+         }},
+        {"the showroom's game menu", [&] {
+             gui::Sheet* room = showroom->screen() ? showroom->screen()->sheet() : nullptr;
+             if (host->listener != showroom || !room || ++roomFrames < 10) return false;
+             if (!visible(room, "Game_MenuPanel")) {
+                 pressOnDisplay(room, "Button_UpperPanel_OpenMenu");
+                 return false;
+             }
+             shot("ShowroomMenu");
              return true;
          }},
     };
 
-    makeScreens(steps, 4000, {"OfficeState", "EndTurnState"});
+    makeScreens(steps, 4000, {"OfficeState", "EndTurnState", "ShowroomState"});
     office = state<OfficeState>("OfficeState");
     endTurn = manager->findByName("EndTurnState");
-    ASSERT_TRUE(office && endTurn);
+    showroom = state<ShowroomState>("ShowroomState");
+    ASSERT_TRUE(office && endTurn && showroom);
     scripted::Founding founding{"NewPlayer" + tag, "First Motors"};
     founding.year = 1925;
     ASSERT_TRUE(scripted::foundCompany(*services, *data, founding));
