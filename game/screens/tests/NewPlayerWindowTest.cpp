@@ -7,10 +7,12 @@
 // Screenshots of each stage go to the test folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include <OgreEntity.h>
 #include <OgreViewport.h>
 
 #include "app/OF.h"
@@ -20,6 +22,11 @@
 #include "gui/Window.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
+#include "screens/bodydesign/BodyScene.h"
+#include "screens/studio/RnDState.h"
+#include "screens/studio/StudioBodyDesign.h"
+#include "screens/testing/BodyPointer.h"
+#include "gui/TextUser.h"
 #include "screens/showroom/ShowroomScreen.h"
 #include "screens/showroom/ShowroomState.h"
 #include "screens/testing/ScriptedDisplay.h"
@@ -52,19 +59,21 @@ protected:
 };
 
 // The assisted chassis, engine and gearbox the tutorial's first pages have the player design,
-// still in development for a few months.
-void addPartsInDevelopment(GameData& data) {
+// with the months each still takes (0: finished).
+void addTutorialParts(GameData& data, int months) {
+    const std::string m = std::to_string(months);
     data.exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, "
               "ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, Drivetrain, Frame_Type, Fr_Suspension, "
               "Rr_Suspension, Overall, Req_Manu, YearBuilt, Status, Finished_Turns, Creator_ID) VALUES (9001, 0, "
-              "'Bluebird', 900, 450, 170, 700, 40, 30, 'Rear', 'Ladder', 'Leaf', 'Leaf', 55, 40, 1925, 1, 3, 0)");
+              "'Bluebird', 900, 450, 170, 700, 40, 30, 'Front Engine Rear Drive', 'Ladder Frame', 'Leaf', 'Leaf', 55, 40, "
+              "1925, 1, " + m + ", 0)");
     data.exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, size_cc, weight, length, width, Cylinders, "
               "Layout, hp, rpm, torque, overallRating, UsesDisplacement, Fueltype, manureq, yearbuilt, Status, finDate, "
-              "Creator_ID) VALUES (9001, 0, 'E-S1', 1200, 3000, 450, 30, 25, '4', 'Inline', 40, 2500, 90, 55, 1, "
-              "'Petrol', 40, 1925, 1, 2, 0)");
+              "Creator_ID) VALUES (9001, 0, 'E-S1', 1200, 3000, 450, 30, 25, '4', 'Inline-', 40, 2500, 90, 55, 1, "
+              "'Petrol', 40, 1925, 1, " + m + ", 0)");
     data.exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Gears, GearboxType, OverallRating, "
               "MaxTorqueInput, Manu_Req, YearBuilt, Status, Finish_Turns, Creator_ID) VALUES (9001, 0, 'Y-1', 300, 3, "
-              "'Manual', 50, 300, 30, 1925, 1, 2, 0)");
+              "'Sliding Mesh', 50, 300, 30, 1925, 1, " + m + ", 0)");
 }
 
 }  // namespace
@@ -200,7 +209,7 @@ TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeADecisionMemoAndTheShow
     scripted::Founding founding{"NewPlayer" + tag, "First Motors"};
     founding.year = 1925;
     ASSERT_TRUE(scripted::foundCompany(*services, *data, founding));
-    addPartsInDevelopment(*data);
+    addTutorialParts(*data, 2);
     // Back from the studio with the assisted designs under way.
     of->setTutorialStep(114);
     manager->start(office);
@@ -217,6 +226,117 @@ TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeADecisionMemoAndTheShow
     // The purge's second press reaches the button it asked for, past its window.
     EXPECT_EQ(purgeReaches, "Button_GameMenu_PurgeData");
     EXPECT_TRUE(purged);
+}
+
+// The studio's part of the tutorial's first vehicle: the assisted vehicle window with the parts
+// the tutorial had the player design on its tiles, each name inside its tile; then the first
+// predesigned body on the turntable, in view beside the predesign window and the page that asks
+// the player to pick it.
+TEST_P(NewPlayerWindow, TheTutorialsFirstVehicleShowsItsPartsAndItsFirstBody) {
+    const Resolution r = GetParam();
+    scripted::OwnDisplay display(r.width, r.height);
+    ASSERT_FALSE(display.name().empty()) << "no display of " << tagOf(r);
+    const std::string tag = tagOf(r);
+    ASSERT_TRUE(enterRunFolder("NewPlayerStudio" + tag, r.width, r.height));
+    startFramework("Veltrano new player");
+    of->settings.hardMouse = true;
+
+    AppState* office = nullptr;
+    RnDState* studio = nullptr;
+    auto sheet = [&]() -> gui::Sheet* { return studio->screen() ? studio->screen()->sheet() : nullptr; };
+    auto shot = [&](const std::string& stage) { screenshot("NewPlayer" + tag + "_" + stage + ".png"); };
+    int frames = 0;
+    std::vector<std::string> tileFaults;
+    float bodyInView = -1;
+    bool windowOverBody = true;
+
+    Steps steps = {
+        {"the studio entered on page 21", [&] {
+             if (host->listener == office && frames++ == 0) {
+                 of->setTutorialStep(150);
+                 manager->changeAppState(studio);
+             }
+             return host->listener == studio && sheet() && visible(sheet(), "Window_TutorialNormal");
+         }},
+        {"the assisted vehicle window on page 22", [&] {
+             if (!visible(sheet(), "Win_Design_Auto_Assisted")) {
+                 // The page's frames lead from the Design menu to the assisted vehicle.
+                 for (const char* b : {"Button_Design_Auto_DesignPicker_Assisted", "Button_Design_Auto", "Button_UpperPanel_Design"})
+                     if (pressOnDisplay(sheet(), b)) break;
+                 return false;
+             }
+             shot("AssistedVehicle");
+             // The page read, the tiles it stood over show whole.
+             if (!pressOnDisplay(sheet(), "Button_TutorialStuff_TutorialNormalGo")) return false;
+             shot("AssistedVehicleTiles");
+             for (const char* tile : {"Button_Design_Assisted_Auto_Chassis", "Button_Design_Assisted_Auto_Engine",
+                                      "Button_Design_Assisted_Auto_Gearbox"}) {
+                 auto& t = dynamic_cast<gui::TextUser&>(*sheet()->findWidget(tile));
+                 const gui::Rect place = t.getTextRect();
+                 if (t.getTextWidth() > place.width || t.getTextHeight() > place.height || place.y < 2 ||
+                     place.bottom() > t.getHeight() - 2)
+                     tileFaults.push_back(std::string(tile) + ": \"" + t.getText() + "\" " +
+                                          std::to_string(int(t.getTextWidth())) + " x " +
+                                          std::to_string(int(t.getTextHeight())) + " in " +
+                                          std::to_string(int(place.width)) + " x " + std::to_string(int(place.height)));
+             }
+             return pressOnDisplay(sheet(), "Button_Assisted_Auto_DesignBody");
+         }},
+        {"the predesigned bodies on page 24 A", [&] {
+             if (!visible(sheet(), "Win_Design_Car_Body_Predesigns")) {
+                 // Page 23 A stands over the small picker: the player reads it and goes on.
+                 if (visible(sheet(), "Window_TutorialNormal"))
+                     pressOnDisplay(sheet(), "Button_TutorialStuff_TutorialNormalGo");
+                 else if (visible(sheet(), "Win_Design_CarBody_DesignPicker"))
+                     pressOnDisplay(sheet(), "Button_Design_CarBody_DesignPicker_Predesign");
+                 return false;
+             }
+             if (!studio->bodyDesign() || !studio->bodyDesign()->scene().hasBody() || ++frames < 20) return false;
+             shot("Predesigns");
+             // The share of the body's box on the screen that neither window covers.
+             body::BodyScene& scene = studio->bodyDesign()->scene();
+             const Ogre::AxisAlignedBox box = scene.bodyEntity()->getWorldBoundingBox(true);
+             float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+             for (const Ogre::Vector3& corner : box.getAllCorners()) {
+                 const gui::Point p = scripted::windowPointOf(scene, corner);
+                 left = std::min(left, p.x);
+                 right = std::max(right, p.x);
+                 top = std::min(top, p.y);
+                 bottom = std::max(bottom, p.y);
+             }
+             const gui::Rect covers[] = {sheet()->getWindow("Win_Design_Car_Body_Predesigns")->getScreenRect(),
+                                         sheet()->getWindow("Window_TutorialNormal")->getScreenRect()};
+             windowOverBody = !covers[0].intersect(gui::Rect(left, top, right - left, bottom - top)).empty();
+             int seen = 0, all = 0;
+             for (float y = top; y <= bottom; y += (bottom - top) / 40)
+                 for (float x = left; x <= right; x += (right - left) / 40) {
+                     ++all;
+                     bool covered = false;
+                     for (const gui::Rect& c : covers) covered = covered || c.contains({x, y});
+                     if (!covered) ++seen;
+                 }
+             bodyInView = all ? static_cast<float>(seen) / static_cast<float>(all) : 0;
+             return true;
+         }},
+    };
+
+    makeScreens(steps, 3000, {"OfficeState", "RnDState"});
+    office = manager->findByName("OfficeState");
+    studio = state<RnDState>("RnDState");
+    ASSERT_TRUE(office && studio);
+    scripted::Founding founding{"NewPlayerStudio" + tag, "First Motors"};
+    founding.year = 1925;
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, founding));
+    addTutorialParts(*data, 0);
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
+
+    for (const std::string& f : tileFaults) ADD_FAILURE() << f;
+    // The predesign window stands clear of the body; the centred page leaves it showing on
+    // both sides (a third of its box at least, more on the larger screens).
+    EXPECT_FALSE(windowOverBody);
+    EXPECT_GT(bodyInView, 0.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NewPlayerWindow,
