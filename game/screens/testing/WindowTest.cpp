@@ -76,8 +76,8 @@ void expectPictures(const fs::path& folder, const std::vector<std::string>& file
 
 WindowTest::~WindowTest() { stopFramework(); }
 
-bool WindowTest::enterRunFolder(const std::string& name, int width, int height) {
-    if (!enterRunFolder(name)) return false;
+bool enterRunFolder(const fs::path& testFolder, const std::string& name, int width, int height) {
+    if (!enterRunFolder(testFolder, name)) return false;
     const fs::path config = fs::path("Veltrano") / "Settings" / "VideoConfig.xml";
     std::stringstream text;
     text << std::ifstream(config).rdbuf();

@@ -53,6 +53,8 @@ const MapInfo* chooseDefaultWorld(FrameworkGameServices& services);
 // the built one and a fresh player folder, so other runs of the game neither see nor disturb
 // this one.
 bool enterRunFolder(const std::filesystem::path& testFolder, const std::string& name);
+// The same with the window's size set in its video settings, as the settings editor writes it.
+bool enterRunFolder(const std::filesystem::path& testFolder, const std::string& name, int width, int height);
 
 // Each of the pictures in the folder is there and holds a picture (more than a kilobyte).
 void expectPictures(const std::filesystem::path& folder, const std::vector<std::string>& files);
@@ -72,7 +74,9 @@ protected:
 
     bool enterRunFolder(const std::string& name) { return scripted::enterRunFolder(testFolder, name); }
     // The same with the window's size set in its settings, as the settings editor writes it.
-    bool enterRunFolder(const std::string& name, int width, int height);
+    bool enterRunFolder(const std::string& name, int width, int height) {
+        return scripted::enterRunFolder(testFolder, name, width, height);
+    }
     // The framework object, its services and the game data made; beforeStart runs before
     // the framework starts up under the window title (the game's generator given to it
     // first), as the program does.

@@ -1,9 +1,10 @@
-// A new player's first minutes at the screen sizes players have, each on a display of its own:
-// the main tutorial's first month end, where the end-turn window comes up in front of the
-// tutorial's page and its Yes takes the first press; the purge of old history, whose second
-// press reaches the button past the window that asks for it; a memo that asks a decision; the
-// showroom's game menu.
-// The player's presses go through the display to the input library, as a game reads them.
+// A new player's first minutes at the screen sizes players have, each on a display of its own.
+// In the office: the main tutorial's first month end, where the end-turn window comes up in
+// front of the tutorial's page and its Yes takes the first press; the purge of old history, whose
+// second press reaches the button past the window that asks for it; a memo that asks a decision;
+// the showroom's game menu. In the studio: the tutorial's assisted vehicle with its parts' names
+// inside their tiles, and its first predesigned body in view beside the predesign window and the
+// page. The player's presses go through the display to the input library, as a game reads them.
 // Screenshots of each stage go to the test folder.
 #include <gtest/gtest.h>
 
@@ -17,18 +18,17 @@
 
 #include "app/OF.h"
 #include "data/core/GameData.h"
-#include "gui/GUIManager.h"
 #include "gui/Sheet.h"
+#include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/bodydesign/BodyScene.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
-#include "screens/bodydesign/BodyScene.h"
+#include "screens/showroom/ShowroomScreen.h"
+#include "screens/showroom/ShowroomState.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioBodyDesign.h"
 #include "screens/testing/BodyPointer.h"
-#include "gui/TextUser.h"
-#include "screens/showroom/ShowroomScreen.h"
-#include "screens/showroom/ShowroomState.h"
 #include "screens/testing/ScriptedDisplay.h"
 #include "screens/testing/WindowTest.h"
 
@@ -102,6 +102,12 @@ TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeADecisionMemoAndTheShow
         start = std::chrono::steady_clock::time_point();
         return true;
     };
+    // The window shown once the button is pressed, and the highlights pulsed a while over it.
+    auto openedBy = [&](const char* window, const char* button) {
+        if (visible(sheet(), window)) return pulsedAWhile();
+        pressOnDisplay(sheet(), button);
+        return false;
+    };
     int endTurnInFront = -1, pageDepth = -1, framesDepth = -1;
     bool redOnYes = false;
     std::string yesReaches, purgeReaches;
@@ -122,20 +128,12 @@ TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeADecisionMemoAndTheShow
              return pressOnDisplay(sheet(), "Button_TutorialStuff_TutorialNormalGo");
          }},
         {"the side panel opened: page 18", [&] {
-             if (!visible(sheet(), "Window_TutorialNormal")) {
-                 pressOnDisplay(sheet(), "Button_SidePanel_Open");
-                 return false;
-             }
-             if (!pulsedAWhile()) return false;
+             if (!openedBy("Window_TutorialNormal", "Button_SidePanel_Open")) return false;
              shot("Page18");
              return pressOnDisplay(sheet(), "Button_TutorialStuff_TutorialNormalGo");
          }},
         {"end turn pressed: page 19 with the end-turn window", [&] {
-             if (!visible(sheet(), "Window_EndTurnMenu")) {
-                 pressOnDisplay(sheet(), "Button_UpperPanel_EndTurn");
-                 return false;
-             }
-             if (!pulsedAWhile()) return false;
+             if (!openedBy("Window_EndTurnMenu", "Button_UpperPanel_EndTurn")) return false;
              shot("Page19");
              endTurnInFront = depthOf(*sheet(), "Window_EndTurnMenu");
              pageDepth = depthOf(*sheet(), "Window_TutorialNormal");

@@ -175,7 +175,7 @@ TEST(GuiPainter, AWindowsTitleBarCoversWhatLiesBelowIt) {
     EXPECT_LT(contrast(canvas, Rect(title.x + 20, title.y + 2, 300, title.height - 4)), 0.5f);
 }
 
-// A button's text keeps off the two-pixel edge its skin draws, whichever way it is aligned: the
+// A button's text set at its foot or its top keeps off the two-pixel edge its skin draws: the
 // rows of that edge are as an empty button of the same size draws them.
 TEST(GuiPainter, AButtonsTextStaysInsideItsEdge) {
     test::loadFonts();
