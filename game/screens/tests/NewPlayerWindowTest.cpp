@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,19 @@ std::string tagOf(const Resolution& r) { return std::to_string(r.width) + "x" + 
 
 class NewPlayerWindow : public scripted::WindowTest, public ::testing::WithParamInterface<Resolution> {
 protected:
+    // The framework started in a window of the test's size on a display of its own, in a run
+    // folder named after the run and the size, with the system's pointer as the game ships it
+    // (the display's pointer is the player's). A fatal failure ends the calling test: call it
+    // under ASSERT_NO_FATAL_FAILURE.
+    void startAtSize(const std::string& run) {
+        const Resolution r = GetParam();
+        display.emplace(r.width, r.height);
+        ASSERT_FALSE(display->name().empty()) << "no display of " << tagOf(r);
+        ASSERT_TRUE(enterRunFolder(run + tagOf(r), r.width, r.height));
+        startFramework("Veltrano new player");
+        ASSERT_EQ(static_cast<int>(of->viewport->getActualWidth()), r.width);
+        of->settings.hardMouse = true;
+    }
     // The widget a press at the middle of the named one reaches, as the GUI finds it.
     static gui::Widget* hitAtMiddleOf(gui::Sheet& sheet, const std::string& name) {
         gui::Widget* w = sheet.findWidget(name, false);
@@ -56,6 +70,8 @@ protected:
             if (order[i]->getName() == name) return static_cast<int>(i);
         return -1;
     }
+
+    std::optional<scripted::OwnDisplay> display;
 };
 
 // The assisted chassis, engine and gearbox the tutorial's first pages have the player design,
@@ -79,15 +95,8 @@ void addTutorialParts(GameData& data, int months) {
 }  // namespace
 
 TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeADecisionMemoAndTheShowroomsMenu) {
-    const Resolution r = GetParam();
-    scripted::OwnDisplay display(r.width, r.height);
-    ASSERT_FALSE(display.name().empty()) << "no display of " << tagOf(r);
-    const std::string tag = tagOf(r);
-    ASSERT_TRUE(enterRunFolder("NewPlayer" + tag, r.width, r.height));
-    startFramework("Veltrano new player");
-    ASSERT_EQ(static_cast<int>(of->viewport->getActualWidth()), r.width);
-    // The system's pointer, as the game ships: the display's pointer is the player's.
-    of->settings.hardMouse = true;
+    ASSERT_NO_FATAL_FAILURE(startAtSize("NewPlayer"));
+    const std::string tag = tagOf(GetParam());
 
     OfficeState* office = nullptr;
     AppState* endTurn = nullptr;
@@ -231,13 +240,8 @@ TEST_P(NewPlayerWindow, TheTutorialsFirstMonthEndThePurgeADecisionMemoAndTheShow
 // predesigned body on the turntable, in view beside the predesign window and the page that asks
 // the player to pick it.
 TEST_P(NewPlayerWindow, TheTutorialsFirstVehicleShowsItsPartsAndItsFirstBody) {
-    const Resolution r = GetParam();
-    scripted::OwnDisplay display(r.width, r.height);
-    ASSERT_FALSE(display.name().empty()) << "no display of " << tagOf(r);
-    const std::string tag = tagOf(r);
-    ASSERT_TRUE(enterRunFolder("NewPlayerStudio" + tag, r.width, r.height));
-    startFramework("Veltrano new player");
-    of->settings.hardMouse = true;
+    ASSERT_NO_FATAL_FAILURE(startAtSize("NewPlayerStudio"));
+    const std::string tag = tagOf(GetParam());
 
     AppState* office = nullptr;
     RnDState* studio = nullptr;
