@@ -10,10 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "FrameworkRun.h"
@@ -37,7 +33,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-namespace fs = std::filesystem;
 
 // The engine's host: the office settles, the month is confirmed, and the loop ends on the
 // office's first frame after the month.
@@ -101,24 +96,13 @@ private:
     Clock::time_point clickedAt_, officeAt_;
 };
 
-// A programs' folder of its own with the window's size in its video settings.
-bool enterRunFolder(int width, int height) {
-    if (!scripted::enterRunFolder(VT_BENCH_DATA, "MonthEndScreen")) return false;
-    const fs::path config = fs::path("Veltrano") / "Settings" / "VideoConfig.xml";
-    std::stringstream text;
-    text << std::ifstream(config).rdbuf();
-    const std::string mode = std::to_string(width) + " x " + std::to_string(height) + " @ 32-bit colour";
-    std::ofstream(config) << std::regex_replace(text.str(), std::regex("<VideoRes>[^<]*</VideoRes>"),
-                                                "<VideoRes>" + mode + "</VideoRes>");
-    return true;
-}
-
 void MonthEndFromTheClickToTheOffice(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     for (auto _ : state) {
         scripted::OwnDisplay display(width, height);
         if (display.name().empty()) return state.SkipWithError("no display of the size");
-        if (!enterRunFolder(width, height)) return state.SkipWithError("cannot make the programs' folder");
+        if (!scripted::enterRunFolder(VT_BENCH_DATA, "MonthEndScreen", width, height))
+            return state.SkipWithError("cannot make the programs' folder");
         std::string failure;
         double seconds = 0;
         runInFramework("Veltrano month end", [&](OF& of, FrameworkGameServices& services, GameData& data) {

@@ -13,6 +13,7 @@ decades 1900 to 2020, seasons Winter, Spring, Summer, Fall):
 - content/media/Materials/Office.material and its pictures "Office_<era>_<kind>.png":
   three furnishing eras (1900 for the decades to the 1930s, 1950 to the 1970s, 2000
   from the 1980s) and the view out of the window in each season.
+- content/media/Materials/Office_MemoRule.png: the rule between a decision memo's choices.
 
 Standard library only; output is byte-for-byte reproducible. With --check nothing is
 written and the exit code says whether the committed files are current.
@@ -179,6 +180,13 @@ def screen(era):
             for x in range(14 + i * 9, 20 + i * 9):
                 pic[y][x] = (220, 120, 40, 255)
     return pic
+
+
+def memo_rule():
+    """The blue rule between the choices of a memo that asks a decision: it is stretched along
+    its length only, so every column is alike; its rows fade out above and below."""
+    ink = (52, 96, 176)
+    return [[ink + ((255 if 1 <= y <= 2 else 96),) for _ in range(TEX)] for y in range(4)]
 
 
 def outside(season):
@@ -633,6 +641,7 @@ def outputs():
             out[MATERIALS + "Office_%s_%s.png" % (era, kind)] = images.png_bytes(make())
     for season in SEASONS:
         out[MATERIALS + "Office_Outside_%s.png" % season] = images.png_bytes(outside(season))
+    out[MATERIALS + "Office_MemoRule.png"] = images.png_bytes(memo_rule())
     out[MATERIALS + "Office.material"] = material_script()
     for decade in DECADES:
         for season in SEASONS:

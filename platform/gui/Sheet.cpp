@@ -61,6 +61,9 @@ void Sheet::onWidgetRemoved(Widget* widget) {
 }
 
 void Sheet::onVisibilityChanged(Widget* widget) {
+    // A window that is hidden gives up the focus: whatever asks for the focused window (the
+    // tutorial's pulse, the Enter key) must not act for one the player no longer sees.
+    if (focus_ && !widget->getVisible() && focus_->isDescendantOf(widget)) focus_ = nullptr;
     // A drop-down whose combo box disappears closes with it.
     if (openMenu_ && !widget->getVisible() && static_cast<Widget*>(openMenu_)->isDescendantOf(widget) &&
         widget != openMenu_) {

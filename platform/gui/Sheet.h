@@ -33,6 +33,7 @@ public:
     std::vector<Window*> getWindows() const;
     // The top-level windows from the bottom to the top.
     const std::vector<Window*>& getWindowsInZOrder() const { return zOrder_; }
+    // The window the player last pressed in (or one given the focus); none once it is hidden.
     Window* getWindowInFocus() const { return focus_; }
     // Gives a window the focus and brings it to the front.
     void focusWindow(Window* window);

@@ -1149,7 +1149,9 @@ void OfficeScreen::openEndTurnWindow() {
     auto& skip = need<gui::TextBox>(*sheet_, "TextBox_EndTurnQuestion_Skip");
     skip.setText("1", s_.getFontName(1, 12), common::boxTextColour(skip));
     if (tutorials_) tutorials_->endTurnOpened();
-    w.bringToFront();
+    // The window the player answers next holds the focus (and comes to the front), so the
+    // tutorial's pulse keeps its frame over Yes and Enter presses Yes.
+    sheet_->focusWindow(&w);
 }
 
 void OfficeScreen::endTurnClicked(const std::string& b) {

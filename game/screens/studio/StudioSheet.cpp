@@ -25,8 +25,8 @@ void setTileText(StudioServices& s, gui::Widget& tile, const std::string& text, 
     if (!t) throw gui::Exception("widget '" + tile.getName() + "' shows no text");
     t->setText(text, s.getFontName(1, size), colour);
     s.fitTextToWidget(&tile);
-    // The skin's edge of two pixels above and below.
-    const float room = tile.getHeight() - 4;
+    // The text's place inside the skin's edge.
+    const float room = t->getTextRect().height;
     for (int smaller : {12, 10})
         if (smaller < size && t->getTextHeight() > room) t->setText(text, s.getFontName(1, smaller), colour);
 }

@@ -964,9 +964,9 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         for (const auto& [b, shown] : buttons) {
             gui::Button& button = w<gui::Button>(b);
             button.setImage(shown.second);
-            button.setText(shown.first, s_.getFontName(1, 14), gui::ColourValue(1, 0.65f, 0, 1));
             button.setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
-            s_.fitTextToWidget(&button);
+            // A long name shrinks until its lines fit the tile, as on the start window's tiles.
+            setTileText(s_, button, shown.first, 14, gui::ColourValue(1, 0.65f, 0, 1));
         }
         auto mean = [this](const int* group, int n) {
             float sum = 0;

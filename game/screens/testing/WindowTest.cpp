@@ -8,11 +8,16 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "base/Log.h"
 #include "core/MapInfo.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
+
+// Last: its macros (None, Status) clash with names in the headers above.
+#include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
 
@@ -71,6 +76,17 @@ void expectPictures(const fs::path& folder, const std::vector<std::string>& file
 
 WindowTest::~WindowTest() { stopFramework(); }
 
+bool enterRunFolder(const fs::path& testFolder, const std::string& name, int width, int height) {
+    if (!enterRunFolder(testFolder, name)) return false;
+    const fs::path config = fs::path("Veltrano") / "Settings" / "VideoConfig.xml";
+    std::stringstream text;
+    text << std::ifstream(config).rdbuf();
+    const std::string mode = std::to_string(width) + " x " + std::to_string(height) + " @ 32-bit colour";
+    std::ofstream(config) << std::regex_replace(text.str(), std::regex("<VideoRes>[^<]*</VideoRes>"),
+                                                "<VideoRes>" + mode + "</VideoRes>");
+    return true;
+}
+
 void WindowTest::startFramework(const std::string& title, const std::function<void()>& beforeStart) {
     of = new OF();
     services = std::make_unique<FrameworkGameServices>(*of);
@@ -117,6 +133,39 @@ bool WindowTest::click(gui::Sheet* sheet, const std::string& name) {
     float x = 0, y = 0;
     if (!widgetCentre(sheet, name, x, y, reportMissing)) return false;
     clickAt(x, y);
+    return true;
+}
+
+void WindowTest::pointerOnDisplay(float x, float y, bool press, bool release) {
+    Display* display = nullptr;
+    ::Window window = 0;
+    of->renderWindow->getCustomAttribute("XDISPLAY", &display);
+    of->renderWindow->getCustomAttribute("WINDOW", &window);
+    const int px = static_cast<int>(x), py = static_cast<int>(y);
+    XWarpPointer(display, 0, window, 0, 0, 0, 0, px, py);
+    auto button = [&](int type) {
+        XEvent e{};
+        e.xbutton.type = type;
+        e.xbutton.display = display;
+        e.xbutton.window = window;
+        e.xbutton.root = DefaultRootWindow(display);
+        e.xbutton.x = px;
+        e.xbutton.y = py;
+        e.xbutton.button = Button1;
+        e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+        e.xbutton.same_screen = True;
+        XSendEvent(display, window, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+    };
+    if (press) button(ButtonPress);
+    if (release) button(ButtonRelease);
+    XSync(display, False);
+    host->EngineFrameHost::captureInput();
+}
+
+bool WindowTest::pressOnDisplay(gui::Sheet* sheet, const std::string& name) {
+    float x = 0, y = 0;
+    if (!widgetCentre(sheet, name, x, y, reportMissing)) return false;
+    pointerOnDisplay(x, y, true, true);
     return true;
 }
 

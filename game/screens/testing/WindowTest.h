@@ -53,6 +53,8 @@ const MapInfo* chooseDefaultWorld(FrameworkGameServices& services);
 // the built one and a fresh player folder, so other runs of the game neither see nor disturb
 // this one.
 bool enterRunFolder(const std::filesystem::path& testFolder, const std::string& name);
+// The same with the window's size set in its video settings, as the settings editor writes it.
+bool enterRunFolder(const std::filesystem::path& testFolder, const std::string& name, int width, int height);
 
 // Each of the pictures in the folder is there and holds a picture (more than a kilobyte).
 void expectPictures(const std::filesystem::path& folder, const std::vector<std::string>& files);
@@ -71,6 +73,10 @@ protected:
     // ---- the run ----
 
     bool enterRunFolder(const std::string& name) { return scripted::enterRunFolder(testFolder, name); }
+    // The same with the window's size set in its settings, as the settings editor writes it.
+    bool enterRunFolder(const std::string& name, int width, int height) {
+        return scripted::enterRunFolder(testFolder, name, width, height);
+    }
     // The framework object, its services and the game data made; beforeStart runs before
     // the framework starts up under the window title (the game's generator given to it
     // first), as the program does.
@@ -96,6 +102,14 @@ protected:
     void clickAt(float x, float y, OIS::MouseButtonID button = OIS::MB_Left);
     // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
     bool click(gui::Sheet* sheet, const std::string& name);
+    // One capture of the input library, as a game reads the devices: the pointer moved on the
+    // display to the point, then the left button pressed and released there in the render
+    // window as asked. The display's pointer is the player's only with the system pointer on
+    // (the framework's hardMouse setting).
+    void pointerOnDisplay(float x, float y, bool press, bool release);
+    // A press and release at the middle of a widget, through the display; false when it is
+    // not there or hidden.
+    bool pressOnDisplay(gui::Sheet* sheet, const std::string& name);
     void type(const std::string& text) { typeText(*host->listener, text); }
     void pressKey(OIS::KeyCode key);
     // The widget is there and shown (see lookInTree and reportMissing).

@@ -28,42 +28,12 @@
 #include "screens/worldmap/WorldMapState.h"
 #include "tutorial/TutorialSystem.h"
 
-// Last: its macros (None, Status) clash with names in the headers above.
-#include <X11/Xlib.h>
-
 namespace {
 
 class PointerPresses : public scripted::WindowTest {
 protected:
     PointerPresses() { reportMissing = true; }
 
-    // One frame of the input library: the pointer moved on the display to (x, y), then the
-    // left button pressed and released there as asked, all read in one capture.
-    void oneFrame(float x, float y, bool press, bool release) {
-        Display* display = nullptr;
-        ::Window window = 0;
-        of->renderWindow->getCustomAttribute("XDISPLAY", &display);
-        of->renderWindow->getCustomAttribute("WINDOW", &window);
-        const int px = static_cast<int>(x), py = static_cast<int>(y);
-        XWarpPointer(display, 0, window, 0, 0, 0, 0, px, py);
-        auto button = [&](int type) {
-            XEvent e{};
-            e.xbutton.type = type;
-            e.xbutton.display = display;
-            e.xbutton.window = window;
-            e.xbutton.root = DefaultRootWindow(display);
-            e.xbutton.x = px;
-            e.xbutton.y = py;
-            e.xbutton.button = Button1;
-            e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-            e.xbutton.same_screen = True;
-            XSendEvent(display, window, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
-        };
-        if (press) button(ButtonPress);
-        if (release) button(ButtonRelease);
-        XSync(display, False);
-        host->EngineFrameHost::captureInput();
-    }
     // The middle of a widget, which must be what the pointer meets there.
     bool aim(gui::Sheet* sheet, const std::string& name, float& x, float& y) {
         if (!scripted::widgetCentre(sheet, name, x, y, true)) {
@@ -92,10 +62,10 @@ protected:
         float rx = 0, ry = 0, sx = 0, sy = 0, tx = 0, ty = 0;
         if (!aim(sheet, rest, rx, ry) || !aim(sheet, second, sx, sy) || !aim(sheet, third, tx, ty)) return;
         countClicks(sheet, {rest, second, third});
-        oneFrame(rx, ry, false, false);
-        oneFrame(sx, sy, true, true);
-        oneFrame(tx, ty, true, false);
-        oneFrame(tx, ty, false, true);
+        pointerOnDisplay(rx, ry, false, false);
+        pointerOnDisplay(sx, sy, true, true);
+        pointerOnDisplay(tx, ty, true, false);
+        pointerOnDisplay(tx, ty, false, true);
         results[stage] = {clicks[rest], clicks[second], clicks[third]};
     }
     // The tutorial page is on the screen.
@@ -189,8 +159,8 @@ TEST_F(PointerPresses, EveryPressActsOnceWhereThePointerIsWithATutorialPageOpen)
              if (!aim(menuSheet(), "Label_TutorialStuff_TutorialNormalText", rx, ry) ||
                  !aim(menuSheet(), "TextBox_SaveName_Win_NewGame", bx, by))
                  return true;
-             oneFrame(rx, ry, false, false);
-             oneFrame(bx, by, true, true);
+             pointerOnDisplay(rx, ry, false, false);
+             pointerOnDisplay(bx, by, true, true);
              type("Pressed");
              typed = dynamic_cast<gui::TextBox*>(menuSheet()->findWidget("TextBox_SaveName_Win_NewGame"))->getText();
              screenshot("Presses_Menu.png");

@@ -12,12 +12,8 @@
 #include <OgreViewport.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,28 +39,13 @@
 // Last: its macros (None, Status) clash with names in the headers above.
 #include <X11/Xlib.h>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 struct Resolution {
     int width, height;
 };
 
-class ResolutionWindow : public scripted::WindowTest, public ::testing::WithParamInterface<Resolution> {
-protected:
-    bool enterRunFolder(const std::string& name, const Resolution& r) {
-        if (!WindowTest::enterRunFolder(name)) return false;
-        // The resolution as the settings editor writes it.
-        const fs::path config = fs::path("Veltrano") / "Settings" / "VideoConfig.xml";
-        std::stringstream text;
-        text << std::ifstream(config).rdbuf();
-        const std::string mode = std::to_string(r.width) + " x " + std::to_string(r.height) + " @ 32-bit colour";
-        std::ofstream(config) << std::regex_replace(text.str(), std::regex("<VideoRes>[^<]*</VideoRes>"),
-                                                    "<VideoRes>" + mode + "</VideoRes>");
-        return true;
-    }
-};
+class ResolutionWindow : public scripted::WindowTest, public ::testing::WithParamInterface<Resolution> {};
 
 }  // namespace
 
@@ -73,7 +54,7 @@ TEST_P(ResolutionWindow, EveryScreenFillsTheWindowWithItsWindowsInside) {
     scripted::OwnDisplay display(r.width, r.height);
     ASSERT_FALSE(display.name().empty()) << "no display of " << r.width << " x " << r.height;
     const std::string tag = std::to_string(r.width) + "x" + std::to_string(r.height);
-    ASSERT_TRUE(enterRunFolder("Resolution" + tag, r));
+    ASSERT_TRUE(enterRunFolder("Resolution" + tag, r.width, r.height));
     startFramework("Veltrano resolution");
     scripted::ScreenReading reading(*data);
     ASSERT_EQ(static_cast<int>(of->viewport->getActualWidth()), r.width);

@@ -104,9 +104,10 @@ void WorldMapScreen::showCarInfoWindow(bool district) {
             {"Label_VehicleSpecView_Rating_DemographicsVAL",
              getDemographicText(1, car.DemoAge, word) + " " + getDemographicText(2, car.DemoGender, word) + " " +
                  getDemographicText(3, car.DemoIncome, word)},
-            {"Label_ViewCarInfo_LengthVAL", units(5, "cm", car.Spec_Length)},
-            {"Label_ViewCarInfo_WidthVAL", units(5, "cm", car.Spec_Width)},
-            {"Label_ViewCarInfo_HeightVAL", units(5, "cm", car.Spec_Height)},
+            // The designer stores a vehicle's sizes in inches, as every other window reads them.
+            {"Label_ViewCarInfo_LengthVAL", units(5, "in", car.Spec_Length)},
+            {"Label_ViewCarInfo_WidthVAL", units(5, "in", car.Spec_Width)},
+            {"Label_ViewCarInfo_HeightVAL", units(5, "in", car.Spec_Height)},
             {"Label_ViewCarInfo_WeightVAL", units(4, "kg", static_cast<float>(car.Spec_Weight))},
             {"Label_ViewCarInfo_CargoVAL", units(6, "L", car.Spec_Cargo)},
             {"Label_ViewCarInfo_TrannyVAL", s_.formatWord(1478, car.gearboxGears) + " " + car.gearboxType},

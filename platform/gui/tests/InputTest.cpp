@@ -158,6 +158,26 @@ TEST(GuiInput, WindowsComeToFrontAreDraggedResizedAndClosed) {
     EXPECT_EQ(front->getPosition(), Point(225, 190));
 }
 
+// The focus goes with the window the player presses in, and a hidden window gives it up,
+// whether it is hidden itself or with the sheet; hiding another window leaves it, and showing
+// the hidden one again does not give it back.
+TEST(GuiInput, AHiddenWindowGivesUpTheFocus) {
+    Fixture f;
+    Window* back = f.sheet->getWindow("Window_Back");
+    Window* front = f.sheet->getWindow("Window_Front");
+    f.click(f.centreOf("Button_Back"));
+    ASSERT_EQ(f.sheet->getWindowInFocus(), back);
+    front->hide();
+    EXPECT_EQ(f.sheet->getWindowInFocus(), back);
+    back->hide();
+    EXPECT_EQ(f.sheet->getWindowInFocus(), nullptr);
+    back->show();
+    EXPECT_EQ(f.sheet->getWindowInFocus(), nullptr);
+    f.sheet->focusWindow(back);
+    f.sheet->hide();
+    EXPECT_EQ(f.sheet->getWindowInFocus(), nullptr);
+}
+
 // A layer that lets the pointer pass (the tutorial's frames over the screen) takes no
 // click: the button under it gets the click, and hovering finds the button.
 TEST(GuiInput, ALayerThePointerPassesThroughLeavesClicksToWhatLiesBelow) {

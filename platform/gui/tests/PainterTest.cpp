@@ -174,3 +174,33 @@ TEST(GuiPainter, AWindowsTitleBarCoversWhatLiesBelowIt) {
     // Only the title bar's own gradient: no letters of the button below.
     EXPECT_LT(contrast(canvas, Rect(title.x + 20, title.y + 2, 300, title.height - 4)), 0.5f);
 }
+
+// A button's text set at its foot or its top keeps off the two-pixel edge its skin draws: the
+// rows of that edge are as an empty button of the same size draws them.
+TEST(GuiPainter, AButtonsTextStaysInsideItsEdge) {
+    test::loadFonts();
+    auto sheet = readSheet(R"(<Sheet name="Edges" width="400" height="200">
+  <Button name="Button_Bottom" x="10" y="10" w="120" h="30" text="Hgjpqy" font="Sans.16" valign="bottom"/>
+  <Button name="Button_Top" x="10" y="60" w="120" h="30" text="Hgjpqy" font="Sans.16" valign="top"/>
+  <Button name="Button_Empty" x="200" y="10" w="120" h="30"/>
+</Sheet>)", "edges");
+    SheetPainter painter(Root::getSingleton().getFonts(), nullptr);
+    Canvas canvas(400, 200);
+    painter.paintSheet(*sheet, canvas, nullptr);
+    const struct {
+        const char* button;
+        const char* empty;
+    } rows[] = {{"Button_Bottom", "Button_Empty"}, {"Button_Top", "Button_Empty"}};
+    for (const auto& row : rows) {
+        const Rect text = sheet->findWidget(row.button)->getScreenRect();
+        const Rect empty = sheet->findWidget(row.empty)->getScreenRect();
+        int differing = 0;
+        for (int dy : {0, 1, static_cast<int>(text.height) - 2, static_cast<int>(text.height) - 1})
+            for (int dx = 0; dx < static_cast<int>(text.width); ++dx) {
+                const ColourValue a = canvas.pixel(static_cast<int>(text.x) + dx, static_cast<int>(text.y) + dy);
+                const ColourValue b = canvas.pixel(static_cast<int>(empty.x) + dx, static_cast<int>(empty.y) + dy);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.02f) ++differing;
+            }
+        EXPECT_EQ(differing, 0) << row.button;
+    }
+}

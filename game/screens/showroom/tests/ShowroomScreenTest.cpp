@@ -13,6 +13,7 @@
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
+#include "gui/TextUser.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
 
@@ -163,6 +164,23 @@ TEST_F(ShowroomFixture, EscapeClosesTheWindowInFrontOrOpensTheGameMenu) {
     screen->resume();
     screen->update();
     EXPECT_EQ(fake->states, std::vector<std::string>{"pop"});
+}
+
+// The game menu holds its five buttons and no other, each captioned and answering a click.
+TEST_F(ShowroomFixture, TheGameMenuShowsItsFiveButtonsEachCaptionedAndBound) {
+    enterShowroom();
+    press("Button_UpperPanel_OpenMenu");
+    ASSERT_TRUE(shown("Game_MenuPanel"));
+    std::vector<std::string> buttons;
+    for (gui::Widget* child : w("Game_MenuPanel").getChildren()) {
+        if (child->getClass() != "Button" || !child->getVisible()) continue;
+        buttons.push_back(child->getName());
+        EXPECT_FALSE(dynamic_cast<gui::TextUser&>(*child).getText().empty()) << child->getName();
+        EXPECT_TRUE(child->hasWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_CLICK)) << child->getName();
+    }
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Button_GameMenu_Return", "Button_GameMenu_Save",
+                                                 "Button_GameMenu_SaveAs", "Button_GameMenu_Return_Menu",
+                                                 "Button_GameMenu_Exit"}));
 }
 
 TEST_F(ShowroomFixture, SaveRunsOneFrameAfterItsRequestAndSaveAsRefusesAHostileOrTakenName) {

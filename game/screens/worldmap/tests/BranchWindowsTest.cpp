@@ -368,9 +368,10 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
              "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt, sold_last_month, year_to_date, "
              "sold_last_year, profit, Rating_Overall, Rating_Performance, Rating_Luxury, Rating_Safety, CarTypeRating, "
-             "Spec_Length, Spec_HP, Spec_Torque, Spec_RPM, Spec_LateralG, Spec_Braking, Spec_AccellerationSix, "
-             "Spec_AccellerationHund) VALUES (901, 0, 0, 'Roadster', 'Oak', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920, "
-             "1234, 5000, 12000, 1234567, 91, 90, 6, 5, 55, 412.5, 95, 140, 3200, 0.81234, 140, 0, 9.5)");
+             "Spec_Length, Spec_Width, Spec_Height, Spec_HP, Spec_Torque, Spec_RPM, Spec_LateralG, Spec_Braking, "
+             "Spec_AccellerationSix, Spec_AccellerationHund) VALUES (901, 0, 0, 'Roadster', 'Oak', 1, 1, 1, 'Sedan', "
+             "900, 20, 1, 0, 0, 1920, 1234, 5000, 12000, 1234567, 91, 90, 6, 5, 55, 162.5, 66, 58, 95, 140, 3200, "
+             "0.81234, 140, 0, 9.5)");
     screen->selectCity("2");
     press("Button_CityInfo_Branch");
     press("Button_Branch_DistributeSelector");
@@ -403,7 +404,10 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
         {"Label_ViewCarInfo_UnitCostVAL", fake->formatWord(114, "900")},
         {"Label_ViewCarInfo_Rating_OverallVAL", fake->formatWord(2339, 91)},
         {"Label_ViewCarInfo_Rating_SpecTypeVAL", fake->formatWord(2339, 55)},
-        {"Label_ViewCarInfo_LengthVAL", in(5, "cm", 412.5f)},
+        // The sizes are kept in inches, as the designer writes them.
+        {"Label_ViewCarInfo_LengthVAL", "162.5 in"},
+        {"Label_ViewCarInfo_WidthVAL", "66 in"},
+        {"Label_ViewCarInfo_HeightVAL", "58 in"},
         // The power joins its speed with " @", the torque with " @ ".
         {"Label_ViewCarInfo_HPVAL", in(2, "hp", 95) + " @3200 RPMs"},
         {"Label_ViewCarInfo_TorqueVAL", in(3, "ft-lbs", 140) + " @ 3200 RPMs"},
@@ -424,8 +428,13 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
 
     // In kilometres the braking distance is from 100; a measured time shows the pair.
     fake->video.units.speed = fake->video.units.speed2 = "km/h";
+    fake->video.units.distance = "mm";
     gd->exec("UPDATE CarInfo SET Spec_AccellerationSix = 8.9 WHERE Car_ID = 901");
     press("Button_ModBranch_SellFor_Check");
+    const std::pair<const char*, const char*> millimetres[] = {{"Label_ViewCarInfo_LengthVAL", "4127 mm"},
+                                                               {"Label_ViewCarInfo_WidthVAL", "1676 mm"},
+                                                               {"Label_ViewCarInfo_HeightVAL", "1473 mm"}};
+    for (const auto& [label, text] : millimetres) EXPECT_EQ(textOf(label), text) << label;
     EXPECT_EQ(textOf("Label_ViewCarInfo_BreakingVAL"), "100-0: " + in(10, "ft", 140));
     EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), in(9, "", 9.5f, 8.9f));
     EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), "9.5 s (0-100 km/h)");

@@ -89,8 +89,8 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
                             "profit = 385000, Rating_Overall = 64, Rating_Performance = 58, Rating_Drivability = 71, "
                             "Rating_Luxury = 42, Rating_Safety = 36, Rating_Fuel = 77, Rating_Power = 51, "
                             "Rating_Cargo = 48, Rating_Quality = 69, Rating_Dependability = 74, CarTypeRating = 81, "
-                            "DemoAge = 1, DemoGender = 1, DemoIncome = 3, Spec_Length = 412.5, Spec_Width = 168, "
-                            "Spec_Height = 152, Spec_Weight = 1180, Spec_Cargo = 340, Spec_HP = 64, Spec_Torque = 118, "
+                            "DemoAge = 2, DemoGender = 2, DemoIncome = 4, Spec_Length = 162.5, Spec_Width = 66, "
+                            "Spec_Height = 60, Spec_Weight = 1180, Spec_Cargo = 340, Spec_HP = 64, Spec_Torque = 118, "
                             "Spec_RPM = 3400, Spec_Fuel = 21.5, Spec_TopSpeed = 112, Spec_Towing = 450, "
                             "Spec_LateralG = 0.58, Spec_Braking = 162, Spec_AccellerationSix = 21.4, "
                             "Spec_AccellerationHund = 24.8 WHERE Car_ID = 90001");
