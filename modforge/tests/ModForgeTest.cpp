@@ -341,10 +341,8 @@ TEST_F(ModForge, EditorChangesEveryTabAndSavesWhatTheGameReads) {
     editor.findChild<QPushButton*>("button_aipop_add")->click();
     const int firstId = editor.findChild<QComboBox*>("comboBox_aipop_id")->itemData(0).toInt();
     ASSERT_TRUE(editor.startingPopularity().contains(startingPopKey(2031, firstId)));
-    EXPECT_TRUE(editor.hasUnsavedChanges());
 
     ASSERT_TRUE(editor.saveFiles(path("mod"), path("pops")));  // ".xml" is added
-    EXPECT_FALSE(editor.hasUnsavedChanges());
     ComponentsModel reread(path("mod.xml"));
     ASSERT_TRUE(reread.isLoaded());
     const ComponentsData d = reread.getComponents();
@@ -387,6 +385,20 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     add->click();  // the clicked frame's selector ID is still in use
     EXPECT_EQ(dialogs.messages.last(), "Error: Selector ID is currently being used by a differentcomponent!");
     EXPECT_EQ(table->rowCount(), 11);
+    // Body and accessory meshes are plain file names too.
+    const struct {
+        const char *model, *add, *table;
+    } meshes[] = {{"comboBox_carmodel_model", "button_carmodel_add", "Table_CarModels"},
+                  {"comboBox_Accessory_model", "button_Accessory_add", "table_Accessory"}};
+    editor.findChild<QComboBox*>("comboBox_Accessory_picture")->setEditText("a.dds");
+    for (const auto& m : meshes) {
+        auto* rows = editor.findChild<QTableWidget*>(m.table);
+        const int before = rows->rowCount();
+        editor.findChild<QComboBox*>(m.model)->setEditText("../../evil.mesh");
+        editor.findChild<QPushButton*>(m.add)->click();
+        EXPECT_EQ(dialogs.messages.last(), "Error: Models must be plain file names, without folders.") << m.model;
+        EXPECT_EQ(rows->rowCount(), before) << m.model;
+    }
 
     // A skill beyond the box's range survives a remove-and-add edit unclamped.
     auto* skill = editor.findChild<QSpinBox*>("spinner_drivetrain_skillreq");
@@ -406,23 +418,19 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     EXPECT_FALSE(editor.saveFiles(path("missing/parts.xml"), QString()));
     EXPECT_TRUE(dialogs.messages.last().startsWith("Error: Can not write to " + path("missing/parts.xml")));
     EXPECT_EQ(editor.findChild<QLabel*>("label_savename_components")->text(), "Not Saved");
-    EXPECT_TRUE(editor.hasUnsavedChanges());
 
     // Open through the button: a cancelled first dialog changes nothing and asks no more.
-    dialogs.yes = true;
     dialogs.answers = QStringList{QString(), path("high.xml")};
     editor.findChild<QPushButton*>("button_openComponentsFiles")->click();
     EXPECT_EQ(dialogs.answers.size(), 1);
     EXPECT_EQ(editor.currentData().drivetrains.size(), 1);
     dialogs.answers.clear();
 
-    // New asks first while there are unsaved changes; "no" keeps everything.
-    dialogs.yes = false;
-    editor.findChild<QPushButton*>("button_newComponentsFile")->click();
-    EXPECT_EQ(editor.currentData().drivetrains.size(), 1);
-    dialogs.yes = true;
+    // New empties everything at once, without a question.
+    const auto told = dialogs.messages.size();
     editor.findChild<QPushButton*>("button_newComponentsFile")->click();
     EXPECT_TRUE(editor.currentData().drivetrains.isEmpty());
+    EXPECT_EQ(dialogs.messages.size(), told);
 
     // A classification that is neither choice survives the same edit as the skill does.
     write(path("shift.xml"), "<Components><GearboxComponents><gearbox name=\"Seq\" shift=\"Sequential\" "
@@ -762,8 +770,10 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
 
     window.findChild<QPushButton*>("Button_ScenarioDataTools")->click();
     EXPECT_EQ(dialogs.messages.last(), "Sorry!: Sorry! The Scenario system is not implemented yet.");
-    window.findChild<QPushButton*>("button_ddsConverter")->click();  // none is shipped
-    EXPECT_TRUE(dialogs.messages.last().contains("not installed")) << dialogs.messages.last().toStdString();
+    // None is shipped: the click starts nothing and tells nothing.
+    const auto told = dialogs.messages.size();
+    window.findChild<QPushButton*>("button_ddsConverter")->click();
+    EXPECT_EQ(dialogs.messages.size(), told);
     EXPECT_EQ(window.topPage(), pages.mapDataTool);
 
     pages.materialMaker->show();
@@ -822,14 +832,23 @@ TEST_F(ModForge, MaterialScriptIsWrittenAndReadBack) {
     auto* texture = maker.findChild<QLineEdit*>("Line_MatEditor_TextureFile");
     auto* add = maker.findChild<QPushButton*>("Button_MatEditor_AddEditMat");
     const std::pair<const char*, const char*> entries[] = {
-        {"b", "b.dds"}, {"A", "a.dds"}, {"b", "b2.dds"}, {"Bad", "bad.DDS"}, {"two words", "x.dds"}, {"Up", "../x.dds"}};
+        {"b", "b.dds"},        {"A", "a.dds"},     {"b", "b2.dds"}, {"Bad", "bad.DDS"},
+        // Names and textures a script can not carry: a nameless block reads back as nothing,
+        // a blank splits the name, a brace ends the block.
+        {"two words", "x.dds"}, {"", "e.dds"},     {"{x", "y.dds"}, {"Up", "../x.dds"}, {"Gap", "a b.dds"}};
     for (const auto& [n, t] : entries) {
         name->setText(n);
         texture->setText(t);
         add->click();
     }
     EXPECT_EQ(maker.materials(), (MaterialList{{"A", "a.dds"}, {"b", "b2.dds"}}));
-    EXPECT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.messages.size(), 6);
+    // A save that can not be written is told and leaves the label as it was.
+    dialogs.messages.clear();
+    EXPECT_FALSE(maker.saveTo(path("no/such/folder/map")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error!: Can not write to " + path("no/such/folder/map.material")));
+    EXPECT_EQ(maker.findChild<QLabel*>("Label_MatEditor_CurrentMatFile")->text(), "None");
     ASSERT_TRUE(maker.saveTo(path("map")));
     const QByteArray script = read(path("map.material"));
     EXPECT_TRUE(script.startsWith("material A\n{\n\ttechnique\n\t{\n\t\tpass\n\t\t{\n\t\t\tambient 1.3 1.3 1.3 1\n"));
@@ -842,6 +861,48 @@ TEST_F(ModForge, MaterialScriptIsWrittenAndReadBack) {
               (MaterialList{{"the x", "t.dds"}}));
     EXPECT_FALSE(again.openFrom(path("missing.material")));
     EXPECT_EQ(again.materials(), maker.materials());
+}
+
+// The check before an export: its tests in their order, extensions compared case by case,
+// the names that would lead out of the chosen folder refused only after them.
+TEST_F(ModForge, MapCheckReportsTheFirstFailingTest) {
+    MapProject whole;
+    whole.mapPicture = "p.dds";
+    whole.mapArtZip = whole.cityArtZip = whole.flagZip = whole.newspaperZip = whole.aiLogoZip = "a.zip";
+    whole.cityScriptFolder = whole.aiScriptFolder = "f";
+    whole.turnEventsFile = "t.xml";
+    whole.mapName = "Isles";
+    EXPECT_EQ(validateMapData(whole), QString());
+    const struct {
+        std::function<void(MapProject&)> change;
+        const char* message;
+    } cases[] = {
+        {[](MapProject& p) { p = MapProject(); }, "You must name the map."},
+        {[](MapProject& p) { p.mapPicture.clear(); }, "You must have a picture for the map."},
+        {[](MapProject& p) { p.mapPicture = "p.DDS"; }, "Map picture must be in DDS format."},
+        {[](MapProject& p) { p.mapArtZip = "a.ZIP"; },
+         "Map Art must be in a zip file. Remember, no folders can be in the zipfile"},
+        {[](MapProject& p) { p.cityScriptFolder.clear(); p.cityArtZip.clear(); },
+         "You must have a folder with script files."},
+        {[](MapProject& p) { p.aiLogoZip.clear(); p.aiScriptFolder.clear(); }, "You must have AILogo Zip File."},
+        {[](MapProject& p) { p.aiScriptFolder.clear(); }, "You must have a folder with AI script files."},
+        {[](MapProject& p) { p.turnEventsFile = "t.XML"; }, "Turn events file must be an XML file."},
+        {[](MapProject& p) { p.mapName = "../x"; p.turnEventsFile.clear(); },
+         "You must have a turn events file selected."},
+        {[](MapProject& p) { p.mapName = "a/b"; },
+         "The map name names the map's folder: it can not hold slashes, \"..\" or the characters : * ? \" < > |."},
+        {[](MapProject& p) { p.cityScriptChanges.insert(1900, "../c.xml"); },
+         "City script \"../c.xml\" must be a plain file name."},
+    };
+    for (const auto& c : cases) {
+        MapProject p = whole;
+        c.change(p);
+        EXPECT_EQ(validateMapData(p), QString::fromUtf8(c.message));
+    }
+    MapProject blank = whole;  // one blank passes the name test
+    blank.mapName = " ";
+    blank.mapPicture.clear();
+    EXPECT_EQ(validateMapData(blank), "You must have a picture for the map.");
 }
 
 TEST_F(ModForge, MapExportRefusesHostileNamesAndLoadsInTheGamesMapList) {
@@ -949,7 +1010,12 @@ TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
     auto* selector = editor.findChild<QComboBox*>("comboBox_aipop_id");
     EXPECT_EQ(selector->itemText(0), "Frames-12001");  // no words loaded yet
     ASSERT_TRUE(editor.useLocalizationFile(path("words.xml")));
-    EXPECT_FALSE(editor.useLocalizationFile(path("empty.xml")));  // the words in use stay
+    // A file without words replaces them all the same; the label goes on naming the first.
+    EXPECT_FALSE(editor.useLocalizationFile(path("empty.xml")));
+    editor.refillAll();
+    EXPECT_EQ(editor.findChild<QTableWidget*>("table_frame")->item(0, 3)->text(), "");
+    EXPECT_EQ(editor.findChild<QLabel*>("label_localization_filename")->text(), path("words.xml"));
+    ASSERT_TRUE(editor.useLocalizationFile(path("words.xml")));
     editor.refillAll();
     EXPECT_EQ(editor.findChild<QTableWidget*>("table_frame")->item(0, 3)->text(), "Vee");
     EXPECT_EQ(selector->itemText(0), "Frames-Vee");

@@ -623,12 +623,9 @@ TEST_F(TextLists, LogoEditorSavesWhatTheGamesLogoReaderLoads) {
 
     dialogs.messages.clear();
     click(&reopened, "button_DDSImageConverter");
-    ASSERT_EQ(dialogs.messages.size(), 2);
+    // No converter lies beside the test program: the path is named, and nothing more is told.
+    ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], QStringLiteral("Sorry!: ") + textureConverterPath());
-    EXPECT_EQ(dialogs.messages[1],
-              QStringLiteral("Texture Converter: The DDS texture converter is not installed: no program \"Dexel\" was "
-                             "found in %1.")
-                  .arg(QCoreApplication::applicationDirPath()));
     dialogs.messages.clear();
     dialogs.answers = QStringList{QString(), QString()};
     click(&reopened, "button_selectLogoFolder");

@@ -196,7 +196,7 @@ void PlayerLogoEditor::on_button_returntomain_clicked() {
 // The page names the converter it starts first, then starts it.
 void PlayerLogoEditor::on_button_DDSImageConverter_clicked() {
     Dialogs::current().critical(this, tr("Sorry!"), textureConverterPath());
-    startTextureConverter(this);
+    startTextureConverter();
 }
 
 // ---- Music list ----
