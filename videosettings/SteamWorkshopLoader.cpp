@@ -235,7 +235,9 @@ bool SteamWorkshopLoader::writeInstalledItems() {
     }
     w.writeEndElement();
     w.writeEndDocument();
-    if (w.hasError() || !file.commit()) {
+    // The flush shows a disk that filled up; a commit after it failed would put the cut-short
+    // list in place of the old one.
+    if (w.hasError() || !file.flush() || !file.commit()) {
         messages::show(messages::Kind::Critical, bar(form_), "Error",
                        QString("Can not write to %1\n%2").arg(path, file.errorString()));
         return false;

@@ -35,16 +35,24 @@
 #include "model/MaterialScript.h"
 #include "model/TurnEvents.h"
 #include "model/TurnEventsEdit.h"
+#include "os/testing/FileSizeLimit.h"
 #include "ui/AIEditor.h"
 #include "ui/CityEditor.h"
+#include "model/ContractsModel.h"
+#include "model/RacingSeries.h"
 #include "ui/ComponentsEditor.h"
+#include "ui/ContractInformationEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/ToolIcons.h"
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
 #include "ui/ModEditor.h"
+#include "ui/MediaListEditors.h"
 #include "ui/PreMadeVehicleEditor.h"
+#include "ui/RacingSeriesEditor.h"
+#include "ui/ReviewsEditor.h"
+#include "ui/TextListEditors.h"
 #include "ui/TurnEventsEditor.h"
 #include "ui/SteamWorksUploader.h"
 
@@ -1090,6 +1098,87 @@ TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
 }
 
 // The map tool's three lists through its widgets: replace by key, text order, checks.
+// A save whose write stops part-way is told (false, and a box where the page has one), and
+// the file it was to replace is left whole: every save writes a temporary file first.
+TEST_F(ModForge, EverySaveThatFailsIsToldAndKeepsTheOldFile) {
+    EditorPages pages;
+    MaterialMakerWindow maker;
+    maker.findChild<QLineEdit*>("Line_MatEditor_MatName")->setText("Isles");
+    maker.findChild<QLineEdit*>("Line_MatEditor_TextureFile")->setText("isles.dds");
+    maker.findChild<QPushButton*>("Button_MatEditor_AddEditMat")->click();
+    MapDataTool tool(pages, nullptr);
+    ComponentsEditor components(pages, nullptr);
+    CityEditor cities(pages, nullptr);
+    AIEditor rivals(pages, nullptr);
+    TurnEventsEditor turns(pages, nullptr);
+    RacingSeriesEditor racing(pages, nullptr);
+    ContractInformationEditor contracts(pages, nullptr);
+    ReviewsEditor reviews(pages, nullptr);
+    NameListEditor names(pages, nullptr);
+    write(path("names.txt"), "Ada\nBea\nCora\nDora\n");
+    ASSERT_TRUE(names.openNameList(path("names.txt")));
+    NewspaperArticleEditor articles(pages, nullptr);
+    DYKEditor tips(pages, nullptr);
+    PlayerLogoEditor logos(pages, nullptr);
+    MusicEditor music(pages, nullptr);
+    PreMadeVehicleEditor premades(pages, nullptr);
+    ModEditor mod(pages, nullptr);
+    MapProject exported;
+    exported.mapName = "Isles";
+    for (const char* f : {"pic.dds", "art.zip", "c.zip", "f.zip", "n.zip", "l.zip", "events.xml"}) write(path(f), "x");
+    exported.mapPicture = path("pic.dds");
+    exported.mapArtZip = path("art.zip");
+    exported.cityArtZip = path("c.zip");
+    exported.flagZip = path("f.zip");
+    exported.newspaperZip = path("n.zip");
+    exported.aiLogoZip = path("l.zip");
+    exported.turnEventsFile = path("events.xml");
+    exported.cityScriptFolder = exported.aiScriptFolder = temp.path();
+    ASSERT_EQ(exportMap(exported, temp.path()), QStringList());
+    StartingPops pops;
+    pops.insert(startingPopKey(1930, 3), AIStartingPop{1930, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 3, "Frames-3"});
+
+    const std::vector<std::pair<const char*, std::function<bool(const QString&)>>> saves = {
+        {"material script", [&](const QString& f) { return maker.saveTo(f); }},
+        {"map project", [&](const QString& f) { return tool.saveMapProject(f); }},
+        {"map export", [&](const QString&) { return exportMap(exported, temp.path()).isEmpty(); }},
+        {"components", [&](const QString& f) { return components.saveFiles(f, QString()); }},
+        {"starting popularity", [&](const QString& f) { return ComponentsModel::saveStartingPops(f, pops); }},
+        {"city script", [&](const QString& f) { return cities.saveCityScript(f); }},
+        {"AI script", [&](const QString& f) { return rivals.saveAIScript(f); }},
+        {"turn events", [&](const QString& f) { return turns.saveTurnEvents(f); }},
+        {"racing series", [&](const QString& f) { return racing.saveRacingSeries(f); }},
+        {"contracts", [&](const QString& f) { return contracts.saveContracts(f); }},
+        {"reviews", [&](const QString& f) { return reviews.saveReviews(f); }},
+        {"name list", [&](const QString& f) { return names.saveNameList(f); }},
+        {"newspaper articles", [&](const QString& f) { return articles.saveArticles(f); }},
+        {"tips", [&](const QString& f) { return tips.saveTips(f); }},
+        {"player logos", [&](const QString& f) { return logos.saveLogos(f); }},
+        {"music", [&](const QString& f) { return music.saveMusic(f); }},
+        {"premade list", [&](const QString& f) { return premades.saveList(f); }},
+        {"mod file", [&](const QString& f) { return mod.writeModFile(f); }},
+    };
+    const QByteArray old = "old";
+    std::vector<std::tuple<std::string, bool, QByteArray>> outcomes;
+    for (const auto& [name, save] : saves) {
+        const std::string kind = name;
+        const QString file = kind == "map export"        ? path("Isles/MapFileForGame.xml")
+                             : kind == "material script" ? path("map.material")
+                                                         : path(QStringLiteral("%1.xml").arg(name));
+        write(file, old);
+        bool saved = true;
+        {
+            FileSizeLimit limit(8);
+            saved = save(file);
+        }
+        outcomes.emplace_back(name, saved, read(file));
+    }
+    for (const auto& [name, saved, left] : outcomes) {
+        EXPECT_FALSE(saved) << name;
+        EXPECT_EQ(left, old) << name;
+    }
+}
+
 TEST_F(ModForge, MapToolListsFollowTheirKeys) {
     EditorPages pages;
     QWidget page;
