@@ -999,6 +999,12 @@ TEST_F(ModForge, MapExportRefusesHostileNamesAndLoadsInTheGamesMapList) {
     write(path("broken.xml"), "<MapInformationLoader>");
     EXPECT_FALSE(other.openMapProject(path("broken.xml")));
     EXPECT_EQ(other.project().mapName, "Test & Co");  // unchanged
+
+    // The tool's export names what failed in place of its success box.
+    dialogs.messages.clear();
+    EXPECT_FALSE(tool.exportMap(path("gone")));
+    EXPECT_EQ(dialogs.messages, QStringList{"Export Incomplete: The map was not fully exported:\nCould not create the "
+                                            "folder " + path("gone/Test & Co/")});
 }
 
 TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
@@ -1515,14 +1521,11 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
     EXPECT_TRUE(editor.fileName().isEmpty());
     EXPECT_EQ(read(file), before);
 
-    // Removing a city before the last one warns that later ids move; "no" keeps it.
+    // Removing a city before the last one asks nothing; the later cities move down one id.
+    const auto told = dialogs.messages.size();
     clickRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
-    EXPECT_TRUE(dialogs.messages.last().contains("Rival head offices"));
-    EXPECT_EQ(editor.getCityList().size(), 3);
-    dialogs.yes = true;
-    clickRow(table, 0);
-    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    EXPECT_EQ(dialogs.messages.size(), told);
     ASSERT_EQ(editor.getCityList().size(), 2);
     EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2}));
     EXPECT_EQ(editor.getCityList().value(1).name, opened.value(2).name);
@@ -1587,13 +1590,16 @@ TEST_F(ModForge, CityEditorFormTableAndPickersFollowTheList) {
     EXPECT_EQ(editor.getCityList().keys(), list.keys());
     EXPECT_EQ(editor.getCityList().value(1).population, 1000);
 
-    // The same id and name replace the city without a question.
+    // The same id and name replace the city without a question; a PNG flag, as every city
+    // of our world has, is taken as a DDS one is.
     clickRow(table, 0);
     editor.findChild<QLineEdit*>("LineEdit_CE_Population")->setText("777");
+    editor.findChild<QLineEdit*>("LineEdit_CE_Flag")->setText("flag.png");
     const int shown = dialogs.messages.size();
     store->click();
     EXPECT_EQ(dialogs.messages.size(), shown);
     EXPECT_EQ(editor.getCityList().value(1).population, 777);
+    EXPECT_EQ(editor.getCityList().value(1).flagFile, "flag.png");
 
     // Removing city 2 shows the city that now holds id 2; removing the last one leaves the
     // id field at the next free id.
@@ -1675,12 +1681,25 @@ TEST_F(ModForge, CityEditorTakesNewAndMovedCitiesFromTheLaterScript) {
     emit population->textEdited(population->text());
     EXPECT_DOUBLE_EQ(editor.findChild<QDoubleSpinBox*>("SpinBox_CE_PopulationGrowth")->value(), 2.0);
     EXPECT_DOUBLE_EQ(editor.getCityList().value(1).popGrowth, 1.1);
+
+    // A source that can not be read is told by its reader and leaves no source: the label
+    // names the file chosen, the cities stay, and typing no longer works out growth.
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor.openInterpolationSource(path("missing.xml")));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(editor.findChild<QLabel*>("Label_CE_InterpolationSource")->text(), path("missing.xml"));
+    EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2, 3}));
+    auto* growth = editor.findChild<QDoubleSpinBox*>("SpinBox_CE_PopulationGrowth");
+    const double shown = growth->value();
+    population->setText("605000");
+    emit population->textEdited(population->text());
+    EXPECT_DOUBLE_EQ(growth->value(), shown);
 }
 
-// The reader refuses a city that the editor would refuse to save, and a value that is no
-// number, naming the line; the caller's list and the file stay as they were. Whole numbers
-// read a fraction as 0, and a missing BUYRATE reads as 0.
-TEST_F(ModForge, CityScriptReaderRefusesCitiesTheEditorWouldNotSave) {
+// The reader refuses a value that is no number, naming the line; the caller's list and the
+// file stay as they were. A city the editor would not save is read as it is (whole numbers
+// read a fraction as 0, a missing BUYRATE as 0), and the writer refuses to save it.
+TEST_F(ModForge, CityScriptReaderRefusesWhatIsNoNumberAndTheWriterWhatTheGameCanNotUse) {
     auto city = [](const char* name, const char* pop, const char* cords, const char* region) {
         return QByteArray("<City><ID id=\"1\"/><NAME name=\"") + name + "\"/><COUNTRY nation=\"Ostland\"/>"
                "<POPULATION pop=\"" + pop + "\"/><POPGROWTH pg=\"1.01\"/><CAPITA cap=\"900\"/>"
@@ -1698,16 +1717,17 @@ TEST_F(ModForge, CityScriptReaderRefusesCitiesTheEditorWouldNotSave) {
 
     struct Case {
         QByteArray city;
-        const char* named;
+        bool read;          // false: the reader refuses the file
+        const char* named;  // in the reader's or the writer's message
     } cases[] = {
-        {city("Oakton", "0", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
-        {city("Oakton", "-5", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
-        {city("Oakton", "abc", "long=\"1\" lat=\"1\"", "2"), "\"pop\" of <POPULATION> is not a number: \"abc\""},
-        {city("Oakton", "5000.5", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
-        {city("Oakton", "5000", "long=\"nan\" lat=\"1\"", "2"), "\"long\" of <CORDS> is not a number"},
-        {city("Oakton", "5000", "long=\"1\" lat=\"1e999\"", "2"), "\"lat\" of <CORDS> is not a number"},
-        {city("Oakton", "5000", "long=\"1\" lat=\"1\"", "north"), "<REGION> is not a number: \"north\""},
-        {city("", "5000", "long=\"1\" lat=\"1\"", "2"), "has no name"},
+        {city("Oakton", "0", "long=\"1\" lat=\"1\"", "2"), true, "needs a population above 0"},
+        {city("Oakton", "-5", "long=\"1\" lat=\"1\"", "2"), true, "needs a population above 0"},
+        {city("Oakton", "abc", "long=\"1\" lat=\"1\"", "2"), false, "\"pop\" of <POPULATION> is not a number: \"abc\""},
+        {city("Oakton", "5000.5", "long=\"1\" lat=\"1\"", "2"), true, "needs a population above 0"},
+        {city("Oakton", "5000", "long=\"nan\" lat=\"1\"", "2"), false, "\"long\" of <CORDS> is not a number"},
+        {city("Oakton", "5000", "long=\"1\" lat=\"1e999\"", "2"), false, "\"lat\" of <CORDS> is not a number"},
+        {city("Oakton", "5000", "long=\"1\" lat=\"1\"", "north"), false, "<REGION> is not a number: \"north\""},
+        {city("", "5000", "long=\"1\" lat=\"1\"", "2"), true, "has no name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
@@ -1715,12 +1735,16 @@ TEST_F(ModForge, CityScriptReaderRefusesCitiesTheEditorWouldNotSave) {
                                 "</CreateCityDB>\n";
         write(path("bad.xml"), text);
         CityList kept = cities;
-        EXPECT_FALSE(readCityScript(path("bad.xml"), kept, &error));
-        EXPECT_TRUE(error.startsWith("City Script is malformed.\nLine 3: ")) << error.toStdString();
+        EXPECT_EQ(readCityScript(path("bad.xml"), kept, &error), c.read) << error.toStdString();
+        EXPECT_EQ(CityScriptModel(path("bad.xml")).isLoaded(), c.read);
+        if (c.read) {
+            EXPECT_FALSE(writeCityScript(path("bad.xml"), kept, &error));
+        } else {
+            EXPECT_TRUE(error.startsWith("City Script is malformed.\nLine 3: ")) << error.toStdString();
+            EXPECT_EQ(kept.value(1).latitude, -3.0);
+        }
         EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
-        EXPECT_EQ(kept.value(1).latitude, -3.0);
         EXPECT_EQ(read(path("bad.xml")), text);
-        EXPECT_FALSE(CityScriptModel(path("bad.xml")).isLoaded());
     }
 }
 

@@ -337,7 +337,7 @@ TEST(LinkedFiles, InsertAndRemoveKeepCityNamesInStep) {
     EXPECT_EQ(inserted[6].id, 6);
 
     // Removing city 3: its changes go (also two in a row), later ids move down; a rival
-    // whose head office was 3 keeps it and is named so the author can be warned.
+    // whose head office was 3 keeps it.
     t = turns;
     CityChangeEvent again;
     again.cityId = 3;
@@ -346,7 +346,6 @@ TEST(LinkedFiles, InsertAndRemoveKeepCityNamesInStep) {
     ids.clear();
     for (const CityChangeEvent& c : t[turnKey(1950, 1)].cityChanges) ids << c.cityId;
     EXPECT_EQ(ids, (QList<int>{2, 3, 4}));
-    EXPECT_EQ(headOfficesIn(rivals, 3), QStringList{"R3"});
     r = rivals;
     shiftHeadOfficesForRemove(r, 3);
     EXPECT_EQ(r[3].HQ, 3);
@@ -942,17 +941,11 @@ TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
             EXPECT_EQ(written.value(it.key()).cityChanges[i].cityId, id >= 3 ? id + 1 : id);
         }
 
-    // Removing the new city again warns about the rivals whose head office it is.
-    AICompanyList linked = e->linkedAIScripts().value(rivals);
-    const int hq = linked.first().HQ;
-    clickRow(table, hq - 1);
-    dialogs.replies = {false};
-    click(e, "Button_CE_RemoveSelectedCity");
-    EXPECT_TRUE(dialogs.messages.last().contains(linked.first().Name)) << dialogs.messages.last().toStdString();
-    EXPECT_EQ(e->getCityList().size(), list.size() + 1);
+    // Removing the new city again asks nothing and moves every linked name back.
+    const auto told = dialogs.messages.size();
     clickRow(table, 2);
-    dialogs.replies = {true};
     click(e, "Button_CE_RemoveSelectedCity");
+    EXPECT_EQ(dialogs.messages.size(), told);
     EXPECT_EQ(e->getCityList().value(3).name, list.value(3).name);
     EXPECT_EQ(e->linkedCityScripts().value(other).value(3).name, otherList.value(3).name);
     for (const AICompany& c : e->linkedAIScripts().value(rivals))
