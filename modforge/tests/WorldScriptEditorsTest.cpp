@@ -740,6 +740,31 @@ TEST_F(WorldEditors, TurnEventsEditorEditsEveryKindAndKeepsTheRest) {
     EXPECT_EQ(e->getTurns().value(turnKey(1958, 9)).newsEvents.size(), expected.value(turnKey(1958, 9)).newsEvents.size());
 }
 
+// A city script or components file that can not be read is told by its reader and empties
+// the selectors it fills, the label still naming the file linked before; a word file without
+// words is taken without a word and names nothing.
+TEST_F(WorldEditors, TurnEventsLinksThatCanNotBeReadOfferNothing) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    ASSERT_TRUE(e.linkCityScript(kWorld + "/Cities1950.xml"));
+    ASSERT_TRUE(e.linkComponentsFile(kScripts + "/Components.xml"));
+    const char* const selectors[] = {"Combo_City_Cities", "Combo_City_Flag_Editable", "Combo_City_Nation_Editable",
+                                     "Combo_Components_PredefinedSelector", "Combo_Car_SelectionID"};
+    for (const char* s : selectors) ASSERT_GT(child<QComboBox>(&e, s)->count(), 0) << s;
+    dialogs.messages.clear();
+    EXPECT_FALSE(e.linkCityScript(path("missing.xml")));
+    EXPECT_FALSE(e.linkComponentsFile(path("missing.xml")));
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    for (const char* s : selectors) EXPECT_EQ(child<QComboBox>(&e, s)->count(), 0) << s;
+    EXPECT_EQ(child<QLabel>(&e, "Label_CityScriptFile")->text(), kWorld + "/Cities1950.xml");
+    EXPECT_EQ(child<QLabel>(&e, "Label_ComponentsFile")->text(), kScripts + "/Components.xml");
+
+    writeFile(path("empty.xml"), "<Localization/>");
+    dialogs.messages.clear();
+    EXPECT_FALSE(e.linkLocalization(path("empty.xml")));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(child<QLabel>(&e, "Label_LocalizationFile")->text(), "No localization file selected.");
+}
+
 TEST_F(WorldEditors, TurnEventsEditorRefusesAndKeepsItsList) {
     TurnEventsEditor e(EditorPages{}, nullptr);
     ASSERT_TRUE(e.openTurnEvents(kScripts + "/TurnEvents.xml"));
@@ -1193,6 +1218,13 @@ TEST_F(WorldEditors, AIEditorChecksCompaniesAndRenumbersOwners) {
     EXPECT_EQ(e->getCompanyList().value(2).HQ, 9999);
     EXPECT_EQ(e->getCompanyList().value(2).Death, -1);
     EXPECT_EQ(e->getCompanyList().value(2).OnHand, -1);
+    // A city script that can not be read is told by its reader and offers no cities.
+    dialogs.messages.clear();
+    EXPECT_FALSE(e->loadScriptCities(path("missing.xml")));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(child<QComboBox>(e, "combo_CityList")->count(), 0);
+    EXPECT_EQ(child<QLabel>(e, "label_CityHelper")->text(), path("missing.xml"));
+    EXPECT_EQ(e->getCompanyList().value(2).HQ, 9999);
 
     // Removing company 2: later ids move down; companies it owned own themselves.
     AICompanyList owned = opened;

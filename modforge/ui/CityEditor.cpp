@@ -365,13 +365,14 @@ bool CityEditor::openCityScript(const QString& fileName) {
 
 bool CityEditor::saveCityScript(const QString& fileName) {
     currentFileName = fileName;
+    // The label names the file chosen; a write that fails is told in its own box.
+    fileLabel->setText(fileName);
     QString error;
     if (!writeCityScript(fileName, cityList, &error)) {
         Dialogs::current().critical(this, QStringLiteral("Error"),
                                     QStringLiteral("Can not write to %1\n%2").arg(fileName, error));
         return false;
     }
-    fileLabel->setText(fileName);
     Dialogs::current().information(this, QStringLiteral("Save Complete"), QStringLiteral("Your Settings Have Been Saved!"));
     // The linked files follow only a list that was written, so they never get ahead of it.
     writeLinkedFiles();
