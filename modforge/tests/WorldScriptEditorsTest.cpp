@@ -782,14 +782,6 @@ TEST_F(WorldEditors, TurnEventsEditorRefusesAndKeepsItsList) {
         {"import news that can not be read", [&] { e.importNewsEvents(path("missing.xml")); }, "Whopse"},
         {"import vehicles that can not be read", [&] { e.importVehiclePopChanges(path("other.xml")); }, "malformed"},
         {"import news with a hostile picture", [&] { e.importNewsEvents(path("hostile.xml")); }, "plain file name"},
-        {"interpolate to the start month",
-         [&] {
-             child<QSpinBox>(&e, "Spin_Gas_Year")->setValue(1930);
-             child<QSpinBox>(&e, "Spin_Gas_Interpolate_Year")->setValue(1930);
-             child<QCheckBox>(&e, "Check_Gas_Interpolate")->setChecked(true);
-             click(&e, "Spin_Gas_AddEdit");
-         },
-         "Interpolation date must be higher"},
         {"a hostile office name",
          [&] {
              child<QComboBox>(&e, "Combo_Office_File_Editable")->setEditText("../office.scene");
@@ -819,6 +811,24 @@ TEST_F(WorldEditors, TurnEventsEditorRefusesAndKeepsItsList) {
         EXPECT_EQ(news, newsBefore) << c.what;
         EXPECT_EQ(gas, gasBefore) << c.what;
     }
+
+    // An interpolation whose end is not after its start is told; the first month keeps the
+    // value set before the check, and the views show it only with the next change.
+    ASSERT_FALSE(e.getTurns().contains(turnKey(1931, 2)));
+    child<QSpinBox>(&e, "Spin_Gas_Year")->setValue(1931);
+    child<QSpinBox>(&e, "Spin_Gas_Month")->setValue(2);
+    child<QDoubleSpinBox>(&e, "Spin_Gas_FuelRate")->setValue(1.25);
+    child<QSpinBox>(&e, "Spin_Gas_Interpolate_Year")->setValue(1931);
+    child<QSpinBox>(&e, "Spin_Gas_Interpolate_Month")->setValue(2);
+    child<QCheckBox>(&e, "Check_Gas_Interpolate")->setChecked(true);
+    const int listed = child<QTableWidget>(&e, "Table_Gas")->rowCount();
+    dialogs.messages.clear();
+    click(&e, "Spin_Gas_AddEdit");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("Interpolation date must be higher"));
+    EXPECT_EQ(e.getTurns().value(turnKey(1931, 2)).gas, 1.25);
+    EXPECT_EQ(e.getTurns().value(turnKey(1931, 3)).gas, -1.0);
+    EXPECT_EQ(child<QTableWidget>(&e, "Table_Gas")->rowCount(), listed);
 }
 
 // The two imports through the page: vehicle changes spread over the linked vehicle types'
@@ -1585,6 +1595,14 @@ TEST_F(WorldEditors, TurnEventsPageCarriesItsFormsNames) {
     auto* tree = e.findChild<QTreeWidget*>("Tree_All_Everything");
     EXPECT_EQ(tree->columnCount(), 18);
     EXPECT_TRUE(e.findChild<QTableWidget*>("Table_Components")->isSortingEnabled());
+    // The event tables take the table's own edit triggers: only the city editor's list is shut.
+    for (const char* name : {"Table_Office", "Table_Interest", "Table_Components", "Table_Car", "Table_City", "Table_News"})
+        EXPECT_NE(e.findChild<QTableWidget*>(QLatin1String(name))->editTriggers(), QAbstractItemView::NoEditTriggers)
+            << name;
+    AIEditor rivals(EditorPages{}, nullptr);
+    EXPECT_NE(rivals.findChild<QTableWidget*>("table_AICompanyList")->editTriggers(), QAbstractItemView::NoEditTriggers);
+    CityEditor cities(EditorPages{}, nullptr);
+    EXPECT_EQ(cities.findChild<QTableWidget*>("Table_CE_CitiesInList")->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 // The city and AI pages' layouts and containers by the names their forms give them.

@@ -273,7 +273,6 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
     table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("HQ"),
                                       QStringLiteral("Owner"), QStringLiteral("Founding"), QStringLiteral("Death"),
                                       QStringLiteral("Funds")});
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     side->addWidget(table, 1);

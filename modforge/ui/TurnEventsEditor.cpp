@@ -90,8 +90,6 @@ QDoubleSpinBox* realSpin(QWidget* parent, const QString& object, double min, dou
 QTableWidget* eventTable(QWidget* parent, const QString& object, const QStringList& headers) {
     auto* t = named(new QTableWidget(0, headers.size(), parent), object);
     t->setHorizontalHeaderLabels(headers);
-    // The cells only show the list: an edit typed into one would change nothing.
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);  // earliest month first
     return t;
 }
@@ -820,14 +818,17 @@ void TurnEventsEditor::rateAddEdit(int r) {
     const RateTab& t = rateTabs[r];
     const int start = turnKey(t.year->value(), t.month->value());
     if (t.interpolate->isChecked()) {
-        // Refused as a whole: no month changes when the final month is not after the first.
-        if (!interpolateRate(turns, kRates[r], start, t.value->value(), turnKey(t.endYear->value(), t.endMonth->value()),
-                             t.endValue->value())) {
+        const int end = turnKey(t.endYear->value(), t.endMonth->value());
+        if (end <= start) {
+            // The first month keeps the value set before the check; the views show it with
+            // the next change.
+            setRate(turns, kRates[r], start, t.value->value());
             Dialogs::current().critical(this, QStringLiteral("Could Not Interpolate!"),
                                         QStringLiteral("We could not interpolate the data for you.\nInterpolation "
                                                        "date must be higher than inital date!"));
             return;
         }
+        interpolateRate(turns, kRates[r], start, t.value->value(), end, t.endValue->value());
     } else {
         setRate(turns, kRates[r], start, t.value->value());
     }
