@@ -1129,6 +1129,7 @@ TEST_F(ModForge, EverySaveThatFailsIsToldAndKeepsTheOldFile) {
     MusicEditor music(pages, nullptr);
     PreMadeVehicleEditor premades(pages, nullptr);
     ModEditor mod(pages, nullptr);
+    SteamWorksUploader uploader(pages, nullptr);
     MapProject exported;
     exported.mapName = "Isles";
     for (const char* f : {"pic.dds", "art.zip", "c.zip", "f.zip", "n.zip", "l.zip", "events.xml"}) write(path(f), "x");
@@ -1163,6 +1164,11 @@ TEST_F(ModForge, EverySaveThatFailsIsToldAndKeepsTheOldFile) {
         {"music", [&](const QString& f) { return music.saveMusic(f); }},
         {"premade list", [&](const QString& f) { return premades.saveList(f); }},
         {"mod file", [&](const QString& f) { return mod.writeModFile(f); }},
+        {"workshop manifest",
+         [&](const QString& f) {
+             dialogs.answers << f;
+             return uploader.saveWorkshopManifest();
+         }},
     };
     const QByteArray old = "old";
     std::vector<std::tuple<std::string, bool, QByteArray>> outcomes;
