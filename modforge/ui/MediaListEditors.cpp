@@ -58,7 +58,6 @@ void formPage(QWidget* w, const char* object, const QString& title) {
     w->resize(1280, 720);
 }
 
-// The folder's files matching the patterns (letter case ignored), sorted by name.
 // Entries of the folder matching the patterns, in QDir's own filter and order; an empty
 // folder name (a cancelled dialog) is the working folder.
 QStringList listFiles(const QString& folder, const QStringList& patterns) { return QDir(folder).entryList(patterns); }
