@@ -10,14 +10,6 @@
 
 #include "os/Portability.h"
 
-namespace {
-
-// Files the game ships in its settings folder: content, not the player's settings,
-// so clearing the settings keeps them.
-const QStringList kShippedSettings = {"LanguageList.xml", "WebPages.xml"};
-
-}  // namespace
-
 CacheCleaner::CacheCleaner(Ui::MainWindow* form, GameFolders folders) : form_(form), folders_(std::move(folders)) {
     form_->ProgressBar->show();
     form_->ProgressBar->setRange(0, 5);
@@ -44,7 +36,7 @@ bool CacheCleaner::clearAll() {
     advance();
     clearCustomGuiSheets(folders_.guiSheets());
     advance();
-    deleteMatching(folders_.settings(), "*.*", kShippedSettings);
+    clearFolderFiles(folders_.settings());
     advance();
     SettingsFileHandler().saveSettings(form_, folders_.settings());
     advance();
@@ -56,17 +48,15 @@ bool CacheCleaner::clearAll() {
     return true;
 }
 
-void CacheCleaner::deleteMatching(const QString& folder, const QString& pattern, const QStringList& keep) {
+void CacheCleaner::deleteMatching(const QString& folder, const QString& pattern) {
     // Only plain files directly in a folder of the game are deleted; a folder that is
     // a link to somewhere else is left alone.
     QFileInfo info(folder);
     if (!info.isDir() || info.isSymLink() || !os::isInsideFolder(folder.toStdString(), folders_.root.toStdString()))
         return;
     QDir dir(folder);
-    for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-        if (keep.contains(name, Qt::CaseInsensitive)) continue;
+    for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         QFile::remove(dir.filePath(name));
-    }
 }
 
 void CacheCleaner::clearCacheFolder(QString folder) { deleteMatching(folder, "*.*"); }

@@ -4,7 +4,6 @@
 // writes fresh settings files. Every folder comes from the game's folder as found
 // from the program's own folder; nothing is deleted unless that folder holds the game.
 #include <QString>
-#include <QStringList>
 
 #include "GameFolders.h"
 
@@ -27,7 +26,7 @@ public:
     void clearReports(QString folder);
 
 private:
-    void deleteMatching(const QString& folder, const QString& pattern, const QStringList& keep = {});
+    void deleteMatching(const QString& folder, const QString& pattern);
     void advance();
 
     Ui::MainWindow* form_;

@@ -56,8 +56,11 @@ MainWindow::MainWindow(GameFolders folders, workshop::Workshop* workshop, QSize 
 MainWindow::~MainWindow() { delete ui; }
 
 void MainWindow::setSavingEnabled(bool on) {
-    for (QAction* a : {ui->actionSave, ui->actionReset}) a->setEnabled(on);
-    for (QPushButton* b : {ui->MainSave_Button, ui->MainResetToDefault_Button, ui->Main_ClearCache}) b->setEnabled(on);
+    // Saving would write the defaults over the player's settings, and clearing would write the
+    // mod choice of a mods list not filled yet; resetting only shows the defaults until the
+    // stored settings replace them.
+    ui->actionSave->setEnabled(on);
+    for (QPushButton* b : {ui->MainSave_Button, ui->Main_ClearCache}) b->setEnabled(on);
 }
 
 void MainWindow::checkSteamAndSetSettings() {
@@ -84,10 +87,7 @@ void MainWindow::saveVideoSettings() {
 
 void MainWindow::exitProgram() { QApplication::quit(); }
 
-void MainWindow::resetToDefault() {
-    if (!ui->MainResetToDefault_Button->isEnabled()) return;
-    setDefaultSettings(ui);
-}
+void MainWindow::resetToDefault() { setDefaultSettings(ui); }
 
 void MainWindow::rendererChanged() {
     const bool borderless = ui->Render_ComboBox->currentIndex() == 0;

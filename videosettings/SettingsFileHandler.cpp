@@ -379,6 +379,10 @@ bool SettingsFileHandler::writeSettings(Ui::MainWindow* form, QString videoPath,
     if (!volume.open(QIODevice::WriteOnly | QIODevice::Text)) return cannotWrite(volumePath, volume.errorString());
     if (video.write(videoText) != videoText.size()) return cannotWrite(videoPath, video.errorString());
     if (volume.write(volumeText) != volumeText.size()) return cannotWrite(volumePath, volume.errorString());
+    // The writes only fill the buffers: a disk that fills up shows in the flush, and a commit
+    // after a failed flush would put a cut-short file in place of the old one.
+    if (!video.flush()) return cannotWrite(videoPath, video.errorString());
+    if (!volume.flush()) return cannotWrite(volumePath, volume.errorString());
     if (!video.commit()) return cannotWrite(videoPath, video.errorString());
     if (!volume.commit()) {
         // Put the first file back, so the pair never mixes old and new.

@@ -162,20 +162,17 @@ bool SteamWorkshopLoader::removeFolder(const QString& path) {
 
 void SteamWorkshopLoader::readInstalledItems() {
     installedItems.clear();
-    listDamaged_ = false;
     QFile file(itemsFile());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
     QDomDocument doc;
     QString message;
     int line = 0, column = 0;
     if (!doc.setContent(&file, &message, &line, &column)) {
-        listDamaged_ = true;
         messages::show(messages::Kind::Critical, bar(form_), "Error", messages::parseErrorText(message, line, column));
         return;
     }
     QDomElement root = doc.firstChildElement("WorkshopItems");
     if (root.isNull()) {
-        listDamaged_ = true;
         messages::show(messages::Kind::Critical, bar(form_), "Error", "Workshop Item List is malformed.");
         return;
     }
@@ -199,11 +196,6 @@ void SteamWorkshopLoader::readInstalledItems() {
 
 bool SteamWorkshopLoader::writeInstalledItems() {
     const QString path = itemsFile();
-    if (listDamaged_) {
-        // A damaged list is kept aside, not lost, before the new one replaces it.
-        QFile::remove(path + ".damaged");
-        QFile::copy(path, path + ".damaged");
-    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         messages::show(messages::Kind::Critical, bar(form_), "Error",
@@ -235,12 +227,13 @@ bool SteamWorkshopLoader::writeInstalledItems() {
     }
     w.writeEndElement();
     w.writeEndDocument();
-    if (w.hasError() || !file.commit()) {
+    // The flush shows a disk that filled up; a commit after it failed would put the cut-short
+    // list in place of the old one.
+    if (w.hasError() || !file.flush() || !file.commit()) {
         messages::show(messages::Kind::Critical, bar(form_), "Error",
                        QString("Can not write to %1\n%2").arg(path, file.errorString()));
         return false;
     }
-    listDamaged_ = false;
     return true;
 }
 
@@ -291,7 +284,8 @@ void SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, boo
     const QString name =
         readName(kind, currentItemFolder + (kind == Kind::Map ? "/MapFileForGame.xml" : "/ModFile.xml"));
     if (name.isEmpty()) return;
-    if (!isSafeFolderName(name) || (kind == Kind::Mod && name.compare("Default", Qt::CaseInsensitive) == 0)) {
+    // "Default" is what the game's settings name its own files by: a mod of that name could never be chosen.
+    if (!isSafeFolderName(name) || (kind == Kind::Mod && name == "Default")) {
         refuse(details, QString("the %1 name \"%2\" cannot be used as a folder name.").arg(what, name));
         return;
     }

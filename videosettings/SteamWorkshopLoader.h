@@ -79,6 +79,5 @@ private:
     bool waitingForQuery = false;
     QString currentItemFolder;
     bool updateNoticeShown = false;
-    bool listDamaged_ = false;
     InstalledWorkshopItem previous_;  // the item's entry before this installation
 };

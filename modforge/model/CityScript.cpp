@@ -78,10 +78,6 @@ bool readCityScript(const QString& fileName, CityList& cities, QString* error, Q
         for (QDomElement e = root.firstChildElement(QStringLiteral("City")); !e.isNull();
              e = e.nextSiblingElement(QStringLiteral("City"))) {
             const CityEntry c = readCity(e);
-            // A city the editor would refuse to save is refused when read, so it is never
-            // shown as if it were sound.
-            const QString problem = cityProblem(c);
-            if (!problem.isEmpty()) throw XmlValueError{lineProblem(e, problem)};
             read.insert(c.id, c);
         }
     } catch (const XmlValueError& e) {
@@ -94,15 +90,12 @@ bool readCityScript(const QString& fileName, CityList& cities, QString* error, Q
 }
 
 QString cityProblem(const CityEntry& c) {
-    if (c.name.trimmed().isEmpty()) return QStringLiteral("City %1 has no name.").arg(c.id);
+    if (c.name.isEmpty()) return QStringLiteral("City %1 has no name.").arg(c.id);
     if (c.population <= 0)
         return QStringLiteral("City %1 (%2) needs a population above 0.").arg(c.id).arg(c.name);
     for (const QString& f : {c.flagFile, c.picture})
         if (!f.isEmpty() && !isPlainFileName(f))
             return QStringLiteral("City %1 (%2): \"%3\" must be a plain file name.").arg(c.id).arg(c.name, f);
-    for (double v : {c.popGrowth, c.ecoGrowth, c.manuGrowth, c.resources, c.gasTax, c.taxRate, c.buyRate,
-                     c.longitude, c.latitude})
-        if (!std::isfinite(v)) return QStringLiteral("City %1 (%2) holds a value that is not a number.").arg(c.id).arg(c.name);
     return QString();
 }
 

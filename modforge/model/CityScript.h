@@ -34,6 +34,7 @@ struct CityEntry {
 using CityList = QMap<int, CityEntry>;
 
 // Reads a city script into `cities`; on failure `cities` is untouched and `error` says why.
+// A value that is there but is no finite number refuses the file, naming its line.
 bool readCityScript(const QString& fileName, CityList& cities, QString* error, QString* title = nullptr);
 // Writes the list through a temporary file renamed over the old one; refuses a list whose
 // flag or picture names are not plain file names, or whose population is not positive.

@@ -308,7 +308,9 @@ bool saveWholeFile(const QString& fileName, const QByteArray& bytes, QString* er
         if (error) *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // The write only fills the file's buffer; a disk that fills up shows in the flush, and a
+    // commit after a failed flush would put the cut-short file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error) *error = file.errorString();
         file.cancelWriting();
         return false;

@@ -51,10 +51,3 @@ CityList cityListWithRemove(const CityList& cities, int id) {
     }
     return out;
 }
-
-QStringList headOfficesIn(const AICompanyList& companies, int id) {
-    QStringList names;
-    for (const AICompany& c : companies)
-        if (c.HQ == id) names << c.Name;
-    return names;
-}

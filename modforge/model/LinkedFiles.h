@@ -13,10 +13,8 @@ void shiftHeadOfficesForInsert(AICompanyList& companies, int id);
 CityList cityListWithInsert(const CityList& cities, int id, const CityEntry& city);
 
 // City `id` left: its city changes go, names above it move down one. Head offices of
-// the removed city are left as they are (the caller warns about them).
+// the removed city are left as they are, so they name the city that takes its id.
 void shiftTurnCitiesForRemove(TurnMap& turns, int id);
 void shiftHeadOfficesForRemove(AICompanyList& companies, int id);
 CityList cityListWithRemove(const CityList& cities, int id);
 
-// The names of the rivals whose head office is city `id`.
-QStringList headOfficesIn(const AICompanyList& companies, int id);

@@ -246,9 +246,6 @@ bool readMapProjectFile(const QString& fileName, MapProject& out, FileProblem& p
 QString validateMapData(const MapProject& p) {
     auto ends = [](const QString& s, const char* e) { return s.endsWith(QLatin1String(e)); };
     if (p.mapName.isEmpty()) return QStringLiteral("You must name the map.");
-    if (!isPlainFileName(p.mapName))
-        return QStringLiteral("The map name names the map's folder: it can not hold slashes, \"..\" or the "
-                              "characters : * ? \" < > |.");
     if (p.mapPicture.isEmpty()) return QStringLiteral("You must have a picture for the map.");
     if (!ends(p.mapPicture, ".dds")) return QStringLiteral("Map picture must be in DDS format.");
     if (p.mapArtZip.isEmpty()) return QStringLiteral("You must have Map Art Zip File.");
@@ -270,7 +267,11 @@ QString validateMapData(const MapProject& p) {
     if (p.aiScriptFolder.isEmpty()) return QStringLiteral("You must have a folder with AI script files.");
     if (p.turnEventsFile.isEmpty()) return QStringLiteral("You must have a turn events file selected.");
     if (!ends(p.turnEventsFile, ".xml")) return QStringLiteral("Turn events file must be an XML file.");
-    // Script names become file names inside the map's script folder.
+    // The map name names the exported folder, and script names become file names inside
+    // its script folder: neither may lead out of the folder chosen for the export.
+    if (!isPlainFileName(p.mapName))
+        return QStringLiteral("The map name names the map's folder: it can not hold slashes, \"..\" or the "
+                              "characters : * ? \" < > |.");
     for (const QString& f : p.cityScriptChanges)
         if (!isPlainFileName(f)) return QStringLiteral("City script \"%1\" must be a plain file name.").arg(f);
     for (const AIStartEntry& e : p.aiStartEntries)

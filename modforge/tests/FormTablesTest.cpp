@@ -593,6 +593,22 @@ TEST_F(FormTables, ComponentTableCellsArePlainTextAndSortAsText) {
     EXPECT_EQ(cellOf(grid, editor.findChild<QWidget*>(QStringLiteral("button_aipop_remove"))).first, 3);
 }
 
+// With no component to choose, an entry goes under the year and "-" alone, tied to no name;
+// removing with the same empty choice takes it away again.
+TEST_F(FormTables, AiPopWithoutAComponentIsKeyedByItsYearAlone) {
+    EditorPages pages;
+    ComponentsEditor editor(pages, nullptr);
+    editor.show();
+    walk::enter(&editor, "spinBox_aipop_year", 1930);
+    walk::click(&editor, "button_aipop_add");
+    ASSERT_EQ(editor.startingPopularity().keys(), QStringList{"1930-"});
+    EXPECT_EQ(editor.startingPopularity().first().selectionIndex, 0);
+    EXPECT_EQ(editor.startingPopularity().first().name, "");
+    EXPECT_TRUE(dialogs.log.isEmpty()) << dialogs.log.join('\n').toStdString();
+    walk::click(&editor, "button_aipop_remove");
+    EXPECT_TRUE(editor.startingPopularity().isEmpty());
+}
+
 // Selecting an accessory leaves the skill box alone and loads a size only for a decal; the
 // size row follows the author's clicks on "Decal", not a select.
 TEST_F(FormTables, AccessorySelectLeavesSkillAndSizeRowAlone) {

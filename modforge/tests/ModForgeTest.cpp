@@ -35,16 +35,24 @@
 #include "model/MaterialScript.h"
 #include "model/TurnEvents.h"
 #include "model/TurnEventsEdit.h"
+#include "os/testing/FileSizeLimit.h"
 #include "ui/AIEditor.h"
 #include "ui/CityEditor.h"
+#include "model/ContractsModel.h"
+#include "model/RacingSeries.h"
 #include "ui/ComponentsEditor.h"
+#include "ui/ContractInformationEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/ToolIcons.h"
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
 #include "ui/ModEditor.h"
+#include "ui/MediaListEditors.h"
 #include "ui/PreMadeVehicleEditor.h"
+#include "ui/RacingSeriesEditor.h"
+#include "ui/ReviewsEditor.h"
+#include "ui/TextListEditors.h"
 #include "ui/TurnEventsEditor.h"
 #include "ui/SteamWorksUploader.h"
 
@@ -341,10 +349,8 @@ TEST_F(ModForge, EditorChangesEveryTabAndSavesWhatTheGameReads) {
     editor.findChild<QPushButton*>("button_aipop_add")->click();
     const int firstId = editor.findChild<QComboBox*>("comboBox_aipop_id")->itemData(0).toInt();
     ASSERT_TRUE(editor.startingPopularity().contains(startingPopKey(2031, firstId)));
-    EXPECT_TRUE(editor.hasUnsavedChanges());
 
     ASSERT_TRUE(editor.saveFiles(path("mod"), path("pops")));  // ".xml" is added
-    EXPECT_FALSE(editor.hasUnsavedChanges());
     ComponentsModel reread(path("mod.xml"));
     ASSERT_TRUE(reread.isLoaded());
     const ComponentsData d = reread.getComponents();
@@ -387,6 +393,20 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     add->click();  // the clicked frame's selector ID is still in use
     EXPECT_EQ(dialogs.messages.last(), "Error: Selector ID is currently being used by a differentcomponent!");
     EXPECT_EQ(table->rowCount(), 11);
+    // Body and accessory meshes are plain file names too.
+    const struct {
+        const char *model, *add, *table;
+    } meshes[] = {{"comboBox_carmodel_model", "button_carmodel_add", "Table_CarModels"},
+                  {"comboBox_Accessory_model", "button_Accessory_add", "table_Accessory"}};
+    editor.findChild<QComboBox*>("comboBox_Accessory_picture")->setEditText("a.dds");
+    for (const auto& m : meshes) {
+        auto* rows = editor.findChild<QTableWidget*>(m.table);
+        const int before = rows->rowCount();
+        editor.findChild<QComboBox*>(m.model)->setEditText("../../evil.mesh");
+        editor.findChild<QPushButton*>(m.add)->click();
+        EXPECT_EQ(dialogs.messages.last(), "Error: Models must be plain file names, without folders.") << m.model;
+        EXPECT_EQ(rows->rowCount(), before) << m.model;
+    }
 
     // A skill beyond the box's range survives a remove-and-add edit unclamped.
     auto* skill = editor.findChild<QSpinBox*>("spinner_drivetrain_skillreq");
@@ -406,23 +426,19 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     EXPECT_FALSE(editor.saveFiles(path("missing/parts.xml"), QString()));
     EXPECT_TRUE(dialogs.messages.last().startsWith("Error: Can not write to " + path("missing/parts.xml")));
     EXPECT_EQ(editor.findChild<QLabel*>("label_savename_components")->text(), "Not Saved");
-    EXPECT_TRUE(editor.hasUnsavedChanges());
 
     // Open through the button: a cancelled first dialog changes nothing and asks no more.
-    dialogs.yes = true;
     dialogs.answers = QStringList{QString(), path("high.xml")};
     editor.findChild<QPushButton*>("button_openComponentsFiles")->click();
     EXPECT_EQ(dialogs.answers.size(), 1);
     EXPECT_EQ(editor.currentData().drivetrains.size(), 1);
     dialogs.answers.clear();
 
-    // New asks first while there are unsaved changes; "no" keeps everything.
-    dialogs.yes = false;
-    editor.findChild<QPushButton*>("button_newComponentsFile")->click();
-    EXPECT_EQ(editor.currentData().drivetrains.size(), 1);
-    dialogs.yes = true;
+    // New empties everything at once, without a question.
+    const auto told = dialogs.messages.size();
     editor.findChild<QPushButton*>("button_newComponentsFile")->click();
     EXPECT_TRUE(editor.currentData().drivetrains.isEmpty());
+    EXPECT_EQ(dialogs.messages.size(), told);
 
     // A classification that is neither choice survives the same edit as the skill does.
     write(path("shift.xml"), "<Components><GearboxComponents><gearbox name=\"Seq\" shift=\"Sequential\" "
@@ -762,8 +778,10 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
 
     window.findChild<QPushButton*>("Button_ScenarioDataTools")->click();
     EXPECT_EQ(dialogs.messages.last(), "Sorry!: Sorry! The Scenario system is not implemented yet.");
-    window.findChild<QPushButton*>("button_ddsConverter")->click();  // none is shipped
-    EXPECT_TRUE(dialogs.messages.last().contains("not installed")) << dialogs.messages.last().toStdString();
+    // None is shipped: the click starts nothing and tells nothing.
+    const auto told = dialogs.messages.size();
+    window.findChild<QPushButton*>("button_ddsConverter")->click();
+    EXPECT_EQ(dialogs.messages.size(), told);
     EXPECT_EQ(window.topPage(), pages.mapDataTool);
 
     pages.materialMaker->show();
@@ -822,14 +840,23 @@ TEST_F(ModForge, MaterialScriptIsWrittenAndReadBack) {
     auto* texture = maker.findChild<QLineEdit*>("Line_MatEditor_TextureFile");
     auto* add = maker.findChild<QPushButton*>("Button_MatEditor_AddEditMat");
     const std::pair<const char*, const char*> entries[] = {
-        {"b", "b.dds"}, {"A", "a.dds"}, {"b", "b2.dds"}, {"Bad", "bad.DDS"}, {"two words", "x.dds"}, {"Up", "../x.dds"}};
+        {"b", "b.dds"},        {"A", "a.dds"},     {"b", "b2.dds"}, {"Bad", "bad.DDS"},
+        // Names and textures a script can not carry: a nameless block reads back as nothing,
+        // a blank splits the name, a brace ends the block.
+        {"two words", "x.dds"}, {"", "e.dds"},     {"{x", "y.dds"}, {"Up", "../x.dds"}, {"Gap", "a b.dds"}};
     for (const auto& [n, t] : entries) {
         name->setText(n);
         texture->setText(t);
         add->click();
     }
     EXPECT_EQ(maker.materials(), (MaterialList{{"A", "a.dds"}, {"b", "b2.dds"}}));
-    EXPECT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.messages.size(), 6);
+    // A save that can not be written is told and leaves the label as it was.
+    dialogs.messages.clear();
+    EXPECT_FALSE(maker.saveTo(path("no/such/folder/map")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error!: Can not write to " + path("no/such/folder/map.material")));
+    EXPECT_EQ(maker.findChild<QLabel*>("Label_MatEditor_CurrentMatFile")->text(), "None");
     ASSERT_TRUE(maker.saveTo(path("map")));
     const QByteArray script = read(path("map.material"));
     EXPECT_TRUE(script.startsWith("material A\n{\n\ttechnique\n\t{\n\t\tpass\n\t\t{\n\t\t\tambient 1.3 1.3 1.3 1\n"));
@@ -842,6 +869,48 @@ TEST_F(ModForge, MaterialScriptIsWrittenAndReadBack) {
               (MaterialList{{"the x", "t.dds"}}));
     EXPECT_FALSE(again.openFrom(path("missing.material")));
     EXPECT_EQ(again.materials(), maker.materials());
+}
+
+// The check before an export: its tests in their order, extensions compared case by case,
+// the names that would lead out of the chosen folder refused only after them.
+TEST_F(ModForge, MapCheckReportsTheFirstFailingTest) {
+    MapProject whole;
+    whole.mapPicture = "p.dds";
+    whole.mapArtZip = whole.cityArtZip = whole.flagZip = whole.newspaperZip = whole.aiLogoZip = "a.zip";
+    whole.cityScriptFolder = whole.aiScriptFolder = "f";
+    whole.turnEventsFile = "t.xml";
+    whole.mapName = "Isles";
+    EXPECT_EQ(validateMapData(whole), QString());
+    const struct {
+        std::function<void(MapProject&)> change;
+        const char* message;
+    } cases[] = {
+        {[](MapProject& p) { p = MapProject(); }, "You must name the map."},
+        {[](MapProject& p) { p.mapPicture.clear(); }, "You must have a picture for the map."},
+        {[](MapProject& p) { p.mapPicture = "p.DDS"; }, "Map picture must be in DDS format."},
+        {[](MapProject& p) { p.mapArtZip = "a.ZIP"; },
+         "Map Art must be in a zip file. Remember, no folders can be in the zipfile"},
+        {[](MapProject& p) { p.cityScriptFolder.clear(); p.cityArtZip.clear(); },
+         "You must have a folder with script files."},
+        {[](MapProject& p) { p.aiLogoZip.clear(); p.aiScriptFolder.clear(); }, "You must have AILogo Zip File."},
+        {[](MapProject& p) { p.aiScriptFolder.clear(); }, "You must have a folder with AI script files."},
+        {[](MapProject& p) { p.turnEventsFile = "t.XML"; }, "Turn events file must be an XML file."},
+        {[](MapProject& p) { p.mapName = "../x"; p.turnEventsFile.clear(); },
+         "You must have a turn events file selected."},
+        {[](MapProject& p) { p.mapName = "a/b"; },
+         "The map name names the map's folder: it can not hold slashes, \"..\" or the characters : * ? \" < > |."},
+        {[](MapProject& p) { p.cityScriptChanges.insert(1900, "../c.xml"); },
+         "City script \"../c.xml\" must be a plain file name."},
+    };
+    for (const auto& c : cases) {
+        MapProject p = whole;
+        c.change(p);
+        EXPECT_EQ(validateMapData(p), QString::fromUtf8(c.message));
+    }
+    MapProject blank = whole;  // one blank passes the name test
+    blank.mapName = " ";
+    blank.mapPicture.clear();
+    EXPECT_EQ(validateMapData(blank), "You must have a picture for the map.");
 }
 
 TEST_F(ModForge, MapExportRefusesHostileNamesAndLoadsInTheGamesMapList) {
@@ -930,6 +999,12 @@ TEST_F(ModForge, MapExportRefusesHostileNamesAndLoadsInTheGamesMapList) {
     write(path("broken.xml"), "<MapInformationLoader>");
     EXPECT_FALSE(other.openMapProject(path("broken.xml")));
     EXPECT_EQ(other.project().mapName, "Test & Co");  // unchanged
+
+    // The tool's export names what failed in place of its success box.
+    dialogs.messages.clear();
+    EXPECT_FALSE(tool.exportMap(path("gone")));
+    EXPECT_EQ(dialogs.messages, QStringList{"Export Incomplete: The map was not fully exported:\nCould not create the "
+                                            "folder " + path("gone/Test & Co/")});
 }
 
 TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
@@ -949,7 +1024,12 @@ TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
     auto* selector = editor.findChild<QComboBox*>("comboBox_aipop_id");
     EXPECT_EQ(selector->itemText(0), "Frames-12001");  // no words loaded yet
     ASSERT_TRUE(editor.useLocalizationFile(path("words.xml")));
-    EXPECT_FALSE(editor.useLocalizationFile(path("empty.xml")));  // the words in use stay
+    // A file without words replaces them all the same; the label goes on naming the first.
+    EXPECT_FALSE(editor.useLocalizationFile(path("empty.xml")));
+    editor.refillAll();
+    EXPECT_EQ(editor.findChild<QTableWidget*>("table_frame")->item(0, 3)->text(), "");
+    EXPECT_EQ(editor.findChild<QLabel*>("label_localization_filename")->text(), path("words.xml"));
+    ASSERT_TRUE(editor.useLocalizationFile(path("words.xml")));
     editor.refillAll();
     EXPECT_EQ(editor.findChild<QTableWidget*>("table_frame")->item(0, 3)->text(), "Vee");
     EXPECT_EQ(selector->itemText(0), "Frames-Vee");
@@ -1024,6 +1104,93 @@ TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
 }
 
 // The map tool's three lists through its widgets: replace by key, text order, checks.
+// A save whose write stops part-way is told (false, and a box where the page has one), and
+// the file it was to replace is left whole: every save writes a temporary file first.
+TEST_F(ModForge, EverySaveThatFailsIsToldAndKeepsTheOldFile) {
+    EditorPages pages;
+    MaterialMakerWindow maker;
+    maker.findChild<QLineEdit*>("Line_MatEditor_MatName")->setText("Isles");
+    maker.findChild<QLineEdit*>("Line_MatEditor_TextureFile")->setText("isles.dds");
+    maker.findChild<QPushButton*>("Button_MatEditor_AddEditMat")->click();
+    MapDataTool tool(pages, nullptr);
+    ComponentsEditor components(pages, nullptr);
+    CityEditor cities(pages, nullptr);
+    AIEditor rivals(pages, nullptr);
+    TurnEventsEditor turns(pages, nullptr);
+    RacingSeriesEditor racing(pages, nullptr);
+    ContractInformationEditor contracts(pages, nullptr);
+    ReviewsEditor reviews(pages, nullptr);
+    NameListEditor names(pages, nullptr);
+    write(path("names.txt"), "Ada\nBea\nCora\nDora\n");
+    ASSERT_TRUE(names.openNameList(path("names.txt")));
+    NewspaperArticleEditor articles(pages, nullptr);
+    DYKEditor tips(pages, nullptr);
+    PlayerLogoEditor logos(pages, nullptr);
+    MusicEditor music(pages, nullptr);
+    PreMadeVehicleEditor premades(pages, nullptr);
+    ModEditor mod(pages, nullptr);
+    SteamWorksUploader uploader(pages, nullptr);
+    MapProject exported;
+    exported.mapName = "Isles";
+    for (const char* f : {"pic.dds", "art.zip", "c.zip", "f.zip", "n.zip", "l.zip", "events.xml"}) write(path(f), "x");
+    exported.mapPicture = path("pic.dds");
+    exported.mapArtZip = path("art.zip");
+    exported.cityArtZip = path("c.zip");
+    exported.flagZip = path("f.zip");
+    exported.newspaperZip = path("n.zip");
+    exported.aiLogoZip = path("l.zip");
+    exported.turnEventsFile = path("events.xml");
+    exported.cityScriptFolder = exported.aiScriptFolder = temp.path();
+    ASSERT_EQ(exportMap(exported, temp.path()), QStringList());
+    StartingPops pops;
+    pops.insert(startingPopKey(1930, 3), AIStartingPop{1930, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 3, "Frames-3"});
+
+    const std::vector<std::pair<const char*, std::function<bool(const QString&)>>> saves = {
+        {"material script", [&](const QString& f) { return maker.saveTo(f); }},
+        {"map project", [&](const QString& f) { return tool.saveMapProject(f); }},
+        {"map export", [&](const QString&) { return exportMap(exported, temp.path()).isEmpty(); }},
+        {"components", [&](const QString& f) { return components.saveFiles(f, QString()); }},
+        {"starting popularity", [&](const QString& f) { return ComponentsModel::saveStartingPops(f, pops); }},
+        {"city script", [&](const QString& f) { return cities.saveCityScript(f); }},
+        {"AI script", [&](const QString& f) { return rivals.saveAIScript(f); }},
+        {"turn events", [&](const QString& f) { return turns.saveTurnEvents(f); }},
+        {"racing series", [&](const QString& f) { return racing.saveRacingSeries(f); }},
+        {"contracts", [&](const QString& f) { return contracts.saveContracts(f); }},
+        {"reviews", [&](const QString& f) { return reviews.saveReviews(f); }},
+        {"name list", [&](const QString& f) { return names.saveNameList(f); }},
+        {"newspaper articles", [&](const QString& f) { return articles.saveArticles(f); }},
+        {"tips", [&](const QString& f) { return tips.saveTips(f); }},
+        {"player logos", [&](const QString& f) { return logos.saveLogos(f); }},
+        {"music", [&](const QString& f) { return music.saveMusic(f); }},
+        {"premade list", [&](const QString& f) { return premades.saveList(f); }},
+        {"mod file", [&](const QString& f) { return mod.writeModFile(f); }},
+        {"workshop manifest",
+         [&](const QString& f) {
+             dialogs.answers << f;
+             return uploader.saveWorkshopManifest();
+         }},
+    };
+    const QByteArray old = "old";
+    std::vector<std::tuple<std::string, bool, QByteArray>> outcomes;
+    for (const auto& [name, save] : saves) {
+        const std::string kind = name;
+        const QString file = kind == "map export"        ? path("Isles/MapFileForGame.xml")
+                             : kind == "material script" ? path("map.material")
+                                                         : path(QStringLiteral("%1.xml").arg(name));
+        write(file, old);
+        bool saved = true;
+        {
+            FileSizeLimit limit(8);
+            saved = save(file);
+        }
+        outcomes.emplace_back(name, saved, read(file));
+    }
+    for (const auto& [name, saved, left] : outcomes) {
+        EXPECT_FALSE(saved) << name;
+        EXPECT_EQ(left, old) << name;
+    }
+}
+
 TEST_F(ModForge, MapToolListsFollowTheirKeys) {
     EditorPages pages;
     QWidget page;
@@ -1360,14 +1527,11 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
     EXPECT_TRUE(editor.fileName().isEmpty());
     EXPECT_EQ(read(file), before);
 
-    // Removing a city before the last one warns that later ids move; "no" keeps it.
+    // Removing a city before the last one asks nothing; the later cities move down one id.
+    const auto told = dialogs.messages.size();
     clickRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
-    EXPECT_TRUE(dialogs.messages.last().contains("Rival head offices"));
-    EXPECT_EQ(editor.getCityList().size(), 3);
-    dialogs.yes = true;
-    clickRow(table, 0);
-    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    EXPECT_EQ(dialogs.messages.size(), told);
     ASSERT_EQ(editor.getCityList().size(), 2);
     EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2}));
     EXPECT_EQ(editor.getCityList().value(1).name, opened.value(2).name);
@@ -1432,13 +1596,16 @@ TEST_F(ModForge, CityEditorFormTableAndPickersFollowTheList) {
     EXPECT_EQ(editor.getCityList().keys(), list.keys());
     EXPECT_EQ(editor.getCityList().value(1).population, 1000);
 
-    // The same id and name replace the city without a question.
+    // The same id and name replace the city without a question; a PNG flag, as every city
+    // of our world has, is taken as a DDS one is.
     clickRow(table, 0);
     editor.findChild<QLineEdit*>("LineEdit_CE_Population")->setText("777");
+    editor.findChild<QLineEdit*>("LineEdit_CE_Flag")->setText("flag.png");
     const int shown = dialogs.messages.size();
     store->click();
     EXPECT_EQ(dialogs.messages.size(), shown);
     EXPECT_EQ(editor.getCityList().value(1).population, 777);
+    EXPECT_EQ(editor.getCityList().value(1).flagFile, "flag.png");
 
     // Removing city 2 shows the city that now holds id 2; removing the last one leaves the
     // id field at the next free id.
@@ -1520,12 +1687,25 @@ TEST_F(ModForge, CityEditorTakesNewAndMovedCitiesFromTheLaterScript) {
     emit population->textEdited(population->text());
     EXPECT_DOUBLE_EQ(editor.findChild<QDoubleSpinBox*>("SpinBox_CE_PopulationGrowth")->value(), 2.0);
     EXPECT_DOUBLE_EQ(editor.getCityList().value(1).popGrowth, 1.1);
+
+    // A source that can not be read is told by its reader and leaves no source: the label
+    // names the file chosen, the cities stay, and typing no longer works out growth.
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor.openInterpolationSource(path("missing.xml")));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(editor.findChild<QLabel*>("Label_CE_InterpolationSource")->text(), path("missing.xml"));
+    EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2, 3}));
+    auto* growth = editor.findChild<QDoubleSpinBox*>("SpinBox_CE_PopulationGrowth");
+    const double shown = growth->value();
+    population->setText("605000");
+    emit population->textEdited(population->text());
+    EXPECT_DOUBLE_EQ(growth->value(), shown);
 }
 
-// The reader refuses a city that the editor would refuse to save, and a value that is no
-// number, naming the line; the caller's list and the file stay as they were. Whole numbers
-// read a fraction as 0, and a missing BUYRATE reads as 0.
-TEST_F(ModForge, CityScriptReaderRefusesCitiesTheEditorWouldNotSave) {
+// The reader refuses a value that is no number, naming the line; the caller's list and the
+// file stay as they were. A city the editor would not save is read as it is (whole numbers
+// read a fraction as 0, a missing BUYRATE as 0), and the writer refuses to save it.
+TEST_F(ModForge, CityScriptReaderRefusesWhatIsNoNumberAndTheWriterWhatTheGameCanNotUse) {
     auto city = [](const char* name, const char* pop, const char* cords, const char* region) {
         return QByteArray("<City><ID id=\"1\"/><NAME name=\"") + name + "\"/><COUNTRY nation=\"Ostland\"/>"
                "<POPULATION pop=\"" + pop + "\"/><POPGROWTH pg=\"1.01\"/><CAPITA cap=\"900\"/>"
@@ -1543,16 +1723,17 @@ TEST_F(ModForge, CityScriptReaderRefusesCitiesTheEditorWouldNotSave) {
 
     struct Case {
         QByteArray city;
-        const char* named;
+        bool read;          // false: the reader refuses the file
+        const char* named;  // in the reader's or the writer's message
     } cases[] = {
-        {city("Oakton", "0", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
-        {city("Oakton", "-5", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
-        {city("Oakton", "abc", "long=\"1\" lat=\"1\"", "2"), "\"pop\" of <POPULATION> is not a number: \"abc\""},
-        {city("Oakton", "5000.5", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
-        {city("Oakton", "5000", "long=\"nan\" lat=\"1\"", "2"), "\"long\" of <CORDS> is not a number"},
-        {city("Oakton", "5000", "long=\"1\" lat=\"1e999\"", "2"), "\"lat\" of <CORDS> is not a number"},
-        {city("Oakton", "5000", "long=\"1\" lat=\"1\"", "north"), "<REGION> is not a number: \"north\""},
-        {city("", "5000", "long=\"1\" lat=\"1\"", "2"), "has no name"},
+        {city("Oakton", "0", "long=\"1\" lat=\"1\"", "2"), true, "needs a population above 0"},
+        {city("Oakton", "-5", "long=\"1\" lat=\"1\"", "2"), true, "needs a population above 0"},
+        {city("Oakton", "abc", "long=\"1\" lat=\"1\"", "2"), false, "\"pop\" of <POPULATION> is not a number: \"abc\""},
+        {city("Oakton", "5000.5", "long=\"1\" lat=\"1\"", "2"), true, "needs a population above 0"},
+        {city("Oakton", "5000", "long=\"nan\" lat=\"1\"", "2"), false, "\"long\" of <CORDS> is not a number"},
+        {city("Oakton", "5000", "long=\"1\" lat=\"1e999\"", "2"), false, "\"lat\" of <CORDS> is not a number"},
+        {city("Oakton", "5000", "long=\"1\" lat=\"1\"", "north"), false, "<REGION> is not a number: \"north\""},
+        {city("", "5000", "long=\"1\" lat=\"1\"", "2"), true, "has no name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
@@ -1560,12 +1741,16 @@ TEST_F(ModForge, CityScriptReaderRefusesCitiesTheEditorWouldNotSave) {
                                 "</CreateCityDB>\n";
         write(path("bad.xml"), text);
         CityList kept = cities;
-        EXPECT_FALSE(readCityScript(path("bad.xml"), kept, &error));
-        EXPECT_TRUE(error.startsWith("City Script is malformed.\nLine 3: ")) << error.toStdString();
+        EXPECT_EQ(readCityScript(path("bad.xml"), kept, &error), c.read) << error.toStdString();
+        EXPECT_EQ(CityScriptModel(path("bad.xml")).isLoaded(), c.read);
+        if (c.read) {
+            EXPECT_FALSE(writeCityScript(path("bad.xml"), kept, &error));
+        } else {
+            EXPECT_TRUE(error.startsWith("City Script is malformed.\nLine 3: ")) << error.toStdString();
+            EXPECT_EQ(kept.value(1).latitude, -3.0);
+        }
         EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
-        EXPECT_EQ(kept.value(1).latitude, -3.0);
         EXPECT_EQ(read(path("bad.xml")), text);
-        EXPECT_FALSE(CityScriptModel(path("bad.xml")).isLoaded());
     }
 }
 

@@ -755,13 +755,19 @@ TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
     child<QPlainTextEdit>(&uploader, "textbox_WorkshopItemDescription")->setPlainText("x");
     writeText(path("preview.png"), "png");
     pick(&uploader, "button_WorkshopItem_PreviewImage", path("preview.png"));
-    for (const char* name : {"../../Veltrano/Settings", "a/b", "..", ""}) {
-        writeText(path("bad/ModFile.xml"), QByteArray("<ModFile><ModName>") + name + "</ModName></ModFile>");
+    // A name that is no plain folder name is refused before the manifest is asked for; an
+    // item that names nothing (players never install it) goes on to the manifest.
+    const std::pair<const char*, bool> names[] = {
+        {"../../Veltrano/Settings", true}, {"a/b", true}, {"..", true}, {"", false}, {nullptr, false}};
+    for (const auto& [name, refused] : names) {
+        QDir(path("bad")).removeRecursively();
+        if (name) writeText(path("bad/ModFile.xml"), QByteArray("<ModFile><ModName>") + name + "</ModName></ModFile>");
         pick(&uploader, "button_WorkshopItem_ContentFolder", path("bad"));
         dialogs.messages.clear();
         click(&uploader, "button_SubmitWorkshopItem");
-        ASSERT_EQ(dialogs.messages.size(), 1) << name;
-        EXPECT_TRUE(dialogs.messages[0].contains("plain folder name")) << dialogs.messages[0].toStdString();
+        const QString shown = dialogs.messages.value(0);
+        EXPECT_EQ(shown.contains("plain folder name"), refused) << shown.toStdString();
+        EXPECT_EQ(dialogs.messages.size(), refused ? 1 : 2) << (name ? name : "no folder");
     }
     // A cancelled manifest save sends nothing.
     writeText(path("good/ModFile.xml"), "<ModFile><ModName>Good</ModName></ModFile>");
@@ -845,7 +851,8 @@ TEST_F(Packaging, UploaderTellsEachAnswerOfTheWorkshop) {
         {24, {}, "Error: Insufficient privileges. (Have you been banned?)", false},
         {16, {}, "Error: Connection timed out.", false},
         {21, {}, "Error: You're not logged into Steam...", false},
-        {2, {}, "Error: The workshop did not create the item (result 2).", false},
+        // A failure code other than those three shows the details as a success does.
+        {2, {Agreement::Agree}, "By submitting this item, you agree to the workshop terms of service", true},
         {1, {Agreement::Disagree}, "Error: Can't Upload if you don't agree.", false},
         {1, {Agreement::ReadTerms, Agreement::Agree}, "By submitting this item, you agree to the workshop terms of service",
          true},
@@ -899,7 +906,7 @@ TEST_F(Packaging, UploaderTellsEachAnswerOfTheWorkshop) {
             "preview file."},
         {15, "Error: k_EResultAccessDenied\n The user doesn't own a license for the provided app ID."},
         {33, "Error: k_EResultLockingFailed \n  Failed to aquire UGC Lock."},
-        {40, "Error: Upload Failed (result 40)"},
+        {40, ""},  // an answer the table does not name: no box
     };
     for (const auto& [result, message] : submits) {
         shop.submitted = result;
@@ -918,7 +925,7 @@ TEST_F(Packaging, UploaderTellsEachAnswerOfTheWorkshop) {
         EXPECT_EQ(bar->value(), 3);
         dialogs.messages.clear();
         uploader.updateSteam();
-        EXPECT_EQ(dialogs.messages, QStringList{message}) << result;
+        EXPECT_EQ(dialogs.messages, message.isEmpty() ? QStringList() : QStringList{message}) << result;
         EXPECT_TRUE(bar->isHidden());
         EXPECT_TRUE(status->isHidden());
     }

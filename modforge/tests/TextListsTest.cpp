@@ -560,10 +560,12 @@ TEST_F(TextLists, TipsEditorSavesWhatTheGamesTipReaderLoads) {
     ASSERT_TRUE(reopened.openTips(path("none.xml")));
     EXPECT_FALSE(reopened.openTips(path("broken.xml")));
     EXPECT_EQ(reopened.tips(), expected);
+    // A cancelled save tries the empty name and tells that it can not write it.
     dialogs.messages.clear();
     dialogs.answers = QStringList{QString()};
     click(&reopened, "button_save");
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Error: Can not write to \n")));
 }
 
 // Our logos: a picture folder listed, one logo added and one renamed, saved, reopened the
@@ -623,18 +625,27 @@ TEST_F(TextLists, LogoEditorSavesWhatTheGamesLogoReaderLoads) {
 
     dialogs.messages.clear();
     click(&reopened, "button_DDSImageConverter");
-    ASSERT_EQ(dialogs.messages.size(), 2);
+    // No converter lies beside the test program: the path is named, and nothing more is told.
+    ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], QStringLiteral("Sorry!: ") + textureConverterPath());
-    EXPECT_EQ(dialogs.messages[1],
-              QStringLiteral("Texture Converter: The DDS texture converter is not installed: no program \"Dexel\" was "
-                             "found in %1.")
-                  .arg(QCoreApplication::applicationDirPath()));
+    // Cancelled dialogs: the folder dialog lists the working folder (a folder named like a
+    // picture too) and empties the label; the save tries the empty name and tells it.
+    writeFile(path("work/w.dds"), "x");
+    ASSERT_TRUE(QDir().mkpath(path("work/pics.dds")));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path("work")));
     dialogs.messages.clear();
     dialogs.answers = QStringList{QString(), QString()};
-    click(&reopened, "button_selectLogoFolder");
-    click(&reopened, "button_saveLogoFile");
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(child<QComboBox>(&reopened, "comboBox_logoFileSelector")->count(), 0);
+    click(&editor, "button_selectLogoFolder");
+    click(&editor, "button_saveLogoFile");
+    QDir::setCurrent(before);
+    auto* selector = child<QComboBox>(&editor, "comboBox_logoFileSelector");
+    ASSERT_EQ(selector->count(), 2);
+    EXPECT_EQ(selector->itemText(0), QStringLiteral("pics.dds"));
+    EXPECT_EQ(selector->itemText(1), QStringLiteral("w.dds"));
+    EXPECT_EQ(child<QLabel>(&editor, "label_logoFolder")->text(), QString());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Error: Can not write to \n")));
 }
 
 // Entries of an opened list that share a key are told, by line and key, before anything is
@@ -778,6 +789,22 @@ TEST_F(TextLists, MusicEditorSavesWhatTheGamesMusicReaderLoads) {
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("plain file name")));
     ASSERT_TRUE(editor.openMusic(saved));
     EXPECT_EQ(editor.music().size(), 3);
+
+    // Cancelled dialogs: the folder dialog lists the working folder's songs and empties the
+    // label; the save tries the empty name and tells it.
+    writeFile(path("songs/s.ogg"), "x");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path("songs")));
+    dialogs.messages.clear();
+    dialogs.answers = QStringList{QString(), QString()};
+    click(&editor, "button_selectMusicFolder");
+    click(&editor, "button_saveList");
+    QDir::setCurrent(before);
+    EXPECT_EQ(files->count(), 1);
+    EXPECT_EQ(files->itemText(0), QStringLiteral("s.ogg"));
+    EXPECT_EQ(child<QLabel>(&editor, "label_selectedMusicFolder")->text(), QString());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Error: Can not write to \n")));
 }
 
 // Every page sits in the main window in place of its placeholder; screenshots of each.

@@ -337,7 +337,7 @@ TEST(LinkedFiles, InsertAndRemoveKeepCityNamesInStep) {
     EXPECT_EQ(inserted[6].id, 6);
 
     // Removing city 3: its changes go (also two in a row), later ids move down; a rival
-    // whose head office was 3 keeps it and is named so the author can be warned.
+    // whose head office was 3 keeps it.
     t = turns;
     CityChangeEvent again;
     again.cityId = 3;
@@ -346,7 +346,6 @@ TEST(LinkedFiles, InsertAndRemoveKeepCityNamesInStep) {
     ids.clear();
     for (const CityChangeEvent& c : t[turnKey(1950, 1)].cityChanges) ids << c.cityId;
     EXPECT_EQ(ids, (QList<int>{2, 3, 4}));
-    EXPECT_EQ(headOfficesIn(rivals, 3), QStringList{"R3"});
     r = rivals;
     shiftHeadOfficesForRemove(r, 3);
     EXPECT_EQ(r[3].HQ, 3);
@@ -755,6 +754,31 @@ TEST_F(WorldEditors, TurnEventsEditorEditsEveryKindAndKeepsTheRest) {
     EXPECT_EQ(e->getTurns().value(turnKey(1958, 9)).newsEvents.size(), expected.value(turnKey(1958, 9)).newsEvents.size());
 }
 
+// A city script or components file that can not be read is told by its reader and empties
+// the selectors it fills, the label still naming the file linked before; a word file without
+// words is taken without a word and names nothing.
+TEST_F(WorldEditors, TurnEventsLinksThatCanNotBeReadOfferNothing) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    ASSERT_TRUE(e.linkCityScript(kWorld + "/Cities1950.xml"));
+    ASSERT_TRUE(e.linkComponentsFile(kScripts + "/Components.xml"));
+    const char* const selectors[] = {"Combo_City_Cities", "Combo_City_Flag_Editable", "Combo_City_Nation_Editable",
+                                     "Combo_Components_PredefinedSelector", "Combo_Car_SelectionID"};
+    for (const char* s : selectors) ASSERT_GT(child<QComboBox>(&e, s)->count(), 0) << s;
+    dialogs.messages.clear();
+    EXPECT_FALSE(e.linkCityScript(path("missing.xml")));
+    EXPECT_FALSE(e.linkComponentsFile(path("missing.xml")));
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    for (const char* s : selectors) EXPECT_EQ(child<QComboBox>(&e, s)->count(), 0) << s;
+    EXPECT_EQ(child<QLabel>(&e, "Label_CityScriptFile")->text(), kWorld + "/Cities1950.xml");
+    EXPECT_EQ(child<QLabel>(&e, "Label_ComponentsFile")->text(), kScripts + "/Components.xml");
+
+    writeFile(path("empty.xml"), "<Localization/>");
+    dialogs.messages.clear();
+    EXPECT_FALSE(e.linkLocalization(path("empty.xml")));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(child<QLabel>(&e, "Label_LocalizationFile")->text(), "No localization file selected.");
+}
+
 TEST_F(WorldEditors, TurnEventsEditorRefusesAndKeepsItsList) {
     TurnEventsEditor e(EditorPages{}, nullptr);
     ASSERT_TRUE(e.openTurnEvents(kScripts + "/TurnEvents.xml"));
@@ -772,14 +796,6 @@ TEST_F(WorldEditors, TurnEventsEditorRefusesAndKeepsItsList) {
         {"import news that can not be read", [&] { e.importNewsEvents(path("missing.xml")); }, "Whopse"},
         {"import vehicles that can not be read", [&] { e.importVehiclePopChanges(path("other.xml")); }, "malformed"},
         {"import news with a hostile picture", [&] { e.importNewsEvents(path("hostile.xml")); }, "plain file name"},
-        {"interpolate to the start month",
-         [&] {
-             child<QSpinBox>(&e, "Spin_Gas_Year")->setValue(1930);
-             child<QSpinBox>(&e, "Spin_Gas_Interpolate_Year")->setValue(1930);
-             child<QCheckBox>(&e, "Check_Gas_Interpolate")->setChecked(true);
-             click(&e, "Spin_Gas_AddEdit");
-         },
-         "Interpolation date must be higher"},
         {"a hostile office name",
          [&] {
              child<QComboBox>(&e, "Combo_Office_File_Editable")->setEditText("../office.scene");
@@ -809,6 +825,24 @@ TEST_F(WorldEditors, TurnEventsEditorRefusesAndKeepsItsList) {
         EXPECT_EQ(news, newsBefore) << c.what;
         EXPECT_EQ(gas, gasBefore) << c.what;
     }
+
+    // An interpolation whose end is not after its start is told; the first month keeps the
+    // value set before the check, and the views show it only with the next change.
+    ASSERT_FALSE(e.getTurns().contains(turnKey(1931, 2)));
+    child<QSpinBox>(&e, "Spin_Gas_Year")->setValue(1931);
+    child<QSpinBox>(&e, "Spin_Gas_Month")->setValue(2);
+    child<QDoubleSpinBox>(&e, "Spin_Gas_FuelRate")->setValue(1.25);
+    child<QSpinBox>(&e, "Spin_Gas_Interpolate_Year")->setValue(1931);
+    child<QSpinBox>(&e, "Spin_Gas_Interpolate_Month")->setValue(2);
+    child<QCheckBox>(&e, "Check_Gas_Interpolate")->setChecked(true);
+    const int listed = child<QTableWidget>(&e, "Table_Gas")->rowCount();
+    dialogs.messages.clear();
+    click(&e, "Spin_Gas_AddEdit");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("Interpolation date must be higher"));
+    EXPECT_EQ(e.getTurns().value(turnKey(1931, 2)).gas, 1.25);
+    EXPECT_EQ(e.getTurns().value(turnKey(1931, 3)).gas, -1.0);
+    EXPECT_EQ(child<QTableWidget>(&e, "Table_Gas")->rowCount(), listed);
 }
 
 // The two imports through the page: vehicle changes spread over the linked vehicle types'
@@ -956,17 +990,11 @@ TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
             EXPECT_EQ(written.value(it.key()).cityChanges[i].cityId, id >= 3 ? id + 1 : id);
         }
 
-    // Removing the new city again warns about the rivals whose head office it is.
-    AICompanyList linked = e->linkedAIScripts().value(rivals);
-    const int hq = linked.first().HQ;
-    clickRow(table, hq - 1);
-    dialogs.replies = {false};
-    click(e, "Button_CE_RemoveSelectedCity");
-    EXPECT_TRUE(dialogs.messages.last().contains(linked.first().Name)) << dialogs.messages.last().toStdString();
-    EXPECT_EQ(e->getCityList().size(), list.size() + 1);
+    // Removing the new city again asks nothing and moves every linked name back.
+    const auto told = dialogs.messages.size();
     clickRow(table, 2);
-    dialogs.replies = {true};
     click(e, "Button_CE_RemoveSelectedCity");
+    EXPECT_EQ(dialogs.messages.size(), told);
     EXPECT_EQ(e->getCityList().value(3).name, list.value(3).name);
     EXPECT_EQ(e->linkedCityScripts().value(other).value(3).name, otherList.value(3).name);
     for (const AICompany& c : e->linkedAIScripts().value(rivals))
@@ -1214,6 +1242,13 @@ TEST_F(WorldEditors, AIEditorChecksCompaniesAndRenumbersOwners) {
     EXPECT_EQ(e->getCompanyList().value(2).HQ, 9999);
     EXPECT_EQ(e->getCompanyList().value(2).Death, -1);
     EXPECT_EQ(e->getCompanyList().value(2).OnHand, -1);
+    // A city script that can not be read is told by its reader and offers no cities.
+    dialogs.messages.clear();
+    EXPECT_FALSE(e->loadScriptCities(path("missing.xml")));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(child<QComboBox>(e, "combo_CityList")->count(), 0);
+    EXPECT_EQ(child<QLabel>(e, "label_CityHelper")->text(), path("missing.xml"));
+    EXPECT_EQ(e->getCompanyList().value(2).HQ, 9999);
 
     // Removing company 2: later ids move down; companies it owned own themselves.
     AICompanyList owned = opened;
@@ -1574,6 +1609,14 @@ TEST_F(WorldEditors, TurnEventsPageCarriesItsFormsNames) {
     auto* tree = e.findChild<QTreeWidget*>("Tree_All_Everything");
     EXPECT_EQ(tree->columnCount(), 18);
     EXPECT_TRUE(e.findChild<QTableWidget*>("Table_Components")->isSortingEnabled());
+    // The event tables take the table's own edit triggers: only the city editor's list is shut.
+    for (const char* name : {"Table_Office", "Table_Interest", "Table_Components", "Table_Car", "Table_City", "Table_News"})
+        EXPECT_NE(e.findChild<QTableWidget*>(QLatin1String(name))->editTriggers(), QAbstractItemView::NoEditTriggers)
+            << name;
+    AIEditor rivals(EditorPages{}, nullptr);
+    EXPECT_NE(rivals.findChild<QTableWidget*>("table_AICompanyList")->editTriggers(), QAbstractItemView::NoEditTriggers);
+    CityEditor cities(EditorPages{}, nullptr);
+    EXPECT_EQ(cities.findChild<QTableWidget*>("Table_CE_CitiesInList")->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 // The city and AI pages' layouts and containers by the names their forms give them.

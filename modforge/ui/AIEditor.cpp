@@ -273,7 +273,6 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
     table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("HQ"),
                                       QStringLiteral("Owner"), QStringLiteral("Founding"), QStringLiteral("Death"),
                                       QStringLiteral("Funds")});
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     side->addWidget(table, 1);
@@ -561,17 +560,17 @@ void AIEditor::on_button_NewAICompany_clicked() {
 bool AIEditor::loadScriptCities(const QString& fileName) {
     CityList read;
     QString error, title;
-    if (!readCityScript(fileName, read, &error, &title)) {
-        Dialogs::current().critical(this, title, error);
-        return false;
-    }
+    // A script that can not be read is told by its reader and offers no cities; the
+    // companies keep their head office ids.
+    const bool ok = readCityScript(fileName, read, &error, &title);
+    if (!ok) Dialogs::current().critical(this, title, error);
     scriptCities = read;
     cityChoice->clear();
     for (const CityEntry& c : scriptCities) cityChoice->addItem(cityLabelForId(c.id));
     cityScriptLabel->setText(fileName);
     cityScriptLabel->setToolTip(fileName);
     refreshCompanyTable();
-    return true;
+    return ok;
 }
 
 void AIEditor::loadLogoFolder(const QString& folder) {

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -366,13 +365,14 @@ bool CityEditor::openCityScript(const QString& fileName) {
 
 bool CityEditor::saveCityScript(const QString& fileName) {
     currentFileName = fileName;
+    // The label names the file chosen; a write that fails is told in its own box.
+    fileLabel->setText(fileName);
     QString error;
     if (!writeCityScript(fileName, cityList, &error)) {
         Dialogs::current().critical(this, QStringLiteral("Error"),
                                     QStringLiteral("Can not write to %1\n%2").arg(fileName, error));
         return false;
     }
-    fileLabel->setText(fileName);
     Dialogs::current().information(this, QStringLiteral("Save Complete"), QStringLiteral("Your Settings Have Been Saved!"));
     // The linked files follow only a list that was written, so they never get ahead of it.
     writeLinkedFiles();
@@ -563,27 +563,6 @@ void CityEditor::on_Button_CE_SaveCityChange_clicked() {
 
 void CityEditor::on_Button_CE_RemoveSelectedCity_clicked() {
     const int id = cityId->value();
-    if (cityList.contains(id)) {
-        // Rivals of linked AI files whose head office is this city would point at whichever
-        // city takes its id.
-        QStringList offices;
-        for (auto it = linkedAIFiles.constBegin(); it != linkedAIFiles.constEnd(); ++it)
-            for (const QString& rival : headOfficesIn(it.value(), id))
-                offices << QStringLiteral("%1 (%2)").arg(rival, QFileInfo(it.key()).fileName());
-        QString text;
-        if (id != cityList.lastKey())
-            text = QStringLiteral("Removing %1 moves every later city down one id. Rival head offices and turn events "
-                                  "that name those cities must be changed to match, unless their files are linked "
-                                  "below.")
-                       .arg(cityList.value(id).name);
-        if (!offices.isEmpty())
-            text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
-                    QStringLiteral("These rivals have their head office in %1 and need another one:\n%2")
-                        .arg(cityList.value(id).name, offices.join(QLatin1Char('\n')));
-        if (!text.isEmpty() &&
-            !Dialogs::current().ask(this, QStringLiteral("Remove City"), text + QStringLiteral("\n\nRemove it?")))
-            return;
-    }
     // Later ids move down one, in the list and in the linked files, also when no city
     // held this id.
     cityList = cityListWithRemove(cityList, id);
@@ -732,10 +711,10 @@ void CityEditor::on_button_CE_AA_RemoveCity_clicked() {
 bool CityEditor::openInterpolationSource(const QString& fileName) {
     CityList read;
     QString error, title;
-    if (!readCityScript(fileName, read, &error, &title)) {
-        Dialogs::current().critical(this, title, error);
-        return false;
-    }
+    // A source that can not be read is told by its reader and leaves no source: the list
+    // keeps its cities and growth, the label names the file that was chosen.
+    const bool ok = readCityScript(fileName, read, &error, &title);
+    if (!ok) Dialogs::current().critical(this, title, error);
     interpolationSource = read;
     int refused = 0;
     for (const CityEntry& later : read) {
@@ -761,7 +740,7 @@ bool CityEditor::openInterpolationSource(const QString& fileName) {
             QStringLiteral("Some growth of %1 cities was left as it was: the years are equal or a population, per "
                            "capita or manufacturing value is not above 0.")
                 .arg(refused));
-    return true;
+    return ok;
 }
 
 bool CityEditor::interpolateCity(int id) {

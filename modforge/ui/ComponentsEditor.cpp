@@ -214,7 +214,6 @@ public:
     ComponentsEditor* editor;
     QVector<T>& list;
     QString prefix;     // selector ID prefix; empty for kinds without a selector ID
-    QString kindWord;   // for messages about dangling names
     std::vector<Field<T>> fields;
     std::vector<Column> columns;
     int nameColumn = 3, idColumn = 0;
@@ -232,7 +231,6 @@ public:
     std::function<QString(const T&)> pictureCheck;  // first check of Add
     std::function<void(const T&)> loaded;         // after Select
     std::function<void(const T&)> added;          // after a successful Add
-    std::function<void(const T&)> removed;        // after Remove
     std::function<void()> refilled;               // after Refill, before the selector
     bool uniqueNames = true;
     bool sortable = true;  // the gearbox table keeps list order
@@ -451,7 +449,6 @@ public:
         }
         list.append(r);
         if (idMember) editor->rebuildSelectorIds();
-        editor->markChanged();
         refill();
         if (added) added(r);
     }
@@ -482,12 +479,9 @@ public:
                        (idMember && r.*idMember != widget<QSpinBox>(fields[idFieldIndex()].object)->value())) {
                 continue;
             }
-            const T gone = r;
             list.remove(i);
             editor->rebuildSelectorIds();
-            editor->markChanged();
             refill();
-            if (removed) removed(gone);
             return;
         }
         refill();
@@ -830,9 +824,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent)
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("EngineCylinder-");
         tab->spacedRows = {0, 2, 7, 8};
-        tab->kindWord = QStringLiteral("cylinder");
         tab->added = [this](const T& r) { appendIfMissing(cylinderNames, r.name); };
-        tab->removed = [this](const T& r) { reportDanglingNames(QStringLiteral("cylinder"), r.name, r.selectionIndex); };
         tab->build(tabWidget, "tab_5", "Cylinders", "table_cyl", "button_cyl_add", "Add Cylinder", "button_cyl_remove",
                    "Remove Cylinder");
         pictureLists << tab->widget<QComboBox>("comboBox_cyl_picture");
@@ -865,7 +857,6 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent)
         tab->prefix = QStringLiteral("EngineFuel-");
         tab->spacedRows = {0, 2, 6, 8};
         tab->added = [this](const T& r) { appendIfMissing(fuelNames, r.name); };
-        tab->removed = [this](const T& r) { reportDanglingNames(QStringLiteral("fuel"), r.name, r.selectionIndex); };
         tab->build(tabWidget, "tab_6", "Fuel", "table_fuel", "button_fuel_add", "Add Fuel", "button_fuel_remove",
                    "Remove Fuel");
         // An empty link is a link like any other: every fuel added from a fresh form would be
@@ -931,7 +922,6 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent)
         tab->prefix = QStringLiteral("EngineInduction-");
         tab->spacedRows = {0, 2, 7};
         tab->added = [this](const T& r) { appendIfMissing(inductionNames, r.name); };
-        tab->removed = [this](const T& r) { reportDanglingNames(QStringLiteral("induction"), r.name, r.selectionIndex); };
         tab->build(tabWidget, "tab_8", "Induction", "table_induction", "button_induct_add", "Add Induction",
                    "button_induct_remove", "Remove Induction");
         pictureLists << tab->widget<QComboBox>("comboBox_induct_picture");
@@ -1022,7 +1012,6 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent)
         tab->columns[5].header = "Skill Req";
         tab->prefix = QStringLiteral("Gears-");
         tab->added = [this](const T& r) { appendIfMissing(gearNames, r.name); };
-        tab->removed = [this](const T& r) { reportDanglingNames(QStringLiteral("gear system"), r.name, r.selectionIndex); };
         tab->build(tabWidget, "tab_10", "Gears", "table_gears", "button_gears_add", "Add Gears", "button_gears_remove",
                    "Remove Gears");
         pictureLists << tab->widget<QComboBox>("comboBox_gears_picture");
@@ -1438,12 +1427,6 @@ QString ComponentsEditor::aiPopRowKey(int row) const {
 }
 
 void ComponentsEditor::on_button_aipop_add_clicked() {
-    // An entry must name a component: without one it would tie itself to id 0.
-    if (aiPopSelector->currentIndex() < 0) {
-        Dialogs::current().critical(this, QStringLiteral("Error"),
-                                    QStringLiteral("Choose the component the popularity is for."));
-        return;
-    }
     AIStartingPop p;
     p.year = findChild<QSpinBox*>(QStringLiteral("spinBox_aipop_year"))->value();
     auto value = [this](const char* name) {
@@ -1457,7 +1440,6 @@ void ComponentsEditor::on_button_aipop_add_clicked() {
     p.selectionIndex = aiPopSelector->currentData().toInt();
     p.name = aiPopSelector->currentText();
     startingPops.insert(aiPopFormKey(), p);
-    dirty = true;
     refillAiPopTable();
 }
 
@@ -1469,7 +1451,6 @@ void ComponentsEditor::on_button_aipop_remove_clicked() {
         for (QTableWidgetItem* cell : aiPopTable->selectedItems()) keys.insert(aiPopRowKey(cell->row()));
         for (const QString& key : keys) removed += startingPops.remove(key);
     }
-    if (removed > 0) dirty = true;
     refillAiPopTable();
 }
 
@@ -1492,15 +1473,7 @@ void ComponentsEditor::sectionDoubleClickedSlot(int index) { aiPopTable->sortByC
 
 void ComponentsEditor::on_button_returnToMain_clicked() { pages.componentsEditor->lower(); }
 
-bool ComponentsEditor::askToDropChanges() {
-    return !dirty || Dialogs::current().ask(this, QStringLiteral("Unsaved Changes"),
-                                            QStringLiteral("The components have changes that are not saved. Drop "
-                                                           "them?"));
-}
-
-void ComponentsEditor::on_button_newComponentsFile_clicked() {
-    if (askToDropChanges()) newFiles();
-}
+void ComponentsEditor::on_button_newComponentsFile_clicked() { newFiles(); }
 
 void ComponentsEditor::newFiles() {
     loadData(ComponentsData());
@@ -1509,7 +1482,6 @@ void ComponentsEditor::newFiles() {
                                gearboxGearRestrictions.get()})
         r->set({});
     refillAll();
-    dirty = false;
 }
 
 void ComponentsEditor::loadData(const ComponentsData& d) {
@@ -1530,7 +1502,6 @@ void ComponentsEditor::loadData(const ComponentsData& d) {
 }
 
 void ComponentsEditor::on_button_openComponentsFiles_clicked() {
-    if (!askToDropChanges()) return;
     const QString file = Dialogs::current().openFile(this, QStringLiteral("Open Components File"),
                                                      QStringLiteral("XML Files (*.xml)"));
     if (file.isEmpty()) return;
@@ -1560,22 +1531,6 @@ bool ComponentsEditor::openComponentsFile(const QString& file) {
     for (const GearsComponent& c : data.gears) gearNames->addItem(c.name);
     for (auto& tab : tabs) tab->refill();
     refillAiPopTable();
-    dirty = false;
-    // Two components sharing a selector ID share their popularity and turn events in the game.
-    QMap<int, int> uses;
-    auto count = [&](const auto& list) {
-        for (const auto& r : list) ++uses[r.selectionIndex];
-    };
-    count(data.chassis), count(data.suspensions), count(data.drivetrains), count(data.engineLayouts);
-    count(data.cylinders), count(data.fuels), count(data.valves), count(data.inductions), count(data.gearboxes);
-    count(data.gears), count(data.carTypes);
-    QStringList shared;
-    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
-        if (it.value() > 1) shared << QString::number(it.key());
-    if (!shared.isEmpty())
-        Dialogs::current().information(
-            this, QStringLiteral("Shared Selector IDs"),
-            QStringLiteral("These selector IDs are used by more than one component: %1").arg(shared.join(", ")));
     return true;
 }
 
@@ -1594,13 +1549,12 @@ bool ComponentsEditor::openStartingPopsFile(const QString& file) {
 void ComponentsEditor::on_button_saveComponentsFiles_clicked() {
     const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save Components File"),
                                                      QStringLiteral("XML Files (*.xml)"));
-    bool ok = file.isEmpty() || saveComponentsTo(file);
+    if (!file.isEmpty()) saveComponentsTo(file);
     if (!startingPops.isEmpty()) {
         const QString pops = Dialogs::current().saveFile(this, QStringLiteral("Save AI Components Pop File"),
                                                          QStringLiteral("XML Files (*.xml)"));
-        if (!pops.isEmpty()) ok = saveStartingPopsTo(pops) && ok;
+        if (!pops.isEmpty()) saveStartingPopsTo(pops);
     }
-    if (ok && !file.isEmpty()) dirty = false;
 }
 
 ComponentsData ComponentsEditor::currentData() const {
@@ -1612,7 +1566,6 @@ ComponentsData ComponentsEditor::currentData() const {
 bool ComponentsEditor::saveFiles(QString file, QString pops) {
     bool ok = file.isEmpty() || saveComponentsTo(file);
     if (!pops.isEmpty() && !startingPops.isEmpty()) ok = saveStartingPopsTo(pops) && ok;
-    if (ok && !file.isEmpty()) dirty = false;
     return ok;
 }
 
@@ -1662,37 +1615,11 @@ void ComponentsEditor::on_button_select_localizationFile_clicked() {
 
 bool ComponentsEditor::useLocalizationFile(const QString& file) {
     auto model = std::make_unique<LocalizationModel>(file);
-    if (model->problem().failed()) {
+    if (model->problem().failed())
         Dialogs::current().critical(pages.componentsEditor, model->problem().title, model->problem().text);
-        return false;
-    }
-    // A file without words would blank every localised name; the one in use stays.
-    if (model->getWordCount() == 0) {
-        Dialogs::current().critical(this, QStringLiteral("Error"),
-                                    QStringLiteral("%1 holds no words; the localization in use is kept.").arg(file));
-        return false;
-    }
+    // The new file is used whatever it could read; the label names only one that holds words.
+    const bool words = model->getWordCount() > 0;
     localization = std::move(model);
-    localizationLabel->setText(file);
-    return true;
-}
-
-void ComponentsEditor::reportDanglingNames(const QString& kind, const QString& name, int selectionIndex) {
-    QStringList users;
-    for (const EngineLayoutComponent& l : data.engineLayouts)
-        if (l.possiblecylList.contains(name) || l.possiblefuelList.contains(name) ||
-            l.possibleinductionList.contains(name))
-            users << QStringLiteral("engine layout ") + l.name;
-    for (const GearboxComponent& g : data.gearboxes)
-        if (g.possiblegearsList.contains(name)) users << QStringLiteral("gearbox ") + g.name;
-    int pops = 0;
-    if (!selectorIds.contains(selectionIndex))
-        for (const AIStartingPop& p : startingPops) pops += p.selectionIndex == selectionIndex ? 1 : 0;
-    if (pops > 0) users << QStringLiteral("%1 AI popularity entries").arg(pops);
-    if (users.isEmpty()) return;
-    Dialogs::current().information(
-        this, QStringLiteral("Still In Use"),
-        QStringLiteral("The %1 \"%2\" was removed but is still named by: %3. Edit those before saving, or the game "
-                       "will not find it.")
-            .arg(kind, name, users.join(QStringLiteral(", "))));
+    if (words) localizationLabel->setText(file);
+    return words;
 }

@@ -26,7 +26,6 @@ public:
     ComponentsData currentData() const;
     const StartingPops& startingPopularity() const { return startingPops; }
     const QMap<int, QString>& selectorIdMap() const { return selectorIds; }
-    bool hasUnsavedChanges() const { return dirty; }
 
     // Reads both files into the editor; a components file that can not be read leaves
     // the editor as it was. An empty popularity name skips that file.
@@ -40,7 +39,8 @@ public:
     void newFiles();
     // Lists the ".dds" files of a folder in every picture list.
     void usePictureFolder(const QString& folder);
-    // Shows localised names from the next refill on; a file without words is refused.
+    // Shows the file's words from the next refill on, also when it holds none (every
+    // localised name then shows empty); true when it holds words, and only then is it named.
     bool useLocalizationFile(const QString& file);
 
     void refillAiPopSelector();
@@ -62,7 +62,6 @@ public:
     void refillAll();
     // Display name: the word of the raw name when it is flagged and words are loaded.
     QString displayName(const QString& raw, int localFlag) const;
-    void markChanged() { dirty = true; }
     void rebuildSelectorIds();
     QWidget* editorPage() const { return pages.componentsEditor; }
 
@@ -143,22 +142,18 @@ private slots:
 
 private:
     friend struct TabAccess;
-    bool askToDropChanges();
     void loadData(const ComponentsData& data);
     QWidget* buildAiPopTab();
     QString aiPopFormKey() const;
     QString aiPopRowKey(int row) const;
     // A selector text or popularity entry name as shown: a word id in it becomes its word.
     QString shownSelectorText(const QString& text) const;
-    // After a removal: tells the author which records still name the removed one.
-    void reportDanglingNames(const QString& kind, const QString& name, int selectionIndex);
 
     EditorPages pages;
     ComponentsData data;
     StartingPops startingPops;
     std::unique_ptr<LocalizationModel> localization;
     QMap<int, QString> selectorIds;
-    bool dirty = false;
     std::vector<std::unique_ptr<TabBase>> tabs;
     QTabWidget* tabWidget = nullptr;
     QLabel* pictureFolderLabel = nullptr;

@@ -230,4 +230,4 @@ void MainWindow::on_Button_LocalizationEditor_clicked() {
                 .arg(address));
 }
 
-void MainWindow::on_button_ddsConverter_clicked() { startTextureConverter(this); }
+void MainWindow::on_button_ddsConverter_clicked() { startTextureConverter(); }

@@ -383,10 +383,7 @@ void MapDataTool::on_Button_MapTools_ReturnToMain_clicked() { pages.mainMenu->ra
 void MapDataTool::on_Button_MapTool_CityEditor_clicked() { pages.cityEditor->raise(); }
 void MapDataTool::on_Button_MapTool_AIEditor_clicked() { pages.aiEditor->raise(); }
 void MapDataTool::on_Button_MapTool_TurnEventsEditor_clicked() { pages.turnEventEditor->raise(); }
-void MapDataTool::on_Button_MapTool_MaterialEditor_clicked() {
-    pages.materialMaker->show();
-    pages.materialMaker->raise();  // when it is open behind the main window
-}
+void MapDataTool::on_Button_MapTool_MaterialEditor_clicked() { pages.materialMaker->show(); }
 
 void MapDataTool::runFinder(const char* button) {
     for (const Finder& f : kFinders) {

@@ -58,10 +58,9 @@ void formPage(QWidget* w, const char* object, const QString& title) {
     w->resize(1280, 720);
 }
 
-// The folder's files matching the patterns (letter case ignored), sorted by name.
-QStringList listFiles(const QString& folder, const QStringList& patterns) {
-    return QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
-}
+// Entries of the folder matching the patterns, in QDir's own filter and order; an empty
+// folder name (a cancelled dialog) is the working folder.
+QStringList listFiles(const QString& folder, const QStringList& patterns) { return QDir(folder).entryList(patterns); }
 
 }  // namespace
 
@@ -127,8 +126,7 @@ void PlayerLogoEditor::listFolder(const QString& folder) {
 }
 
 void PlayerLogoEditor::on_button_selectLogoFolder_clicked() {
-    const QString folder = Dialogs::current().folder(this, tr("Select Logo Folder"));
-    if (!folder.isEmpty()) listFolder(folder);
+    listFolder(Dialogs::current().folder(this, tr("Select Logo Folder")));
 }
 
 void PlayerLogoEditor::on_button_addLogo_clicked() {
@@ -185,8 +183,9 @@ void PlayerLogoEditor::on_button_openLogoFile_clicked() {
 }
 
 void PlayerLogoEditor::on_button_saveLogoFile_clicked() {
+    // A cancelled dialog's empty name can not be written, and that is told as any other.
     const QString file = Dialogs::current().saveFile(this, tr("Save File"), tr("XML Files (*.xml)"));
-    if (!file.isEmpty()) saveLogos(listpage::withSuffix(file, ".xml"));
+    saveLogos(file.isEmpty() ? file : listpage::withSuffix(file, ".xml"));
 }
 
 void PlayerLogoEditor::on_button_returntomain_clicked() {
@@ -196,7 +195,7 @@ void PlayerLogoEditor::on_button_returntomain_clicked() {
 // The page names the converter it starts first, then starts it.
 void PlayerLogoEditor::on_button_DDSImageConverter_clicked() {
     Dialogs::current().critical(this, tr("Sorry!"), textureConverterPath());
-    startTextureConverter(this);
+    startTextureConverter();
 }
 
 // ---- Music list ----
@@ -274,8 +273,7 @@ void MusicEditor::listFolder(const QString& folder) {
 }
 
 void MusicEditor::on_button_selectMusicFolder_clicked() {
-    const QString folder = Dialogs::current().folder(this, tr("Select Music Folder"));
-    if (!folder.isEmpty()) listFolder(folder);
+    listFolder(Dialogs::current().folder(this, tr("Select Music Folder")));
 }
 
 void MusicEditor::on_button_add_clicked() {
@@ -338,8 +336,9 @@ void MusicEditor::on_button_openList_clicked() {
 }
 
 void MusicEditor::on_button_saveList_clicked() {
+    // A cancelled dialog's empty name can not be written, and that is told as any other.
     const QString file = Dialogs::current().saveFile(this, tr("Save File"), tr("XML Files (*.xml)"));
-    if (!file.isEmpty()) saveMusic(listpage::withSuffix(file, ".xml"));
+    saveMusic(file.isEmpty() ? file : listpage::withSuffix(file, ".xml"));
 }
 
 void MusicEditor::on_button_ReturnToMain_clicked() {

@@ -439,7 +439,9 @@ bool ModEditor::writeModFile(const QString& fileName) {
     validateMod();  // a warning only: an unfinished project may still be kept
     const QByteArray bytes = ::writeModFile(project());
     // A write that fails after the open is told too, never taken for a saved mod.
-    if (file.write(bytes) != bytes.size() || !file.commit()) return failed();
+    // The flush shows a disk that filled up; committing after it failed would replace the
+    // old file with a cut-short one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) return failed();
     return true;
 }
 

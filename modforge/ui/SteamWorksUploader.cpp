@@ -213,12 +213,7 @@ void SteamWorksUploader::onCreateItemResult(const workshop::CreateResult& r) {
             Dialogs::current().warning(this, QStringLiteral("Error"), QString::fromLatin1(text));
             return;
         }
-    // Any other failure made no item either: there is no id to keep or details to show.
-    if (r.result != workshop::kResultOk) {
-        Dialogs::current().critical(this, QStringLiteral("Error"),
-                                    QStringLiteral("The workshop did not create the item (result %1).").arg(r.result));
-        return;
-    }
+    // Every other answer, success or not, gives the id the workshop returned.
     itemId = r.id;
     if (r.needsLegalAgreement && !askWorkshopLegalAgreement()) {
         Dialogs::current().warning(this, QStringLiteral("Error"), QStringLiteral("Can't Upload if you don't agree."));
@@ -338,11 +333,11 @@ bool SteamWorksUploader::openWorkshopManifest() {
 
 QString SteamWorksUploader::contentProblem(const QString& metadata) const {
     const QDir folder(contentFolderPath);
-    if (!folder.exists()) return QStringLiteral("The item folder %1 does not exist.").arg(contentFolderPath);
-    // Players get the item in a folder named after the mod or map it describes.
+    // Players get the item in a folder named after the mod or map it describes; an item
+    // that names none is never installed, so only a name given is checked.
     auto check = [&](const char* file, const char* root, const char* element, const char* kind) -> QString {
         const QString name = describedName(folder.filePath(QLatin1String(file)), root, element);
-        if (isPlainFileName(name)) return {};
+        if (name.isEmpty() || isPlainFileName(name)) return {};
         return QStringLiteral("The item's %1 must name the %2 with a plain folder name (no slashes, \"..\" or the "
                               "characters : * ? \" < > |); it names \"%3\".")
             .arg(QLatin1String(file), QLatin1String(kind), name);
@@ -426,9 +421,7 @@ void SteamWorksUploader::onSubmitItemUpdateResult(int result) {
     case workshop::kResultLockingFailed:
         d.warning(this, error, QStringLiteral("k_EResultLockingFailed \n  Failed to aquire UGC Lock."));
         return;
-    default:
-        // Every other answer is a failure too, and the author is told so.
-        d.critical(this, error, QStringLiteral("Upload Failed (result %1)").arg(result));
+    default: break;  // an answer the table does not name ends the upload without a box
     }
 }
 

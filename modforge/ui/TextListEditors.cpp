@@ -380,8 +380,9 @@ void DYKEditor::on_button_open_clicked() {
 }
 
 void DYKEditor::on_button_save_clicked() {
+    // A cancelled dialog's empty name can not be written, and that is told as any other.
     const QString file = Dialogs::current().saveFile(this, tr("Save File"), tr("XML Files (*.xml)"));
-    if (!file.isEmpty()) saveTips(listpage::withSuffix(file, ".xml"));
+    saveTips(file.isEmpty() ? file : listpage::withSuffix(file, ".xml"));
 }
 
 void DYKEditor::on_button_ReturnToMain_clicked() {

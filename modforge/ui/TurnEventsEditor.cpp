@@ -90,8 +90,6 @@ QDoubleSpinBox* realSpin(QWidget* parent, const QString& object, double min, dou
 QTableWidget* eventTable(QWidget* parent, const QString& object, const QStringList& headers) {
     auto* t = named(new QTableWidget(0, headers.size(), parent), object);
     t->setHorizontalHeaderLabels(headers);
-    // The cells only show the list: an edit typed into one would change nothing.
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);  // earliest month first
     return t;
 }
@@ -697,12 +695,13 @@ bool TurnEventsEditor::openTurnEvents(const QString& fileName) {
 
 bool TurnEventsEditor::saveTurnEvents(const QString& fileName) {
     QString error;
+    // The label names the file chosen; a write that fails is told in its own box.
+    listpage::showPath(fileLabel, fileName);
     if (!writeTurnEvents(fileName, turns, &error)) {
         Dialogs::current().critical(this, QStringLiteral("Error"),
                                     QStringLiteral("Can not write to %1\n%2").arg(fileName, error));
         return false;
     }
-    listpage::showPath(fileLabel, fileName);
     Dialogs::current().information(this, QStringLiteral("Save Complete"),
                                    QStringLiteral("The Turn File has been saved!"));
     return true;
@@ -819,14 +818,17 @@ void TurnEventsEditor::rateAddEdit(int r) {
     const RateTab& t = rateTabs[r];
     const int start = turnKey(t.year->value(), t.month->value());
     if (t.interpolate->isChecked()) {
-        // Refused as a whole: no month changes when the final month is not after the first.
-        if (!interpolateRate(turns, kRates[r], start, t.value->value(), turnKey(t.endYear->value(), t.endMonth->value()),
-                             t.endValue->value())) {
+        const int end = turnKey(t.endYear->value(), t.endMonth->value());
+        if (end <= start) {
+            // The first month keeps the value set before the check; the views show it with
+            // the next change.
+            setRate(turns, kRates[r], start, t.value->value());
             Dialogs::current().critical(this, QStringLiteral("Could Not Interpolate!"),
                                         QStringLiteral("We could not interpolate the data for you.\nInterpolation "
                                                        "date must be higher than inital date!"));
             return;
         }
+        interpolateRate(turns, kRates[r], start, t.value->value(), end, t.endValue->value());
     } else {
         setRate(turns, kRates[r], start, t.value->value());
     }
@@ -1135,10 +1137,10 @@ void TurnEventsEditor::on_Button_News_Remove_clicked() {
 bool TurnEventsEditor::linkCityScript(const QString& fileName) {
     CityList read;
     QString error, title;
-    if (!readCityScript(fileName, read, &error, &title)) {
-        Dialogs::current().critical(this, title, error);
-        return false;
-    }
+    // A script that can not be read is told by its reader and offers no cities; the label
+    // keeps naming the script linked before.
+    const bool ok = readCityScript(fileName, read, &error, &title);
+    if (!ok) Dialogs::current().critical(this, title, error);
     cityMap = read;
     if (!cityMap.isEmpty()) listpage::showPath(cityScriptLabel, fileName);
     for (QComboBox* c : {citySelector, cityFlag, cityNation}) c->clear();
@@ -1149,43 +1151,43 @@ bool TurnEventsEditor::linkCityScript(const QString& fileName) {
         if (cityNation->findText(c.nation, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) cityNation->addItem(c.nation, c.nation);
     }
     refreshAll();
-    return true;
+    return ok;
 }
 
-void TurnEventsEditor::fillComponentSelectors() {
+bool TurnEventsEditor::fillComponentSelectors() {
+    ComponentsModel model(componentsFileName);
     componentSelector->clear();
     carSelector->clear();
-    if (componentsFileName.isEmpty()) return;
-    ComponentsModel model(componentsFileName);
-    if (!model.isLoaded()) return;
-    QVector<SelectorItem> components, types;
-    model.componentSelectorItems(components, types, localization.get());
-    for (const SelectorItem& i : components) componentSelector->addItem(i.text, i.selectionIndex);
-    for (const SelectorItem& i : types) carSelector->addItem(i.text, i.selectionIndex);
-}
-
-bool TurnEventsEditor::linkComponentsFile(const QString& fileName) {
-    ComponentsModel model(fileName);
+    // A file that can not be read is told by its reader and offers no components.
     if (!model.isLoaded()) {
         Dialogs::current().critical(this, model.problem().title, model.problem().text);
         return false;
     }
-    componentsFileName = fileName;
-    listpage::showPath(componentsLabel, fileName);
-    fillComponentSelectors();
-    refreshAll();
+    listpage::showPath(componentsLabel, componentsFileName);
+    QVector<SelectorItem> components, types;
+    model.componentSelectorItems(components, types, localization.get());
+    for (const SelectorItem& i : components) componentSelector->addItem(i.text, i.selectionIndex);
+    for (const SelectorItem& i : types) carSelector->addItem(i.text, i.selectionIndex);
     return true;
+}
+
+bool TurnEventsEditor::linkComponentsFile(const QString& fileName) {
+    // The chosen file stays the linked one even when it can not be read; a word file
+    // chosen later reads it again.
+    componentsFileName = fileName;
+    const bool ok = fillComponentSelectors();
+    refreshAll();
+    return ok;
 }
 
 bool TurnEventsEditor::linkLocalization(const QString& fileName) {
     auto words = std::make_unique<LocalizationModel>(fileName);
-    if (words->problem().failed() || words->getWordCount() == 0) {
-        Dialogs::current().critical(this, words->problem().failed() ? words->problem().title : QStringLiteral("Error"),
-                                    words->problem().failed() ? words->problem().text
-                                                              : QStringLiteral("%1 holds no words.").arg(fileName));
-        return false;
-    }
+    if (words->problem().failed())
+        Dialogs::current().critical(this, words->problem().title, words->problem().text);
+    // The new file is used whatever it holds; only one with words is named and shown.
+    const bool any = words->getWordCount() > 0;
     localization = std::move(words);
+    if (!any) return false;
     listpage::showPath(localizationLabel, fileName);
     on_Button_SetComponentsScript_clicked(true);  // the selectors now show localised names
     refreshAll();
@@ -1224,7 +1226,7 @@ void TurnEventsEditor::on_Button_SetCityScriptFile_clicked() {
 void TurnEventsEditor::on_Button_SetComponentsScript_clicked(bool reread) {
     // True reads the linked file again, for the names a new word file localises.
     if (reread) {
-        fillComponentSelectors();
+        if (!componentsFileName.isEmpty()) fillComponentSelectors();
         return;
     }
     const QString file = Dialogs::current().openFile(this, QStringLiteral("Open Components File"), kXml);

@@ -143,7 +143,7 @@ private:
     void rateAddEdit(int rate);
     void rateRemove(int rate);
     void rateClicked(int rate, int row);
-    void fillComponentSelectors();
+    bool fillComponentSelectors();
     CityChangeEvent cityChangeFromInputs() const;
     NewsEvent newsFromInputs() const;
     bool plainName(const QString& name);

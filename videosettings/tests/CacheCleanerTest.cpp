@@ -56,15 +56,16 @@ TEST_F(CacheCleanerTest, ClearsOnlyWhatTheGameStoredInsideItsOwnFolders) {
               "All game caches have been successfully cleared.\n\nIf you are using the Steam version of the game, you "
               "may need to verify your game cache and/or uninstall and reinstall the game. If you are running this to "
               "free up space because Steam does not remove save files at uninstall. You may uninstall the game now.");
+    // The settings folder's shipped lists go too: the game lays them down again at its next start.
     for (const char* gone : {"Veltrano/Cache/shader.cache", "Veltrano/SaveGames/one.db", "Veltrano/SaveGames/TWO.DB",
                              "Veltrano/Sites/Save1", "Veltrano/Sites/Save2/page.html", "media/GuiSheets/Custom_Office.xml",
                              "media/GuiSheets/custom_x.layout", "Veltrano/Settings/WorkshopItems.xml",
-                             "Veltrano/Settings/Keys.cfg"})
+                             "Veltrano/Settings/Keys.cfg", "Veltrano/Settings/LanguageList.xml",
+                             "Veltrano/Settings/WebPages.xml"})
         EXPECT_FALSE(exists(gone)) << gone;
     for (const char* kept : {"Veltrano/Cache/marker", "Veltrano/Cache/sub/inner.txt", "Veltrano/SaveGames/notes.txt",
                              "Veltrano/Sites/top.html", "Veltrano/Sites/_charts/chart.js",
                              "Veltrano/Sites/Save2/deep/keep.html", "media/GuiSheets/Office.xml",
-                             "Veltrano/Settings/LanguageList.xml", "Veltrano/Settings/WebPages.xml",
                              "media/Mods/Rally/ModFile.xml", "media/Maps/World/MapFileForGame.xml"})
         EXPECT_TRUE(exists(kept)) << kept;
     EXPECT_TRUE(QFileInfo::exists(outside.path() + "/Veltrano/Cache/theirs.txt"));

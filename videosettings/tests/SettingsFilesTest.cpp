@@ -7,6 +7,7 @@
 
 #include "MainWindowForm.h"
 #include "QtTestSupport.h"
+#include "os/testing/FileSizeLimit.h"
 #include "SettingsFileHandler.h"
 #include "core/SoundSettings.h"
 #include "core/VideoConfig.h"
@@ -211,6 +212,23 @@ TEST_F(SettingsFilesTest, AFailedSaveLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(readText(game.folders.settings() + "VideoConfig.xml"), QByteArray(kGameVideoConfig));
     ASSERT_EQ(boxes.titles(), QStringList{"Error"});
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("Can not write to " + game.folders.settings() + "Volume.xml\n"));
+
+    // A disk that fills up while the pair is written: both files stay as they were.
+    QDir(game.folders.settings() + "Volume.xml").removeRecursively();
+    QFile volume(game.folders.settings() + "Volume.xml");
+    ASSERT_TRUE(volume.open(QIODevice::WriteOnly));
+    volume.write("<Volume/>");
+    volume.close();
+    boxes.boxes.clear();
+    bool saved = true;
+    {
+        FileSizeLimit full(16);
+        saved = SettingsFileHandler().saveSettings(&host.ui, game.folders.settings());
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readText(game.folders.settings() + "VideoConfig.xml"), QByteArray(kGameVideoConfig));
+    EXPECT_EQ(readText(game.folders.settings() + "Volume.xml"), QByteArray("<Volume/>"));
+    EXPECT_EQ(boxes.titles(), QStringList{"Error"});
 
     // No settings folder: nothing is created.
     boxes.boxes.clear();

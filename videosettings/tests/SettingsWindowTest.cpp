@@ -334,9 +334,13 @@ TEST_F(SettingsWindowTest, StartsAtTheDefaultsThenShowsTheStoredSettings) {
     EXPECT_EQ(languages.takeFirst(), "English");
     languages.sort();
     EXPECT_EQ(languages, (QStringList{"English", "German"}));
-    // Until the stored settings are read nothing can be saved.
+    // Until the stored settings are read nothing can be saved or cleared; a reset only
+    // shows the defaults the form shows already.
     EXPECT_FALSE(f->MainSave_Button->isEnabled());
     EXPECT_FALSE(f->actionSave->isEnabled());
+    EXPECT_FALSE(f->Main_ClearCache->isEnabled());
+    EXPECT_TRUE(f->MainResetToDefault_Button->isEnabled());
+    EXPECT_TRUE(f->actionReset->isEnabled());
     EXPECT_EQ(f->Shadow_ComboBox->currentIndex(), 0);
 
     QTRY_VERIFY(f->MainSave_Button->isEnabled());
@@ -479,6 +483,13 @@ TEST_F(SettingsWindowTest, ModsTabShowsWhatTheChosenModHolds) {
     EXPECT_EQ(boxes.titles(), QStringList{"Error Mod File"});
     EXPECT_EQ(f->label_Mod_Author->text(), "Bea");
     EXPECT_EQ(f->listWidget_Mod_Maps->count(), 0);
+
+    // A description is shown as its author wrote it, a text in angle brackets included.
+    writeText(game.folders.mods() + "aardvark/ModFile.xml",
+              "<ModFile><Author>Bea</Author><Comments>Fast &lt;b&gt;cars&lt;/b&gt;</Comments></ModFile>");
+    f->comboBox_Mod_AvaliableMods->setCurrentIndex(0);
+    f->comboBox_Mod_AvaliableMods->setCurrentText("aardvark");
+    EXPECT_EQ(f->textBrowser_Mod_Description->toPlainText(), "Fast <b>cars</b>");
 
     // No entry chosen (a stored mod that is gone): the mods folder itself is looked in.
     boxes.boxes.clear();

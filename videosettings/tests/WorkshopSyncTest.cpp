@@ -10,6 +10,7 @@
 #include "SettingsFileHandler.h"
 #include "SteamWorkshopLoader.h"
 #include "core/MapList.h"
+#include "os/testing/FileSizeLimit.h"
 #include "workshop/FolderWorkshop.h"
 
 using workshop::FolderWorkshop;
@@ -117,6 +118,26 @@ TEST_F(WorkshopSyncTest, SubscribedModIsInstalledChosenByTheGameThenUpdatedAndRe
     EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally/Scripts/Old.xml"));
     EXPECT_EQ(readText(game.folders.mods() + "Rally/Scripts/New.xml"), "<New/>");
 
+    // An update whose copy stops part-way (a full disk) is told, not recorded, and the
+    // installed version stays whole.
+    writeText(author("rally/Scripts/New.xml"), "<Newer/>");
+    writeText(author("rally/Big.xml"), QByteArray(8000, 'x'));
+    stamp = 1700000400;
+    now = 1700000500;
+    ASSERT_EQ(shop->publish(id, up), workshop::kResultOk);
+    boxes.boxes.clear();
+    {
+        FileSizeLimit full(4000);
+        items = run();
+    }
+    EXPECT_EQ(items[id].time, 1700000300u);
+    ASSERT_EQ(boxes.titles(), (QStringList{"Steamworkshop Items Update", "Error", "Item Installation Complete"}));
+    EXPECT_TRUE(boxes.boxes[1].text.startsWith("Rally & Co was not installed: ")) << boxes.boxes[1].text.toStdString();
+    EXPECT_EQ(readText(game.folders.mods() + "Rally/Scripts/New.xml"), "<New/>");
+    EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally/Big.xml"));
+    EXPECT_EQ(modFolders(), QStringList{"Rally"});
+    QFile::remove(author("rally/Big.xml"));
+
     // Unsubscribed: No keeps it and asks again next time; Yes deletes it.
     ASSERT_TRUE(shop->unsubscribe(id));
     boxes.boxes.clear();
@@ -203,14 +224,27 @@ TEST_F(WorkshopSyncTest, AnEditedOrDamagedListCannotDeleteOutsideTheItemsFolders
     EXPECT_TRUE(QFileInfo::exists(game.folders.settings() + "VideoConfig.xml"));
     EXPECT_TRUE(QFileInfo::exists(game.folders.maps()));
 
-    // A damaged list is kept aside before the new one replaces it.
-    writeText(game.folders.settings() + "WorkshopItems.xml", "<WorkshopItems><Item");
+    // A damaged list is told and replaced by the run's own.
+    const QString listFile = game.folders.settings() + "WorkshopItems.xml";
+    writeText(listFile, "<WorkshopItems><Item");
     boxes.boxes.clear();
     run();
     EXPECT_EQ(boxes.titles(), QStringList{"Error"});
-    EXPECT_EQ(readText(game.folders.settings() + "WorkshopItems.xml.damaged"), "<WorkshopItems><Item");
     QDomDocument list;
-    EXPECT_TRUE(list.setContent(readText(game.folders.settings() + "WorkshopItems.xml")));
+    EXPECT_TRUE(list.setContent(readText(listFile)));
+
+    // A write that stops part-way (a full disk) is told and leaves the old list whole.
+    writeText(listFile, "<WorkshopItems><Item time=\"1\" path=\"../media/Mods/Gone/\" name=\"g\">7</Item></WorkshopItems>");
+    const QByteArray old = readText(listFile);
+    boxes.boxes.clear();
+    boxes.answers = {QMessageBox::No};
+    {
+        FileSizeLimit full(16);
+        run();
+    }
+    EXPECT_EQ(boxes.titles(), (QStringList{"Should We Delete This Item?", "Error"}));
+    EXPECT_TRUE(boxes.boxes.back().text.startsWith("Can not write to " + listFile + "\n"));
+    EXPECT_EQ(readText(listFile), old);
 }
 
 // A workshop whose answers never come.
