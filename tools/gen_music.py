@@ -21,6 +21,7 @@ import tempfile
 import wave
 
 import committed_output
+from gen_sounds import wav
 
 RATE = 22050
 MUSIC = "media/Music"
@@ -681,11 +682,6 @@ def render(data, samples, loop, scratch):
     peak = max(1.0, max(abs(s) for s in out))
     scale = 0.9 * 32767 / peak
     return b"".join(struct.pack("<h", int(round(s * scale))) for s in out)
-
-
-def wav(data):
-    return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVEfmt " +
-            struct.pack("<IHHIIHH", 16, 1, 1, RATE, RATE * 2, 2, 16) + b"data" + struct.pack("<I", len(data)) + data)
 
 
 def main(argv):

@@ -20,6 +20,7 @@ import tempfile
 import wave
 
 import committed_output
+from gen_sounds import wav
 
 SPOKEN = 22050  # the synthesiser's rate
 RATE = 11025  # the clips' rate: half, enough for a voice and half the size
@@ -60,11 +61,6 @@ def speak(text, scratch):
     return b"".join(struct.pack("<h", int(round(s * scale))) for s in samples)
 
 
-def wav(data):
-    return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVEfmt " +
-            struct.pack("<IHHIIHH", 16, 1, 1, RATE, RATE * 2, 2, 16) + b"data" + struct.pack("<I", len(data)) + data)
-
-
 def read_manifest(path):
     entries = {}
     if os.path.isfile(path):
@@ -101,7 +97,7 @@ def main(argv):
             data = speak(text, scratch)
             source = os.path.join(scratch, "clip.wav")
             with open(source, "wb") as f:
-                f.write(wav(data))
+                f.write(wav(data, RATE))
             subprocess.run(["oggenc", "-Q", "-q", "-1", "--serial", str(1000 + serial), "-o", target, source],
                            check=True)
             entries.append((clip, len(data) // 2, text))
