@@ -237,9 +237,10 @@ def pcm(samples):
     return b"".join(struct.pack("<h", int(round(s * scale))) for s in samples)
 
 
-def wav(data):
+def wav(data, rate=RATE):
+    """16-bit mono samples as a WAV file."""
     return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVEfmt " +
-            struct.pack("<IHHIIHH", 16, 1, 1, RATE, RATE * 2, 2, 16) + b"data" + struct.pack("<I", len(data)) + data)
+            struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * 2, 2, 16) + b"data" + struct.pack("<I", len(data)) + data)
 
 
 def main(argv):

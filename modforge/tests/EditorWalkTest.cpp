@@ -1086,7 +1086,13 @@ TEST_F(Walk, TextAndMediaPagesSaveEveryKindOfFieldForTheGame) {
     EXPECT_EQ(lists.playerLogos.count("Arrow"), 1u);
 
     QWidget* music = openPage("Button_MusicEditor");
-    pickFile(music, "button_openList", kScripts + "Music.xml");
+    // A list of the mod's own, begun empty.
+    {
+        QFile empty(path("EmptyMusic.xml"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.write("<MusicFiles>\n</MusicFiles>\n");
+    }
+    pickFile(music, "button_openList", path("EmptyMusic.xml"));
     touch(path("music"), "drive.ogg");
     touch(path("music"), "lounge.ogg");
     pickFile(music, "button_selectMusicFolder", path("music"));

@@ -718,9 +718,18 @@ TEST_F(TextLists, OpeningAListTellsWhichEntriesShareAKey) {
 
 // A music list built from a folder: one intro, one design studio and one game-over track
 // at most, each under a plain file name; saved, reopened the same and read by the game.
+// The shipped list opens whole first.
 TEST_F(TextLists, MusicEditorSavesWhatTheGamesMusicReaderLoads) {
+    {
+        MusicEditor ours(pages, nullptr);
+        QFile shipped(kMedia + "/Scripts/Music.xml");
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(ours.openMusic(shipped.fileName()));
+        EXPECT_EQ(ours.music().size(), shipped.readAll().count("<Music "));
+    }
     MusicEditor editor(pages, nullptr);
-    ASSERT_TRUE(editor.openMusic(kMedia + "/Scripts/Music.xml"));  // ours is empty
+    writeFile(path("Empty.xml"), "<MusicFiles>\n</MusicFiles>\n");
+    ASSERT_TRUE(editor.openMusic(path("Empty.xml")));
     EXPECT_TRUE(editor.music().isEmpty());
     for (const char* f : {"music/b.ogg", "music/A.OGG", "music/c.mp3"}) writeFile(path(f), "x");
     editor.listFolder(path("music"));

@@ -12,6 +12,7 @@
 #include "screens/finance/FinanceScreen.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
+#include "tutorial/TutorialVoices.h"
 
 namespace finance {
 
@@ -49,19 +50,6 @@ Next nextAt(int step) {
                         (step >= 10000 && step <= 10021) || (step >= 11000 && step <= 11004) ||
                         (step >= 12000 && step <= 12010);
     return listed ? Next::To : Next::Nothing;
-}
-
-// The voice clip of a step.
-std::string clipOf(int step) {
-    if (step >= 8000 && step <= 8020) return "TA_Banking-" + std::to_string(step - 7999) + ".ogg";
-    if (step >= 9000 && step <= 9002) return "TA_IPO-" + std::to_string(step - 8999) + ".ogg";
-    // The merger's first page repeats the acquisition's, voice and all.
-    if (step == 10020) return "TA_Stocks-17.ogg";
-    if (step == 10021) return "TA_Stocks-21.ogg";
-    if (step >= 10000 && step <= 10019) return "TA_Stocks-" + std::to_string(step - 9999) + ".ogg";
-    if (step >= 11000 && step <= 11004) return "TA_Dividend-" + std::to_string(step - 10999) + ".ogg";
-    if (step >= 12000 && step <= 12010) return "TA_PMarque-" + std::to_string(step - 11999) + ".ogg";
-    return {};
 }
 
 }  // namespace
@@ -138,7 +126,7 @@ void FinanceScreen::onTutorialOfferAnswered(const std::string& widget) {
     if (widget == "Button_MainTutorial_Start_Yes") {
         const int first = kTutorials[t].firstStep;
         start.hide();
-        tutorialTo(first, clipOf(first).c_str());
+        tutorialTo(first, tutorial::chapterClip(first).c_str());
         return;
     }
     if (widget == "Button_MainTutorial_Start_No") {
@@ -170,11 +158,11 @@ void FinanceScreen::onTutorialNextClicked() {
         // On to the company's own row only once the player has chosen it.
         const int row = selectedRow("List_Marques");
         if (row >= 0 && row < static_cast<int>(shownMarques_.size()) && shownMarques_[static_cast<std::size_t>(row)].first == 0)
-            tutorialTo(12002, clipOf(12002).c_str(), false);
+            tutorialTo(12002, tutorial::chapterClip(12002).c_str(), false);
         return;
     }
     switch (nextAt(step)) {
-        case Next::To: tutorialTo(step + 1, clipOf(step + 1).c_str(), false); break;
+        case Next::To: tutorialTo(step + 1, tutorial::chapterClip(step + 1).c_str(), false); break;
         case Next::WaitFrameBankingButtons:
             showTutorialPage(-1);
             if (highlightTutorialPage_) highlightTutorialPage_(8001, sh);

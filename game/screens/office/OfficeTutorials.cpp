@@ -9,6 +9,7 @@
 #include "screens/common/SheetAccess.h"
 #include "screens/office/MegaContracts.h"
 #include "tutorial/OfficeTutorialWords.h"
+#include "tutorial/TutorialVoices.h"
 
 namespace office {
 
@@ -32,15 +33,6 @@ const TopicInfo kTopicInfo[OfficeTutorials::kTopics] = {
     {"AutoproductionTut1", "tutStarter_AutoProduction", 20000, "Window_MegaManager"},
     {"Benefits1", "tutStarter_Benefits", 21000, "Window_HR"},
 };
-
-// The voice of a chapter's page: its number within the chapter.
-std::string voiceOf(int step) {
-    if (step >= 1000 && step <= 1013) return "TA_MegaMenu-" + std::to_string(step - 999) + ".ogg";
-    if (step >= 19000 && step <= 19005) return "TA_ContractsB-" + std::to_string(step - 18999) + ".ogg";
-    if (step >= 20000 && step <= 20004) return "TA_Autoproduction-" + std::to_string(step - 19999) + ".ogg";
-    if (step >= 21000 && step <= 21009) return "TA_Benefits-" + std::to_string(step - 20999) + ".ogg";
-    return {};
-}
 
 }  // namespace
 
@@ -156,7 +148,7 @@ void OfficeTutorials::startClicked(const std::string& button) {
                 return;
             }
             const int first = kTopicInfo[t].first;
-            showVoiced(first, voiceOf(first));
+            showVoiced(first, tutorial::chapterClip(first));
             return;
         }
         if (button == "Button_MainTutorial_Start_No") {
@@ -189,7 +181,7 @@ void OfficeTutorials::nextClicked() {
         need(sheet_, kTutorial).hide();
         if (!s_.settings().tutorials) return;
         const int step = step_;
-        auto forward = [&] { showVoiced(step + 1, voiceOf(step + 1)); };
+        auto forward = [&] { showVoiced(step + 1, tutorial::chapterClip(step + 1)); };
         if (step == 10) {
             step_ = 11;
         } else if ((step >= 1000 && step <= 1001) || (step >= 1005 && step <= 1011)) {
@@ -200,9 +192,9 @@ void OfficeTutorials::nextClicked() {
             forward();
         } else if (step == 19001) {
             if (need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").isVisibleInTree())
-                showVoiced(19002, voiceOf(19002));
+                showVoiced(19002, tutorial::chapterClip(19002));
             else
-                showVoiced(19003, voiceOf(19003));
+                showVoiced(19003, tutorial::chapterClip(19003));
         } else if (step == 19005) {
             end(Contracts, true);
         } else if (step >= 20000 && step <= 20003) {
@@ -246,7 +238,7 @@ void OfficeTutorials::end(Topic t, bool finished) {
 void OfficeTutorials::windowHidden(const std::string& window) {
     guiGuarded([&] {
         if (window == "Win_Assign_EngineContracting_Factory") {
-            if (active_[Contracts] && step_ == 19004) showVoiced(19005, voiceOf(19005));
+            if (active_[Contracts] && step_ == 19004) showVoiced(19005, tutorial::chapterClip(19005));
             return;
         }
         for (Topic t : {MegaManager, AutoProduction, Contracts, Benefits}) {
@@ -471,12 +463,12 @@ void OfficeTutorials::megaManagerPage(const std::string& button) {
                      : button == "Button_MM_MODMarketing" ? 1004
                      : button == "Button_MM_Quick"        ? 1005
                                                           : -1;
-    if (step > 0) showVoiced(step, voiceOf(step));
+    if (step > 0) showVoiced(step, tutorial::chapterClip(step));
 }
 
 void OfficeTutorials::benefitNegotiationsOpened() {
     if (step_ != 21003 || !active_[Benefits]) return;
-    showVoiced(21004, voiceOf(21004));
+    showVoiced(21004, tutorial::chapterClip(21004));
     guiGuarded([&] { need<gui::Window>(sheet_, kTutorial).bringToFront(); });
 }
 

@@ -7,6 +7,7 @@
 #include "screens/common/SheetAccess.h"
 #include "screens/common/TutorialVoiceControls.h"
 #include "screens/racing/RacingScreen.h"
+#include "tutorial/TutorialVoices.h"
 
 namespace racing {
 
@@ -16,12 +17,6 @@ using common::need;
 namespace {
 
 constexpr int kFirstStep = 6000, kLastStep = 6012;
-
-// The voice clip of a page: pages 6007 and 6008 share one.
-std::string voiceOf(int step) {
-    const int clip = step <= 6007 ? step - 5999 : step == 6008 ? 8 : step - 6000;
-    return "TA_Racing-" + std::to_string(clip) + ".ogg";
-}
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void RacingScreen::closeTutorialOffer() {
 
 void RacingScreen::showTutorialPage(int step) {
     racingTutorialStep_ = step;
-    s_.playTutorialVoice(voiceOf(step),
+    s_.playTutorialVoice(tutorial::chapterClip(step),
                          need<gui::CheckBox>(*sheet_, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").getChecked());
     if (showTutorialStep_) showTutorialStep_(step, *sheet_);
 }

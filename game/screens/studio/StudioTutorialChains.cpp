@@ -10,25 +10,21 @@
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "tutorial/TutorialVoices.h"
 
 namespace studio {
 
 namespace {
 
-// A chain: its first step, the prefix of its voice files and the flag that it runs; a
-// step's voice is the prefix, the step's offset from the first step plus 1, and ".ogg".
+// A chain: its first step and the flag that it runs.
 struct Chain {
     int first;
-    const char* voice;
     bool StudioScreen::TutorialChains::*running;
 };
 using C = StudioScreen::TutorialChains;
-const Chain kChains[] = {{13000, "TA_ComponentMod-", &C::componentModRunning},
-                         {14000, "TA_CarMod-", &C::vehicleModRunning},
-                         {15000, "TA_ADComp-", &C::componentRunning},
-                         {16000, "TA_ADCar-", &C::vehicleRunning},
-                         {17000, "TA_Outsourcing-", &C::outsourceRunning},
-                         {18000, "TA_ContractsA-", &C::contractsRunning}};
+const Chain kChains[] = {{13000, &C::componentModRunning}, {14000, &C::vehicleModRunning},
+                         {15000, &C::componentRunning},    {16000, &C::vehicleRunning},
+                         {17000, &C::outsourceRunning},    {18000, &C::contractsRunning}};
 
 // The steps Go advances (step, next step); the others wait for the player's action.
 const std::pair<int, int> kAdvances[] = {
@@ -38,12 +34,6 @@ const std::pair<int, int> kAdvances[] = {
     {16008, 16009}, {16009, 16010}, {16010, 16011}, {16011, 16012}, {16013, 16014}, {17001, 17003}, {17002, 17003},
     {17003, 17004}, {17005, 17006}, {17007, 17008}, {17008, 17009}, {17009, 17010}, {18000, 18001}, {18001, 18002},
     {18002, 18003}, {18003, 18004}, {18004, 18005}};
-
-std::string chainVoice(int step) {
-    for (const Chain& c : kChains)
-        if (step >= c.first && step < c.first + 1000) return c.voice + std::to_string(step - c.first + 1) + ".ogg";
-    return std::string();
-}
 
 // A build that moves the main tutorial on: its button and the page it announces, at any
 // studio step of the main tutorial up to that page (closing the assisted window has just
@@ -118,7 +108,7 @@ void StudioScreen::advanceTutorial() {
     }
     for (const auto& [from, to] : kAdvances)
         if (step == from) {
-            announce(to, chainVoice(to));
+            announce(to, tutorial::chapterClip(to));
             return;
         }
     switch (step) {
@@ -153,7 +143,7 @@ void StudioScreen::moveChainOn(int from, int to) {
     for (const Chain& c : kChains)
         if (from >= c.first && from < c.first + 1000 && chains_.*c.running) {
             tutorialStep_ = to;
-            s_.playTutorialVoice(chainVoice(to));
+            s_.playTutorialVoice(tutorial::chapterClip(to));
             s_.showTutorialStep(to, sheet_.get());
             return;
         }

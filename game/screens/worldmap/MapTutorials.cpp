@@ -13,6 +13,7 @@
 #include "screens/common/SheetAccess.h"
 #include "screens/worldmap/MapCore.h"
 #include "screens/worldmap/WorldMapScreen.h"
+#include "tutorial/TutorialVoices.h"
 
 namespace worldmap {
 
@@ -25,7 +26,6 @@ namespace {
 struct WindowTutorial {
     int first;           // first step
     int closing;         // the step the Go button closes with (-1: ended otherwise)
-    const char* clip;    // clip name before its number
     const char* finished;
     const char* decline;
     int offer;           // the offer's text
@@ -34,19 +34,15 @@ struct WindowTutorial {
 };
 
 const WindowTutorial kTutorials[] = {
-    {2000, 2009, "TA_Branch-", "BranchDetails1", "tutStarter_BranchDetails", 8998, {2002, 2004, 2005}},
-    {3000, 3011, "TA_Factory-", "FactoryDetails1", "tutStarter_FactoryDetails", 8997, {3004}},
-    {4000, 4004, "TA_Marketing-", "MarketingDetails1", "tutStarter_MarketingDetails", 8996, {}},
-    {5000, -1, "TA_Districting-", "Districting1", "tutStarter_Districting", 8995,
+    {2000, 2009, "BranchDetails1", "tutStarter_BranchDetails", 8998, {2002, 2004, 2005}},
+    {3000, 3011, "FactoryDetails1", "tutStarter_FactoryDetails", 8997, {3004}},
+    {4000, 4004, "MarketingDetails1", "tutStarter_MarketingDetails", 8996, {}},
+    {5000, -1, "Districting1", "tutStarter_Districting", 8995,
      {5003, 5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012}},
 };
 
 // The last step of each chapter.
 const int kLast[] = {2009, 3011, 4004, 5013};
-
-std::string clipFor(const WindowTutorial& t, int step) {
-    return t.clip + std::to_string(step - t.first + 1) + ".ogg";
-}
 
 // Main tutorial: the window that carries a step's frames, by the value of the map's step.
 struct MainStepWindow {
@@ -208,7 +204,7 @@ void MapCore::handleTutorialStartButtons(const std::string& widget) {
         s_.setTutorialStep(t.first);
         hideOffer();
         tutorialStep = t.first;
-        s_.playTutorialVoice(clipFor(t, t.first), s_.tutorialAutoPlay());
+        s_.playTutorialVoice(tutorial::chapterClip(t.first), s_.tutorialAutoPlay());
         s_.showWorldMapTutorialStep(t.first, &sh);
         return;
     }
@@ -259,7 +255,7 @@ void MapCore::playWindowTutorialVoice() {
         if (step == t.closing) return;
         for (int w : t.waits)
             if (w == step) return;
-        s_.playTutorialVoice(clipFor(t, step + 1), s_.tutorialAutoPlay());
+        s_.playTutorialVoice(tutorial::chapterClip(step + 1), s_.tutorialAutoPlay());
         tutorialStepTo(step + 1);
         if (step + 1 == t.closing) {
             tutorialActive[i] = false;
@@ -334,7 +330,7 @@ void MapCore::windowTutorialJump(MapTutorial which, int step) {
     if (!tutorialActive[i] || !s_.settings().tutorials || s_.tutorialStep() < first || s_.tutorialStep() > first + 12)
         return;
     s_.setTutorialStep(step);
-    s_.playTutorialVoice(clipFor(kTutorials[i], step), s_.tutorialAutoPlay());
+    s_.playTutorialVoice(tutorial::chapterClip(step), s_.tutorialAutoPlay());
     tutorialStepTo(step);
 }
 
@@ -342,7 +338,7 @@ void MapCore::districtTutorialTo(int step) {
     const int d = static_cast<int>(MapTutorial::District);
     if (!tutorialActive[d] || !s_.settings().tutorials || s_.tutorialStep() < 5000 || s_.tutorialStep() > 5013) return;
     s_.setTutorialStep(step);
-    s_.playTutorialVoice(clipFor(kTutorials[d], step), s_.tutorialAutoPlay());
+    s_.playTutorialVoice(tutorial::chapterClip(step), s_.tutorialAutoPlay());
     tutorialStepTo(step);
 }
 
@@ -351,7 +347,7 @@ void MapCore::sellPriceChartTutorial() {
     if (!tutorialActive[branch] || !s_.settings().tutorials || s_.tutorialStep() < 2000 || s_.tutorialStep() > 2012)
         return;
     s_.setTutorialStep(2005);
-    s_.playTutorialVoice(clipFor(kTutorials[branch], 2005), s_.tutorialAutoPlay());
+    s_.playTutorialVoice(tutorial::chapterClip(2005), s_.tutorialAutoPlay());
     tutorialStepTo(2005);
 }
 

@@ -31,6 +31,7 @@
 #include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
 #include "screens/testing/WindowTest.h"
+#include "sound/SoundManager.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "db/RunWriteVfs.h"
@@ -98,6 +99,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     int panelSpread = 0, titleSpread = 0;  // brightness spreads under and over the title bar
     bool megaShown = false, reportSettingsShown = false, outsourcedShown = false, tutorialPagesShown = false;
     bool priceRefused = false, hotKeysShown = false, doorMarked = false, smallWindowsShown = false;
+    std::string trackPlayed, firstTrack;  // the sound the music player's Play started, the list's first
     bool monthFailureShown = false, autosaveFailureShown = false, purgeFailureShown = false, timelineOnly = false;
     int markFrames = 0, runYear = 0, runFrames = 0;
     std::vector<std::string> eraShots;
@@ -208,6 +210,11 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              if (auto* songs = dynamic_cast<gui::List*>(officeSheet()->findWidget("List_MusicPlayerListOfSong", false)))
                  if (songs->getNumberOfItems() > 0) songs->selectItem(0);
              smallWindowsShown = visible(officeSheet(), "Window_MusicPlayer");
+             // The first song picked and played: the kit plays its track, decoded in full.
+             click(officeSheet(), "Button_Car_MusicPlayer_Play");
+             if (of->currentMusic && of->currentMusic->isPlaying() && of->currentMusic->length() >= 90)
+                 trackPlayed = of->currentMusic->name();
+             if (!of->musicTracks.empty()) firstTrack = of->musicTracks.begin()->second.name;
              scan.scan(officeSheet(), "MusicPlayer");
              screenshot("Office_MusicPlayer.png");
              closeWindows();
@@ -466,6 +473,8 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(priceRefused);
     EXPECT_TRUE(hotKeysShown);
     EXPECT_TRUE(smallWindowsShown);
+    EXPECT_FALSE(firstTrack.empty());
+    EXPECT_EQ(trackPlayed, firstTrack) << "the music player's first song";
     EXPECT_TRUE(doorMarked);
     EXPECT_TRUE(monthFailureShown);
     EXPECT_TRUE(autosaveFailureShown);

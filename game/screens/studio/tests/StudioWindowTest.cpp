@@ -26,6 +26,7 @@
 #include "app/tests/WidestValues.h"
 #include "screens/testing/TourPages.h"
 #include "screens/testing/WindowTest.h"
+#include "sound/SoundManager.h"
 #include "tutorial/TutorialSystem.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -107,6 +108,7 @@ TEST_F(StudioWindow, OfficeToStudioAndBack) {
     scripted::ScreenScan scan;
     scan.useWidestValues(scripted::gameWidestValues(*data));
     auto trading = [&] { return sheet()->findWidget("Win_Mod_Contract"); };
+    bool loungePlays = false;  // the studio's own loop, with the playlist not kept going
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
          [&] {
@@ -117,6 +119,8 @@ TEST_F(StudioWindow, OfficeToStudioAndBack) {
         {"the studio's entry",
          [&] {
              if (host->listener != studioState || !sheet() || ++wait < 5) return false;
+             sound::Sound* lounge = of->sound("LoungeLoop");
+             loungePlays = lounge && lounge->isPlaying() && lounge->length() > 30;
              shot("StudioWindow_Entry.png");
              return click("Button_UpperPanel_Design");
          }},
@@ -309,6 +313,7 @@ TEST_F(StudioWindow, OfficeToStudioAndBack) {
     };
     ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
+    EXPECT_TRUE(loungePlays);
     EXPECT_GT(fs::exists(testFolder / "StudioWindow_Entry.png") ? fs::file_size(testFolder / "StudioWindow_Entry.png") : 0u,
               1000u);
 }
@@ -334,10 +339,18 @@ TEST_F(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
         for (const std::string& f : scripted::tourPageFaults(*sheet(), stage)) faults.push_back(f);
         scripted::screenshot(testFolder / ("StudioTutorial_" + stage + ".png"));
     };
+    auto speaking = [&] { return of->tutorialVoice && of->tutorialVoice->isPlaying(); };
+    bool playStops = false, playSpeaks = false;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"page 7 on entering", [&] {
              if (host->listener != studioState || !sheet()) return false;
              page("Page7");
+             // The page speaks at once; its Play button stops the voice, and speaks the page again.
+             const bool spoke = speaking();
+             click("Button_TutorialStuff_TutorialNormal_PlayAudio");
+             playStops = spoke && !speaking();
+             click("Button_TutorialStuff_TutorialNormal_PlayAudio");
+             playSpeaks = speaking() && of->tutorialVoice->length() > 3;
              return click("Button_UpperPanel_Design");
          }},
         {"page 8 over the design menu", [&] {
@@ -362,6 +375,8 @@ TEST_F(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
     EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
     stopFramework();
     for (const std::string& f : faults) ADD_FAILURE() << f;
+    EXPECT_TRUE(playStops) << "the page's voice, begun by itself, stopped by Play";
+    EXPECT_TRUE(playSpeaks) << "the page's voice started again by Play";
 }
 
 // The portfolio's view-parts window with a design of each kind: the parts list with an
