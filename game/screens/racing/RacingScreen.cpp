@@ -104,9 +104,9 @@ void RacingScreen::exit(bool shuttingDown) {
     }
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(6, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
-    if (!shuttingDown) logMessage("Leaving RacingState...");
-    // The panels and the sheet go at shutdown too: the GUI manager that shows the sheet is
-    // dropped with them, before the GUI library is shut down.
+    // While the program ends the rest goes with the screen object.
+    if (shuttingDown) return;
+    logMessage("Leaving RacingState...");
     sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
