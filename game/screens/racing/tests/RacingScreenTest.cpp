@@ -184,6 +184,24 @@ TEST_F(RacingFixture, AnEntryTheRulesDoNotKeepIsToldAndLogsNothing) {
     EXPECT_EQ(lastAction(), before);
 }
 
+// The filter and marque drop-downs are light boxes with dark rows; a chosen marque shows dark
+// in all five.
+TEST_F(RacingFixture, FilterAndMarqueRowsAreDarkOnTheirLightBoxes) {
+    enterRacing();
+    for (const char* name : {"Combo_Setup_Filter_Location", "Combo_Setup_Filter_Funding", "Combo_Setup_Supply",
+                             "Combo_Setup_Involvement", "Combo_Review_Filter_Location", "Combo_Review_Filter_Funding",
+                             "Combo_Review_Supply", "Combo_Review_Involvement", "Combo_AdjustRacingEngine_Marque",
+                             "Combo_AdjustRacingCar_Marque", "Combo_AdjustRacingFunding_Marque", "Combo_TeamFocus_Marque",
+                             "Combo_SeriesFocus_Marque"}) {
+        auto& combo = w<gui::ComboBox>(name);
+        EXPECT_EQ(combo.getSkinTypeName(), "Paper") << name;
+        ASSERT_GT(combo.getNumberOfItems(), 0u) << name;
+        for (gui::ListItem* item : combo.getItemList())
+            EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour()) << name;
+        EXPECT_EQ(combo.getTextSegments().front().colour, common::paperTextColour()) << name;
+    }
+}
+
 TEST_F(RacingFixture, FiltersNarrowTheSeriesList) {
     enterRacing();
     press("Button_UpperPanel_Setup");
