@@ -110,6 +110,9 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     bool escapeFocusedLoader = false;
     float loaderButtonShare = 0;
     std::string sizeReadOut;
+    // The drop-downs of the body parts, the accessory kinds and the paint kinds whose box is not
+    // light or whose rows are not dark.
+    std::string lightRows;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the main menu's body designer button",
          [&] {
@@ -170,6 +173,13 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              shot("StandAlone_Painted.png");
              scan.scan(sheet(), "Painted");
              if (!click("Button_BodyDesign_Accessories")) return false;
+             for (const char* name : {"Combo_BodyDesignBottom_Section", "Combo_Accessories_Section", "Combo_PaintType_Selector"}) {
+                 auto* combo = dynamic_cast<gui::ComboBox*>(find(name));
+                 bool dark = combo && combo->getSkinTypeName() == "Paper" && combo->getNumberOfItems() > 0;
+                 for (gui::ListItem* item : combo ? combo->getItemList() : std::vector<gui::ListItem*>{})
+                     dark = dark && item->getTextSegments().front().colour == gui::ColourValue::Black;
+                 if (!dark) lightRows += std::string(name) + " ";
+             }
              shot("StandAlone_Accessories.png");
              scan.scan(sheet(), "Accessories");
              return true;
@@ -273,6 +283,7 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     // list of fewer rows than it shows takes half the bar).
     EXPECT_FLOAT_EQ(modelButtonShare, 0.5f);
     // Every figure of the read-out has six decimals; the year is the stand-alone test's.
+    EXPECT_EQ(lightRows, "");
     EXPECT_TRUE(std::regex_match(sizeReadOut, std::regex("Length: -?[0-9]+\\.[0-9]{6}\tWidth: -?[0-9]+\\.[0-9]{6}\n "
                                                          "Height: -?[0-9]+\\.[0-9]{6}\tEstArea: -?[0-9]+\\.[0-9]{6}\n"
                                                          "CoficentDrag: -?[0-9]+\\.[0-9]{6}\t Aero Test Year: 1950")))
