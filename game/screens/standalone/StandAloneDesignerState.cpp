@@ -183,8 +183,16 @@ bool StandAloneDesignerState::keyReleased(const OIS::KeyEvent& e) {
         return true;
     }
     if (gui_) gui_->keyReleased(e);
-    OF::getSingletonPtr()->keyReleased(e);
+    OF& of = *OF::getSingletonPtr();
+    of.keyReleased(e);
     if (keyReleaseFromPress_) return true;
+    if (e.key == OIS::KC_EQUALS && ctrlDown_ && sceneMgr_) {
+        // Left Ctrl with "=": the room, the body and its pieces leave a plain green background.
+        sceneMgr_->destroyAllMovableObjects();
+        sceneMgr_->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
+        if (of.viewport) of.viewport->setBackgroundColour(Ogre::ColourValue(0, 1, 0, 1));
+        if (designer_) designer_->scene().forgetObjects();
+    }
     if (e.key == OIS::KC_TAB && designer_) services_->focusNextTextBox(designer_->sheet());
     return true;
 }

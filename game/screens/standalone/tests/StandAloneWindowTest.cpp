@@ -12,6 +12,8 @@
 #include <OgreMesh.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
 #include <OgreSubEntity.h>
 
 #include <filesystem>
@@ -321,7 +323,7 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
         gui::Sheet* sheet = designerState->designer() ? designerState->designer()->sheet() : nullptr;
         return sheet ? sheet->findWidget(name, false) : nullptr;
     };
-    bool shutDownAsked = false;
+    bool shutDownAsked = false, greenRoom = false;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the main menu's body designer button",
          [&] {
@@ -329,6 +331,23 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
              gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
              if (!button) return false;
              button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             return true;
+         }},
+        {"left Ctrl with \"=\": the room leaves a green background",
+         [&] {
+             if (host->listener != designerState || !find("Game_MenuPanel")) return false;
+             Ogre::SceneManager* room = Ogre::Root::getSingleton().getSceneManager("RnDSceneMgr");
+             const bool hadBody = room->hasEntity("BaseCar") || room->getMovableObjects("Entity").size() > 0;
+             for (OIS::KeyCode key : {OIS::KC_LCONTROL, OIS::KC_EQUALS}) {
+                 OIS::KeyEvent e(nullptr, key, 0);
+                 designerState->keyPressed(e);
+             }
+             OIS::KeyEvent equals(nullptr, OIS::KC_EQUALS, 0), ctrl(nullptr, OIS::KC_LCONTROL, 0);
+             designerState->keyReleased(equals);
+             designerState->keyReleased(ctrl);
+             greenRoom = hadBody && room->getMovableObjects("Entity").size() == 0 &&
+                         room->getAmbientLight() == Ogre::ColourValue(1, 1, 1, 1) &&
+                         OF::getSingletonPtr()->viewport->getBackgroundColour() == Ogre::ColourValue(0, 1, 0, 1);
              return true;
          }},
         {"Exit in the game menu",
@@ -345,6 +364,7 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
     manager->start(menuState());
     EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
     EXPECT_TRUE(shutDownAsked);
+    EXPECT_TRUE(greenRoom);
     stopFramework();
     // The screen is left as the program closes: no "Leaving" line.
     const std::string log = fileText(fs::path("Veltrano") / "Logfile.log");
