@@ -970,8 +970,8 @@ public:
     void writeDistrictFactoryCharts(const std::vector<int>& cities, int monthIndex, std::vector<reports::PageText>& pages);
     void writeDistrictPricePages(const std::vector<int>& cities, const std::string& carType, const std::string& priceText,
                                  std::vector<reports::PageText>& pages);
-    void addPricePages(const std::string& writer, const PricePoints& points, int price, const std::string& below,
-                       std::vector<reports::PageText>& pages);
+    void addPricePages(const std::string& writer, const PricePoints& points, const std::string& priceText,
+                       const std::string& below, std::vector<reports::PageText>& pages);
     std::map<std::int64_t, std::string> playerVehicleNames();
     // The pie of a factory's lines: one slice a vehicle, then (when read) the free lines.
     std::string linesPiePage(const std::string& writer, const std::vector<std::string>& labels,

@@ -65,11 +65,11 @@ static PricePoints pricePoints(const std::string& moneyWord, std::int64_t capita
     return points;
 }
 
-void GameData::addPricePages(const std::string& writer, const PricePoints& points, int price, const std::string& below,
-                             std::vector<reports::PageText>& pages) {
-    // The price as it was read from the typed text ("12,500" is read as 12): what was worked out.
+void GameData::addPricePages(const std::string& writer, const PricePoints& points, const std::string& priceText,
+                             const std::string& below, std::vector<reports::PageText>& pages) {
+    // The price as the player typed it, with separators ("12,500" is worked out as 12).
     const std::string heading = formatText(word(14207), addThousandsSeparators(longLongToString(points.bandTotal)),
-                                           addThousandsSeparators(intToString(price)));
+                                           addThousandsSeparators(priceText));
     addChartsView(writer, "cityForSalePerCapita.html",
                   "<h2>" + escapeHtmlText(heading) + "</h2><br><i>" + reportWord(2310) +
                       "</i><br><br><iframe src=\"cityForSalePerCapitaChart.html\" width=\"100%\" height=\"100%\"></iframe>" +
@@ -156,7 +156,7 @@ void GameData::generateCityForSalePerCapitaPage(int city, const std::string& car
     const float high = static_cast<float>(wealth / 3.0 * 0.225 + ratio + capped * 0.15);
     const std::int64_t market = truncated(buyers + marketing * marketing * (buyers * 0.2));
     const PricePoints points = pricePoints(word(114), capita, market, low, high);
-    addPricePages("generateWorldMapChart", points, price,
+    addPricePages("generateWorldMapChart", points, priceText,
                   "\n<br><br><br>\n" + generateCitySalesBreakdown(city, carType, priceText, vehicle, draws), pages);
 }
 
@@ -221,7 +221,7 @@ void GameData::writeDistrictPricePages(const std::vector<int>& cityIds, const st
     const float m2 = std::min(marketing, 1.5f);
     const float low = wealth == 0 ? 0.0f : std::max(0.0f, static_cast<float>(position - (3.0 / wealth * 0.2 + m2 * 0.1)));
     const float high = static_cast<float>(wealth / 3.0 * 0.225 + position + m2 * 0.15);
-    addPricePages("generateWorldMapChartDistricts", pricePoints(word(114), capita, demand, low, high), price, "",
+    addPricePages("generateWorldMapChartDistricts", pricePoints(word(114), capita, demand, low, high), priceText, "",
                   pages);
 }
 

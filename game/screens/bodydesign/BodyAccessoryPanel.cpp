@@ -78,7 +78,7 @@ void BodyDesigner::openAccessoriesPanel() {
                           "Button_Accessories_Mirror"})
         w(b).hide();
     for (const std::string& section : host_.accessorySections())
-        common::forwardListItemWheel(*sections.createTextItem(section, host_.fontName(1, 12), common::dropDownTextColour()));
+        common::forwardListItemWheel(*sections.createTextItem(section, host_.fontName(1, 12), common::boxTextColour(sections)));
     setComboScrollButtonSize(&sections, 7);
     if (sections.getNumberOfItems() > 0) sections.selectItem(0);
     host_.tutorialStep("MT_TA-158-27B.ogg", 158);

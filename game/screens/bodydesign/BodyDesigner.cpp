@@ -46,9 +46,10 @@ const TurnButton kTurnButtons[] = {
 };
 
 // The words of the panels both body designers carry, and of the studio's finish buttons:
-// widget, word, size. Rows whose widget a sheet lacks are passed over. The turn, flip and
-// list-switch captions have words of their own (the texts tables give none). The combo
-// boxes and their rows are dark, so their texts are light.
+// widget, word, size. Rows whose widget a sheet lacks are passed over. The paint kinds follow
+// the panel's order (body, glass, interior, metal trim) in both designers; the turn buttons
+// and the list switch have words of their own (the texts tables give none, or another's), and
+// the flip button the studio's word. The paint kinds' box is light, so its rows are dark.
 struct PanelText {
     const char* widget;
     int word;
@@ -71,7 +72,7 @@ const PanelText kPanelTexts[] = {
     {"Label_Zoom_Header", 12517, 12},             {"Button_LightControl_Left", 28471, 12},
     {"Button_LightControl_Right", 28472, 12},     {"Button_AccessoryControls_Up", 28473, 12},
     {"Button_AccessoryControls_Down", 28474, 12}, {"Button_AccessoryControls_Left", 28475, 12},
-    {"Button_AccessoryControls_Right", 28476, 12}, {"Button_AccessoryControls_Flip", 28477, 12},
+    {"Button_AccessoryControls_Right", 28476, 12}, {"Button_AccessoryControls_Flip", 3392, 14},
     {"Label_AccessoryControls_LockAccessorySelector", 28478, 12},
 };
 
@@ -88,6 +89,10 @@ BodyDesigner::~BodyDesigner() = default;
 void BodyDesigner::setLabel(const std::string& widget, const std::string& text, int size, bool black) {
     w<gui::TextUser>(widget).setText(text, host_.fontName(1, size),
                                      black ? gui::ColourValue::Black : gui::ColourValue::White);
+}
+
+void BodyDesigner::setBoxText(const std::string& box, const std::string& text) {
+    w<gui::TextUser>(box).setText(text, host_.fontName(1, 12), common::boxTextColour(w(box)));
 }
 
 void BodyDesigner::bind() {
@@ -137,11 +142,13 @@ void BodyDesigner::bind() {
         // puts the selector's list away.
         w<gui::CheckBox>("CheckBox_AccessoryControls_LockAccessorySelector").setChecked(false);
     }
+    const gui::ColourValue& paintKinds = common::boxTextColour(w("Combo_PaintType_Selector"));
     for (const PanelText& t : kPanelTexts)
         if (auto* text = dynamic_cast<gui::TextUser*>(common::optional(sheet_, t.widget)))
-            text->setText(host_.word(t.word), host_.fontName(1, t.size), common::dropDownTextColour());
-    setLabel("Combo_BodyDesignBottom_Section", host_.word(735));
-    setLabel("Combo_Accessories_Section", host_.word(736));
+            text->setText(host_.word(t.word), host_.fontName(1, t.size),
+                          std::string(t.widget).rfind("ListPaintingItem", 0) == 0 ? paintKinds : gui::ColourValue::White);
+    setBoxText("Combo_BodyDesignBottom_Section", host_.word(735));
+    setBoxText("Combo_Accessories_Section", host_.word(736));
     w<gui::CheckBox>("CheckBox_AutoMirror").setChecked(true);
     w<gui::CheckBox>("CheckBox_LightControl_Follow").setChecked(true);
     w<gui::List>("List_BodyDesignBottom_Component").setUnselectable(true);

@@ -167,6 +167,8 @@ private:
         return common::need<T>(sheet_, name);
     }
     void setLabel(const std::string& widget, const std::string& text, int size = 12, bool black = false);
+    // A drop-down's own text in the normal font, in the colour that stands out on its box.
+    void setBoxText(const std::string& box, const std::string& text);
     void showSelectionView();
     void showEditorView();
     void clickButton(const std::string& name);

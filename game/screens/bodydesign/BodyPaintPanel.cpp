@@ -39,8 +39,6 @@ void BodyDesigner::openPaintPanel() {
             float x = 5, y = 5;
             int i = 0;
             for (const std::string& material : type.materials()) {
-                // A swatch named in two lists (none are) would be made once.
-                if (panel.findWidget(material, false)) continue;
                 gui::WidgetDesc desc;
                 desc.className = "Button";
                 desc.name = material;

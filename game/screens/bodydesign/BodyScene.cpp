@@ -639,4 +639,12 @@ bool BodyScene::loadRows(const std::vector<Row>& rows, const RowReading& reading
     return true;
 }
 
+void BodyScene::forgetObjects() {
+    selectedEntity = pickedEntity = nullptr;
+    decalProjections.clear();
+    mirrorTwins.clear();
+    mirrorSources.clear();
+    decalPicked = decalPending = mirrorPending = false;
+}
+
 }  // namespace body

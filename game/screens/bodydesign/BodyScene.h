@@ -244,6 +244,10 @@ public:
     // are none, false with the old body kept when the body's mesh is unknown.
     bool loadRows(const std::vector<Row>& rows, const RowReading& reading = {});
 
+    // Every object of the room is gone (the stand-alone designer's plain-background key): the
+    // working state lets go of the entities and the decals' records, the nodes stay.
+    void forgetObjects();
+
     // ---- working state of the designer ----
     Ogre::SceneNode* selectedNode = nullptr;
     Ogre::Entity* selectedEntity = nullptr;

@@ -51,9 +51,9 @@ void BodyDesigner::openBodyShapePanel() {
 void BodyDesigner::fillBodySectionCombo() {
     gui::ComboBox& combo = w<gui::ComboBox>("Combo_BodyDesignBottom_Section");
     combo.clearItems();
-    setLabel("Combo_BodyDesignBottom_Section", host_.word(735), 12);
+    setBoxText("Combo_BodyDesignBottom_Section", host_.word(735));
     for (const std::string& section : poseTokens.sections()) {
-        gui::ListItem* item = combo.createTextItem(section, host_.fontName(1, 12), common::dropDownTextColour());
+        gui::ListItem* item = combo.createTextItem(section, host_.fontName(1, 12), common::boxTextColour(combo));
         common::forwardListItemWheel(*item);
     }
     // The studio's drop-down scrolls seven sections at a time.

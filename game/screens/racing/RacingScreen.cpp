@@ -104,9 +104,9 @@ void RacingScreen::exit(bool shuttingDown) {
     }
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(6, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
-    if (!shuttingDown) logMessage("Leaving RacingState...");
-    // The panels and the sheet go at shutdown too: the GUI manager that shows the sheet is
-    // dropped with them, before the GUI library is shut down.
+    // While the program ends the rest goes with the screen object.
+    if (shuttingDown) return;
+    logMessage("Leaving RacingState...");
     sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
@@ -147,10 +147,11 @@ void RacingScreen::buildSheet() {
         s_.pumpWindowMessage();
         for (const char* combo : kMarqueCombos) need<gui::ComboBox>(sh, combo).clearItems();
         for (const std::string& name : marqueNames_)
-            for (const char* combo : kMarqueCombos)
-                need<gui::ComboBox>(sh, combo)
-                    .createTextItem(name, s_.getFontName(2, 12), common::dropDownTextColour())
+            for (const char* combo : kMarqueCombos) {
+                auto& box = need<gui::ComboBox>(sh, combo);
+                box.createTextItem(name, s_.getFontName(2, 12), common::boxTextColour(box))
                     ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+            }
         s_.pumpWindowMessage();
         for (const char* combo : kMarqueCombos) setComboScrollButtonSize(&need<gui::ComboBox>(sh, combo), 11);
         bindHandlers();
@@ -171,8 +172,10 @@ void RacingScreen::fillFilterCombos() {
     if (data_.isOpen()) data_.getRacingSeriesFilters(countries, supplies, types);
     const std::string font = s_.getFontName(1, 12);
     auto add = [&](int filter, const std::string& text) {
-        for (const char* const* filters : {kSetupFilters, kReviewFilters})
-            need<gui::ComboBox>(sh, filters[filter]).createTextItem(text, font, common::dropDownTextColour());
+        for (const char* const* filters : {kSetupFilters, kReviewFilters}) {
+            auto& box = need<gui::ComboBox>(sh, filters[filter]);
+            box.createTextItem(text, font, common::boxTextColour(box));
+        }
     };
     for (const char* const* filters : {kSetupFilters, kReviewFilters})
         for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).clearItems();
@@ -575,8 +578,10 @@ std::string RacingScreen::reportFolderName() {
 
 void RacingScreen::onMarqueChanged(const std::string& widget) {
     const std::string chosen = need<gui::TextUser>(*sheet_, widget).getText();
-    for (const char* combo : kMarqueCombos)
-        need<gui::TextUser>(*sheet_, combo).setText(chosen, s_.getFontName(1, 12), common::dropDownTextColour());
+    for (const char* combo : kMarqueCombos) {
+        auto& box = need<gui::ComboBox>(*sheet_, combo);
+        box.setText(chosen, s_.getFontName(1, 12), common::boxTextColour(box));
+    }
 }
 
 }  // namespace racing

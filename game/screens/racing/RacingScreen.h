@@ -59,8 +59,8 @@ public:
 
     // Enter steps that need no engine: the member reset and the sheet with its bindings.
     void enter();
-    // Keeps the layout when asked to, detaches the browsers and drops the sheet. While the
-    // program shuts down the screen leaves without its log line.
+    // Keeps the layout when asked to, detaches the browsers, logs and drops the sheet. While
+    // the program shuts down it stops after the browsers: the sheet goes with the screen.
     void exit(bool shuttingDown = false);
     // Back on top of the screen stack: the screen is left in the next frame.
     void resume();

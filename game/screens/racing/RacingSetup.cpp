@@ -2,6 +2,7 @@
 // stop buttons, and the result listings of the current races and past seasons.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "app/GuiTextFitting.h"
 #include "core/Units.h"
@@ -134,8 +135,14 @@ void RacingScreen::showSeriesSetup() {
     float focus[5] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
     data_.getPlayerRacingInfo(0, s.id, funding, designName, lock, focus[0], focus[1], focus[2], focus[3], focus[4],
                               entryDesignId_, marque, teamName);
-    for (int f = 0; f < 5; ++f) need<gui::ScrollBar>(sh, kFocusBars[f]).setPercentage(focus[f]);
-    need<gui::ScrollBar>(sh, "HScrollBar_SeriesFocus_FocusQual").setPercentage(focus[2]);
+    // The win focus goes to the series panel's bar, whose move sets the team panel's that the
+    // savers read.
+    const std::pair<const char*, float> bars[] = {{kFocusBars[0], focus[0]},
+                                                  {kFocusBars[1], focus[1]},
+                                                  {kFocusBars[3], focus[3]},
+                                                  {kFocusBars[4], focus[4]},
+                                                  {"HScrollBar_SeriesFocus_FocusQual", focus[2]}};
+    for (const auto& [name, position] : bars) need<gui::ScrollBar>(sh, name).setPercentage(position);
     auto& marques = need<gui::ComboBox>(sh, "Combo_AdjustRacingEngine_Marque");
     const auto items = marques.getItemList();
     for (size_t i = 0; i < items.size(); ++i)
@@ -198,7 +205,6 @@ void RacingScreen::showSeriesSetup() {
     if (!started)
         need<gui::TextUser>(sh, "Label_Racing_View_Competitors")
             .setText(s_.getWord(12467), s_.getFontName(1, 12), common::lightRedText());
-    onBudgetScrolled();
     // The rating shows only for an entry the player has.
     if (s.supply >= 1 && s.supply <= 3) {
         const SetupPanel& p = kPanels[s.supply - 1];

@@ -18,7 +18,8 @@
 #include "screens/racing/RacingScreen.h"
 
 RacingState::RacingState() : ScreenState("RacingState") {}
-RacingState::~RacingState() = default;
+// The GUI manager goes before the sheet it shows.
+RacingState::~RacingState() { dropGui(services_.get()); }
 
 AppState* makeRacingState() { return new RacingState(); }
 
@@ -60,9 +61,11 @@ void RacingState::enter() {
 void RacingState::exit() {
     const bool ending = shuttingDown();
     if (screen_) screen_->exit(ending);
+    // While the program ends the GUI manager, the track and the scene go with the screen.
+    if (ending) return;
     dropGui(services_.get());
     if (track_) track_->clear();
-    if (!ending) dropScene();
+    dropScene();
 }
 
 void RacingState::resume() {

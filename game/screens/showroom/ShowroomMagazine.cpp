@@ -206,7 +206,7 @@ void ShowroomScreen::fillCombo(const char* combo, const std::vector<std::string>
     s_.pumpWindowMessage();
     const std::string font = s_.getFontName(1, 12);
     for (const std::string& e : entries)
-        if (gui::Widget* item = c.createTextItem({gui::TextSegment(font, common::dropDownTextColour(), e)}))
+        if (gui::Widget* item = c.createTextItem({gui::TextSegment(font, common::boxTextColour(c), e)}))
             common::forwardListItemWheel(*item);
     s_.pumpWindowMessage();
     setComboScrollButtonSize(&c, visibleRows);

@@ -35,7 +35,8 @@ bool isArrow(OIS::KeyCode key) {
 }  // namespace
 
 ShowroomState::ShowroomState() : ScreenState("ShowroomState") {}
-ShowroomState::~ShowroomState() = default;
+// A GUI manager kept at shutdown goes before the screen's other parts.
+ShowroomState::~ShowroomState() { dropGui(services_.get()); }
 
 AppState* makeShowroomState() { return new ShowroomState(); }
 
@@ -110,14 +111,15 @@ void ShowroomState::enter() {
 void ShowroomState::exit() {
     const bool ending = shuttingDown();
     if (screen_) screen_->exit();
-    dropGui(services_.get());
     if (body_) body_->removeBody();
     body_.reset();
     body::BodyScene::closeDecalGroup();
-    if (room_) room_->clear();
-    cameraFocus_ = nullptr;
+    // While the program ends the GUI manager and the scene go with the program.
     if (ending) return;
     logMessage("Leaving ShowroomState...");
+    dropGui(services_.get());
+    if (room_) room_->clear();
+    cameraFocus_ = nullptr;
     dropScene();
 }
 

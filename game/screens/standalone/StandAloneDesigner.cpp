@@ -77,7 +77,7 @@ T& StandAloneDesigner::w(const std::string& name) const {
 
 // ---- entering and leaving ----
 
-void StandAloneDesigner::enter(const std::string& componentsText) {
+void StandAloneDesigner::enter(const std::optional<std::string>& componentsText) {
     paints_ = body::Paints{};
     stateChangeCountdown_ = 0;
     leaveRequested_ = false;
@@ -143,8 +143,9 @@ void StandAloneDesigner::enter(const std::string& componentsText) {
 
         logMessage("Parsing Components");
         catalogue_ = body::BodyCatalogue{};
-        if (!body::readBodyCatalogue(componentsText, [this](int id) { return s_.getWord(id); }, catalogue_))
-            logMessage("RapidXML Error, Stand Alone guiCreate Exception ERROR: the components file does not parse");
+        // A file that could not be opened was logged when it was read; one that does not parse
+        // is logged by the reader.
+        if (componentsText) body::readBodyCatalogue(*componentsText, [this](int id) { return s_.getWord(id); }, catalogue_);
         fillVehicleTypes();
 
         w<gui::Window>("Win_Design_Car_Body_MeshSelector").bringToFront();

@@ -32,8 +32,9 @@ public:
     ~StandAloneDesigner() override;
 
     // Builds the sheet, its words and handlers, and the catalogue from the components
-    // file's text (a text that does not parse leaves the catalogue empty, logged).
-    void enter(const std::string& componentsText);
+    // file's text (none when the file could not be opened; a text that does not parse leaves
+    // the catalogue empty, logged by the reader).
+    void enter(const std::optional<std::string>& componentsText);
     // Takes the body and the sheet down.
     void exit();
     gui::Sheet* sheet() const { return sheet_.get(); }

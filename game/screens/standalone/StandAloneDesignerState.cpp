@@ -28,8 +28,8 @@
 namespace {
 
 // The components file the catalogue is read from, the active mod's replacement as in the
-// game; empty (logged) when it cannot be opened.
-std::string componentsText(const ModInfo& mod) {
+// game; none (logged) when it cannot be opened.
+std::optional<std::string> componentsText(const ModInfo& mod) {
     try {
         const CatalogueSource source = catalogueSource(mod.active, mod.overrides[kOverrideComponents],
                                                        mod.fileNames[kOverrideComponents], "Components.xml");
@@ -39,7 +39,7 @@ std::string componentsText(const ModInfo& mod) {
         return text;
     } catch (const Ogre::Exception& e) {
         logMessage("RapidXML Error, Stand Alone guiCreate Exception ERROR: " + e.getDescription());
-        return std::string();
+        return std::nullopt;
     }
 }
 
@@ -61,7 +61,8 @@ void setShadows(Ogre::SceneManager* scene, int setting) {
 }  // namespace
 
 StandAloneDesignerState::StandAloneDesignerState() : ScreenState("StandAloneDesignerState") {}
-StandAloneDesignerState::~StandAloneDesignerState() = default;
+// A GUI manager kept at shutdown goes before the screen's other parts.
+StandAloneDesignerState::~StandAloneDesignerState() { dropGui(services_.get()); }
 
 AppState* makeStandAloneDesignerState() { return new StandAloneDesignerState(); }
 
@@ -97,13 +98,15 @@ void StandAloneDesignerState::exit() {
     OF* of = OF::getSingletonPtr();
     if (of)
         if (sound::Sound* lounge = of->sound("LoungeLoop")) lounge->stop();
-    dropGui(services_.get());
-    // The body goes with the designer, before the decal group and the room's scene.
+    // The body goes with the designer (its browsers let go, its sheet destroyed), before the
+    // decal group and the room's scene.
     if (designer_) designer_->exit();
     designer_.reset();
     body::BodyScene::closeDecalGroup();
-    if (parent_ && parent_->isShuttingDown()) return;
+    // While the program ends the GUI manager and the scene go with the program.
+    if (shuttingDown()) return;
     logMessage("Leaving StandAloneDesignerState...");
+    dropGui(services_.get());
     if (of && of->viewport) of->viewport->setCamera(nullptr);
     view_.reset();
     if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
@@ -180,8 +183,16 @@ bool StandAloneDesignerState::keyReleased(const OIS::KeyEvent& e) {
         return true;
     }
     if (gui_) gui_->keyReleased(e);
-    OF::getSingletonPtr()->keyReleased(e);
+    OF& of = *OF::getSingletonPtr();
+    of.keyReleased(e);
     if (keyReleaseFromPress_) return true;
+    if (e.key == OIS::KC_EQUALS && ctrlDown_ && sceneMgr_) {
+        // Left Ctrl with "=": the room, the body and its pieces leave a plain green background.
+        sceneMgr_->destroyAllMovableObjects();
+        sceneMgr_->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
+        if (of.viewport) of.viewport->setBackgroundColour(Ogre::ColourValue(0, 1, 0, 1));
+        if (designer_) designer_->scene().forgetObjects();
+    }
     if (e.key == OIS::KC_TAB && designer_) services_->focusNextTextBox(designer_->sheet());
     return true;
 }

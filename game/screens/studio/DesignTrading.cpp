@@ -19,6 +19,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/DesignTradingTables.h"
 #include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioServices.h"
@@ -122,8 +123,9 @@ DesignTradingWindow::DesignTradingWindow(StudioServices& services, GameData& dat
         for (const char* b : {"Button_Contract_NameModel_RandomName", "Button_Contract_Purchase_NameModel_RandomName"})
             onClick(need(window, b), [this](const std::string& n) {
                 const bool purchase = n.find("Purchase") != std::string::npos;
-                need<gui::TextUser>(sheet(), purchase ? "TextBox_Contract_Purchase_NameModel" : "TextBox_Contract_NameModel")
-                    .setText(data_.generateUniqueRandomName(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+                gui::Widget& box = need(sheet(), purchase ? "TextBox_Contract_Purchase_NameModel" : "TextBox_Contract_NameModel");
+                need<gui::TextUser>(sheet(), box.getName())
+                    .setText(data_.generateUniqueRandomName(), s_.getFontName(1, 12, true), common::boxTextColour(box));
             });
     });
 }
@@ -206,7 +208,7 @@ void DesignTradingWindow::switchKind(int family, const std::string& source) {
         // Every kind's deal panel may show the box, so a component's switch fills it too: it is
         // never empty when the offer's terms show it.
         for (const std::string& marque : data_.getCompanyMarques())
-            combo.createTextItem(marque, s_.getFontName(2, 12, true), gui::ColourValue::White)
+            combo.createTextItem(marque, s_.getFontName(2, 12, true), common::boxTextColour(combo))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         setComboScrollButtonSize(&combo, 11);
         combo.setVisible(family == 4);
@@ -225,11 +227,11 @@ void DesignTradingWindow::switchKind(int family, const std::string& source) {
     company.setEnabled(false);
     company.clearItems();
     const std::string font = s_.getFontName(1, 12);
-    company.createTextItem(s_.getWord(1912), font, gui::ColourValue::White)
+    company.createTextItem(s_.getWord(1912), font, common::boxTextColour(company))
         ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     for (int id : ids) {
         contractCompanyIds.push_back(id);
-        company.createTextItem(data_.getCompanyNameByID(id), font, gui::ColourValue::White)
+        company.createTextItem(data_.getCompanyNameByID(id), font, common::boxTextColour(company))
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     }
     setComboScrollButtonSize(&company, 11);

@@ -19,6 +19,7 @@
 #include "gui/Window.h"
 #include "screens/studio/DesignTrading.h"
 #include "screens/studio/DesignerPanels.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/DesignTradingTables.h"
 #include "screens/studio/RatingStars.h"
 #include "screens/studio/StudioServices.h"
@@ -101,7 +102,7 @@ void DesignTradingWindow::showContractOfferDetails() {
     if (need<gui::List>(sh, "List_Contract_Models").getSelection().empty()) return;
     for (const char* box : {"TextBox_Contract_NameModel", "TextBox_Contract_Purchase_NameModel"})
         need<gui::TextUser>(sh, box).setText(data_.generateUniqueRandomName(), s_.getFontName(1, 12, true),
-                                             gui::ColourValue::White);
+                                             common::boxTextColour(need(sh, box)));
     need(sh, "Panel_Contract_Specs_NoComponents").hide();
     const int company = selectedCompany();
     const std::int64_t design = selectedDesign();

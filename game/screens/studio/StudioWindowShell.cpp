@@ -264,8 +264,7 @@ void StudioScreen::toggleBodyDesignPanels(const std::string& source) {
     }
     hideWindowGroup(5);
     if (std::find(std::begin(kMarqueKeepers), std::end(kMarqueKeepers), source) == std::end(kMarqueKeepers))
-        if (auto* marque = dynamic_cast<gui::ComboBox*>(sheet_->findWidget("Combo_Design_Car_CarMarquee", false)))
-            if (marque->getNumberOfItems() > 0) marque->selectItem(0);
+        need<gui::ComboBox>(*sheet_, "Combo_Design_Car_CarMarquee").selectItem(0);
     for (const char* p : vehicle) need(*sheet_, p).show();
 }
 

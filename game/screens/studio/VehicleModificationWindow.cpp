@@ -164,7 +164,7 @@ void VehicleModificationWindow::openVehiclesWindow(const std::string& widget) {
     if (order.getNumberOfItems() == 0) {
         setLabel("Label_VehicleMod_OrderBy_Header", word(12529));
         for (int id : kOrderWords) {
-            gui::ListTextItem* item = order.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White);
+            gui::ListTextItem* item = order.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(order));
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL,
                                         [](const gui::EventArgs& a) { scrollListByWheel(a); });
         }
@@ -410,7 +410,7 @@ void VehicleModificationWindow::prepareSetup(bool newTrim) {
     CarInfoStruct car;
     data_.reteiveEntireCarData(row.carId, car);
     gui::Widget& subName = need(sheet_, "TextBox_ModVehicle_CarSubName");
-    setText(s_, subName, car.SubName);
+    dynamic_cast<gui::TextUser&>(subName).setText(car.SubName, s_.getFontName(1, 12), common::boxTextColour(subName));
     subName.setVisible(newTrim);
     need(sheet_, "Label_ModVehicle_CarSubName").setVisible(newTrim);
     need(sheet_, "Label_ModVehicle_NewGen_Replace").setVisible(!newTrim);

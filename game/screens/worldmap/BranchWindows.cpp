@@ -542,7 +542,7 @@ void WorldMapScreen::openBranchCarSelector() {
             if (combo.getNumberOfItems() == 0)
                 for (int word : {500, 501, 502, 503, 504})
                     common::forwardListItemWheel(
-                        *combo.createTextItem(s_.getWord(word), s_.getFontName(1, 12), common::dropDownTextColour()));
+                        *combo.createTextItem(s_.getWord(word), s_.getFontName(1, 12), common::boxTextColour(combo)));
             combo.selectItem(2);
         }
         common::showWindow(w, !customLayout());
@@ -585,9 +585,9 @@ void WorldMapScreen::fillBranchCarFilters() {
                 auto& combo = need<gui::ComboBox>(*sheet_, selectorOf(district).filters[k]);
                 combo.clearItems();
                 common::forwardListItemWheel(
-                    *combo.createTextItem(s_.getWord(kFilterAllWords[k]), font, common::dropDownTextColour()));
+                    *combo.createTextItem(s_.getWord(kFilterAllWords[k]), font, common::boxTextColour(combo)));
                 for (const std::string& v : values[k])
-                    common::forwardListItemWheel(*combo.createTextItem(v, font, common::dropDownTextColour()));
+                    common::forwardListItemWheel(*combo.createTextItem(v, font, common::boxTextColour(combo)));
                 setComboScrollButtonSize(&combo, 7);
                 combo.selectItem(0);
             }
@@ -1073,8 +1073,8 @@ void WorldMapScreen::fillOwnershipCombo(const std::string& combo, const std::str
         settingBars_ = true;
         box.clearItems();
         for (const std::string& name : data_.getCompanyMarques())
-            common::forwardListItemWheel(*box.createTextItem(name, s_.getFontName(1, 12), common::dropDownTextColour()));
-        setText(s_, box, shown, 12, common::dropDownTextColour());
+            common::forwardListItemWheel(*box.createTextItem(name, s_.getFontName(1, 12), common::boxTextColour(box)));
+        setText(s_, box, shown, 12, common::boxTextColour(box));
         setComboScrollButtonSize(&box, 19);
         settingBars_ = false;
     });

@@ -85,7 +85,7 @@ void WorldMapScreen::fillDistrictCombos(bool premade, bool custom, const std::st
             auto& combo = need<gui::ComboBox>(*sheet_, c.name);
             combo.clearItems();
             for (const auto& [name, cities] : c.premade ? premadeDistricts_ : customDistricts_)
-                common::forwardListItemWheel(*combo.createTextItem(name, font, common::dropDownTextColour()));
+                common::forwardListItemWheel(*combo.createTextItem(name, font, common::boxTextColour(combo)));
             setComboScrollButtonSize(&combo, c.visibleRows);
         }
         settingBars_ = false;

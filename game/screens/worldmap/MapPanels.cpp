@@ -110,15 +110,15 @@ void MapCore::fillCloneBranchList() {
         const std::string mono = s_.getFontName(2, 12);
         shown.clearItems();
         ids.clearItems();
-        shown.createTextItem(s_.getWord(585), mono, common::dropDownTextColour());
-        ids.createTextItem("-1", mono, common::dropDownTextColour());
+        shown.createTextItem(s_.getWord(585), mono, common::boxTextColour(shown));
+        ids.createTextItem("-1", mono, common::boxTextColour(ids));
         std::list<std::string> branches;
         data_.fillListOfBranches(0, branches, false);
         for (const std::string& city : branches) {
             const int id = std::atoi(city.c_str());
             shown.createTextItem(data_.getCityNameFromID(id) + " , " + data_.getCityCountryFromID(id), mono,
-                                 common::dropDownTextColour());
-            ids.createTextItem(city, mono, common::dropDownTextColour());
+                                 common::boxTextColour(shown));
+            ids.createTextItem(city, mono, common::boxTextColour(ids));
             s_.pumpWindowMessage();
         }
         setComboScrollButtonSize(&shown, 7);

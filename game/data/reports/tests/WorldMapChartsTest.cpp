@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "base/TextConversion.h"
 #include "data/reports/ReportPages.h"
 #include "data/reports/WorldMapCharts.h"
 #include "data/reports/tests/PageChecks.h"
@@ -351,8 +352,9 @@ TEST_F(WorldMapChartsTest, SalesByPriceFollowTheDemandOfTheCitiesAndMarkThePrice
     ASSERT_EQ(points.size(), 60u);
     EXPECT_NE(points[37], "0");
     for (size_t i = 38; i < 60; ++i) EXPECT_EQ(points[i], "0") << i;
-    // The heading tells the price that was worked out: the typed text read as 12.
-    EXPECT_NE(page("cityForSalePerCapita.html").find(" at 12</h2>"), std::string::npos);
+    // The figures are worked out for 12; the heading shows the typed text with separators.
+    EXPECT_NE(page("cityForSalePerCapita.html").find(" at " + addThousandsSeparators("12,500") + "</h2>"),
+              std::string::npos);
 }
 
 TEST_F(WorldMapChartsTest, ACitysSalesByPriceWorkOutItsBuyersWithoutDrawingFromTheGame) {

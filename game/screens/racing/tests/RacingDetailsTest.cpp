@@ -53,7 +53,7 @@ TEST_F(RacingDetails, TheEngineWindowShowsThePickedEnginesFiguresAndStars) {
     const Shown engine[] = {
         {"Label_Engine_NameVAL", "Vesta V8"},
         {"Label_Engine_Cylinders_Val", "V8"},
-        {"Label_Engine_LayoutVAL", "V"},
+        {"Label_Engine_LayoutVAL", "V-"},
         {"Label_Engine_InductionVAL", "Supercharged twin-screw"},
         {"Label_Engine_FuelVAL", "OHV Petrol"},
         {"Label_Engine_EngineLengthVAL", "30 in"},
@@ -77,6 +77,8 @@ TEST_F(RacingDetails, TheEngineWindowShowsThePickedEnginesFiguresAndStars) {
         {"Label_EngineView_DesignCostVAL", "$12,500"},
     };
     for (const Shown& s : engine) EXPECT_EQ(textOf(s.widget), s.text) << s.widget;
+    // The picker's engine column joins the layout and its cylinders with the layout's own dash.
+    EXPECT_NE(w<gui::List>("List_Engine_Selected").getItem(1)->getText().find(" |  109 ci V-V8 "), std::string::npos);
     // A manufacturing need of 80 shows the stars of 20.
     const Shown stars[] = {{"Image_EngineView_PowerVal", "5stars.dds"},      {"Image_EngineView_FuelEcoVal", "2stars.dds"},
                            {"Image_EngineView_ReliabilityVal", "2stars.dds"}, {"Image_EngineView_SmoothVal", "hstars.dds"},
@@ -117,7 +119,7 @@ TEST_F(RacingDetails, TheVehicleWindowShowsThePickedVehiclesFiguresBuyersAndStar
         {"Label_VehicleView_CarType_Val", "Sedan"},
         {"Label_VehicleView_EngineVAL", "Vesta V8"},
         // An engine without a displacement: its layout and cylinders only.
-        {"Label_VehicleView_EngineSpecsVAL", "V V8 "},
+        {"Label_VehicleView_EngineSpecsVAL", "V- V8 "},
         {"Label_VehicleView_LengthVal", "170 in"},
         {"Label_VehicleView_WidthVal", "65 in"},
         {"Label_VehicleView_WeightVAL", "2645 lbs"},  // 1200 x 2.20462 = 2645.5, rounded down

@@ -37,10 +37,11 @@ racing::RacingScreen& RacingFixture::enterRacing(int year) {
         "(5, 'Diesel Cup', 'Circuit', 2, '-1', -1, 0.5, 1, 'Italy', 3, 10, 1900, 1950, 8, 10, '', 1, '-1', 'Diesel', '-1')";
     gd->run(series, {});
     // The player's engines: a V8 the trophy admits, a four it does not, a V8 too big for it.
+    // The first has a shipped layout name, which ends in its dash.
     const char* const engines =
         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, Cylinders, Layout, Fueltype, Induction, "
         "Status, finDate, UsesDisplacement, overallRating) VALUES "
-        "(901, 0, 'Vesta V8', 1800, 120, 'V8', 'V', 'Petrol', 'Natural', 1, 0, 1, 60),"
+        "(901, 0, 'Vesta V8', 1800, 120, 'V8', 'V-', 'Petrol', 'Natural', 1, 0, 1, 60),"
         "(902, 0, 'Nova Four', 1500, 80, 'I4', 'Inline', 'Petrol', 'Natural', 1, 0, 1, 50),"
         "(903, 0, 'Titan V8', 3000, 200, 'V8', 'V', 'Petrol', 'Natural', 1, 0, 1, 70)";
     gd->run(engines, {});

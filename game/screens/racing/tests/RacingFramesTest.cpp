@@ -59,6 +59,39 @@ TEST_F(RacingFrames, ReturningToTheMenuSavesWhateverTheExitSetting) {
     EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
 }
 
+// A save that fails is told with its reason and "Error": the game stays open on this screen.
+TEST_F(RacingFrames, AFailedSaveIsToldAndTheGameStaysOpen) {
+    enterRacing();
+    // A folder where the save file should go.
+    std::filesystem::create_directories(gd->saveFolder() + "Blocked.db");
+    gd->savePath = gd->saveFolder() + "Blocked.db";
+    for (const char* button : {"Button_GameMenu_Save", "Button_GameMenu_Return_Menu"}) {
+        SCOPED_TRACE(button);
+        fake->sounds.clear();
+        press(button);
+        frames(4);
+        EXPECT_TRUE(fake->states.empty());
+        EXPECT_TRUE(gd->isOpen());
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+        EXPECT_EQ(textOf("Label_Win_Design_Error").rfind("Not saved to", 0), 0u) << "the saver's reason";
+    }
+}
+
+// Between the save that closes the game for the main menu and the switch two frames later,
+// the screen's buttons still answer: those that read the game find it closed.
+TEST_F(RacingFrames, ButtonsPressedAfterTheGameClosedForTheMenuReachNoDatabase) {
+    fake->video.tutorials = true;
+    enterRacing();
+    press("Button_GameMenu_Return_Menu");
+    frames(2);
+    ASSERT_FALSE(gd->isOpen());
+    for (const char* button : {"Button_UpperPanel_Setup", "Button_GameMenu_SaveGUI", "Button_SidePanel_Notepad_Add"})
+        press(button);
+    EXPECT_EQ(fake->sounds.back(), "Error") << "the note was not stored";
+    frames(2);
+    EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
+}
+
 TEST_F(RacingFrames, ASaveUnderANewNameAskedWithAQuickSaveRunsInTheFrameAfterIt) {
     enterRacing();
     press("Button_GameMenu_SaveAs");
@@ -255,7 +288,8 @@ TEST_F(RacingFrames, LeavingLogsOnlyWhenTheProgramGoesOn) {
         log.clear();
         screen->exit(shuttingDown);
         EXPECT_EQ(logged("Leaving RacingState..."), !shuttingDown) << shuttingDown;
-        EXPECT_EQ(screen->sheet(), nullptr) << shuttingDown;
+        // At shutdown the sheet stays for the screen object to take with it.
+        EXPECT_EQ(screen->sheet() != nullptr, shuttingDown) << shuttingDown;
         screen->enter();
     }
 }

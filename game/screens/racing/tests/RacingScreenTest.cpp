@@ -33,6 +33,8 @@ TEST_F(RacingFixture, FundingATeamStoresTheBudgetOfTheBarAndTheMarqueAsTeamName)
     EXPECT_EQ(textOf("Label_PopVal"), "Average");  // popularity 1.5
     EXPECT_EQ(textOf("Label_CCLimitVal"), "None");
     EXPECT_EQ(textOf("Label_OurIncome"), "Profit in 1899:");
+    // The team count stands under its caption.
+    EXPECT_EQ(textOf("Label_TeamsVal"), "10");
     EXPECT_FALSE(w("Label_CylinderRestriction").getVisible());
     // Funding 1 with year factors 1: 20000 to 120000; the middle is 70000.
     EXPECT_EQ(screen->budgetRange().least, 20000);
@@ -165,6 +167,39 @@ TEST_F(RacingFixture, ASeriesWithoutAnAdmittedDesignKeepsThePickerClosed) {
     EXPECT_FALSE(shown("Panel_SetUp_Funding"));
     EXPECT_FALSE(shown("Button_Racing_View_Competitors"));
     EXPECT_EQ(textOf("Label_Racing_View_Competitors"), "This series has not started yet.");
+}
+
+// A series whose teams race neither on their own nor for a marque keeps no entry: the
+// player is told so, no action is logged and no "Success" sounds.
+TEST_F(RacingFixture, AnEntryTheRulesDoNotKeepIsToldAndLogsNothing) {
+    enterRacing();
+    gd->run("UPDATE Racing SET ManuInvolvement = 3 WHERE IndexID = 1", {});
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Alpine Cup");
+    const std::string before = lastAction();
+    press("Button_Setup_Funding_Setup");
+    EXPECT_EQ(entry("Funding", 1), "<none>");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "The racing entry could not be saved; nothing was changed.");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(lastAction(), before);
+}
+
+// The filter and marque drop-downs are light boxes with dark rows; a chosen marque shows dark
+// in all five.
+TEST_F(RacingFixture, FilterAndMarqueRowsAreDarkOnTheirLightBoxes) {
+    enterRacing();
+    for (const char* name : {"Combo_Setup_Filter_Location", "Combo_Setup_Filter_Funding", "Combo_Setup_Supply",
+                             "Combo_Setup_Involvement", "Combo_Review_Filter_Location", "Combo_Review_Filter_Funding",
+                             "Combo_Review_Supply", "Combo_Review_Involvement", "Combo_AdjustRacingEngine_Marque",
+                             "Combo_AdjustRacingCar_Marque", "Combo_AdjustRacingFunding_Marque", "Combo_TeamFocus_Marque",
+                             "Combo_SeriesFocus_Marque"}) {
+        auto& combo = w<gui::ComboBox>(name);
+        EXPECT_EQ(combo.getSkinTypeName(), "Paper") << name;
+        ASSERT_GT(combo.getNumberOfItems(), 0u) << name;
+        for (gui::ListItem* item : combo.getItemList())
+            EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour()) << name;
+        EXPECT_EQ(combo.getTextSegments().front().colour, common::paperTextColour()) << name;
+    }
 }
 
 TEST_F(RacingFixture, FiltersNarrowTheSeriesList) {

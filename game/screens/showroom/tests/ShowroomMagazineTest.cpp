@@ -71,9 +71,10 @@ TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTh
         EXPECT_FLOAT_EQ(c.getDropDownList()->getVScrollBar()->getButtonShare(),
                         scrollButtonShare(13, static_cast<float>(c.getNumberOfItems())))
             << combo;
-        // Light entries: the drop-down is dark.
+        // Dark entries on the light drop-down.
+        EXPECT_EQ(c.getSkinTypeName(), "Paper") << combo;
         for (std::size_t i = 0; i < c.getNumberOfItems(); ++i)
-            EXPECT_EQ(c.getItem(static_cast<int>(i))->getTextSegments().front().colour, common::dropDownTextColour())
+            EXPECT_EQ(c.getItem(static_cast<int>(i))->getTextSegments().front().colour, common::paperTextColour())
                 << combo << " " << i;
     }
     EXPECT_FLOAT_EQ(w<gui::List>("List_Mag_Compare_Vehicles_Top").getVScrollBar()->getButtonScrollPercent(), 0.26666668f);

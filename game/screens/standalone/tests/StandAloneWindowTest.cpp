@@ -12,6 +12,8 @@
 #include <OgreMesh.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
 #include <OgreSubEntity.h>
 
 #include <filesystem>
@@ -110,6 +112,9 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     bool escapeFocusedLoader = false;
     float loaderButtonShare = 0;
     std::string sizeReadOut;
+    // The drop-downs of the body parts, the accessory kinds and the paint kinds whose box is not
+    // light or whose rows are not dark.
+    std::string lightRows;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the main menu's body designer button",
          [&] {
@@ -170,6 +175,13 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              shot("StandAlone_Painted.png");
              scan.scan(sheet(), "Painted");
              if (!click("Button_BodyDesign_Accessories")) return false;
+             for (const char* name : {"Combo_BodyDesignBottom_Section", "Combo_Accessories_Section", "Combo_PaintType_Selector"}) {
+                 auto* combo = dynamic_cast<gui::ComboBox*>(find(name));
+                 bool dark = combo && combo->getSkinTypeName() == "Paper" && combo->getNumberOfItems() > 0;
+                 for (gui::ListItem* item : combo ? combo->getItemList() : std::vector<gui::ListItem*>{})
+                     dark = dark && item->getTextSegments().front().colour == gui::ColourValue::Black;
+                 if (!dark) lightRows += std::string(name) + " ";
+             }
              shot("StandAlone_Accessories.png");
              scan.scan(sheet(), "Accessories");
              return true;
@@ -273,6 +285,7 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     // list of fewer rows than it shows takes half the bar).
     EXPECT_FLOAT_EQ(modelButtonShare, 0.5f);
     // Every figure of the read-out has six decimals; the year is the stand-alone test's.
+    EXPECT_EQ(lightRows, "");
     EXPECT_TRUE(std::regex_match(sizeReadOut, std::regex("Length: -?[0-9]+\\.[0-9]{6}\tWidth: -?[0-9]+\\.[0-9]{6}\n "
                                                          "Height: -?[0-9]+\\.[0-9]{6}\tEstArea: -?[0-9]+\\.[0-9]{6}\n"
                                                          "CoficentDrag: -?[0-9]+\\.[0-9]{6}\t Aero Test Year: 1950")))
@@ -310,7 +323,7 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
         gui::Sheet* sheet = designerState->designer() ? designerState->designer()->sheet() : nullptr;
         return sheet ? sheet->findWidget(name, false) : nullptr;
     };
-    bool shutDownAsked = false;
+    bool shutDownAsked = false, greenRoom = false;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the main menu's body designer button",
          [&] {
@@ -318,6 +331,23 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
              gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
              if (!button) return false;
              button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             return true;
+         }},
+        {"left Ctrl with \"=\": the room leaves a green background",
+         [&] {
+             if (host->listener != designerState || !find("Game_MenuPanel")) return false;
+             Ogre::SceneManager* room = Ogre::Root::getSingleton().getSceneManager("RnDSceneMgr");
+             const bool hadBody = room->hasEntity("BaseCar") || room->getMovableObjects("Entity").size() > 0;
+             for (OIS::KeyCode key : {OIS::KC_LCONTROL, OIS::KC_EQUALS}) {
+                 OIS::KeyEvent e(nullptr, key, 0);
+                 designerState->keyPressed(e);
+             }
+             OIS::KeyEvent equals(nullptr, OIS::KC_EQUALS, 0), ctrl(nullptr, OIS::KC_LCONTROL, 0);
+             designerState->keyReleased(equals);
+             designerState->keyReleased(ctrl);
+             greenRoom = hadBody && room->getMovableObjects("Entity").size() == 0 &&
+                         room->getAmbientLight() == Ogre::ColourValue(1, 1, 1, 1) &&
+                         OF::getSingletonPtr()->viewport->getBackgroundColour() == Ogre::ColourValue(0, 1, 0, 1);
              return true;
          }},
         {"Exit in the game menu",
@@ -334,6 +364,7 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
     manager->start(menuState());
     EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
     EXPECT_TRUE(shutDownAsked);
+    EXPECT_TRUE(greenRoom);
     stopFramework();
     // The screen is left as the program closes: no "Leaving" line.
     const std::string log = fileText(fs::path("Veltrano") / "Logfile.log");

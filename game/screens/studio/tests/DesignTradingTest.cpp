@@ -14,6 +14,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "core/WordFormat.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/DesignTradingTables.h"
 #include "screens/studio/DesignTrading.h"
 
@@ -299,6 +300,15 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     // The name box is an engine's; the marque box holds the company's name.
     EXPECT_EQ(text("Label_Contract_NameModel"), fake->getWord(937) + ":");
     EXPECT_EQ(w<gui::ComboBox>("Combo_Contract_Buy_Marque_Assign").getText(), gd->getCompanyMarques().front());
+    // The company and marque drop-downs and the name boxes are light boxes with dark text.
+    for (const char* box : {"Combo_Contract_Company", "Combo_Contract_Buy_Marque_Assign",
+                            "Combo_Contract_Buy_Marque_Assign_Purchase", "TextBox_Contract_NameModel",
+                            "TextBox_Contract_Purchase_NameModel"}) {
+        EXPECT_EQ(w(box).getSkinTypeName(), "Paper") << box;
+        EXPECT_EQ(w<gui::TextUser>(box).getTextSegments().front().colour, common::paperTextColour()) << box;
+    }
+    for (gui::ListItem* item : w<gui::ComboBox>("Combo_Contract_Company").getItemList())
+        EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour());
     // A model name another engine of the company has is refused: nothing is made.
     gd->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, yearbuilt) VALUES (9, 0, 'Taken', 1, 1960)", {});
     w<gui::TextBox>("TextBox_Contract_NameModel").setText("Taken");

@@ -141,6 +141,11 @@ TEST_F(VehicleWindow, NewTrimAndModelYearPrepareTheDesigner) {
     click("Button_ModVehicle_NewTrim");
     EXPECT_TRUE(shown("TextBox_ModVehicle_CarSubName"));
     EXPECT_FALSE(shown("CheckBox_ModVehicle_NewGen_Replace"));
+    // The sub-name box and the order drop-down are light boxes with dark text.
+    for (const char* box : {"TextBox_ModVehicle_CarSubName", "Combo_VehicleMod_OrderBy"}) {
+        EXPECT_EQ(w(box).getSkinTypeName(), "Paper") << box;
+        EXPECT_EQ(w<gui::TextUser>(box).getTextSegments().front().colour, gui::ColourValue::Black) << box;
+    }
     EXPECT_FLOAT_EQ(vd->baseCarImage, 50.0f);
 
     w<gui::TextBox>("TextBox_ModVehicle_CarSubName").setText("GT");

@@ -18,6 +18,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/ShippingPanel.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -90,6 +91,25 @@ protected:
                      "'RetoolBranch' ORDER BY IndexID)");
     }
 };
+
+// The branch windows' drop-downs are light boxes with dark rows: the vehicle filters, the
+// districts and, once the district window opens, its ownership box.
+TEST_F(BranchWindowsTest, TheBranchDropDownsAreLightBoxesWithDarkRows) {
+    openWest();
+    for (const char* name :
+         {"Combo_BranchMod_CarSelector_CarTypes", "Combo_BranchMod_CarSelector_CarBase",
+          "Combo_BranchMod_CarSelector_MarqueFilter", "Combo_BranchMod_CarSelector_CarTypes_District",
+          "Combo_DistrictSelection_District", "Combo_Manage_Custom_Districts_Districts",
+          "Combo_BranchShipping_SetShippingDistrict_Custom_District", "Combo_District_Branch_QD_Ownership"}) {
+        auto& combo = n<gui::ComboBox>(name);
+        EXPECT_EQ(combo.getSkinTypeName(), "Paper") << name;
+        ASSERT_GT(combo.getNumberOfItems(), 0u) << name;
+        for (gui::ListItem* item : combo.getItemList())
+            EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour()) << name;
+    }
+    EXPECT_EQ(n<gui::ComboBox>("Combo_District_Branch_QD_Ownership").getTextSegments().front().colour,
+              common::paperTextColour());
+}
 
 TEST_F(BranchWindowsTest, CityRetoolPanelEstimatesAndTheOrderBooksItsShare) {
     struct Case {
