@@ -167,7 +167,7 @@ TEST(WordTable, ALanguageListThatGivesNoLanguageKeepsEnglish) {
         f.words.loadLanguageList(f.source);
         ASSERT_EQ(f.words.languages.size(), 1u);
         EXPECT_EQ(f.words.languages["English"].language, "English");
-        if (c.logged) EXPECT_TRUE(log.contains(c.logged));
+        if (c.logged) { EXPECT_TRUE(log.contains(c.logged)); }
         EXPECT_TRUE(log.contains("LanguageList.xml gives no language; English is kept"));
     }
 }

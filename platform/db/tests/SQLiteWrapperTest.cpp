@@ -458,12 +458,12 @@ TEST(SQLiteWrapper, ARefusedWriteLosesNothingHeldBackAndCountsIt) {
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.what) + " (page " + std::to_string(step.page) + ")");
         failTemporaryWritesForTesting(step.full ? SQLITE_FULL : SQLITE_OK);
-        if (step.op == 'w') EXPECT_EQ(write(step.page, step.letter), step.rc);
-        if (step.op == 's') EXPECT_EQ(io->xSync(file, SQLITE_SYNC_NORMAL), step.rc);
+        if (step.op == 'w') { EXPECT_EQ(write(step.page, step.letter), step.rc); }
+        if (step.op == 's') { EXPECT_EQ(io->xSync(file, SQLITE_SYNC_NORMAL), step.rc); }
         if (step.op == 'r') {
             const auto [rc, letter] = read(step.page);
             EXPECT_EQ(rc, step.rc);
-            if (rc != SQLITE_FULL) EXPECT_EQ(letter, step.letter);
+            if (rc != SQLITE_FULL) { EXPECT_EQ(letter, step.letter); }
         }
     }
     failTemporaryWritesForTesting(SQLITE_OK);

@@ -630,7 +630,7 @@ TEST_F(OfficeFixture, ACalculatorActionWhoseDataOperationFailsStillEndsAsDone) {
         if (*r.opener) press(r.opener);
         press(r.button);
         EXPECT_FALSE(shown("Window_Warning"));
-        if (*r.panel) EXPECT_FALSE(shown(r.panel));
+        if (*r.panel) { EXPECT_FALSE(shown(r.panel)); }
         EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
     }
 }
