@@ -6,6 +6,9 @@ function(vt_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   vt_reuse_test_pch(${T_NAME})
+  # The test framework's checks expand to an if/else built so that a check under a bare if
+  # binds as it reads; the compiler still warns at every such use, wrongly for these macros.
+  target_compile_options(${T_NAME} PRIVATE -Wno-dangling-else)
   # Test files one by one: nearly every one has its own Fixture and sheet text in an
   # anonymous namespace, which batching would make clash.
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
