@@ -506,6 +506,10 @@ TEST_F(MapCoreTest, TheDistrictingTourWaitsForEachDistrictWindowAndFramesIt) {
          5009, "TA_Districting-10.ogg", "Button_Manage_Custom_Districts_Return"},
         {[&] { press("Button_Manage_Custom_Districts_Return"); }, 5010, "TA_Districting-11.ogg",
          "Combo_DistrictSelection_Country"},
+        // The new district chosen puts the country combo back on its placeholder through its
+        // handler, which moves the tour on as a country's choice does.
+        {[&] { n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1); }, 5011, "TA_Districting-12.ogg",
+         "Button_DistrictSelection_Factory"},
         {[&] { n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(5); }, 5011, "TA_Districting-12.ogg",
          "Button_DistrictSelection_Factory"},
         {[&] { press("Button_DistrictSelection_Factory"); }, 5012, "TA_Districting-13.ogg",
