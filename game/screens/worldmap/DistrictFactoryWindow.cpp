@@ -370,8 +370,6 @@ void DistrictFactoryWindow::sell(const std::string& widget) {
     s.playSound("Success");
     m_.logAction(1, s.getWord(17110), s.formatWord(17111, d.getCurrentTurn(true), d.getCurrentYear(true)),
                  "whiteCheck.png");
-    // The sold factories' costs leave the bottom panel's figures.
-    m_.updateBottomPanel();
     hidePanels();
     m_.districtFactories_.clear();
     showBuildOrNoBuild();

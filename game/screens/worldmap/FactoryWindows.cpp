@@ -428,8 +428,6 @@ void WorldMapScreen::handleFactorySale(const std::string& widget) {
         need(sh, "Window_Factory").hide();
         need(sh, "Win_FactoryAutoProduction").hide();
         refreshCityMarkers();
-        // The sale's tenth of the building cost is money the bottom panel must show.
-        updateBottomPanel();
         s_.playSound("Success");
     });
 }
