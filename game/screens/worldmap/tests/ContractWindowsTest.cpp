@@ -169,6 +169,14 @@ TEST_F(ContractWindowsTest, CancellingAContractChargesItsPenaltyOnceAndDropsIt) 
     press("Button_Contracts_AssingOverview_Engine_CancelContract");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1"), "2");
     overview.selectItem(1);
+    // An ending the save refuses is told; the contract stays, with nothing charged.
+    gd->exec("CREATE TRIGGER KeepContract BEFORE UPDATE ON ContractsGranted BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    press("Button_Contracts_AssingOverview_Engine_CancelContract");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27055));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1"), "2");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'BreachContract'"), "0");
+    gd->exec("DROP TRIGGER KeepContract");
     press("Button_Contracts_AssingOverview_Engine_CancelContract");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1"), "1");
@@ -234,6 +242,15 @@ TEST_F(ContractWindowsTest, TheProductionWindowShowsAContractLineAndRemovesIt) {
     // A contract line takes no vehicle production.
     press("Button_FactoryMod_MakeChanges");
     EXPECT_EQ(fake->sounds.back(), "Error");
+    // A removal the save refuses keeps the line and says so; the pick let go, the panel's line
+    // is still the one removed.
+    gd->exec("CREATE TRIGGER KeepLine BEFORE DELETE ON CarManufactor BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    press("Button_FactoryMod_Remove_ContractedComponent");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27055));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Index_ID = 9100"), "1");
+    gd->exec("DROP TRIGGER KeepLine");
+    list.clearSelection();
     press("Button_FactoryMod_Remove_ContractedComponent");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Index_ID = 9100"), "0");
