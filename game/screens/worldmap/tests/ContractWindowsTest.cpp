@@ -153,6 +153,13 @@ TEST_F(ContractWindowsTest, AssignIsRefusedWithoutAFreeFactoryOrAPickedContract)
     factoryIn(3);
     press("Button_Contracts_AssingOverview_Engine_AddMore_ContractedComponent");
     ASSERT_TRUE(n("Win_Assign_EngineContracting_Factory").getVisible());
+    ASSERT_GT(n<gui::List>("List_Assign_EngineContracting_SelectFactoryInfo").getNumberOfItems(), 0u);
+    // With the overview's header picked no contract is, and the factory's figures wait for one
+    // rather than showing the contract picked before.
+    n<gui::List>("List_Contracts_AssingOverview").selectItem(0);
+    press("Button_Contracts_AssingOverview_Engine_AddMore_ContractedComponent");
+    EXPECT_TRUE(n<gui::List>("List_Assign_EngineContracting_UnassignedContracts").getSelection().empty());
+    EXPECT_EQ(n<gui::List>("List_Assign_EngineContracting_SelectFactoryInfo").getNumberOfItems(), 0u);
     n<gui::List>("List_Assign_EngineContracting_UnassignedContracts").clearSelection();
     press("Button_Assign_EngineContracting_Unassigned_Assign");
     EXPECT_EQ(fake->sounds.back(), "Error");
