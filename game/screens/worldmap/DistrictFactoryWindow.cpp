@@ -310,10 +310,8 @@ void DistrictFactoryWindow::upgrade(const std::string& widget) {
         s.playSound("Error");
         return;
     }
-    for (size_t k = 0; k < jobs.size(); ++k) {
-        m_.logAction(0, s.getWord(17109), "", "whiteCheck.png");
-        m_.updateBottomPanel();
-    }
+    for (size_t k = 0; k < jobs.size(); ++k) m_.logAction(0, s.getWord(17109), "", "whiteCheck.png");
+    if (!jobs.empty()) m_.updateBottomPanel();
     const int sizeWord = size == 0 ? 14961 : size == 1 ? 14842 : 14959;
     setText(s, need(sh, "Label_District_FactoryUpgrade_UpperHeader"), s.formatWord(14969, s.getWord(sizeWord)));
     setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_CurrentFactoryLinesVAL"), std::to_string(current));
