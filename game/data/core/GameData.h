@@ -1487,8 +1487,10 @@ public:
                        float overall, float efficiency, float quality, float speed, float equipWear,
                        std::uint64_t builtCost, std::uint64_t monthlyCost, int buildTurn, int buildYear,
                        int maxCarsInProduction, const std::string& factoryName, float months);
-    // Queues a capacity upgrade of the player's factory in a city, done in (turn, year).
-    void upgradeFactory(const std::string& cityId, int turn, int year, int capacityIncrease,
+    // Queues a capacity upgrade of the player's factory in a city, done in (turn, year); false
+    // on a database error (the steps before it stay done: a caller wanting both or neither runs
+    // it inside a unit).
+    bool upgradeFactory(const std::string& cityId, int turn, int year, int capacityIncrease,
                         std::int64_t costIncrease, std::int64_t newMonthlyCost);
     // Cancels pending work in a city: modes 0 and 1 also remove a factory still being built.
     void cancelFactoryBuilding(const std::string& cityId, int mode);

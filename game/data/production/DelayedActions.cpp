@@ -332,14 +332,14 @@ bool GameData::resizeFactory(const std::string& cityId, std::uint64_t value, std
     return queued;
 }
 
-void GameData::upgradeFactory(const std::string& cityId, int turn, int year, int capacityIncrease,
+bool GameData::upgradeFactory(const std::string& cityId, int turn, int year, int capacityIncrease,
                               std::int64_t costIncrease, std::int64_t newMonthlyCost) {
-    guarded("upgradeFactory", [&] {
-        std::int64_t city = 0;
-        if (!parseInteger(cityId, city)) {
-            logMessage("upgradeFactory: city id is not a whole number: " + cityId);
-            return;
-        }
+    std::int64_t city = 0;
+    if (!parseInteger(cityId, city)) {
+        logMessage("upgradeFactory: city id is not a whole number: " + cityId);
+        return false;
+    }
+    return guarded("upgradeFactory", [&] {
         std::int64_t months = (year - getCurrentYear(true)) * 12 + turn - getCurrentTurn(true);
         if (months == 0) months = 1;
         std::string figures =

@@ -53,12 +53,12 @@ FactoryCarFigures districtCarFigures(GameData& d, const FactoryModCarItem& car, 
     return f;
 }
 
-FactoryWarning factoryWarning(std::int64_t maxMonthBuild, int overall, int maxOverall, int government, bool warContract,
+FactoryWarning factoryWarning(double maxMonthBuild, int overall, int maxOverall, int government, bool warContract,
                               int morale) {
     const double ratio = maxOverall > 0 ? static_cast<double>(overall) / maxOverall : 0;
     const double a = ratio > 0.75 ? 1 : ratio < 0.25 ? 0.25 : ratio;
     const double b = government == 0 ? 0.5 : government > 0 ? 1 : 0;
-    const auto amount = static_cast<std::int64_t>(static_cast<double>(maxMonthBuild) * a * b);
+    const auto amount = static_cast<std::int64_t>(maxMonthBuild * a * b);
     if (ratio < 0.75 && government > 0) return {14953, amount};
     if (ratio > 0.75 && government < 1 && !warContract) return {14952, amount};
     if (ratio < 0.75 && government < 1) return {14951, amount};

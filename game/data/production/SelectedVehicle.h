@@ -40,12 +40,14 @@ FactoryCarFigures districtCarFigures(GameData& d, const FactoryModCarItem& car, 
 // value over its maximum), the city's government (-1 hostile, 0 unfriendly, 1 ordinary), a
 // war fleet contract for the vehicle there and the factory's morale: the word (0 when none
 // applies) and the monthly amount the factory can make, the most a month times the condition's
-// factor (1 above 0.75, 0.25 below 0.25, else the condition) and the government's (1, 0.5 or 0).
+// factor (1 above 0.75, 0.25 below 0.25, else the condition) and the government's (1, 0.5 or 0),
+// truncated once: the most a month may be a whole target or the lines' output before its
+// truncation.
 struct FactoryWarning {
     int word = 0;
     std::int64_t amount = 0;
 };
-FactoryWarning factoryWarning(std::int64_t maxMonthBuild, int overall, int maxOverall, int government, bool warContract,
+FactoryWarning factoryWarning(double maxMonthBuild, int overall, int maxOverall, int government, bool warContract,
                               int morale);
 
 // A quality change as shown after the rating: "+0.02" or "-0.05", two decimals; any fall,

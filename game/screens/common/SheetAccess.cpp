@@ -125,6 +125,7 @@ bool closeWindowOnEscape(gui::Sheet& sheet) {
     if (!candidate) return false;
     if (focus) focus->hide();
     candidate->hide();
+    candidate->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
     return true;
 }
 

@@ -103,24 +103,18 @@ Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& d
     if (map.MapType == 0) {
         for (const auto& [city, at] : mapview::getCityCoordinateMap(data)) {
             const std::string name = std::to_string(city);
-            try {
-                Ogre::Entity* marker = scene_->createEntity(name, kCityMarkerMesh);
-                Ogre::SceneNode* node = scene_->getRootSceneNode()->createChildSceneNode(name);
-                node->attachObject(marker);
-                mapview::MarkerPlace p = mapview::placeCity(at.latitude, at.longitude, *change);
-                node->setPosition(p.x, p.y, p.z);
-                marker->getSubEntity(0)->setMaterialName(markerMaterial);
-                cities_.push_back(city);
-            } catch (const Ogre::Exception& e) {
-                logMessage("City marker " + name + " left out: " + e.getDescription());
-            }
+            Ogre::Entity* marker = scene_->createEntity(name, kCityMarkerMesh);
+            Ogre::SceneNode* node = scene_->getRootSceneNode()->createChildSceneNode(name);
+            node->attachObject(marker);
+            mapview::MarkerPlace p = mapview::placeCity(at.latitude, at.longitude, *change);
+            node->setPosition(p.x, p.y, p.z);
+            marker->getSubEntity(0)->setMaterialName(markerMaterial);
+            cities_.push_back(city);
         }
-        if (scene_->hasSceneNode("World_Map")) {
-            Ogre::SceneNode* node = scene_->getSceneNode("World_Map");
-            if (node->numAttachedObjects() > 0)
-                if (auto* entity = dynamic_cast<Ogre::Entity*>(node->getAttachedObject(0)))
-                    entity->getSubEntity(0)->setMaterialName(mapMaterial);
-        }
+        // The game's own scene of this kind always holds the map plane.
+        static_cast<Ogre::Entity*>(scene_->getSceneNode("World_Map")->getAttachedObject(0))
+            ->getSubEntity(0)
+            ->setMaterialName(mapMaterial);
     }
     totalCities_ = data.getTotalCities();
     for (int city = 1; city <= totalCities_; ++city)

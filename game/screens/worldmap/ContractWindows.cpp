@@ -553,16 +553,9 @@ void ContractWindows::assign() {
         }
         const ContractListItem c = d.getUnassignedEngineContractAfterYouJustWin(assignContractId_);
         if (row < static_cast<int>(factoryCityIds_.size())) {
+            // No sound either way: the window rebuilt shows whether the line is there.
             const int city = std::atoi(factoryCityIds_[static_cast<size_t>(row)].c_str());
-            const std::int64_t before = d.readInt64(
-                "SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 0 AND City_ID = ?", {city}, 0);
             d.assignEngineContractToFactory(0, GameData::copyContractListItem(c), city);
-            // The data layer logs its own failures: a line that did not appear was not stored.
-            if (d.readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 0 AND City_ID = ?", {city}, 0) <= before) {
-                m_.errorWindow(s.getWord(27055));
-                s.playSound("Error");
-                return;
-            }
         }
         m_.updateBottomPanel();
         assignContractId_ = d.getUnassignedContract(0);
@@ -596,18 +589,8 @@ void ContractWindows::removeProductionLine() {
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
-        auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
-        const int listIndex = selectedIndex(list);
-        const int index = vehicleRowAt(m_.productionLists_->cityPage, listIndex, m_.productionRows_.size());
-        if (index < 0) {
-            s.playSound("Error");
-            return;
-        }
-        const FactoryModCarItem row = m_.productionRows_[static_cast<size_t>(index)];
-        if (row.lineId <= 0) {
-            s.playSound("Error");
-            return;
-        }
+        // The line of the row picked last, as its panel still shows it.
+        const FactoryModCarItem row = m_.selectedProductionVehicle_;
         d.removeContractedEngineFromFactory(d.getPlayerFactoryIDInCity(m_.cityId()), row.lineId);
         // The data layer logs its own failures: a line still there was not removed.
         if (d.readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Index_ID = ?", {row.lineId}, 1) != 0) {

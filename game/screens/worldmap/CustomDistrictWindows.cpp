@@ -15,7 +15,6 @@
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/common/UiServices.h"
-#include "screens/mapview/WorldMapRules.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -61,7 +60,7 @@ void WorldMapScreen::saveNewCustomDistrict() {
     // The name and the cities are bound by the store, never pasted into its statement. A
     // refused name and a failed store both leave the create window as it was.
     const std::string name = need<gui::TextBox>(sh, "TextBox_Create_Custom_Districts_Name").getText();
-    if (mapview::isBlankName(name) || !data_.saveCustomDistrict(name, core_->cityListText())) return refuse(14882);
+    if (!data_.saveCustomDistrict(name, core_->cityListText())) return refuse(14882);
     auto& manage = need<gui::Window>(sh, "Window_Manage_Custom_Districts");
     manage.show();
     manage.bringToFront();

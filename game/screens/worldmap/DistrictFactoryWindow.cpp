@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/Log.h"
 #include "base/TextConversion.h"
 #include "db/SQLiteException.h"
 #include "gui/ListItem.h"
@@ -213,6 +212,8 @@ void DistrictFactoryWindow::retool(bool order) {
     };
     std::vector<Job> jobs;
     for (const std::string& id : m_.districtCityIds_) {
+        // Each city in turn is the selected one; the district's last city stays selected.
+        m_.selectedCity_ = id;
         float maxima[4] = {-1, 0, 0, 0}, values[4] = {0, 0, 0, 0};
         int buildYear = 0, finishTurns = 0;
         d.getPlayerFactoryMaxValuesInCity(maxima[0], maxima[1], maxima[2], maxima[3], buildYear, id, finishTurns);
@@ -236,11 +237,13 @@ void DistrictFactoryWindow::retool(bool order) {
             s.playSound("Error");
             return;
         }
-        for (size_t k = 0; k < jobs.size(); ++k) m_.logAction(0, s.getWord(17108), "", "whiteCheck.png");
+        for (size_t k = 0; k < jobs.size(); ++k) {
+            s.playSound("Success");
+            m_.logAction(0, s.getWord(17108), "", "whiteCheck.png");
+        }
         d.insertMemo(7, s.getWord(2846), s.formatWord(2955, m_.districtName_), d.getCurrentTurn(true),
                      d.getCurrentYear(true), 0, "", 0, 0, true, 2);
         m_.updateBottomPanel();
-        s.playSound("Success");
         viewDetails();
         return;
     }
@@ -268,7 +271,12 @@ void DistrictFactoryWindow::upgrade(const std::string& widget) {
     }
     const bool order = widget == "Button_District_FactoryUpgrade_Upper_Build";
     std::int64_t current = 0, newLines = 0, change = 0, cost = 0, monthly = 0;
-    int lateYear = 0, lateMonth = 0, ordered = 0;
+    int lateYear = 0, lateMonth = 0;
+    struct Job {
+        std::string city;
+        UpgradeEstimate e;
+    };
+    std::vector<Job> jobs;
     for (const std::string& id : factoryCities()) {
         int made = 0, left = 0;
         if (d.getUpgradeFactory(id, made, left)) continue;  // one upgrade at a time
@@ -289,16 +297,21 @@ void DistrictFactoryWindow::upgrade(const std::string& widget) {
             lateYear = e.finishYear;
             lateMonth = e.finishMonth;
         }
-        if (!order) continue;
-        d.upgradeFactory(id, e.finishMonth, e.finishYear, e.change, static_cast<std::int64_t>(e.cost),
-                         static_cast<std::int64_t>(e.monthly));
-        if (!d.getUpgradeFactory(id, made, left)) {
-            logMessage("WorldMapState: the upgrade of the factory in city " + id + " was not stored");
-            continue;
-        }
-        ++ordered;
-        m_.logAction(0, s.getWord(17109), "", "whiteCheck.png");
+        if (order) jobs.push_back({id, e});
     }
+    // Every factory of the district is upgraded, or none is.
+    if (order && !d.monthStep("upgrade district factories", [&] {
+            for (const Job& j : jobs)
+                if (!d.upgradeFactory(j.city, j.e.finishMonth, j.e.finishYear, j.e.change,
+                                      static_cast<std::int64_t>(j.e.cost), static_cast<std::int64_t>(j.e.monthly)))
+                    throw db::SQLiteException(__FILE__, __LINE__, "the upgrade in city " + j.city + " failed");
+        })) {
+        m_.errorWindow(s.getWord(27055));
+        s.playSound("Error");
+        return;
+    }
+    for (size_t k = 0; k < jobs.size(); ++k) m_.logAction(0, s.getWord(17109), "", "whiteCheck.png");
+    if (!jobs.empty()) m_.updateBottomPanel();
     const int sizeWord = size == 0 ? 14961 : size == 1 ? 14842 : 14959;
     setText(s, need(sh, "Label_District_FactoryUpgrade_UpperHeader"), s.formatWord(14969, s.getWord(sizeWord)));
     setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_CurrentFactoryLinesVAL"), std::to_string(current));
@@ -312,7 +325,6 @@ void DistrictFactoryWindow::upgrade(const std::string& widget) {
     setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_FinishTimeVAL"),
             std::to_string(lateMonth) + "/1/" + std::to_string(lateYear));
     if (!order) return;
-    if (ordered > 0) m_.updateBottomPanel();
     viewDetails();
     s.playSound("Success");
 }
@@ -356,8 +368,6 @@ void DistrictFactoryWindow::sell(const std::string& widget) {
     s.playSound("Success");
     m_.logAction(1, s.getWord(17110), s.formatWord(17111, d.getCurrentTurn(true), d.getCurrentYear(true)),
                  "whiteCheck.png");
-    // The sold factories' costs leave the bottom panel's figures.
-    m_.updateBottomPanel();
     hidePanels();
     m_.districtFactories_.clear();
     showBuildOrNoBuild();

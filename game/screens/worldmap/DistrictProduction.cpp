@@ -105,9 +105,6 @@ void DistrictFactoryWindow::openProduction(bool refill) {
         lists.fill(list, vehicles_, lists.districtPage, lists.districtPages, "Label_District_FactoryMod_CarSelection_Page");
         // A filter changed only lists the rows again: the window stays where it is.
         if (!refill) common::showWindow(w, !m_.customLayout());
-        setText(s, need(w, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), "");
-        // The picked vehicle's figures wait for a pick.
-        need(w, "Panel_District_FS_FactorySelectedVehicle").hide();
         if (!found) {
             if (!vehicles_.empty()) list.selectItem(1);
         } else {
@@ -142,15 +139,12 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
         need<gui::TextUser>(sh, "Label_District_FactoryMod_CarSelector_SelectedVehicle")
             .setText(name, s.getFontName(1, 12, name.size() > 23), gui::ColourValue::White);
         const int total = freeLines + lines;
-        settingBars_ = true;
+        // Each bar set runs the bars' own pass, as a move of the player's does; the last one
+        // leaves the capacity the warning compares with.
         auto& bar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines");
         bar.setButtonShare(total > 0 ? 1.0f / static_cast<float>(total) : 0.05f);
         bar.setPercentage(lines > 0 ? static_cast<float>(lines) / static_cast<float>(total) : 0);
         need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_ProductionSpeed").setPercentage(speed);
-        settingBars_ = false;
-        // The capacity of the bars as set, for the warning (none for a contract line).
-        m_.productionCapacity_ = 0;
-        onProductionBars(false);
         setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, freeLines), 14);
         setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.wordFollowedBy(14971, lines));
         need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setText(std::to_string(target));

@@ -155,9 +155,11 @@ void WorldMapScreen::showDistrictInfo(const std::string& combo) {
         const int index = selectedIndex(chosen);
         const bool country = combo == "Combo_DistrictSelection_Country";
         const auto* entry = index > 0 ? districtEntry(country ? premadeDistricts_ : customDistricts_, index) : nullptr;
-        // One district at a time: a choice in one combo puts the other on its placeholder.
+        // One district at a time: a choice in one combo puts the other on its placeholder. The
+        // district combo goes back quietly; the country combo through its own handler, which
+        // moves a district tour on as a country's choice does.
         if (entry) {
-            settingBars_ = true;
+            settingBars_ = country;
             need<gui::ComboBox>(sh, country ? "Combo_DistrictSelection_District" : "Combo_DistrictSelection_Country")
                 .selectItem(0);
             settingBars_ = false;
@@ -197,8 +199,6 @@ void WorldMapScreen::fillDistrictInfo() {
                           districtFactories_);
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        // The figures belong to the selection window: without it the window stays closed.
-        if (!need(sh, "Win_DistrictSelection").getVisible()) return hideDistrictInfo();
         auto& w = need<gui::Window>(sh, "Window_DistrictInfo");
         need(sh, "Window_DistrictInfo_BranchFactoryList").hide();
         for (const char* b : kExpandButtons) need<gui::Button>(sh, b).setImage("SmallRightArrow.dds");

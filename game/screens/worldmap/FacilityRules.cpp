@@ -217,10 +217,12 @@ Inner innerTerm(const ProductionInputs& in) {
 
 }  // namespace
 
-int productionCapacity(const ProductionInputs& in, float p, int n) {
+float productionOutput(const ProductionInputs& in, float p, int n) {
     const Inner inner = innerTerm(in);
-    return static_cast<int>((p * inner.I + 1) * static_cast<float>(n));
+    return (p * inner.I + 1) * static_cast<float>(n);
 }
+
+int productionCapacity(const ProductionInputs& in, float p, int n) { return static_cast<int>(productionOutput(in, p, n)); }
 
 namespace {
 

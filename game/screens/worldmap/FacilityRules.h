@@ -92,7 +92,9 @@ struct ProductionInputs {
     bool frozen = false;
     int difficultyDivisor = 20;
 };
-// Monthly capacity of n lines at speed fraction p.
+// Monthly output of n lines at speed fraction p before it is truncated, and the capacity (its
+// whole part).
+float productionOutput(const ProductionInputs& in, float p, int n);
 int productionCapacity(const ProductionInputs& in, float p, int n);
 // The same set-up where a vehicle without a requirement is made at the factory's own quality
 // (a quality ratio of 1) rather than at the ratio's ceiling, as the amount search and the

@@ -8,6 +8,7 @@
 #include "base/FastPow.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
+#include "db/SQLiteException.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "screens/common/ScreenServices.h"
@@ -141,27 +142,21 @@ void FactoryChanges::showRetoolPanel() {
         int buildYear = 0, finishTurns = 0;
         d.getPlayerFactoryMaxValuesInCity(maxima[0], maxima[1], maxima[2], maxima[3], buildYear, m_.selectedCity_,
                                           finishTurns);
-        std::optional<std::int64_t> id = d.findPlayerFactory(m_.selectedCity_);
+        // A factory that cannot be read counts as none, as its reads leave it.
+        const std::int64_t id = d.findPlayerFactory(m_.selectedCity_).value_or(0);
         m_.hidePanelGroup(0);
-        if (!id) {
-            // Without an answer nothing may be offered for the factory.
-            m_.errorWindow(s.getWord(27055));
-            s.playSound("Error");
-            return;
-        }
-        if (maxima[0] == -1 || *id == 0) {
+        if (maxima[0] == -1) {
             setText(s, need(sh, "Label_Factory_NoBuildFactory_Message"), s.getWord(628));
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }
-        if (finishTurns > 0 || *id < 0) {
+        if (finishTurns > 0) {
             need(sh, "Panel_FactoryModConstruction").show();
-            setText(s, need(sh, "Label_FactoryModConstruction_Message"),
-                    s.formatWord(629, finishTurns > 0 ? finishTurns : static_cast<int>(-*id)));
+            setText(s, need(sh, "Label_FactoryModConstruction_Message"), s.formatWord(629, finishTurns));
             return;
         }
         int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 0;
-        d.getFactoryValues(static_cast<int>(*id), overall, efficiency, quality, speed, wear, toolYears);
+        d.getFactoryValues(static_cast<int>(id), overall, efficiency, quality, speed, wear, toolYears);
         const float values[4] = {static_cast<float>(overall), static_cast<float>(efficiency),
                                  static_cast<float>(quality), static_cast<float>(speed)};
         const int need_ = factoryRetoolNeed(maxima, values);
@@ -194,13 +189,6 @@ void FactoryChanges::applyRetool() {
         d.getPlayerFactoryMaxValuesInCity(maxima[0], maxima[1], maxima[2], maxima[3], buildYear, m_.selectedCity_,
                                           finishTurns);
         d.getPlayerFactoryValuesInCity(values[0], values[1], values[2], values[3], m_.selectedCity_);
-        std::optional<std::int64_t> id = d.findPlayerFactory(m_.selectedCity_);
-        // Only a finished factory is retooled; the panel is not offered otherwise.
-        if (!id || *id <= 0 || maxima[0] == -1 || finishTurns > 0) {
-            m_.errorWindow(s.getWord(id ? 628 : 27055));
-            s.playSound("Error");
-            return;
-        }
         const std::uint64_t cost = factoryRetoolFullCost(factoryRetoolNeed(maxima, values), d.getCurrentYear(true),
                                                          buildYear, d.yearFactor1_012);
         const float share = need<gui::ScrollBar>(sh, "HScrollBar_ModFactory_RetoolAmount").getPercentage();
@@ -298,11 +286,13 @@ void FactoryChanges::onUpgradeButton(const std::string& widget) {
         s.fitTextToWidget(&need(sh, "Window_Factory"));
         if (widget != "Button_FactoryUpgrade_Upper_Build") return;
 
-        d.upgradeFactory(m_.selectedCity_, e.finishMonth, e.finishYear, e.change, static_cast<std::int64_t>(e.cost),
-                         static_cast<std::int64_t>(e.monthly));
-        // The data layer logs its own failures; the pending upgrade is the proof it was stored.
-        int count = 0, left = 0;
-        if (!d.getUpgradeFactory(m_.selectedCity_, count, left)) {
+        // The factory's mark and its queued change go in together, or neither does.
+        const bool stored = d.monthStep("upgrade factory", [&] {
+            if (!d.upgradeFactory(m_.selectedCity_, e.finishMonth, e.finishYear, e.change,
+                                  static_cast<std::int64_t>(e.cost), static_cast<std::int64_t>(e.monthly)))
+                throw db::SQLiteException(__FILE__, __LINE__, "the upgrade was not stored");
+        });
+        if (!stored) {
             m_.errorWindow(s.getWord(27055));
             s.playSound("Error");
             return;

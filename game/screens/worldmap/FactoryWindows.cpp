@@ -428,8 +428,6 @@ void WorldMapScreen::handleFactorySale(const std::string& widget) {
         need(sh, "Window_Factory").hide();
         need(sh, "Win_FactoryAutoProduction").hide();
         refreshCityMarkers();
-        // The sale's tenth of the building cost is money the bottom panel must show.
-        updateBottomPanel();
         s_.playSound("Success");
     });
 }
@@ -553,8 +551,9 @@ void WorldMapScreen::onProductionBars() {
         int capacity = 0;
         if (picked) {
             const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
-            capacity = productionCapacity(productionInputsAt(data_, static_cast<int>(factory), row), speed, n);
-            productionLists_->showCitySpeedWarning(row, cityId(), static_cast<int>(factory), n, capacity);
+            const float output = productionOutput(productionInputsAt(data_, static_cast<int>(factory), row), speed, n);
+            capacity = static_cast<int>(output);
+            productionLists_->showCitySpeedWarning(row, cityId(), static_cast<int>(factory), n, output);
         }
         productionCapacity_ = capacity;
         need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setText(std::to_string(capacity));
@@ -600,7 +599,8 @@ void WorldMapScreen::makeProductionChanges() {
                     need<gui::Window>(sh, front).bringToFront();
         }
         const ProductionInputs in = productionInputsAt(data_, static_cast<int>(factory), row);
-        const int capacity = productionCapacity(in, speed, n);
+        const float output = productionOutput(in, speed, n);
+        const int capacity = static_cast<int>(output);
         // The box's leading digits; an empty box asks for nothing.
         const std::int64_t typed = leadingDigits(need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").getText());
         // An amount well off what the bars make moves the bars to it first, once.
@@ -615,7 +615,7 @@ void WorldMapScreen::makeProductionChanges() {
         }
         amountRecheckPending_ = false;
         const std::int64_t amount = typed;
-        productionLists_->showCitySpeedWarning(row, cityId(), static_cast<int>(factory), n, capacity);
+        productionLists_->showCitySpeedWarning(row, cityId(), static_cast<int>(factory), n, output);
         const int staff = productionStaff(in, speed, n, static_cast<int>(amount));
         s_.playSound("Success");
         data_.setFactoryCarProduction(0, cityId(), static_cast<int>(factory), row.carId, row.chassisId, row.engineId,

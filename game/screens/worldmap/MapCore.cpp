@@ -263,7 +263,7 @@ void MapCore::openMonthlyReport() {
         gui::Sheet& sh = *screen_.sheet();
         s_.attachBrowser(2, &sh, "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
         if (!data_.checkReportsTurnLock()) {
-            screen_.warning(s_.getWord(48));
+            common::showWarning(s_, sh, s_.getWord(48), 12);
             s_.playSound("Error");
             return;
         }

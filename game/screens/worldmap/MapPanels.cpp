@@ -56,7 +56,11 @@ void MapCore::bindPanels() {
     });
 
     guiGuarded([&] {
-        common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { common::showWindow(w, !s_.customLayouts().worldmap); });
+        // The notepad opens where the sheet puts it, raised over any open window.
+        common::bindNotepad(s_, data_, sh, [](gui::Window& w) {
+            w.show();
+            w.bringToFront();
+        });
     });
 
     guiGuarded([&] {
@@ -96,6 +100,7 @@ void MapCore::handleTutorialMenu(const std::string& widget) {
             common::HelpMenuRules rules;
             rules.customLayout = keepPlaces;
             rules.mainMenu = false;
+            rules.logsManual = false;
             int step = tutorialStep;
             common::runHelpMenuEvent(s_, sh, widget, rules, step);
         }

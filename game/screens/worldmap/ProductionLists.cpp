@@ -184,15 +184,11 @@ void ProductionLists::fillFilters(bool district) {
     guiGuarded([&] {
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
+        // The types and bases of the company's finished designs in production, as the branch
+        // selectors list them, and its marques.
         std::vector<std::string> values[3];
-        for (db::Query q = d.query("SELECT DISTINCT CarType FROM CarInfo WHERE Company_ID = 0 AND CarType <> '' ORDER BY "
-                                   "CarType");
-             q.next();)
-            values[0].push_back(q.text(0));
-        for (db::Query q = d.query("SELECT DISTINCT BaseName FROM CarInfo WHERE Company_ID = 0 AND BaseName <> '' "
-                                   "ORDER BY BaseName");
-             q.next();)
-            values[1].push_back(q.text(0));
+        for (int kind : {0, 1})
+            for (const std::string& v : d.filterForBranchAndFactories(kind)) values[kind].push_back(v);
         values[2] = d.getCompanyMarques();
         settingFilters_ = true;
         for (int k = 0; k < 3; ++k) {

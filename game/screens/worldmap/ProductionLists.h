@@ -65,8 +65,7 @@ public:
     void showCityVehicle(const FactoryModCarItem& row, int cityId, int factoryId, std::int64_t capacity);
     // After the bars moved: the warning for what the lines set up would make there (kept as
     // it was while that is nothing), and the bought-in stock.
-    void showCitySpeedWarning(const FactoryModCarItem& row, int cityId, int factoryId, int lines,
-                              std::int64_t expected);
+    void showCitySpeedWarning(const FactoryModCarItem& row, int cityId, int factoryId, int lines, float expected);
     // The district window's panel over its factories; demand in reach needs a chosen district.
     // The warning: a government limiting one of the factories, else a capacity above the target.
     void showDistrictVehicle(const FactoryModCarItem& row, const District& factories, bool districtChosen,

@@ -90,7 +90,7 @@ void ProductionLists::showCityVehicle(const FactoryModCarItem& row, int cityId, 
 }
 
 void ProductionLists::showCitySpeedWarning(const FactoryModCarItem& row, int cityId, int factoryId, int lines,
-                                           std::int64_t expected) {
+                                           float expected) {
     guiGuarded([&] {
         const production::FactoryCarFigures f = production::factoryState(m_.data_, row.carId, cityId, factoryId);
         // What the lines set up would make in this factory's condition and under this

@@ -259,7 +259,6 @@ void WorldMapScreen::createGUI() {
     });
     click("Button_GameMenu_SaveAs", [this](const std::string& n) { onSaveAs(n); });
     click("Button_SaveGameAs_Save", [this](const std::string& n) { onSaveAs(n); });
-    click("Button_SaveGameAs_Cancel", [this](const std::string& n) { onSaveAs(n); });
     click("Button_GameMenu_SaveGUI", [this](const std::string&) {
         s_.saveCustomGUILayout(4, sheet_.get(), customLayout());
         if (gameMenuOpen_) toggleGameMenu();
@@ -433,16 +432,6 @@ void WorldMapScreen::createGUI() {
     click("Button_DistrictSelection_Branch", [this](const std::string&) { openDistrictBranchWindow(); });
     for (const char* b : {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"})
         click(b, [this](const std::string& n) { toggleDistrictBranchFactoryList(n); });
-    // However the selection window closes, the district's information and its marked
-    // cities go with it; picked cities keep their pink.
-    on("Win_DistrictSelection", gui::WIDGET_EVENT_VISIBLE_CHANGED, [this] {
-        guiGuarded([&] {
-            if (need(*sheet_, "Win_DistrictSelection").getVisible()) return;
-            hideDistrictInfo();
-            refreshCityMarkers();
-            core_->selectCities({});
-        });
-    });
     for (const char* b : {"Button_DistrictSelection_CreateDistrict", "Button_Manage_Custom_Districts_ViewEdit",
                           "Button_Manage_Custom_Districts_Delete", "Button_Manage_Custom_Districts_Create",
                           "Button_Manage_Custom_Districts_Return", "Button_Create_Custom_Districts_Editor",
@@ -630,7 +619,6 @@ void WorldMapScreen::refreshCityMarkers() {
         if (branch && factory) material = change->blendBranchAndFactory ? change->blendTexture : change->factoryTexture;
         else if (factory) material = change->factoryTexture;
         else if (branch) material = change->branchTexture;
-        if (material.empty()) material = change->cityTexture;
         if (!markers_.setMarkerMaterial(id, textured(material, id)))
             logMessage("WorldMapState: no marker for city " + key);
     }
@@ -658,7 +646,7 @@ void WorldMapScreen::applyMapMode(const std::string& widget) {
         float pop = 1, eco = 1;
         mapview::yearFactors(data_, pop, eco);
         mapview::MapMode mode =
-            mapview::mapModeFor(widget, pop, eco, map ? usableDealerAdjust(map->BranchDealerAdjust) : 1.0f,
+            mapview::mapModeFor(widget, pop, eco, map ? map->BranchDealerAdjust : 1.0f,
                              [this](int id) { return s_.getWord(id); },
                              [this](const std::string& g) { return s_.formatWord(114, g); });
         if (mode.kind < 0) return;
@@ -706,10 +694,6 @@ void WorldMapScreen::onSaveAs(const std::string& widget) {
             common::showWindow(window);
             box.setText("");
             s_.fitTextToWidget(&need(*sheet_, "Label_SaveGameAs_Current"));
-            return;
-        }
-        if (widget == "Button_SaveGameAs_Cancel") {
-            window.hide();
             return;
         }
         // The name becomes a file and a report folder: only a plain, usable name is taken.

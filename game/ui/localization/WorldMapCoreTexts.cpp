@@ -1,8 +1,8 @@
-// The world map's widgets that the main walk leaves out, worded after it: the save-as
-// window's cancel, the competition windows and their page buttons, the production
-// window's captions and the automatic production, the branch window's header, close
-// note and price buttons, the marketing media buttons, the graph buttons, the district
-// windows' titles, the notepad's window and the bottom panel's detail strips.
+// The world map's widgets that the main walk leaves out, worded after it: the competition
+// windows and their page buttons, the production window's captions and the automatic
+// production, the branch window's header, close note and price buttons, the marketing
+// media buttons, the graph buttons, the district windows' titles, the notepad's window and
+// the bottom panel's detail strips.
 #include "localization/ScreenTexts.h"
 
 namespace ui {
@@ -10,7 +10,6 @@ namespace ui {
 namespace {
 
 const TextRow kWorldMapCoreTexts[] = {
-    text("Button_SaveGameAs_Cancel", 64),
     title("Win_FactoryAutoProduction", 27050),
     title("Win_FactoryAutoProduction_District", 27050),
     text("Button_FactoryAutoProduction_Add", 31011),

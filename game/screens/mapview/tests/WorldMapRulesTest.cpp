@@ -32,6 +32,16 @@ TEST(WorldMapRules, CitiesArePlacedByLatitudeAndLongitude) {
     EXPECT_FLOAT_EQ(centre.z, 0);
     EXPECT_FLOAT_EQ(corner.x, 500);
     EXPECT_FLOAT_EQ(corner.z, 250);
+    // A map file whose region corners meet gives no extent to stretch: its cities keep the
+    // centre rather than going to infinity.
+    for (bool across : {true, false}) {
+        MapChange flat = region;
+        if (across) flat.trLong = flat.tlLong;
+        else flat.blLat = flat.tlLat;
+        MarkerPlace p = placeCity(35, 120, flat);
+        EXPECT_EQ(p.x, 0) << across;
+        EXPECT_EQ(p.z, 0) << across;
+    }
 
     MapInfo map;
     map.MapChanges[1900].text = "a";

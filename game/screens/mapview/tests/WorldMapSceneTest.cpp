@@ -3,6 +3,9 @@
 // latitude and longitude put them, picking by ray, and the camera step's limits.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <Ogre.h>
 
 #include "data/testing/DataFixture.h"
@@ -138,6 +141,38 @@ TEST_F(WorldMapSceneTest, APickFindsTheMarkerUnderTheRayAndNothingOnOpenMap) {
         scene->clearScene();
         scene->destroyAllCameras();
     }
+}
+
+// A map pack's scene that cannot be shown (missing, or without its camera) leaves the screen
+// without a camera rather than ending it; a save whose city ids leave a gap has no marker for
+// the missing id and the others still go over the map.
+TEST_F(WorldMapSceneTest, AMapPackSceneItCannotShowGivesNoCameraAndAGapInTheIdsNoMarker) {
+    const std::string folder = ::testing::TempDir() + "world-map-scene-pack";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/NoCamera.scene") << "<scene formatVersion=\"1.0\"><nodes/></scene>";
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (!groups.resourceLocationExists(folder, "MapFiles")) groups.addResourceLocation(folder, "FileSystem", "MapFiles");
+    const struct {
+        const char* what;
+        const char* scene;
+    } cases[] = {{"a scene the pack lacks", "NoSuchMap.scene"}, {"a scene without its camera", "NoCamera.scene"}};
+    map.MapType = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        map.MapChanges[1900].text = c.scene;
+        Ogre::Camera* camera = nullptr;
+        EXPECT_NO_THROW(camera = world.build(scene, *gd, map, false));
+        EXPECT_EQ(camera, nullptr);
+        world.clear();
+        scene->clearScene();
+        scene->destroyAllCameras();
+    }
+    map.MapType = 0;
+    map.MapChanges[1900].text = "BaseWhiteNoLighting";
+    gd->exec("DELETE FROM CitiesInfo WHERE City_ID = 2");
+    ASSERT_NO_THROW(world.build(scene, *gd, map, false));
+    EXPECT_FALSE(scene->hasEntity("2"));
+    for (const char* city : {"1", "3"}) EXPECT_EQ(scene->getEntity(city)->getRenderQueueGroup(), 100) << city;
 }
 
 TEST_F(WorldMapSceneTest, TheCameraStepMovesTheWorldAndPushesItBackAtTheLimits) {

@@ -328,6 +328,11 @@ TEST_F(BranchWindowsTest, ABranchChangeTheSaveRefusesIsToldAndLeavesEverythingAs
 // changes neither the factories nor the money.
 TEST_F(BranchWindowsTest, AFactoryChangeTheSaveRefusesIsToldAndLeavesEverythingAsItWas) {
     gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (940, 0, 0, 'Roadster', 'Oak', 1, "
+             "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Reserve, Unit_Cost) SELECT 9401, "
+             "0, 2, Factory_ID, 940, 30, 900 FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 2");
     auto factories = [&](const char* id) {
         screen->selectCity(id);
         n("Window_Factory").hide();
@@ -339,10 +344,20 @@ TEST_F(BranchWindowsTest, AFactoryChangeTheSaveRefusesIsToldAndLeavesEverythingA
          [&] { factories("2"); press("Button_Factory_Expand"); press("Button_ResizeFactory_Resize"); }},
         {"sale", "BEFORE DELETE ON FactoryInfo",
          [&] { factories("2"); press("Button_Factory_Sell"); press("Button_FactoryClose_Yes"); }},
+        // The factory's mark goes in before the queued change is refused: both or neither.
+        {"upgrade", "BEFORE INSERT ON DelayedActions",
+         [&] { factories("2"); press("Button_Factory_Upgrade"); press("Button_FactoryUpgrade_Upper_Build"); }},
+        {"stock scrap", "BEFORE UPDATE ON CarManufactor", [&] {
+             factories("2");
+             n<gui::List>("List_FactoryView_BuiltInArea").selectItem(1);
+             press("Button_FactoryView_Scrap");
+             press("Button_Win_Design_SureScrap_Yes");
+         }},
     };
-    const char* state = "SELECT (SELECT group_concat(City_ID || ':' || Finish_Turns) FROM FactoryInfo WHERE Company_ID = 0) "
-                        "|| '/' || (SELECT COUNT(*) FROM DelayedActions) || '/' || (SELECT FUNDS_ONHAND || ':' || "
-                        "COST_CONSTRUCTION FROM CompanyList WHERE ID = 0)";
+    const char* state = "SELECT (SELECT group_concat(City_ID || ':' || Finish_Turns || ':' || Upgrading) FROM FactoryInfo "
+                        "WHERE Company_ID = 0) || '/' || (SELECT COUNT(*) FROM DelayedActions) || '/' || (SELECT "
+                        "FUNDS_ONHAND || ':' || COST_CONSTRUCTION || ':' || INCOME_SOLDASS FROM CompanyList WHERE ID = 0) "
+                        "|| '/' || (SELECT TOTAL(Reserve) FROM CarManufactor)";
     expectRefused(cases, state);
     // A save whose factories cannot be read: no city looks free to build in.
     gd->exec("ALTER TABLE FactoryInfo RENAME TO FactoryInfoUnread");

@@ -153,6 +153,13 @@ TEST_F(ContractWindowsTest, AssignIsRefusedWithoutAFreeFactoryOrAPickedContract)
     factoryIn(3);
     press("Button_Contracts_AssingOverview_Engine_AddMore_ContractedComponent");
     ASSERT_TRUE(n("Win_Assign_EngineContracting_Factory").getVisible());
+    ASSERT_GT(n<gui::List>("List_Assign_EngineContracting_SelectFactoryInfo").getNumberOfItems(), 0u);
+    // With the overview's header picked no contract is, and the factory's figures wait for one
+    // rather than showing the contract picked before.
+    n<gui::List>("List_Contracts_AssingOverview").selectItem(0);
+    press("Button_Contracts_AssingOverview_Engine_AddMore_ContractedComponent");
+    EXPECT_TRUE(n<gui::List>("List_Assign_EngineContracting_UnassignedContracts").getSelection().empty());
+    EXPECT_EQ(n<gui::List>("List_Assign_EngineContracting_SelectFactoryInfo").getNumberOfItems(), 0u);
     n<gui::List>("List_Assign_EngineContracting_UnassignedContracts").clearSelection();
     press("Button_Assign_EngineContracting_Unassigned_Assign");
     EXPECT_EQ(fake->sounds.back(), "Error");
@@ -169,6 +176,14 @@ TEST_F(ContractWindowsTest, CancellingAContractChargesItsPenaltyOnceAndDropsIt) 
     press("Button_Contracts_AssingOverview_Engine_CancelContract");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1"), "2");
     overview.selectItem(1);
+    // An ending the save refuses is told; the contract stays, with nothing charged.
+    gd->exec("CREATE TRIGGER KeepContract BEFORE UPDATE ON ContractsGranted BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    press("Button_Contracts_AssingOverview_Engine_CancelContract");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27055));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1"), "2");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'BreachContract'"), "0");
+    gd->exec("DROP TRIGGER KeepContract");
     press("Button_Contracts_AssingOverview_Engine_CancelContract");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1"), "1");
@@ -234,6 +249,15 @@ TEST_F(ContractWindowsTest, TheProductionWindowShowsAContractLineAndRemovesIt) {
     // A contract line takes no vehicle production.
     press("Button_FactoryMod_MakeChanges");
     EXPECT_EQ(fake->sounds.back(), "Error");
+    // A removal the save refuses keeps the line and says so; the pick let go, the panel's line
+    // is still the one removed.
+    gd->exec("CREATE TRIGGER KeepLine BEFORE DELETE ON CarManufactor BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    press("Button_FactoryMod_Remove_ContractedComponent");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27055));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Index_ID = 9100"), "1");
+    gd->exec("DROP TRIGGER KeepLine");
+    list.clearSelection();
     press("Button_FactoryMod_Remove_ContractedComponent");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Index_ID = 9100"), "0");

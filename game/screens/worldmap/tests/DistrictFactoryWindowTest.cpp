@@ -1,6 +1,8 @@
 // The district factory window through the world map's widget tree on the tiny world: the
 // district "West" holds the head office's city 2 and Pine (3), each with a finished factory.
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
@@ -320,6 +322,8 @@ TEST_F(DistrictFactoryWindowTest, RetoolEstimatesTheAverageNeedAndBooksEachFacto
     openWest();
     press("Button_District_Factory_Retool");
     ASSERT_TRUE(n("Panel_District_FactoryMod").getVisible());
+    // Each district city is picked in turn: the last one stays picked.
+    EXPECT_EQ(screen->selectedCity(), "3");
     const float flat = gd->yearFactor1_012 * 15000.0f;
     const auto cost2 = static_cast<std::uint64_t>(fastPow(1.05f, 1) * 5000.0f * 49 + flat);
     const auto cost3 = static_cast<std::uint64_t>(fastPow(1.05f, 1) * 5000.0f * 0 + flat);
@@ -334,6 +338,60 @@ TEST_F(DistrictFactoryWindowTest, RetoolEstimatesTheAverageNeedAndBooksEachFacto
               std::to_string(cost2));
     EXPECT_EQ(value("SELECT OverallVAL FROM FactoryInfo WHERE City_ID = 2 AND Company_ID = 0"), "80.0");
     EXPECT_TRUE(n("Panel_District_FactorViewDetails").getVisible());
+}
+
+// A retool, an upgrade or a stock scrap that the save refuses in one city of the district
+// changes no factory of it and is told, with no "Success" and no log entry.
+TEST_F(DistrictFactoryWindowTest, ARetoolUpgradeOrScrapTheSaveRefusesInOneCityChangesNoFactory) {
+    gd->exec("UPDATE FactoryInfo SET Max_OverallVAL = 80, Max_EfficentcyVAL = 80, Max_QualityVAL = 80, Max_SpeedVAL = 80, "
+             "OverallVAL = 40, EfficentcyVAL = 40, QualityVAL = 40, SpeedVAL = 40, BuildYear = 1920, EquipWearVAL = 0.5 "
+             "WHERE Company_ID = 0");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, 'Roadster', 'Oak', 1, "
+             "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Reserve, Unit_Cost) VALUES "
+             "(9001, 0, 2, " + factoryOf(2) + ", 900, 30, 900), (9002, 0, 3, " + factoryOf(3) + ", 900, 7, 900)");
+    openWest();
+    const struct {
+        const char* what;
+        const char* trigger;
+        std::function<void()> act;
+    } cases[] = {
+        {"retool", "BEFORE UPDATE ON FactoryInfo WHEN OLD.City_ID = 3",
+         [&] {
+             press("Button_District_Factory_Retool");
+             press("Button_District_ModFactory_Mod");
+         }},
+        {"upgrade", "BEFORE INSERT ON DelayedActions WHEN NEW.OtherInfo = '3'",
+         [&] {
+             press("Button_District_Factory_Upgrade");
+             press("Button_District_FactoryUpgrade_Upper_Build");
+         }},
+        {"stock scrap", "BEFORE UPDATE ON CarManufactor WHEN OLD.City_ID = 3",
+         [&] {
+             press("Button_District_Factory_ViewDetails");
+             n<gui::List>("List_District_FactoryView_BuiltInArea").selectItem(1);
+             press("Button_District_FactoryView_Scrap");
+             press("Button_Win_District_Design_SureScrap_Yes");
+         }},
+    };
+    const char* state = "SELECT (SELECT GROUP_CONCAT(City_ID || ':' || OverallVAL || ':' || Upgrading) FROM FactoryInfo "
+                        "WHERE Company_ID = 0) || '/' || (SELECT COUNT(*) FROM DelayedActions) || '/' || (SELECT COUNT(*) "
+                        "FROM MiscExpenditures) || '/' || (SELECT INCOME_SOLDASS FROM CompanyList WHERE ID = 0) || '/' || "
+                        "(SELECT TOTAL(Reserve) FROM CarManufactor) || '/' || (SELECT COUNT(*) FROM PlayerActions)";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gd->exec(std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const std::string before = value(state);
+        n("Win_Design_Error").hide();
+        fake->sounds.clear();
+        c.act();
+        EXPECT_EQ(value(state), before);
+        EXPECT_TRUE(n("Win_Design_Error").getVisible());
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27055));
+        EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0);
+        gd->exec("DROP TRIGGER refuse");
+    }
 }
 
 TEST_F(DistrictFactoryWindowTest, UpgradeSumsTheFactoriesAndSkipsOnesAlreadyUpgrading) {
@@ -451,6 +509,14 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
     EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_Lines"), fake->formatWord(2214, 8));
     const std::int64_t shown = std::atoll(n<gui::TextBox>("TextBox_District_FactoryMod_Production_Amount").getText().c_str());
     ASSERT_GT(shown, 0);
+    // Pine's line refused by the save: city 2 keeps none either, and the change is told.
+    gd->exec("CREATE TRIGGER NoLine BEFORE INSERT ON CarManufactor WHEN NEW.City_ID = 3 BEGIN SELECT RAISE(ABORT, 'no'); "
+             "END");
+    press("Button_District_FactoryMod_MakeChanges");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27055));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 900"), "0");
+    gd->exec("DROP TRIGGER NoLine");
     press("Button_District_FactoryMod_MakeChanges");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID || ':' || Lines) FROM (SELECT City_ID, Lines FROM CarManufactor WHERE "
@@ -567,6 +633,13 @@ TEST_F(DistrictFactoryWindowTest, ThePanelAsksContractDemandByKindAndNeedsADistr
         EXPECT_EQ(textOf("Label_District_FS_FactorySelected_QualityChangeVal").empty(), name != std::string("Oak Roadster"))
             << name;
     }
+    // A contract line is set from the contract windows: Make Changes on it writes nothing and
+    // says so rather than sounding a change.
+    ASSERT_TRUE(pick("Ladder"));
+    const std::string lines = value("SELECT GROUP_CONCAT(Lines) FROM CarManufactor WHERE Company_ID = 0");
+    press("Button_District_FactoryMod_MakeChanges");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Lines) FROM CarManufactor WHERE Company_ID = 0"), lines);
     // No branch offers the Roadster: nothing in reach of the district's factories.
     ASSERT_TRUE(pick("Oak Roadster"));
     EXPECT_EQ(textOf("Label_District_FS_FactorySelected_LocalDemandVal"), "0");

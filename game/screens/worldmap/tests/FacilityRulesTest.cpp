@@ -134,6 +134,14 @@ TEST(FacilityRules, FactoryEstimateEdges) {
     e = estimateFactory(in);
     EXPECT_GT(e.cost, 0u);
     EXPECT_LT(e.cost, std::uint64_t{1} << 62);
+
+    // A map whose factory size adjustment is 0 has no full line count: one line and months
+    // without the line ratio's term (trunc(5^1 x (50 / 50 x S / 100 + 2))), not an endless build.
+    in = city1920();
+    in.sizeAdjust = 0;
+    e = estimateFactory(in);
+    EXPECT_EQ(e.lines, 1);
+    EXPECT_EQ(e.months, static_cast<int>(fastPow(5, 1.0f) * (1.0f * e.rating / 100 + 2)));
 }
 
 TEST(FacilityRules, RatingStarsAndTheLineStep) {

@@ -506,6 +506,10 @@ TEST_F(MapCoreTest, TheDistrictingTourWaitsForEachDistrictWindowAndFramesIt) {
          5009, "TA_Districting-10.ogg", "Button_Manage_Custom_Districts_Return"},
         {[&] { press("Button_Manage_Custom_Districts_Return"); }, 5010, "TA_Districting-11.ogg",
          "Combo_DistrictSelection_Country"},
+        // The new district chosen puts the country combo back on its placeholder through its
+        // handler, which moves the tour on as a country's choice does.
+        {[&] { n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1); }, 5011, "TA_Districting-12.ogg",
+         "Button_DistrictSelection_Factory"},
         {[&] { n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(5); }, 5011, "TA_Districting-12.ogg",
          "Button_DistrictSelection_Factory"},
         {[&] { press("Button_DistrictSelection_Factory"); }, 5012, "TA_Districting-13.ogg",
@@ -550,8 +554,9 @@ TEST_F(MapCoreTest, TheDistrictingTourWaitsForEachDistrictWindowAndFramesIt) {
 // The district selection window closed by its title bar's cross or by Escape while the tour
 // waits on it closes as its Close button does: the tour ends and leaves no frame behind.
 TEST_F(MapCoreTest, ClosingTheDistrictWindowByItsCrossOrEscapeEndsTheTourWithoutAFrameLeft) {
-    for (bool byEscape : {false, true}) {
-        SCOPED_TRACE(byEscape ? "Escape" : "cross");
+    enum class Way { Cross, Escape, EscapeWithAnotherWindowInFocus };
+    for (Way way : {Way::Cross, Way::Escape, Way::EscapeWithAnotherWindowInFocus}) {
+        SCOPED_TRACE(static_cast<int>(way));
         fake->video.tutorials = true;
         gd->exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Districting1'");
         screen.reset();
@@ -564,9 +569,16 @@ TEST_F(MapCoreTest, ClosingTheDistrictWindowByItsCrossOrEscapeEndsTheTourWithout
         press("Button_TutorialStuff_TutorialNormalGo");
         ASSERT_TRUE(n("Image_Tutorial_HighlightRed").getVisible());
         auto& selection = n<gui::Window>("Win_DistrictSelection");
-        if (byEscape) {
+        if (way == Way::Escape) {
             screen->sheet()->focusWindow(&selection);
             screen->onEscape();
+        } else if (way == Way::EscapeWithAnotherWindowInFocus) {
+            // A window without a title bar in focus goes with the titled one in front.
+            auto& legend = n<gui::Window>("MapLegend");
+            legend.show();
+            screen->sheet()->focusWindow(&legend);
+            screen->onEscape();
+            EXPECT_FALSE(legend.getVisible());
         } else {
             selection.getTitleBar()->getCloseButton()->onMouseClicked();
             selection.getTitleBar()->getCloseButton()->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);

@@ -91,12 +91,13 @@ TEST_F(ProductionListsTest, FortyOneDesignsMakeTwoPagesAndAPickOnPageTwoIsThatDe
 TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType) {
     gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
     gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");
-    const char* const types[] = {"Sedan", "Truck", "Sedan"};
-    for (int i = 0; i < 3; ++i)
+    // The fourth design is out of production: the lists and their filters leave it out.
+    const char* const types[] = {"Sedan", "Truck", "Sedan", "Bus"};
+    for (int i = 0; i < 4; ++i)
         gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
                  "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (" +
                  std::to_string(900 + i) + ", 0, 0, 'Model" + std::to_string(i) + "', 'Oak', 1, 1, 1, '" + types[i] +
-                 "', 900, 20, 1, 0, 0, 1920)");
+                 "', 900, 20, " + (i == 3 ? "0" : "1") + ", 0, 0, 1920)");
     // The filters list the designs the company has when the map is entered.
     fake->words[2917] = "Every base";
     fake->words[14497] = "Every marque";

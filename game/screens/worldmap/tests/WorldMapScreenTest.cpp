@@ -767,9 +767,9 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     EXPECT_EQ(dynamic_cast<gui::TextUser*>(list.getItem(0))->getText(), "Ridge, Westland");
     EXPECT_EQ(dynamic_cast<gui::TextUser*>(list.getItem(1))->getText(), "Pine, Westland");
 
-    // A name in use by a country, by all cities, by a region or by nothing at all is refused;
-    // the window keeps its name and its cities.
-    for (const std::string& refused : {std::string("Westland"), fake->words.at(110), std::string("East"), std::string("  ")}) {
+    // A name in use by a country, by all cities or by a region is refused; the window keeps
+    // its name and its cities.
+    for (const std::string& refused : {std::string("Westland"), fake->words.at(110), std::string("East")}) {
         n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(refused);
         press("Button_Create_Custom_Districts_Save");
         EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(14882)) << refused;
@@ -873,6 +873,48 @@ TEST_F(WorldMapScreenTest, AFailedStoreOfACustomDistrictIsReportedAsAFailure) {
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_TRUE(n("Window_Create_Custom_Districts").getVisible());
     EXPECT_EQ(screen->core().selectedMarkers, (std::vector<int>{1}));
+}
+
+// A district may carry any name the map leaves free, a blank one or the placeholder's word
+// too. Delete on the placeholder deletes none of them; a deletion or a change the save refuses
+// is told and leaves the district as it was.
+TEST_F(WorldMapScreenTest, TheManageWindowDeletesOnlyAChosenDistrictAndTellsARefusedChange) {
+    for (int id : {110, 585}) services->words[id] = fake->words.at(id);
+    const std::string blank = "  ", placeholder = fake->words.at(585);
+    press("Button_UpperPanel_Districting");
+    press("Button_DistrictSelection_CreateDistrict");
+    press("Button_Manage_Custom_Districts_Create");
+    press("Button_Create_Custom_Districts_Editor");
+    screen->core().toggleMarker(1);
+    press("Button_DistrictSelectionPanel_Return");
+    n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(blank);
+    press("Button_Create_Custom_Districts_Save");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    ASSERT_EQ(gd->getCustomDistrictCities(blank), (std::vector<std::string>{"1"}));
+    ASSERT_TRUE(gd->saveCustomDistrict(placeholder, "2"));
+    press("Button_Manage_Custom_Districts_Return");
+    press("Button_DistrictSelection_CreateDistrict");
+    ASSERT_EQ(n<gui::ComboBox>("Combo_Manage_Custom_Districts_Districts").getSelectedItem()->getIndex(), 0);
+    press("Button_Manage_Custom_Districts_Delete");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CustomDistricts"), 2);
+
+    const std::int64_t actions = number("SELECT COUNT(*) FROM PlayerActions");
+    gd->exec("CREATE TRIGGER NoDelete BEFORE DELETE ON CustomDistricts BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    gd->exec("CREATE TRIGGER NoUpdate BEFORE UPDATE ON CustomDistricts BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    choose("Combo_Manage_Custom_Districts_Districts", blank);
+    press("Button_Manage_Custom_Districts_Delete");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27055));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CustomDistricts"), 2);
+    choose("Combo_Manage_Custom_Districts_Districts", blank);
+    press("Button_Manage_Custom_Districts_ViewEdit");
+    screen->core().toggleMarker(3);
+    press("Button_DistrictSelectionPanel_Save");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27055));
+    EXPECT_EQ(gd->getCustomDistrictCities(blank), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PlayerActions"), actions) << "no change logged";
 }
 
 TEST_F(WorldMapScreenTest, AShippingDistrictComboPutsItsTwinBackOnItsPlaceholder) {
