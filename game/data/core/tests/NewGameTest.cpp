@@ -605,6 +605,19 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
         gd->deleteSaveOnExit = true;
         gd.reset();
     }
+    // A script the map registers without a year (0), before every dated one, is refused as well:
+    // the game does not start without its cities.
+    MapInfo& tiny = services->addMap(*services->selectedMap());
+    tiny.CityScriptChanges = {{0, "Cities1900.xml"}, {1950, "Cities1950.xml"}};
+    std::string bad = good;
+    bad.replace(bad.find("<REGION>1</REGION>", bad.find("Oakton")), 18, "<REGION>north</REGION>");
+    writeFile(script, bad);
+    newGameData();
+    NewGameOptions options;
+    EXPECT_FALSE(gd->createDB("BadCity", 1902, 0, options, true));
+    EXPECT_EQ(gd->refusedContentFile, "Cities1900.xml");
+    gd->deleteSaveOnExit = true;
+    gd.reset();
     writeFile(script, good);
 }
 
