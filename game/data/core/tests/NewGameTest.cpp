@@ -609,8 +609,9 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
     // the game does not start without its cities.
     MapInfo& tiny = services->addMap(*services->selectedMap());
     tiny.CityScriptChanges = {{0, "Cities1900.xml"}, {1950, "Cities1950.xml"}};
+    const std::string region = "<REGION>1</REGION>";
     std::string bad = good;
-    bad.replace(bad.find("<REGION>1</REGION>", bad.find("Oakton")), 18, "<REGION>north</REGION>");
+    bad.replace(bad.find(region, bad.find("Oakton")), region.size(), "<REGION>north</REGION>");
     writeFile(script, bad);
     newGameData();
     NewGameOptions options;
