@@ -12,6 +12,16 @@ namespace {
 std::string f(float v) { return floatToString(v); }
 std::string n(std::int64_t v) { return std::to_string(v); }
 
+// One more column with its mark ("?" or the number) in the insert.
+void appendColumn(DesignRow& row, const char* column, const std::string& mark) {
+    if (!row.columns.empty()) {
+        row.columns += ", ";
+        row.marks += ", ";
+    }
+    row.columns += column;
+    row.marks += mark;
+}
+
 }  // namespace
 
 std::string trimRight(std::string text) {
@@ -21,18 +31,17 @@ std::string trimRight(std::string text) {
 }
 
 void DesignRow::add(const char* column, std::string value) {
-    if (!columns.empty()) columns += ", ";
-    columns += column;
+    appendColumn(*this, column, "?");
     values.push_back(std::move(value));
 }
+
+void DesignRow::addNumber(const char* column, std::int64_t value) { appendColumn(*this, column, n(value)); }
 
 void DesignRow::addAll(const std::vector<const char*>& names, const std::vector<float>& reals) {
     for (size_t i = 0; i < names.size(); ++i) add(names[i], f(i < reals.size() ? reals[i] : 0.0f));
 }
 
 std::string DesignRow::insertInto(const std::string& table) const {
-    std::string marks;
-    for (size_t i = 0; i < values.size(); ++i) marks += i ? ", ?" : "?";
     return "INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")";
 }
 
@@ -53,6 +62,7 @@ std::int64_t storeDesign(GameData& gd, const char* label, const std::string& idQ
     if (gd.services()) gd.services()->notifySidePanelChanged();
     row.values.insert(row.values.begin(), n(id));
     row.columns = std::string(idColumn) + ", " + row.columns;
+    row.marks = "?, " + row.marks;
     // A design whose row could not be written has no id: callers must not point at it.
     if (!gd.guarded(label, [&] { gd.execBound(row.insertInto(table), row.values); })) return 0;
     return id;
@@ -74,11 +84,13 @@ std::int64_t GameData::createNewChassis(int company, std::string name, int lengt
     row.add("Drivetrain", drivetrain);
     row.add("Fr_Suspension", frontSuspension);
     row.add("Rr_Suspension", rearSuspension);
-    row.add("ChassisLengthCM", n(lengthCM));
-    row.add("ChassisWidthCM", n(widthCM));
-    row.add("ChassisWeightKG", n(weightKG));
-    row.add("ChassisMaxEngineLength", n(maxEngineLength));
-    row.add("ChassisMaxEngineWidth", n(maxEngineWidth));
+    // The sizes' columns have no declared type: written as numbers they compare as numbers in
+    // the searches for a chassis of a length or bay (a bound text would always compare larger).
+    row.addNumber("ChassisLengthCM", lengthCM);
+    row.addNumber("ChassisWidthCM", widthCM);
+    row.addNumber("ChassisWeightKG", weightKG);
+    row.addNumber("ChassisMaxEngineLength", maxEngineLength);
+    row.addNumber("ChassisMaxEngineWidth", maxEngineWidth);
     row.addAll({"FD_Length", "FD_Width", "FD_Height", "FD_Weight", "FD_ENG_Width", "FD_ENG_Length", "SUS_Stability",
                 "SUS_Comfort", "SUS_Performance", "SUS_Braking", "SUS_Durability", "DE_Performance", "DE_Control",
                 "DE_Str", "DE_Depend", "TECH_Materials", "TECH_Compoenents", "TECH_Techniques", "TECH_Tech"},

@@ -1,6 +1,7 @@
 #pragma once
-// Writing a new design row: its columns and values built side by side (every value
-// bound as a parameter), and storing it under the next free id of its table.
+// Writing a new design row: its columns and values built side by side (texts bound as
+// parameters, a few whole numbers written into the statement), and storing it under the
+// next free id of its table.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,12 +10,17 @@ class GameData;
 
 struct DesignRow {
     std::string columns;
+    // One "?" per bound value, or the number itself, in column order.
+    std::string marks;
     std::vector<std::string> values;
-    // Adds one column with its value in SQL text form.
+    // Adds one column with its value in SQL text form, bound as a parameter.
     void add(const char* column, std::string value);
+    // Adds one column with a whole number written into the statement, so that a column of no
+    // declared type stores it as a number (a bound text would stay text there).
+    void addNumber(const char* column, std::int64_t value);
     // Adds the columns with the reals in "%f" form (0 for missing reals).
     void addAll(const std::vector<const char*>& names, const std::vector<float>& reals);
-    // The insert statement with one "?" per value.
+    // The insert statement with its marks.
     std::string insertInto(const std::string& table) const;
 };
 

@@ -362,7 +362,7 @@ bool GameData::saveMarketingEmployeeInfo(int cityId, int employees, int wage) {
              q.next();)
             rows.emplace_back(q.int64(0), q.integer(1));
         // The staff never exceeds the rows' limits: a larger request is cut to them.
-        int remaining = employees < 0 ? 0 : employees;
+        int remaining = employees;
         for (const auto& [index, most] : rows) {
             const int staffed = remaining < most ? remaining : most;
             remaining -= staffed;

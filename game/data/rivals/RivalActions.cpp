@@ -107,7 +107,7 @@ void GameData::aiKillCar(int company) {
     monthStep("doing aiKillCar", [&] {
         const int y = getCurrentYear(true);
         std::vector<int> candidates;
-        for (db::Query q = query("SELECT Car_ID, IFNULL(sold_last_year, 0) + IFNULL(year_to_date, 0), YearBuilt FROM CarInfo WHERE Company_ID = ? "
+        for (db::Query q = query("SELECT Car_ID, sold_last_year + year_to_date, YearBuilt FROM CarInfo WHERE Company_ID = ? "
                                  "AND Status = 1 AND ? - YearBuilt >= 5",
                                  {company, y});
              q.next();)

@@ -164,12 +164,12 @@ bool GameData::aiInsertNewBranch(int company, const std::string& cityId, float f
              static_cast<long long>(constructionCost), static_cast<long long>(monthlyCost),
              static_cast<double>(dealerAssociation), static_cast<double>(salesEfficiency), dealers, maxDealers, employees,
              currentMaxEmployees, maxEmployees, static_cast<long long>(wage), getCurrentYear(true)});
-        // A vehicle whose type has no row is priced from the lower band rather than
-        // leaving the new branch with nothing to sell.
+        // A vehicle whose type has no row has no price, which the offers do not take: the
+        // branch is then not opened (logged).
         run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
             "Staff_Levels, Wages, Moral, sold_location_lastmonth, Sold_This_Month, Possible_Sales, MaxDistance, "
             "LockDistance) SELECT ?1, ?2, ?3, ci.Car_ID, ci.Name, ci.Trim, ci.CarType, ci.unitcost * (CASE WHEN "
-            "IFNULL(ct.WealthIndex, 0) < 6 THEN 1.9 ELSE 2.35 END + IFNULL(ct.WealthIndex, 0) / 12.0), 0, 0, 0, 0, 0, 0, "
+            "ct.WealthIndex < 6 THEN 1.9 ELSE 2.35 END + ct.WealthIndex / 12.0), 0, 0, 0, 0, 0, 0, "
             "20004, 0 FROM CarInfo ci LEFT JOIN CarTypes ct ON ct.CarType = ci.CarType WHERE ci.Status = 1 AND "
             "ci.Company_ID = ?1 AND ci.isRaceCar = 0",
             {company, city, static_cast<long long>(branchId)});

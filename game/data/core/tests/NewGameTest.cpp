@@ -605,6 +605,20 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
         gd->deleteSaveOnExit = true;
         gd.reset();
     }
+    // A script the map registers without a year (0), before every dated one, is refused as well:
+    // the game does not start without its cities.
+    MapInfo& tiny = services->addMap(*services->selectedMap());
+    tiny.CityScriptChanges = {{0, "Cities1900.xml"}, {1950, "Cities1950.xml"}};
+    const std::string region = "<REGION>1</REGION>";
+    std::string bad = good;
+    bad.replace(bad.find(region, bad.find("Oakton")), region.size(), "<REGION>north</REGION>");
+    writeFile(script, bad);
+    newGameData();
+    NewGameOptions options;
+    EXPECT_FALSE(gd->createDB("BadCity", 1902, 0, options, true));
+    EXPECT_EQ(gd->refusedContentFile, "Cities1900.xml");
+    gd->deleteSaveOnExit = true;
+    gd.reset();
     writeFile(script, good);
 }
 

@@ -71,6 +71,11 @@ TEST_F(Facilities, DesignsTakeTheNextIdAndKeepTheirNames) {
     EXPECT_EQ(value("SELECT Org_Turns || ' ' || Finished_Turns || ' ' || Overall_Comfort || ' ' || Moral "
                     "FROM ChassisInfo WHERE Chassis_ID=1"),
               "-2 -2.0 20.0 100");
+    // The sizes are numbers, so the searches for a chassis by its length, width, weight and bay find it.
+    EXPECT_EQ(gd->readInt64("SELECT COUNT(*) FROM ChassisInfo WHERE ChassisLengthCM < ? AND ChassisWidthCM >= ? AND "
+                            "ChassisWeightKG <= ? AND ChassisMaxEngineLength > ? AND ChassisMaxEngineWidth > ?",
+                            {500, 180, 900, 99, 79}, -1),
+              2);
     gd->statement().SqlStatement("DELETE FROM ChassisInfo WHERE Chassis_ID=2");
     EXPECT_EQ(chassis("Again", -1), 2);
 

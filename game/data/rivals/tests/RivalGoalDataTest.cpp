@@ -577,6 +577,15 @@ TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
     addBranch(50, 0, 1);
     gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, 0.3f, 1000, 100, 9, 5, 5, 5, 26);
     EXPECT_EQ(gd->rivalBranchNotices.size(), 1u);
+
+    // A vehicle of a type without a row has no price: the branch is not opened, nothing of it is
+    // kept and the player hears of no branch.
+    addCar(5, 1, 1899, 12000, 1, "Ghost");
+    const std::string branches = value("SELECT COUNT(*) FROM BranchInfo");
+    EXPECT_FALSE(gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, 0.3f, 1000, 100, 9, 5, 5, 5, 26));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM BranchInfo"), branches);
+    EXPECT_EQ(gd->rivalBranchNotices.size(), 1u);
+    EXPECT_TRUE(logged("\nException Occured aiInsertNewBranch.\n"));
 }
 
 TEST_F(RivalGoalData, PreferredTypesFollowTheYearRulesAndSkipRecentModels) {

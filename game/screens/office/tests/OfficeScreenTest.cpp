@@ -847,15 +847,20 @@ TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Office"));
 
-    // A save that cannot be written says so, with no success sound.
+    // A save that cannot be written says so, with no success sound; saving to leave for the main
+    // menu then stays in the game, which leaving would lose.
     fs::remove(file);
     fs::create_directories(file + "/blocked");
-    fake->sounds.clear();
-    press("Button_GameMenu_Save");
-    screen->update();
-    screen->update();
-    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
-    EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Office"));
+    for (const char* button : {"Button_GameMenu_Save", "Button_GameMenu_Return_Menu"}) {
+        fake->sounds.clear();
+        press(button);
+        screen->update();
+        screen->update();
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"}) << button;
+        EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Office")) << button;
+        EXPECT_EQ(screen->pendingStateName(), "") << button;
+        EXPECT_TRUE(gd->isOpen()) << button;
+    }
 
     // Saving to return to the main menu: armed, saved, then the switch on its third frame.
     fs::remove_all(file);
