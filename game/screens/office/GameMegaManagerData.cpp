@@ -120,8 +120,7 @@ bool GameMegaManagerData::cityFigures(int cityId, CityFigures& c) {
     std::string fuelPrice;
     return d_.getCityInformation(std::to_string(cityId), c.flag, c.picture, c.name, c.country, c.population,
                                  c.popGrowth, c.capita, c.ecoGrowth, c.infrastructure, c.manufacturing, c.manuGrowth,
-                                 c.resources, c.fuel, c.skill, c.wage, c.government, c.tax, fuelPrice) &&
-           !c.name.empty();
+                                 c.resources, c.fuel, c.skill, c.wage, c.government, c.tax, fuelPrice);
 }
 
 BranchCarStruct GameMegaManagerData::offer(int cityId, int carId) {

@@ -121,6 +121,16 @@ TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
     EXPECT_TRUE(calls().empty());  // a branch pick is not remembered
 }
 
+// Two cities of one name and country are told apart by their place in the combo, not by
+// their text: the second Brenton is the city picked and remembered.
+TEST_F(MegaManagerFixture, ACityOfTheSameNameAsAnotherIsTheOnePicked) {
+    mm().namesake = true;
+    enterMega();
+    calls();
+    w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(2);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setLastFactoryCity(40)"}));
+}
+
 // A company of branches alone opens on the branch combo's first city, whatever was remembered.
 TEST_F(MegaManagerFixture, BranchesAloneOpenOnTheFirstBranchCity) {
     mm().noFactoryCities = true;
