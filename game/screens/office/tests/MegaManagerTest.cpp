@@ -971,6 +971,8 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_EQ(textOf("Label_CityInfo_Population_Value"), "1,500,000");
     EXPECT_EQ(textOf("Label_CityInfo_PerCapita_Value"), "2500");
     EXPECT_EQ(textOf("Label_CityInfo_Labor_Wage_Value"), "310");
+    // A district has no one government: the city's shown before does not stay.
+    EXPECT_EQ(textOf("Label_CityInfo_Government_Value"), "");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Growth_Value").getImageName(), "2hstars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Labor_Skill_Value").getImageName(), "4hstars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "4hstars.dds");
