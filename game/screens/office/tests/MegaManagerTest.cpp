@@ -503,6 +503,16 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
         EXPECT_EQ(calls(), c.calls) << c.typed;
         EXPECT_EQ(errorShown(), c.error) << c.typed;
     }
+    // A budget the save does not take is reported: nothing logged, no "Success".
+    mm().failWrites = true;
+    w("Win_Design_Error").hide();
+    fake->sounds.clear();
+    setBox("TextBox_Market_Numbers", "100");
+    press("Button_Market_Numbers_Save");
+    EXPECT_EQ(calls(), std::vector<std::string>{"saveMarketing(10,0,100,0.0199601)"});
+    EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    mm().failWrites = false;
     // Radio before 1920 is refused at the choice and at the save.
     mm().year_ = 1915;
     w("Win_Design_Error").hide();
