@@ -238,7 +238,11 @@ std::vector<DesignListEntry> GameData::getallcarcomponentsforcompany(int kind, i
         };
         auto& st = *statement_;
         st.Prepare(sql);
-        for (std::size_t i = 0; i < conditions.size(); ++i) st.BindDouble(static_cast<int>(i) + 1, conditions[i].value);
+        for (std::size_t i = 0; i < conditions.size(); ++i) {
+            const auto& value = conditions[i].value;
+            if (const auto* name = std::get_if<std::string>(&value)) st.BindString(static_cast<int>(i) + 1, *name);
+            else st.BindDouble(static_cast<int>(i) + 1, std::get<double>(value));
+        }
         try {
             while (st.FetchRow()) {
                 DesignListEntry entry;

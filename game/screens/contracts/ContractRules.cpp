@@ -29,8 +29,8 @@ int contractPartKind(int requestType) {
 bool textLimit(const std::string& t, bool emptyIsNone) { return t != "0" && t != "-1" && !(emptyIsNone && t.empty()); }
 
 bool designMeetsRequest(const ContractListItem& r, const ContractDesign& d, int kind, int racingLimit,
-                        const std::string& vehicleFuel, bool checkOrigin) {
-    if (checkOrigin && (d.rebadged || d.inDevelopment)) return false;
+                        const std::string& vehicleFuel, bool checkOrigin, bool studio) {
+    if (checkOrigin && (d.inDevelopment || (d.rebadged && !(studio && kind == 1)))) return false;
     const bool sizeOk = racingLimit < 1 || d.sizeCC <= racingLimit;
     switch (kind) {
         case 1:

@@ -33,9 +33,10 @@ bool textLimit(const std::string& limit, bool emptyIsNone);
 // gearbox). A numeric limit of -1 is none (a maximum of -1 counts as 100000); a text limit
 // of "0" or "-1" is none, for gearboxes an empty one too. racingLimit applies when 1 or
 // more; vehicleFuel is the fuel of the vehicle's engine. checkOrigin adds the tests that
-// the design is finished and not bought in.
+// the design is finished and not bought in; the studio's window (studio) asks a vehicle only
+// to be finished.
 bool designMeetsRequest(const ContractListItem& request, const ContractDesign& design, int kind, int racingLimit,
-                        const std::string& vehicleFuel, bool checkOrigin = true);
+                        const std::string& vehicleFuel, bool checkOrigin = true, bool studio = false);
 
 // One requirement row of the contract request window: what is asked, the figure asked,
 // the selected design's figure and whether the design meets it (Plain without a design,

@@ -120,8 +120,7 @@ bool GameMegaManagerData::cityFigures(int cityId, CityFigures& c) {
     std::string fuelPrice;
     return d_.getCityInformation(std::to_string(cityId), c.flag, c.picture, c.name, c.country, c.population,
                                  c.popGrowth, c.capita, c.ecoGrowth, c.infrastructure, c.manufacturing, c.manuGrowth,
-                                 c.resources, c.fuel, c.skill, c.wage, c.government, c.tax, fuelPrice) &&
-           !c.name.empty();
+                                 c.resources, c.fuel, c.skill, c.wage, c.government, c.tax, fuelPrice);
 }
 
 BranchCarStruct GameMegaManagerData::offer(int cityId, int carId) {
@@ -131,9 +130,10 @@ BranchCarStruct GameMegaManagerData::offer(int cityId, int carId) {
 bool GameMegaManagerData::offerCar(int cityId, std::int64_t branchId, const BranchCarStruct& car, int distance,
                                    int lock) {
     d_.insertNewCarToBranch(std::to_string(cityId), car, branchId, distance, lock);
-    const BranchCarStruct now = d_.getBranchCarStructData(std::to_string(cityId), car.carId);
-    return d_.isCarInBranch(static_cast<std::uint64_t>(branchId), static_cast<std::uint64_t>(car.carId)) &&
-           now.sellPrice == car.sellPrice;
+    const bool listed = d_.isCarInBranch(static_cast<std::uint64_t>(branchId), static_cast<std::uint64_t>(car.carId));
+    // A price of 0 or less takes the vehicle off sale: done when it is no longer offered.
+    if (car.sellPrice < 1) return !listed;
+    return listed && d_.getBranchCarStructData(std::to_string(cityId), car.carId).sellPrice == car.sellPrice;
 }
 
 bool GameMegaManagerData::withdrawCar(int cityId, int carId) {

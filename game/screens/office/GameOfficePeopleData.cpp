@@ -166,9 +166,7 @@ std::vector<MemoRecord> GameOfficeData::memos() {
 int GameOfficeData::memoPopupCount() { return d_.isOpen() ? d_.checkMemoPopup() : 0; }
 
 int GameOfficeData::memoPopupPriority() {
-    if (!d_.isOpen()) return 4;
-    const int p = d_.getMemoPopupPriority();
-    return p >= 0 && p <= 4 ? p : 4;
+    return d_.isOpen() ? d_.getMemoPopupPriority() : 4;
 }
 
 void GameOfficeData::setMemoPopupPriority(int priority) {

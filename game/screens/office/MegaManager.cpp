@@ -1220,7 +1220,6 @@ void MegaManager::showCityInformation() {
 // ---- copying another branch city's distribution or marketing ----
 
 void MegaManager::openClone(bool marketing) {
-    if (cityId_ < 0 || data_.branchId(cityId_) == 0) return error(29034);
     auto& window = need<gui::Window>(sheet_, "Window_CloneDistro");
     const char* comboName = marketing ? "Combo_CloneDistroMarketing" : "Combo_CloneDistro";
     quiet_ = true;
@@ -1229,10 +1228,11 @@ void MegaManager::openClone(bool marketing) {
     combo.clearItems();
     common::setText(s_, combo, s_.getWord(marketing ? 2502 : 2413), 12, common::paperTextColour());
     s_.pumpWindowMessage();
-    // The current city is left out: copying a city onto itself would lose what it has.
+    // The marketing copy leaves the current city out: copied onto itself it would lose its
+    // marketing. A distribution copied onto itself changes nothing.
     cloneIds_.clear();
     for (const MegaCity& c : data_.branchCities()) {
-        if (c.id == cityId_) continue;
+        if (marketing && c.id == cityId_) continue;
         cloneIds_.push_back(c.id);
         if (auto* item = combo.createTextItem(
                 {gui::TextSegment(s_.getFontName(2, 12), common::paperTextColour(), c.name + " , " + c.country)}))
@@ -1246,8 +1246,7 @@ void MegaManager::openClone(bool marketing) {
     need(sheet_, "Combo_CloneDistroMarketing").setVisible(marketing);
     need(sheet_, "Button_CloneMarketingSelected").setVisible(marketing);
     if (hooks_.place) hooks_.place(window);
-    // The distribution copy is logged once it is made, as the log's words say.
-    if (marketing) data_.logAction(s_.getWord(17055));
+    data_.logAction(s_.getWord(marketing ? 17055 : 17056));
 }
 
 void MegaManager::clonePreview(bool marketing) {

@@ -174,7 +174,7 @@ bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<
         ++n;
     }
     s_.pumpWindowMessage();
-    fitListScrollBars(&list, 7, static_cast<float>(contractParts_.size()));
+    fitListScrollBars(&list, 7, static_cast<float>(loaded->size()));
     contractPartPageCount_ = n / kDesignsPerPage + 1;
     common::setText(s_, need(sh, "Label_ContractRequest_Warning"), s_.getWord(12465), 12, gui::ColourValue::Green);
     s_.fitTextToWidget(&need(sh, "Label_ContractRequest_Warning"));
@@ -218,9 +218,8 @@ void OfficePeople::contractBidButtonClicked(const std::string& widget) {
         const bool cancel = widget == "Button_ContractRequest_CancelBid";
         if (!cancel && widget != "Button_ContractRequest_SubmitBid") return;
         // A withdrawal needs a chosen design row; a bid needs a design.
-        const bool chosen = !need<gui::List>(sh, "List_ContractRequest_Part").getSelection().empty();
-        if (cancel && !chosen) return;
-        if (!cancel && (selectedContractPartId_ < 0 || !chosen)) {
+        if (cancel && need<gui::List>(sh, "List_ContractRequest_Part").getSelection().empty()) return;
+        if (!cancel && selectedContractPartId_ < 0) {
             s_.playSound("Error");
             return;
         }

@@ -36,8 +36,8 @@ std::string right(const std::string& text, int width) {
     return out.str();
 }
 
-// The largest number a staff or wage box takes.
-constexpr std::int64_t kLargestTypedNumber = 10000000;
+// The largest number a staff or wage box takes: what the 32-bit store holds.
+constexpr std::int64_t kLargestTypedNumber = 2147483647;
 
 }  // namespace
 
@@ -99,7 +99,6 @@ void OfficePeople::selectHRJobType() {
         need<gui::TextBox>(sh, "TextBox_HR_Emp_Wages").setText("");
         hrCityEntries_.clear();
         need(sh, "Panel_HR_Emp").hide();
-        need(sh, "Label_HR_Emp_AutosEnabled").hide();
 
         int adminMorale = 0;
         if (position == 0 || position == 1 || position == 3) hrCityEntries_ = d_.employeeCities(position);
@@ -158,8 +157,6 @@ void OfficePeople::selectHRCity() {
         need<gui::ScrollBar>(sh, "HScrollBar_HR_Emp_Numbers").setPercentage(0);
         need<gui::TextBox>(sh, "TextBox_HR_Emp_Numbers").setText("");
         need(sh, "Panel_HR_Emp").hide();
-        // A notice left from the place shown before says nothing about this one.
-        need(sh, "Label_HR_Emp_AutosEnabled").hide();
         label("Label_HR_Emp_Levels", "", 12, false);
         label("Label_HR_Emp_Wages_Avg", "", 12, false);
         auto sel = need<gui::List>(sh, "List_HR_Available_Cities").getSelection();
@@ -379,7 +376,7 @@ void OfficePeople::saveHRChanges() {
         const int type = jobType();
         if (placeSel.empty() || lineSel.empty() || type < 0) return refuse(1221, 1796);
         const int row = lineSel.front()->getIndex();
-        // An empty box reads 0; a number past the largest a box takes is refused.
+        // An empty box reads 0; a number past the largest the store holds is refused.
         auto typed = [&](const char* box, std::int64_t& value) {
             const std::string text = need<gui::TextBox>(sh, box).getText();
             if (text.find_first_not_of(" \t") == std::string::npos) return value = 0, true;
@@ -389,7 +386,8 @@ void OfficePeople::saveHRChanges() {
         if (!typed("TextBox_HR_Emp_Wages", wage)) return refuse(1221, 28805);
         bool stored = true;
         if (type == 4) {
-            stored = d_.setAdminWages(static_cast<std::uint32_t>(wage));
+            // No sound either way: the rebuilt list shows the wage the store holds.
+            d_.setAdminWages(static_cast<std::uint32_t>(wage));
         } else {
             std::int64_t requested = 0;
             if (!typed("TextBox_HR_Emp_Numbers", requested)) return refuse(1221, 28805);

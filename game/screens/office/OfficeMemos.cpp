@@ -97,14 +97,7 @@ void OfficePeople::fillMemoList() {
         memoPopupLine();
         memoList_.clear();
         shownMemoIds_.clear();
-        auto& priority = need<gui::ComboBox>(sh, "Combo_Memo_Priority");
-        const int popup = d_.memoPopupPriority();
-        if (!priority.getSelectedItem() || priority.getSelectedItem()->getIndex() != popup) {
-            // Showing the stored priority is no change of it.
-            priority.setEnabled(false);
-            priority.selectItem(popup);
-            priority.setEnabled(true);
-        }
+        need<gui::ComboBox>(sh, "Combo_Memo_Priority").selectItem(d_.memoPopupPriority());
         auto& list = need<gui::List>(sh, "List_Memos");
         list.clearItems();
         bool shown[10];
@@ -182,7 +175,6 @@ void OfficePeople::memoButtonClicked(const std::string& widget, bool memoEntry) 
 void OfficePeople::memoPriorityChanged() {
     guiGuarded([&] {
         auto& combo = need<gui::ComboBox>(sheet(), "Combo_Memo_Priority");
-        if (!combo.getEnabled()) return;
         if (gui::ListItem* item = combo.getSelectedItem()) d_.setMemoPopupPriority(item->getIndex());
     });
 }
@@ -313,7 +305,6 @@ void OfficePeople::openBenefitNegotiations(const std::string& widget) {
         gui::Sheet& sh = sheet();
         if (widget == "Button_HR_Pension_Negotiate") {
             place(need<gui::Window>(sh, "Win_BenefitNegotiations"));
-            if (OfficeTutorials* t = screen_.tutorials()) t->benefitNegotiationsOpened();
             auto* item = need<gui::ComboBox>(sh, "Combo_HR_Select_Job_Type").getSelectedItem();
             const int k = item ? item->getIndex() : -1;
             if (k >= 0 && k <= 4) {
@@ -322,6 +313,7 @@ void OfficePeople::openBenefitNegotiations(const std::string& widget) {
                 args.widget = &kind;
                 kind.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
             }
+            if (OfficeTutorials* t = screen_.tutorials()) t->benefitNegotiationsOpened();
             return;
         }
         for (int k = 0; k < 5; ++k)
@@ -331,12 +323,9 @@ void OfficePeople::openBenefitNegotiations(const std::string& widget) {
 
 void OfficePeople::showKind(int k) {
     gui::Sheet& sh = sheet();
-    auto& combo = need<gui::ComboBox>(sh, "Combo_HR_Select_Job_Type");
-    if (!combo.getSelectedItem() || combo.getSelectedItem()->getIndex() != k) combo.selectItem(k);
+    need<gui::ComboBox>(sh, "Combo_HR_Select_Job_Type").selectItem(k);
     const KindBenefits b = d_.kindBenefits(k);
     for (const KindCaption& c : kKindCaptions) {
-        auto& w = need(sh, c.widget);
-        w.show();
         need<gui::TextUser>(sh, c.widget)
             .setText(s_.getWord(c.words[k]), c.withOffset ? s_.getFontName(1, 12) : s_.getFontName(1, 14, true),
                      gui::ColourValue::White);

@@ -114,8 +114,8 @@ void OfficePeople::renewedContractRequestsChanged(const std::string& widget) {
             label("Label_RenewedContractRequests_ContractInfo", d_.renewalRequest(id));
             return;
         }
-        // A request that could not be answered stays listed, and the player is told.
-        if (!d_.answerRenewalRequest(id, mode == 1)) return refuse(28802, 28806);
+        // A request the store could not answer is listed again by the refill.
+        d_.answerRenewalRequest(id, mode == 1);
         fillRenewedContractRequests();
     });
 }

@@ -123,7 +123,7 @@ bool ContractRequestWindow::qualifies(const contracts::ContractDesign& d) {
     const bool racing = d_.racingSizeLimit(selected_.IndexID, limit);
     const int kind = contracts::contractPartKind(selected_.RequestType);
     return contracts::designMeetsRequest(selected_, d, kind, racing ? limit : -1,
-                                         kind == 1 ? d_.vehicleFuelType(d.id) : std::string());
+                                         kind == 1 ? d_.vehicleFuelType(d.id) : std::string(), true, true);
 }
 
 void ContractRequestWindow::showWindow() {
@@ -164,7 +164,9 @@ void ContractRequestWindow::openContractRequestWindow(const std::string& button)
         combo.selectItem(item);
         combo.setEnabled(true);
     }
-    setText(s_, need(sh, "Label_Win_ContractRequest_Cats"), s_.getWord(3482));
+    gui::Widget& cats = need(sh, "Label_Win_ContractRequest_Cats");
+    setText(s_, cats, s_.getWord(3482));
+    s_.fitTextToWidget(&cats);
     showWindow();
     const bool found = !requests_.empty();
     showRequestWidgets(found);
@@ -413,8 +415,6 @@ void ContractRequestWindow::startAssistedEngineForContract() {
         args.button = gui::MB_Left;
         picker.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
     }
-    // The designer refused to open (a tutorial step, say): there is nothing to aim.
-    if (!need(sh, "Win_Design_Engine_Assisted").getVisible()) return;
     if (ContractEngineSearch* search = screen_.contractEngineSearch()) search->setTarget(selected_);
 }
 

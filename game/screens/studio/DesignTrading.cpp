@@ -2,14 +2,12 @@
 
 #include <cmath>
 #include <list>
-#include <map>
 
 #include "app/GuiTextFitting.h"
 #include "core/Units.h"
 #include "core/WordFormat.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
-#include "data/catalogue/CatalogueRecords.h"
 #include "data/catalogue/DesignRecords.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -49,33 +47,6 @@ int listIndex(const gui::Sheet& sh, const char* name) {
 }
 
 }  // namespace
-
-bool DesignTradingWindow::designHoldsNames(int family, std::int64_t design,
-                                           const std::vector<std::pair<std::string, std::string>>& named) {
-    // The chosen names are compared with the design's own record, never put into SQL.
-    const int id = static_cast<int>(design);
-    std::map<std::string, std::string> held;
-    if (family == 0) {
-        ChassisListItem c;
-        data_.getAllSelectedChassisInfoByID(id, c);
-        held = {{"Drivetrain", c.drivetrain}};
-    } else if (family == 1) {
-        EngineListItem e;
-        data_.getAllSelectedEngineInfoByID(id, e);
-        held = {{"Layout", e.layout}, {"Cylinders", e.cylinders}};
-    } else if (family == 2) {
-        GearboxListItem g;
-        data_.getAllSelectedGearInfoByID(id, g);
-        held = {{"GearboxType", g.gearboxType}, {"Gears", std::to_string(g.gears)}};
-    } else {
-        CarInfoStruct v;
-        data_.reteiveEntireCarData(id, v);
-        held = {{"CarType", v.CarType}};
-    }
-    for (const auto& [column, name] : named)
-        if (held[column] != name) return false;
-    return true;
-}
 
 DesignTradingWindow::DesignTradingWindow(StudioServices& services, GameData& data, StudioScreen& screen)
     : s_(services), data_(data), screen_(screen) {
@@ -171,18 +142,45 @@ void DesignTradingWindow::handleContractWindowEvent(const std::string& name) {
 
 void DesignTradingWindow::switchKind(int family, const std::string& source) {
     gui::Sheet& sh = sheet();
-    screen_.initWindowGroup(2);
+    const bool vehicle = family == 4;
     const bool licence = selected(sh, "RadioButton_Radio_Contract_License");
     const bool purchase = !licence && selected(sh, "RadioButton_Radio_Contract_Purchase");
     const bool sharing = !licence && !purchase && selected(sh, "RadioButton_Radio_Contract_PlatformSharing");
     const bool dealChosen = licence || purchase || sharing;
     if (dealChosen) contractOfferKind = purchase ? family + 4 : family;
-    // The menu's buttons close the open menu (the toggle would open a closed one); the
-    // window's own switches leave it.
-    if (need(sh, "ContractPanel").getVisible()) screen_.openLicenseContracts(source);
-    for (int k = 0; k < 4; ++k) {
-        need(sh, kFamilies[k].filterPanel).setVisible(k == family - 1);
-        need(sh, kFamilies[k].detailsPanel).setVisible(k == family - 1);
+    // The kind's filter panel alone; the details panel follows the companies found.
+    auto showPanels = [&](bool details) {
+        for (const char* p : {"Panel_Contract_Specs_NoComponents", "Panel_Contract_Manage"}) need(sh, p).hide();
+        for (int k = 0; k < 4; ++k) {
+            need(sh, kFamilies[k].filterPanel).setVisible(k == family - 1);
+            need(sh, kFamilies[k].detailsPanel).setVisible(k == family - 1 && details);
+        }
+    };
+    // Every kind's deal panel may show the marque boxes, so each switch fills them: they are
+    // never empty when the offer's terms show them; only the vehicle's switch shows them.
+    auto fillMarques = [&] {
+        for (const char* m : kDealMarqueCombos) {
+            gui::ComboBox& combo = need<gui::ComboBox>(sh, m);
+            combo.clearItems();
+            for (const std::string& marque : data_.getCompanyMarques())
+                combo.createTextItem(marque, s_.getFontName(2, 12, true), common::boxTextColour(combo))
+                    ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+            setComboScrollButtonSize(&combo, 11);
+            combo.setVisible(vehicle);
+            combo.selectItem(0);
+        }
+    };
+    if (vehicle) {
+        showPanels(true);
+        fillMarques();
+    }
+
+    std::vector<int> ids;
+    if (sharing) {
+        std::string unused;
+        ids = data_.getCompaniesWithThatWeOwnMajorityShareOf(0, unused);
+    } else if (dealChosen) {
+        ids = data_.getCompanieswithoutsouringparts(contractOfferKind);
     }
     if (dealChosen) {
         // Platform sharing has no terms to filter on, a purchase no signing fee.
@@ -199,29 +197,23 @@ void DesignTradingWindow::switchKind(int family, const std::string& source) {
             s_.fitTextToWidget(&caption);
         }
     }
-    for (const char* p : {"Panel_Contract_Specs_NoComponents", "Panel_Contract_Manage", "Panel_Contract_Buy",
-                          "Panel_Contract_Sell", "Panel_Contract_PurchaseBuy", "Panel_Contract_Sell_Purchase"})
-        need(sh, p).hide();
-    for (const char* m : kDealMarqueCombos) {
-        gui::ComboBox& combo = need<gui::ComboBox>(sh, m);
-        combo.clearItems();
-        // Every kind's deal panel may show the box, so a component's switch fills it too: it is
-        // never empty when the offer's terms show it.
-        for (const std::string& marque : data_.getCompanyMarques())
-            combo.createTextItem(marque, s_.getFontName(2, 12, true), common::boxTextColour(combo))
-                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-        setComboScrollButtonSize(&combo, 11);
-        combo.setVisible(family == 4);
-        if (combo.getNumberOfItems() > 0) combo.selectItem(0);
+    if (ids.empty()) {
+        screen_.showError(s_.getWord(1776), false);
+        if (vehicle) need(sh, "Panel_Contract_Specs_VehicleDetails").hide();
+    } else {
+        screen_.initWindowGroup(2);
+        screen_.initWindowGroup(4);
+        showWindow(need(sh, kWindow), !s_.customLayouts().rnd);
+    }
+    // The menu's buttons close the open menu; a hot key presses them with the menu shut,
+    // where the menu's toggle would open it and hide the window just opened.
+    if (source.rfind("Button_Contract_SwitchTo", 0) == 0 || need(sh, "ContractPanel").getVisible())
+        screen_.openLicenseContracts(source);
+    if (!vehicle) {
+        showPanels(!ids.empty());
+        fillMarques();
     }
 
-    std::vector<int> ids;
-    if (sharing) {
-        std::string unused;
-        ids = data_.getCompaniesWithThatWeOwnMajorityShareOf(0, unused);
-    } else if (dealChosen) {
-        ids = data_.getCompanieswithoutsouringparts(contractOfferKind);
-    }
     gui::ComboBox& company = need<gui::ComboBox>(sh, "Combo_Contract_Company");
     // Filled quietly: the one selection below lists the offers.
     company.setEnabled(false);
@@ -236,16 +228,7 @@ void DesignTradingWindow::switchKind(int family, const std::string& source) {
     }
     setComboScrollButtonSize(&company, 11);
     company.setEnabled(true);
-    if (ids.empty()) {
-        company.selectItem(0);
-        need(sh, kFamilies[family - 1].detailsPanel).hide();
-        need<gui::List>(sh, "List_Contract_Models").clearItems();
-        screen_.showError(s_.getWord(1776), false);
-    } else {
-        company.selectItem(1);
-        screen_.initWindowGroup(4);
-        showWindow(need(sh, kWindow), !s_.customLayouts().rnd);
-    }
+    company.selectItem(company.getNumberOfItems() < 2 ? 0 : 1);
     // The outsourcing tutorial's first step, whether or not anyone offers chassis: whether the
     // company has any active chassis design.
     if (family == 1 && screen_.tutorialStep() == 17000 && screen_.tutorialChains().outsourceRunning) {
@@ -308,13 +291,12 @@ void DesignTradingWindow::fillContractModelList() {
     // The filter panel: conditions, order and extra column. A box holding no usable
     // number makes the listing fail: no offer is listed.
     std::vector<DesignListCondition> conditions;
-    std::vector<std::pair<std::string, std::string>> named;  // a column and the name it must hold
     std::string order, extra, caption;
     bool descending = false, unusable = false;
     if (family >= 0) {
         const Family& f = kFamilies[family];
         for (const ComboFilter& c : f.combos)
-            if (comboIndex(sh, c.combo) > 0) named.emplace_back(c.column, need<gui::ComboBox>(sh, c.combo).getText());
+            if (comboIndex(sh, c.combo) > 0) conditions.push_back({c.column, "=", need<gui::ComboBox>(sh, c.combo).getText()});
         std::vector<BoxFilter> boxes = f.boxes;
         if (licence) {
             boxes.push_back({f.finance[0], "ForSaleFee", "<="});
@@ -354,8 +336,7 @@ void DesignTradingWindow::fillContractModelList() {
             } else {
                 for (DesignListEntry& e : data_.getallcarcomponentsforcompany(contractOfferKind, company, conditions, order,
                                                                               descending, extra, deal))
-                    if (named.empty() || designHoldsNames(family, e.id, named))
-                        contractOffers.emplace_back(e.id, std::move(e.text));
+                    contractOffers.emplace_back(e.id, std::move(e.text));
             }
             contractOffersPageCount = static_cast<int>(contractOffers.size()) / kRowsPerPage + 1;
             contractOffersPage = 1;
@@ -410,7 +391,7 @@ void DesignTradingWindow::fillContractModelList() {
                               "Panel_Contract_Sell_Purchase"})
             need(sh, p).hide();
         if (company == 0) need(sh, "Panel_Contract_Specs_NoComponents").show();
-    } else if (list.getNumberOfItems() > 1) {
+    } else {
         list.selectItem(1);
     }
     if (purchase && s_.settings().tutorials && screen_.tutorialStep() == 17006 && company == -1)
@@ -454,7 +435,7 @@ void DesignTradingWindow::openManageView(const std::string& source) {
     gui::Sheet& sh = sheet();
     screen_.initWindowGroup(2);
     screen_.initWindowGroup(4);
-    if (source == "Button_Contract_Manage" && need(sh, "ContractPanel").getVisible()) screen_.openLicenseContracts(source);
+    if (source == "Button_Contract_Manage") screen_.openLicenseContracts(source);
     int kind = -1;
     for (int k = 0; k < 4 && kind < 0; ++k) {
         std::list<int> ids;
@@ -554,16 +535,13 @@ void DesignTradingWindow::orderMoreOrTerminate(bool order) {
     }
     const int kind = comboIndex(sh, "Combo_Contract_Manage_Type");
     const int id = static_cast<int>(leadingWholeNumber(need<gui::ComboBox>(sh, "Combo_Contract_Hidden_ManageIDs").getText()));
+    // A change the store refuses shows as the contract's facts read again, unchanged.
     if (order) {
         // The digits before a point count: "1.5" orders 1.
         const std::int64_t amount = leadingWholeNumber(need<gui::TextUser>(sh, "TextBox_Contract_Manage_OrderMore").getText());
-        if (!data_.orderMoreOutsourcedUnits(kind, id, static_cast<int>(amount))) {
-            screen_.showError(s_.getWord(kDealFailedWord), true);
-            return;
-        }
-    } else if (!data_.terminateOutsourcedContract(kind, id)) {
-        screen_.showError(s_.getWord(kDealFailedWord), true);
-        return;
+        data_.orderMoreOutsourcedUnits(kind, id, static_cast<int>(amount));
+    } else {
+        data_.terminateOutsourcedContract(kind, id);
     }
     list.clearSelection();
     list.selectItem(i);

@@ -50,9 +50,6 @@ public:
 private:
     void switchKind(int kind, const std::string& source);
     void announceTutorialStep(int step, const char* voice);
-    // Whether the design's record holds every chosen name of the filter combos.
-    bool designHoldsNames(int family, std::int64_t design,
-                          const std::vector<std::pair<std::string, std::string>>& named);
     void openManageView(const std::string& source);
     void fillManageList();
     void showManagedContract();

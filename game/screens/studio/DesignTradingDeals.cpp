@@ -1,6 +1,7 @@
 // The design trading window's chosen offer: its terms in the deal panel, its
 // technical data, and the deals its buttons make.
 #include <cmath>
+#include <cstdlib>
 
 #include "app/GuiTextFitting.h"
 #include "core/Units.h"
@@ -54,20 +55,19 @@ const std::vector<const char*> kAllWindowWidgets = {
 };
 
 bool parseFilterNumber(const std::string& text, double& value) {
-    std::size_t digits = 0, points = 0, whole = 0;
+    std::size_t digits = 0, points = 0;
     for (char c : text) {
         if (c == '.') {
             if (++points > 1) return false;
         } else if (c >= '0' && c <= '9') {
             ++digits;
-            if (points == 0) ++whole;
         } else {
             return false;
         }
     }
-    if (digits == 0 || whole > 10) return false;
-    value = std::stod(text);
-    return value <= static_cast<double>(kLargestAmount);
+    if (digits == 0) return false;
+    value = std::strtod(text.c_str(), nullptr);
+    return true;
 }
 
 std::int64_t leadingWholeNumber(const std::string& text) {
@@ -152,7 +152,6 @@ void DesignTradingWindow::showBuyPanels(bool held, std::int64_t price, std::int6
         for (const char* w : naming) need(sh, w).setVisible(!held);
         need(sh, "Button_Contract_Buy").setVisible(!held);
         need(sh, "Button_Contract_Buy_Help").setVisible(!held);
-        s_.fitTextToWidget(&label);
     } else if (purchase) {
         gui::Widget& label = need(sh, "Label_Contract_Buy_Amount_Puchase");
         setText(s_, label,
@@ -162,7 +161,6 @@ void DesignTradingWindow::showBuyPanels(bool held, std::int64_t price, std::int6
         if (!held) setText(s_, need(sh, "Label_Contract_Buy_Amount_Puchase_HowMany"), s_.getWord(12430));
         for (const char* w : purchaseNaming) need(sh, w).setVisible(!held);
         need(sh, "Button_Contract_Buy_Purchase_Help").hide();
-        s_.fitTextToWidget(&label);
     } else {
         setText(s_, need(sh, "Label_Contract_Buy_Amount"), s_.getWord(5015));
         need(sh, "Button_Contract_Buy").show();
@@ -379,7 +377,6 @@ void DesignTradingWindow::handleContractDealAction(const std::string& name) {
     gui::Sheet& sh = sheet();
     if (need<gui::List>(sh, "List_Contract_Models").getSelection().empty()) return;
     std::int64_t design = selectedDesign();
-    if (design < 1) return;
     const Family& family = kFamilies[(contractOfferKind - 1) % 4];
     auto nameTaken = [&](const char* box, const char* marque) {
         const std::string model = need<gui::TextUser>(sh, box).getText();

@@ -225,8 +225,7 @@ constexpr std::int64_t kLargestAmount = 2147483647;
 // A deal the database refused.
 constexpr int kDealFailedWord = 33601;
 
-// A filter value: digits with at most one point, within a 32-bit whole part. False for
-// "1,500", "1.2.3", a lone point or a 40-digit string.
+// A filter value: digits with at most one point. False for "1,500", "1.2.3" or a lone point.
 bool parseFilterNumber(const std::string& text, double& value);
 // The leading digits of a text as a whole number (0 for none), at most kLargestAmount.
 std::int64_t leadingWholeNumber(const std::string& text);

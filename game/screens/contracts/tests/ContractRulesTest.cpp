@@ -88,6 +88,15 @@ TEST(ContractEligibility, EachKindsLimitsAndTheirNoLimitForms) {
     contracts::ContractDesign bought = design(5, "Design", 100, 1000);
     bought.rebadged = true;
     EXPECT_TRUE(contracts::designMeetsRequest(request(1, 2, "C", -1), bought, 2, -1, "", false));
+    // The studio's window asks a vehicle only to be finished: one bought in bids there and not
+    // in the office; a bought-in engine bids in neither, an unfinished vehicle in neither.
+    const ContractListItem vehicles = request(1, 1, "C", -1);
+    EXPECT_FALSE(contracts::designMeetsRequest(vehicles, bought, 1, -1, ""));
+    EXPECT_TRUE(contracts::designMeetsRequest(vehicles, bought, 1, -1, "", true, true));
+    EXPECT_FALSE(contracts::designMeetsRequest(request(1, 2, "C", -1), bought, 2, -1, "", true, true));
+    contracts::ContractDesign unfinished = design(5, "Design", 100, 1000);
+    unfinished.inDevelopment = true;
+    EXPECT_FALSE(contracts::designMeetsRequest(vehicles, unfinished, 1, -1, "", true, true));
 }
 
 // Every limit of every kind at its first value on each side: the limit itself meets it, one

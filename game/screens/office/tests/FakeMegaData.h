@@ -31,8 +31,11 @@ public:
     std::string distanceText(std::int64_t km) override { return std::to_string(km) + " km"; }
     // A company without a factory or a branch has no city of its own.
     bool noCities = false, noFactoryCities = false;
+    // A second Brenton in Norland (a map may name two cities alike).
+    bool namesake = false;
     std::vector<office::MegaCity> factoryCities() override {
         if (noCities || noFactoryCities) return {};
+        if (namesake) return {{30, "Ashford", "Norland"}, {10, "Brenton", "Norland"}, {40, "Brenton", "Norland"}};
         return {{30, "Ashford", "Norland"}, {10, "Brenton", "Norland"}};
     }
     std::vector<office::MegaCity> branchCities() override {

@@ -153,8 +153,9 @@ public:
         for (int factory : factories)
             calls.push_back("setLimits(" + std::to_string(factory) + "," + std::to_string(m) + "," + std::to_string(r) +
                             "," + models + ")");
-        return true;
+        return !limitsRefused;
     }
+    bool limitsRefused = false;
     std::string factoryCreator(int) override { return "Veltrano Works"; }
     std::set<std::string> finished;
     bool finishedTutorial(const std::string& key) override { return finished.count(key) > 0; }
@@ -593,6 +594,12 @@ TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
     press("Button_FactoryAutoProduction_Add");
     press("Button_FactoryAutoProduction_Apply");
     EXPECT_EQ(calls("setLimits"), (std::vector<std::string>{"setLimits(5,0,0,0,1)", "setLimits(6,0,0,0,1)"}));
+    // Limits the save does not take for every factory are reported, not played as a success.
+    cd().limitsRefused = true;
+    fake->sounds.clear();
+    press("Button_FactoryAutoProduction_Apply");
+    EXPECT_EQ(errorShown(), word(31016));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
 }
 
 // With automatic production on, its chapter is offered by the factory page's button, not by

@@ -121,6 +121,16 @@ TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
     EXPECT_TRUE(calls().empty());  // a branch pick is not remembered
 }
 
+// Two cities of one name and country are told apart by their place in the combo, not by
+// their text: the second Brenton is the city picked and remembered.
+TEST_F(MegaManagerFixture, ACityOfTheSameNameAsAnotherIsTheOnePicked) {
+    mm().namesake = true;
+    enterMega();
+    calls();
+    w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(2);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setLastFactoryCity(40)"}));
+}
+
 // A company of branches alone opens on the branch combo's first city, whatever was remembered.
 TEST_F(MegaManagerFixture, BranchesAloneOpenOnTheFirstBranchCity) {
     mm().noFactoryCities = true;
@@ -428,6 +438,20 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
     select("List_MM_CarSelection_BranchCarSelection", 1);
     press("Button_MM_CarSelection_RemoveCar");
     EXPECT_EQ(calls(), (std::vector<std::string>{"withdrawCar(10,7)", "log(Vehicle taken off sale)"}));
+    // An offer or a withdrawal the branch did not take is reported, not played as a success.
+    mm().failWrites = true;
+    for (const char* button : {"Button_MM_CarSelection_AddCar", "Button_MM_CarSelection_RemoveCar"}) {
+        SCOPED_TRACE(button);
+        w("Win_Design_Error").hide();
+        fake->sounds.clear();
+        select("List_MM_CarSelection_BranchCarSelection", 1);
+        setBox("TextBox_MM_SellFor_SellPrice", "1200");
+        press(button);
+        EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+        EXPECT_EQ(calls().size(), 1u);  // the write only, no log
+    }
+    mm().failWrites = false;
 }
 
 TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSaved) {
@@ -479,6 +503,16 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
         EXPECT_EQ(calls(), c.calls) << c.typed;
         EXPECT_EQ(errorShown(), c.error) << c.typed;
     }
+    // A budget the save does not take is reported: nothing logged, no "Success".
+    mm().failWrites = true;
+    w("Win_Design_Error").hide();
+    fake->sounds.clear();
+    setBox("TextBox_Market_Numbers", "100");
+    press("Button_Market_Numbers_Save");
+    EXPECT_EQ(calls(), std::vector<std::string>{"saveMarketing(10,0,100,0.0199601)"});
+    EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    mm().failWrites = false;
     // Radio before 1920 is refused at the choice and at the save.
     mm().year_ = 1915;
     w("Win_Design_Error").hide();
@@ -521,8 +555,10 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     EXPECT_TRUE(shown("Window_CloneDistro"));
     EXPECT_EQ(w<gui::Window>("Window_CloneDistro").getTitleBarText(), fake->getWord(10840));
     auto& combo = w<gui::ComboBox>("Combo_CloneDistro");
-    ASSERT_EQ(combo.getNumberOfItems(), 1u);  // Brenton only: Coldwater onto itself is not offered
+    // Every branch city, Coldwater itself too: its distribution copied onto itself changes nothing.
+    ASSERT_EQ(combo.getNumberOfItems(), 2u);
     EXPECT_EQ(textOf("Combo_CloneDistro"), "Choose the branch city to copy from");
+    EXPECT_EQ(calls(), std::vector<std::string>{"log(Distribution copied from another branch)"});
     press("Button_CloneDistro");  // nothing chosen
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     combo.selectItem(0);
@@ -542,12 +578,22 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     marketing.selectItem(0);
     EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Newspapers:         $1,000");
     press("Button_CloneMarketingSelected");
-    // Opening the marketing copy is logged, that of the distribution only once it is made.
+    // Opening either copy is logged, and the copy made again.
     EXPECT_EQ(calls(), (std::vector<std::string>{"log(Opened the copy of another city's marketing)",
                                                  "cloneMarketing(20,10)", "log(Changes saved)"}));
+    // A copy the save did not take is reported: the window stays, nothing is logged.
+    mm().failWrites = true;
     press("Button_MM_MODBranches");
     press("Button_MM_CarSelection_CloneDistrobution");
-    EXPECT_TRUE(calls().empty());
+    calls();
+    w<gui::ComboBox>("Combo_CloneDistro").selectItem(1);
+    fake->sounds.clear();
+    press("Button_CloneDistro");
+    EXPECT_EQ(calls(), std::vector<std::string>{"cloneDistribution(20,10)"});
+    EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(shown("Window_CloneDistro"));
+    mm().failWrites = false;
 }
 
 TEST_F(MegaManagerFixture, TheCopyPreviewListsTheDearestFirstInColumnsOfDrawnWidth) {
@@ -935,6 +981,8 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_EQ(textOf("Label_CityInfo_Population_Value"), "1,500,000");
     EXPECT_EQ(textOf("Label_CityInfo_PerCapita_Value"), "2500");
     EXPECT_EQ(textOf("Label_CityInfo_Labor_Wage_Value"), "310");
+    // A district has no one government: the city's shown before does not stay.
+    EXPECT_EQ(textOf("Label_CityInfo_Government_Value"), "");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Growth_Value").getImageName(), "2hstars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Labor_Skill_Value").getImageName(), "4hstars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "4hstars.dds");
@@ -1689,6 +1737,11 @@ TEST_F(OfficeFixture, ADistrictsVehiclesAndOffersComeFromItsBranchesInTheSave) {
     ASSERT_TRUE(gd->setBranchShippingDistance(branch, 2500));
     EXPECT_EQ(mega.branchShippingDistance(branch), 2500);
     EXPECT_FALSE(mega.districtFollowsShipping({}));
+    // An offer at a price of 0 takes the vehicle off sale, and that is the change made.
+    BranchCarStruct none = old;
+    none.sellPrice = 0;
+    EXPECT_TRUE(mega.offerCar(city, branch, none, 4000, 0));
+    EXPECT_FALSE(gd->isCarInBranch(static_cast<std::uint64_t>(branch), 622));
 }
 
 namespace {
@@ -1900,6 +1953,23 @@ TEST_F(OfficeFixture, ADistrictsProductionIsWrittenToEveryFactoryOrToNone) {
     // A share without lines takes the vehicle out of the factory.
     ASSERT_TRUE(mega.setDistrictProduction(cab, {{city, factory, 0, 0, 0, 0.5f}}));
     EXPECT_EQ(rows(), 0);
+}
+
+// A district's list that has shrunk below the page shown, its picked vehicle gone, shows
+// its last page again, never a page past its count with no rows.
+TEST_F(MegaManagerFixture, AShrunkDistrictListStaysWithinItsPages) {
+    for (int i = 1; i <= 45; ++i) mm().factoryCars.push_back(car(i, "Model" + std::to_string(i)));
+    mm().district.factories = {{5, 10}};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton's list
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);
+    press("Button_MMFactory_PageRight");
+    ASSERT_EQ(textOf("Label_MMFactory_Page"), "Page 2 of 2");
+    select("List_MM_CarSelection", 1);  // Model41
+    mm().factoryCars.resize(10);
+    press("Button_MM_MODFactory");
+    EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 1 of 1");
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 11u);
 }
 
 TEST_F(MegaManagerFixture, TheDistrictListReturnsToTheVehiclePickedLastOnItsPage) {

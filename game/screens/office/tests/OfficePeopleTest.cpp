@@ -92,6 +92,12 @@ TEST_F(OfficePeopleTest, HRShowsStrikesNoticesAndEmptyPlaces) {
     openHR();
     EXPECT_EQ(textOf("Label_HR_Emp_Wages_Avg"), "$180") << "the strikers' demand";
     EXPECT_EQ(textOf("Label_HR_Emp_WorkComp_Header"), "Wages here: highest $140, strikers demand $180, lowest $110");
+    // The heading row names no line: the editor goes, so nothing can be saved into a line
+    // the player did not pick.
+    select("List_HR_Selecable_Lines", 0);
+    EXPECT_FALSE(shown("Panel_HR_Emp"));
+    select("List_HR_Selecable_Lines", 1);
+    EXPECT_TRUE(shown("Panel_HR_Emp"));
     // Both automation switches on: the notice replaces the editor.
     gd->autoHire = gd->autoWage = true;
     select("List_HR_Selecable_Lines", 1);
@@ -121,15 +127,19 @@ TEST_F(OfficePeopleTest, SavingStaffHiresFewerBelowTheGoingWageAndRefusesBadNumb
         // Half the going wage: (63 / 126)^2 x 100 = 25 hired.
         {"100", "63", {"setFactoryEmployment(501,25,63)"}, "Error",
          "Only 25 of the 100 people asked for took the job at this wage."},
-        // A request above the maximum of 300 is lowered to it before anything else.
+        // A request above the maximum of 300 is lowered to it before anything else, however
+        // large it is while the store can hold it.
         {"500", "200", {"setFactoryEmployment(501,300,200)"}, "Success", nullptr},
+        {"2147483647", "126", {"setFactoryEmployment(501,300,126)"}, "Success", nullptr},
         // An empty box reads 0: no wage hires nobody of the 100 asked for; no staff asked for
         // are all hired.
         {"100", "", {"setFactoryEmployment(501,0,0)"}, "Error",
          "Only 0 of the 100 people asked for took the job at this wage."},
         {"", "126", {"setFactoryEmployment(501,0,126)"}, "Success", nullptr},
-        // Typed numbers are whole digits: separators and overflow are refused.
+        // Typed numbers are whole digits: separators and numbers past the 32-bit store (which
+        // would wrap) are refused.
         {"1,500", "126", {}, "Error", nullptr},
+        {"120", "2147483648", {}, "Error", nullptr},
         {"120", "99999999999999999999", {}, "Error", nullptr},
     };
     for (const Row& r : rows) {
@@ -330,6 +340,17 @@ TEST_F(OfficePeopleTest, MassWageAdjustmentShowsTheChangeAndAppliesTheSlidersFac
     EXPECT_EQ(recording.calls, (std::vector<std::string>{"adjustCompanyWide(6,1.5)",
                                                          "logPlayerAction(Adjusted the wages of all staff)"}));
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    // A change the store refuses is told: the panel stays, nothing is logged, no "Success".
+    recording.stores = false;
+    w("Panel_Calc_WageAll").show();
+    w<gui::ScrollBar>("HScrollBar_Calc_WageAll_MassAdjust").setPercentage(0.75f);
+    recording.calls.clear();
+    fake->sounds.clear();
+    press("Button_Calc_WageAll_MassAdjustWage");
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"adjustCompanyWide(6,1.5)"});
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(w("Panel_Calc_WageAll").getVisible());
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "The change could not be stored; nothing was changed.");
 }
 
 // Each division's wage button heads the panel with its own text, shows the average wage of its
@@ -388,6 +409,15 @@ TEST_F(OfficePeopleTest, LobbyingStoresTheBudgetAndTheLockedShare) {
     EXPECT_EQ(recording.calls, (std::vector<std::string>{"setLobbyFunds(12345)", "lobbyLockPercent(1)",
                                                          "logPlayerAction(Set the lobbying budget)"}));
     EXPECT_FALSE(shown("Window_Lobbying"));
+    // A budget the store refuses is told: the window stays, nothing is logged, no "Success".
+    recording.stores = false;
+    press("Button_PhoneMenu_Government");
+    recording.calls.clear();
+    fake->sounds.clear();
+    press("Button_Lobbyist_Confirm");
+    EXPECT_EQ(recording.calls.size(), 1u);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(shown("Window_Lobbying"));
 }
 
 TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
@@ -415,10 +445,12 @@ TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
     w<gui::CheckBox>("CheckBox_Memos_Government").setChecked(false);
     EXPECT_EQ(rowsOf(list), (std::vector<std::string>{"1/1901    Odd letter", "1/1901    Read before"}));
     EXPECT_FALSE(gd->memoTypeFilters[4]);
-    // Marking read reaches the shown memos only.
+    // Marking read reaches the shown memos only; the list is filled again, and every fill
+    // shows the stored priority through the combo, which stores it (here the default 4).
     recording.calls.clear();
     press("Button_Memo_MarkAsRead");
-    EXPECT_EQ(recording.calls, (std::vector<std::string>{"markMemoRead(7)", "markMemoRead(6)"}));
+    EXPECT_EQ(recording.calls,
+              (std::vector<std::string>{"markMemoRead(7)", "markMemoRead(6)", "setMemoPopupPriority(4)"}));
     // Opening an entry shows it, turns it white and marks it read.
     list.selectItem(0);
     recording.calls.clear();
@@ -430,11 +462,12 @@ TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
     EXPECT_EQ(colourOf(list.getItem(0)), gui::ColourValue::White);
     recording.calls.clear();
     press("Button_Memo_Delete");
-    EXPECT_EQ(recording.calls, std::vector<std::string>{"deleteMemo(7)"});
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"deleteMemo(7)", "setMemoPopupPriority(4)"}));
     w<gui::ComboBox>("Combo_Memo_Priority").selectItem(2);
     EXPECT_EQ(recording.calls.back(), "setMemoPopupPriority(2)");
+    recording.calls.clear();
     press("Button_Memo_DeleteAll");
-    EXPECT_EQ(recording.calls.back(), "deleteAllMemos()");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"deleteAllMemos()", "setMemoPopupPriority(4)"}));
     EXPECT_FALSE(shown("Window_Memos"));
 }
 
@@ -449,7 +482,7 @@ TEST_F(OfficePeopleTest, ManyMemosScrollAndADeletionKeepsItsPlaceInView) {
     list.selectItem(20);
     recording.calls.clear();
     press("Button_Memo_Delete");
-    EXPECT_EQ(recording.calls, std::vector<std::string>{"deleteMemo(80)"});
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"deleteMemo(80)", "setMemoPopupPriority(4)"}));
     ASSERT_FALSE(list.getSelection().empty());
     EXPECT_EQ(list.getSelection().front()->getIndex(), 20);
     // Row 24 is the lowest in view: its bottom meets the list's.
@@ -500,6 +533,14 @@ TEST_F(OfficePeopleTest, ActionMemosAreAnsweredInTurnAndAPostponedOneWaitsForThe
     recording.calls.clear();
     press("Button_ActionMemo_ChoiceOne");
     EXPECT_TRUE(recording.calls.empty());
+    // The postponed memo is not one an offer made from the HR window answers: the
+    // negotiations stay open with the union's acceptance shown.
+    press("Button_PhoneMenu_HR");
+    press("Button_HR_Pension_Negotiate");
+    recording.appeased = true;
+    press("Button_BenefitNegotiations_DCSubmit");
+    EXPECT_TRUE(shown("Win_BenefitNegotiations"));
+    EXPECT_TRUE(shown("Win_Design_Error"));
     screen->exit();
     screen->enter();
     EXPECT_TRUE(shown("Window_ActionMemo"));
@@ -557,8 +598,18 @@ TEST_F(OfficePeopleTest, AUnionMemoOpensTheNegotiationsAndAnAcceptedOfferSettles
     press("Button_BenefitNegotiations_DCSubmit");
     EXPECT_EQ(recording.calls, (std::vector<std::string>{"unionAppeased(2,0.2,0.1,0)"}));
     EXPECT_EQ(fake->sounds.back(), "Error");
-    // Accepted: stored for the shown kind, the memo's kind settled with the same rates.
+    // Accepted but refused by the store: told, nothing logged, no "Success", the memo waits.
     recording.appeased = true;
+    recording.stores = false;
+    recording.calls.clear();
+    fake->sounds.clear();
+    press("Button_BenefitNegotiations_DCSubmit");
+    EXPECT_EQ(recording.calls,
+              (std::vector<std::string>{"unionAppeased(2,0.2,0.1,0)", "setEmployeeBenefits(2,0.2,0.1,0)"}));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(shown("Win_BenefitNegotiations"));
+    recording.stores = true;
+    // Accepted: stored for the shown kind, the memo's kind settled with the same rates.
     recording.calls.clear();
     press("Button_BenefitNegotiations_DCSubmit");
     EXPECT_EQ(recording.calls,
@@ -651,7 +702,7 @@ TEST_F(OfficePeopleTest, NegotiationsFromHRFollowItsJobTypeAndPayIntoThePensionF
 
 TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations) {
     recording.requests = {request(1, 2, "Army Motor Pool", -1), request(2, 6, "Bay Couriers", 5000),
-                          request(3, 1, "Cab Company", -1)};
+                          request(3, 1, "Cab Company", -1), request(4, 2, "Dock Board", 0)};
     recording.requests[0].HP = 100;
     recording.requests[1].SigningBonus = 2500;
     recording.requests[2].VehicleType = 3;
@@ -662,7 +713,8 @@ TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations)
     press("Button_PhoneMenu_Contracts");
     ASSERT_TRUE(shown("Win_ContractRequest"));
     auto& requests = w<gui::List>("List_ContractRequest_Requests");
-    EXPECT_EQ(rowsOf(requests), (std::vector<std::string>{"Army Motor Pool", "Bay Couriers", "Cab Company"}));
+    EXPECT_EQ(rowsOf(requests),
+              (std::vector<std::string>{"Army Motor Pool", "Bay Couriers", "Cab Company", "Dock Board"}));
     EXPECT_EQ(colourOf(requests.getItem(0)), gui::ColourValue::Green);
     // A bid outranks eligibility (the cab company has no van at all).
     EXPECT_EQ(colourOf(requests.getItem(2)), gui::ColourValue(0.7f, 0.7f, 1.0f, 1.0f));
@@ -679,10 +731,12 @@ TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations)
         const char* typed;
         std::vector<std::string> calls;
     };
-    // The price is the whole number the box starts with.
+    // The price is the whole number the box starts with; one past the 32-bit bid (which would
+    // wrap, "4294967297" to a bid of 1) is refused.
     const std::vector<Row> rows = {{"1,500", {"submitContractBid(1,1,0,11,Big Six,10001)", "logPlayerAction(Changes saved)"}},
                                    {"0", {}},
                                    {"abc", {}},
+                                   {"4294967297", {}},
                                    {"15000", {"submitContractBid(1,15000,0,11,Big Six,10001)",
                                               "logPlayerAction(Changes saved)"}}};
     for (const Row& r : rows) {
@@ -711,6 +765,24 @@ TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations)
     recording.calls.clear();
     press("Button_ContractRequest_SubmitBid");
     EXPECT_EQ(recording.calls.front(), "submitContractBid(2,5000,2500,21,Ladder,800)");
+    // A request priced at 0 (a damaged save's) asks the bidder for the price, and the typed
+    // price is the bid, not the 0.
+    requests.selectItem(3);
+    ASSERT_TRUE(shown("TextBox_ContractRequest_Bid"));
+    w<gui::TextBox>("TextBox_ContractRequest_Bid").setText("1500");
+    recording.calls.clear();
+    press("Button_ContractRequest_SubmitBid");
+    EXPECT_EQ(recording.calls.front(), "submitContractBid(4,1500,0,11,Big Six,10001)");
+    // A bid the store refuses is told: nothing logged, no "Success".
+    recording.stores = false;
+    requests.selectItem(0);
+    w<gui::TextBox>("TextBox_ContractRequest_Bid").setText("1500");
+    recording.calls.clear();
+    fake->sounds.clear();
+    press("Button_ContractRequest_SubmitBid");
+    EXPECT_EQ(std::count(recording.calls.begin(), recording.calls.end(), "logPlayerAction(Changes saved)"), 0);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    recording.stores = true;
     // With a bid placed the design shows it and can withdraw it.
     recording.bids.push_back({{1, 11}, 15000});
     requests.selectItem(0);
@@ -890,7 +962,7 @@ TEST_F(OfficePeopleTest, RenewalRequestsAreShownOnEntryAndAnsweredOneAtATime) {
         bool stillShown;
     };
     const std::vector<Row> rows = {
-        // A refused answer keeps the request and says so.
+        // A refused answer keeps the request: the refill lists it again.
         {"Button_Terminate_RenewContract", false, "answerRenewalRequest(9,0)", true},
         {"Button_Terminate_RenewContract", true, "answerRenewalRequest(9,0)", true},
         // The last request answered closes the window.
@@ -908,12 +980,15 @@ TEST_F(OfficePeopleTest, RenewalRequestsAreShownOnEntryAndAnsweredOneAtATime) {
         press(r.button);
         ASSERT_FALSE(recording.calls.empty());
         EXPECT_EQ(recording.calls.front(), r.call);
-        EXPECT_EQ(shown("Win_Design_Error"), !r.stores);
+        EXPECT_FALSE(shown("Win_Design_Error"));
         EXPECT_EQ(shown("Win_RenewedContractRequests"), r.stillShown);
-        if (!r.stores) select("List_RenewedContractRequests", 1);
+        if (!r.stores) {
+            EXPECT_EQ(rowsOf(w<gui::List>("List_RenewedContractRequests")).size(), 2u);
+            select("List_RenewedContractRequests", 1);
+        }
     }
-    // Refilling the list is no player's selection: only the refusal sounded.
-    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Error"), 1);
+    // Refilling the list is no player's selection: nothing sounded.
+    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Error"), 0);
     // Without any request the window stays shut on entry and the run goes on.
     screen->exit();
     gd->monthsToRun = 3;

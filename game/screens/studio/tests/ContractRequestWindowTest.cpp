@@ -184,6 +184,18 @@ TEST_F(ContractRequestWindowTest, ColoursBidsAndTheirRefusals) {
     EXPECT_FALSE(shown("TextBox_ContractRequest_Bid"));
     click("Button_ContractRequest_SubmitBid");
     EXPECT_EQ(bids(), "2:" + std::to_string(engineId("Big Six")) + ":250:5000000:10001");
+    // A bid the store refuses is told: no bid, nothing logged, no "Success".
+    gd->run("DELETE FROM ContractBids", {});
+    gd->run("DELETE FROM PlayerActions", {});
+    gd->run("CREATE TRIGGER no_bid BEFORE INSERT ON ContractBids BEGIN SELECT RAISE(ABORT, 'refused'); END", {});
+    requests.selectItem(1);
+    fake->sounds.clear();
+    click("Button_ContractRequest_SubmitBid");
+    EXPECT_EQ(bids(), "");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM PlayerActions", {}), "0");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(28806));
+    gd->run("DROP TRIGGER no_bid", {});
 }
 
 TEST_F(ContractRequestWindowTest, DesignsPageByTwentyWithTheNextPagesFirstDesign) {

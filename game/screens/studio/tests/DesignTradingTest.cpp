@@ -85,15 +85,15 @@ protected:
 
 }  // namespace
 
-// Typed numbers stop at the largest amount: a filter of exactly 2,147,483,647 is usable and
-// one more is not; a typed amount past it reads as the largest amount.
+// A filter takes any decimal number, however large; a typed amount stops at the largest
+// amount, past which a 32-bit reading would wrap.
 TEST(DesignTradingNumbers, FilterValuesAndTypedAmountsStopAtTheLargestAmount) {
     struct Filter {
         const char* text;
         bool usable;
         double value;
-    } filters[] = {{"2147483647", true, 2147483647.0}, {"2147483648", false, 0}, {"1500.5", true, 1500.5},
-                   {"1,500", false, 0},                {"1.2.3", false, 0},      {".", false, 0}};
+    } filters[] = {{"2147483647", true, 2147483647.0}, {"99999999999", true, 99999999999.0}, {"1500.5", true, 1500.5},
+                   {"1,500", false, 0},                {"1.2.3", false, 0},                  {".", false, 0}};
     for (const Filter& f : filters) {
         double value = 0;
         EXPECT_EQ(studio::trading::parseFilterNumber(f.text, value), f.usable) << f.text;
@@ -383,10 +383,14 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12410));
     type("TextBox_Contract_Manage_OrderMore", "25");
     EXPECT_EQ(text("Label_Contract_OrderMorePerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
+    // An order the contract rules cannot count is refused by the store: the facts read again
+    // show the contract unchanged, with no message of the view's own.
+    w("Win_Design_Error").hide();
     w<gui::TextBox>("TextBox_Contract_Manage_OrderMore").setText("100000001");
     click("Button_Contract_Manage_OrderMore");
-    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(33601));
+    EXPECT_FALSE(w("Win_Design_Error").getVisible());
     EXPECT_EQ(text("Label_Contract_Manage_Ordered"), formatPattern(fake->getWord(12417), 12417, "24"));
+    EXPECT_EQ(text("TextBox_Contract_Manage_OrderMore"), "0");
     click("Button_Contract_Manage_TerminateContract");
     EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12409));
     EXPECT_FALSE(shown("Button_Contract_Manage_TerminateContract"));
@@ -801,6 +805,29 @@ TEST_F(DesignTradingTest, AKindChosenInTheMenuClosesItWithTheTourOfferNotTaken) 
     EXPECT_TRUE(w("Win_Mod_Contract").getVisible());
     click("Button_Contract_SwitchToEngine");
     EXPECT_FALSE(w("ContractPanel").getVisible());
+
+    // The chassis hot key presses the menu's button with the menu shut: the window opens
+    // and stays, and the menu stays shut.
+    w("Win_Mod_Contract").hide();
+    screen->keyPressed(studio::kKey1, false, true);
+    EXPECT_TRUE(w("Win_Mod_Contract").getVisible());
+    EXPECT_FALSE(w("ContractPanel").getVisible());
+}
+
+// A tour only offered does not move on: with the offer still open (another menu closed the
+// licence menu) the hot key opens the window, and choosing purchase starts no page of it.
+TEST_F(DesignTradingTest, ATourOnlyOfferedStaysOnItsOffer) {
+    fake->video.tutorials = true;
+    click("Button_UpperPanel_License");
+    ASSERT_TRUE(w("Window_MainTutorial_Start").getVisible());
+    click("Button_UpperPanel_Design");
+    ASSERT_FALSE(w("ContractPanel").getVisible());
+    ASSERT_TRUE(w("Window_MainTutorial_Start").getVisible());
+    screen->keyPressed(studio::kKey1, false, true);
+    ASSERT_TRUE(w("Win_Mod_Contract").getVisible());
+    w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
+    EXPECT_EQ(screen->tutorialStep(), -1);
+    EXPECT_TRUE(fake->voices.empty() || fake->voices.back() != "TA_Outsourcing-6.ogg");
 }
 
 }  // namespace
