@@ -173,6 +173,8 @@ TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
                                       },
                                       fixtureFont, [] { return 1.0f; }}};
     help.setupHelpButtons(*sheet);
+    // One entry for every button the set-up binds, and no more.
+    EXPECT_EQ(help.helpButtons().size(), 609u);
 
     std::map<std::string, const ui::StudioHelpRow*> rows;
     for (const ui::StudioHelpRow& row : ui::rndHelpRows())
