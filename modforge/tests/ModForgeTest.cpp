@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -53,6 +54,7 @@
 #include "ui/RacingSeriesEditor.h"
 #include "ui/ReviewsEditor.h"
 #include "ui/TextListEditors.h"
+#include "ui/TextureConverter.h"
 #include "ui/TurnEventsEditor.h"
 #include "ui/SteamWorksUploader.h"
 
@@ -451,6 +453,33 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     editor.findChild<QPushButton*>("button_gearbox_add")->click();
     ASSERT_EQ(editor.currentData().gearboxes.size(), 1);
     EXPECT_EQ(editor.currentData().gearboxes[0].shift, "Sequential");
+    // So do a wealth and an age beyond the vehicle type's choices.
+    write(path("demo.xml"), "<Components><NewCarType><car type=\"Limo\" wealth=\"9\" age=\"5\" selectionIndex=\"7\" "
+                            "picture=\"t.dds\"/></NewCarType></Components>");
+    ASSERT_TRUE(editor.openFiles(path("demo.xml"), QString()));
+    emit editor.findChild<QTableWidget*>("table_cartype")->cellClicked(0, 0);
+    editor.findChild<QPushButton*>("button_cartype_remove")->click();
+    editor.findChild<QPushButton*>("button_cartype_add")->click();
+    ASSERT_EQ(editor.currentData().carTypes.size(), 1);
+    EXPECT_EQ(editor.currentData().carTypes[0].wealth, 9);
+    EXPECT_EQ(editor.currentData().carTypes[0].age, 5);
+
+    // A frame that shares its selector ID with a gears record (a hand-made file): removing it
+    // takes the ID's entry with it, so the same edit adds it back under that ID.
+    write(path("shared.xml"), "<Components><ChassisComponents><chassis name=\"Ladder\" selectionIndex=\"12001\" "
+                              "picture=\"f.dds\"/></ChassisComponents><GearboxComponents><gears name=\"Four\" "
+                              "selectionIndex=\"12001\" picture=\"g.dds\"/></GearboxComponents></Components>");
+    ASSERT_TRUE(editor.openFiles(path("shared.xml"), QString()));
+    EXPECT_EQ(editor.selectorIdMap(), (QMap<int, QString>{{12001, "Gears-Four"}}));
+    emit editor.findChild<QTableWidget*>("table_frame")->cellClicked(0, 0);
+    editor.findChild<QPushButton*>("button_frame_remove")->click();
+    EXPECT_TRUE(editor.selectorIdMap().isEmpty());
+    dialogs.messages.clear();
+    editor.findChild<QPushButton*>("button_frame_add")->click();
+    EXPECT_EQ(dialogs.messages, QStringList());
+    ASSERT_EQ(editor.currentData().chassis.size(), 1);
+    EXPECT_EQ(editor.currentData().chassis[0].selectionIndex, 12001);
+    EXPECT_EQ(editor.selectorIdMap(), (QMap<int, QString>{{12001, "Frames-Ladder"}}));
 }
 
 // The label that stands just left of `w` on its row of the form, or none: its middle lies
@@ -782,6 +811,18 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
     const auto told = dialogs.messages.size();
     window.findChild<QPushButton*>("button_ddsConverter")->click();
     EXPECT_EQ(dialogs.messages.size(), told);
+    // A program of that name in the folder ModForge was started from is never run.
+    write(path("work/Dexel.exe"), "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
+    write(path("work/Dexel"), "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
+    for (const char* f : {"work/Dexel.exe", "work/Dexel"})
+        QFile::setPermissions(path(f), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path("work")));
+    window.findChild<QPushButton*>("button_ddsConverter")->click();
+    QDir::setCurrent(before);
+    QTest::qWait(1500);
+    EXPECT_FALSE(QFileInfo::exists(path("work/ran")));
+    EXPECT_EQ(textureConverterPath(), QCoreApplication::applicationDirPath() + "/Dexel");
     EXPECT_EQ(window.topPage(), pages.mapDataTool);
 
     pages.materialMaker->show();

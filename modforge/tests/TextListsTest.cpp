@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 
 #include <fmt/args.h>
 #include <fmt/format.h>
@@ -435,7 +436,12 @@ TEST_F(TextLists, NameListEditorSavesWhatTheGamesNameReaderLoads) {
     EXPECT_EQ(editor.names(), expected);
 
     const QString saved = path("Names.txt");
-    ASSERT_TRUE(editor.saveNameList(saved));
+    // The game reads UTF-8 whatever the author's locale: a Latin-1 one must not change the bytes.
+    QTextCodec* const locale = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO 8859-1"));
+    const bool written = editor.saveNameList(saved);
+    QTextCodec::setCodecForLocale(locale);
+    ASSERT_TRUE(written);
     NameListEditor reopened(pages, nullptr);
     ASSERT_TRUE(reopened.openNameList(saved));
     EXPECT_EQ(reopened.names(), expected);

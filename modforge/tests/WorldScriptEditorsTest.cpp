@@ -808,6 +808,13 @@ TEST_F(WorldEditors, TurnEventsEditorRefusesAndKeepsItsList) {
              click(&e, "Button_News_Add");
          },
          "plain file name"},
+        {"a hostile city flag",
+         [&] {
+             child<QCheckBox>(&e, "Check_City_NationChange")->setChecked(true);
+             child<QComboBox>(&e, "Combo_City_Flag_Editable")->setEditText("../flag.dds");
+             click(&e, "Button_City_AddEdit");
+         },
+         "plain file name"},
         {"a save that can not be written", [&] { e.saveTurnEvents(path("no/folder/TurnEvents.xml")); },
          "Can not write to"},
     };

@@ -447,8 +447,8 @@ public:
             problem = collect(r);
             if (!problem.isEmpty()) return report(problem);
         }
+        if (idMember) editor->setSelectorId(r.*idMember, prefix + rawName(r));
         list.append(r);
-        if (idMember) editor->rebuildSelectorIds();
         refill();
         if (added) added(r);
     }
@@ -479,8 +479,9 @@ public:
                        (idMember && r.*idMember != widget<QSpinBox>(fields[idFieldIndex()].object)->value())) {
                 continue;
             }
+            // The entry goes with the record even when another record shares its id.
+            if (idMember) editor->dropSelectorId(r.*idMember);
             list.remove(i);
-            editor->rebuildSelectorIds();
             refill();
             return;
         }

@@ -62,7 +62,10 @@ public:
     void refillAll();
     // Display name: the word of the raw name when it is flagged and words are loaded.
     QString displayName(const QString& raw, int localFlag) const;
+    // Every record's entry, as an open makes them; later records win a shared id.
     void rebuildSelectorIds();
+    void setSelectorId(int id, const QString& text) { selectorIds.insert(id, text); }
+    void dropSelectorId(int id) { selectorIds.remove(id); }
     QWidget* editorPage() const { return pages.componentsEditor; }
 
     struct TabBase;

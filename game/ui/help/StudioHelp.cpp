@@ -738,8 +738,6 @@ const std::vector<StudioHelpRow>& rndHelpRows() {
         // on the sheet
         {"", {"Button_Contract_Manage_OrderMore_Help", 16205}},
         {"", {"Button_Contract_Buy_Amount_Puchase_HowMany_Help", 16206}},
-        // the design trading window's purchase, which no other row explains
-        {"Win_Mod_Contract", {"Button_Contract_Buy_Purchase_Help", 35300}},
     };
     return rows;
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "UiFixture.h"
+#include "gui/Image.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "gui/testing/SheetLookupGuard.h"
@@ -80,6 +81,25 @@ TEST(Tutorial, EachPageWritesItsTextAndFramesItsWidgets) {
         for (const char* frame : kFrames)
             if (!laid.count(frame)) { EXPECT_FALSE(sheet->findWidget(frame)->getVisible()) << c.step << " " << frame; }
     }
+    EXPECT_TRUE(guard.missingNames().empty());
+}
+
+// A layout the player kept from before the sheets let the pointer through the frames'
+// window: the widget a page frames still takes the click the page asks for, and the
+// frames keep their thin line however large the widget is.
+TEST(Tutorial, AFramedWidgetTakesTheClickInAnOlderLayout) {
+    gui::testing::SheetLookupGuard guard;
+    auto menu = loadSheet("MainMenu.sheet");
+    gui::Window* frames = menu->getWindow("transparentTutorial");
+    ASSERT_NE(frames, nullptr);
+    frames->setPointerPasses(false);
+    for (const char* frame : kFrames) dynamic_cast<gui::Image*>(frames->findWidget(frame))->setImageBorder(0);
+    TutorialSystem t = tutorialWith(fixtureTable({10000}));
+    t.showMenuStep(0, *menu);
+    gui::Widget* target = menu->findWidget("Button_UpperPannel_Tutorials");
+    const gui::Rect at = target->getScreenRect();
+    EXPECT_EQ(menu->hitTest({at.x + at.width / 2, at.y + at.height / 2}), target);
+    EXPECT_FLOAT_EQ(dynamic_cast<gui::Image*>(menu->findWidget("Image_Tutorial_HighlightGreen"))->getImageBorder(), 6);
     EXPECT_TRUE(guard.missingNames().empty());
 }
 
