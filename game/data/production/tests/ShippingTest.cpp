@@ -938,6 +938,12 @@ TEST_F(Shipping, AMonthStepStoppedByADatabaseErrorLeavesItsTablesAsTheyWere) {
         {"the month's costs", "BEFORE UPDATE OF COST_TOTAL_YTD ON CompanyList",
          "SELECT group_concat(COST_MANAGEMENT || '/' || ADMIN_EMPS || '/' || COST_TOTAL_TURN) FROM CompanyList",
          [&] { gd->makeExpenditures(); }},
+        {"the month's revenue", "BEFORE UPDATE OF INCOME_YTD ON CompanyList",
+         "SELECT group_concat(INCOME_LASTTURN || '/' || INCOME_TURN || '/' || INCOME_INTEREST) FROM CompanyList",
+         [&] {
+             gd->playerOfferSales = {{1, OfferSales{1, 3}}};
+             gd->breakDownRevenue();
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
