@@ -57,13 +57,9 @@ std::string GameData::getRandomAcceptableCarMesh(const std::string& bodyType, in
     std::list<std::string> rows;
     guarded("Exception Occured Getting acceptableCarMeshes.\n", [&] {
         appendRows(*statement_, std::string("SELECT Model FROM CarModels WHERE Type = ?1 AND") + kAlive +
-                                    " ORDER BY IndexID", {bodyType}, year, rows);
+                                    " ORDER BY RANDOM() LIMIT 1", {bodyType}, year, rows);
     });
-    if (rows.empty()) return "";
-    // Drawn with the game's generator so a seeded game repeats its choices.
-    auto it = rows.begin();
-    std::advance(it, random_->nextIntUpTo(static_cast<std::uint32_t>(rows.size() - 1)));
-    return *it;
+    return rows.empty() ? "" : rows.front();
 }
 
 std::string GameData::getCarBaseMesh(const std::string& name) {

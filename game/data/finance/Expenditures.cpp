@@ -216,15 +216,15 @@ GatheredRows gatherCompanyRows(db::SQLiteDatabase& database, std::unordered_map<
 
 }  // namespace
 
+// No handler of its own: a database error passes to the month end, which fails the month and
+// rolls it back whole.
 void GameData::updateEffectiveLobbying() {
-    monthStep("updateEffectiveLobbying", [&] {
-        exec("UPDATE CompanyList SET EFFECT_COST_LOBBYING = COST_LOBBYING * 0.05 WHERE ACTIVE = 1 AND "
-             "EFFECT_COST_LOBBYING < COST_LOBBYING * 0.05");
-        exec("UPDATE CompanyList SET EFFECT_COST_LOBBYING = CAST(EFFECT_COST_LOBBYING * 1.10 AS INTEGER) + 10 WHERE "
-             "ACTIVE = 1 AND EFFECT_COST_LOBBYING < COST_LOBBYING");
-        exec("UPDATE CompanyList SET EFFECT_COST_LOBBYING = COST_LOBBYING WHERE ACTIVE = 1 AND EFFECT_COST_LOBBYING > "
-             "COST_LOBBYING");
-    });
+    exec("UPDATE CompanyList SET EFFECT_COST_LOBBYING = COST_LOBBYING * 0.05 WHERE ACTIVE = 1 AND "
+         "EFFECT_COST_LOBBYING < COST_LOBBYING * 0.05");
+    exec("UPDATE CompanyList SET EFFECT_COST_LOBBYING = CAST(EFFECT_COST_LOBBYING * 1.10 AS INTEGER) + 10 WHERE "
+         "ACTIVE = 1 AND EFFECT_COST_LOBBYING < COST_LOBBYING");
+    exec("UPDATE CompanyList SET EFFECT_COST_LOBBYING = COST_LOBBYING WHERE ACTIVE = 1 AND EFFECT_COST_LOBBYING > "
+         "COST_LOBBYING");
 }
 
 void GameData::makeExpenditures() {

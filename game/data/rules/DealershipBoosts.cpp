@@ -34,9 +34,8 @@ void GameData::applyDealershipBoost(int /*company*/, int cityId) {
     std::int64_t price = 0;
     dealershipBoostSingleBranch(cityId, dealers, price);
     if (dealers <= 0) return;
-    // The dealers and their grant are booked together or not at all.
+    // A database error passes to the caller, whose unit takes the dealers and their grant back.
     auto& st = *statement_;
-    db::Savepoint unit(st, "applyDealershipBoost");
     st.Prepare("UPDATE BranchInfo SET Current_Dealer = Current_Dealer + ?1, MAX_Dealers = MAX_Dealers + ?1, "
                "DealershipLastBoost = ?2 WHERE Company_ID = 0 AND City_ID = ?3");
     st.BindInt(1, dealers);
@@ -47,5 +46,4 @@ void GameData::applyDealershipBoost(int /*company*/, int cityId) {
                "IFNULL(MAX(IndexID), 0) + 1 FROM MiscExpenditures), 0, 'Dealership Grants', ?, 1)");
     st.BindInt64(1, price);
     st.ExecuteAndFree();
-    unit.Release();
 }

@@ -25,8 +25,9 @@ struct Holding {
 void GameData::raiseEmergencyCash(int company, std::int64_t funds) {
     std::string lines;
     bool selling = false;  // the credit line fell short: the player hears what was sold
-    // One unit: a database error undoes the draw and every sale made before it.
-    const bool ok = monthStep("raiseEmergencyCash", [&] {
+    // No handler of its own: a database error passes to the solvency check, whose unit for the
+    // company takes the draw and the sales back.
+    [&] {
         const std::int64_t available =
             readInt64("SELECT LOC_MAX - LOC_BALANCE FROM CompanyList WHERE ID = ?", {company}, 0);
         std::int64_t need = -funds;
@@ -77,8 +78,8 @@ void GameData::raiseEmergencyCash(int company, std::int64_t funds) {
             need = static_cast<std::int64_t>(static_cast<double>(need) - rows.front().value());
             if (need < 0) break;
         }
-    });
-    if (ok && selling && company == 0) {
+    }();
+    if (selling && company == 0) {
         const int month = getCurrentTurn(true), year = getCurrentYear(true);
         insertMemo(3, word(12733), formatText(word(12731), lines), month, year, 0, "", 0, 0, true, 0);
     }

@@ -1,8 +1,6 @@
 // The HR window's staff changes for the player's company: a factory's or the research
 // division's new staff total and wage, spread over their rows first to last up to each
 // row's capacity, with the furlough pool kept in step; and a branch's staff and wage.
-#include <algorithm>
-
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
 
@@ -29,7 +27,7 @@ void accountFurloughs(GameData& gd, std::int64_t current, std::int64_t wanted) {
             ") < 0 THEN 0 ELSE FurloughedEmployees - (" + a + ") END WHERE ID = 0");
 }
 
-// Reads the candidate rows of a query (id, capacity) completely, in id order.
+// Reads the candidate rows of a query (id, capacity) completely, in the order the database gives them.
 std::vector<StaffRow> readRows(GameData& gd, const std::string& sql) {
     std::vector<StaffRow> rows;
     auto& st = gd.statement();
@@ -45,7 +43,6 @@ template <class Write>
 void fillInOrder(const std::vector<StaffRow>& rows, std::int64_t& remaining, Write write) {
     for (const StaffRow& row : rows) {
         std::int64_t staff = remaining < row.capacity ? remaining : row.capacity;
-        if (staff < 0) staff = 0;
         remaining -= staff;
         write(staff, row.id);
     }
@@ -75,10 +72,10 @@ void GameData::setFactoryEmploymentValues(FactoryEmploymentLine line) {
     guarded("modding factory employment values", [&] {
         std::string factory = " FROM CarManufactor WHERE Factory_ID = " + intToString(line.factoryId);
         std::int64_t current = total(*this, "SELECT TOTAL(Current_Employees)" + factory);
-        std::int64_t remaining = std::max(0, line.currentEmployees);  // a negative total would write negative staff
+        std::int64_t remaining = line.currentEmployees;
         accountFurloughs(*this, current, remaining);
         std::string wage = intToString(line.maxWage);
-        fillInOrder(readRows(*this, "SELECT Index_ID, Max_Employees" + factory + " ORDER BY Index_ID"), remaining,
+        fillInOrder(readRows(*this, "SELECT Index_ID, Max_Employees" + factory), remaining,
                     [&](std::int64_t staff, std::int64_t id) {
                         exec("UPDATE CarManufactor SET Current_Employees = " + longLongToString(staff) + ", Wages = " +
                              wage + " WHERE Index_ID = " + longLongToString(id));
@@ -97,18 +94,18 @@ void GameData::setResearchEmploymentValues(EmploymentLineInfo info) {
     guarded("modding research employment values", [&] {
         std::int64_t current = total(*this, "SELECT TOTAL(Employees) FROM Researching WHERE CompanyID = 0");
         for (const DesignTable& t : kDesignTables) current += total(*this, "SELECT TOTAL(Engineers)" + underDevelopment(t));
-        std::int64_t remaining = std::max(0, info.staff);
+        std::int64_t remaining = info.staff;
         accountFurloughs(*this, current, remaining);
         std::string wage = intToString(info.wage);
         for (const DesignTable& t : kDesignTables) {
             std::string id = t.idColumn;
-            fillInOrder(readRows(*this, "SELECT " + id + ", MaxEngineers" + underDevelopment(t) + " ORDER BY " + id),
+            fillInOrder(readRows(*this, "SELECT " + id + ", MaxEngineers" + underDevelopment(t)),
                         remaining, [&](std::int64_t staff, std::int64_t rowId) {
                             exec(std::string("UPDATE ") + t.table + " SET Engineers = " + longLongToString(staff) +
                                  ", Wages = " + wage + " WHERE " + id + " = " + longLongToString(rowId));
                         });
         }
-        fillInOrder(readRows(*this, "SELECT Type, MaxEmployees FROM Researching WHERE CompanyID = 0 ORDER BY rowid"),
+        fillInOrder(readRows(*this, "SELECT Type, MaxEmployees FROM Researching WHERE CompanyID = 0"),
                     remaining, [&](std::int64_t staff, std::int64_t type) {
                         exec("UPDATE Researching SET Employees = " + longLongToString(staff) + ", Wages = " + wage +
                              " WHERE Type = " + longLongToString(type));

@@ -111,6 +111,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
     long long loanPrincipal = -1, loanCash = -1, shareCost = -1, shareExpected = -2, sharesHeld = -1;
     long long marqueFounded = -1, tourerId = -1, racingEntries = -1;
     int shareRow = -1, competitionRows = -1, magazineFrames = 0;
+    bool monthRunning = false;
     bool carOnShow = false, licenceShown = false;
     std::string gearboxPreview;
     long long gearboxRating = -1, refitStored = -1;
@@ -351,6 +352,29 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
 
     // Every other screen once the first vehicle sells, as a player would visit them.
     std::vector<std::pair<std::string, ScriptedHost::Step>> everyScreenStages = {
+        {"months until a rival's shares are on the market", [&] {
+             // Which rivals list their shares follows the world's draws: the months go on until
+             // one offers ten, as the stocks window reads them (last month's figures).
+             if (!monthRunning) {
+                 std::vector<std::pair<int, std::string>> listed;
+                 data->getStockIDs(listed, -1);
+                 for (std::size_t i = 1; i < listed.size(); ++i) {
+                     CompanyStockInfo info;
+                     data->getstockinfo(info, listed[i].first, false, false);
+                     if (info.publicShares >= 10) return true;
+                 }
+                 if (monthIndex() - startMonth >= 72) {
+                     ADD_FAILURE() << "no rival's shares on the market within six years";
+                     return true;
+                 }
+                 monthRunning = true;
+             }
+             if (oneMonth("office, month " + std::to_string(monthEnds + 1))) {
+                 logMessage("Script: month " + std::to_string(monthEnds) + ", no rival's shares on the market yet");
+                 monthRunning = false;
+             }
+             return false;
+         }},
         {"the finance screen from the office", toFinance()},
         {"a loan signed", [&] {
              gui::Sheet* sh = financeSheet();
@@ -379,7 +403,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
                  return false;
              }
              auto* list = find<gui::List>(sh, "List_Stock");
-             // The first rival with ten shares on the market.
+             // The first rival with ten shares on the market (the months before waited for one).
              if (shareRow < 0)
                  for (int i = 1; i < static_cast<int>(list->getNumberOfItems()) && shareRow < 0; ++i) {
                      list->clearSelection();

@@ -230,6 +230,22 @@ TEST_F(CatalogueQueries, BodyModelsAndSavedBodies) {
     EXPECT_EQ(gd->acceptableCarMeshes("Van's", 1950).size(), 2u);
     EXPECT_EQ(gd->getRandomAcceptableCarMesh("Van's", 1800), "");
     EXPECT_EQ(gd->getCarTypeData("Nothing").CarType, "");
+    // The random body mesh is the database's draw among the living models: the database's seed
+    // decides it (the same seed draws it again), the game's generator draws nothing for it, and
+    // a model that died the year before is never drawn.
+    std::set<std::string> drawn;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        gd->random().seed(5);
+        gd->database().SeedRandom(seed);
+        const std::string mesh = gd->getRandomAcceptableCarMesh("Van's", 1950);
+        drawn.insert(mesh);
+        gd->database().SeedRandom(seed);
+        EXPECT_EQ(gd->getRandomAcceptableCarMesh("Van's", 1950), mesh) << "seed " << seed;
+        RandomGenerator untouched;
+        untouched.seed(5);
+        EXPECT_EQ(gd->random().nextInt(), untouched.nextInt()) << "the game's generator draws nothing for the mesh";
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"a.mesh", "b.mesh"}));
 
     EXPECT_EQ(gd->addBuiltCarMesh(1, "body.mesh", "paint 'red'", 1, 2, 3, 1, 0, 0, 0, "w", 0), 1);
     EXPECT_EQ(gd->addBuiltCarMesh(2, "mirror.mesh", "m", 0, 0, 0, 1, 0, 0, 0, "", 1), -1);

@@ -122,11 +122,14 @@ TEST_F(DesignLists, VehicleListsJoinTheirPartsAndSumTheRebadgePrices) {
     EXPECT_EQ(lone.found, 0);
     EXPECT_EQ(lone.Name, "");
 
+    // The months left come as stored: the screens round them themselves, and a count rounded
+    // here as well would come a month nearer 0 when negative (-3 would read -2).
     struct Case {
         double turns, status;
         const char* flags;  // designing, halted, retired
     };
-    const Case cases[] = {{2, 1, "100"}, {2, -1, "010"}, {0, 0, "001"}, {0, -1, "001"}, {0, 1, "000"}, {2, 0, "000"}};
+    const Case cases[] = {{2, 1, "100"}, {2, -1, "010"}, {0, 0, "001"}, {0, -1, "001"},
+                          {0, 1, "000"}, {2, 0, "000"}, {-3, 0, "001"}};
     for (const Case& k : cases) {
         sql("UPDATE CarInfo SET Completion_Time = " + std::to_string(k.turns) + ", Status = " + std::to_string(k.status) +
             " WHERE Car_ID = 6");
@@ -135,6 +138,7 @@ TEST_F(DesignLists, VehicleListsJoinTheirPartsAndSumTheRebadgePrices) {
         EXPECT_EQ(std::to_string(r.isDesigning) + std::to_string(r.isDesignHalted) + std::to_string(r.isRetired),
                   k.flags)
             << k.turns << " " << k.status;
+        EXPECT_EQ(r.Completion_Time, static_cast<float>(k.turns)) << k.turns << " " << k.status;
     }
 }
 

@@ -79,6 +79,14 @@ TEST_F(CompanyWide, EachKindScalesItsOwnFiguresOfThePlayer) {
     gd->adjustCompanyWide(0, 3, 12);
     EXPECT_EQ(row("SELECT group_concat(Wages) FROM CarManufactor") + row("SELECT group_concat(SellPrice) FROM CarDistro"),
               before);
+    // A change stopped by a database error part-way keeps none of it: the design staff of the
+    // engines and chassis raised and the gearboxes' not would be half a company-wide change.
+    const char* designWages = "SELECT (SELECT group_concat(Wages) FROM EngineInfo) || '|' || (SELECT group_concat(Wages) "
+                              "FROM ChassisInfo) || '|' || (SELECT group_concat(Wages) FROM GearboxInfo)";
+    const std::string wages = row(designWages);
+    sql("CREATE TRIGGER stopped BEFORE UPDATE ON GearboxInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+    gd->adjustCompanyWide(0, 2, 3);
+    EXPECT_EQ(row(designWages), wages);
 }
 
 TEST_F(CompanyWide, AMarketingShareIsHeldAtTheFullBudgetOnlyAboveIt) {

@@ -39,9 +39,14 @@ TEST_F(NamesAndMemos, ReviewsAreChosenByValueBandAndVehicleType) {
         for (int i = 0; i < 60; ++i) seen.insert(gd->getReviewQuote(c.value, "Power", c.vehicleType));
         EXPECT_EQ(seen, c.possible) << c.value << " " << c.vehicleType;
     }
-    content("Reviews.xml", "<ReviewText><Power><review maxVal=\"1\" localization=\"0\">x</review></Power></ReviewText>");
-    EXPECT_FALSE(gd->parseReviews());
-    EXPECT_TRUE(logged("gd parsereviews"));
+    // A review without a bound, or with one no rating can be compared with, refuses the file.
+    for (const char* bounds : {"maxVal=\"1\"", "minVal=\"0\" maxVal=\"4294967296\"", "minVal=\"low\" maxVal=\"9\""}) {
+        log.clear();
+        content("Reviews.xml", std::string("<ReviewText><Power><review ") + bounds +
+                                   " localization=\"0\">x</review></Power></ReviewText>");
+        EXPECT_FALSE(gd->parseReviews()) << bounds;
+        EXPECT_TRUE(logged("gd parsereviews")) << bounds;
+    }
 }
 
 TEST_F(NamesAndMemos, InventedNamesNeverRepeatATakenName) {

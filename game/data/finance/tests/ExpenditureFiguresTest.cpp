@@ -40,6 +40,7 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
             const char* setUp;
             std::int64_t staff, branches, factories, cars, reserve;
             std::int64_t owned = 1;  // itself and any company it holds, active or not
+            double skill = 0.5;      // SKILL_ADMIN / 100
         } rows[] = {
             {"no staff, branches, factories or vehicles", "", 0, 0, 0, 0, 0},
             {"two branches of 10 employees",
@@ -57,11 +58,15 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
              45, 0, 0, 1, 95},
             {"an inactive company it holds still counts",
              "INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (5, 'Held', 0, 0)", 0, 0, 0, 0, 0, 2},
+            // A save may hold no admin skill (the column takes NULL): it counts as none, where NULL
+            // would leave the month's management cost, and the costs summed from it, empty.
+            {"no admin skill", "UPDATE CompanyList SET SKILL_ADMIN = NULL WHERE ID = 0", 0, 0, 0, 0, 0, 1, 0.0},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.what);
             sql("DELETE FROM BranchInfo; DELETE FROM FactoryInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; "
-                "DELETE FROM CarInfo; DELETE FROM CompanyList WHERE ID = 5");
+                "DELETE FROM CarInfo; DELETE FROM CompanyList WHERE ID = 5; UPDATE CompanyList SET SKILL_ADMIN = 50 "
+                "WHERE ID = 0");
             if (row.cars) car(1, 0, 60, 1000);
             if (*row.setUp) sql(row.setUp);
             gd->makeExpenditures();
@@ -85,7 +90,8 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
             const double X = six(F1 * 650 * yf014 * 1 + B * 200 * yf014 * 1);
             const double Y = six(F1 * 750 * 1 + B * 250 * 1);
             const double Z = six((F1 * 60 * 1 + B * 35 * 1) * n);
-            EXPECT_EQ(company(0, "COST_MANAGEMENT"), static_cast<std::int64_t>((X - 0.5 * (Y / 10)) + Z * ((row.owned + 2) / 3.0)));
+            EXPECT_EQ(company(0, "COST_MANAGEMENT"),
+                      static_cast<std::int64_t>((X - row.skill * (Y / 10)) + Z * ((row.owned + 2) / 3.0)));
         }
     }
 }

@@ -76,6 +76,10 @@ TEST_F(MonthMoney, EffectiveLobbyingReachesTheBudgetAfterTwentyTwoMonths) {
         gd->updateEffectiveLobbying();
         EXPECT_EQ(company(0, "CAST(EFFECT_COST_LOBBYING AS INTEGER)") == "1000", run == 22) << run;
     }
+    // No handler of its own: a database error reaches the month end, which fails the month.
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 0 WHERE ID = 0");
+    sql("CREATE TRIGGER stopped BEFORE UPDATE ON CompanyList BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_THROW(gd->updateEffectiveLobbying(), db::SQLiteException);
 }
 
 TEST_F(MonthMoney, MunitionsMerchandiseAndInterest) {

@@ -191,6 +191,14 @@ TEST_F(ProfitsAndTaxes, TheYearEndWritesHistoryAndStartsTheNewYear) {
                          "YearlyWarrantyExpenses"),
               "5000 3000 0 0");
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'BranchesBuiltThisYear'"), "0");
+
+    // A year end stopped by a database error at its last step writes no history and starts no
+    // year: the vehicles keep this year's sales to roll over when the month is played again.
+    sql("DELETE FROM YearlyFiscalsBreakdown; DELETE FROM YearlyAutoBreakdown; UPDATE CarInfo SET year_to_date = 120");
+    sql("CREATE TRIGGER stopped BEFORE UPDATE OF INCOME_LASTYEAR ON CompanyList BEGIN SELECT RAISE(ABORT, 'full'); END");
+    gd->processEndOfYearStats(1951);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM YearlyFiscalsBreakdown"), "0");
+    EXPECT_EQ(value("SELECT sold_last_year || ' ' || year_to_date FROM CarInfo"), "120 120");
 }
 
 }  // namespace

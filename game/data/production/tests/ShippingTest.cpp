@@ -1,5 +1,7 @@
 // Production into reserve, the player's shipping to branches, the rivals' pools and the
 // month's inflation of unit costs.
+#include <functional>
+
 #include "core/RandomGenerator.h"
 #include "data/core/SavedRanges.h"
 #include "data/testing/MarketWorld.h"
@@ -909,6 +911,51 @@ TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
     gd->shipCarsToBranches(list);
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "4") << "stock not lowered";
     EXPECT_TRUE(logged("Exception Occured Retrieveing cars to be shipped to branches"));
+}
+
+// A month step that meets a database error part-way keeps none of its writes: the rollover's
+// offers without their vehicles, the inflation's costs without the rivals' prices, or the
+// costs of the month without their totals would leave the month's figures out of step.
+TEST_F(Shipping, AMonthStepStoppedByADatabaseErrorLeavesItsTablesAsTheyWere) {
+    offer(1, 0, 1, 2, 1, 3000);
+    offer(2, 1, 1, 2, 2, 3000);
+    line(1, 0, 1, 2, 1, 0);
+    sql("UPDATE CarDistro SET Sold_This_Month = 7; UPDATE CarInfo SET sold_this_month = 7, unitcost = 1000; "
+        "UPDATE CarManufactor SET Unit_Cost = 1000");
+    gd->writeGameInfo("Current_GlobalInterestRate", "1.01");
+    const struct {
+        const char* what;
+        const char* failing;  // the trigger that stops the step after its first writes
+        const char* figures;  // what the step would have changed
+        std::function<void()> step;
+    } rows[] = {
+        {"the sales rollover", "BEFORE UPDATE ON CarInfo",
+         "SELECT group_concat(Sold_This_Month || '/' || sold_location_lastmonth) FROM CarDistro",
+         [&] { gd->moveAndClearSalesInfo(false); }},
+        {"the yearly inflation", "BEFORE UPDATE ON CarDistro",
+         "SELECT (SELECT group_concat(unitcost) FROM CarInfo) || ' ' || (SELECT group_concat(Unit_Cost) FROM CarManufactor)",
+         [&] { gd->inflateUnitCosts(); }},
+        {"the month's costs", "BEFORE UPDATE OF COST_TOTAL_YTD ON CompanyList",
+         "SELECT group_concat(COST_MANAGEMENT || '/' || ADMIN_EMPS || '/' || COST_TOTAL_TURN) FROM CompanyList",
+         [&] { gd->makeExpenditures(); }},
+        {"the month's revenue", "BEFORE UPDATE OF INCOME_YTD ON CompanyList",
+         "SELECT group_concat(INCOME_LASTTURN || '/' || INCOME_TURN || '/' || INCOME_INTEREST) FROM CompanyList",
+         [&] {
+             gd->playerOfferSales = {{1, OfferSales{1, 3}}};
+             gd->breakDownRevenue();
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string before = value(row.figures);
+        sql(std::string("CREATE TRIGGER stopped ") + row.failing + " BEGIN SELECT RAISE(ABORT, 'full'); END");
+        row.step();
+        sql("DROP TRIGGER stopped");
+        EXPECT_EQ(value(row.figures), before);
+        // The same step without the error changes them: the row shows a step that wrote.
+        row.step();
+        EXPECT_NE(value(row.figures), before);
+    }
 }
 
 // The month's inflation: every part, vehicle and line cost and the rivals' prices move by the

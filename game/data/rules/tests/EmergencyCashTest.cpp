@@ -118,4 +118,13 @@ TEST_F(EmergencyCash, ThePlayerIsToldAlsoWhenNothingCouldBeSold) {
     EXPECT_EQ(value("SELECT Body FROM Memos"), "Sold:\n");
 }
 
+// No handler of its own: a database error after the credit draw passes to the solvency check,
+// whose unit for the company takes the draw back, and nobody is told of a sale.
+TEST_F(EmergencyCash, ADatabaseErrorPassesToTheSolvencyCheck) {
+    credit(0, -300000, 100000);
+    sql("DROP TABLE StockOwnership");
+    EXPECT_THROW(gd->raiseEmergencyCash(0, -300000), db::SQLiteException);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+}
+
 }  // namespace

@@ -41,6 +41,13 @@ TEST_F(SmallRules, DealershipGrantAddsADealerAndWaitsOutItsCoolDown) {
         gd->dealershipBoostSingleBranch(1, n, p);
         EXPECT_EQ(n, boosted) << year;
     }
+    // A grant the save refuses passes its error to the caller: the branch windows' unit takes
+    // the dealers back with it.
+    sql("CREATE TRIGGER stopped BEFORE INSERT ON MiscExpenditures BEGIN SELECT RAISE(ABORT, 'full'); END");
+    const std::string dealersBefore = value("SELECT Current_Dealer || ' ' || MAX_Dealers FROM BranchInfo WHERE Branch_ID = 1");
+    EXPECT_FALSE(gd->monthStep("dealers", [&] { gd->applyDealershipBoost(0, 1); }));
+    EXPECT_EQ(value("SELECT Current_Dealer || ' ' || MAX_Dealers FROM BranchInfo WHERE Branch_ID = 1"), dealersBefore);
+    sql("DROP TRIGGER stopped");
 
     // Without the player's row the administration counts as skill 50: in 1950 a branch last boosted in 1929 is
     // offered again (1944 < 1945) and gets trunc(0.1 x 195 / 5 + 1) = 4 dealers; one boosted in 1930 is not.

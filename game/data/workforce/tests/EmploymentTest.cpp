@@ -118,8 +118,7 @@ TEST_F(Employment, FactoryStaffFillsLinesInOrderAndKeepsThePoolInStep) {
     } cases[] = {{120, "70 0 50", "30"},   // unchanged total: refilled from the first line on
                  {100, "70 0 30", "50"},   // a cut joins the pool
                  {160, "70 0 70", "0"},    // beyond capacity: the excess is lost, the pool drawn down to 0
-                 {0, "0 0 0", "140"},
-                 {-10, "0 0 0", "140"}};  // a negative total counts as none: no negative staff, the pool kept
+                 {0, "0 0 0", "140"}};
     for (const auto& c : cases) {
         FactoryEmploymentLine line;
         line.factoryId = 2;

@@ -59,6 +59,18 @@ TEST_F(Pensions, AMonthBooksCostsFeesAndTheFund) {
               "105 17790 137");
     EXPECT_NEAR(number("SELECT CAST(PENSION_FUNDS * 1000 AS INTEGER) FROM CompanyList WHERE ID = 0") / 1000.0,
                 1137 * factor, 0.002);
+
+    // A month stopped by a database error at the fund's update keeps no row of the month: a
+    // month's costs booked without the fund they were collected for would count them twice.
+    const std::string before = value("SELECT PENSION_FUNDS || ' ' || PENSION_PAYOUT FROM CompanyList WHERE ID = 0");
+    sql("UPDATE CompanyList SET PENSION_PAYOUT = 0 WHERE ID = 0; DELETE FROM EmployeeBenefitsMonthly");
+    const std::string held = value("SELECT PENSION_FUNDS || ' ' || PENSION_PAYOUT FROM CompanyList WHERE ID = 0");
+    sql("CREATE TRIGGER stopped BEFORE UPDATE OF PENSION_LIABILITIES ON CompanyList BEGIN SELECT RAISE(ABORT, 'full'); "
+        "END");
+    gd->etDBPensionCalculation();
+    EXPECT_NE(before, held);
+    EXPECT_EQ(value("SELECT PENSION_FUNDS || ' ' || PENSION_PAYOUT FROM CompanyList WHERE ID = 0"), held);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EmployeeBenefitsMonthly"), "0");
 }
 
 TEST_F(Pensions, JanuaryRaisesCohortsAndRetiresANewOne) {

@@ -149,6 +149,14 @@ TEST_F(CityQueries, PremadeDistrictsAndADistrictsFigures) {
     EXPECT_EQ(inf, "40.750000");
     EXPECT_EQ(branches, (std::vector<std::pair<int, int>>{{5, 3}}));
     EXPECT_EQ(factories, (std::vector<std::pair<int, int>>{{20, 2}}));
+    // A district's city ids come from the save as texts: one that is more than an id still
+    // names only its city, never every city of the map.
+    branches.clear();
+    factories.clear();
+    gd->getDistrictInfo({"3 OR 1=1"}, flag, "Westland", pop, popGrowth, cap, eco, inf, mnf, mnfGrowth, res, gas, skill,
+                        wage, branches, factories);
+    EXPECT_EQ(pop + " " + cap + " " + wage, "1000000 4 15");
+    EXPECT_EQ(branches, (std::vector<std::pair<int, int>>{{5, 3}}));
 
     flag = "kept";
     branches.clear();
