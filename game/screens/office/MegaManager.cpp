@@ -1087,7 +1087,7 @@ void MegaManager::chooseMarketingKind() {
         }
         marketingMax_ = totalMarketingMaximum(capita, population, year);
     }
-    if (marketingMax_ == 0) marketingMax_ = 1;
+    // A city's maxima are never below 10.
     showMarketingAmount();
 }
 

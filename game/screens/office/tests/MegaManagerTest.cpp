@@ -1786,6 +1786,9 @@ TEST_F(MegaManagerFixture, TheFactoryPageInADistrictSumsItsFactoriesSkippingMuni
     calls();
     auto& country = w<gui::ComboBox>("Combo_MM_SelectCountry");
     auto& list = w<gui::List>("List_MM_CarSelection");
+    // The Arrow is picked in the first city's list, where it has no line; the district's list
+    // picks it again and shows the district's figures, not that city's.
+    EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 0");
     country.selectItem(2);  // Norland
     EXPECT_EQ(mm().districtFactoriesAsked.back(), "5,8,6,9");
     EXPECT_TRUE(shown("Panel_MM_FactoryCars"));
