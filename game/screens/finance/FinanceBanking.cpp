@@ -503,10 +503,8 @@ void FinanceScreen::onChartButtonClicked(const std::string& w) {
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     const std::string stem = folder.substr(folder.find_last_of('/') + 1);
     s_.attachBrowser(3, sheet_.get(), "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s_.sitesPath());
-    // A "#" in the folder's name would start the address's fragment: it is encoded too.
-    std::string encoded;
-    for (char c : urlEncodePath(stem)) encoded += c == '#' ? std::string("%23") : std::string(1, c);
-    s_.loadURL(3, s_.sitesPath() + encoded + (bonds ? "/bondBubbleCharts.html" : "/stockReport.html"));
+    // Percent-encoded: a "#" in the folder's name would start the address's fragment.
+    s_.loadURL(3, s_.sitesPath() + urlEncodePath(stem) + (bonds ? "/bondBubbleCharts.html" : "/stockReport.html"));
     place("Window_WebBrowser_ReportsB");
     common::setTitle(s_, need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsB"), s_.getWord(1294));
 }

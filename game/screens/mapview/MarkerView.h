@@ -14,6 +14,10 @@ public:
     virtual void scaleMarkers(float s) = 0;
     // One zoom step of the zoom buttons, in (closer) or out.
     virtual void zoomStep(bool in) = 0;
+    // A city picked for a custom district: its marker hidden, its node's bounding box shown
+    // and a pink copy of the marker ("s" and the id) shown on the node; unpicked: the box
+    // off, the copy gone and the marker shown again. False without a marker.
+    virtual bool showMarkerPicked(int city, bool picked) = 0;
 };
 
 }  // namespace mapview

@@ -10,6 +10,7 @@
 #include <OgreFrustum.h>
 #include <OgreLight.h>
 #include <OgreMath.h>
+#include <OgrePlaneBoundedVolume.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSceneQuery.h>
@@ -127,6 +128,8 @@ void WorldMapScene::clear() {
     // while the engine that backs them (the frustum's material) is still up.
     if (scene_ && query_) scene_->destroyQuery(query_);
     query_ = nullptr;
+    if (scene_ && volumeQuery_) scene_->destroyQuery(volumeQuery_);
+    volumeQuery_ = nullptr;
     if (camera_ && noCull_ && camera_->getCullingFrustum() == noCull_.get()) camera_->setCullingFrustum(nullptr);
     noCull_.reset();
     scene_ = nullptr;
@@ -151,6 +154,56 @@ bool WorldMapScene::setMarkerMaterial(int city, const std::string& material) {
         return false;
     }
     return true;
+}
+
+bool WorldMapScene::showMarkerPicked(int city, bool picked) {
+    Ogre::Entity* marker = markerOf(city);
+    Ogre::SceneNode* node = marker ? marker->getParentSceneNode() : nullptr;
+    if (!node) return false;
+    const std::string copyName = "s" + std::to_string(city);
+    Ogre::Entity* copy = scene_->hasEntity(copyName) ? scene_->getEntity(copyName) : nullptr;
+    try {
+        node->showBoundingBox(picked);
+        if (picked) {
+            if (!copy) {
+                copy = marker->clone(copyName);
+                copy->setMaterialName("map_pink_city");
+                // Drawn with the markers, over the map.
+                copy->setRenderQueueGroup(marker->getRenderQueueGroup());
+                node->attachObject(copy);
+            }
+            copy->setVisible(true);
+            marker->setVisible(false);
+        } else {
+            if (copy) scene_->destroyEntity(copy);
+            marker->setVisible(true);
+        }
+        node->_update(true, false);
+    } catch (const Ogre::Exception& e) {
+        logMessage("Picked marker " + copyName + ": " + e.getDescription());
+        return false;
+    }
+    changed_ = true;
+    return true;
+}
+
+std::vector<std::string> WorldMapScene::visibleInBox(float left, float top, float right, float bottom) {
+    std::vector<std::string> nodes;
+    if (!scene_ || !camera_) return nodes;
+    const Ogre::Ray tl = camera_->getCameraToViewportRay(left, top), tr = camera_->getCameraToViewportRay(right, top);
+    const Ogre::Ray bl = camera_->getCameraToViewportRay(left, bottom),
+                    br = camera_->getCameraToViewportRay(right, bottom);
+    Ogre::PlaneBoundedVolume volume;
+    volume.planes = {Ogre::Plane(tl.getOrigin(), tr.getOrigin(), br.getOrigin()),
+                     Ogre::Plane(tl.getOrigin(), tl.getPoint(10), tr.getPoint(10)),
+                     Ogre::Plane(tl.getOrigin(), bl.getPoint(10), tl.getPoint(10)),
+                     Ogre::Plane(bl.getOrigin(), br.getPoint(10), bl.getPoint(10)),
+                     Ogre::Plane(tr.getOrigin(), tr.getPoint(10), br.getPoint(10))};
+    if (!volumeQuery_) volumeQuery_ = scene_->createPlaneBoundedVolumeQuery(Ogre::PlaneBoundedVolumeList());
+    volumeQuery_->setVolumes({volume});
+    for (Ogre::MovableObject* object : volumeQuery_->execute().movables)
+        if (object->isVisible() && object->getParentNode()) nodes.push_back(object->getParentNode()->getName());
+    return nodes;
 }
 
 void WorldMapScene::scaleMarkers(float s) {
@@ -237,7 +290,7 @@ std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {
     if (results.empty()) return std::string();
 
     const bool worldMap = screen_ == Screen::WorldMap;
-    std::string firstCounted, best;
+    std::string firstCounted, best, bestNode;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Ogre::RaySceneQueryResultEntry& r : results) {
         if (!r.movable || r.movable->getMovableType() != "Entity") continue;
@@ -258,12 +311,14 @@ std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {
             if (hit.first && hit.second < bestDistance) {
                 bestDistance = hit.second;
                 best = entity->getName();
+                bestNode = node->getName();
             }
         }
         delete[] vertices;
         delete[] indices;
     }
-    if (worldMap) return isMapPiece(best) ? std::string() : best;
+    // A picked city's pink copy hangs on its marker's node, named by the city.
+    if (worldMap) return isMapPiece(best) ? std::string() : bestNode;
     if (!best.empty()) return best;
     // A click on a marker's box that misses its triangles still picks it.
     if (!firstCounted.empty()) return firstCounted;

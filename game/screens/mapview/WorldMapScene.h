@@ -15,6 +15,7 @@
 namespace Ogre {
 class Camera;
 class Entity;
+class PlaneBoundedVolumeListSceneQuery;
 class RaySceneQuery;
 class SceneManager;
 }  // namespace Ogre
@@ -40,6 +41,11 @@ public:
     void clear();
 
     bool setMarkerMaterial(int city, const std::string& material) override;
+    bool showMarkerPicked(int city, bool picked) override;
+    // The names of the nodes of the visible objects in the box dragged over the viewport
+    // (corners as fractions of it, left < right, top < bottom), in the scene query's order:
+    // the volume of five planes through the camera's rays at the corners.
+    std::vector<std::string> visibleInBox(float left, float top, float right, float bottom);
     void scaleMarkers(float s) override;
     // How far one click of a zoom button lifts or lowers the world.
     static constexpr float kZoomStep = 30.0f;
@@ -58,7 +64,7 @@ public:
     // The city whose marker the ray meets (its id in decimal), "" for none; a fresh
     // ray query each time. The new-game map also takes a marker whose box alone the ray
     // meets, or the marker within a unit of where it meets the map; the world map only the
-    // nearest triangle met, and nothing when that is the map's own.
+    // nearest triangle met (its node's name), and nothing when that is the map's own.
     std::string pickCity(const Ogre::Ray& ray);
     // Whether the world moved or a marker changed since the last call.
     bool takeChanged() { return std::exchange(changed_, false); }
@@ -75,6 +81,7 @@ private:
     std::vector<int> cities_;
     int totalCities_ = 0;
     Ogre::RaySceneQuery* query_ = nullptr;
+    Ogre::PlaneBoundedVolumeListSceneQuery* volumeQuery_ = nullptr;
     std::unique_ptr<NoCullFrustum> noCull_;
     bool changed_ = false;
 };

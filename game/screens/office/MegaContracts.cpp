@@ -268,9 +268,8 @@ void MegaContracts::showDetail() {
             quiet_ = true;
             combo.clearItems();
             ids.clearItems();
-            // The drop-down's boxes are dark: its rows take the light text of every drop-down.
             const std::string mono = s_.getFontName(2, 12);
-            const gui::ColourValue& ink = common::dropDownTextColour();
+            const gui::ColourValue& ink = common::boxTextColour(combo);
             combo.createTextItem(s_.getWord(2510), mono, ink);
             ids.createTextItem("-1", mono, ink);
             const int pull = data_.pullCity(c.grantedIndexID);

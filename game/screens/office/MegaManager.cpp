@@ -202,7 +202,7 @@ void MegaManager::open() {
                 const size_t length = gui::decodeUtf8(text).size();
                 const int size = length > 32 ? 10 : 12;
                 if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(2, size, length > 25),
-                                                                        common::dropDownTextColour(), text)}))
+                                                                        common::boxTextColour(combo), text)}))
                     common::forwardListItemWheel(*item);
             }
             setComboScrollButtonSize(&combo, 15);
@@ -366,7 +366,7 @@ void MegaManager::refreshCity() {
             combo.selectItem(static_cast<int>(at - ids.begin()));
         } else {
             combo.selectItem(-1);
-            common::setText(s_, combo, s_.getWord(585), 12, gui::ColourValue::White, 2);
+            common::setText(s_, combo, s_.getWord(585), 12, common::boxTextColour(combo), 2);
         }
     };
     show("Combo_MM_SelectFactory", factoryComboIds_);
@@ -1087,7 +1087,7 @@ void MegaManager::chooseMarketingKind() {
         }
         marketingMax_ = totalMarketingMaximum(capita, population, year);
     }
-    if (marketingMax_ == 0) marketingMax_ = 1;
+    // A city's maxima are never below 10.
     showMarketingAmount();
 }
 

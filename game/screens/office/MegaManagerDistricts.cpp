@@ -74,7 +74,7 @@ void MegaManager::fillDistrictCombos() {
         auto& combo = need<gui::ComboBox>(sheet_, kDistrictCombos[k]);
         combo.clearItems();
         for (const auto& [name, cities] : k == 0 ? countryDistricts_ : customDistricts_)
-            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), common::dropDownTextColour(), name)}))
+            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), common::boxTextColour(combo), name)}))
                 common::forwardListItemWheel(*item);
         if (combo.getNumberOfItems() > 0) combo.selectItem(0);
         setComboScrollButtonSize(&combo, 15);
@@ -142,7 +142,7 @@ void MegaManager::districtSelected(const std::string& comboName) {
     for (const char* c : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch"}) {
         auto& cityCombo = need<gui::ComboBox>(sheet_, c);
         cityCombo.selectItem(-1);
-        common::setText(s_, cityCombo, s_.getWord(585), 12, gui::ColourValue::White, 2);
+        common::setText(s_, cityCombo, s_.getWord(585), 12, common::boxTextColour(cityCombo), 2);
     }
     quiet_ = false;
     need(sheet_, "Image_MM_Distro").hide();

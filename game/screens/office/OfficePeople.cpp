@@ -141,7 +141,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
         auto& combo = need<gui::ComboBox>(sh, name);
         combo.clearItems();
         for (int word : words)
-            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), common::dropDownTextColour(),
+            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), common::boxTextColour(combo),
                                                                     s_.getWord(word))}))
                 common::forwardListItemWheel(*item);
         changed(name, [this](const std::string&) { fillContractRequests(); });

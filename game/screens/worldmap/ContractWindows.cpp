@@ -284,7 +284,7 @@ void ContractWindows::onOverviewPicked() {
                 names.clearItems();
                 ids.clearItems();
                 const std::string font = s.getFontName(2, 12);
-                common::forwardListItemWheel(*names.createTextItem(s.getWord(2510), font, gui::ColourValue::Black));
+                common::forwardListItemWheel(*names.createTextItem(s.getWord(2510), font, common::boxTextColour(names)));
                 ids.createTextItem("-1", font, gui::ColourValue::Black);
                 int chosen = 0, count = 0;
                 std::int64_t total = 0;
@@ -299,7 +299,7 @@ void ContractWindows::onOverviewPicked() {
                     const std::string name = d.getCityNameFromID(city);
                     perFactory += s.formatWord(14806, monthly, name) + "\n";
                     total += monthly;
-                    common::forwardListItemWheel(*names.createTextItem(name, font, gui::ColourValue::Black));
+                    common::forwardListItemWheel(*names.createTextItem(name, font, common::boxTextColour(names)));
                     ids.createTextItem(std::to_string(city), font, gui::ColourValue::Black);
                     if (city == pull) chosen = count;
                 }

@@ -1,6 +1,8 @@
 // The district production window: one vehicle's lines, speed and monthly amounts set in
 // every eligible factory of the chosen district at once.
 #include <cstdlib>
+#include <string>
+#include <tuple>
 
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -238,8 +240,12 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
         m_.logAction(0, s.getWord(17118), "", "whiteCheck.png");
         m_.productionCapacity_ = total;
         need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setText(std::to_string(total));
-        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, A - n), 14);
-        setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.wordFollowedBy(14971, n));
+        for (const auto& [label, text, size] :
+             {std::tuple<const char*, std::string, int>{"Label_District_FactoryMod_CarSelector_Lines", s.formatWord(2214, A - n), 14},
+              {"Label_District_FactoryMod_LinesHeader", s.wordFollowedBy(14971, n), 12}}) {
+            setText(s, need(sh, label), text, size);
+            s.fitTextToWidget(&need(sh, label));
+        }
         if (makeChanges) {
             s.playSound("Success");
             openProduction();

@@ -9,6 +9,7 @@
 
 #include "app/GuiTextFitting.h"
 #include "base/Log.h"
+#include "base/PageEscaping.h"
 #include "base/XmlFile.h"
 #include "data/core/GameData.h"
 #include "data/world/TurnEventsFile.h"
@@ -230,7 +231,7 @@ void MapCore::applyMapMode(const std::string& widget) {
             s_.pumpWindowMessage();
             for (int id : legendCompanyIds_)
                 common::forwardListItemWheel(
-                    *combo.createTextItem(data_.getCompanyNameByID(id), s_.getFontName(1, 12), common::dropDownTextColour()));
+                    *combo.createTextItem(data_.getCompanyNameByID(id), s_.getFontName(1, 12), common::boxTextColour(combo)));
             s_.pumpWindowMessage();
             setComboScrollButtonSize(&combo, 15);
             s_.fitTextToWidget(&legend);
@@ -267,12 +268,13 @@ void MapCore::openMonthlyReport() {
             s_.playSound("Error");
             return;
         }
-        // The save's report folder: the last part of its path.
+        // The save's report folder: the last part of its path, percent-encoded in the address
+        // (a blank, "#" or "%" in the save's name would otherwise end or garble it).
         std::string folder = data_.reportFolder;
         while (!folder.empty() && folder.back() == '/') folder.pop_back();
         std::string sites = s_.sitesPath();
         if (sites.empty() || sites.back() != '/') sites += '/';
-        s_.loadURL(2, sites + folder.substr(folder.find_last_of('/') + 1) + "/simplyMonthlyReport.html");
+        s_.loadURL(2, sites + urlEncodePath(folder.substr(folder.find_last_of('/') + 1)) + "/simplyMonthlyReport.html");
         auto& w = need<gui::Window>(sh, "Window_WebBrowser_ReportsA");
         w.show();
         if (!s_.customLayouts().worldmap) {
@@ -336,58 +338,45 @@ void MapCore::checkFlagImages() {
     }
 }
 
-void MapCore::toggleMarker(int city) {
-    if (!pickingMode()) return;
-    auto it = std::find(selectedMarkers.begin(), selectedMarkers.end(), city);
-    const bool unpicked = it != selectedMarkers.end();
-    if (unpicked) selectedMarkers.erase(it);
-    else selectedMarkers.push_back(city);
-    showPickedMarkers(unpicked);
+void MapCore::toggleMarkerNode(const std::string& node) {
+    auto it = std::find_if(selectedMarkers.begin(), selectedMarkers.end(),
+                           [&](int city) { return std::to_string(city) == node; });
+    if (it != selectedMarkers.end()) {
+        markers_.showMarkerPicked(*it, false);
+        selectedMarkers.erase(it);
+        return;
+    }
+    if (node == "World_Map" || node == "World_Map01" || node == "World_Map02" || node == "World_Map_Border") return;
+    const int city = std::atoi(node.c_str());
+    markers_.showMarkerPicked(city, true);
+    selectedMarkers.push_back(city);
 }
 
 void MapCore::selectMarkersInBox(float x0, float y0, float x1, float y1, bool additive) {
-    if (!pickingMode()) return;
-    bool unpicked = false;
-    if (!additive) {
-        unpicked = !selectedMarkers.empty();
-        selectedMarkers.clear();
-    }
+    if (!additive) clearMarkerSelection();
     const float left = std::min(x0, x1), right = std::max(x0, x1);
     const float top = std::min(y0, y1), bottom = std::max(y0, y1);
-    if ((bottom - top) * (right - left) >= 0.0001f && places_) {
-        for (const auto& [city, at] : places_->markersInView()) {
-            if (at.first < left || at.first > right || at.second < top || at.second > bottom) continue;
-            auto it = std::find(selectedMarkers.begin(), selectedMarkers.end(), city);
-            if (it != selectedMarkers.end()) {
-                selectedMarkers.erase(it);
-                unpicked = true;
-            } else {
-                selectedMarkers.push_back(city);
-            }
-        }
-    }
-    showPickedMarkers(unpicked);
+    if ((bottom - top) * (right - left) < 0.0001f || !places_) return;
+    for (const std::string& node : places_->visibleInBox(left, top, right, bottom)) toggleMarkerNode(node);
 }
 
 void MapCore::finishDragBox(float x0, float y0, float x1, float y1, bool additive, int city) {
     selectMarkersInBox(x0, y0, x1, y1, additive);
-    if (city > 0 && std::abs(x1 - x0) * std::abs(y1 - y0) < 0.0001f) toggleMarker(city);
+    if (city > 0) toggleMarker(city);
 }
 
 void MapCore::clearMarkerSelection() {
-    const bool unpicked = !selectedMarkers.empty();
+    for (int city : selectedMarkers) markers_.showMarkerPicked(city, false);
     selectedMarkers.clear();
-    showPickedMarkers(unpicked);
 }
 
 void MapCore::selectCities(const std::vector<std::string>& ids) {
     for (const std::string& id : ids) {
         if (id.empty()) continue;
         const int city = std::atoi(id.c_str());
-        if (std::find(selectedMarkers.begin(), selectedMarkers.end(), city) == selectedMarkers.end())
-            selectedMarkers.push_back(city);
+        markers_.showMarkerPicked(city, true);
+        selectedMarkers.push_back(city);
     }
-    showPickedMarkers(false);
 }
 
 std::string MapCore::cityListText() const {
@@ -396,10 +385,5 @@ std::string MapCore::cityListText() const {
     return text;
 }
 
-void MapCore::showPickedMarkers(bool unpicked) {
-    // A marker no longer picked gets the look the map gives it.
-    if (unpicked) screen_.refreshCityMarkers();
-    for (int city : selectedMarkers) markers_.setMarkerMaterial(city, "map_pink_city");
-}
 
 }  // namespace worldmap

@@ -29,12 +29,13 @@ namespace worldmap {
 
 class WorldMapScreen;
 
-// Where the city markers in view lie on the screen, as fractions of the viewport
-// (0..1 from the left and from the top), by city id.
+// What a box dragged over the map meets: the names of the nodes of the visible objects in
+// it (a city's marker node is named by its id), in the scene's order; corners as fractions
+// of the viewport (0..1 from the left and from the top), left < right, top < bottom.
 class MarkerPlaces {
 public:
     virtual ~MarkerPlaces() = default;
-    virtual std::map<int, std::pair<float, float>> markersInView() = 0;
+    virtual std::vector<std::string> visibleInBox(float left, float top, float right, float bottom) = 0;
 };
 
 // The window tutorials the map offers, in the order the shared offer window serves them.
@@ -149,19 +150,20 @@ public:
     // map picks cities for the district.
     bool pickingMode() const { return customDistrictEditing; }
     bool customDistrictEditing = false;
-    // The picked cities in picking order (a pink marker each).
+    // The picked cities in picking order (a pink copy of the marker each).
     std::vector<int> selectedMarkers;
     // A box dragged over the map, corners as fractions of the viewport; additive (Left
-    // Ctrl held) toggles the cities in the box, otherwise they replace the picked ones.
-    // A box smaller than 0.0001 of the viewport picks nothing by itself.
+    // Ctrl held) toggles what the box meets, otherwise it replaces the picked cities. The
+    // pink copies of picked cities are what the box meets of them, so an additive box over
+    // them unpicks them. A box smaller than 0.0001 of the viewport picks nothing by itself.
     void selectMarkersInBox(float x0, float y0, float x1, float y1, bool additive);
-    // A marker clicked in picking mode: picked or unpicked.
-    void toggleMarker(int city);
-    // The drag box released with the pointer over city (0 none): the box's cities, and a plain
-    // click (a box below the area limit) toggles the city under the pointer. A real box leaves
-    // the city it ends on as the box made it, rather than toggling it back.
+    // A marker (its node's name) picked or unpicked; the map's own pieces are never picked.
+    void toggleMarkerNode(const std::string& node);
+    void toggleMarker(int city) { toggleMarkerNode(std::to_string(city)); }
+    // The drag box released with the pointer over city (0 none): the box's cities, then the
+    // city under the pointer toggled, so a plain click (a box below the area limit) toggles it.
     void finishDragBox(float x0, float y0, float x1, float y1, bool additive, int city);
-    // Unpicks every city: their markers get their normal look back.
+    // Unpicks every city: their markers are shown again.
     void clearMarkerSelection();
     // Picks the given cities (a stored district's), whatever the mode.
     void selectCities(const std::vector<std::string>& ids);
@@ -204,8 +206,6 @@ private:
     mapview::MarkerView& markers_;
     MarkerPlaces* places_ = nullptr;
     std::vector<int> legendCompanyIds_;
-    // Gives every picked city its pink marker, the unpicked ones their normal look.
-    void showPickedMarkers(bool unpicked);
     void fillBranchCompetition(bool district);
     std::string branchCompetitionType_, districtBranchCompetitionType_;
     std::unique_ptr<ui::WorldMapHelp> help_;

@@ -196,9 +196,9 @@ void ProductionLists::fillFilters(bool district) {
             combo.clearItems();
             const std::string font = s.getFontName(2, 12);
             s.pumpWindowMessage();
-            common::forwardListItemWheel(*combo.createTextItem(s.getWord(kFilters[k].allWord), font, common::dropDownTextColour()));
+            common::forwardListItemWheel(*combo.createTextItem(s.getWord(kFilters[k].allWord), font, common::boxTextColour(combo)));
             for (const std::string& v : values[k])
-                common::forwardListItemWheel(*combo.createTextItem(v, font, common::dropDownTextColour()));
+                common::forwardListItemWheel(*combo.createTextItem(v, font, common::boxTextColour(combo)));
             s.pumpWindowMessage();
             setComboScrollButtonSize(&combo, 7);
             combo.selectItem(0);

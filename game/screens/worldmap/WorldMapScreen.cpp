@@ -599,8 +599,10 @@ void WorldMapScreen::showCityInfo() {
 
 void WorldMapScreen::refreshCityMarkers() {
     const MapInfo* map = s_.gameServices().selectedMap();
-    const MapChange* change = map ? mapview::chooseMapChange(*map, data_.getCurrentYear(true)) : nullptr;
-    if (!change) return;
+    const MapChange* inForce = map ? mapview::chooseMapChange(*map, data_.getCurrentYear(true)) : nullptr;
+    // With no change in force every material name is empty.
+    const MapChange none;
+    const MapChange* change = inForce ? inForce : &none;
     std::list<std::string> branches, factories;
     data_.fillListOfBranches(0, branches, false);
     data_.fillListOfFactories(0, factories);
@@ -949,10 +951,7 @@ void WorldMapScreen::openChartPage(const std::string& button) {
         std::string sites = s_.sitesPath();
         if (sites.compare(0, prefix.size(), prefix) == 0) sites.erase(0, prefix.size());
         if (sites.empty() || sites.back() != '/') sites += '/';
-        // A "#" inside the save's name would start the address's fragment.
-        std::string folder;
-        for (char c : urlEncodePath(saveName())) folder += c == '#' ? std::string("%23") : std::string(1, c);
-        const std::string url = prefix + urlEncodePath(sites) + folder + page;
+        const std::string url = prefix + urlEncodePath(sites) + urlEncodePath(saveName()) + page;
         s_.attachBrowser(3, sheet_.get(), "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s_.sitesPath());
         s_.loadURL(3, url);
         auto& w = need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsB");

@@ -49,26 +49,12 @@ bool holdsWorldStill(const gui::Widget* widget) {
 
 }  // namespace
 
-// Where the markers in front of the camera lie on the viewport, for the drag box.
+// What a box dragged over the map meets in the scene.
 class ScenePlaces : public worldmap::MarkerPlaces {
 public:
-    Ogre::SceneManager* scene = nullptr;
-    Ogre::Camera* camera = nullptr;
-    std::map<int, std::pair<float, float>> markersInView() override {
-        std::map<int, std::pair<float, float>> places;
-        if (!scene || !camera || !theGameData) return places;
-        // The camera's own view: the scene culls through a wider frustum of its own.
-        const Ogre::Matrix4 m = camera->getProjectionMatrix() * camera->getViewMatrix(true);
-        for (const auto& [id, at] : mapview::getCityCoordinateMap(*theGameData)) {
-            const std::string name = std::to_string(id);
-            if (!scene->hasEntity(name)) continue;
-            Ogre::SceneNode* node = scene->getEntity(name)->getParentSceneNode();
-            if (!node) continue;
-            const Ogre::Vector3 p = m * node->_getDerivedPosition();
-            if (p.z < -1 || p.z > 1) continue;  // behind the camera or beyond its far plane
-            places[id] = {(p.x + 1) * 0.5f, (1 - p.y) * 0.5f};
-        }
-        return places;
+    WorldMapScene* world = nullptr;
+    std::vector<std::string> visibleInBox(float left, float top, float right, float bottom) override {
+        return world ? world->visibleInBox(left, top, right, bottom) : std::vector<std::string>();
     }
 };
 
@@ -100,8 +86,7 @@ void WorldMapState::enter() {
     of.viewport->setCamera(camera_);
     screen_->enter();
     if (!places_) places_ = std::make_unique<ScenePlaces>();
-    places_->scene = sceneMgr_;
-    places_->camera = camera_;
+    places_->world = world_.get();
     screen_->core().setMarkerPlaces(places_.get());
     showGui("WorldMapStateGUIManager", *screen_->sheet(), services_.get());
     services_->playMusic();
@@ -109,7 +94,7 @@ void WorldMapState::enter() {
 
 void WorldMapState::exit() {
     const bool ending = shuttingDown();
-    if (places_) places_->scene = nullptr, places_->camera = nullptr;
+    if (places_) places_->world = nullptr;
     dragging_ = false;
     if (screen_) screen_->exit(ending);
     dropGui(services_.get());

@@ -253,7 +253,8 @@ TEST_F(FinanceFixture, TheGunAsksTwiceAndDropsTheSave) {
     // The screen stays for two more frames with the game closed: a click then reaches no
     // game data (without a database every read would end the program).
     for (const char* button : {"Button_UpperPanel_Bank", "Button_Loans", "Button_Bonds", "Button_UpperPanel_Stocks",
-                               "Button_Stock_Marques", "Button_Marque_New", "Button_AdjustDividends"})
+                               "Button_Stock_Marques", "Button_Marque_New", "Button_AdjustDividends",
+                               "Button_Existing_Bonds_Graph", "Button_StockList_Header_Graph"})
         press(button);
     screen->clickObject("Finance_Money");
     screen->clickObject("Finance_Stocks");

@@ -1,6 +1,7 @@
 #pragma once
 // A marker view for the map screens' tests: it records what a screen does to the markers.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,12 @@ public:
     }
     void scaleMarkers(float s) override { scale = s; }
     void zoomStep(bool in) override { zooms.push_back(in ? "in" : "out"); }
+    // The cities shown picked (with their pink copy).
+    std::set<int> picked;
+    bool showMarkerPicked(int city, bool on) override {
+        if (on) picked.insert(city);
+        else picked.erase(city);
+        return true;
+    }
     std::vector<std::string> zooms;
 };

@@ -3,6 +3,7 @@
 // latitude and longitude put them, picking by ray, and the camera step's limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -57,7 +58,11 @@ protected:
 Ogre::Root* WorldMapSceneTest::root = nullptr;
 
 TEST_F(WorldMapSceneTest, MarkersSitByLatitudeAndLongitudeOverTheMapWithTheChangesMaterials) {
-    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    Ogre::Camera* camera = world.build(scene, *gd, map, false);
+    ASSERT_NE(camera, nullptr);
+    // The world map lets the camera come within 50 units of the map, nearer than the engine's
+    // own near plane of 100: the map stays drawn.
+    EXPECT_EQ(camera->Ogre::Frustum::getNearClipDistance(), 1);  // its own, not the culling frustum's
     auto cities = mapview::getCityCoordinateMap(*gd);
     ASSERT_EQ(cities.size(), 3u);
     for (const auto& [id, c] : cities) {
@@ -240,6 +245,50 @@ TEST_F(WorldMapSceneTest, AZoomStepMovesTheWorldThirtyUnitsAndStops) {
     world.zoomStep(false);
     EXPECT_FLOAT_EQ(at("World_Map").y, y);
     EXPECT_EQ(world.moveVector, Ogre::Vector3::ZERO);
+}
+
+// A city picked for a custom district: its marker is hidden behind a pink copy on its node,
+// whose bounding box shows; unpicked, the copy goes and the marker is back. A box dragged over
+// the map meets what is visible of each city (the marker, or the copy of a picked one) and the
+// map beneath, and a pick through the copy still names the city.
+TEST_F(WorldMapSceneTest, APickedCityShowsAPinkCopyThatTheDragBoxMeetsInsteadOfItsMarker) {
+    if (!Ogre::MaterialManager::getSingleton().resourceExists("map_pink_city", "MapFiles"))
+        Ogre::MaterialManager::getSingleton().create("map_pink_city", "MapFiles");
+    Ogre::Camera* camera = world.build(scene, *gd, map, false, WorldMapScene::Screen::WorldMap);
+    ASSERT_NE(camera, nullptr);
+    scene->getRootSceneNode()->_update(true, false);
+    // Where city 2 lies on the viewport; the tiny world's cities stand a few thousandths of
+    // the viewport apart, so the box around it is smaller still.
+    const Ogre::Vector3 p = camera->getProjectionMatrix() * camera->getViewMatrix(true) * at("2");
+    const float x = (p.x + 1) / 2, y = (1 - p.y) / 2;
+    ASSERT_TRUE(x > 0.05f && x < 0.95f && y > 0.05f && y < 0.95f) << x << ", " << y;
+    auto boxOverTwo = [&] {
+        std::vector<std::string> nodes = world.visibleInBox(x - 0.0008f, y - 0.0008f, x + 0.0008f, y + 0.0008f);
+        std::sort(nodes.begin(), nodes.end());
+        return nodes;
+    };
+    EXPECT_EQ(boxOverTwo(), (std::vector<std::string>{"2", "World_Map"}));
+
+    ASSERT_TRUE(world.showMarkerPicked(2, true));
+    Ogre::SceneNode* node = scene->getSceneNode("2");
+    ASSERT_TRUE(scene->hasEntity("s2"));
+    Ogre::Entity* copy = scene->getEntity("s2");
+    EXPECT_EQ(copy->getParentSceneNode(), node);
+    EXPECT_TRUE(copy->isVisible());
+    EXPECT_EQ(copy->getSubEntity(0)->getMaterialName(), "map_pink_city");
+    EXPECT_FALSE(scene->getEntity("2")->isVisible());
+    EXPECT_TRUE(node->getShowBoundingBox());
+    EXPECT_EQ(boxOverTwo(), (std::vector<std::string>{"2", "World_Map"})) << "the copy, not the hidden marker";
+    EXPECT_EQ(world.pickCity(down(at("2").x, at("2").z)), "2");
+    ASSERT_TRUE(world.showMarkerPicked(2, true)) << "picked again: the same copy";
+    EXPECT_EQ(node->numAttachedObjects(), 2u);
+
+    ASSERT_TRUE(world.showMarkerPicked(2, false));
+    EXPECT_FALSE(scene->hasEntity("s2"));
+    EXPECT_TRUE(scene->getEntity("2")->isVisible());
+    EXPECT_FALSE(node->getShowBoundingBox());
+    EXPECT_EQ(node->numAttachedObjects(), 1u);
+    EXPECT_FALSE(world.showMarkerPicked(9, true)) << "no such city";
 }
 
 // Counts the ray queries the world holds: each one counts itself while it lives.

@@ -110,7 +110,14 @@ public:
         return !failWrites;
     }
     std::string flag = "flag.png";
+    // Ashford (30) has figures of its own only when asked for.
+    bool ashfordFigures = false;
     bool cityFigures(int city, office::CityFigures& c) override {
+        if (city == 30 && ashfordFigures) {
+            c = {"", "", "Ashford", "Norland", "50000", "1.0", "900", "1.0", "20", "10", "1.0", "0.8", "1.2", "5", "90",
+                 "1", "0.1"};
+            return true;
+        }
         if (city != 10) return false;
         c = {flag, "city.png", "Brenton", "Norland", "1234567", "1.01", "2500", "1.09", "80.5", "30", "1.0",
              "1.65", "0.5", "5", "310", "-1", "1.125"};

@@ -12,6 +12,7 @@
 #include "core/TextFitting.h"
 #include "gui/CheckBox.h"
 #include "gui/Utf8.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/office/MegaContracts.h"
 #include "screens/office/MegaManager.h"
 
@@ -395,6 +396,11 @@ TEST_F(MegaContractsFixture, OverviewColoursEachContractAndShowsItsProductionAnd
                   fake->formatWord(14806, "10", "Fenwick, Suden") + "\n");
     EXPECT_EQ(textOf("Combo_MM_Contracts_AssingOverview_SetFactoryPull"), "Fenwick, Suden");
     EXPECT_EQ(textOf("Combo_MM_Contracts_AssingOverview_SetFactoryPull_IDs"), "60");
+    // A light box with dark rows.
+    auto& pull = w<gui::ComboBox>("Combo_MM_Contracts_AssingOverview_SetFactoryPull");
+    EXPECT_EQ(pull.getSkinTypeName(), "Paper");
+    for (gui::ListItem* item : pull.getItemList())
+        EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour());
     EXPECT_EQ(textOf("Label_MM_FactorySelected_OutsourcedInv1"), fake->formatWord(12425, "350"));
     // The summary's height: its characters / 15 x 14 + 25, at the GUI scale; a city named
     // with letters of two bytes counts them once.

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "core/TextFitting.h"
+#include "screens/common/SheetAccess.h"
 #include "FakeMegaData.h"
 #include "OfficeFixture.h"
 #include "screens/office/MegaManager.h"
@@ -119,6 +120,32 @@ TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(1);
     EXPECT_EQ(textOf("Label_MM_City"), "Coldwater, Suden");
     EXPECT_TRUE(calls().empty());  // a branch pick is not remembered
+    // The city and district drop-downs are light boxes with dark rows, the placeholder too.
+    for (const char* name : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch", "Combo_MM_SelectCountry",
+                             "Combo_MM_SelectDistrict"}) {
+        auto& combo = w<gui::ComboBox>(name);
+        EXPECT_EQ(combo.getSkinTypeName(), "Paper") << name;
+        ASSERT_GT(combo.getNumberOfItems(), 0u) << name;
+        for (gui::ListItem* item : combo.getItemList())
+            EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour()) << name;
+    }
+    EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "None");
+    EXPECT_EQ(w<gui::ComboBox>("Combo_MM_SelectFactory").getTextSegments().front().colour, common::paperTextColour());
+}
+
+// A city without a branch shows the picture in place of the marketing figures, and its own
+// figures beside it, not those of the city shown before.
+TEST_F(MegaManagerFixture, ACityWithoutABranchShowsItsOwnFiguresBesideTheMarketingPicture) {
+    mm().ashfordFigures = true;
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton
+    press("Button_MM_MODMarketing");
+    EXPECT_EQ(textOf("Label_CityInfo_Name"), "Brenton, Norland");
+    w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(0);  // Ashford, without a branch
+    EXPECT_EQ(textOf("Label_MM_City"), "Ashford, Norland");
+    EXPECT_TRUE(shown("Image_MM_DistroMarketing"));
+    EXPECT_EQ(textOf("Label_CityInfo_Name"), "Ashford, Norland");
+    EXPECT_EQ(textOf("Label_CityInfo_Population_Value"), "50,000");
 }
 
 // Two cities of one name and country are told apart by their place in the combo, not by
@@ -1786,6 +1813,9 @@ TEST_F(MegaManagerFixture, TheFactoryPageInADistrictSumsItsFactoriesSkippingMuni
     calls();
     auto& country = w<gui::ComboBox>("Combo_MM_SelectCountry");
     auto& list = w<gui::List>("List_MM_CarSelection");
+    // The Arrow is picked in the first city's list, where it has no line; the district's list
+    // picks it again and shows the district's figures, not that city's.
+    EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 0");
     country.selectItem(2);  // Norland
     EXPECT_EQ(mm().districtFactoriesAsked.back(), "5,8,6,9");
     EXPECT_TRUE(shown("Panel_MM_FactoryCars"));

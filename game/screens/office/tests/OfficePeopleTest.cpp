@@ -5,6 +5,7 @@
 
 #include "OfficeFixture.h"
 #include "gui/TextUser.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/contracts/tests/ContractFixtures.h"
 #include "screens/office/OfficePeople.h"
 
@@ -712,6 +713,14 @@ TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations)
     enterOffice();
     press("Button_PhoneMenu_Contracts");
     ASSERT_TRUE(shown("Win_ContractRequest"));
+    // The kind and category drop-downs are light boxes with dark rows.
+    for (const char* name : {"Combo_ContractRequest_Type", "Combo_ContractRequest_Cats"}) {
+        auto& combo = w<gui::ComboBox>(name);
+        EXPECT_EQ(combo.getSkinTypeName(), "Paper") << name;
+        ASSERT_GT(combo.getNumberOfItems(), 0u) << name;
+        for (gui::ListItem* item : combo.getItemList())
+            EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour()) << name;
+    }
     auto& requests = w<gui::List>("List_ContractRequest_Requests");
     EXPECT_EQ(rowsOf(requests),
               (std::vector<std::string>{"Army Motor Pool", "Bay Couriers", "Cab Company", "Dock Board"}));

@@ -9,6 +9,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/ContractRequestWindow.h"
 
@@ -78,6 +79,13 @@ TEST_F(ContractRequestWindowTest, KindButtonsOpenOnTheirFirstCategoryWithRequest
     EXPECT_FALSE(w("FleetContractPanel").getVisible());
     EXPECT_EQ(w<gui::ComboBox>("Combo_ContractRequest_Cats").getText(), fake->getWord(3528));
     EXPECT_EQ(w<gui::ComboBox>("Combo_ContractRequest_Type").getText(), fake->getWord(3530));
+    // Both drop-downs are light boxes with dark rows.
+    for (const char* name : {"Combo_ContractRequest_Type", "Combo_ContractRequest_Cats"}) {
+        auto& combo = w<gui::ComboBox>(name);
+        EXPECT_EQ(combo.getSkinTypeName(), "Paper") << name;
+        for (gui::ListItem* item : combo.getItemList())
+            EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour()) << name;
+    }
     auto& requests = w<gui::List>("List_ContractRequest_Requests");
     ASSERT_EQ(requests.getNumberOfItems(), 2u);
     EXPECT_EQ(requests.getItem(0)->getText(), "Army Depot");

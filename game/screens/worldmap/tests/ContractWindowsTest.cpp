@@ -6,6 +6,7 @@
 #include "MapWindowFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/ContractWindows.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -218,6 +219,11 @@ TEST_F(ContractWindowsTest, AVehicleContractShipsFromTheChosenFactoryCity) {
         EXPECT_EQ(n<gui::TextUser>(heading).getTextSegments().front().font, "Sans.12") << heading;
     auto& pull = n<gui::ComboBox>("Combo_Contracts_AssingOverview_SetFactoryPull");
     EXPECT_EQ(pull.getSelectedItem()->getIndex(), 0);  // no city chosen yet
+    // A light box with dark rows.
+    EXPECT_EQ(pull.getSkinTypeName(), "Paper");
+    ASSERT_EQ(pull.getNumberOfItems(), 2u);
+    for (gui::ListItem* item : pull.getItemList())
+        EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour());
     pull.selectItem(1);
     press("Button_Contracts_AssingOverview_Vehicle_ApplyFactoryPull");
     EXPECT_EQ(fake->sounds.back(), "Success");

@@ -504,9 +504,13 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
     EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_Lines"), fake->formatWord(2214, 13));
     // 40 % of the district's 13 free lines: 5, given 3 to city 2 (all it has) and 2 to Pine.
     n<gui::ScrollBar>("HScrollBar_District_FactoryMod_ProductionSpeed").setPercentage(0.5f);
+    fake->fitted.clear();
     n<gui::ScrollBar>("HScrollBar_District_FactoryMod_AssignLines").setPercentage(0.4f);
     EXPECT_EQ(textOf("Label_District_FactoryMod_LinesHeader"), fake->getWord(14971) + "5");
     EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_Lines"), fake->formatWord(2214, 8));
+    // Both line labels are fitted to their new texts.
+    for (const char* label : {"Label_District_FactoryMod_CarSelector_Lines", "Label_District_FactoryMod_LinesHeader"})
+        EXPECT_NE(std::find(fake->fitted.begin(), fake->fitted.end(), label), fake->fitted.end()) << label;
     const std::int64_t shown = std::atoll(n<gui::TextBox>("TextBox_District_FactoryMod_Production_Amount").getText().c_str());
     ASSERT_GT(shown, 0);
     // Pine's line refused by the save: city 2 keeps none either, and the change is told.

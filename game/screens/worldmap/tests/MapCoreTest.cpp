@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -24,6 +25,7 @@
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::MapCore;
@@ -31,11 +33,17 @@ using worldmap::WorldMapScreen;
 
 namespace {
 
-// Markers at fixed places of the viewport: city 1 top left, 2 in the middle, 3 bottom right.
+// Markers at fixed places of the viewport over the map: city 1 top left, 2 in the middle,
+// 3 bottom right. A box meets the map and the node of each city in it once (its marker, or
+// the pink copy that stands for a picked one).
 class FixedPlaces : public worldmap::MarkerPlaces {
 public:
-    std::map<int, std::pair<float, float>> markersInView() override {
-        return {{1, {0.1f, 0.1f}}, {2, {0.5f, 0.5f}}, {3, {0.9f, 0.9f}}};
+    std::vector<std::string> visibleInBox(float left, float top, float right, float bottom) override {
+        std::vector<std::string> nodes{"World_Map"};
+        for (const auto& [city, at] : std::map<int, std::pair<float, float>>{{1, {0.1f, 0.1f}}, {2, {0.5f, 0.5f}}, {3, {0.9f, 0.9f}}})
+            if (at.first >= left && at.first <= right && at.second >= top && at.second <= bottom)
+                nodes.push_back(std::to_string(city));
+        return nodes;
     }
 };
 
@@ -99,6 +107,10 @@ TEST_F(MapCoreTest, CompanyModeShowsOneCompanysBranchesFactoriesAndHeadquarters)
     EXPECT_TRUE(combo.getVisible());
     ASSERT_GE(combo.getNumberOfItems(), 2);
     EXPECT_EQ(dynamic_cast<gui::TextUser*>(combo.getItem(0))->getText(), "Acme Motors");
+    // A light box with dark rows.
+    EXPECT_EQ(combo.getSkinTypeName(), "Paper");
+    for (gui::ListItem* item : combo.getItemList())
+        EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour());
     EXPECT_EQ(textOf("Label_Map3"), fake->words.at(2158));
     EXPECT_EQ(imageOf("Image_Map1"), "map_red.DDS");
     EXPECT_EQ(markers.materials[2], "dotCity");  // plain until a company is picked
@@ -169,20 +181,18 @@ TEST_F(MapCoreTest, TheFlagCheckLoadsEveryFlagThatExistsAndLogsTheOthers) {
 }
 
 TEST_F(MapCoreTest, ABoxDraggedOverTheMapPicksTheCitiesOfACustomDistrict) {
-    // Outside picking mode a drag picks nothing.
-    core().selectMarkersInBox(0, 0, 1, 1, false);
-    EXPECT_EQ(markers.materials[1], "dotCity");
     press("Button_UpperPanel_Districting");
     press("Button_DistrictSelection_CreateDistrict");
     press("Button_Manage_Custom_Districts_Create");
     press("Button_Create_Custom_Districts_Editor");
     ASSERT_TRUE(core().pickingMode());
 
-    // N'Djamena and Oakton lie in the box (corners in any order); their markers turn pink.
+    // N'Djamena and Oakton lie in the box (corners in any order); each shows its pink copy,
+    // and the map beneath is never picked. The markers keep their own material.
     core().selectMarkersInBox(0.6f, 0.6f, 0.0f, 0.0f, false);
-    EXPECT_EQ(markers.materials[1], "map_pink_city");
-    EXPECT_EQ(markers.materials[2], "map_pink_city");
-    EXPECT_EQ(markers.materials[3], "dotCity");
+    EXPECT_EQ(core().selectedMarkers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(markers.picked, (std::set<int>{1, 2}));
+    EXPECT_EQ(markers.materials[1], "dotCity");
     press("Button_DistrictSelectionPanel_Return");
     const std::string hostile = "Robert'); DROP TABLE CustomDistricts; --";
     n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(hostile);
@@ -194,28 +204,32 @@ TEST_F(MapCoreTest, ABoxDraggedOverTheMapPicksTheCitiesOfACustomDistrict) {
     n<gui::ComboBox>("Combo_Manage_Custom_Districts_Districts").selectItem(1);
     press("Button_Manage_Custom_Districts_ViewEdit");
     core().selectMarkersInBox(0.4f, 0.4f, 1.0f, 1.0f, true);
-    EXPECT_EQ(markers.materials[2], "dotBoth");  // the head office city's own look is back
-    EXPECT_EQ(markers.materials[3], "map_pink_city");
+    EXPECT_EQ(markers.picked, (std::set<int>{1, 3}));
     press("Button_DistrictSelectionPanel_Save");
     EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"1", "3"}));
 
     // A box smaller than the area limit picks nothing; without Ctrl it clears the picked cities.
     press("Button_Manage_Custom_Districts_ViewEdit");
     core().selectMarkersInBox(0.5f, 0.5f, 0.505f, 0.505f, false);
-    EXPECT_EQ(markers.materials[1], "dotCity");
+    EXPECT_TRUE(markers.picked.empty());
     EXPECT_TRUE(core().selectedMarkers.empty());
     core().toggleMarker(3);
-    EXPECT_EQ(markers.materials[3], "map_pink_city");
+    EXPECT_EQ(markers.picked, (std::set<int>{3}));
     // A box over no marker picks nothing.
     core().selectMarkersInBox(0.2f, 0.6f, 0.4f, 0.8f, true);
     EXPECT_EQ(core().selectedMarkers, (std::vector<int>{3}));
-    // Released over a city: a plain click toggles it; a real box ending on one of its cities keeps it picked.
+    // Released over a city, the city under the pointer is toggled after the box: a plain click
+    // toggles it, and a box ending on one of its cities leaves that one unpicked.
     core().finishDragBox(0.5f, 0.5f, 0.505f, 0.505f, true, 3);
     EXPECT_TRUE(core().selectedMarkers.empty());
     core().finishDragBox(0.6f, 0.6f, 0.0f, 0.0f, false, 2);
-    EXPECT_EQ(core().selectedMarkers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(core().selectedMarkers, (std::vector<int>{1}));
     core().finishDragBox(0.6f, 0.6f, 0.0f, 0.0f, false, 0);
     EXPECT_EQ(core().selectedMarkers, (std::vector<int>{1, 2}));
+    // With Left Ctrl a box over two picked cities and an unpicked one unpicks the two and picks the third.
+    core().selectMarkersInBox(0.0f, 0.0f, 1.0f, 1.0f, true);
+    EXPECT_EQ(core().selectedMarkers, (std::vector<int>{3}));
+    EXPECT_EQ(markers.picked, (std::set<int>{3}));
     core().clearMarkerSelection();
     core().toggleMarker(3);
     press("Button_DistrictSelectionPanel_Cancel");
@@ -737,6 +751,16 @@ TEST_F(MapCoreTest, TheMonthsReportOpensOnlyOnceItIsWritten) {
     EXPECT_EQ(url.substr(url.size() - 25), "/simplyMonthlyReport.html");
     EXPECT_TRUE(n("Window_WebBrowser_ReportsA").getVisible());
     EXPECT_EQ(n<gui::Window>("Window_WebBrowser_ReportsA").getTitleBarText(), fake->words.at(1294));
+    // A save's folder name goes into the address percent-encoded: its "#" starts no fragment.
+    const std::string folder = gd->reportFolder;
+    const std::string renamed = folder.substr(0, folder.find_last_of('/', folder.size() - 2) + 1) + "Two #2 Words/";
+    std::filesystem::create_directories(renamed);
+    std::filesystem::copy_file(folder + "turn.lock", renamed + "turn.lock");
+    gd->reportFolder = renamed;
+    press("Button_UpperPanel_Reports");
+    EXPECT_NE(fake->loaded.back().second.find("/Two%20%232%20Words/simplyMonthlyReport.html"), std::string::npos)
+        << fake->loaded.back().second;
+    gd->reportFolder = folder;
 }
 
 TEST_F(MapCoreTest, TheReportBrowsersStepBackAndForwardThroughTheirPages) {

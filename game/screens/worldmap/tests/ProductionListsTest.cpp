@@ -6,6 +6,7 @@
 #include "MapWindowFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -124,6 +125,16 @@ TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType)
         auto& filter = n<gui::ComboBox>(f.combo);
         ASSERT_GT(filter.getNumberOfItems(), 0u) << f.combo;
         EXPECT_EQ(dynamic_cast<gui::TextUser*>(filter.getItem(0))->getText(), f.all) << f.combo;
+    }
+    // Every filter is a light box with dark rows.
+    for (const char* name : {"Combo_FactoryMod_CarSelection_CarTypes", "Combo_FactoryMod_CarSelection_CarBase",
+                             "Combo_FactoryMod_CarSelection_CarMarque", "Combo_District_FactoryMod_CarSelection_CarTypes",
+                             "Combo_District_FactoryMod_CarSelection_CarBase",
+                             "Combo_District_FactoryMod_CarSelection_CarMarque"}) {
+        auto& filter = n<gui::ComboBox>(name);
+        EXPECT_EQ(filter.getSkinTypeName(), "Paper") << name;
+        for (gui::ListItem* item : filter.getItemList())
+            EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour()) << name;
     }
     EXPECT_EQ(list.getNumberOfItems(), 4u);
     typesCombo.selectItem(2);

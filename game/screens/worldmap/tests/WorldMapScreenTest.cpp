@@ -695,6 +695,16 @@ TEST_F(WorldMapScreenTest, TheDistrictInformationWindowAveragesItsCitiesAndLists
     n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(0);
     EXPECT_FALSE(n("Window_DistrictInfo").getVisible());
     EXPECT_TRUE(screen->districtCities().empty());
+    // A district saved with every city unpicked has none: the window of the district chosen
+    // before it closes rather than go on showing that one's figures.
+    ASSERT_TRUE(gd->saveCustomDistrict("Nowhere", ""));
+    press("Button_UpperPanel_Districting");
+    press("Button_UpperPanel_Districting");
+    choose("Combo_DistrictSelection_Country", "Westland");
+    ASSERT_TRUE(n("Window_DistrictInfo").getVisible());
+    choose("Combo_DistrictSelection_District", "Nowhere");
+    EXPECT_TRUE(screen->districtCities().empty());
+    EXPECT_FALSE(n("Window_DistrictInfo").getVisible());
 }
 
 TEST_F(WorldMapScreenTest, TheSelectionListsTheWorldTheRegionsAndTheCountriesThenTheOwnDistricts) {
@@ -757,7 +767,7 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     EXPECT_FALSE(n("Button_MapExit").getVisible());
     screen->core().toggleMarker(12);
     screen->core().toggleMarker(3);
-    EXPECT_EQ(markers.materials[3], "map_pink_city");
+    EXPECT_EQ(markers.picked, (std::set<int>{12, 3}));  // each behind its pink copy
     press("Button_DistrictSelectionPanel_Return");
     EXPECT_FALSE(screen->core().pickingMode());
     EXPECT_FALSE(n("DistrictSelectionPanel").getVisible());
@@ -786,7 +796,7 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     EXPECT_TRUE(n("Window_Manage_Custom_Districts").getVisible());
     EXPECT_FALSE(n("Window_Create_Custom_Districts").getVisible());
     EXPECT_TRUE(screen->core().selectedMarkers.empty());
-    EXPECT_NE(markers.materials[3], "map_pink_city");
+    EXPECT_TRUE(markers.picked.empty());
     EXPECT_EQ(itemsOf("Combo_Manage_Custom_Districts_Districts"), (std::vector<std::string>{fake->words.at(585), hostile}));
     // The same name again is refused.
     press("Button_Manage_Custom_Districts_Create");
