@@ -441,10 +441,17 @@ TEST_F(ShowroomFixture, TheRacingAndAwardsButtonShowsTheChosenVehiclesPageOnlyWh
     std::stringstream page;
     page << in.rdbuf();
     EXPECT_NE(page.str().find("<td>Acme</td><td align=\"right\">3</td>"), std::string::npos) << page.str();
+    // A save whose name holds a blank and "#" still makes an address of its page.
+    gd->reportFolder = (std::filesystem::path(gd->sitesFolder()) / "Run #2").string() + "/";
+    std::filesystem::create_directories(gd->reportFolder);
+    press("Button_RacingAwards_Graph");
+    ASSERT_EQ(fake->loaded.size(), before + 2);
+    EXPECT_NE(fake->loaded.back().second.find("Run%20%232/racingAndAwardsOnDemand.html"), std::string::npos)
+        << fake->loaded.back().second;
     // A save that cannot be read writes no page, and the one left from before is not shown.
     exec("DROP TABLE YearAwards");
     press("Button_RacingAwards_Graph");
-    EXPECT_EQ(fake->loaded.size(), before + 1);
+    EXPECT_EQ(fake->loaded.size(), before + 2);
 }
 
 TEST(ShowroomArt, TheCommittedRoomsMatchTheirGeneratorAndHoldTheRoomAndItsLights) {
