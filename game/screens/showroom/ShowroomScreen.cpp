@@ -292,7 +292,7 @@ void ShowroomScreen::runPendingSaves() {
         guiGuarded([&] {
             std::string failure;
             if (returnToMenuPending_) {
-                returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+                returnToMenuPending_ = savePending_ = saveArmed_ = false;
                 s_.pumpWindowMessage();
                 const bool saved = data_.saveGame(false, &failure);
                 s_.pumpWindowMessage();
@@ -307,7 +307,8 @@ void ShowroomScreen::runPendingSaves() {
                 return;
             }
             if (savePending_) {
-                returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+                // A save under a new name asked for in the same frames waits for its own arming.
+                returnToMenuPending_ = savePending_ = saveArmed_ = false;
                 s_.pumpWindowMessage();
                 const bool saved = data_.saveGame(false, &failure);
                 s_.pumpWindowMessage();
@@ -315,8 +316,7 @@ void ShowroomScreen::runPendingSaves() {
                 showMessage(s_.formatWord(3686, saveName()));
                 data_.insertPlayerAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
                 s_.playSound("Success");
-            }
-            if (saveAsPending_) {
+            } else if (saveAsPending_) {
                 returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
                 const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
                 // A name that is no plain file name, or that another save has, is refused

@@ -227,6 +227,16 @@ TEST_F(ShowroomFixture, SaveRunsOneFrameAfterItsRequestAndSaveAsRefusesAHostileO
     frames(2);
     EXPECT_EQ(gd->getSaveGameName(), "Taken");
     EXPECT_FALSE(shown("Window_SaveGameAs"));
+    // A save under a new name asked for with a quick save runs in the frame after it.
+    screen->keyReleased(kF8, false, false);
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Second");
+    press("Button_SaveGameAs_Save");
+    screen->keyReleased(kF7, false, false);
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Taken") << "armed again in the quick save's frame";
+    frames(1);
+    EXPECT_EQ(gd->getSaveGameName(), "Second");
+    EXPECT_FALSE(shown("Window_SaveGameAs"));
 }
 
 TEST_F(ShowroomFixture, AFailedSaveSaysSoAndLogsNoSavedEntry) {
