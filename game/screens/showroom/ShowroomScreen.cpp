@@ -67,7 +67,7 @@ void ShowroomScreen::resetMembers() {
 void ShowroomScreen::enter() {
     logMessage("Entering ShowroomState...");
     resetMembers();
-    sceneYear_ = data_.isOpen() ? data_.getCurrentYear(true) : 1900;
+    sceneYear_ = data_.getCurrentYear(true);
     buildSheet();
     // The room's own loop, unless the music list plays on every screen.
     if (!s_.musicContinues()) {
@@ -84,7 +84,7 @@ void ShowroomScreen::exit() {
         tutorialRunning_ = false;
         s_.setTutorialStep(-1);
         guiGuarded([&] { showTutorialStep(-1); });
-        if (data_.isOpen()) data_.setFinishedTutorial("Showroom1");
+        data_.setFinishedTutorial("Showroom1");
         if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
     }
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(8, sheet_.get(), false);
@@ -270,7 +270,7 @@ void ShowroomScreen::update(const std::function<bool()>& turnByKeys) {
         if (s_.musicPlaying()) {
             nextTrackStarted_ = false;
         } else if (!nextTrackStarted_ && !s_.musicPaused()) {
-            s_.playNextMusicTrack(data_.isOpen() ? data_.getCurrentYear(true) : 1900);
+            s_.playNextMusicTrack(data_.getCurrentYear(true));
             nextTrackStarted_ = true;
         }
     }
@@ -519,7 +519,7 @@ void ShowroomScreen::onTutorialStartClicked(const std::string& b) {
         ++declines;
         endTutorialOffer();
     } else if (b == "Button_MainTutorial_Start_LeaveMeAlone") {
-        if (data_.isOpen()) data_.setFinishedTutorial("Showroom1");
+        data_.setFinishedTutorial("Showroom1");
         endTutorialOffer();
     }
 }
