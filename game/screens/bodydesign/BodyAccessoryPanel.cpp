@@ -433,7 +433,6 @@ void BodyDesigner::useAccessoryListSelector(const std::string& widget) {
     const std::string partner = scene_.partnerOf(node->getName());
     scene_.mirrorPending = !partner.empty();
     scene_.unpair(node->getName());
-    scene_.decalProjections.erase(partner);
     scene_.destroyNodeTree(partner);
     openAccessoryEditor(node);
     if (const DecalProjection* r = scene_.projectionOf(node->getName())) {

@@ -120,11 +120,7 @@ void BodyDesigner::applyBodyShapeSlider(const std::string& slider) {
     if (Ogre::SceneNode* base = scene_.base()) {
         std::vector<std::string> pieces;
         for (Ogre::Node* child : base->getChildren()) pieces.push_back(child->getName());
-        for (const std::string& name : pieces) {
-            scene_.unpair(name);
-            scene_.decalProjections.erase(name);
-            scene_.destroyNodeTree(name);
-        }
+        for (const std::string& name : pieces) scene_.destroyNodeTree(name);
     }
     const std::string pose = slider.substr(std::string(kSliderPrefix).size());
     Ogre::Entity* car = scene_.bodyEntity();

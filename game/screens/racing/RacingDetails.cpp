@@ -91,7 +91,7 @@ void RacingScreen::showRacingEngine() {
     setLabel("Label_Engine_InductionVAL", e.induction, 12, false, gui::decodeUtf8(e.induction).size() >= 21);
     // A long valve and fuel text ("Double Overhead Cam Petrol") takes the smaller font to stay whole.
     const std::string fuel = e.valve + " " + e.fuelType;
-    if (fuel.size() >= 21)
+    if (gui::decodeUtf8(fuel).size() >= 21)
         setLabel("Label_Engine_FuelVAL", fuel, 10, false, true);
     else
         setLabel("Label_Engine_FuelVAL", fuel);
@@ -160,7 +160,7 @@ void RacingScreen::showRacingCar() {
                   layoutWithCylinders(c.engineLayout, c.engineCylinders) + " "
             : c.engineLayout + " " + c.engineCylinders + " ";
     setLabel("Label_VehicleView_EngineSpecsVAL", engineLine, 12, false,
-             c.engineCylinders.size() + c.engineLayout.size() + c.engineFueltype.size() + 9 > 26);
+             gui::decodeUtf8(c.engineCylinders + c.engineLayout + c.engineFueltype).size() + 9 > 26);
     setLabel("Label_VehicleView_FuelEconVAL", s_.formatWord(1705, conv(1, "mpg", c.Spec_Fuel)), 12, false, true);
     const std::pair<const char*, int> stars[] = {
         {"Image_VehicleView_PerformanceVal", c.Rating_Performance},

@@ -99,7 +99,7 @@ void RacingScreen::exit(bool shuttingDown) {
         guiGuarded([&] {
             if (showTutorialStep_) showTutorialStep_(-1, *sheet_);
         });
-        if (data_.isOpen()) data_.setFinishedTutorial("Racing1");
+        data_.setFinishedTutorial("Racing1");
         if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
     }
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(6, sheet_.get(), false);
@@ -129,7 +129,7 @@ void RacingScreen::buildSheet() {
             need<gui::TextBox>(sh, box).setTextInputValidator(acceptRacingName);
         need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(acceptRacingName);
         ui::TextContext texts = common::screenTextContext(s_, [this] { return customLayout(); });
-        texts.currentYear = [this] { return data_.isOpen() ? data_.getCurrentYear(true) : 1900; };
+        texts.currentYear = [this] { return data_.getCurrentYear(true); };
         texts.powerUnit = [this] { return data_.unitSettings().power; };
         ui::localizeRacingState(texts, sh);
         need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
@@ -272,7 +272,7 @@ void RacingScreen::bindHandlers() {
         });
     // A changed filter refreshes the window it filters.
     changed({kSetupFilters[0], kSetupFilters[1], kSetupFilters[2], kSetupFilters[3]},
-            [this](const std::string&) { refillSetup(); });
+            [this](const std::string&) { refillSetup(true); });
     changed({kReviewFilters[0], kReviewFilters[1], kReviewFilters[2], kReviewFilters[3]},
             [this](const std::string&) { refillCurrentRaces(false); });
 }
@@ -327,7 +327,7 @@ void RacingScreen::update() {
     if (!stopped && !s_.musicPaused()) {
         nextTrackStarted_ = false;
     } else if (stopped && !nextTrackStarted_) {
-        s_.playNextMusicTrack(data_.isOpen() ? data_.getCurrentYear(true) : 1900);
+        s_.playNextMusicTrack(data_.getCurrentYear(true));
         nextTrackStarted_ = true;
     }
     if (sidePanel_) sidePanel_->refreshRule();
@@ -356,8 +356,7 @@ bool RacingScreen::runPendingSaves() {
     guiGuarded([&] {
         std::string failure;
         if (returnToMenuPending_) {
-            // The game is closed after this save: nothing else asked for can run on it.
-            returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+            returnToMenuPending_ = savePending_ = saveArmed_ = false;
             s_.pumpWindowMessage();
             const bool saved = data_.saveGame(false, &failure);
             s_.pumpWindowMessage();
@@ -499,7 +498,8 @@ std::list<RacingSeriesRecord> RacingScreen::filteredSeries(const char* location,
 }
 
 void RacingScreen::fillSeriesList(const char* listName, const std::list<RacingSeriesRecord>& series,
-                                  bool colourByEntry, bool preselect, float leastWidth, int visibleRows) {
+                                  bool colourByEntry, bool preselect, float leastWidth, int visibleRows,
+                                  bool fitFirst) {
     auto& list = need<gui::List>(*sheet_, listName);
     list.clearSelection();
     list.clearItems();
@@ -516,25 +516,27 @@ void RacingScreen::fillSeriesList(const char* listName, const std::list<RacingSe
         ++row;
     }
     s_.pumpWindowMessage();
+    auto fit = [&] { fitListScrollBars(&list, visibleRows, static_cast<float>(series.size())); };
+    if (fitFirst) fit();
     if (list.getNumberOfItems() > 0) list.selectItem(chosen < 0 ? 0 : chosen);
-    fitListScrollBars(&list, visibleRows, static_cast<float>(series.size()));
+    if (!fitFirst) fit();
 }
 
 void RacingScreen::openSetup() {
     place("Racing_Setup");
     offerTutorial();
-    refillSetup();
+    refillSetup(false);
 }
 
-void RacingScreen::refillSetup() {
+void RacingScreen::refillSetup(bool fitFirst) {
     seriesList_ = filteredSeries(kSetupFilters[0], kSetupFilters[1], kSetupFilters[2], kSetupFilters[3]);
-    fillSeriesList("List_Setup_RacingSeries", seriesList_, true, false, 0, 17);
+    fillSeriesList("List_Setup_RacingSeries", seriesList_, true, false, 0, 17, fitFirst);
 }
 
 void RacingScreen::openResults(bool preselect) {
     place("Racing_Results");
     resultsSeriesList_ = data_.isOpen() ? data_.getAllRacingSeriesForResults() : std::list<RacingSeriesRecord>{};
-    fillSeriesList("List_ResultsSeries", resultsSeriesList_, false, preselect, 290 * s_.guiScale(), 20);
+    fillSeriesList("List_ResultsSeries", resultsSeriesList_, false, preselect, 290 * s_.guiScale(), 20, true);
     onResultsSeriesSelected();
 }
 
@@ -545,7 +547,7 @@ void RacingScreen::openCurrentRaces(bool preselect) {
 
 void RacingScreen::refillCurrentRaces(bool preselect) {
     seriesList_ = filteredSeries(kReviewFilters[0], kReviewFilters[1], kReviewFilters[2], kReviewFilters[3]);
-    fillSeriesList("List_Review_RacingSeries", seriesList_, false, preselect, 300 * s_.guiScale(), 15);
+    fillSeriesList("List_Review_RacingSeries", seriesList_, false, preselect, 300 * s_.guiScale(), 15, false);
 }
 
 void RacingScreen::showMonthlyReport() {

@@ -156,15 +156,16 @@ private:
     bool runPendingSaves();
     std::string saveName();
     void openSetup();
-    void refillSetup();
+    // The set-up list again; a filter change sizes its scroll bars before it chooses row 0.
+    void refillSetup(bool fitFirst);
     void openResults(bool preselect);
     void openCurrentRaces(bool preselect);
     void refillCurrentRaces(bool preselect);
     // Fills a series list (rows at least leastWidth wide, 0 for as wide as their text),
     // selects the set-up series' row when preselect finds it, else row 0, and sizes the
-    // scroll bars for the visible rows.
+    // scroll bars for the visible rows, before the row is chosen when fitFirst.
     void fillSeriesList(const char* list, const std::list<RacingSeriesRecord>& series, bool colourByEntry,
-                        bool preselect, float leastWidth, int visibleRows);
+                        bool preselect, float leastWidth, int visibleRows, bool fitFirst);
     std::list<RacingSeriesRecord> filteredSeries(const char* location, const char* funding, const char* supply,
                                                  const char* involvement);
     bool fillEnginePicker(bool byPower);

@@ -185,7 +185,10 @@ void RacingScreen::showSeriesSetup() {
                                                         need<gui::CheckBox>(sh, "CheckBox_Car_Selected_HP_Sort").getChecked(),
                                                         false);
             for (const CarInfoStruct& c : vehicleChoices_)
-                if (c.Car_ID == entryDesignId_) selectedVehicle_ = c;
+                if (c.Car_ID == entryDesignId_) {
+                    selectedVehicle_ = c;
+                    break;
+                }
         } else if (s.supply == 2) {
             setLabel("Label_Setup_Engine_SelectedEngineHeader", s_.formatWord(1838, designName), 12, false, true);
             // Only an engine still active and finished is chosen again.
@@ -193,8 +196,18 @@ void RacingScreen::showSeriesSetup() {
                 s.ccrestrict, s.cylinderRestriction, s.fuelRestriction, s.inductionRestriction,
                 need<gui::CheckBox>(sh, "CheckBox_Engine_Selected_HP_Sort").getChecked());
             for (const EngineRecord& e : engineChoices_)
-                if (e.Engine_ID == entryDesignId_) selectedEngine_ = e;
+                if (e.Engine_ID == entryDesignId_) {
+                    selectedEngine_ = e;
+                    break;
+                }
         }
+    }
+    // The rating shows only for an entry the player has.
+    if (s.supply >= 1 && s.supply <= 3) {
+        const SetupPanel& p = kPanels[s.supply - 1];
+        need(sh, p.ratingHeader).hide();
+        need(sh, p.rating).hide();
+        if (fundingOf(funding) >= 1) showSetupRating(s.supply);
     }
     // A series that has not started yet can be looked at but not joined.
     const bool started = year >= s.birth;
@@ -205,13 +218,6 @@ void RacingScreen::showSeriesSetup() {
     if (!started)
         need<gui::TextUser>(sh, "Label_Racing_View_Competitors")
             .setText(s_.getWord(12467), s_.getFontName(1, 12), common::lightRedText());
-    // The rating shows only for an entry the player has.
-    if (s.supply >= 1 && s.supply <= 3) {
-        const SetupPanel& p = kPanels[s.supply - 1];
-        need(sh, p.ratingHeader).hide();
-        need(sh, p.rating).hide();
-        if (fundingOf(funding) >= 1) showSetupRating(s.supply);
-    }
     s_.fitTextToWidget(&need(sh, "Racing_Setup"));
 }
 

@@ -79,7 +79,7 @@ void RacingScreen::answerTutorialOffer(const std::string& b) {
         ++declines;
         closeTutorialOffer();
     } else if (b == "Button_MainTutorial_Start_LeaveMeAlone") {
-        if (data_.isOpen()) data_.setFinishedTutorial("Racing1");
+        data_.setFinishedTutorial("Racing1");
         closeTutorialOffer();
     }
 }
@@ -100,7 +100,7 @@ void RacingScreen::endRacingTutorial() {
     if (showTutorialStep_) showTutorialStep_(-1, *sheet_);
     need(*sheet_, "Window_TutorialNormal").hide();
     if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.pauseTutorialVoice();
-    if (data_.isOpen()) data_.setFinishedTutorial("Racing1");
+    data_.setFinishedTutorial("Racing1");
 }
 
 }  // namespace racing

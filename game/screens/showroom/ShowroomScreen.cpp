@@ -67,7 +67,7 @@ void ShowroomScreen::resetMembers() {
 void ShowroomScreen::enter() {
     logMessage("Entering ShowroomState...");
     resetMembers();
-    sceneYear_ = data_.isOpen() ? data_.getCurrentYear(true) : 1900;
+    sceneYear_ = data_.getCurrentYear(true);
     buildSheet();
     // The room's own loop, unless the music list plays on every screen.
     if (!s_.musicContinues()) {
@@ -84,7 +84,7 @@ void ShowroomScreen::exit() {
         tutorialRunning_ = false;
         s_.setTutorialStep(-1);
         guiGuarded([&] { showTutorialStep(-1); });
-        if (data_.isOpen()) data_.setFinishedTutorial("Showroom1");
+        data_.setFinishedTutorial("Showroom1");
         if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
     }
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(8, sheet_.get(), false);
@@ -270,7 +270,7 @@ void ShowroomScreen::update(const std::function<bool()>& turnByKeys) {
         if (s_.musicPlaying()) {
             nextTrackStarted_ = false;
         } else if (!nextTrackStarted_ && !s_.musicPaused()) {
-            s_.playNextMusicTrack(data_.isOpen() ? data_.getCurrentYear(true) : 1900);
+            s_.playNextMusicTrack(data_.getCurrentYear(true));
             nextTrackStarted_ = true;
         }
     }
@@ -292,7 +292,7 @@ void ShowroomScreen::runPendingSaves() {
         guiGuarded([&] {
             std::string failure;
             if (returnToMenuPending_) {
-                returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+                returnToMenuPending_ = savePending_ = saveArmed_ = false;
                 s_.pumpWindowMessage();
                 const bool saved = data_.saveGame(false, &failure);
                 s_.pumpWindowMessage();
@@ -307,7 +307,8 @@ void ShowroomScreen::runPendingSaves() {
                 return;
             }
             if (savePending_) {
-                returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+                // A save under a new name asked for in the same frames waits for its own arming.
+                returnToMenuPending_ = savePending_ = saveArmed_ = false;
                 s_.pumpWindowMessage();
                 const bool saved = data_.saveGame(false, &failure);
                 s_.pumpWindowMessage();
@@ -315,8 +316,7 @@ void ShowroomScreen::runPendingSaves() {
                 showMessage(s_.formatWord(3686, saveName()));
                 data_.insertPlayerAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
                 s_.playSound("Success");
-            }
-            if (saveAsPending_) {
+            } else if (saveAsPending_) {
                 returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
                 const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
                 // A name that is no plain file name, or that another save has, is refused
@@ -519,7 +519,7 @@ void ShowroomScreen::onTutorialStartClicked(const std::string& b) {
         ++declines;
         endTutorialOffer();
     } else if (b == "Button_MainTutorial_Start_LeaveMeAlone") {
-        if (data_.isOpen()) data_.setFinishedTutorial("Showroom1");
+        data_.setFinishedTutorial("Showroom1");
         endTutorialOffer();
     }
 }

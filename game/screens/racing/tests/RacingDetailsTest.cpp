@@ -98,6 +98,15 @@ TEST_F(RacingDetails, TheEngineWindowShowsThePickedEnginesFiguresAndStars) {
         screen->showRacingEngine();
         EXPECT_EQ(w<gui::TextUser>("Label_Engine_InductionVAL").getTextSegments().at(0).font, font) << more;
     }
+    // A valve and fuel text of 21 characters or more takes size 10 to stay whole in its label:
+    // "Overhead Valve Petrol" has 21, and a two-byte letter counts once.
+    for (auto [valve, font] : {std::pair{"Overhead Cams", "Sans.12"}, std::pair{"Overhead Valve", "Sans.10 fixed"},
+                               std::pair{"\xC3\xA9verhead Cams", "Sans.12"}}) {
+        gd->run("UPDATE EngineInfo SET Valve = ? WHERE Engine_ID = 901", {std::string(valve)});
+        screen->showRacingEngine();
+        EXPECT_EQ(textOf("Label_Engine_FuelVAL"), std::string(valve) + " Petrol");
+        EXPECT_EQ(w<gui::TextUser>("Label_Engine_FuelVAL").getTextSegments().at(0).font, font) << valve;
+    }
 }
 
 TEST_F(RacingDetails, TheVehicleWindowShowsThePickedVehiclesFiguresBuyersAndStars) {
@@ -156,6 +165,13 @@ TEST_F(RacingDetails, TheVehicleWindowShowsThePickedVehiclesFiguresBuyersAndStar
     EXPECT_EQ(textOf("Label_VehicleView_NameVAL"), "");
     EXPECT_EQ(textOf("Label_VehicleView_EngineSpecsVAL"), "  ");
     EXPECT_EQ(textOf("Label_VehicleView_Rating_CostVAL"), "$0");
+    // The engine line keeps its size whatever the player's offset once its cylinders, layout and
+    // fuel have more than 17 characters ("V8", "V-" and 13 or 14 more); a two-byte letter counts once.
+    for (auto [more, font] : {std::pair{12, "Sans.12"}, std::pair{13, "Sans.12 fixed"}}) {
+        gd->run("UPDATE EngineInfo SET Fueltype = ? WHERE Engine_ID = 901", {"\xC3\xA9" + std::string(more, 'x')});
+        press("Button_Setup_Cars_SelectCar");
+        EXPECT_EQ(w<gui::TextUser>("Label_VehicleView_EngineSpecsVAL").getTextSegments().at(0).font, font) << more;
+    }
 }
 
 TEST_F(RacingDetails, AMilesPlayerSeesACompetitorsZeroToSixtyTime) {

@@ -59,21 +59,36 @@ TEST_F(RacingFrames, ReturningToTheMenuSavesWhateverTheExitSetting) {
     EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
 }
 
-// A save that fails is told with its reason and "Error": the game stays open on this screen.
+// A save that fails or is refused is told with its reason and "Error": the game stays open on
+// this screen under its name.
 TEST_F(RacingFrames, AFailedSaveIsToldAndTheGameStaysOpen) {
     enterRacing();
-    // A folder where the save file should go.
+    // A folder where the save file should go, and a save that has the name typed.
     std::filesystem::create_directories(gd->saveFolder() + "Blocked.db");
     gd->savePath = gd->saveFolder() + "Blocked.db";
-    for (const char* button : {"Button_GameMenu_Save", "Button_GameMenu_Return_Menu"}) {
-        SCOPED_TRACE(button);
+    std::filesystem::create_directories(gd->saveFolder() + "Taken.db");
+    // The game data words its refusals from the data's catalogue.
+    services->words[30301] = fake->getWord(30301);
+    const struct {
+        const char* button;
+        const char* typed;  // the new name, for a save under one
+        std::string reason;
+    } cases[] = {
+        {"Button_GameMenu_Save", nullptr, "Not saved to"},
+        {"Button_GameMenu_Return_Menu", nullptr, "Not saved to"},
+        {"Button_SaveGameAs_Save", "Taken", fake->formatWord(30301, std::string("Taken"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
         fake->sounds.clear();
-        press(button);
+        if (c.typed) type("TextBox_SaveGameAs", c.typed);
+        press(c.button);
         frames(4);
         EXPECT_TRUE(fake->states.empty());
         EXPECT_TRUE(gd->isOpen());
+        EXPECT_EQ(gd->getSaveGameName(), "Racing");
         EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
-        EXPECT_EQ(textOf("Label_Win_Design_Error").rfind("Not saved to", 0), 0u) << "the saver's reason";
+        EXPECT_EQ(textOf("Label_Win_Design_Error").rfind(c.reason, 0), 0u) << "the saver's reason";
     }
 }
 
@@ -82,10 +97,13 @@ TEST_F(RacingFrames, AFailedSaveIsToldAndTheGameStaysOpen) {
 TEST_F(RacingFrames, ButtonsPressedAfterTheGameClosedForTheMenuReachNoDatabase) {
     fake->video.tutorials = true;
     enterRacing();
+    press("Button_UpperPanel_Setup");
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
     press("Button_GameMenu_Return_Menu");
     frames(2);
     ASSERT_FALSE(gd->isOpen());
-    for (const char* button : {"Button_UpperPanel_Setup", "Button_GameMenu_SaveGUI", "Button_SidePanel_Notepad_Add"})
+    for (const char* button : {"Button_UpperPanel_Setup", "Button_GameMenu_SaveGUI",
+                               "Button_MainTutorial_Start_LeaveMeAlone", "Button_SidePanel_Notepad_Add"})
         press(button);
     EXPECT_EQ(fake->sounds.back(), "Error") << "the note was not stored";
     frames(2);

@@ -249,6 +249,14 @@ TEST_F(RacingFixture, PastSeasonsListTheirChampionsAndCurrentRacesTheYearsStandi
     EXPECT_EQ(rows("List_ResultsYear"), "1901|1900|");
     choose("List_ResultsSeries", "Future GP");
     EXPECT_EQ(rows("List_ResultsYear"), "1901|");
+    // A series whose first season runs now has none finished: no champions of another show.
+    gd->run("UPDATE Racing SET Year = 1902 WHERE IndexID = 4", {});
+    press("Button_UpperPanel_Results");
+    choose("List_ResultsSeries", "Future GP");
+    EXPECT_EQ(rows("List_ResultsYear"), "");
+    EXPECT_TRUE(shown("Label_ResultsForYear_NoChampions"));
+    EXPECT_FALSE(shown("Panel_ResultsForYear"));
+    EXPECT_FALSE(shown("Button_Results_SelectSeries_Graph"));
     // No race run this year: the standings say so and the chart button hides.
     press("Button_UpperPanel_View");
     choose("List_Review_RacingSeries", "Alpine Cup");
@@ -474,6 +482,12 @@ TEST_F(RacingFixture, ChartButtonsWriteTheirPageAndShowItInTheReportBrowser) {
         EXPECT_EQ(textOf("Label_Win_Design_Error"), "This month's reports are not written yet.");
         EXPECT_FALSE(shown("Window_WebBrowser_ReportsB"));
     }
+    // A save whose name holds a blank and "#" still makes an address of its page.
+    gd->reportFolder = (std::filesystem::path(gd->sitesFolder()) / "Run #2").string() + "/";
+    std::filesystem::create_directories(gd->reportFolder);
+    press("Button_CurrentResults_Graph");
+    EXPECT_NE(fake->loaded.back().second.find("Run%20%232/racingCurrentCharts.html"), std::string::npos)
+        << fake->loaded.back().second;
 }
 
 // The competitor window's funding and experience words at each band's bound: funding over the

@@ -227,6 +227,16 @@ TEST_F(ShowroomFixture, SaveRunsOneFrameAfterItsRequestAndSaveAsRefusesAHostileO
     frames(2);
     EXPECT_EQ(gd->getSaveGameName(), "Taken");
     EXPECT_FALSE(shown("Window_SaveGameAs"));
+    // A save under a new name asked for with a quick save runs in the frame after it.
+    screen->keyReleased(kF8, false, false);
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Second");
+    press("Button_SaveGameAs_Save");
+    screen->keyReleased(kF7, false, false);
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Taken") << "armed again in the quick save's frame";
+    frames(1);
+    EXPECT_EQ(gd->getSaveGameName(), "Second");
+    EXPECT_FALSE(shown("Window_SaveGameAs"));
 }
 
 TEST_F(ShowroomFixture, AFailedSaveSaysSoAndLogsNoSavedEntry) {
@@ -441,10 +451,17 @@ TEST_F(ShowroomFixture, TheRacingAndAwardsButtonShowsTheChosenVehiclesPageOnlyWh
     std::stringstream page;
     page << in.rdbuf();
     EXPECT_NE(page.str().find("<td>Acme</td><td align=\"right\">3</td>"), std::string::npos) << page.str();
+    // A save whose name holds a blank and "#" still makes an address of its page.
+    gd->reportFolder = (std::filesystem::path(gd->sitesFolder()) / "Run #2").string() + "/";
+    std::filesystem::create_directories(gd->reportFolder);
+    press("Button_RacingAwards_Graph");
+    ASSERT_EQ(fake->loaded.size(), before + 2);
+    EXPECT_NE(fake->loaded.back().second.find("Run%20%232/racingAndAwardsOnDemand.html"), std::string::npos)
+        << fake->loaded.back().second;
     // A save that cannot be read writes no page, and the one left from before is not shown.
     exec("DROP TABLE YearAwards");
     press("Button_RacingAwards_Graph");
-    EXPECT_EQ(fake->loaded.size(), before + 1);
+    EXPECT_EQ(fake->loaded.size(), before + 2);
 }
 
 TEST(ShowroomArt, TheCommittedRoomsMatchTheirGeneratorAndHoldTheRoomAndItsLights) {
