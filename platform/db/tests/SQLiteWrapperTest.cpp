@@ -277,7 +277,8 @@ TEST(SQLiteWrapper, AnEmptiedJournalReadsOnlyWhatWasWrittenSince) {
 
 // Pages read in order are read ahead, many to a call; what a read answers must still be the
 // file as last written: a page written (held back or written through) or cut off since it was
-// read ahead reads as written, or not at all.
+// read ahead reads as written, or not at all; a read ahead that comes short at the end of the
+// file leaves nothing read ahead before it to answer from.
 TEST(SQLiteWrapper, PagesReadAheadAnswerAsTheFileStandsAfterWritesAndACut) {
     sqlite3_vfs* vfs = sqlite3_vfs_find(runWriteVfsName());
     ASSERT_NE(vfs, nullptr);
@@ -324,6 +325,14 @@ TEST(SQLiteWrapper, PagesReadAheadAnswerAsTheFileStandsAfterWritesAndACut) {
         {"", 'r', 12, 'x', SQLITE_OK},
         {"", 'r', 13, 'x', SQLITE_OK},
         {"and past the end still nothing", 'r', 14, '0', SQLITE_IOERR_SHORT_READ},
+        {"the file written on from the cut", 'W', 14, 'w', SQLITE_OK},
+        {"in order from the start, reading ahead", 'r', 0, 'A', SQLITE_OK},
+        {"", 'r', 1, 'B', SQLITE_OK},
+        {"", 'r', 2, 'C', SQLITE_OK},
+        {"in order up to the end, reading ahead past it", 'r', 31, 'w', SQLITE_OK},
+        {"", 'r', 32, 'w', SQLITE_OK},
+        {"", 'r', 33, 'w', SQLITE_OK},
+        {"a page read ahead before that", 'r', 4, 'E', SQLITE_OK},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.what) + " (page " + std::to_string(step.page) + ")");
