@@ -203,6 +203,93 @@ TEST_P(PlayedCopy, LargerThanItsCacheStaysWithinItAndStillRollsBackAndSaves) {
     EXPECT_EQ(readInt64(reopened, "SELECT SUM(length(pad)) FROM W", {}), 4000000);
 }
 
+// A played copy made whole in memory, being within its bound, that grows past the bound moves
+// into the temporary database between transactions, and only then: its pages as they stand, so
+// it plays on as the copy left in memory does, to the saved file's bytes and random()'s draws,
+// under the same rules. A temporary folder without room leaves it in memory as it was.
+TEST(SQLiteWrapper, APlayedCopyThatOutgrowsItsBoundMovesOutOfMemoryAsItStands) {
+    TempFolder tmp;
+    const std::string file = tmp.file("game.db");
+    {
+        SQLiteDatabase made(file, OpenReadWrite | OpenCreate);
+        SQLiteStatement(&made).SqlStatement("CREATE TABLE W (id INTEGER PRIMARY KEY, pad TEXT)");
+    }
+    constexpr int kBoundKiB = 512;
+    SQLiteDatabase inMemory(file, OpenReadWrite), bounded(file, OpenReadWrite);
+    inMemory.MoveDatabaseToMemory(64 * 1024);
+    bounded.MoveDatabaseToMemory(kBoundKiB);
+    for (SQLiteDatabase* d : {&inMemory, &bounded}) {
+        d->SeedRandom(7);
+        d->limitWrittenNumbers(1e9);
+    }
+    auto both = [&](const std::string& sql) {
+        run(inMemory, sql);
+        run(bounded, sql);
+    };
+    auto cacheBytes = [&] {
+        int used = 0, highest = 0;
+        sqlite3_db_status(bounded.GetDatabaseHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        return used;
+    };
+    auto padBytes = [&] { return readInt64(bounded, "SELECT SUM(length(pad)) FROM W", {}); };
+    EXPECT_FALSE(bounded.KeepPlayedCopyBounded()) << "within its bound";
+
+    // 1,000 rows of 4,000 letters, written in one transaction.
+    both("BEGIN");
+    both("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
+         "INSERT INTO W SELECT i, replace(hex(zeroblob(2000)), '0', char(65 + i % 26)) FROM c");
+    EXPECT_FALSE(bounded.KeepPlayedCopyBounded()) << "within a transaction";
+    both("COMMIT");
+    both("CREATE TEMP TABLE Kept (n INTEGER)");
+    both("INSERT INTO Kept VALUES (5)");
+    {
+        Query held(bounded, "SELECT id FROM W ORDER BY id", {});
+        ASSERT_TRUE(held.next());
+        EXPECT_FALSE(bounded.KeepPlayedCopyBounded()) << "while a caller holds a statement";
+        ASSERT_TRUE(held.next());
+        EXPECT_EQ(held.integer(0), 2);
+    }
+    failTemporaryWritesForTesting(SQLITE_FULL);
+    EXPECT_THROW(bounded.KeepPlayedCopyBounded(), SQLiteException);
+    failTemporaryWritesForTesting(SQLITE_OK);
+    EXPECT_GT(cacheBytes(), 4000000) << "held whole in memory until it may move";
+    EXPECT_EQ(padBytes(), 4000000);
+
+    sqlite3* whole = bounded.GetDatabaseHandle();
+    EXPECT_TRUE(bounded.KeepPlayedCopyBounded());
+    EXPECT_NE(bounded.GetDatabaseHandle(), whole);
+    EXPECT_EQ(bounded.cachedStatements(), 0u) << "statements of the connection replaced";
+    EXPECT_FALSE(bounded.KeepPlayedCopyBounded()) << "moved already";
+    EXPECT_EQ(padBytes(), 4000000);
+    EXPECT_EQ(readInt64(bounded, "SELECT n FROM Kept", {}), 5) << "the connection's temporary table";
+    EXPECT_LE(cacheBytes(), 2 * kBoundKiB * 1024) << "the copy stayed whole in memory past its bound";
+
+    // The same months on both: draws of random(), a change undone and one kept.
+    both("DELETE FROM W WHERE random() % 4 = 0");
+    both("SAVEPOINT month");
+    both("UPDATE W SET pad = lower(pad)");
+    both("ROLLBACK TO month");
+    both("RELEASE month");
+    both("UPDATE W SET pad = lower(pad) WHERE random() % 3 = 0");
+    EXPECT_GT(cacheBytes(), 0);
+    EXPECT_LE(cacheBytes(), 2 * kBoundKiB * 1024) << "the changed pages were held in memory";
+    EXPECT_EQ(readInt64(bounded, "SELECT random()", {}), readInt64(inMemory, "SELECT random()", {}));
+    EXPECT_THROW(run(bounded, "UPDATE W SET id = ? WHERE id = 1", {1e12}), SQLiteException) << "the written bound";
+    EXPECT_THROW(run(bounded, "ATTACH DATABASE '' AS p"), SQLiteException) << "the guard";
+    {
+        RowValues values(bounded, [](std::int64_t key, int) -> RowValue { return key * 2; });
+        EXPECT_EQ(readInt64(bounded, "SELECT row_value(21, 0)", {}), 42);
+    }
+    inMemory.SaveDatabaseFromMemoryToFile(tmp.file("in-memory.db"));
+    bounded.SaveDatabaseFromMemoryToFile(tmp.file("bounded.db"));
+    auto bytes = [&](const std::string& name) {
+        std::ifstream in(tmp.file(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_GT(bytes("bounded.db").size(), 2000000u);
+    EXPECT_TRUE(bytes("bounded.db") == bytes("in-memory.db")) << "the saves differ";
+}
+
 // A temporary journal emptied at a commit keeps its file's bytes for the next transaction to
 // write over; what it reads must still be only what was written since: zeros past its end and
 // in any gap a write leaves, never an earlier journal's bytes.
