@@ -48,6 +48,9 @@ inline bool varint(const unsigned char* p, const unsigned char* end, std::uint64
     return true;
 }
 
+// Pages read at once when a page carries on the run read before it (a table's pages mostly lie
+// in order); any other page is read alone: a b-tree's pages lie scattered as often, and a run
+// read for one of them copied the system fifteen pages for nothing, most of a load's reading.
 constexpr std::uint32_t kRunPages = 16;
 
 // The length of a value of each serial type of one byte, and its kind: the type itself, 12
@@ -112,7 +115,8 @@ const unsigned char* SaveFileReader::page(std::uint32_t number) {
     if (number < 1 || number > pageCount_) return nullptr;
     if (number >= runFirst_ && number < runFirst_ + runPages_)
         return run_.data() + std::size_t(number - runFirst_) * pageSize_;
-    const std::uint32_t pages = std::min(kRunPages, pageCount_ - number + 1);
+    const bool inOrder = runPages_ > 0 && number == runFirst_ + runPages_;
+    const std::uint32_t pages = std::min(inOrder ? kRunPages : 1u, pageCount_ - number + 1);
     run_.resize(std::size_t(pages) * pageSize_);
     runPages_ = 0;
     std::size_t done = 0;
