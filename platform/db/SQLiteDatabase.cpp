@@ -337,7 +337,27 @@ void SQLiteDatabase::MoveDatabaseToMemory(int cacheKiB) {
     // (RunWriteVfs.h): a journal record is three writes, which made a month's journal some
     // 50,000 calls.
     const bool whole = bytesOf(db_) <= static_cast<std::int64_t>(cacheKiB) * 1024;
-    replaceConnection(playedCopyOf(db_, whole, cacheKiB, cacheKiB));
+    // The file's pages are copied in order: read through the run layer, by a connection of its
+    // own, they are read 64 KiB at a time rather than a page a call. Only a file with no
+    // transaction open reads the same to another connection.
+    sqlite3* source = nullptr;
+    const char* name = sqlite3_db_filename(db_, "main");
+    if (name && *name && sqlite3_get_autocommit(db_) != 0) {
+        if (sqlite3_open_v2(name, &source, SQLITE_OPEN_READONLY | kOneThreadOnly, runWriteVfsName()) != SQLITE_OK) {
+            sqlite3_close_v2(source);
+            source = nullptr;
+        }
+    }
+    sqlite3* copy = nullptr;
+    try {
+        if (source) GuardConnection(source);
+        copy = playedCopyOf(source ? source : db_, whole, cacheKiB, cacheKiB);
+    } catch (const SQLiteException&) {
+        // The file as this connection reads it, as before.
+        if (!source) throw;
+    }
+    sqlite3_close_v2(source);
+    replaceConnection(copy ? copy : playedCopyOf(db_, whole, cacheKiB, cacheKiB));
     inMemory_ = true;
     whole_ = whole;
     boundKiB_ = cacheKiB;
