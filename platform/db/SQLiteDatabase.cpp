@@ -338,8 +338,8 @@ void SQLiteDatabase::MoveDatabaseToMemory(int cacheKiB) {
     // 50,000 calls.
     const bool whole = bytesOf(db_) <= static_cast<std::int64_t>(cacheKiB) * 1024;
     // The file's pages are copied in order: read through the run layer, by a connection of its
-    // own, they are read 64 KiB at a time rather than a page a call. Only a file with no
-    // transaction open reads the same to another connection.
+    // own, they are read 64 KiB at a time rather than a page a call. A file this connection
+    // holds (exclusive mode, a transaction open) is copied through it, as before.
     sqlite3* source = nullptr;
     const char* name = sqlite3_db_filename(db_, "main");
     if (name && *name && sqlite3_get_autocommit(db_) != 0) {

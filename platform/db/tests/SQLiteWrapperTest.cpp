@@ -440,6 +440,35 @@ TEST(SQLiteWrapper, PagesReadAheadAnswerAsTheFileStandsAfterWritesAndACut) {
     EXPECT_EQ(io->xClose(file), SQLITE_OK);
 }
 
+// The played copy is the file as its own connection reads it, whether copied whole into
+// memory or into the temporary database, also with the file held by it in exclusive mode.
+TEST(SQLiteWrapper, TheCopyIsTheFileAsItsConnectionReadsIt) {
+    const struct Case {
+        const char* what;
+        std::vector<const char*> before;
+        std::int64_t rows;
+    } cases[] = {
+        {"nothing open", {}, 2},
+        {"the file held in exclusive mode", {"PRAGMA locking_mode = EXCLUSIVE", "INSERT INTO T VALUES (3)"}, 3},
+    };
+    for (const Case& c : cases) {
+        for (int cacheKiB : {24 * 1024, 1}) {
+            SCOPED_TRACE(std::string(c.what) + ", a cache of " + std::to_string(cacheKiB) + " KiB");
+            TempFolder tmp;
+            const std::string file = tmp.file("game.db");
+            {
+                SQLiteDatabase made(file, OpenReadWrite | OpenCreate);
+                run(made, "CREATE TABLE T (x INTEGER)");
+                run(made, "INSERT INTO T VALUES (1), (2)");
+            }
+            SQLiteDatabase database(file, OpenReadWrite);
+            for (const char* sql : c.before) run(database, sql);
+            database.MoveDatabaseToMemory(cacheKiB);
+            EXPECT_EQ(readInt64(database, "SELECT COUNT(*) FROM T", {}), c.rows);
+        }
+    }
+}
+
 TEST(SQLiteWrapper, MemoryCopyLeavesFileUntilSaved) {
     TempFolder tmp;
     const std::string file = tmp.file("game.db");
