@@ -117,11 +117,13 @@ const unsigned char* SaveFileReader::page(std::uint32_t number) {
         return run_.data() + std::size_t(number - runFirst_) * pageSize_;
     const bool inOrder = runPages_ > 0 && number == runFirst_ + runPages_;
     const std::uint32_t pages = std::min(inOrder ? kRunPages : 1u, pageCount_ - number + 1);
-    run_.resize(std::size_t(pages) * pageSize_);
+    const std::size_t bytes = std::size_t(pages) * pageSize_;
+    // Sized once: growing it again would zero what the read writes over.
+    if (run_.size() < std::size_t(kRunPages) * pageSize_) run_.resize(std::size_t(kRunPages) * pageSize_);
     runPages_ = 0;
     std::size_t done = 0;
-    while (done < run_.size()) {
-        const ssize_t got = ::pread(fd_, run_.data() + done, run_.size() - done,
+    while (done < bytes) {
+        const ssize_t got = ::pread(fd_, run_.data() + done, bytes - done,
                                     static_cast<off_t>(number - 1) * pageSize_ + static_cast<off_t>(done));
         if (got <= 0) return nullptr;
         done += static_cast<std::size_t>(got);
