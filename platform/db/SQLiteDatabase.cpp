@@ -352,9 +352,11 @@ void SQLiteDatabase::MoveDatabaseToMemory(int cacheKiB) {
     try {
         if (source) GuardConnection(source);
         copy = playedCopyOf(source ? source : db_, whole, cacheKiB, cacheKiB);
-    } catch (const SQLiteException&) {
+    } catch (...) {
+        sqlite3_close_v2(source);
         // The file as this connection reads it, as before.
         if (!source) throw;
+        source = nullptr;
     }
     sqlite3_close_v2(source);
     replaceConnection(copy ? copy : playedCopyOf(db_, whole, cacheKiB, cacheKiB));
