@@ -44,16 +44,43 @@ inline std::string play(turn::DefaultWorld& w, PlayersBusiness& business, int mo
     return std::string();
 }
 
+// Sets the player's company up as keptWorld's games have it and plays `years` years on from
+// the game's January, never saved or loaded on the way; false with the reason in `failure`.
+inline bool playOn(turn::DefaultWorld& w, int years, std::string& failure) {
+    putOnAutomaticManagement(w);
+    PlayersBusiness business;
+    failure = business.open(w) ? play(w, business, years * 12) : "the player's company was not set up";
+    return failure.empty();
+}
+
+// The kept save's path for the game of this name.
+inline std::string keptSave(const std::string& name) {
+    const char* folder = std::getenv("VT_BENCH_KEPT");
+    return std::string(folder && *folder ? folder : VT_BENCH_DATA) + "/" + name + ".db";
+}
+
+// Saves the game and keeps the save for later runs to resume; the reason in `failure` when
+// either fails.
+inline void keep(turn::DefaultWorld& w, const std::string& name, std::string& failure) {
+    if (!w.gd().saveGame(false)) {
+        failure = "the game was not saved";
+        return;
+    }
+    const std::string save = w.userFolder() + "SaveGames/" + name + ".db", kept = keptSave(name);
+    std::error_code error;
+    std::filesystem::copy_file(save, kept + ".part", std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) std::filesystem::rename(kept + ".part", kept, error);
+}
+
 // A game started in January of `startYear` with the seed and played `years` years, to the
-// January that follows. Playing a long game takes minutes (120 years the better part of an
-// hour), so its save is kept beside the benchmarks (LateWorld<start>To<end>.db in the build's
+// January that follows. Playing a long game takes minutes (120 years some eight), so its
+// save is kept beside the benchmarks (LateWorld<start>To<end>.db in the build's
 // bench folder, or in the folder VT_BENCH_KEPT names) and resumed from there by later runs,
 // old builds and new alike: delete it when the game's rules change. Null with the reason in
 // `failure`.
 inline std::unique_ptr<turn::DefaultWorld> keptWorld(int startYear, int years, unsigned seed, std::string& failure) {
     const std::string name = "LateWorld" + std::to_string(startYear) + "To" + std::to_string(startYear + years);
-    const char* folder = std::getenv("VT_BENCH_KEPT");
-    const std::string kept = std::string(folder && *folder ? folder : VT_BENCH_DATA) + "/" + name + ".db";
+    const std::string kept = keptSave(name);
     auto w = std::make_unique<turn::DefaultWorld>(startYear, seed, name);
     if (!w->created()) {
         failure = "the new game was not created";
@@ -71,17 +98,9 @@ inline std::unique_ptr<turn::DefaultWorld> keptWorld(int startYear, int years, u
         w->gd().saveOnExit = false;
         return w;
     }
-    putOnAutomaticManagement(*w);
-    PlayersBusiness business;
-    failure = business.open(*w) ? play(*w, business, years * 12) : "the player's company was not set up";
-    if (!failure.empty()) return nullptr;
-    if (!w->gd().saveGame(false)) {
-        failure = "the game was not saved";
-        return nullptr;
-    }
-    std::filesystem::copy_file(save, kept + ".part", std::filesystem::copy_options::overwrite_existing, error);
-    if (!error) std::filesystem::rename(kept + ".part", kept, error);
-    return w;
+    if (!playOn(*w, years, failure)) return nullptr;
+    keep(*w, name, failure);
+    return failure.empty() ? std::move(w) : nullptr;
 }
 
 // The game of 2020: started in 1900 and played 120 years.

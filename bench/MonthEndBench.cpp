@@ -1,10 +1,11 @@
 // The whole month end (all fourteen steps, report pages included) on the shipped default
 // world with every rival, from a new game in 1950 and after years of play, and in 2020 of a
-// game started in 1900; the peak memory of twenty years of play; and the rivals' quarter
-// alone. A month that failed, or whose market sold nothing, stops the benchmark with the
-// reason instead of a figure.
+// game started in 1900; the peak memory of twenty years of play and of the whole game of
+// 1900 to 2020 played without a reload; and the rivals' quarter alone. A month that failed,
+// or whose market sold nothing, stops the benchmark with the reason instead of a figure.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -113,6 +114,32 @@ void PeakMemoryOf1950To1969(benchmark::State& state) {
     }
 }
 BENCHMARK(PeakMemoryOf1950To1969)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The game of 2020 as played: a new game of January 1900 played on to January 2020 without
+// being saved or loaded on the way (some eight minutes). Counters: the peak memory
+// of the whole game (the process's and SQLite's) and what SQLite holds at its end. The game
+// is kept as the month ends of 2020 resume it when no save of it is kept yet.
+void PeakMemoryOf1900To2020(benchmark::State& state) {
+    for (auto _ : state) {
+        late::resetPeakMemory();
+        const std::string name = "LateWorld1900To2020";
+        auto w = std::make_unique<turn::DefaultWorld>(1900, 3, name);
+        if (!w->created()) return state.SkipWithError("the new game was not created");
+        w->gd().saveOnExit = false;
+        std::string failure;
+        if (!late::playOn(*w, 120, failure)) return state.SkipWithError(failure.c_str());
+        if (!w->errors.empty()) return state.SkipWithError(w->errors.front().c_str());
+        state.PauseTiming();
+        state.counters["peakMB"] = late::peakMemoryMB();
+        state.counters["sqlitePeakMB"] = late::sqlitePeakMemoryMB();
+        state.counters["sqliteAfterMB"] = late::sqliteMemoryMB();
+        if (!std::filesystem::exists(late::keptSave(name))) late::keep(*w, name, failure);
+        if (!failure.empty()) return state.SkipWithError(failure.c_str());
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PeakMemoryOf1900To2020)->Iterations(1)->Unit(benchmark::kSecond);
 
 void RivalsQuarter(benchmark::State& state) {
     std::string failure;

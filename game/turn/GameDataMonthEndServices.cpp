@@ -76,6 +76,7 @@ void GameDataMonthEndServices::commitMonth() {
     stopWatchingLog();
     if (month_) month_->Release();
     month_.reset();
+    gd_.keepPlayedCopyBounded();
 }
 
 void GameDataMonthEndServices::rollbackMonth() {

@@ -121,6 +121,9 @@ int readAhead(RunFile* file, void* out, int amount, sqlite3_int64 offset) {
     if (file->readsInRow < 2 || amount >= kAheadBytes) return readReal(file, out, amount, offset);
     if (!file->ahead) file->ahead = static_cast<unsigned char*>(sqlite3_malloc(kAheadBytes));
     if (!file->ahead) return readReal(file, out, amount, offset);
+    // The buffer is read over whatever comes of it: a short read near the end of the file
+    // leaves it holding other bytes than those it was read ahead for.
+    file->aheadLength = 0;
     const int rc = readReal(file, file->ahead, kAheadBytes, offset);
     // Near the end of the file (a short read) or on an error, the read is made as asked.
     if (rc != SQLITE_OK) return readReal(file, out, amount, offset);

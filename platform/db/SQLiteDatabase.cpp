@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cerrno>
@@ -87,9 +88,9 @@ int authorize(void*, int action, const char* first, const char* second, const ch
     }
 }
 
-// Copies all of `from` into `to` in one backup pass.
-void backup(sqlite3* to, sqlite3* from, const char* what) {
-    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+// Copies all of `from`'s database of that name ("main", "temp") into `to`'s in one backup pass.
+void backup(sqlite3* to, sqlite3* from, const char* what, const char* name = "main") {
+    sqlite3_backup* b = sqlite3_backup_init(to, name, from, name);
     if (!b) VT_DB_THROW(std::string(what) + ": " + errorOf(to));
     int rc = sqlite3_backup_step(b, -1);
     sqlite3_backup_finish(b);
@@ -269,6 +270,51 @@ void SQLiteDatabase::installFunctions(sqlite3* handle) {
 
 namespace {
 int playedCopyBoundForTesting = 0;
+
+// What a database's pages take, free pages included.
+std::int64_t bytesOf(sqlite3* handle) {
+    std::int64_t bytes = 0;
+    sqlite3_stmt* size = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()", -1,
+                           &size, nullptr) == SQLITE_OK &&
+        sqlite3_step(size) == SQLITE_ROW)
+        bytes = sqlite3_column_int64(size, 0);
+    sqlite3_finalize(size);
+    return bytes;
+}
+
+void setCacheKiB(sqlite3* handle, int cacheKiB) {
+    const std::string pragma = "PRAGMA cache_size = " + std::to_string(-cacheKiB);
+    if (sqlite3_exec(handle, pragma.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        VT_DB_THROW("moving database to memory: " + errorOf(handle));
+}
+
+// A played copy of `from`: held whole in memory, or in the temporary database (RunWriteVfs.h)
+// with up to cacheKiB of its pages in memory. copyingKiB is the cache it is copied through.
+sqlite3* playedCopyOf(sqlite3* from, bool whole, int copyingKiB, int cacheKiB) {
+    sqlite3* copy = nullptr;
+    if (sqlite3_open_v2(whole ? ":memory:" : "", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadOnly,
+                        whole ? nullptr : runWriteVfsName()) != SQLITE_OK) {
+        std::string msg = errorOf(copy);
+        sqlite3_close_v2(copy);
+        VT_DB_THROW(msg);
+    }
+    try {
+        SQLiteDatabase::GuardConnection(copy);
+        // Only the game reads the played copy, so what is deleted from it need not be
+        // overwritten with zeros, which SQLite as built here does by default.
+        if (sqlite3_exec(copy, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+            VT_DB_THROW("moving database to memory: " + errorOf(copy));
+        setCacheKiB(copy, copyingKiB);
+        backup(copy, from, "moving database to memory");
+        if (copyingKiB != cacheKiB) setCacheKiB(copy, cacheKiB);
+    } catch (...) {
+        sqlite3_close_v2(copy);
+        throw;
+    }
+    return copy;
+}
+
 }  // namespace
 
 // A month of the game of 2020 runs as fast with its pages held up to this bound as with all
@@ -290,37 +336,67 @@ void SQLiteDatabase::MoveDatabaseToMemory(int cacheKiB) {
     // MiB) goes to an unnamed temporary file, deleted when it closes. Written through runs
     // (RunWriteVfs.h): a journal record is three writes, which made a month's journal some
     // 50,000 calls.
-    std::int64_t bytes = 0;
-    sqlite3_stmt* size = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()", -1,
-                           &size, nullptr) == SQLITE_OK &&
-        sqlite3_step(size) == SQLITE_ROW)
-        bytes = sqlite3_column_int64(size, 0);
-    sqlite3_finalize(size);
-    const bool whole = bytes <= static_cast<std::int64_t>(cacheKiB) * 1024;
-    sqlite3* mem = nullptr;
-    if (sqlite3_open_v2(whole ? ":memory:" : "", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadOnly,
-                        whole ? nullptr : runWriteVfsName()) != SQLITE_OK) {
-        std::string msg = errorOf(mem);
-        sqlite3_close_v2(mem);
-        VT_DB_THROW(msg);
+    const bool whole = bytesOf(db_) <= static_cast<std::int64_t>(cacheKiB) * 1024;
+    // The file's pages are copied in order: read through the run layer, by a connection of its
+    // own, they are read 64 KiB at a time rather than a page a call. A file this connection
+    // holds (exclusive mode, a transaction open) is copied through it, as before.
+    sqlite3* source = nullptr;
+    const char* name = sqlite3_db_filename(db_, "main");
+    if (name && *name && sqlite3_get_autocommit(db_) != 0) {
+        if (sqlite3_open_v2(name, &source, SQLITE_OPEN_READONLY | kOneThreadOnly, runWriteVfsName()) != SQLITE_OK) {
+            sqlite3_close_v2(source);
+            source = nullptr;
+        }
     }
+    sqlite3* copy = nullptr;
     try {
-        GuardConnection(mem);
-        // Only the game reads the played copy, so what is deleted from it need not be
-        // overwritten with zeros, which SQLite as built here does by default.
-        const std::string pragmas = "PRAGMA secure_delete = OFF; PRAGMA cache_size = " + std::to_string(-cacheKiB);
-        if (sqlite3_exec(mem, pragmas.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            VT_DB_THROW("moving database to memory: " + errorOf(mem));
-        backup(mem, db_, "moving database to memory");
+        if (source) GuardConnection(source);
+        copy = playedCopyOf(source ? source : db_, whole, cacheKiB, cacheKiB);
     } catch (...) {
-        sqlite3_close_v2(mem);
+        sqlite3_close_v2(source);
+        // The file as this connection reads it, as before.
+        if (!source) throw;
+        source = nullptr;
+    }
+    sqlite3_close_v2(source);
+    replaceConnection(copy ? copy : playedCopyOf(db_, whole, cacheKiB, cacheKiB));
+    inMemory_ = true;
+    whole_ = whole;
+    boundKiB_ = cacheKiB;
+}
+
+bool SQLiteDatabase::KeepPlayedCopyBounded() {
+    if (!db_ || !inMemory_ || !whole_ || sqlite3_get_autocommit(db_) == 0) return false;
+    // The connection is replaced: only while every statement on it is an idle one of the
+    // cache, which goes with it, is no caller left holding one of the old connection.
+    std::size_t statements = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db_, nullptr); s; s = sqlite3_next_stmt(db_, s)) ++statements;
+    if (statements != idleCount_ || bytesOf(db_) <= static_cast<std::int64_t>(boundKiB_) * 1024) return false;
+    // Copied through a small cache, the pages go on to the file as they come: the copy held
+    // whole and the temporary database's cache are never both full at once.
+    constexpr int kCopyingKiB = 1024;
+    sqlite3* copy = playedCopyOf(db_, false, std::min(kCopyingKiB, boundKiB_), boundKiB_);
+    // What a caller keeps in the connection's own temporary tables comes along.
+    try {
+        sqlite3_stmt* kept = nullptr;
+        bool temporaryTables = false;
+        if (sqlite3_prepare_v2(db_, "SELECT 1 FROM temp.sqlite_master", -1, &kept, nullptr) == SQLITE_OK)
+            temporaryTables = sqlite3_step(kept) == SQLITE_ROW;
+        sqlite3_finalize(kept);
+        if (temporaryTables) backup(copy, db_, "moving the temporary tables", "temp");
+    } catch (...) {
+        sqlite3_close_v2(copy);
         throw;
     }
+    replaceConnection(copy);
+    whole_ = false;
+    return true;
+}
+
+void SQLiteDatabase::replaceConnection(sqlite3* handle) {
     clearStatements();
     sqlite3_close_v2(db_);
-    db_ = mem;
-    inMemory_ = true;
+    db_ = handle;
     installFunctions(db_);
 }
 
@@ -368,6 +444,7 @@ void SQLiteDatabase::Close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     inMemory_ = false;
+    whole_ = false;
 }
 
 std::string SQLiteDatabase::pendingTransactions() const {

@@ -51,6 +51,15 @@ public:
     // of its size) and the rest in a temporary file of its own; the file is not touched again.
     void MoveDatabaseToMemory();
     void MoveDatabaseToMemory(int cacheKiB);
+    // A played copy held whole in memory (it was within the bound when made) that has grown
+    // past the bound since moves into the temporary database a larger one is made in, as it
+    // stands: same pages (its temporary tables too), same results. Only between transactions,
+    // and only while no caller holds a statement of the connection (GetDatabaseHandle then
+    // names another: hooks and functions set on the old one from outside this class are gone
+    // with it). True when it moved; false when there was nothing to move or it must wait.
+    // Throws SQLiteException when the temporary database cannot take the copy (a full
+    // temporary folder): the copy in memory plays on as it was.
+    bool KeepPlayedCopyBounded();
 
     // Writes the whole database to fileName. The copy goes to a temporary file in the
     // same folder, is synced, and only then renamed over the target, so an interrupted
@@ -118,9 +127,12 @@ public:
 private:
     void installFunctions(sqlite3* handle);
     void clearStatements();
+    void replaceConnection(sqlite3* handle);
 
     sqlite3* db_ = nullptr;
     bool inMemory_ = false;
+    bool whole_ = false;  // the played copy is held whole in memory
+    int boundKiB_ = 0;    // what the played copy holds in memory at most, once past it
     double writtenLimit_ = std::numeric_limits<double>::infinity();
     std::unique_ptr<SqlRandom> random_;
     // Statements by text, and the texts of the idle ones from the most to the least recently

@@ -188,5 +188,6 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
     if (!saveGame(false)) return false;
     // Founded: from now on the save is a game to keep.
     newGameSetup = false;
+    keepPlayedCopyBounded();
     return true;
 }

@@ -178,6 +178,18 @@ std::string GameData::saveFailureText(const std::string& path, const std::string
 
 std::uint64_t GameData::temporaryWriteMark() { return db::temporaryWriteFailures(); }
 
+void GameData::keepPlayedCopyBounded() {
+    if (!isOpen()) return;
+    // The shared statement's query would belong to the connection replaced.
+    statement_->FreeQuery();
+    try {
+        database_->KeepPlayedCopyBounded();
+    } catch (const db::SQLiteException& e) {
+        logMessage("The game stays in memory for now, the temporary folder " + db::temporaryFolder() +
+                   " could not take it: " + e.GetErrorDescription());
+    }
+}
+
 std::optional<std::string> GameData::temporaryFolderFullSince(std::uint64_t mark) const {
     if (db::temporaryWriteFailures() == mark) return std::nullopt;
     const std::string folder = db::temporaryFolder();

@@ -2260,6 +2260,11 @@ public:
     // of the temporary folder. The count of writes there that failed, taken as a step begins:
     // when it has moved by the step's end, the step met a full temporary folder.
     static std::uint64_t temporaryWriteMark();
+    // A game that has grown in play past what its copy may hold in memory moves into the
+    // temporary database a large save is loaded into (db::SQLiteDatabase::KeepPlayedCopyBounded):
+    // called between transactions, once a month is closed and once a new game is founded.
+    // A temporary folder without room leaves the game in memory, to move at a later call.
+    void keepPlayedCopyBounded();
     // The player's text when a write to the temporary folder failed since the mark: text 32909,
     // naming the folder and what to do; none when every write went through.
     std::optional<std::string> temporaryFolderFullSince(std::uint64_t mark) const;

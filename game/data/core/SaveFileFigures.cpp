@@ -48,6 +48,9 @@ inline bool varint(const unsigned char* p, const unsigned char* end, std::uint64
     return true;
 }
 
+// Pages read at once when a page carries on the run read before it (a table's pages mostly lie
+// in order); any other page is read alone: a b-tree's pages lie scattered as often, and a run
+// read for one of them copied the system fifteen pages for nothing, most of a load's reading.
 constexpr std::uint32_t kRunPages = 16;
 
 // The length of a value of each serial type of one byte, and its kind: the type itself, 12
@@ -112,12 +115,15 @@ const unsigned char* SaveFileReader::page(std::uint32_t number) {
     if (number < 1 || number > pageCount_) return nullptr;
     if (number >= runFirst_ && number < runFirst_ + runPages_)
         return run_.data() + std::size_t(number - runFirst_) * pageSize_;
-    const std::uint32_t pages = std::min(kRunPages, pageCount_ - number + 1);
-    run_.resize(std::size_t(pages) * pageSize_);
+    const bool inOrder = runPages_ > 0 && number == runFirst_ + runPages_;
+    const std::uint32_t pages = std::min(inOrder ? kRunPages : 1u, pageCount_ - number + 1);
+    const std::size_t bytes = std::size_t(pages) * pageSize_;
+    // Sized once: growing it again would zero what the read writes over.
+    if (run_.size() < std::size_t(kRunPages) * pageSize_) run_.resize(std::size_t(kRunPages) * pageSize_);
     runPages_ = 0;
     std::size_t done = 0;
-    while (done < run_.size()) {
-        const ssize_t got = ::pread(fd_, run_.data() + done, run_.size() - done,
+    while (done < bytes) {
+        const ssize_t got = ::pread(fd_, run_.data() + done, bytes - done,
                                     static_cast<off_t>(number - 1) * pageSize_ + static_cast<off_t>(done));
         if (got <= 0) return nullptr;
         done += static_cast<std::size_t>(got);

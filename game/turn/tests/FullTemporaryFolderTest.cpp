@@ -84,6 +84,35 @@ TEST_F(FullTemporaryFolder, AFullFolderFailsTheStepItMetAndTheGamePlaysOnOnceThe
     EXPECT_EQ(value("SELECT COUNT(*) || ' ' || SUM(length(pad)) FROM Filler"), "1000 4000000");
 }
 
+// A game held whole in memory that outgrows its copy's bound moves out of memory at the close
+// of a month; while the folder is full it stays in memory and its months close as before.
+TEST_F(FullTemporaryFolder, AGameThatOutgrowsItsBoundInPlayStaysInMemoryWhileTheFolderIsFull) {
+    // A bound the save lies within, by a MiB.
+    const auto fileBytes = static_cast<std::int64_t>(readFile(path).size());
+    db::SQLiteDatabase::SetPlayedCopyBoundForTesting(static_cast<int>(fileBytes / 1024 + 1024));
+    std::string message;
+    ASSERT_EQ(load(message), 0) << message;
+    auto held = [&] {
+        int used = 0, highest = 0;
+        sqlite3_db_status(gd->database().GetDatabaseHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        return static_cast<std::int64_t>(used);
+    };
+    EXPECT_GE(held(), fileBytes);
+    gd->exec("INSERT INTO Filler SELECT id + 1000, pad FROM Filler WHERE id <= 500");
+    full(true);
+    EXPECT_EQ(month(), "");
+    EXPECT_EQ(gd->getCurrentTurn(false), 2);
+    EXPECT_GE(held(), fileBytes + 2000000) << "a copy the folder could not take stays in memory";
+    full(false);
+    EXPECT_EQ(month(), "");
+    EXPECT_EQ(gd->getCurrentTurn(false), 3);
+    EXPECT_LE(held(), fileBytes + 1536 * 1024) << "the copy stayed whole in memory past its bound";
+    ASSERT_TRUE(gd->saveGame(false, &message)) << message;
+    ASSERT_EQ(load(message), 0) << message;
+    EXPECT_EQ(gd->getCurrentTurn(false), 3);
+    EXPECT_EQ(value("SELECT COUNT(*) || ' ' || SUM(length(pad)) FROM Filler"), "1500 6000000");
+}
+
 // A write that fails makes SQLite undo the whole month so far while its step goes on: what the
 // step writes after that, once the disk takes writes again, is undone with the failed month.
 TEST_F(FullTemporaryFolder, WritesAfterTheFailedOneAreUndoneWithTheMonth) {

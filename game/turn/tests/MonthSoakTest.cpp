@@ -9,6 +9,8 @@
 #include <iostream>
 #include <map>
 
+#include <sqlite3.h>
+
 #include "db/Query.h"
 #include "db/SQLiteDatabase.h"
 #include "turn/GameDataMonthEndServices.h"
@@ -315,6 +317,19 @@ std::map<std::string, std::vector<std::string>> saveTables(const std::string& pa
     return tables;
 }
 
+void expectSameTables(const std::map<std::string, std::vector<std::string>>& expected,
+                      const std::map<std::string, std::vector<std::string>>& tables) {
+    ASSERT_EQ(expected.size(), tables.size());
+    for (const auto& [table, rows] : expected) {
+        const auto found = tables.find(table);
+        ASSERT_NE(found, tables.end()) << table;
+        const auto& other = found->second;
+        EXPECT_EQ(rows.size(), other.size()) << table;
+        auto differs = std::mismatch(rows.begin(), rows.end(), other.begin(), other.end());
+        if (differs.first != rows.end()) ADD_FAILURE() << table << " differs at\n" << *differs.first;
+    }
+}
+
 // A game saved and resumed plays on as the game left running does: the save keeps what the
 // months draw from and the factory wage drift. Resumed in December, the month end of the
 // year's close comes first after the load.
@@ -342,13 +357,65 @@ TEST(MonthSoak, AResumedGamePlaysOnAsTheGameLeftRunning) {
         ASSERT_TRUE(world.gd().saveGame(false));
         saves[resumed] = saveTables(world.userFolder() + "SaveGames/Resume.db");
     }
-    ASSERT_EQ(saves[0].size(), saves[1].size());
-    for (const auto& [table, rows] : saves[0]) {
-        const auto& other = saves[1][table];
-        EXPECT_EQ(rows.size(), other.size()) << table;
-        auto differs = std::mismatch(rows.begin(), rows.end(), other.begin(), other.end());
-        if (differs.first != rows.end()) ADD_FAILURE() << table << " differs at\n" << *differs.first;
+    expectSameTables(saves[0], saves[1]);
+}
+
+// What the played copy's pages take, and what SQLite holds of them in memory.
+std::int64_t databaseBytes(GameData& gd) {
+    return gd.readInt64("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()", 0);
+}
+std::int64_t bytesHeld(GameData& gd) {
+    int used = 0, highest = 0;
+    sqlite3_db_status(gd.database().GetDatabaseHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return used;
+}
+
+// A new game held whole in memory moves out of it once it has grown past what its copy may
+// hold there, as a large save is loaded: at its founding, or at the close of the month that
+// took it past. Either way it plays on as the game held in memory throughout does. A MB of
+// history written before the first month stands for the years a game grows over.
+TEST(MonthSoak, AGameThatOutgrowsItsCopysBoundInPlayPlaysOnOutOfMemoryAsInIt) {
+    struct Bound {
+        void operator()(int kiB) const { db::SQLiteDatabase::SetPlayedCopyBoundForTesting(kiB); }
+        ~Bound() { db::SQLiteDatabase::SetPlayedCopyBoundForTesting(0); }
+    } bound;
+    std::map<std::string, std::vector<std::string>> saves[3];
+    std::int64_t founded = 0, played = 0;
+    // The game's own bound; one below the founded game; one half a MiB above it.
+    for (int run = 0; run < 3; ++run) {
+        const std::int64_t boundKiB = run == 0 ? 0 : run == 1 ? 64 : founded / 1024 + 512;
+        SCOPED_TRACE("a bound of " + std::to_string(boundKiB) + " KiB");
+        bound(static_cast<int>(boundKiB));
+        DefaultWorld world(1950, 11, "Outgrown");
+        ASSERT_TRUE(world.created());
+        GameData& gd = world.gd();
+        gd.saveOnExit = false;
+        for (int kind : {0, 1, 3, 4, 5, 7, 9}) gd.saveAutos(1, kind);
+        if (run == 0) founded = databaseBytes(gd);
+        if (run == 2) EXPECT_GE(bytesHeld(gd), founded) << "moved at its founding already";
+        gd.exec("CREATE TABLE History (id INTEGER PRIMARY KEY, pad TEXT)");
+        gd.exec("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 250) "
+                "INSERT INTO History SELECT i, printf('%.4000c', 'x') FROM c");
+        std::int64_t car = 0;
+        for (int month = 1; month <= 13; ++month) {
+            if (car == 0) car = world.givePlayerABusiness();
+            ASSERT_GE(car, 0);
+            playMonths(world, 1);
+            if (HasFatalFailure()) return;
+        }
+        if (run == 0) {
+            played = databaseBytes(gd);
+            EXPECT_GE(bytesHeld(gd), played);
+        } else {
+            // Within the bound, give or take SQLite's own keeping of each page.
+            const std::int64_t held = std::min(2 * boundKiB * 1024, (boundKiB * 1024 + played) / 2);
+            EXPECT_LE(bytesHeld(gd), held) << "the copy stayed whole in memory past its bound";
+        }
+        ASSERT_TRUE(gd.saveGame(false));
+        saves[run] = saveTables(world.userFolder() + "SaveGames/Outgrown.db");
     }
+    expectSameTables(saves[0], saves[1]);
+    expectSameTables(saves[0], saves[2]);
 }
 
 // The month's statement and the cash: the result the monthly summary shows (income less

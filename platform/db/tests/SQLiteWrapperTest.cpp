@@ -203,6 +203,93 @@ TEST_P(PlayedCopy, LargerThanItsCacheStaysWithinItAndStillRollsBackAndSaves) {
     EXPECT_EQ(readInt64(reopened, "SELECT SUM(length(pad)) FROM W", {}), 4000000);
 }
 
+// A played copy made whole in memory, being within its bound, that grows past the bound moves
+// into the temporary database between transactions, and only then: its pages as they stand, so
+// it plays on as the copy left in memory does, to the saved file's bytes and random()'s draws,
+// under the same rules. A temporary folder without room leaves it in memory as it was.
+TEST(SQLiteWrapper, APlayedCopyThatOutgrowsItsBoundMovesOutOfMemoryAsItStands) {
+    TempFolder tmp;
+    const std::string file = tmp.file("game.db");
+    {
+        SQLiteDatabase made(file, OpenReadWrite | OpenCreate);
+        SQLiteStatement(&made).SqlStatement("CREATE TABLE W (id INTEGER PRIMARY KEY, pad TEXT)");
+    }
+    constexpr int kBoundKiB = 512;
+    SQLiteDatabase inMemory(file, OpenReadWrite), bounded(file, OpenReadWrite);
+    inMemory.MoveDatabaseToMemory(64 * 1024);
+    bounded.MoveDatabaseToMemory(kBoundKiB);
+    for (SQLiteDatabase* d : {&inMemory, &bounded}) {
+        d->SeedRandom(7);
+        d->limitWrittenNumbers(1e9);
+    }
+    auto both = [&](const std::string& sql) {
+        run(inMemory, sql);
+        run(bounded, sql);
+    };
+    auto cacheBytes = [&] {
+        int used = 0, highest = 0;
+        sqlite3_db_status(bounded.GetDatabaseHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        return used;
+    };
+    auto padBytes = [&] { return readInt64(bounded, "SELECT SUM(length(pad)) FROM W", {}); };
+    EXPECT_FALSE(bounded.KeepPlayedCopyBounded()) << "within its bound";
+
+    // 1,000 rows of 4,000 letters, written in one transaction.
+    both("BEGIN");
+    both("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
+         "INSERT INTO W SELECT i, replace(hex(zeroblob(2000)), '0', char(65 + i % 26)) FROM c");
+    EXPECT_FALSE(bounded.KeepPlayedCopyBounded()) << "within a transaction";
+    both("COMMIT");
+    both("CREATE TEMP TABLE Kept (n INTEGER)");
+    both("INSERT INTO Kept VALUES (5)");
+    {
+        Query held(bounded, "SELECT id FROM W ORDER BY id", {});
+        ASSERT_TRUE(held.next());
+        EXPECT_FALSE(bounded.KeepPlayedCopyBounded()) << "while a caller holds a statement";
+        ASSERT_TRUE(held.next());
+        EXPECT_EQ(held.integer(0), 2);
+    }
+    failTemporaryWritesForTesting(SQLITE_FULL);
+    EXPECT_THROW(bounded.KeepPlayedCopyBounded(), SQLiteException);
+    failTemporaryWritesForTesting(SQLITE_OK);
+    EXPECT_GT(cacheBytes(), 4000000) << "held whole in memory until it may move";
+    EXPECT_EQ(padBytes(), 4000000);
+
+    sqlite3* whole = bounded.GetDatabaseHandle();
+    EXPECT_TRUE(bounded.KeepPlayedCopyBounded());
+    EXPECT_NE(bounded.GetDatabaseHandle(), whole);
+    EXPECT_EQ(bounded.cachedStatements(), 0u) << "statements of the connection replaced";
+    EXPECT_FALSE(bounded.KeepPlayedCopyBounded()) << "moved already";
+    EXPECT_EQ(padBytes(), 4000000);
+    EXPECT_EQ(readInt64(bounded, "SELECT n FROM Kept", {}), 5) << "the connection's temporary table";
+    EXPECT_LE(cacheBytes(), 2 * kBoundKiB * 1024) << "the copy stayed whole in memory past its bound";
+
+    // The same months on both: draws of random(), a change undone and one kept.
+    both("DELETE FROM W WHERE random() % 4 = 0");
+    both("SAVEPOINT month");
+    both("UPDATE W SET pad = lower(pad)");
+    both("ROLLBACK TO month");
+    both("RELEASE month");
+    both("UPDATE W SET pad = lower(pad) WHERE random() % 3 = 0");
+    EXPECT_GT(cacheBytes(), 0);
+    EXPECT_LE(cacheBytes(), 2 * kBoundKiB * 1024) << "the changed pages were held in memory";
+    EXPECT_EQ(readInt64(bounded, "SELECT random()", {}), readInt64(inMemory, "SELECT random()", {}));
+    EXPECT_THROW(run(bounded, "UPDATE W SET id = ? WHERE id = 1", {1e12}), SQLiteException) << "the written bound";
+    EXPECT_THROW(run(bounded, "ATTACH DATABASE '' AS p"), SQLiteException) << "the guard";
+    {
+        RowValues values(bounded, [](std::int64_t key, int) -> RowValue { return key * 2; });
+        EXPECT_EQ(readInt64(bounded, "SELECT row_value(21, 0)", {}), 42);
+    }
+    inMemory.SaveDatabaseFromMemoryToFile(tmp.file("in-memory.db"));
+    bounded.SaveDatabaseFromMemoryToFile(tmp.file("bounded.db"));
+    auto bytes = [&](const std::string& name) {
+        std::ifstream in(tmp.file(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_GT(bytes("bounded.db").size(), 2000000u);
+    EXPECT_TRUE(bytes("bounded.db") == bytes("in-memory.db")) << "the saves differ";
+}
+
 // A temporary journal emptied at a commit keeps its file's bytes for the next transaction to
 // write over; what it reads must still be only what was written since: zeros past its end and
 // in any gap a write leaves, never an earlier journal's bytes.
@@ -277,7 +364,8 @@ TEST(SQLiteWrapper, AnEmptiedJournalReadsOnlyWhatWasWrittenSince) {
 
 // Pages read in order are read ahead, many to a call; what a read answers must still be the
 // file as last written: a page written (held back or written through) or cut off since it was
-// read ahead reads as written, or not at all.
+// read ahead reads as written, or not at all; a read ahead that comes short at the end of the
+// file leaves nothing read ahead before it to answer from.
 TEST(SQLiteWrapper, PagesReadAheadAnswerAsTheFileStandsAfterWritesAndACut) {
     sqlite3_vfs* vfs = sqlite3_vfs_find(runWriteVfsName());
     ASSERT_NE(vfs, nullptr);
@@ -324,6 +412,14 @@ TEST(SQLiteWrapper, PagesReadAheadAnswerAsTheFileStandsAfterWritesAndACut) {
         {"", 'r', 12, 'x', SQLITE_OK},
         {"", 'r', 13, 'x', SQLITE_OK},
         {"and past the end still nothing", 'r', 14, '0', SQLITE_IOERR_SHORT_READ},
+        {"the file written on from the cut", 'W', 14, 'w', SQLITE_OK},
+        {"in order from the start, reading ahead", 'r', 0, 'A', SQLITE_OK},
+        {"", 'r', 1, 'B', SQLITE_OK},
+        {"", 'r', 2, 'C', SQLITE_OK},
+        {"in order up to the end, reading ahead past it", 'r', 31, 'w', SQLITE_OK},
+        {"", 'r', 32, 'w', SQLITE_OK},
+        {"", 'r', 33, 'w', SQLITE_OK},
+        {"a page read ahead before that", 'r', 4, 'E', SQLITE_OK},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.what) + " (page " + std::to_string(step.page) + ")");
@@ -342,6 +438,35 @@ TEST(SQLiteWrapper, PagesReadAheadAnswerAsTheFileStandsAfterWritesAndACut) {
         }
     }
     EXPECT_EQ(io->xClose(file), SQLITE_OK);
+}
+
+// The played copy is the file as its own connection reads it, whether copied whole into
+// memory or into the temporary database, also with the file held by it in exclusive mode.
+TEST(SQLiteWrapper, TheCopyIsTheFileAsItsConnectionReadsIt) {
+    const struct Case {
+        const char* what;
+        std::vector<const char*> before;
+        std::int64_t rows;
+    } cases[] = {
+        {"nothing open", {}, 2},
+        {"the file held in exclusive mode", {"PRAGMA locking_mode = EXCLUSIVE", "INSERT INTO T VALUES (3)"}, 3},
+    };
+    for (const Case& c : cases) {
+        for (int cacheKiB : {24 * 1024, 1}) {
+            SCOPED_TRACE(std::string(c.what) + ", a cache of " + std::to_string(cacheKiB) + " KiB");
+            TempFolder tmp;
+            const std::string file = tmp.file("game.db");
+            {
+                SQLiteDatabase made(file, OpenReadWrite | OpenCreate);
+                run(made, "CREATE TABLE T (x INTEGER)");
+                run(made, "INSERT INTO T VALUES (1), (2)");
+            }
+            SQLiteDatabase database(file, OpenReadWrite);
+            for (const char* sql : c.before) run(database, sql);
+            database.MoveDatabaseToMemory(cacheKiB);
+            EXPECT_EQ(readInt64(database, "SELECT COUNT(*) FROM T", {}), c.rows);
+        }
+    }
 }
 
 TEST(SQLiteWrapper, MemoryCopyLeavesFileUntilSaved) {
