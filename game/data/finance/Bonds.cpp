@@ -100,13 +100,13 @@ void GameData::getCurrentBondOverview(std::int64_t& totalAmount, int& nearestMat
             highestCouponRate = static_cast<float>(st.GetColumnDouble(3));
         }
         st.FreeQuery();
-        st.Prepare("SELECT MATURITY FROM Bonds WHERE CompID = 0 ORDER BY BONDS DESC, IndexID LIMIT 1");
+        st.Prepare("SELECT MATURITY FROM Bonds WHERE CompID = 0 ORDER BY BONDS DESC LIMIT 1");
         if (st.FetchRow()) largestBondMaturity = st.GetColumnInt(0);
         st.FreeQuery();
         nextYearPayment = static_cast<std::int64_t>(
             readReal("SELECT TOTAL(COUPONPAYOUT) FROM Bonds WHERE CompID = 0 AND MATURITY > ?", {y + 1}, 0) +
             readReal("SELECT TOTAL(BONDS) FROM Bonds WHERE CompID = 0 AND MATURITY = ?", {y + 1}, 0));
-        st.Prepare("SELECT BONDS FROM Bonds WHERE CompID = 0 ORDER BY MATURITY, IndexID LIMIT 1");
+        st.Prepare("SELECT BONDS FROM Bonds WHERE CompID = 0 ORDER BY MATURITY LIMIT 1");
         if (st.FetchRow()) nearestBondAmount = st.GetColumnInt64(0);
         st.FreeQuery();
     });
