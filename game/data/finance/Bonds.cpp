@@ -53,7 +53,6 @@ void GameData::generateBond(int company, BondRecord& offer) {
 }
 
 bool GameData::issueNewBonds(int company, const BondRecord& bond) {
-    if (bond.amount <= 0) return false;
     const int y = getCurrentYear(true);
     return monthStep("looking up issueNewBonds", [&] {
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Bonds", {}, 0) + 1;
