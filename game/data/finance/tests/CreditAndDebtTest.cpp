@@ -523,9 +523,8 @@ TEST_F(CreditAndDebt, ABondFromIssueToMaturityAndACall) {
     bond.couponPayout = 20000;
     bond.maturity = 2;
     ASSERT_TRUE(gd->issueNewBonds(0, bond));
-    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 1100000);
-    EXPECT_EQ(col(0, "BONDAMOUNT"), 1000000);
-    EXPECT_EQ(col(0, "BONDPAYMENT"), 20000);
+    const std::string booked = "FUNDS_ONHAND || '|' || BONDAMOUNT || '|' || BONDPAYMENT";
+    EXPECT_EQ(value("SELECT " + booked + " FROM CompanyList WHERE ID = 0"), "1100000|1000000|20000");
     EXPECT_EQ(value("SELECT ISSUED || '/' || MATURITY FROM Bonds"), "1950/1952");
     EXPECT_TRUE(gd->issueNewBonds(42, bond)) << "a company without a row: the bond is booked, no cash moves";
     sql("DELETE FROM Bonds WHERE CompID = 42");
@@ -535,9 +534,7 @@ TEST_F(CreditAndDebt, ABondFromIssueToMaturityAndACall) {
     nothing.amount = 0;
     nothing.couponPayout = 0;
     EXPECT_TRUE(gd->issueNewBonds(0, nothing));
-    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 1100000);
-    EXPECT_EQ(col(0, "BONDAMOUNT"), 1000000);
-    EXPECT_EQ(col(0, "BONDPAYMENT"), 20000);
+    EXPECT_EQ(value("SELECT " + booked + " FROM CompanyList WHERE ID = 0"), "1100000|1000000|20000");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds"), "2");
     sql("DELETE FROM Bonds WHERE BONDS = 0");
 
