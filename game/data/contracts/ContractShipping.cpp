@@ -418,6 +418,5 @@ void GameData::purgeUnneededComponentsManufacturing() {
                 exec(std::string("DELETE FROM CarManufactor WHERE ") + k->lineId + " = " + intToString(unit) + " AND " +
                      k->flag + " = 1");
         }
-        factoryCleanUp();
     });
 }

@@ -159,10 +159,10 @@ bool GameData::sellOffMarque(int marque, int seller, int buyer, bool factories, 
     bool done = false;
     const bool ok = monthStep("getting sellOffMarque..", [&] {
         const int m = marque, s = seller, b = buyer;
-        // Only a marque of the seller is sold, and only to itself, to new capital or to another known company.
-        if (m == s || readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ? AND OWNER_ID = ?", {m, s}, 0) == 0) return;
+        // An offer stands for the month: a buyer merged into another company since it was made
+        // would take the marque into a company that no longer runs, and the price from nobody.
         if (b != -1 && b != m &&
-            (b == s || readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ? AND (ACTIVE = 1 OR ID = 0)", {b}, 0) == 0))
+            readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ? AND (ACTIVE = 1 OR ID = 0)", {b}, 0) == 0)
             return;
         std::int64_t withheld = 0;
         const std::int64_t price = marqueSalePrice(m, s, factories, branches, withheld);

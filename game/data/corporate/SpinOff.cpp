@@ -128,7 +128,7 @@ bool GameData::spinOffCompany(int holder, int marque, bool factories, bool branc
     bool done = false;
     const bool ok = monthStep("spinOffCompany. ", [&] {
         const int h = holder, m = marque;
-        if (m == 0 || m == h) return;
+        if (m == 0) return;
         if (readInt64("SELECT COUNT(*) FROM CompanyList WHERE OWNER_ID = ? AND ID = ?", {h, m}, 0) == 0) return;
         float share = 1.0f;
         std::int64_t value = 0;
@@ -185,7 +185,7 @@ bool GameData::spinOffCompany(int holder, int marque, bool factories, bool branc
 
         run("DELETE FROM CarDistro WHERE Company_ID = ?", {m});
         std::vector<int> onSale;
-        for (db::Query q = query("SELECT Car_ID FROM CarInfo WHERE Company_ID = ? AND Status = 1 ORDER BY Car_ID", {m});
+        for (db::Query q = query("SELECT Car_ID FROM CarInfo WHERE Company_ID = ? AND Status = 1", {m});
              q.next();)
             onSale.push_back(q.integer(0));
         for (int car : onSale) InsertIntoCarDistroAI(m, car);

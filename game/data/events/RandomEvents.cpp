@@ -105,7 +105,8 @@ void GameData::generateRandomEvent(int kind) {
         case 20: break;
         default: randomCompanyEvent(number, memoMonth, memoYear); return;
     }
-    monthStep("generateRandomEvent..", [&] {
+    // Popularity and stock-market shifts move no money: what ran before a database error stays.
+    guarded("generateRandomEvent..", [&] {
         switch (number) {
             case 8:
             case 10: {

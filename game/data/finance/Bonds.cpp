@@ -53,7 +53,6 @@ void GameData::generateBond(int company, BondRecord& offer) {
 }
 
 bool GameData::issueNewBonds(int company, const BondRecord& bond) {
-    if (bond.amount <= 0) return false;
     const int y = getCurrentYear(true);
     return monthStep("looking up issueNewBonds", [&] {
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Bonds", {}, 0) + 1;
@@ -100,13 +99,13 @@ void GameData::getCurrentBondOverview(std::int64_t& totalAmount, int& nearestMat
             highestCouponRate = static_cast<float>(st.GetColumnDouble(3));
         }
         st.FreeQuery();
-        st.Prepare("SELECT MATURITY FROM Bonds WHERE CompID = 0 ORDER BY BONDS DESC, IndexID LIMIT 1");
+        st.Prepare("SELECT MATURITY FROM Bonds WHERE CompID = 0 ORDER BY BONDS DESC LIMIT 1");
         if (st.FetchRow()) largestBondMaturity = st.GetColumnInt(0);
         st.FreeQuery();
         nextYearPayment = static_cast<std::int64_t>(
             readReal("SELECT TOTAL(COUPONPAYOUT) FROM Bonds WHERE CompID = 0 AND MATURITY > ?", {y + 1}, 0) +
             readReal("SELECT TOTAL(BONDS) FROM Bonds WHERE CompID = 0 AND MATURITY = ?", {y + 1}, 0));
-        st.Prepare("SELECT BONDS FROM Bonds WHERE CompID = 0 ORDER BY MATURITY, IndexID LIMIT 1");
+        st.Prepare("SELECT BONDS FROM Bonds WHERE CompID = 0 ORDER BY MATURITY LIMIT 1");
         if (st.FetchRow()) nearestBondAmount = st.GetColumnInt64(0);
         st.FreeQuery();
     });

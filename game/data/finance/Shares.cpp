@@ -342,9 +342,10 @@ bool GameData::issueMoreShares(std::int64_t& newShares, float& price, bool quote
             return;
         }
         if (static_cast<std::int64_t>(d) > since && random_->nextIntUpTo(1) == 0 && services_) {
-            const auto raised = static_cast<float>(newShares) * price;
-            const auto x = static_cast<std::int64_t>(
-                static_cast<float>(random_->nextIntUpTo(static_cast<std::uint32_t>((20 - since) * 0.5)) + 2) * raised);
+            // Worked from the left in single precision: the multiple, the new shares, the price.
+            const auto multiple =
+                static_cast<float>(random_->nextIntUpTo(static_cast<std::uint32_t>((20 - since) * 0.5)) + 2);
+            const auto x = static_cast<std::int64_t>(multiple * static_cast<float>(newShares) * price);
             const auto a = static_cast<std::int64_t>(static_cast<double>(x) / (2.5 + random_->nextRealExclusive(2)));
             const auto b = static_cast<std::int64_t>(static_cast<double>(x) * 0.005);
             auto word = [&](int id) { return services_->getWord(id); };

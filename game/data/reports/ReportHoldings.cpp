@@ -171,7 +171,7 @@ void GameData::reportPensionSchedule(int year) {
     auto money = [&](std::int64_t v) { return reportMoney(v); };
     std::string rows;
     statement_->Prepare("SELECT Year, TOTAL(FactoryCosts + BranchCosts + EngineeringCosts + MarketingCosts + AdminCosts) "
-                        "FROM EmployeeBenefitsYear WHERE CompID = 0 GROUP BY Year ORDER BY Year;");
+                        "FROM EmployeeBenefitsYear WHERE CompID = 0 GROUP BY Year;");
     while (statement_->FetchRow()) {
         const int benefitYear = statement_->GetColumnInt(0);
         const std::int64_t total = reports::wholeAmount(statement_->GetColumnDouble(1));
@@ -213,7 +213,7 @@ void GameData::reportOutsourcedComponents(const std::map<int, std::string>& comp
                             "i.RebadgeBuyFromCompID, " +
                             std::string(k.vehicle ? "i.YearBuilt, i.Trim, i.Car_ID" : "0, '', 0") + " FROM " + table +
                             " i INNER JOIN ContractsGranted g ON i." + id + " = g.ProjectID * -1 WHERE i.Company_ID = 0 "
-                            "AND i.Status = 1 AND " + k.requests + " ORDER BY i." + id + ", g.rowid;");
+                            "AND i.Status = 1 AND " + k.requests + ";");
         while (statement_->FetchRow()) {
             const int supplier = statement_->GetColumnInt(5);
             if (!companyNames.count(supplier)) continue;  // a supplier that has gone

@@ -198,7 +198,6 @@ void GameData::assignEngineContractToFactory(int, ContractListItem item, int cit
     int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 0;
     getFactoryValues(static_cast<int>(factory), overall, efficiency, quality, speed, wear, toolYears);
     guarded("Exception Occured assignEngineContractToFactory.\n", [&] {
-        db::Savepoint unit(*statement_, "assignContractLine");
         const std::int64_t line = readInt64("SELECT IFNULL(MAX(Index_ID), 0) + 1 FROM CarManufactor", {}, 1);
         // A city without a factory of the player gets no line rather than one of no factory.
         if (k > supply::Vehicle && factory > 0) {
@@ -221,19 +220,16 @@ void GameData::assignEngineContractToFactory(int, ContractListItem item, int cit
         run("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = ?1) "
             "WHERE Factory_ID = ?1",
             {static_cast<long long>(factory)});
-        unit.Release();
     });
 }
 
 void GameData::removeContractedEngineFromFactory(int factoryId, std::int64_t lineId) {
     guarded("Exception Occured removeContractedEngineFromFactory.\n", [&] {
-        db::Savepoint unit(*statement_, "removeContractLine");
         // Only a line of that factory goes, so the factory recounted is the one that changed.
         run("DELETE FROM CarManufactor WHERE Index_ID = ? AND Factory_ID = ?", {static_cast<long long>(lineId), factoryId});
         run("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = ?1) "
             "WHERE Factory_ID = ?1",
             {factoryId});
-        unit.Release();
     });
 }
 

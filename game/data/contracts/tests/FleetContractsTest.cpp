@@ -2062,6 +2062,18 @@ TEST_F(FleetContracts, AFailedMonthLeavesNothingHalfDone) {
     EXPECT_EQ(contract(1, "UnitsMovedTotal || '|' || Active"), "0|1");
     EXPECT_EQ(gd->unmarkedExpenses, 0);
     EXPECT_TRUE(logged("processContractShipping"));
+
+    // An extra delivery whose stock cannot be taken down is not counted as delivered either:
+    // the units would be sold and still in stock.
+    sql("DELETE FROM ContractsGranted");
+    granted(2, 0, 8, 10, 1, 50, 0, 20, 2, 0);
+    sql("CREATE TRIGGER keepStock BEFORE UPDATE OF Reserve ON CarManufactor BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    gd->saveAllContractedVehicles = true;
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "30");
+    EXPECT_EQ(contract(2, "UnitsMovedTotal || '|' || UnitsSoldThisMonth"), "0|0");
+    EXPECT_EQ(value("SELECT sold_this_month FROM CarInfo WHERE Car_ID = 10"), "0");
+    EXPECT_TRUE(logged("processExtraVehiclesContractShipping"));
 }
 
 // An engine line turns out 11 for a contract due 10 of 100: the one left over goes on to it
@@ -2171,8 +2183,12 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     sql("UPDATE ContractsGranted SET UnitsMovedTotal = 400 WHERE IndexID = 2");
     gd->purgeUnneededComponentsManufacturing();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE ChassisContract = 1"), "0");
+    // The factories recount their lines when the month's fulfilled contracts end, later in the
+    // same month end.
+    EXPECT_EQ(value("SELECT group_concat(CarsInProduction) FROM FactoryInfo ORDER BY Factory_ID"), "1,1");
+    gd->cleanUpContractsActives();
     EXPECT_EQ(value("SELECT group_concat(CarsInProduction) FROM FactoryInfo ORDER BY Factory_ID"), "1,0")
-        << "the factories count their lines left: factory 1 its vehicle line";
+        << "factory 1 keeps its vehicle line";
 
     // An engine's lines stay while an engine contract (types 2 to 5) of it still owes units; a chassis
     // contract (6) of the same number does not keep them.

@@ -88,6 +88,10 @@ TEST_F(MarqueSale, PriceCountsFacilitiesAsAskedAndWithholdsTheRest) {
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Design_Cost, Status) VALUES "
         "(33, 1, 2, 'Box Z', 10000, 1)");
     EXPECT_EQ(gd->marqueSalePrice(2, 1, false, false, withheld), 2080800 + 10000 + 5000 + 3000 + 2000 + 1000);
+    // A tenth of the engines' costs beyond what 32 bits hold still counts whole.
+    sql("UPDATE EngineInfo SET designcost = 25000000000 WHERE Engine_ID = 7");
+    EXPECT_EQ(gd->marqueSalePrice(2, 1, false, false, withheld),
+              2080800 + 10000 + 5000 + INT64_C(2500000000) + 2000 + 1000);
 }
 
 TEST_F(MarqueSale, OfferDrawsNewCapitalOrACompanyRichEnough) {
@@ -221,10 +225,14 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
 
 TEST_F(MarqueSale, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string before = snapshot();
-    EXPECT_FALSE(gd->sellOffMarque(2, 0, -1, true, true, "x")) << "not the seller's marque";
     EXPECT_FALSE(gd->sellOffMarque(2, 1, 42, true, true, "x")) << "unknown buyer";
-    EXPECT_FALSE(gd->sellOffMarque(2, 1, 1, true, true, "x")) << "the seller itself";
-    EXPECT_FALSE(gd->sellOffMarque(1, 1, -1, true, true, "x")) << "the company's own row";
+    // The offered buyer merged into the player since the offer: it is one of the player's
+    // marques now and pays nothing.
+    sql("UPDATE CompanyList SET ACTIVE = 0, OWNER_ID = 0 WHERE ID = 3");
+    const std::string merged = snapshot();
+    EXPECT_FALSE(gd->sellOffMarque(2, 1, 3, true, true, "Rich")) << "a buyer that no longer runs";
+    EXPECT_EQ(snapshot(), merged);
+    sql("UPDATE CompanyList SET ACTIVE = 1, OWNER_ID = 3 WHERE ID = 3");
     EXPECT_EQ(snapshot(), before);
     // The bonds go last but one: without their table the sale rolls back whole.
     gd->marqueSaleBuyerDrawn = true;

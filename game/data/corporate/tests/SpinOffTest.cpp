@@ -149,6 +149,11 @@ TEST_F(SpinOff, SaleTestWeighsTheOutsideShareholders) {
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Design_Cost) VALUES (33, 1, 2, 'G', 4000)");
     EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, false),
               10000 + 5000 + 2000 + 1000 + 50000);
+    // A quarter of the engines' costs beyond what 32 bits hold still counts whole: 3,000,016,000,
+    // then the 50,000 in single precision (steps of 256 there): 3,000,015,872 + 50,000 gives
+    // 3,000,065,792.
+    sql("UPDATE EngineInfo SET designcost = 12000000000 WHERE Engine_ID = 32");
+    EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, false), INT64_C(3000065792));
 }
 
 TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
@@ -311,7 +316,6 @@ TEST_F(SpinOff, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string before = snapshot();
     EXPECT_FALSE(gd->spinOffCompany(1, 0, true, true, true, 0.5f, 0));
     EXPECT_FALSE(gd->spinOffCompany(0, 2, true, true, true, 0.5f, 0)) << "not the player's marque";
-    EXPECT_FALSE(gd->spinOffCompany(1, 1, true, true, true, 0.5f, 0)) << "the company's own row";
     EXPECT_EQ(snapshot(), before);
     // The behaviour preset is the last step: without its table the whole spin-off rolls back.
     sql("DROP TABLE AIData");

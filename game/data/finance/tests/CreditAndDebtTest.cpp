@@ -523,16 +523,20 @@ TEST_F(CreditAndDebt, ABondFromIssueToMaturityAndACall) {
     bond.couponPayout = 20000;
     bond.maturity = 2;
     ASSERT_TRUE(gd->issueNewBonds(0, bond));
-    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 1100000);
-    EXPECT_EQ(col(0, "BONDAMOUNT"), 1000000);
-    EXPECT_EQ(col(0, "BONDPAYMENT"), 20000);
+    const std::string booked = "FUNDS_ONHAND || '|' || BONDAMOUNT || '|' || BONDPAYMENT";
+    EXPECT_EQ(value("SELECT " + booked + " FROM CompanyList WHERE ID = 0"), "1100000|1000000|20000");
     EXPECT_EQ(value("SELECT ISSUED || '/' || MATURITY FROM Bonds"), "1950/1952");
     EXPECT_TRUE(gd->issueNewBonds(42, bond)) << "a company without a row: the bond is booked, no cash moves";
     sql("DELETE FROM Bonds WHERE CompID = 42");
+    // A rival's smallest offer halves to a bond of nothing with no coupon: its row is booked and
+    // no money moves.
     BondRecord nothing = bond;
     nothing.amount = 0;
-    EXPECT_FALSE(gd->issueNewBonds(0, nothing)) << "a bond of nothing books no row";
-    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds"), "1");
+    nothing.couponPayout = 0;
+    EXPECT_TRUE(gd->issueNewBonds(0, nothing));
+    EXPECT_EQ(value("SELECT " + booked + " FROM CompanyList WHERE ID = 0"), "1100000|1000000|20000");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds"), "2");
+    sql("DELETE FROM Bonds WHERE BONDS = 0");
 
     std::int64_t total = -1, nextPayment = -1, largest = -1, nearestAmount = -1;
     int nearest = -1, largestMaturity = -1;

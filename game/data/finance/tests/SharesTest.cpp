@@ -334,8 +334,10 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
 }
 
 // Six years after the last issue the memo comes when the draw d of 0..20 is above 6 and a coin
-// falls on 0. It names X = (k + 2) x the 2,608,695.6 raised, k a draw of 0..7 ((20 - 6) x 0.5), an
-// offer A = X / (2.5 + a draw below 2) and B = X x 0.005.
+// falls on 0. It names X = (k + 2) x the 150,000 new shares x the price 17.391304, k a draw of 0..7
+// ((20 - 6) x 0.5), in single precision from the left: with k = 1, 450,000 x 17.391304 = 7,826,086.8
+// rounds to 7,826,087 (multiplying the 2,608,695.5 raised by 3 would give 7,826,086.5). An offer
+// A = X / (2.5 + a draw below 2) and B = X x 0.005 = 39,130.
 TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
     const struct {
         std::uint32_t d, coin;
@@ -351,7 +353,7 @@ TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
         std::uint32_t seed = 1;
         for (;; ++seed) {
             twin.seed(seed);
-            if (twin.nextIntUpTo(20) == r.d && twin.nextIntUpTo(1) == r.coin) break;
+            if (twin.nextIntUpTo(20) == r.d && twin.nextIntUpTo(1) == r.coin && twin.nextIntUpTo(7) == 1) break;
         }
         gd->random().seed(seed);
         std::int64_t added = 0;
@@ -362,11 +364,10 @@ TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
             EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
             continue;
         }
-        const float raised = 150000.0f * static_cast<float>(20000000.0 / 1150000);
-        const auto x = static_cast<std::int64_t>(static_cast<float>(twin.nextIntUpTo(7) + 2) * raised);
+        const std::int64_t x = 7826087;
         const auto a = static_cast<std::int64_t>(static_cast<double>(x) / (2.5 + twin.nextRealExclusive(2)));
         EXPECT_EQ(value("SELECT DataOne || '|' || DataTwo || '|' || DataThree FROM ActionChoices WHERE Type = 2001"),
-                  std::to_string(x) + "|" + std::to_string(a) + "|" + std::to_string(x / 200));
+                  std::to_string(x) + "|" + std::to_string(a) + "|39130");
     }
 }
 

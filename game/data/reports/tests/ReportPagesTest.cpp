@@ -2608,6 +2608,18 @@ TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
             EXPECT_EQ(now, written[i]) << c.month << (c.pagesThere ? " " : " (missing) ") << periodPages[i];
         }
     }
+    // A first set whose calendar is a month of none of the period, yearly or March pages still
+    // writes each of them, so that every header link opens a page from the first month.
+    const char* firstSetPages[] = {"quarterlyReport.html",         "annualReport.html",
+                                   "dividendRevenuesReport.html",  "vechileClassMarketShare.html",
+                                   "companyDirectory.html",        "AllTimeVehcileSalesForAllCompanies.html",
+                                   "PensionPaymentSchdule.html",   "AllTimeSalesChart.html",
+                                   "AllYearProfitsChart.html"};
+    for (int id : {20, 21}) gd->updateReportsGenerator(id, 1);
+    for (const char* name : firstSetPages) fs::remove(user + "Sites/Reports/" + name);
+    gd->currentTurn = 5;
+    gd->generateInitialHTMLReports();
+    for (const char* name : firstSetPages) EXPECT_TRUE(exists(name)) << "first set in May: " << name;
 }
 
 // The sales and district pages are one operation, and so are the five expense pages and

@@ -525,6 +525,9 @@ TEST_F(MarketShift, ComponentEventsBoundFuelsOnlyAndTypeEventsRejectNonNumbers) 
               "0.15/0.05");
     gd->carTypePopChange("4", "2", "1; DROP TABLE CarTypes", "1", "1", "1", "1", "1");
     EXPECT_EQ(value("SELECT ROUND(NApop, 6) FROM CarTypes WHERE CarType = 'T10'"), "0.15");
+    // A factor that is no number at all, read as a number, would be 0 and wipe the region's popularity.
+    gd->carTypePopChange("4", "2", "high", "1", "1", "1", "1", "1");
+    EXPECT_EQ(value("SELECT ROUND(NApop, 6) FROM CarTypes WHERE CarType = 'T10'"), "0.15");
     EXPECT_TRUE(logged("carTypePopChange: the event's value is not a number"));
 }
 
