@@ -12,6 +12,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/common/ScreenInputRules.h"
 #include "screens/contracts/ContractRules.h"
 #include "screens/studio/ContractEngineSearch.h"
@@ -98,7 +99,7 @@ void ContractRequestWindow::bind() {
         gui::ComboBox& combo = need<gui::ComboBox>(sh, name);
         combo.clearItems();
         for (int word : words)
-            combo.createTextItem(s_.getWord(word), font, gui::ColourValue::White)
+            combo.createTextItem(s_.getWord(word), font, common::boxTextColour(combo))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         // A combo changed from code while disabled runs no filter.
         combo.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this, &combo](const gui::EventArgs&) {
