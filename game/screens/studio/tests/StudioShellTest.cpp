@@ -777,6 +777,8 @@ TEST_F(StudioFixture, DropDownTextsStandOutOnTheirBoxes) {
             ++boxes;
             if (w.getSkinTypeName() != "Paper") wrong.push_back(w.getName() + " is on the dark skin");
             const gui::ColourValue& stands = common::boxTextColour(*combo);
+            // A text set without a colour (the Parts' "text only") takes the box's own.
+            if (!(combo->getDefaultColor() == stands)) wrong.push_back(w.getName() + " writes plain texts light");
             for (gui::ListItem* item : combo->getItemList())
                 for (const gui::TextSegment& t : item->getTextSegments())
                     if (!(t.colour == stands)) wrong.push_back(w.getName() + " entry " + item->getText());
