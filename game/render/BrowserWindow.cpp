@@ -45,6 +45,7 @@ void BrowserWindow::attach(BrowserSheet* sheet, const std::string& windowName,
     if (browser_) browser_->WasResized();
     sheet_->bindBrowserEvents(windowName, imageName, *this);
     errorPage_ = errorPagePrefix + "error.html";
+    if (browser_) browser_->SetErrorPage(errorPage_);
 }
 
 void BrowserWindow::detach() {

@@ -21,9 +21,9 @@ public:
 
     // Asks the image widget to redraw when it is set and visible; every frame.
     virtual void redraw();
-    // Shows the texture in the sheet's image imageName, binds its events and keeps
-    // errorPagePrefix + "error.html" as the error page. A missing image is logged and
-    // leaves the window detached.
+    // Shows the texture in the sheet's image imageName, binds its events and makes
+    // errorPagePrefix + "error.html" the page shown where a page cannot be loaded. A
+    // missing image is logged and leaves the window detached.
     virtual void attach(BrowserSheet* sheet, const std::string& windowName,
                         const std::string& imageName, const std::string& errorPagePrefix);
     // Forgets the sheet, the names and the image; the widgets keep their bindings.

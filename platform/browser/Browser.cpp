@@ -49,6 +49,12 @@ struct Browser::Impl {
     // A remote load waiting for its first bytes, and the timer that gives up on it.
     guint remoteTimer = 0;
     bool showOfflineAfterStop = false;
+    std::string errorPage;
+    // Set while the error page stands in for a failed load, so that an error page that
+    // fails too gives way to the library's pages instead of being tried again.
+    bool errorPageTried = false;
+    std::string standInFor;
+    bool standInRemote = false;
 
     static void exportShmBuffer(void* data, wpe_fdo_shm_exported_buffer* exported);
     static gboolean onScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data);
@@ -61,6 +67,8 @@ struct Browser::Impl {
         if (remoteTimer) g_source_remove(remoteTimer);
         remoteTimer = 0;
     }
+    // The error page in place of a page that failed, or else the offline or missing page.
+    void showFailurePage(const std::string& failedUri, bool remote);
     void showOfflinePage(const std::string& failedUri);
     // In place of a local page that cannot be shown: the engine's own notice speaks of
     // blockers and addresses, not of the game.
@@ -127,6 +135,8 @@ void Browser::Impl::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gp
                 g_timeout_add(engine().settings.remoteLoadTimeoutMs, onRemoteTimeout, impl);
     } else if (event == WEBKIT_LOAD_COMMITTED) {
         impl->cancelRemoteTimer();
+        // A page arrived: a later failure may show the error page again.
+        impl->errorPageTried = false;
     }
     if (event != WEBKIT_LOAD_STARTED && event != WEBKIT_LOAD_FINISHED) return;
     if (event == WEBKIT_LOAD_FINISHED) impl->cancelRemoteTimer();
@@ -153,15 +163,34 @@ gboolean Browser::Impl::onLoadFailed(WebKitWebView* view, WebKitLoadEvent, gchar
     impl->showOfflineAfterStop = false;
     if (impl->closed) return FALSE;
     (void)view;
-    if (remote) {
-        impl->showOfflinePage(failed);
-        return TRUE;
-    }
     // A local page replaced by another load, or handed on as a download, is no failure.
-    if (!refused && g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
+    if (!remote && !refused &&
+        g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
         return FALSE;
-    impl->showMissingPage(failed);
+    impl->showFailurePage(failed, remote);
     return TRUE;
+}
+
+void Browser::Impl::showFailurePage(const std::string& failedUri, bool remote) {
+    if (errorPageTried) {
+        // The error page failed too: the library's page for the load that failed first.
+        if (standInRemote) showOfflinePage(standInFor);
+        else showMissingPage(standInFor);
+        return;
+    }
+    // A local error page the folder rules refuse (not written yet) would end blank, not failed.
+    const bool errorPageReachable =
+        !errorPage.empty() && (isRemoteAddress(errorPage.c_str()) ||
+                               localAddressAllowed(errorPage, engine().settings.localFilesRoot));
+    if (errorPageReachable) {
+        errorPageTried = true;
+        standInFor = failedUri;
+        standInRemote = remote;
+        webkit_web_view_load_uri(view, errorPage.c_str());
+        return;
+    }
+    if (remote) showOfflinePage(failedUri);
+    else showMissingPage(failedUri);
 }
 
 gboolean Browser::Impl::onRemoteTimeout(gpointer data) {
@@ -270,12 +299,15 @@ void completeFrame(Browser& browser) {
 void Browser::LoadURL(const std::string& url) {
     if (impl_->closed) return;
     // The folder rules would refuse the page in silence, leaving the last page standing.
+    impl_->errorPageTried = false;
     if (!isRemoteAddress(url.c_str()) && !localAddressAllowed(url, engine().settings.localFilesRoot)) {
-        impl_->showMissingPage(url);
+        impl_->showFailurePage(url, false);
         return;
     }
     webkit_web_view_load_uri(impl_->view, url.c_str());
 }
+
+void Browser::SetErrorPage(const std::string& url) { impl_->errorPage = url; }
 
 std::string Browser::GetURL() const {
     if (impl_->closed) return "";

@@ -18,6 +18,9 @@ public:
 
     // Navigation of the main frame.
     void LoadURL(const std::string& url);
+    // The address of the page shown in place of one that cannot be loaded (local or
+    // remote). Empty, or when that page cannot be loaded either: the library's own pages.
+    void SetErrorPage(const std::string& url);
     // Address of the page shown (after links and history steps).
     std::string GetURL() const;
     bool CanGoBack() const;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -223,6 +224,23 @@ TEST_F(BrowserWindowTest, ResizeFollowsTheImageButTheWidePageRuleKeepsTheFirstWi
     int redraws = sheet.image.redraws;
     window->redraw();
     EXPECT_EQ(sheet.image.redraws, redraws);
+}
+
+TEST_F(BrowserWindowTest, APageThatCannotBeLoadedShowsTheErrorPageOfTheFolderGivenAtAttach) {
+    std::ofstream(sites / "error.html") << "<html><body><p id=\"errorpage\">Not available</p></body></html>";
+    make(800, 1.0f, "report.html");
+    window->attach(&sheet, "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA",
+                   browser::folderAddress(sites.string()));
+    const std::string showsErrorPage = "String(document.getElementById('errorpage') !== null)";
+    for (const char* page : {"neverWritten.html", "Reports/salesReport.html"}) {
+        SCOPED_TRACE(page);
+        window->loadURL(address(page));
+        EXPECT_TRUE(pumpUntil([&] { return evaluate(*window->page(), showsErrorPage) == "true"; }));
+        // The window still names the page asked for.
+        EXPECT_EQ(window->getURL(), address(page));
+        window->loadURL(address("report.html"));
+        ASSERT_TRUE(pumpUntil([&] { return evaluate(*window->page(), "String(window.ready === true)") == "true"; }));
+    }
 }
 
 TEST_F(BrowserWindowTest, AttachingToAMissingImageIsLoggedAndLeavesItDetached) {

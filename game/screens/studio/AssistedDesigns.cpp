@@ -17,6 +17,7 @@
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -307,7 +308,7 @@ void AssistedDesigns::bind() {
             if (b.fitted) s_.fitTextToWidget(&need(sheet_, b.designerBox));
             if (auto* marque = dynamic_cast<gui::ComboBox*>(sheet_.findWidget(b.marque, false)))
                 need<gui::ComboBox>(sheet_, b.designerMarque)
-                    .setText(marque->getText(), s_.getFontName(1, 12), gui::ColourValue::White);
+                    .setText(marque->getText(), s_.getFontName(1, 12), common::boxTextColour(need(sheet_, b.designerMarque)));
             if (designers_.runBuildCommand(n)) need(sheet_, b.window).hide();
         });
 }
@@ -348,10 +349,10 @@ void AssistedDesigns::fillVehicleTypes(const std::string& comboName, bool select
     auto& combo = need<gui::ComboBox>(sheet_, comboName);
     combo.clearItems();
     const std::string font = s_.getFontName(1, 12);
-    combo.createTextItem(s_.getWord(12729), font, gui::ColourValue::White)
+    combo.createTextItem(s_.getWord(12729), font, common::boxTextColour(combo))
         ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     for (const std::string& t : data_.getCarTypes(snapshot_.currentYear))
-        combo.createTextItem(t, font, gui::ColourValue::White)
+        combo.createTextItem(t, font, common::boxTextColour(combo))
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     setComboScrollButtonSize(&combo, 11);
     if (select) combo.selectItem(1);
@@ -364,7 +365,7 @@ void AssistedDesigns::fillChoiceCombos(const std::vector<std::string>& names, co
     for (const std::string& c : {start, designer})
         for (const std::string& name : names)
             need<gui::ComboBox>(sheet_, c)
-                .createTextItem(name, font, gui::ColourValue::White)
+                .createTextItem(name, font, common::boxTextColour(need(sheet_, c)))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
     if (!sizeBars) return;
@@ -890,7 +891,7 @@ void AssistedDesigns::openPickerPanel(int kind) {
     const std::string font = s_.getFontName(1, 12);
     for (const std::string& name : names) {
         for (gui::ComboBox* combo : {&start, &designer})
-            combo->createTextItem(name, font, gui::ColourValue::White)
+            combo->createTextItem(name, font, common::boxTextColour(*combo))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         std::string picture, about;
         data_.getComponentPictureAndAbout(name, picture, about, k.picture);
@@ -1083,7 +1084,7 @@ void AssistedDesigns::openGearboxPickerPanel(bool types) {
     auto& startGears = need<gui::ComboBox>(sheet_, "Combo_Design_Start_Gearbox_Gears");
     auto& designerGears = need<gui::ComboBox>(sheet_, "Combo_Design_GearBox_Specs_Gears");
     auto addName = [&](gui::ComboBox& combo, const std::string& name) {
-        combo.createTextItem(name, font, gui::ColourValue::White)
+        combo.createTextItem(name, font, common::boxTextColour(combo))
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     };
     auto addPicture = [&](gui::List& list, const std::string& name, int table) {

@@ -5,6 +5,7 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "os/Portability.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 
@@ -19,9 +20,8 @@ void fillChoiceList(StudioServices& s, GameData& data, gui::Sheet& sheet, const 
     os::pumpWindowMessage();
     std::string picture, about;
     for (const std::string& name : names) {
-        // The studio's drop-downs are dark: their rows are written in white.
         for (gui::ComboBox* combo : targets)
-            combo->createTextItem(name, font, gui::ColourValue::White)
+            combo->createTextItem(name, font, common::boxTextColour(*combo))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         if (!list) continue;
         if (pictureTable < 0)

@@ -12,6 +12,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
@@ -273,7 +274,7 @@ void ContractEngineSearch::finish(const LayoutChildren& children) {
         gui::ComboBox& designer = need<gui::ComboBox>(sheet_, combos.second);
         for (const std::string& name : *names)
             for (gui::ComboBox* combo : {&start, &designer})
-                combo->createTextItem(name, font, gui::ColourValue::White)
+                combo->createTextItem(name, font, common::boxTextColour(*combo))
                     ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         os::pumpWindowMessage();
         const float count = static_cast<float>(names->size());

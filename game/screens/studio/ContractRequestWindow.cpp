@@ -12,6 +12,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/common/ScreenInputRules.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/contracts/ContractRules.h"

@@ -63,7 +63,7 @@ DesignTradingWindow::DesignTradingWindow(StudioServices& services, GameData& dat
         gui::ComboBox& type = need<gui::ComboBox>(window, "Combo_Contract_Manage_Type");
         type.clearItems();
         for (int word : {660, 661, 662, 761})
-            type.createTextItem(s_.getWord(word), s_.getFontName(1, 12), gui::ColourValue::White)
+            type.createTextItem(s_.getWord(word), s_.getFontName(1, 12), common::boxTextColour(type))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         type.addKindEventHandler(gui::KIND_EVENT_CHANGED,
                                  [this](const gui::EventArgs&) { guiGuarded([&] { fillManageList(); }); });

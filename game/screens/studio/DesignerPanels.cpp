@@ -19,6 +19,7 @@
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 
@@ -579,9 +580,8 @@ namespace {
 
 void fillCombo(StudioServices& s, gui::ComboBox& combo, const std::vector<std::string>& items) {
     combo.clearItems();
-    // Light text: the studio's combos and their drop lists are dark.
     for (const std::string& item : items)
-        combo.createTextItem(item, s.getFontName(1, 12), gui::ColourValue::White)
+        combo.createTextItem(item, s.getFontName(1, 12), common::boxTextColour(combo))
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
 }
 
@@ -684,7 +684,7 @@ void DesignerPanels::fillVehicleTypes(const std::string& comboName) {
     os::pumpWindowMessage();
     // The wheel over an item scrolls the drop list.
     for (const std::string& t : types)
-        combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White)
+        combo.createTextItem(t, s_.getFontName(1, 12), common::boxTextColour(combo))
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
     setComboScrollButtonSize(&combo, 7);

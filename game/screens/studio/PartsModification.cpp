@@ -140,7 +140,7 @@ void PartsModification::setUpWindow(gui::Sheet& sh) {
     gui::ComboBox& order = need<gui::ComboBox>(sh, "Combo_ModParts_OrderBy");
     order.clearItems();
     for (int id : kOrderWords)
-        order.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White)
+        order.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(order))
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
     order.selectItem(0);
     order.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {

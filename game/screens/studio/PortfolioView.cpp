@@ -16,6 +16,7 @@
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
 #include "gui/Window.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/RatingStars.h"
 #include "screens/studio/StudioScreen.h"
@@ -109,7 +110,7 @@ void PortfolioView::bind() {
     gui::ComboBox& order = need<gui::ComboBox>(sheet_, "Combo_ViewParts_OrderBy");
     order.clearItems();
     for (int id : kOrderWords)
-        order.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White)
+        order.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(order))
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
     order.selectItem(0);
     need<gui::CheckBox>(sheet_, "Combo_ViewActiveParts").setChecked(true);

@@ -13,6 +13,7 @@
 #include "gui/List.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/StartWindowTables.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -73,7 +74,7 @@ void StartWindows::setButtonPicture(const std::string& button, const std::string
     need<gui::Button>(sheet_, button).setImage("button_" + pictureName);
 }
 
-// Combo texts are light: the sheet's combo boxes are dark.
+// A prompt takes the colour that stands out on its combo (setText picks it).
 void StartWindows::setPrompt(const std::string& combo, int word) { setText(s_, need(sheet_, combo), s_.getWord(word)); }
 
 void StartWindows::fillPictureList(const std::string& list, const std::vector<std::string>& names, int table) {
@@ -100,7 +101,8 @@ void StartWindows::fillChoices(const std::list<std::string>& names, int table, c
     // One picture query per row: the window gets a breath before and after.
     s_.pumpWindowMessage();
     for (const std::string& name : names) {
-        for (gui::ComboBox* combo : targets) wheelScrolls(combo->createTextItem(name, font, gui::ColourValue::White));
+        for (gui::ComboBox* combo : targets)
+            wheelScrolls(combo->createTextItem(name, font, common::boxTextColour(*combo)));
         if (!pictureLists.empty()) {
             const std::string pic = picture(name, table);
             for (gui::List* list : pictureLists) wheelScrolls(list->createImageItem(pic, kPictureRow));

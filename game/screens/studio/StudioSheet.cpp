@@ -1,9 +1,11 @@
 #include "screens/studio/StudioSheet.h"
 
 #include "base/Log.h"
+#include "gui/ComboBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 
@@ -16,7 +18,12 @@ void logGuiException(const gui::Exception& e) {
 void setText(StudioServices& s, gui::Widget& w, const std::string& text, int size, bool black, bool withoutOffset) {
     auto* t = dynamic_cast<gui::TextUser*>(&w);
     if (!t) throw gui::Exception("widget '" + w.getName() + "' shows no text");
-    t->setText(text, s.getFontName(1, size, withoutOffset), black ? gui::ColourValue::Black : gui::ColourValue::White);
+    // A drop-down's text is the Parts' black on the light skin its boxes wear; a kept layout
+    // of older boxes on the dark skin shows it light.
+    const gui::ColourValue& colour = dynamic_cast<gui::ComboBox*>(&w) ? common::boxTextColour(w)
+                                     : black                         ? gui::ColourValue::Black
+                                                                     : gui::ColourValue::White;
+    t->setText(text, s.getFontName(1, size, withoutOffset), colour);
 }
 
 void setTileText(StudioServices& s, gui::Widget& tile, const std::string& text, int size,

@@ -33,7 +33,8 @@ void guiGuarded(Body&& body) {
     }
 }
 
-// Sets a text widget's text in the normal font at size, white unless colour is given.
+// Sets a text widget's text in the normal font at size, white unless black is asked; a
+// drop-down's text takes the colour that stands out on its box.
 void setText(StudioServices& s, gui::Widget& w, const std::string& text, int size = 12, bool black = false,
              bool withoutOffset = false);
 // What the screen-text tables read of the studio's framework (words, fonts, window pump).

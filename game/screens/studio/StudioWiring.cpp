@@ -12,6 +12,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/ChoiceLists.h"
 #include "screens/studio/PartsModification.h"
 #include "screens/studio/PortfolioView.h"
@@ -84,11 +85,10 @@ void StudioWiring::fillMarques() {
         combos.push_back(&need<gui::ComboBox>(sheet_, name));
         combos.back()->clearItems();
     }
-    // Light text throughout: the sheet's combo boxes are dark.
     const std::string font = s_.getFontName(2, 12, true);
     for (const std::string& name : data_.getCompanyMarques()) {
         for (gui::ComboBox* combo : combos)
-            combo->createTextItem(name, font, gui::ColourValue::White)
+            combo->createTextItem(name, font, common::boxTextColour(*combo))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         // The assisted component windows show the company's own name.
         for (int i = 5; i < 8; ++i) combos[static_cast<std::size_t>(i)]->selectItem(0);
@@ -118,7 +118,7 @@ void StudioWiring::fillTradingFilters() {
     };
     const std::string font = s_.getFontName(1, 12);
     auto add = [&](gui::ComboBox& combo, const std::string& text) {
-        combo.createTextItem(text, font, gui::ColourValue::White)
+        combo.createTextItem(text, font, common::boxTextColour(combo))
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     };
     for (const FilterFamily& f : kTradingFamilies) {
@@ -155,7 +155,7 @@ void StudioWiring::openAssistedVehicle() {
     name.setCursorIndex(name.getText().size());
     const std::string font = s_.getFontName(1, 12);
     for (const std::string& type : data_.getCarTypes(data_.getCurrentYear(true)))
-        types.createTextItem(type, font, gui::ColourValue::White)
+        types.createTextItem(type, font, common::boxTextColour(types))
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     setComboScrollButtonSize(&types, 11);
     for (const char* bar : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
@@ -219,9 +219,11 @@ void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {
         need<gui::TextUser>(sheet_, to).setText(need<gui::TextUser>(sheet_, from).getText(), fixed,
                                                 gui::ColourValue::White);
     const std::string font = s_.getFontName(1, 12);
-    need<gui::TextUser>(sheet_, "Combo_Design_Car_CarMarquee").setText(marque, font, gui::ColourValue::White);
+    need<gui::TextUser>(sheet_, "Combo_Design_Car_CarMarquee")
+        .setText(marque, font, common::boxTextColour(need(sheet_, "Combo_Design_Car_CarMarquee")));
     const std::string type = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Auto_VehicleType").getText();
-    need<gui::TextUser>(sheet_, "Combo_Design_Start_Auto_Type").setText(type, font, gui::ColourValue::White);
+    need<gui::TextUser>(sheet_, "Combo_Design_Start_Auto_Type")
+        .setText(type, font, common::boxTextColour(need(sheet_, "Combo_Design_Start_Auto_Type")));
     const CarTypeRecord t = data_.getCarTypeData(type);
     need<gui::TextUser>(sheet_, "Label_Start_Auto_TypeRatings_Info_YearVAL").setText(intToString(t.Year));
     s_.fitTextToWidget(&need(sheet_, "Label_Start_Auto_TypeRatings_Info_YearVAL"));

@@ -29,6 +29,7 @@
 #include "gui/TextUser.h"
 #include "gui/WidgetDesc.h"
 #include "gui/Window.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/DesignPicks.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/RatingStars.h"
@@ -241,8 +242,7 @@ int VehicleDesigner::comboIndex(const std::string& name) {
 void VehicleDesigner::selectCombo(const std::string& name, int index) { w<gui::ComboBox>(name).selectItem(index); }
 std::string VehicleDesigner::comboText(const std::string& name) { return w<gui::ComboBox>(name).getText(); }
 void VehicleDesigner::setComboText(const std::string& name, const std::string& text) {
-    // Light text: the sheet's combo boxes are dark.
-    w<gui::ComboBox>(name).setText(text, s_.getFontName(1, 12), gui::ColourValue::White);
+    w<gui::ComboBox>(name).setText(text, s_.getFontName(1, 12), common::boxTextColour(w(name)));
 }
 
 bool VehicleDesigner::customLayout() { return s_.customLayouts().rnd; }
@@ -311,7 +311,7 @@ void VehicleDesigner::bind() {
         c.clearItems();
         // The normal font: the longest order names would not fit their boxes in the fixed-width one.
         for (int id : items)
-            c.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White)
+            c.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(c))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
         c.selectItem(0);
         changed(combo, member(&VehicleDesigner::onFormatSortChanged));
@@ -631,7 +631,7 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         gui::ComboBox& marque = w<gui::ComboBox>("Combo_Design_Car_CarMarquee");
         if (marque.getNumberOfItems() == 0) {
             for (const std::string& m : gd_.getCompanyMarques())
-                marque.createTextItem(m, s_.getFontName(1, 12), gui::ColourValue::White);
+                marque.createTextItem(m, s_.getFontName(1, 12), common::boxTextColour(marque));
             if (marque.getNumberOfItems() > 0) marque.selectItem(0);
         }
         screen_.moveChainOn(16012, 16013);
@@ -856,7 +856,7 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         sheet_.setKeyboardListener(&nameBox);
         nameBox.setCursorIndex(nameBox.getText().size());
         for (const std::string& n : gd_.getCarTypes(snap_.currentYear))
-            types.createTextItem(n, s_.getFontName(1, 12), gui::ColourValue::White);
+            types.createTextItem(n, s_.getFontName(1, 12), common::boxTextColour(types));
         setComboScrollButtonSize(&types, 11);
         // The targets move no designer slider until a type is chosen.
         estimateSuspended = summaryByCode_ = true;

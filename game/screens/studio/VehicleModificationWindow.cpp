@@ -437,9 +437,9 @@ void VehicleModificationWindow::showNames(const std::string& name, const std::st
         setText(s_, *assisted, name);
     setText(s_, need(sheet_, "TextBox_Design_Car_CarSubName"), subName);
     need<gui::ComboBox>(sheet_, "Combo_Design_Car_CarMarquee")
-        .setText(marque, s_.getFontName(1, 12), gui::ColourValue::White);
+        .setText(marque, s_.getFontName(1, 12), common::boxTextColour(need(sheet_, "Combo_Design_Car_CarMarquee")));
     need<gui::ComboBox>(sheet_, "Combo_Design_Start_Auto_Type")
-        .setText(carType, s_.getFontName(1, 12), gui::ColourValue::White);
+        .setText(carType, s_.getFontName(1, 12), common::boxTextColour(need(sheet_, "Combo_Design_Start_Auto_Type")));
 }
 
 void VehicleModificationWindow::loadIntoDesigner() {
@@ -466,7 +466,7 @@ void VehicleModificationWindow::loadIntoDesigner() {
     for (const char* name : marqueCombos) {
         gui::ComboBox& combo = need<gui::ComboBox>(sheet_, name);
         for (const std::string& m : marques) {
-            gui::ListTextItem* item = combo.createTextItem(m, s_.getFontName(2, 12), gui::ColourValue::White);
+            gui::ListTextItem* item = combo.createTextItem(m, s_.getFontName(2, 12), common::boxTextColour(combo));
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL,
                                         [](const gui::EventArgs& a) { scrollListByWheel(a); });
         }

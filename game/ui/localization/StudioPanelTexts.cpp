@@ -377,10 +377,8 @@ const TextRow kStudioTexts[] = {
     inWindow("Window_TutorialNormal", text("Button_TutorialStuff_TutorialNormalGo", 13)),
     inWindow("Window_TutorialNormal", text("Button_TutorialStuff_TutorialNormal_PlayAudio", 9994)),
     inWindow("Window_TutorialNormal", text("Label_TutorialStuff_TutorialNormal_AutoPlayAudio", 9995)),
-    // Selection boxes of the start windows and the designers.
-    // The studio's drop-downs are dark, so the vehicle type's prompt (which the window keeps
-    // until a type is picked, unlike the other start windows' prompts) is white.
-    inWindow("Win_Design_Start_Auto", text("Combo_Design_Start_Auto_Type", 915)),
+    // Selection boxes of the start windows and the designers: black on their light boxes.
+    inWindow("Win_Design_Start_Auto", text("Combo_Design_Start_Auto_Type", 915, kFontNormal, kBlack)),
     inWindow("Win_Design_Start_Gearbox", text("Combo_Design_Start_Gearbox_Type", 915, kFontNormal, kBlack)),
     inWindow("Win_Design_Start_Gearbox", text("Combo_Design_Start_Gearbox_Gears", 855, kFontNormal, kBlack)),
     inWindow("Win_Design_Start_Engine", text("Combo_Design_Start_Engine_Layout", 930, kFontNormal, kBlack)),

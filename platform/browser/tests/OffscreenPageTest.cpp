@@ -293,6 +293,41 @@ TEST_F(PageTest, LocalPageThatCannotBeShownShowsTheMissingPage) {
     fs::remove(outside);
 }
 
+TEST_F(PageTest, APageThatCannotBeLoadedShowsTheErrorPageGivenIt) {
+    setMissingPage("<html><body><p id=\"missing\">Not written this month.</p></body></html>");
+    fs::path outside = sites.parent_path() / ("vt-elsewhere-" + std::to_string(::getpid()) + ".html");
+    { std::ofstream(outside) << "<html><body>elsewhere</body></html>"; }
+    const std::string outsideAddress = folderAddress(sites.parent_path().string()) + outside.filename().string();
+    struct Case {
+        const char* what;
+        std::string url;
+        bool errorPageWritten;
+        const char* shownId;  // the element that tells which page stands in
+    };
+    const Case cases[] = {
+        {"never written", address("neverWritten.html"), true, "errorpage"},
+        {"outside the folder", outsideAddress, true, "errorpage"},
+        {"unreachable remote page", "http://veltrano-offline-test.invalid/news", true, "errorpage"},
+        // An error page that cannot be loaded either gives way to the library's own pages.
+        {"never written, no error page", address("neverWritten.html"), false, "missing"},
+        {"remote, no error page", "http://veltrano-offline-test.invalid/news", false, "offline"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.errorPageWritten) std::ofstream(sites / "error.html") << "<html><body><p id=\"errorpage\">Not available</p></body></html>";
+        else fs::remove(sites / "error.html");
+        open(address("report.html"));
+        browser->SetErrorPage(address("error.html"));
+        browser->LoadURL(c.url);
+        const std::string probe = std::string("String(document.getElementById('") + c.shownId + "') !== null)";
+        EXPECT_TRUE(pumpUntil([&] { return evaluate(*browser, probe) == "true"; }));
+        EXPECT_EQ(evaluate(*browser, "document.body.innerText.indexOf('elsewhere')"), "-1");
+        browser = nullptr;
+        client = makeRef<RecordingClient>();
+    }
+    fs::remove(outside);
+}
+
 TEST_F(PageTest, UnreachableRemotePageShowsTheOfflinePage) {
     // A reserved name that never resolves, so no network is needed either way.
     open("http://veltrano-offline-test.invalid/news");

@@ -52,6 +52,15 @@ TEST_F(Branches, ANewBranchOpensEmptyAtFullMoraleWithItsLimits) {
               "0.25 0.5 0.75 0.125");
 }
 
+// A branch the save refuses is not reported as opened: the caller would book its cost and
+// count a branch that is not there.
+TEST_F(Branches, ANewBranchTheSaveRefusesIsReportedAsNotOpened) {
+    gd->currentYear = 1930;
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON BranchInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_FALSE(build(7, 2, 0.2f));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 7"), "0");
+}
+
 // With automatic selling, each finished selling design of the player goes on sale at its unit cost x
 // (1.9 + wealth / 12) for a type of wealth below 6, x (2.35 + wealth / 12) from 6; a design of a type
 // that is not listed gets no price.

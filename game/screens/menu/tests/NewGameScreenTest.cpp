@@ -184,6 +184,18 @@ TEST_F(NewGameScreenTest, AMapWithItsOwnCityModelsNeverRescalesThem) {
     EXPECT_FLOAT_EQ(markers.scale, 0.0f);
 }
 
+// With no map chosen (a map folder that no longer holds the chosen map) the screen still
+// builds, shows its map modes and a city's window: the map's own options are left out.
+TEST_F(NewGameScreenTest, TheScreenRunsWithoutAChosenMap) {
+    services->selectMap(nullptr);
+    screen->exit();
+    screen->enter();
+    press("Button_MapPopulation");
+    EXPECT_TRUE(n("MapLegend").getVisible());
+    screen->selectCity("2");
+    EXPECT_TRUE(n("Window_CityInfo").getVisible());
+}
+
 // A name and country of more than 25 letters drop the player's font offset; the letters are
 // counted, not the bytes an accented letter takes.
 TEST_F(NewGameScreenTest, ALongCityNameIsCountedInLetters) {

@@ -274,6 +274,9 @@ TEST_F(OfficeFixture, HoverNamesTheObjectTheRoomClearsItAndClicksOpenTheirWindow
     ASSERT_FALSE(gd->checkReportsTurnLock());
     EXPECT_TRUE(screen->clickOfficeObject("Book"));
     EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error", "Paper"}));
+    // The warning carries its own title, not the last one its window showed.
+    EXPECT_EQ(w<gui::Window>("Window_Warning").getTitleBarText(), fake->getWord(373));
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(48));
     w<gui::Window>("Window_Warning").hide();
     // The music player names the track right after the now-playing word.
     officeFake().track = 1;
@@ -455,6 +458,23 @@ TEST_F(OfficeFixture, ADidYouKnowTipShowsOnceUnlessARunGoesOn) {
         EXPECT_EQ(shown("Win_DYK"), r.shownTip);
         if (r.shownTip) { EXPECT_FLOAT_EQ(w("Label_DidYouKnowInfo").getHeight(), 300 * 1.5f); }
         EXPECT_EQ(gd->didYouKnowText, r.kept ? tip : std::string());
+    }
+}
+
+// The end-turn window's did-you-know box keeps the choice also in a save that has no row for it
+// (older saves): the row is made, so the choice comes back with the save.
+TEST_F(OfficeFixture, TheDidYouKnowChoiceIsKeptInASaveWithoutItsRow) {
+    enterOffice();
+    const std::string stored = "SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'OfficeDYK'";
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        gd->run("DELETE FROM GameInfo WHERE GameInfo_Varible = 'OfficeDYK'", {});
+        auto& box = w<gui::CheckBox>("CheckBox_EndTurn_ViewDYK");
+        box.setChecked(!on);
+        gd->run("DELETE FROM GameInfo WHERE GameInfo_Varible = 'OfficeDYK'", {});
+        box.setChecked(on);
+        EXPECT_EQ(value(stored), on ? "1" : "0");
+        EXPECT_EQ(gd->officeDYK, on);
     }
 }
 

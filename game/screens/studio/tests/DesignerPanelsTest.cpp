@@ -13,6 +13,7 @@
 
 #include "StudioFixture.h"
 #include "core/TextFitting.h"
+#include "core/WordFormat.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
@@ -963,6 +964,16 @@ TEST_F(Designers, SavedSliderSetsRoundTrip) {
     w<gui::TextUser>("TextBox_SaveSliders").setText("../../escape");
     click("Button_SaveSlidersChassis");
     EXPECT_FALSE(fs::exists(p.sliderFolder() + "Chassis_../../escape.xml"));
+    // A set that cannot be written is told, with its sound, and the window stays for another name.
+    fs::create_directories(p.sliderFolder() + "Chassis_Blocked.xml.tmp");
+    w<gui::TextUser>("TextBox_SaveSliders").setText("Blocked");
+    click("Button_SaveSlidersChassis");
+    EXPECT_FALSE(fs::exists(p.sliderFolder() + "Chassis_Blocked.xml"));
+    EXPECT_EQ(text("Label_SaveSliders_Warning"), formatPattern(word(28455), 28455, "Blocked"));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(w("Win_Design_Save_Sliders").getVisible());
+    fs::remove_all(p.sliderFolder() + "Chassis_Blocked.xml.tmp");
+    w("Win_Design_Save_Sliders").hide();
 
     p.resetChassisSliders();
     click("Button_Design_Chassis_Sum_LoadDesign");

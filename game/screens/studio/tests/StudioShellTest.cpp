@@ -19,6 +19,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/StudioWiring.h"
 #include "screens/studio/VehicleDesigner.h"
@@ -755,6 +756,42 @@ TEST_F(StudioFixture, TradingAndRequestFiltersAreFilledAtConstruction) {
     ASSERT_TRUE(screen->enter());
     screen->initWindowGroup(2);
     EXPECT_EQ(textOf("Button_Chassis_ModifyChassisInfo_Redesign"), fake->getWord(2414));
+}
+
+// The Parts write the studio's drop-down entries and texts in black: every drop-down of the
+// shipped sheet is a light box, and its entries and shown text, the marque, filter and sort
+// entries and the start windows' prompts among them, take the colour that stands out on it.
+TEST_F(StudioFixture, DropDownTextsStandOutOnTheirBoxes) {
+    enterStudio();
+    for (unsigned g = 1; g <= 15; ++g) screen->initWindowGroup(g);
+    for (const char* combo : {kMarqueCombos[0], kMarqueCombos[4], "Combo_Contract_Engine_SortBy",
+                              "Combo_Contract_VehicleType", "Combo_ContractRequest_Cats", "Combo_ViewParts_OrderBy"}) {
+        auto& box = w<gui::ComboBox>(combo);
+        ASSERT_GT(box.getNumberOfItems(), 0) << combo;
+        EXPECT_EQ(box.getItem(0)->getTextSegments().at(0).colour, gui::ColourValue::Black) << combo;
+    }
+    std::vector<std::string> wrong;
+    std::size_t boxes = 0;
+    std::function<void(gui::Widget&)> walk = [&](gui::Widget& w) {
+        if (auto* combo = dynamic_cast<gui::ComboBox*>(&w)) {
+            ++boxes;
+            if (w.getSkinTypeName() != "Paper") wrong.push_back(w.getName() + " is on the dark skin");
+            const gui::ColourValue& stands = common::boxTextColour(*combo);
+            // A text set without a colour (the Parts' "text only") takes the box's own.
+            if (!(combo->getDefaultColor() == stands)) wrong.push_back(w.getName() + " writes plain texts light");
+            for (gui::ListItem* item : combo->getItemList())
+                for (const gui::TextSegment& t : item->getTextSegments())
+                    if (!(t.colour == stands)) wrong.push_back(w.getName() + " entry " + item->getText());
+            for (const gui::TextSegment& t : combo->getTextSegments())
+                if (!t.text.empty() && !(t.colour == stands)) wrong.push_back(w.getName() + " text " + t.text);
+        }
+        for (gui::Widget* child : w.getChildren()) walk(*child);
+    };
+    walk(*screen->sheet());
+    EXPECT_GT(boxes, 0u);
+    std::string all;
+    for (const std::string& x : wrong) all += x + "\n";
+    EXPECT_TRUE(wrong.empty()) << all;
 }
 
 // The text inputs' fonts, at entry (group 0) or from their window group's set-up on: the
