@@ -64,6 +64,11 @@ TEST_F(Structure, CompaniesFoundedInTheirYearGetAFactoryABranchAndOneMemo) {
     EXPECT_EQ(value("SELECT Turn || '/' || Year || '|' || Type FROM Memos"), "1/1951|10");
     const std::string body = value("SELECT Body FROM Memos");
     EXPECT_EQ(body, "Founded:\n\nNova - N'Djamena, Chad\nOrbit - Pine, Westland");
+    // Founded in November, the memo is for December of the same year.
+    sql("DELETE FROM Memos");
+    gd->currentTurn = 11;
+    gd->foundCompany(1951);
+    EXPECT_EQ(value("SELECT Turn || '/' || Year FROM Memos"), "12/1950");
 }
 
 TEST_F(Structure, RestructuringRenamesMovesAndBooksTheCost) {
