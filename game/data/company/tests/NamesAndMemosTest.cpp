@@ -121,6 +121,26 @@ TEST_F(NamesAndMemos, ADesignNameTurnsToANumberAfterAThousandAndOneTakenForms) {
     EXPECT_EQ(gd->generateComponentDesignName(1, 4, ""), number);
 }
 
+// A city's name, country and wage; without its row, and on a database error (logged), the empty text
+// and a wage of 0.
+TEST_F(NamesAndMemos, CityLookupsGiveNothingWithoutTheirRow) {
+    city(1, "Zeta", 100);
+    const struct {
+        const char* what;
+        int city;
+        const char* expected;  // name|country|wage
+    } rows[] = {{"a city", 1, "Zeta|Land|100"}, {"no such city", 9, "||0"}, {"no table", 1, "||0"}};
+    for (const auto& row : rows) {
+        if (std::string(row.what) == "no table") exec("ALTER TABLE CitiesInfo RENAME TO CitiesGone");
+        EXPECT_EQ(gd->getCityNameFromID(row.city) + "|" + gd->getCityCountryFromID(row.city) + "|" +
+                      std::to_string(gd->getCityWage(row.city)),
+                  row.expected)
+            << row.what;
+    }
+    EXPECT_TRUE(logged("getCityWage"));
+    exec("ALTER TABLE CitiesGone RENAME TO CitiesInfo");
+}
+
 TEST_F(NamesAndMemos, LookupsReturnNamesAsStoredAndMemosStoreThemOnce) {
     city(1, "Zeta", 100);
     city(2, "Alpha", 100);
