@@ -1050,6 +1050,9 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     EXPECT_NE(districts.find("<th><b>w11006</b></th>\n<th><b>w11007</b></th>"), std::string::npos);
     EXPECT_NE(page("districtName-" + std::string("119494948") + "-" + n + ".html").find("<th><b>w761</b></th><th><b>w11007</b></th>"),
               std::string::npos);
+    // Its link back goes to last month's copy of the same district.
+    EXPECT_NE(page("districtName-119494948-" + n + ".html").find("districtName-119494948-" + std::to_string(key - 2) + ".html"),
+              std::string::npos);
     auto districtRow = [&](const std::string& name, const std::vector<std::string>& figures) {
         std::string code;
         for (char c : name) code += std::to_string(static_cast<int>(static_cast<signed char>(c)));
