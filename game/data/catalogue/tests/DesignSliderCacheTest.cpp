@@ -131,7 +131,8 @@ TEST_F(SliderCache, FifthEntryRemovesTheOldestButALongerKeyOnlyLosesOne) {
     }
     EXPECT_EQ(sources("1949Sedan"), "2 3 4 5 ");
     gd->readAICarDesignSliders();
-    EXPECT_EQ(sources("1949Sedan"), "2 3 4 5 ");
+    // The lines below read the key's first two entries.
+    ASSERT_EQ(sources("1949Sedan"), "2 3 4 5 ");
 
     // A hand-edited file may hold more; generating removes only the oldest one.
     auto& key = gd->aiDesignSliderCache["1949Sedan"];

@@ -1,6 +1,9 @@
 // Reviews, invented names, company lookups, rival queries and the month-end memos.
+#include <cstdio>
 #include <list>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/testing/CatalogueFixture.h"
 
@@ -74,6 +77,73 @@ TEST_F(NamesAndMemos, InventedNamesNeverRepeatATakenName) {
         gd->statement().ExecuteAndFree();
     }
     EXPECT_TRUE(gd->duplicateNameChecker(*names.begin() + " ", 1, 4, "", "", ""));
+}
+
+// A design name whose letter-and-number forms are all taken: 1,001 retries of the first name plus a
+// letter and a number 0..99999, then the text of (a 32-bit draw + 0.5) x 2^-32 x 99999999999 with six
+// decimals. The draws are replayed on a twin with a seed where pattern 4 gives "C-" + letter + count
+// and a number bound of 100000 would have named another retry, so the bound is seen to count.
+TEST_F(NamesAndMemos, ADesignNameTurnsToANumberAfterAThousandAndOneTakenForms) {
+    struct Replay {
+        std::string first;
+        std::vector<std::string> retries;
+        RandomGenerator after;
+    };
+    auto replay = [](std::uint32_t seed, std::uint32_t numberBound) {
+        Replay r;
+        RandomGenerator& g = r.after;
+        g.seed(seed);
+        auto letter = [&] { return std::string(1, static_cast<char>('A' + g.nextIntUpTo(25))); };
+        const std::string l = letter();
+        if (g.nextIntUpTo(4) != 4 || g.nextIntUpTo(1) == 0) return r;
+        r.first = "C-" + l + "1";  // no chassis of company 4 yet: its count + 1
+        for (int i = 0; i <= 1000; ++i) {
+            const std::uint32_t n = g.nextIntUpTo(numberBound);
+            r.retries.push_back(r.first + letter() + std::to_string(n));
+        }
+        return r;
+    };
+    std::uint32_t seed = 0;
+    Replay expected;
+    do {
+        expected = replay(++seed, 99999);
+    } while (expected.first.empty() || replay(seed, 100000).retries == expected.retries);
+
+    exec("BEGIN");
+    gd->statement().Prepare("INSERT INTO ChassisInfo (Company_ID, Name) VALUES (9, ?)");
+    gd->statement().BindString(1, expected.first);
+    gd->statement().ExecuteAndFree();
+    for (const std::string& taken : expected.retries) {
+        gd->statement().Prepare("INSERT INTO ChassisInfo (Company_ID, Name) VALUES (9, ?)");
+        gd->statement().BindString(1, taken);
+        gd->statement().ExecuteAndFree();
+    }
+    exec("COMMIT");
+    char number[64];
+    std::snprintf(number, sizeof number, "%.6f",
+                  (static_cast<double>(expected.after.nextInt()) + 0.5) / 4294967296.0 * 99999999999.0);
+    gd->random().seed(seed);
+    EXPECT_EQ(gd->generateComponentDesignName(1, 4, ""), number);
+}
+
+// A city's name, country and wage; without its row, and on a database error (logged), the empty text
+// and a wage of 0.
+TEST_F(NamesAndMemos, CityLookupsGiveNothingWithoutTheirRow) {
+    city(1, "Zeta", 100);
+    const struct {
+        const char* what;
+        int city;
+        const char* expected;  // name|country|wage
+    } rows[] = {{"a city", 1, "Zeta|Land|100"}, {"no such city", 9, "||0"}, {"no table", 1, "||0"}};
+    for (const auto& row : rows) {
+        if (std::string(row.what) == "no table") exec("ALTER TABLE CitiesInfo RENAME TO CitiesGone");
+        EXPECT_EQ(gd->getCityNameFromID(row.city) + "|" + gd->getCityCountryFromID(row.city) + "|" +
+                      std::to_string(gd->getCityWage(row.city)),
+                  row.expected)
+            << row.what;
+    }
+    EXPECT_TRUE(logged("getCityWage"));
+    exec("ALTER TABLE CitiesGone RENAME TO CitiesInfo");
 }
 
 TEST_F(NamesAndMemos, LookupsReturnNamesAsStoredAndMemosStoreThemOnce) {

@@ -1897,6 +1897,7 @@ TEST_F(FleetContracts, ComponentOutputIsSharedInListOrderAndTheSurplusGoesOn) {
         std::vector<std::string> after;                      // sold | moved total | flags | active
         int government = 1;        // of the second line's city (3); the player's head office is in city 2
         bool sameCountry = false;  // city 3 in the head office's country
+        bool halfUnitLine = false;  // another engine's line of 0.5 units a month: the totals are read by groups
     } cases[] = {
         {"700 for two contracts due 500", 700, {{500, 0, 5000}, {500, 0, 5000}}, {"500|500|0|1", "200|200|1|1"}},
         {"900 for one due 500 owing 1,200", 900, {{500, 0, 1200}}, {"900|900|0|1"}},
@@ -1908,6 +1909,9 @@ TEST_F(FleetContracts, ComponentOutputIsSharedInListOrderAndTheSurplusGoesOn) {
         {"500 with the second line under government 0", 500, {{500, 0, 5000}}, {"500|500|0|1"}, 0},
         {"500 with the second line at war abroad", 500, {{500, 0, 5000}}, {"250|250|1|1"}, -1},
         {"500 with the second line at war at home", 500, {{500, 0, 5000}}, {"500|500|0|1"}, -1, true},
+        {"by groups: 500 with the second line under government 0", 500, {{500, 0, 5000}}, {"500|500|0|1"}, 0, false, true},
+        {"by groups: 500 with the second line at war abroad", 500, {{500, 0, 5000}}, {"250|250|1|1"}, -1, false, true},
+        {"by groups: 500 with the second line at war at home", 500, {{500, 0, 5000}}, {"500|500|0|1"}, -1, true, true},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor");
@@ -1916,6 +1920,10 @@ TEST_F(FleetContracts, ComponentOutputIsSharedInListOrderAndTheSurplusGoesOn) {
             "', City_GOVERN = " + std::to_string(c.government) + " WHERE City_ID = 3");
         engineLine(1, 0, 2, 1, c.output / 2);
         engineLine(2, 0, 3, 1, c.output - c.output / 2);
+        if (c.halfUnitLine) {
+            engineLine(3, 0, 2, 9, 0);
+            sql("UPDATE CarManufactor SET ComponentContructionAmount = 0.5 WHERE Index_ID = 3");
+        }
         int id = 1;
         for (auto [perMonth, moved, needed] : c.contracts) granted(id++, 0, 7, 1, 2, perMonth, moved, needed, 2, 0);
         gd->processContractShipping();

@@ -64,6 +64,11 @@ TEST_F(Structure, CompaniesFoundedInTheirYearGetAFactoryABranchAndOneMemo) {
     EXPECT_EQ(value("SELECT Turn || '/' || Year || '|' || Type FROM Memos"), "1/1951|10");
     const std::string body = value("SELECT Body FROM Memos");
     EXPECT_EQ(body, "Founded:\n\nNova - N'Djamena, Chad\nOrbit - Pine, Westland");
+    // Founded in November, the memo is for December of the same year.
+    sql("DELETE FROM Memos");
+    gd->currentTurn = 11;
+    gd->foundCompany(1951);
+    EXPECT_EQ(value("SELECT Turn || '/' || Year FROM Memos"), "12/1950");
 }
 
 TEST_F(Structure, RestructuringRenamesMovesAndBooksTheCost) {
@@ -303,6 +308,14 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
         "WHERE indexID = 2");
     gd->generateRandomConsolidationOfferForPlayer();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+    // Only the recent losses are averaged: -2 and a month of exactly 0 give -2, worse than the earlier
+    // -2 and -1 (-1.5), so the offer is made; counting the 0 (-1) would make it no struggle.
+    sql("DELETE FROM ActionChoices; UPDATE StockHistory SET Eps = -2 WHERE indexID = 2; INSERT INTO StockHistory "
+        "(indexID, CompanyID, Year, Turn, Eps) VALUES (4, 1, 1950, 2, 0), (5, 1, 1947, 6, -1)");
+    gd->generateRandomConsolidationOfferForPlayer();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "1") << "a recent month of no earnings";
+    sql("DELETE FROM ActionChoices; DELETE FROM StockHistory WHERE indexID IN (4, 5); UPDATE StockHistory SET Eps = 0 "
+        "WHERE indexID = 2");
     // Losses of June 1949, twelve months back, are no longer recent: without later ones, no offer.
     sql("DELETE FROM StockHistory WHERE indexID = 1; INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) "
         "VALUES (3, 1, 1949, 6, -2)");

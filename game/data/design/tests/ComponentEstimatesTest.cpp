@@ -1017,6 +1017,24 @@ TEST(GearboxEstimate, AllAtZeroInTheFirstYear) {
     EXPECT_EQ(r.weight, ti(20 + 30.0));
 }
 
+// In the first year the power rating is the torque input over 150 + 80 + 90 = 320, in whole percent:
+// 50 gives 15.6 (15); one gear and dependability 0.8 give 50 + 10 + 4 = 64, exactly 20 (over 321, 19).
+TEST(GearboxEstimate, PowerIsTheTorqueInputOverItsDivisor) {
+    const struct {
+        int gears;
+        float dependability;
+        int torque, power;
+    } rows[] = {{0, 0, 50, 15}, {1, 0.8f, 64, 20}};
+    for (const auto& row : rows) {
+        GearboxSliders g;
+        g.Gears = row.gears;
+        g.de_depend = row.dependability;
+        const GearboxEstimate r = estimateGearbox(g, {}, world(1899));
+        EXPECT_EQ(r.maxTorque, row.torque) << row.gears;
+        EXPECT_EQ(r.power, row.power) << row.gears;
+    }
+}
+
 TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
     GearboxSliders g;
     g.Gears = 4;

@@ -244,6 +244,20 @@ TEST_F(VehicleTest, TopSpeedFollowsTheWeightPerHorsepower) {
     }
 }
 
+// The performance rating's acceleration term (60 - a) / 60 x 10 on the first test's other terms
+// (0.24811 x 45 + 4 + 4.5 + 160 / 321 x 5 + 2 = 24.157, braking 150 adding 50 / 150 x 5): an
+// acceleration of 0 counts as 60 with a braking of 10,000 (24.18), 1 gives 35.66, above 60 is held at 60.
+TEST_F(VehicleTest, PerformanceTakesAMissingAccelerationAsTheSlowest) {
+    const struct {
+        double acceleration;
+        int performance;
+    } rows[] = {{0, 24}, {1, 35}, {10, 34}, {61, 25}};
+    for (const auto& row : rows) {
+        f.acceleration = row.acceleration;
+        EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).performance, row.performance) << row.acceleration;
+    }
+}
+
 // The fuel economy stays within 0.4 and 1.5 times the engine's own, with its warnings.
 TEST_F(VehicleTest, FuelEconomyBandAndWarnings) {
     parts.engine.fuelmilage = 1;  // the gear and rating terms alone pass 1.5
@@ -276,6 +290,20 @@ TEST_F(VehicleTest, FuelEconomyBandAndWarnings) {
         EXPECT_EQ(low, r.warning == kWarnFuelLow) << r.own;
         EXPECT_EQ(floor, r.warning == kWarnFuelFloor) << r.own;
         EXPECT_EQ(capped, r.warning == kWarnFuelCapped) << r.own;
+    }
+    // The sliders' terms on those 4.15: + 0.7 x the fuel slider, - 0.2 x the performance slider (an
+    // engine's own 5.3: 0.75 x 5.3 = 3.975 is below each, so no warning).
+    parts.engine.fuelmilage = 5.3f;
+    const struct {
+        float fuel, perform, expected;
+    } sliders[] = {{0.5f, 0, 4.5f}, {0, 0.5f, 4.05f}, {0.5f, 0.5f, 4.4f}};
+    for (const auto& s : sliders) {
+        in.Scroll_TestFuel = s.fuel;
+        in.Scroll_TestPerform = s.perform;
+        x = vehicleTestFigures(in, parts, type, w);
+        EXPECT_FLOAT_EQ(x.fuel, s.expected) << s.fuel << " " << s.perform;
+        for (int warning : {kWarnFuelLow, kWarnFuelFloor, kWarnFuelCapped})
+            EXPECT_EQ(std::find(x.warnings.begin(), x.warnings.end(), warning), x.warnings.end()) << warning;
     }
 }
 // The safety rating's slider terms one slider at a time, each just below and just above a whole

@@ -343,12 +343,34 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
         EXPECT_EQ(value(std::string("SELECT ") + g.status + " FROM BenefitsAgreement"), "0") << g.choice;
     }
 
+    // Meeting the strikers' demand: the striking unit (TypeID 1; the marketers by their city 1) gets the
+    // demanded wage and full morale; a unit of the same kind elsewhere (2) keeps its own.
     branch(1, 0, 1);
-    sql("UPDATE BranchInfo SET Employee_Wage = 100, Employee_Moral = 0");
-    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (4, 1, 1, 0, 1, 150, 1)");
-    gd->setActionMemo(memoOf(3, 1009, "4"), 1045);  // meet the strikers' demand
-    EXPECT_EQ(value("SELECT Employee_Wage || '/' || Employee_Moral FROM BranchInfo"), "150/100");
-    EXPECT_EQ(value("SELECT Strike FROM Strike"), "0");
+    branch(2, 0, 2);
+    const struct {
+        int type;
+        const char *units, *after;
+    } strikes[] = {
+        {1, "UPDATE BranchInfo SET Employee_Wage = 100, Employee_Moral = 0",
+         "SELECT GROUP_CONCAT(Employee_Wage || '/' || Employee_Moral) FROM BranchInfo"},
+        {7, "DELETE FROM Marketing; INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (9, 0, 1, 100, 0), "
+            "(8, 0, 2, 100, 0)",
+         "SELECT GROUP_CONCAT(Wages || '/' || Moral) FROM (SELECT * FROM Marketing ORDER BY City)"},
+        {9, "INSERT INTO Researching (Type, CompanyID, Wages, Moral) VALUES (1, 0, 100, 0), (2, 0, 100, 0)",
+         "SELECT GROUP_CONCAT(Wages || '/' || Moral) FROM (SELECT * FROM Researching ORDER BY Type)"},
+    };
+    int strikeMemo = 300;
+    for (const auto& strike : strikes) {
+        SCOPED_TRACE(strike.type);
+        sql("DELETE FROM Strike");
+        sql(strike.units);
+        sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (4, " +
+            std::to_string(strike.type) + ", 1, 0, 1, 150, 1)");
+        gd->setActionMemo(memoOf(++strikeMemo, 1009, "4"), 1045);
+        EXPECT_EQ(value(strike.after), "150/100,100/0");
+        EXPECT_EQ(value("SELECT Strike FROM Strike"), "0");
+    }
+    sql("DELETE FROM Strike; DELETE FROM BranchInfo WHERE Branch_ID = 2");
 
     // Dismissing striking factory workers: every line loses a fifth of its morale (50 -> 40), the
     // city's own lines lose their staff (morale 80), the factory's restore values fall to 80.
@@ -371,7 +393,7 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "9");  // one row per answered memo
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "11");  // one row per answered memo
 }
 
 // Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office of city 1)
@@ -610,6 +632,7 @@ TEST_F(ActionMemos, TheBoardsHigherDividendIsPaidAgainstThisMonthsEarnings) {
         {"earnings of 2.00 a share: 0.75 / 2", "2.0", "0.75|0.375|75.0"},
         {"no earnings row: counted as 1.00", "", "0.75|0.75|75.0"},
         {"a loss: the whole dividend is paid out", "-1.0", "0.75|1.0|75.0"},
+        {"earnings of exactly 0: the whole dividend is paid out", "0.0", "0.75|1.0|75.0"},
         {"last month's earnings do not count: 1.00", "2.0", "0.75|0.75|75.0", 1},
     };
     int id = 300;

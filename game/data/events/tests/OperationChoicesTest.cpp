@@ -140,6 +140,30 @@ TEST_F(OperationChoices, RestoringWornFacilitiesCostsEachItsShortfall) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "0");
 }
 
+// Retooling every factory (1019) and refurbishing every branch (1022) take each of the player's
+// facilities half-way short of its maxima all the way up to them (the company-wide retool at a
+// factor of 2), each booked as its own cost; the other answers (1017, 1020) were shown above to change nothing.
+TEST_F(OperationChoices, RetoolingOrRefurbishingEverythingBringsEachFacilityToItsMaxima) {
+    factory(5, 0, 1, "Max_OverallVAL = 1, Max_EfficentcyVAL = 1, Max_QualityVAL = 1, Max_SpeedVAL = 1, OverallVAL = 0.5, "
+                     "EfficentcyVAL = 0.5, QualityVAL = 0.5, SpeedVAL = 0.5, EquipWearVAL = 0.2, BuildYear = 1940");
+    factory(6, 1, 1, "Max_OverallVAL = 1, OverallVAL = 0.5, BuildYear = 1940");
+    answer(1003, 1019);
+    EXPECT_EQ(value("SELECT OverallVAL || ':' || SpeedVAL || ':' || EquipWearVAL FROM FactoryInfo WHERE Factory_ID = 5"),
+              "1.0:1.0:1.0");
+    EXPECT_EQ(value("SELECT OverallVAL FROM FactoryInfo WHERE Factory_ID = 6"), "0.5") << "a rival's factory";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'RetoolFact'"), "1");
+
+    branch(1, 0, 1);
+    sql("UPDATE BranchInfo SET YearBuilt = 1940, Max_Dealer_Resources = 1, Max_Sales_Resources = 1, Max_Personnal = 1, "
+        "Max_Sales_Efficiency = 1, Dealer_Resources = 0.5, Sales_Resources = 0.5, Personnal = 0.5, "
+        "Sales_Efficiency = 0.5");
+    answer(1003, 1022);
+    EXPECT_EQ(value("SELECT Dealer_Resources || ':' || Sales_Resources || ':' || Personnal || ':' || Sales_Efficiency "
+                    "FROM BranchInfo WHERE Branch_ID = 1"),
+              "1.0:1.0:1.0:1.0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'RetoolBranch'"), "1");
+}
+
 // A strike answered: refusing draws 0..100; at most 25 the strike grows into a major strike,
 // above it the company's strikers of that kind in that city give up (rows 1 and 2; the paused
 // row 3 and city 3's row 4 stay). Whatever the answer, the memo's strike row pauses and its

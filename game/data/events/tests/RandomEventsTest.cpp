@@ -348,14 +348,39 @@ TEST_F(RandomEvents, StockMarketsFollowTheCompaniesImage) {
                 30 * (0.98 + 60 / 300.0) * (1 - 40 / 300.0), 1e-9);
 }
 
+// Kind 6 draws its event as 32 + U(5): a seed whose first word (of three bits) is 6 passes over it to
+// a 0, the lobbying offer 32 (its own draw always below the effect over the cost here); a bound of 6
+// would have taken the 6 (38: no event).
+TEST_F(RandomEvents, TheSixthKindDrawsItsEventUpToFive) {
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 1000000000000 WHERE ID = 0");
+    for (std::uint32_t seed = 1;; ++seed) {
+        RandomGenerator probe, wider;
+        probe.seed(seed);
+        wider.seed(seed);
+        if (probe.nextIntUpTo(5) == 0 && wider.nextIntUpTo(6) == 6) {
+            gd->random().seed(seed);
+            break;
+        }
+    }
+    gd->generateRandomEvent(6);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 9500"), "1");
+}
+
 TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     sql("UPDATE CompanyList SET TAXES = 1000, TAXES_YTD = 0, FUNDS_ONHAND = 100000, COST_LOBBYING = 1");
     sql("UPDATE CompanyList SET COST_LOBBYING = 0 WHERE ID = 0");
     sql("UPDATE CitiesInfo SET City_CAP = 4000");
-    // Tax bill: (1 + u) x TAXES + TAXES / (k + 1).
-    gd->random().seed(3);
+    // Tax bill: (1 + u) x TAXES + TAXES / (k + 1), k = U(10), on a seed where U(11) would give another k.
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe, wider;
+        probe.seed(seed);
+        wider.seed(seed);
+        if (probe.nextIntUpTo(10) != wider.nextIntUpTo(11)) break;
+    }
+    gd->random().seed(seed);
     RandomGenerator replay;
-    replay.seed(3);
+    replay.seed(seed);
     const std::int64_t k = replay.nextIntUpTo(10);
     const double u = replay.nextRealExclusive(1.0);
     const auto bill = static_cast<std::int64_t>((1 + u) * 1000 + 1000 / (k + 1));

@@ -247,6 +247,12 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     expectRegisterBalances(1, "buy at 0");
     EXPECT_TRUE(gd->buyStock(0, 1, 10, 1)) << "a company priced at 0 trades";
     EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "1");
+    // A buy at a negative price is booked at 0.01: 1,000 shares cost 10, and the company is listed at 0.01.
+    set(1, "STOCKS_AVALIABLE = 1000");
+    const std::int64_t beforeNegative = col(0, "FUNDS_ONHAND");
+    ASSERT_TRUE(gd->buyStock(0, 1, 1000, -5));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND") - beforeNegative, -10);
+    EXPECT_EQ(value("SELECT STOCKS_PRICE || '|' || STOCKS_AVALIABLE FROM CompanyList WHERE ID = 1"), "0.01|0");
 }
 
 // A trade that fails part-way (here its last statement) moves neither money nor shares, and

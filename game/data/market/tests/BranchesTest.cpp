@@ -61,6 +61,32 @@ TEST_F(Branches, ANewBranchTheSaveRefusesIsReportedAsNotOpened) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 7"), "0");
 }
 
+// A resize rewrites the player's branch in the city with the new figures: its limit of employees + 1 as
+// the current maximum, the new resources as their ceilings, this year as built; its dealers, staff, wage
+// and morale stay, and a rival's branch in the same city is not touched.
+TEST_F(Branches, AResizeRewritesThePlayersBranchButKeepsItsStaff) {
+    gd->currentYear = 1930;
+    ASSERT_TRUE(gd->insertNewBranch(0, "2", 0.2f, 0.25f, 0.5f, 0.75f, 0.2f, 0.125f, 100, 10, 50, 9, 9));
+    ASSERT_TRUE(gd->insertNewBranch(7, "2", 0.2f, 0.25f, 0.5f, 0.75f, 0.2f, 0.125f, 100, 10, 50, 9, 9));
+    sql("UPDATE BranchInfo SET Current_Dealer = 4, Employees = 7, Employee_Wage = 30, Employee_Moral = 60");
+    const std::string rival = value("SELECT group_concat(Focus || ' ' || Current_Max_Employees || ' ' || YearBuilt) "
+                                    "FROM BranchInfo WHERE Company_ID = 7");
+    gd->currentYear = 1935;
+    gd->resizeBranch("2", 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 0.25f, 5000, 70, 12, 20, 25);
+    EXPECT_EQ(value("SELECT Focus || ' ' || Dealer_Resources || ' ' || Sales_Resources || ' ' || Personnal || ' ' || "
+                    "Construction_Cost || ' ' || Monthly_Cost || ' ' || Dealer_Association || ' ' || Sales_Efficiency "
+                    "|| ' ' || MAX_Dealers || ' ' || Current_Max_Employees || ' ' || Max_Employees || ' ' || YearBuilt "
+                    "FROM BranchInfo WHERE Company_ID = 0"),
+              "0.375 0.5 0.625 0.75 5000 70 0.875 0.25 12 21 25 1935");
+    EXPECT_EQ(value("SELECT Max_Dealer_Resources || ' ' || Max_Sales_Efficiency || ' ' || Max_Personnal || ' ' || "
+                    "Max_Sales_Resources || ' ' || Current_Dealer || ' ' || Employees || ' ' || Employee_Wage || ' ' || "
+                    "Employee_Moral FROM BranchInfo WHERE Company_ID = 0"),
+              "0.5 0.25 0.75 0.625 4 7 30 60");
+    EXPECT_EQ(value("SELECT group_concat(Focus || ' ' || Current_Max_Employees || ' ' || YearBuilt) FROM BranchInfo "
+                    "WHERE Company_ID = 7"),
+              rival);
+}
+
 // With automatic selling, each finished selling design of the player goes on sale at its unit cost x
 // (1.9 + wealth / 12) for a type of wealth below 6, x (2.35 + wealth / 12) from 6; a design of a type
 // that is not listed gets no price.

@@ -1050,6 +1050,9 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     EXPECT_NE(districts.find("<th><b>w11006</b></th>\n<th><b>w11007</b></th>"), std::string::npos);
     EXPECT_NE(page("districtName-" + std::string("119494948") + "-" + n + ".html").find("<th><b>w761</b></th><th><b>w11007</b></th>"),
               std::string::npos);
+    // Its link back goes to last month's copy of the same district.
+    EXPECT_NE(page("districtName-119494948-" + n + ".html").find("districtName-119494948-" + std::to_string(key - 2) + ".html"),
+              std::string::npos);
     auto districtRow = [&](const std::string& name, const std::vector<std::string>& figures) {
         std::string code;
         for (char c : name) code += std::to_string(static_cast<int>(static_cast<signed char>(c)));
@@ -1706,6 +1709,9 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     // 1003 sold two months back but not last month: each month keeps its own place.
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, 1001, 6, " +
              stamp(t - 2) + "), (0, 1001, 5, " + stamp(t - 1) + "), (0, 1003, 7, " + stamp(t - 2) + ");");
+    // 1004 sold in the window's first month, t - 12, and in the months just outside it on either side.
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, 1004, 3, " +
+             stamp(t - 12) + "), (0, 1004, 50, " + stamp(t - 13) + "), (0, 1004, 60, " + stamp(t + 1) + ");");
     gd->generateHTMLReport();
     const std::string first = page("LastTwelveMonthsVehcileSales-1.html"), second = page("LastTwelveMonthsVehcileSales-2.html");
     EXPECT_TRUE(wellFormed(first));
@@ -1726,6 +1732,7 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
         << first;
     EXPECT_NE(first.find("data: [0,0,0,0,0,0,0,0,0,0,0,0,98 , ], fill: false, hidden: true"), std::string::npos);
     EXPECT_NE(first.find("data: [0,0,0,0,0,0,0,0,0,0,7 , 0 , 97 , ], fill: false"), std::string::npos);
+    EXPECT_NE(first.find("data: [3 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 96 , ], fill: false"), std::string::npos);
     // In January the first and the last label are both Decembers.
     const int y = gd->getCurrentYear(true);
     EXPECT_NE(first.find("labels: [\"12/" + std::to_string(y - 2) + "\",\"1/" + std::to_string(y - 1) + "\","),
@@ -1739,12 +1746,12 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
 
     // Two Januaries on, the all-time chart has a point for each year from the start to the
-    // last one; the year under way is not one of them.
+    // last one; the year under way is not one of them, nor a year before the start.
     const int start = gd->getStartingYear();
     gd->exec("DELETE FROM YearlyAutoBreakdown");
     gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 1001, 40, " +
              std::to_string(start) + "), (0, 1001, 60, " + std::to_string(start + 1) + "), (0, 1001, 999, " +
-             std::to_string(start + 2) + ");");
+             std::to_string(start + 2) + "), (0, 1001, 5, " + std::to_string(start - 1) + ");");
     gd->currentYear = start + 2;
     gd->currentTurn = 1;
     gd->generateHTMLVehicleSalesCharts();

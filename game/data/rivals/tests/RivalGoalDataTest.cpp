@@ -159,12 +159,19 @@ TEST_F(RivalGoalData, APriceRiseNeedsPossibleSalesAboveAThirdOfTheSales) {
 // Without demand, a rival losing money both this month and this year tosses a coin (draw 0..1): 0 gives a
 // draw 0..2, 1 gives nothing. Losing only one of the two tosses nothing.
 TEST_F(RivalGoalData, APriceRiseForALosingRivalTakesACoinFirst) {
-    std::uint32_t heads = 0, tails = 0;  // seeds whose first draw 0..1 is 0, then 1
+    // Seeds whose first draw 0..1 is 0, then 1. The heads seed also shows both bounds: a coin of 0..2
+    // would not come up 0, and a draw of 0..3 after the coin would give another figure than 0..2.
+    std::uint32_t heads = 0, tails = 0;
     for (std::uint32_t seed = 1; !heads || !tails; ++seed) {
         RandomGenerator probe;
         probe.seed(seed);
+        RandomGenerator widerCoin = probe;
         const std::uint32_t coin = probe.nextIntUpTo(1);
-        if (coin == 0 && !heads && probe.nextIntUpTo(2) > 0) heads = seed;
+        RandomGenerator widerDraw = probe;
+        if (coin == 0 && !heads && widerCoin.nextIntUpTo(2) != 0) {
+            const std::uint32_t draw = probe.nextIntUpTo(2);
+            if (draw > 0 && widerDraw.nextIntUpTo(3) != draw) heads = seed;
+        }
         if (coin == 1 && !tails) tails = seed;
     }
     RandomGenerator twin;

@@ -201,16 +201,24 @@ TEST_F(RivalRules, RandomHistoryMovesTheSixRatesByTheMonthsMood) {
     };
     const double high[6] = {1.3, 1.0, 2.5, 2.5, 1.2, 1.2}, low[6] = {0.5, 1.0, 0.5, -1.0, 0.5, 0.5},
                  within[6] = {1.05, 1.5, 1.5, 1.5, 1.0, 1.0};
+    // The draws that choose the mood and its shock, by their bounds; a case that names one is run
+    // on a seed where that bound one higher gives other rates, so each bound is seen to count.
+    enum Bound { Slump9, Boom4, Depression18, BoomShock13, None };
     struct Case {
         const char* what;
         Mood mood;
         bool shock;
         const double* start;
+        Bound shows = None;
     } cases[] = {
-        {"a depression from above the limits", Slump, true, high}, {"a depression from below", Slump, true, low},
-        {"a boom's shock from above", Boom, true, high},          {"a boom's shock from below", Boom, true, low},
-        {"a slump month from below", Slump, false, low},           {"a slump month from above", Slump, false, high},
-        {"a boom month from above", Boom, false, high},            {"a normal month from below", Normal, false, low},
+        {"a depression from above the limits", Slump, true, high, Slump9},
+        {"a depression from below", Slump, true, low, Depression18},
+        {"a boom's shock from above", Boom, true, high, Boom4},
+        {"a boom's shock from below", Boom, true, low, BoomShock13},
+        {"a slump month from below", Slump, false, low, Depression18},
+        {"a slump month from above", Slump, false, high, Slump9},
+        {"a boom month from above", Boom, false, high, BoomShock13},
+        {"a normal month from below", Normal, false, low, Boom4},
         {"a normal month from above", Normal, false, high},
         {"a depression within the limits", Slump, true, within}, {"a boom's shock within them", Boom, true, within},
         {"a slump month within them", Slump, false, within},      {"a boom month within them", Boom, false, within},
@@ -228,7 +236,8 @@ TEST_F(RivalRules, RandomHistoryMovesTheSixRatesByTheMonthsMood) {
         int drifted = 0;
         std::string rates[6];
     };
-    auto model = [&](std::uint32_t seed, const double* start) {
+    auto model = [&](std::uint32_t seed, const double* start, Bound raised = None) {
+        const auto bound = [&](Bound b, std::uint32_t n) { return b == raised ? n + 1 : n; };
         Run r;
         RandomGenerator twin;
         twin.seed(seed);
@@ -238,8 +247,9 @@ TEST_F(RivalRules, RandomHistoryMovesTheSixRatesByTheMonthsMood) {
             if (step.lo <= step.hi) v = std::min(std::max(v, step.lo), step.hi);
             r.rates[i] = text(v);
         };
-        r.mood = twin.nextIntUpTo(9) == 0 ? Slump : twin.nextIntUpTo(4) == 0 ? Boom : Normal;
-        r.shock = r.mood != Normal && (r.mood == Slump ? twin.nextIntUpTo(18) : twin.nextIntUpTo(13)) == 0;
+        r.mood = twin.nextIntUpTo(bound(Slump9, 9)) == 0 ? Slump : twin.nextIntUpTo(bound(Boom4, 4)) == 0 ? Boom : Normal;
+        r.shock = r.mood != Normal &&
+                  (r.mood == Slump ? twin.nextIntUpTo(bound(Depression18, 18)) : twin.nextIntUpTo(bound(BoomShock13, 13))) == 0;
         if (r.shock && r.mood == Boom) twin.nextIntUpTo(17);
         if (r.shock)
             for (int i = 0; i < 6; ++i) apply(i, r.mood == Slump ? depression[i] : boomShock[i]);
@@ -247,12 +257,14 @@ TEST_F(RivalRules, RandomHistoryMovesTheSixRatesByTheMonthsMood) {
             if (twin.nextIntUpTo(1) == 0) apply(i, drift[r.mood][i]), r.drifted |= 1 << i;
         return r;
     };
+    auto sameRates = [](const Run& a, const Run& b) { return std::equal(a.rates, a.rates + 6, b.rates); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A shock is seen alone (no rate drifts after it); a month's drift moves every rate.
         std::uint32_t seed = 1;
         Run expected = model(seed, c.start);
-        while (expected.mood != c.mood || expected.shock != c.shock || expected.drifted != (c.shock ? 0 : 63))
+        while (expected.mood != c.mood || expected.shock != c.shock || expected.drifted != (c.shock ? 0 : 63) ||
+               (c.shows != None && sameRates(expected, model(seed, c.start, c.shows))))
             expected = model(++seed, c.start);
         for (int i = 0; i < 6; ++i) gd->writeGameInfo(keys[i], text(c.start[i]));
         gd->random().seed(seed);

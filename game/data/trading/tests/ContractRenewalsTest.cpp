@@ -151,6 +151,44 @@ TEST_F(ContractRenewals, AnOfferIsAcceptedForAQuarterMoreOrDeclined) {
     EXPECT_EQ(gd->customerRenewRequests().size(), 0u);
 }
 
+// A request limited to a city asks again unless the city is under a government below 0 (at war),
+// where only a military customer still asks; a government of 0 is no war. A request left out
+// draws nothing; each kept one draws as a customer of its kind (the seed keeps both kinds).
+TEST_F(ContractRenewals, ARequestLimitedToACityAtWarAsksAgainOnlyWhenMilitary) {
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator civil, military;
+        civil.seed(seed);
+        military.seed(seed);
+        if (civil.nextIntUpTo(2) == 0 && military.nextIntUpTo(1) == 0) break;
+    }
+    const struct {
+        const char* what;
+        int government, fleetType;
+        bool offered;
+    } rows[] = {
+        {"civil, city under government 1", 1, 2, true},
+        {"civil, city under government 0", 0, 2, true},
+        {"civil, city at war", -1, 2, false},
+        {"military, city at war", -1, 1, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractsGranted; DELETE FROM CarInfo");
+        car(7, 0, 60, 100);
+        contract(1, row.fleetType, 0, 7, 100, 100);
+        sql("UPDATE ContractRequests SET CityLimit = 3");
+        sql("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(row.government) + " WHERE City_ID = 3");
+        gd->random().seed(seed);
+        RandomGenerator replay;
+        replay.seed(seed);
+        if (row.offered) replay.nextIntUpTo(row.fleetType == 1 ? 1 : 2);
+        gd->renewContractRequests();
+        EXPECT_EQ(granted(1, "Active"), row.offered ? "-1" : "1");
+        EXPECT_EQ(gd->random().nextInt(), replay.nextInt()) << "the draws of the requests asked about";
+    }
+}
+
 // The offers shown to the player: every one, unless the head office (city 2) is under a government
 // below 0, which shows only those of customers in its own country.
 TEST_F(ContractRenewals, AHeadOfficeUnderAGovernmentBelowNothingSeesOnlyItsCountrysOffers) {

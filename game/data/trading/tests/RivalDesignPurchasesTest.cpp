@@ -347,6 +347,52 @@ TEST_F(RivalVehicleLicence, APurchasesMonthlyShareIsATwelfthOfItsUnits) {
     }
 }
 
+// Platform sharing takes a design of a company the buyer holds a majority of (600 of 1,000 shares):
+// one rated above 35 that is not itself a copy, with or without averages for its type. The fee moves
+// as for a licence and the copy costs unitcost + sellprice (4,000 + 600), but it carries no royalty,
+// only its source.
+TEST_F(RivalVehicleLicence, PlatformSharingTakesALinkedCompanysOwnDesign) {
+    exec("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = 2");
+    exec("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 1, 2, 600, 1)");
+    const struct {
+        const char* what;
+        const char* source;  // the change to design 57
+        bool taken;
+        const char* type = "Sedan";
+        int held = 600;  // of the seller's 1,000 shares
+    } rows[] = {
+        {"rated 36", "CarTypeRating = 36", true},
+        {"rated 35", "CarTypeRating = 35", false},
+        {"no averages for its type", "CarType = 'Truck'", true, "Truck"},
+        {"itself shared", "ShareSource = 5", false},
+        {"itself bought in", "RebadgeBuyFromCompID = 3", false},
+        {"itself licensed", "RoyalityComp = 3", false},
+        {"a company held at 500 of 1,000", "CarTypeRating = 50", false, "Sedan", 500},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        exec("DELETE FROM CarInfo WHERE Car_ID != 57");
+        exec("UPDATE CarInfo SET CarType = 'Sedan', CarTypeRating = 50, ShareSource = -1, RebadgeBuyFromCompID = -1, "
+             "RoyalityComp = -1 WHERE Car_ID = 57");
+        exec(std::string("UPDATE CarInfo SET ") + r.source + " WHERE Car_ID = 57");
+        exec("UPDATE CompanyList SET FUNDS_ONHAND = 100000, COST_TURN_RND = 0, INCOME_DESIGN = 0");
+        exec("UPDATE StockOwnership SET Shares = " + std::to_string(r.held));
+        const std::int64_t id = gd->aiLicenseCar(1, r.type, CarTypeRecord{}, true, 0, true);
+        if (!r.taken) {
+            EXPECT_EQ(id, -1);
+            EXPECT_EQ(row("FUNDS_ONHAND", "CompanyList WHERE ID = 1"), "100000");
+            continue;
+        }
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(row("Company_ID || '/' || unitcost || '/' || RoyalityComp || '/' || RoyalityPayment || '/' || "
+                      "RoyalityModel || '/' || ShareSource",
+                      "CarInfo WHERE Car_ID = " + std::to_string(id)),
+                  "1/4600/-1/-1/-1/57");
+        EXPECT_EQ(row("FUNDS_ONHAND || '/' || COST_TURN_RND", "CompanyList WHERE ID = 1"), "80000/20000");
+        EXPECT_EQ(row("FUNDS_ONHAND || '/' || INCOME_DESIGN", "CompanyList WHERE ID = 2"), "120000/20000");
+    }
+}
+
 TEST_F(RivalVehicleLicence, NothingWithoutAMarqueOrPricesForTheType) {
     EXPECT_EQ(gd->aiLicenseCar(1, "Truck", CarTypeRecord{}, true, 0, false), -1);
     exec("UPDATE CompanyList SET ACTIVE = -1 WHERE ID = 1");

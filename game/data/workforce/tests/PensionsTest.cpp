@@ -73,6 +73,22 @@ TEST_F(Pensions, AMonthBooksCostsFeesAndTheFund) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM EmployeeBenefitsMonthly"), "0");
 }
 
+// The fees collected are the admin's 125 plus each bill's fee, the sum truncated: the factory's 100 at
+// 0.125 gives 137; at 0.01 exactly 1 (126); at 0.001 a tenth, truncated away (125).
+TEST_F(Pensions, EachFeeIsAddedBeforeTheSumIsTruncated) {
+    gd->currentTurn = 2;
+    const struct {
+        const char* fee;
+        const char* collected;
+    } rows[] = {{"0.125", "137"}, {"0.01", "126"}, {"0.001", "125"}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM EmployeeBenefitsMonthly");
+        sql(std::string("UPDATE CompanyList SET FactoryPENSIONFees = ") + row.fee + " WHERE ID = 0");
+        gd->etDBPensionCalculation();
+        EXPECT_EQ(value("SELECT LastTurn_CollectedPensionFees FROM CompanyList WHERE ID = 0"), row.collected) << row.fee;
+    }
+}
+
 TEST_F(Pensions, JanuaryRaisesCohortsAndRetiresANewOne) {
     gd->currentTurn = 1;
     // Last year's months: 100 and 200 factory workers at 20 and 30: 7 retirees (7.5 dropped)

@@ -1382,9 +1382,11 @@ TEST_F(RivalDesignGoal, LateRaceEngineCostsAreHeldAtWhatASaveKeeps) {
 TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndParts) {
     open(1950);
     // At difficulty 2 torque is x 1.1 and economy x 1.05, reliability, smoothness and the overall
-    // x 1.08 + 4, each held at 100.
-    for (const int difficulty : {1, 2}) {
-        SCOPED_TRACE(difficulty);
+    // x 1.08 + 4, each held at 100. In a catalogue whose layouts use no displacement the size starts
+    // from the middle position 0.65, not from the displacement slider.
+    for (const auto& [difficulty, displacement] : {std::pair{1, true}, {2, true}, {1, false}}) {
+        SCOPED_TRACE(std::to_string(difficulty) + (displacement ? "" : ", no layout using displacement"));
+        if (!displacement) column("UPDATE LayoutComponents SET DisplacementUseage = 0");
         column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
                "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
         ASSERT_EQ(gd->getDifficulty(), difficulty);
@@ -1454,7 +1456,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
         // the first that meets the limit.
         auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
-        const double G0 = L.DisplacementUseage != 0 ? sd : 0.65;
+        ASSERT_EQ(L.DisplacementUseage != 0, displacement);
+        const double G0 = displacement ? sd : 0.65;
         int steps = 0;
         while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
         ASSERT_GE(steps, 1);
