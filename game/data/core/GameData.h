@@ -1380,7 +1380,8 @@ public:
 
     // The month's vehicle market: scores every branch offer, shares each city's demand
     // per car type among them and the used vehicles, and refills playerOfferSales,
-    // rivalOfferSales and carSalesTotals (emptied when the run fails).
+    // rivalOfferSales and carSalesTotals (emptied at the start; a failed run keeps what it
+    // wrote before the error).
     void etVehicleSales();
     // The market itself, drawing from rng and writing nothing: every offer's score and units.
     // With a preview, its vehicle is offered in its city when it is not yet, and the steps of
@@ -1765,7 +1766,8 @@ public:
     void cleanUpContractsActives();
     std::vector<std::pair<std::int64_t, std::string>> customerRenewRequests();
     std::string getContractRenewRequest(std::int64_t contract, int action);
-    // Corrective actions of one rival (each all or nothing).
+    // Corrective actions of one rival. Those that move cash or stock are all or nothing;
+    // closing branches and offering designs keep what they did before an error.
     void aiCloseBranch(int company);
     void aiSellDesign(int company);
     void aiAdjustLobby(int company);

@@ -241,12 +241,9 @@ int GameData::checkPlayerBankrupt() {
             active = q.int64(0);
             flags = q.int64(1);
         }
-        if (cantLose) {
-            // Under this option the game never ends in bankruptcy: the company is restored
-            // before the month's verdict.
-            run("UPDATE CompanyList SET FUNDS_ONHAND = 999999999999, ACTIVE = 1, FLAGS = 0 WHERE ID = 0", {});
-            return;
-        }
+        // Under this option the company is restored every month, so its months in deficit
+        // never add up to a bankruptcy; the verdict below reads the figures from before.
+        if (cantLose) run("UPDATE CompanyList SET FUNDS_ONHAND = 999999999999, ACTIVE = 1, FLAGS = 0 WHERE ID = 0", {});
         if (active != -1) return;
         if (flags > 6) {
             bankrupt = 1;

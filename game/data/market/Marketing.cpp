@@ -188,7 +188,7 @@ std::vector<GameData::MarketCityInfo> GameData::getMarketCityInfo() {
 }
 
 bool GameData::setMarketingEfficency(int cityId, const std::array<std::int64_t, 9>& reference) {
-    return monthStep("\nException Occured getting setMarketingEfficency. \n", [&] {
+    return guarded("\nException Occured getting setMarketingEfficency. \n", [&] {
         // Companies on a company-wide marketing or administrative strike keep last month's figures.
         std::map<int, float> skill;
         for (db::Query q = query("SELECT ID, SKILL_MARKETING / 100.0 FROM CompanyList WHERE ACTIVE > 0"); q.next();)
@@ -263,7 +263,7 @@ bool GameData::setMarketingEfficency(int cityId, const std::array<std::int64_t, 
 
 bool GameData::autoMarketing() {
     const int year = getCurrentYear(true);
-    return monthStep("autoMarketing..", [&] {
+    return guarded("autoMarketing..", [&] {
         std::int64_t pool = 0;
         for (db::Query q = query("SELECT CAST(INCOME_LASTTURN * 0.03 AS INTEGER), (INCOME_LASTTURN + INCOME_YTD + "
                                  "INCOME_LASTYEAR) / NULLIF(COST_TOTAL_LASTTURN + COST_TOTAL_YTD + COST_TOTAL_LASTYEAR, 0) "

@@ -14,7 +14,7 @@ const char* const kRollOffers =
 }  // namespace
 
 void GameData::moveAndClearSalesInfo(bool rivalsLater) {
-    monthStep("moveAndClearSalesInfo..", [&] {
+    guarded("moveAndClearSalesInfo..", [&] {
         if (rivalsLater) {
             exec(std::string(kRollOffers) + "WHERE Company_ID = 0 ;");
             rivalSalesRollPending = true;

@@ -190,7 +190,7 @@ void GameData::etVehicleSales() {
     rivalOfferSales.clear();
     carSalesTotals.clear();
     MarketOutcome market;
-    monthStep("pulling up city info for end of turn..", [&] {
+    guarded("pulling up city info for end of turn..", [&] {
         // Most rows are at a whole 0 from last month's reset and are left as they are.
         exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 WHERE typeof(Units) != 'integer' OR Units != 0");
         computeVehicleMarket(*random_, market, nullptr);

@@ -63,15 +63,18 @@ void GameData::moveLineToReserve(std::int64_t indexId) {
     // Another line of the car in the same city takes the cars before storage does. The lines
     // are found through the vehicle's index (a few rows), not the company's (all its lines).
     const std::int64_t line = readInt64("SELECT Index_ID FROM CarManufactor WHERE +Company_ID = ? AND +City_ID = ? AND "
-                                        "Car_ID = ? ORDER BY Index_ID LIMIT 1",
+                                        "Car_ID = ? LIMIT 1",
                                         {company, city, car}, 0);
     if (line != 0) {
         run("UPDATE CarManufactor SET Reserve = Reserve + ? WHERE Index_ID = ?", {reserve, line});
         return;
     }
-    const std::int64_t stored = readInt64("SELECT indexID FROM ReserveStorage WHERE CompanyID = ? AND CarID = ? AND "
-                                          "CityID = ? ORDER BY indexID DESC LIMIT 1",
-                                          {company, car, city}, 0);
+    // The last of the company's rows of the car in the city, as they are returned.
+    std::int64_t stored = 0;
+    for (db::Query q = query("SELECT indexID FROM ReserveStorage WHERE CompanyID = ? AND CarID = ? AND CityID = ?",
+                             {company, car, city});
+         q.next();)
+        stored = q.int64(0);
     if (stored != 0) {
         run("UPDATE ReserveStorage SET Amount = Amount + ? WHERE indexID = ?", {reserve, stored});
         return;
@@ -122,7 +125,7 @@ void GameData::scrapAllCarStock(int car, int company) {
     guarded("\nException Scraping All Cars \n", [&] {
         db::Savepoint unit(*statement_, "scrapAllCarStock");
         const std::int64_t unitCost = static_cast<std::int32_t>(
-            readInt64("SELECT Unit_Cost FROM CarManufactor WHERE Car_ID = ? ORDER BY Index_ID LIMIT 1", {car}, 0));
+            readInt64("SELECT Unit_Cost FROM CarManufactor WHERE Car_ID = ? LIMIT 1", {car}, 0));
         const std::int64_t atFactories = static_cast<std::int32_t>(
             readInt64("SELECT CAST(TOTAL(Reserve) AS INTEGER) FROM CarManufactor WHERE Car_ID = ?", {car}, 0));
         const std::int64_t stored = static_cast<std::int32_t>(
@@ -144,7 +147,7 @@ bool GameData::sellFactory(int company, const std::string& cityText) {
         double builtCost = 0;
         bool found = false;
         for (db::Query q = query("SELECT Factory_ID, Built_Cost FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ? "
-                                 "ORDER BY Factory_ID LIMIT 1",
+                                 "LIMIT 1",
                                  {company, *city});
              q.next();) {
             factory = q.int64(0);
@@ -156,7 +159,7 @@ bool GameData::sellFactory(int company, const std::string& cityText) {
         // Contract lines build parts for others: their stock goes with the factory.
         std::vector<std::int64_t> lines;
         for (db::Query q = query("SELECT Index_ID FROM CarManufactor WHERE Factory_ID = ? AND EngineContract = 0 AND "
-                                 "ChassisContract = 0 AND GearboxContract = 0 ORDER BY Index_ID",
+                                 "ChassisContract = 0 AND GearboxContract = 0",
                                  {factory});
              q.next();)
             lines.push_back(q.int64(0));

@@ -26,18 +26,20 @@ void GameData::processConstruction() {
     if (month > 12) month = 1, ++year;
     std::vector<int> finishing;
     const bool ok = guarded("\nException Occured processing construction \n", [&] {
-        db::Savepoint savepoint(*statement_, "processConstruction");
         for (db::Query q = query("SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0 AND Finish_Turns = 1"); q.next();)
             finishing.push_back(q.integer(0));
         // Work done in a month: 1 under an ordinary government, 0.75 under a restricted one,
-        // 0.5 in an occupied city and 0.25 in a city at war.
-        // A government read as a whole number: an empty one is 0.
-        run("UPDATE FactoryInfo SET Finish_Turns = Finish_Turns - (SELECT CASE WHEN g >= 1 THEN 1.0 WHEN g = 0 THEN "
-            "0.75 WHEN g = -1 THEN 0.5 ELSE 0.25 END FROM (SELECT CAST(IFNULL(c.City_GOVERN, 0) AS INTEGER) AS g FROM "
-            "CitiesInfo c WHERE c.City_ID = FactoryInfo.City_ID)) WHERE Finish_Turns > 0 AND City_ID IN "
-            "(SELECT City_ID FROM CitiesInfo)",
-            {});
-        savepoint.Release();
+        // 0.5 in an occupied city and 0.25 in a city at war. A government with no value reads
+        // as 0. Each list starts with -1 so that none is empty.
+        std::string lists[4] = {"-1", "-1", "-1", "-1"};
+        for (db::Query q = query("SELECT City_ID, City_GOVERN FROM CitiesInfo"); q.next();) {
+            const std::int64_t g = q.int64(1);
+            lists[g >= 1 ? 0 : g == 0 ? 1 : g == -1 ? 2 : 3] += "," + std::to_string(q.int64(0));
+        }
+        static const char* const kDecrease[] = {"1", "0.75", "0.5", "0.25"};
+        for (int i = 0; i < 4; ++i)
+            exec(std::string("UPDATE FactoryInfo SET Finish_Turns = Finish_Turns - ") + kDecrease[i] +
+                 " WHERE Finish_Turns > 0 AND City_ID IN (" + lists[i] + ")");
     });
     if (!ok || finishing.empty()) return;
     std::string cities;

@@ -71,8 +71,7 @@ std::int64_t GameData::estimatedTransportForVehicle(int carId, int cityId, bool 
     bool ok = guarded("\nException estimatedTransportForVehicle \n", [&] {
         // A branch that takes its cars only from its district restricts the sources to it.
         std::optional<std::vector<int>> district;
-        for (db::Query q = query("SELECT DistrictLock, DistrictCityList FROM CarDistro WHERE Car_ID = ? AND City_ID = ? "
-                                 "ORDER BY Index_ID",
+        for (db::Query q = query("SELECT DistrictLock, DistrictCityList FROM CarDistro WHERE Car_ID = ? AND City_ID = ?",
                                  {carId, cityId});
              q.next();) {
             if (q.int64(0) == 0) continue;
@@ -85,10 +84,10 @@ std::int64_t GameData::estimatedTransportForVehicle(int carId, int cityId, bool 
             return true;
         };
         std::vector<int> sources;
-        for (db::Query q = query("SELECT City_ID FROM CarManufactor WHERE Car_ID = ? ORDER BY Index_ID", {carId}); q.next();)
+        for (db::Query q = query("SELECT City_ID FROM CarManufactor WHERE Car_ID = ?", {carId}); q.next();)
             if (admitted(static_cast<int>(q.int64(0)))) sources.push_back(static_cast<int>(q.int64(0)));
         if (sources.empty())
-            for (db::Query q = query("SELECT CityID FROM ReserveStorage WHERE CarID = ? AND Amount > 0 ORDER BY indexID",
+            for (db::Query q = query("SELECT CityID FROM ReserveStorage WHERE CarID = ? AND Amount > 0",
                                      {carId});
                  q.next();)
                 if (admitted(static_cast<int>(q.int64(0)))) sources.push_back(static_cast<int>(q.int64(0)));

@@ -7,7 +7,7 @@
 void GameData::inflateUnitCosts() {
     float factor = std::clamp(getGlobalInterestRate(), 0.99f, 1.01f);
     std::string f = floatToString(factor);
-    monthStep("inflateUnitCosts", [&] {
+    guarded("inflateUnitCosts", [&] {
         exec("UPDATE CarInfo SET unitcost = unitcost * " + f + "  ;");
         exec("UPDATE CarManufactor SET Unit_Cost = Unit_Cost * " + f + "  ;");
         exec("UPDATE ChassisInfo SET Unit_Manu_Cost = Unit_Manu_Cost * " + f + "  ;");

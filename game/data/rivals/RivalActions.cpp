@@ -22,7 +22,7 @@ std::int64_t GameData::getCompanyCash(int company) {
 }
 
 void GameData::aiCloseBranch(int company) {
-    monthStep("looking up aiCloseBranch", [&] {
+    guarded("looking up aiCloseBranch", [&] {
         std::vector<int> cities;
         for (db::Query q = query("SELECT City_ID, CAST(TOTAL(Sold_This_Month + Possible_Sales) AS INTEGER) FROM CarDistro "
                                  "WHERE Company_ID = ?1 AND City_ID IN (SELECT City_ID FROM BranchInfo WHERE Company_ID = ?1 "
@@ -35,7 +35,7 @@ void GameData::aiCloseBranch(int company) {
 }
 
 void GameData::aiSellDesign(int company) {
-    monthStep("looking up aiSellDesign", [&] {
+    guarded("looking up aiSellDesign", [&] {
         struct Table {
             const char *table, *rating, *id, *unitCost, *designCost, *price, *extra;
         };

@@ -84,7 +84,8 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
         {"sixth month", "FUNDS_ONHAND = -1000, FLAGS = 5", false, "1:6", 0, "1:6"},
         {"seventh month", "FUNDS_ONHAND = -1000, FLAGS = 6", false, "-1:7", 1, "-1:7"},
         {"cash back above 0", "FUNDS_ONHAND = 10, FLAGS = 6", false, "1:0", 0, "1:0"},
-        {"cannot lose", "FUNDS_ONHAND = -1000, FLAGS = 6", true, "1:0", 0, "-1:7"},
+        // The option restores the company every month: a month in deficit is its first.
+        {"cannot lose", "FUNDS_ONHAND = -1000, FLAGS = 0", true, "1:0", 0, "1:1"},
     };
     for (const Case& c : cases) {
         set(0, std::string("ACTIVE = 1, LOC_MAX = 0, LOC_BALANCE = 0, ") + c.settings);

@@ -300,16 +300,35 @@ TEST_F(VehicleMarket, UsedVehiclesWithinThePriceRangeCountWhereverListed) {
     for (const auto& c : cases) EXPECT_EQ(month(c.used), inRange) << c.what;
 }
 
+// A failed run starts from empty results and keeps what it wrote before the error: the
+// used vehicles' reset to 0 stays when the car types cannot be read after it.
 TEST_F(VehicleMarket, AFailedMarketLeavesNoHalfFilledResults) {
     car(1, 0, 60, 1000);
     offer(1, 0, 1, 2, 1, 3000);
-    gd->etVehicleSales();
-    ASSERT_FALSE(gd->playerOfferSales.empty());
-    sql("DROP TABLE UsedVehicleSoldThisMonth");
-    gd->etVehicleSales();
-    EXPECT_TRUE(gd->playerOfferSales.empty());
-    EXPECT_TRUE(gd->carSalesTotals.empty());
-    EXPECT_TRUE(logged("Exception Occured pulling up city info for end of turn"));
+    const struct {
+        const char* what;
+        const char* table;     // put out of reach for the failed run
+        const char* usedLeft;  // the used vehicles' rows after the failed run
+    } cases[] = {
+        {"no used-vehicle table", "UsedVehicleSoldThisMonth", nullptr},
+        {"no car types, after the reset", "CarTypes", "Sedan 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gd->etVehicleSales();
+        ASSERT_FALSE(gd->playerOfferSales.empty());
+        if (c.usedLeft) sql("UPDATE UsedVehicleSoldThisMonth SET Units = 4 WHERE CarType = 'Sedan'");
+        sql(std::string("ALTER TABLE ") + c.table + " RENAME TO Away");
+        gd->etVehicleSales();
+        sql(std::string("ALTER TABLE Away RENAME TO ") + c.table);
+        EXPECT_TRUE(gd->playerOfferSales.empty());
+        EXPECT_TRUE(gd->carSalesTotals.empty());
+        EXPECT_TRUE(logged("Exception Occured pulling up city info for end of turn"));
+        if (c.usedLeft)
+            EXPECT_EQ(value("SELECT group_concat(CarType || ' ' || Units) FROM UsedVehicleSoldThisMonth WHERE CarType = "
+                            "'Sedan'"),
+                      c.usedLeft);
+    }
 }
 
 }  // namespace

@@ -62,6 +62,23 @@ TEST_F(Construction, TheOpeningMemoIsDatedNextMonth) {
     }
 }
 
+// Progress moves no money: an error at the cities at war keeps the ordinary and restricted
+// cities' progress of the month and posts no memo.
+TEST_F(Construction, AnErrorPartWayKeepsTheProgressMadeAndPostsNoMemo) {
+    gd->exec("DELETE FROM Memos");
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID = 1; UPDATE CitiesInfo SET City_GOVERN = 0 WHERE "
+        "City_ID = 2; UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = 3");
+    factory(1, 0, 1, "1");  // ordinary: 0, announced had the step ended
+    factory(2, 1, 2, "2");  // restricted: 1.25
+    factory(3, 1, 3, "2");  // at war: the update that fails
+    sql("CREATE TRIGGER stopped BEFORE UPDATE ON FactoryInfo WHEN OLD.City_ID = 3 BEGIN SELECT RAISE(ABORT, 'full'); "
+        "END");
+    gd->processConstruction();
+    EXPECT_EQ(finish(), "0.00 1.25 2.00");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+    EXPECT_TRUE(logged("\nException Occured processing construction \n"));
+}
+
 TEST_F(Construction, SpendingJoinsTheCompanysMonth) {
     sql("UPDATE CompanyList SET COST_CONSTRUCTION = 100 WHERE ID = 1");
     EXPECT_TRUE(gd->addConstructionCost(2500000000ULL, 1));

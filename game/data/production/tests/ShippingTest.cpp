@@ -913,13 +913,16 @@ TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
     EXPECT_TRUE(logged("Exception Occured Retrieveing cars to be shipped to branches"));
 }
 
-// A month step that meets a database error part-way keeps none of its writes: the rollover's
-// offers without their vehicles, the inflation's costs without the rivals' prices, or the
-// costs of the month without their totals would leave the month's figures out of step.
+// A month step that moves money or stock and meets a database error part-way keeps none of its
+// writes: the costs of the month without their totals, the revenue without its interest, or
+// the rivals' shipments charged and their lines rewritten with the stock left unwritten would
+// move the cash by half a month or lose cars.
 TEST_F(Shipping, AMonthStepStoppedByADatabaseErrorLeavesItsTablesAsTheyWere) {
     offer(1, 0, 1, 2, 1, 3000);
     offer(2, 1, 1, 2, 2, 3000);
     line(1, 0, 1, 2, 1, 0);
+    line(2, 1, 1, 2, 2, 5);
+    storage(1, 1, 2, 3, 4);
     sql("UPDATE CarDistro SET Sold_This_Month = 7; UPDATE CarInfo SET sold_this_month = 7, unitcost = 1000; "
         "UPDATE CarManufactor SET Unit_Cost = 1000");
     gd->writeGameInfo("Current_GlobalInterestRate", "1.01");
@@ -929,12 +932,6 @@ TEST_F(Shipping, AMonthStepStoppedByADatabaseErrorLeavesItsTablesAsTheyWere) {
         const char* figures;  // what the step would have changed
         std::function<void()> step;
     } rows[] = {
-        {"the sales rollover", "BEFORE UPDATE ON CarInfo",
-         "SELECT group_concat(Sold_This_Month || '/' || sold_location_lastmonth) FROM CarDistro",
-         [&] { gd->moveAndClearSalesInfo(false); }},
-        {"the yearly inflation", "BEFORE UPDATE ON CarDistro",
-         "SELECT (SELECT group_concat(unitcost) FROM CarInfo) || ' ' || (SELECT group_concat(Unit_Cost) FROM CarManufactor)",
-         [&] { gd->inflateUnitCosts(); }},
         {"the month's costs", "BEFORE UPDATE OF COST_TOTAL_YTD ON CompanyList",
          "SELECT group_concat(COST_MANAGEMENT || '/' || ADMIN_EMPS || '/' || COST_TOTAL_TURN) FROM CompanyList",
          [&] { gd->makeExpenditures(); }},
@@ -943,6 +940,13 @@ TEST_F(Shipping, AMonthStepStoppedByADatabaseErrorLeavesItsTablesAsTheyWere) {
          [&] {
              gd->playerOfferSales = {{1, OfferSales{1, 3}}};
              gd->breakDownRevenue();
+         }},
+        {"the rivals' shipping", "BEFORE UPDATE ON ReserveStorage",
+         "SELECT (SELECT group_concat(Reserve) FROM CarManufactor) || ' ' || (SELECT group_concat(Sold_This_Month) FROM "
+         "CarDistro) || ' ' || (SELECT group_concat(COST_TURN_TRANSPORT) FROM CompanyList)",
+         [&] {
+             gd->rivalOfferSales = {{2, OfferSales{2, 3}}};
+             gd->aiProcessShipping();
          }},
     };
     for (const auto& row : rows) {
@@ -955,6 +959,44 @@ TEST_F(Shipping, AMonthStepStoppedByADatabaseErrorLeavesItsTablesAsTheyWere) {
         // The same step without the error changes them: the row shows a step that wrote.
         row.step();
         EXPECT_NE(value(row.figures), before);
+    }
+}
+
+// The rollover and the inflation move no money and no stock: a database error part-way keeps
+// the statements run before it (the month end fails and undoes the whole month on its own).
+// The rollover stopped at the vehicles has rolled the offers' 7 over; the inflation at 1.01
+// stopped at the rivals' prices has raised the vehicle and line costs from 1000 to 1010.
+TEST_F(Shipping, TheRolloverAndTheInflationKeepWhatRanBeforeAnError) {
+    offer(1, 0, 1, 2, 1, 3000);
+    offer(2, 1, 1, 2, 2, 3000);
+    line(1, 0, 1, 2, 1, 0);
+    gd->writeGameInfo("Current_GlobalInterestRate", "1.01");
+    const struct {
+        const char* what;
+        const char* failing;  // the trigger that stops the step after its first writes
+        std::function<void()> step;
+        const char* label;    // its log line
+        const char* expected;
+    } rows[] = {
+        {"the sales rollover", "BEFORE UPDATE ON CarInfo", [&] { gd->moveAndClearSalesInfo(false); },
+         "Exception Occured moveAndClearSalesInfo...", "offers 0/7,0/7 vehicles 7 costs 1000 1000 prices 3000,3000"},
+        {"the yearly inflation", "BEFORE UPDATE ON CarDistro", [&] { gd->inflateUnitCosts(); },
+         "Exception Occured inflateUnitCosts.", "offers 7/0,7/0 vehicles 7 costs 1010 1010 prices 3000,3000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("UPDATE CarDistro SET Sold_This_Month = 7, sold_location_lastmonth = 0, SellPrice = 3000; UPDATE CarInfo "
+            "SET sold_this_month = 7, unitcost = 1000; UPDATE CarManufactor SET Unit_Cost = 1000");
+        sql(std::string("CREATE TRIGGER stopped ") + row.failing + " BEGIN SELECT RAISE(ABORT, 'full'); END");
+        row.step();
+        sql("DROP TRIGGER stopped");
+        EXPECT_EQ(value("SELECT 'offers ' || (SELECT group_concat(Sold_This_Month || '/' || sold_location_lastmonth) "
+                        "FROM (SELECT * FROM CarDistro ORDER BY Index_ID)) || ' vehicles ' || (SELECT "
+                        "group_concat(DISTINCT sold_this_month) FROM CarInfo) || ' costs ' || (SELECT printf('%g', "
+                        "MIN(unitcost)) FROM CarInfo) || ' ' || (SELECT printf('%g', Unit_Cost) FROM CarManufactor) || "
+                        "' prices ' || (SELECT group_concat(printf('%g', SellPrice)) FROM CarDistro)"),
+                  row.expected);
+        EXPECT_TRUE(logged(row.label));
     }
 }
 

@@ -292,6 +292,28 @@ TEST_F(RivalActions, ALowRatedDesignIsOfferedForSaleAtAPriceFromItsCosts) {
                                         "0 0"}));
 }
 
+// Offering designs moves no money: a database error at the gearboxes leaves the chassis
+// offered before it at its price and fee, and the gearbox as it was.
+TEST_F(RivalActions, ADesignOfferedBeforeAnErrorStaysOffered) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Overall, Unit_Manu_Cost, Design_Cost, "
+         "Unit_Sell_Price) VALUES (1, 1, 1, 1945, 0, 1000, 200000, 0)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, OverallRating, Manu_Cost, Design_Cost, "
+         "Sell_Price) VALUES (1, 1, 1, 1945, 0, 1000, 200000, 0)");
+    exec("CREATE TRIGGER stopped BEFORE UPDATE ON GearboxInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+    gd->random().seed(21);
+    RandomGenerator same;
+    same.seed(21);
+    same.nextRealExclusive(1.0);
+    const double s = 0.075 + 0.15 * same.nextRealExclusive(1.0);
+    const double t = same.nextNormal(0.125, 0.02) + 0.025;
+    gd->aiSellDesign(1);
+    EXPECT_EQ(value("SELECT Unit_Sell_Price || ' ' || ForSaleFee FROM ChassisInfo"),
+              std::to_string(1 + static_cast<long long>(1000 * t)) + " " +
+                  std::to_string(static_cast<long long>(200000 * s)));
+    EXPECT_EQ(value("SELECT Sell_Price FROM GearboxInfo"), "0");
+    EXPECT_TRUE(logged("\nException Occured looking up aiSellDesign.\n"));
+}
+
 // A rival's vehicle is offered only when none of its parts is bought in: with chassis, engine and gearbox its
 // own (bought from -1) it is priced from its unit cost; with any of them bought from company 3 it is not.
 // The parts themselves are of this year and no candidates.
