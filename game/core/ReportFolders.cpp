@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "base/PageEscaping.h"
 #include "core/ResourceSource.h"
 #include "os/Portability.h"
 
@@ -61,6 +62,10 @@ std::string sitesPath(const std::string& saveName, bool withSave) {
     std::string base = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string();
     base += "/Veltrano/Sites/";
     return withSave ? base + saveName : base;
+}
+
+std::string sitePageAddress(const std::string& saveName, bool withSave, const std::string& page) {
+    return "file://" + sitesPath(saveName, false) + (withSave ? urlEncodePath(saveName) : std::string()) + "/" + page;
 }
 
 std::string getVersionString() { return "v2.0.0.0 HF1 64-Bit"; }

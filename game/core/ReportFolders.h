@@ -14,6 +14,9 @@ std::map<std::string, std::string> loadReportTemplates(const std::string& sitesF
 // The absolute Sites folder ("<cwd>/Veltrano/Sites/"), with the save name appended
 // when withSave (no separator after it).
 std::string sitesPath(const std::string& saveName, bool withSave);
+// The browser address of a page of the sites folder, or of the save's report folder inside it;
+// the save's name is percent-encoded (its blanks or "#" would break the address).
+std::string sitePageAddress(const std::string& saveName, bool withSave, const std::string& page);
 
 // The program's version text.
 std::string getVersionString();

@@ -83,5 +83,10 @@ TEST(ReportFolders, TemplatesAndPaths) {
     EXPECT_EQ(templates["LineGraphDataSet"], "");
     EXPECT_EQ(sitesPath("Game", true), sitesPath("Game", false) + "Game");
     EXPECT_EQ(sitesPath("", false).substr(sitesPath("", false).size() - 16), "/Veltrano/Sites/");
+    // A page of the save's folder: the name percent-encoded, so its "#" starts no fragment.
+    const std::string sites = "file://" + sitesPath("", false);
+    EXPECT_EQ(sitePageAddress("Two #2 Words", true, "simplyMonthlyReport.html"),
+              sites + "Two%20%232%20Words/simplyMonthlyReport.html");
+    EXPECT_EQ(sitePageAddress("Two #2 Words", false, "VideoTutorials.html"), sites + "/VideoTutorials.html");
     EXPECT_EQ(getVersionString(), "v2.0.0.0 HF1 64-Bit");
 }

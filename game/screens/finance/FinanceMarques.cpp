@@ -105,7 +105,8 @@ void FinanceScreen::onNewMarqueEvent(const std::string& w) {
         if (tutorialAt(kPlayerMarque)) stopTutorialPage();
     } else if (w == "Button_newMarqueCreator_Starts") {
         // The name is checked as it will be stored, so "Name " cannot found a second "Name".
-        const std::string name = trimmedName(need<gui::TextUser>(sh, "TextBox_newMarque_CompanysName").getText());
+        const std::string typed = need<gui::TextUser>(sh, "TextBox_newMarque_CompanysName").getText();
+        const std::string name = trimmedName(typed);
         if (name.empty()) return showMessage(s_.getWord(33000), true);
         if (data_.checkIfMarqueExists(name)) return showMessage(s_.getWord(14491), true);
         const std::int64_t cost = newMarqueFoundingCost();
@@ -113,7 +114,7 @@ void FinanceScreen::onNewMarqueEvent(const std::string& w) {
         if (!data_.createNewMarque(0, name, logo, cost)) return showMessage(s_.getWord(13781), true);
         updateBottomPanel();
         logAction(1, s_.getWord(17041),
-                  s_.formatWord(17042, data_.getCurrentTurn(true), data_.getCurrentYear(true), name));
+                  s_.formatWord(17042, data_.getCurrentTurn(true), data_.getCurrentYear(true), typed));
         // The marque list shows the new marque (the window stays open without a listed company).
         if (selectedRow("List_Stock") < 0) {
             s_.playSound("Error");

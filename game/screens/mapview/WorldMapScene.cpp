@@ -9,18 +9,22 @@
 #include <OgreException.h>
 #include <OgreFrustum.h>
 #include <OgreLight.h>
+#include <OgreMaterialManager.h>
 #include <OgreMath.h>
+#include <OgrePass.h>
 #include <OgrePlaneBoundedVolume.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSceneQuery.h>
 #include <OgreSubEntity.h>
+#include <OgreTechnique.h>
 
 #include "base/Log.h"
 #include "core/MapInfo.h"
 #include "data/core/GameData.h"
 #include "render/DotSceneLoader.h"
 #include "render/MeshData.h"
+#include "render/SelectionBox.h"
 #include "screens/mapview/CityQueries.h"
 #include "screens/mapview/WorldMapMeshes.h"
 #include "screens/mapview/WorldMapRules.h"
@@ -57,6 +61,22 @@ Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& d
     const int year = data.getCurrentYear(true);
 
     const bool newGame = screen == Screen::NewGame;
+    if (!newGame) {
+        // The dragged box: its material made when no content gives one, the box at the
+        // root's own child "SelectionBox", hidden until a drag.
+        auto& materials = Ogre::MaterialManager::getSingleton();
+        if (!materials.getByName("SelectionBox", Ogre::RGN_AUTODETECT)) {
+            Ogre::Pass* pass = materials.create("SelectionBox", "General")->getTechnique(0)->getPass(0);
+            pass->setLightingEnabled(true);
+            pass->setDiffuse(0.95f, 0.2f, 1.0f, 0.0f);
+            pass->setAmbient(0.95f, 0.2f, 1.0f);
+            pass->setSelfIllumination(0.95f, 0.2f, 1.0f);
+        }
+        selectionBox_ = new SelectionBox("SelectionBox");
+        selectionBox_->setRenderQueueGroup(100);
+        selectionBox_->setVisible(false);
+        scene_->getRootSceneNode()->createChildSceneNode("SelectionBox")->attachObject(selectionBox_);
+    }
     Ogre::Light* light = scene_->createLight("MapLight");
     light->setType(Ogre::Light::LT_POINT);
     // The new-game light's node stands at the light; the map's node at the origin with
@@ -130,6 +150,10 @@ void WorldMapScene::clear() {
     query_ = nullptr;
     if (scene_ && volumeQuery_) scene_->destroyQuery(volumeQuery_);
     volumeQuery_ = nullptr;
+    if (selectionBox_) selectionBox_->detachFromParent();
+    delete selectionBox_;
+    selectionBox_ = nullptr;
+    if (scene_ && scene_->hasSceneNode("SelectionBox")) scene_->destroySceneNode("SelectionBox");
     if (camera_ && noCull_ && camera_->getCullingFrustum() == noCull_.get()) camera_->setCullingFrustum(nullptr);
     noCull_.reset();
     scene_ = nullptr;
@@ -274,11 +298,25 @@ void WorldMapScene::moveWorld() {
         }
     }
     for (Ogre::Node* child : scene_->getRootSceneNode()->getChildren()) {
+        if (child->getName() == "SelectionBox") continue;
         if (wrap != 0) child->translate(wrap, 0, 0);
         else child->translate(moveVector);
     }
     if (wrap != 0 || moveVector != Ogre::Vector3::ZERO) changed_ = true;
     if (pushed) moveVector = Ogre::Vector3::ZERO;
+}
+
+void WorldMapScene::showSelectionBox(float left, float top, float right, float bottom) {
+    if (!selectionBox_) return;
+    selectionBox_->setCorners(left, top, right, bottom);
+    selectionBox_->setVisible(true);
+    changed_ = true;
+}
+
+void WorldMapScene::hideSelectionBox() {
+    if (!selectionBox_) return;
+    selectionBox_->setVisible(false);
+    changed_ = true;
 }
 
 std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {

@@ -21,6 +21,7 @@ class SceneManager;
 }  // namespace Ogre
 struct MapInfo;
 class GameData;
+class SelectionBox;
 
 class WorldMapScene : public mapview::MarkerView {
 public:
@@ -32,7 +33,7 @@ public:
     // the world map the current month.
     enum class Screen { NewGame, WorldMap };
     // Builds the light, the scene of the map's change for the current year, the
-    // markers and the map's material in the scene manager. Answers the scene's camera
+    // markers, the world map's dragged box and the map's material in the scene manager. Answers the scene's camera
     // "Camera", or null (logged) when the scene could not be loaded.
     Ogre::Camera* build(Ogre::SceneManager* sceneManager, GameData& data, const MapInfo& map, bool lowDetail,
                         Screen screen = Screen::NewGame);
@@ -46,6 +47,10 @@ public:
     // (corners as fractions of it, left < right, top < bottom), in the scene query's order:
     // the volume of five planes through the camera's rays at the corners.
     std::vector<std::string> visibleInBox(float left, float top, float right, float bottom);
+    // The world map's dragged box, drawn over the view between the corners (fractions of the
+    // viewport), and hidden again; the box stays where it is drawn when the world moves.
+    void showSelectionBox(float left, float top, float right, float bottom);
+    void hideSelectionBox();
     void scaleMarkers(float s) override;
     // How far one click of a zoom button lifts or lowers the world.
     static constexpr float kZoomStep = 30.0f;
@@ -54,7 +59,7 @@ public:
 
     // The untransformed size of the map entity (zero without a map).
     Ogre::Vector3 mapSize() const;
-    // One camera step: moves every node under the root by the move vector, or wraps
+    // One camera step: moves every node under the root but the dragged box by the move vector, or wraps
     // them a map width round, or pushes them back when the camera left the limits
     // (the move vector then stops).
     void moveWorld();
@@ -82,6 +87,7 @@ private:
     int totalCities_ = 0;
     Ogre::RaySceneQuery* query_ = nullptr;
     Ogre::PlaneBoundedVolumeListSceneQuery* volumeQuery_ = nullptr;
+    SelectionBox* selectionBox_ = nullptr;
     std::unique_ptr<NoCullFrustum> noCull_;
     bool changed_ = false;
 };

@@ -44,9 +44,7 @@ std::string chartPageAddress(const std::string& sitesPath, const std::string& sa
     std::string sites = sitesPath;
     if (sites.compare(0, prefix.size(), prefix) == 0) sites.erase(0, prefix.size());
     if (sites.empty() || sites.back() != '/') sites += '/';
-    std::string encoded;
-    for (char c : urlEncodePath(sites + saveFolder)) encoded += c == '#' ? std::string("%23") : std::string(1, c);
-    return prefix + encoded + page;
+    return prefix + urlEncodePath(sites + saveFolder) + page;
 }
 
 void MegaManager::chartButton(const std::string& button) {

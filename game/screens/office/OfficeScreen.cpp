@@ -13,6 +13,7 @@
 
 #include "app/GuiTextFitting.h"
 #include "base/Log.h"
+#include "base/PageEscaping.h"
 #include "data/core/GameData.h"
 #include "gui/Label.h"
 #include "help/OfficeHelp.h"
@@ -928,11 +929,12 @@ void OfficeScreen::openReportPage(const std::string& page, int titleWord, bool m
         showWarning(48);
         return;
     }
-    // The save's report folder: the last part of its path.
+    // The save's report folder: the last part of its path, percent-encoded (a save's name may
+    // hold blanks or a "#", which would start the address's fragment).
     std::string folder = data_.reportFolder;
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     const std::string stem = folder.substr(folder.find_last_of('/') + 1);
-    s_.loadURL(2, s_.sitesPath() + stem + page);
+    s_.loadURL(2, s_.sitesPath() + urlEncodePath(stem) + page);
     auto& w = need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsA");
     w.show();
     if (!customLayout()) {

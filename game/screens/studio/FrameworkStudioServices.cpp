@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "core/CustomLayouts.h"
+#include "core/ReportFolders.h"
 #include "app/GuiBrowserSheet.h"
 #include "app/OF.h"
 #include "base/Log.h"
@@ -146,7 +147,7 @@ void FrameworkStudioServices::showSitePage(int index, const std::string& window,
     BrowserWindow* b = browser(index);
     if (!b || !browserSheet_) return;
     b->attach(browserSheet_, window, image, "file://" + of_.getSitesPath(false) + "/");
-    b->loadURL("file://" + of_.getSitesPath(withSave) + "/" + page);
+    b->loadURL(sitePageAddress(of_.currentSaveName, withSave, page));
 }
 
 void FrameworkStudioServices::attachBrowser(int index, const std::string& window, const std::string& image) {

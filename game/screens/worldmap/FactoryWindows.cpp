@@ -480,8 +480,7 @@ void WorldMapScreen::fillProductionList() {
         auto& list = need<gui::List>(*sheet_, "List_FactoryMod_CarSelection_AviableCars");
         list.clearItems();
         productionRows_.clear();
-        // An unreadable factory lists nothing; with none there the designs are listed with no lines.
-        if (!data_.findPlayerFactory(selectedCity_)) return;
+        // With no factory there the designs are listed with no lines.
         const int factory = data_.getPlayerFactoryIDInCity(cityId());
         std::vector<FactoryModCarItem> rows;
         std::string type, base, marque;

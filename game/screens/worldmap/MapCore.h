@@ -36,6 +36,9 @@ class MarkerPlaces {
 public:
     virtual ~MarkerPlaces() = default;
     virtual std::vector<std::string> visibleInBox(float left, float top, float right, float bottom) = 0;
+    // The dragged box drawn over the map between its corners (fractions of the view), and gone.
+    virtual void showBox(float left, float top, float right, float bottom) = 0;
+    virtual void hideBox() = 0;
 };
 
 // The window tutorials the map offers, in the order the shared offer window serves them.
@@ -186,6 +189,7 @@ public:
     // fractions of the viewport; hidden when released.
     void showDragBox(float x0, float y0, float x1, float y1);
     void hideDragBox();
+    bool dragBoxShown() const { return dragBoxShown_; }
 
     // The help buttons of the map's windows; made anew on every visit.
     ui::WorldMapHelp* help() { return help_.get(); }
@@ -205,6 +209,7 @@ private:
     GameData& data_;
     mapview::MarkerView& markers_;
     MarkerPlaces* places_ = nullptr;
+    bool dragBoxShown_ = false;
     std::vector<int> legendCompanyIds_;
     void fillBranchCompetition(bool district);
     std::string branchCompetitionType_, districtBranchCompetitionType_;

@@ -156,33 +156,13 @@ bool MapCore::cloneChosenBranch(int city) {
 }
 
 void MapCore::showDragBox(float x0, float y0, float x1, float y1) {
-    guiGuarded([&] {
-        gui::Sheet& sh = *screen_.sheet();
-        const float w = sh.getWidth(), h = sh.getHeight(), t = 3;
-        const float left = std::min(x0, x1) * w, top = std::min(y0, y1) * h;
-        const float width = std::max(t, std::abs(x1 - x0) * w), height = std::max(t, std::abs(y1 - y0) * h);
-        const struct {
-            const char* name;
-            float x, y, w, h;
-        } edges[] = {{"Panel_DragSelection_Top", left, top, width, t},
-                     {"Panel_DragSelection_Bottom", left, top + height - t, width, t},
-                     {"Panel_DragSelection_Left", left, top, t, height},
-                     {"Panel_DragSelection_Right", left + width - t, top, t, height}};
-        for (const auto& e : edges) {
-            auto& edge = need(sh, e.name);
-            edge.setPosition(e.x, e.y);
-            edge.setSize(e.w, e.h);
-            edge.show();
-        }
-    });
+    dragBoxShown_ = true;
+    if (places_) places_->showBox(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
 }
 
 void MapCore::hideDragBox() {
-    guiGuarded([&] {
-        for (const char* edge : {"Panel_DragSelection_Top", "Panel_DragSelection_Bottom", "Panel_DragSelection_Left",
-                                 "Panel_DragSelection_Right"})
-            need(*screen_.sheet(), edge).hide();
-    });
+    dragBoxShown_ = false;
+    if (places_) places_->hideBox();
 }
 
 }  // namespace worldmap

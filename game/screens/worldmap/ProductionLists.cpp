@@ -8,7 +8,6 @@
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
-#include "gui/Utf8.h"
 #include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "screens/common/ScreenServices.h"
@@ -116,23 +115,24 @@ void ProductionLists::fill(gui::List& list, const std::vector<FactoryModCarItem>
     const std::string font = s.getFontName(2, 12);
     const std::vector<std::string> header = {s.getWord(2224), s.getWord(2698), s.getWord(2699), s.getWord(337),
                                              s.getWord(131)};
-    // Columns as wide as their widest cell over every page, so they stay put when paging, and
-    // two characters more; in the monospace list font a cell is as many letters wide as it has
-    // characters. A component's "-" stocks take no width.
-    std::vector<size_t> widths;
-    for (const std::string& h : header) widths.push_back(gui::decodeUtf8(h).size());
+    // Columns as wide as their widest cell drawn over every page, so they stay put when paging,
+    // in widths of "A" and two more. A component's "-" stocks take no width.
+    int glyph = s.textWidth("A", font);
+    if (glyph == 0) glyph = 1;
+    std::vector<int> widths;
+    for (const std::string& h : header) widths.push_back(s.textWidth(h, font));
     std::vector<std::vector<std::string>> cells;
     for (const FactoryModCarItem& row : rows) {
         cells.push_back(vehicleCells(row, isComponentRow(row) ? s.getWord(kindWord(row)) : std::string()));
         for (size_t c = 0; c < widths.size(); ++c)
             if (!isComponentRow(row) || (c != 1 && c != 2))
-                widths[c] = std::max(widths[c], gui::decodeUtf8(cells.back()[c]).size());
+                widths[c] = std::max(widths[c], s.textWidth(cells.back()[c], font));
     }
     auto line = [&](const std::vector<std::string>& parts) {
         std::string out;
         for (size_t c = 0; c < parts.size(); ++c) {
             if (c) out += " | ";
-            out += s.padTextToWidth(parts[c], static_cast<int>(widths[c]) + 2, font);
+            out += s.padTextToWidth(parts[c], widths[c] / glyph + 2, font);
         }
         return out;
     };

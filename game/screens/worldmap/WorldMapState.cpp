@@ -56,6 +56,12 @@ public:
     std::vector<std::string> visibleInBox(float left, float top, float right, float bottom) override {
         return world ? world->visibleInBox(left, top, right, bottom) : std::vector<std::string>();
     }
+    void showBox(float left, float top, float right, float bottom) override {
+        if (world) world->showSelectionBox(left, top, right, bottom);
+    }
+    void hideBox() override {
+        if (world) world->hideSelectionBox();
+    }
 };
 
 WorldMapState::WorldMapState() : ScreenState("WorldMapState") {}

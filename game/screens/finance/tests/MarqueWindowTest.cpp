@@ -106,7 +106,8 @@ TEST_F(MarqueWindowTest, FoundingAMarqueRefusesTakenAndEmptyNames) {
               1);
     EXPECT_EQ(booked("NewMarques"), 1020000);
     EXPECT_EQ(lastAction(), fake->getWord(17041));
-    EXPECT_EQ(history(), fake->formatWord(17042, 1, 1900, std::string("Zephyr")));
+    // The history names the marque as it was typed; the row stores it trimmed.
+    EXPECT_EQ(history(), fake->formatWord(17042, 1, 1900, std::string("Zephyr ")));
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_FALSE(shown("Window_NewMarque"));
     EXPECT_EQ(w<gui::List>("List_Marques").getNumberOfItems(), 2u);

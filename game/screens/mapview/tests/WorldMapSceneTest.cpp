@@ -237,6 +237,40 @@ TEST_F(WorldMapSceneTest, OnAWrappingMapPanningPastTheWestEdgeShiftsTheWorldOneM
     EXPECT_FLOAT_EQ(at("3").x, marker.x - 1000) << "the wrap moves by the map width only";
 }
 
+// The world map's dragged box: a line strip of the material "SelectionBox" (made when no
+// content gives it) in the overlay group on the root's child "SelectionBox", hidden until a
+// drag; the world moves and wraps under it, the box stays where it is drawn.
+TEST_F(WorldMapSceneTest, TheDraggedBoxIsDrawnOverTheViewAndStaysPutAsTheWorldMoves) {
+    map.EnableEdgeWarp = true;
+    ASSERT_NE(world.build(scene, *gd, map, false, WorldMapScene::Screen::WorldMap), nullptr);
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName("SelectionBox", Ogre::RGN_AUTODETECT);
+    ASSERT_TRUE(material);
+    const Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+    EXPECT_TRUE(pass->getLightingEnabled());
+    EXPECT_EQ(pass->getDiffuse(), Ogre::ColourValue(0.95f, 0.2f, 1.0f, 0.0f));
+    EXPECT_EQ(pass->getAmbient(), Ogre::ColourValue(0.95f, 0.2f, 1.0f));
+    EXPECT_EQ(pass->getSelfIllumination(), Ogre::ColourValue(0.95f, 0.2f, 1.0f));
+    ASSERT_TRUE(scene->hasSceneNode("SelectionBox"));
+    Ogre::SceneNode* node = scene->getSceneNode("SelectionBox");
+    ASSERT_EQ(node->numAttachedObjects(), 1u);
+    Ogre::MovableObject* box = node->getAttachedObject(0);
+    EXPECT_EQ(box->getRenderQueueGroup(), 100);
+    EXPECT_FALSE(box->getVisible());
+    world.showSelectionBox(0.25f, 0.25f, 0.75f, 0.5f);
+    EXPECT_TRUE(box->getVisible());
+    // The wrap moves every other node a map width, the box not.
+    for (Ogre::Node* n : scene->getRootSceneNode()->getChildren()) n->translate(600, 0, 0);
+    node->setPosition(Ogre::Vector3::ZERO);
+    world.moveWorld();
+    EXPECT_FLOAT_EQ(at("World_Map").x, 600 - 1000);
+    EXPECT_EQ(at("SelectionBox"), Ogre::Vector3::ZERO);
+    world.hideSelectionBox();
+    EXPECT_FALSE(box->getVisible());
+    // A visit after this one makes its own box.
+    world.clear();
+    EXPECT_FALSE(scene->hasSceneNode("SelectionBox"));
+}
+
 TEST_F(WorldMapSceneTest, AZoomStepMovesTheWorldThirtyUnitsAndStops) {
     ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
     const float y = at("World_Map").y;

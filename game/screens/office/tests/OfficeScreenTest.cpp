@@ -1328,6 +1328,18 @@ TEST_F(OfficeFixture, DigitHotKeysOpenReportPagesAndOfficeWindows) {
         }
         if (c.window) { EXPECT_TRUE(shown(c.window)); }
     }
+    // A save's folder name goes into the address percent-encoded: its "#" starts no fragment.
+    const std::string folder = gd->reportFolder;
+    const std::string renamed = folder.substr(0, folder.find_last_of('/', folder.size() - 2) + 1) + "Two #2 Words/";
+    std::filesystem::create_directories(renamed);
+    std::filesystem::copy_file(folder + "turn.lock", renamed + "turn.lock", std::filesystem::copy_options::overwrite_existing);
+    gd->reportFolder = renamed;
+    fake->loaded.clear();
+    EXPECT_TRUE(screen->digitHotKey(key(1), false, true));
+    ASSERT_FALSE(fake->loaded.empty());
+    EXPECT_NE(fake->loaded.back().second.find("Two%20%232%20Words/salesReport.html"), std::string::npos)
+        << fake->loaded.back().second;
+    gd->reportFolder = folder;
     // A running tutorial keeps the keys for itself.
     fake->step = 3;
     EXPECT_FALSE(screen->digitHotKey(key(1), true, false));

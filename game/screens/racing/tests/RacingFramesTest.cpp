@@ -198,6 +198,19 @@ TEST_F(RacingFrames, TheExpenseButtonShowsTheMonthsPageOnlyWhileThatReportIsWrit
     ASSERT_FALSE(fake->loaded.empty());
     EXPECT_NE(fake->loaded.back().second.find("/racingExpenseReport.html"), std::string::npos);
     EXPECT_TRUE(shown("Window_WebBrowser_ReportsB"));
+    // A save's folder name goes into the addresses percent-encoded: its "#" starts no fragment.
+    const std::string folder = gd->reportFolder;
+    const std::string renamed = folder.substr(0, folder.find_last_of('/', folder.size() - 2) + 1) + "Two #2 Words/";
+    std::filesystem::create_directories(renamed);
+    std::filesystem::copy_file(folder + "turn.lock", renamed + "turn.lock", std::filesystem::copy_options::overwrite_existing);
+    gd->reportFolder = renamed;
+    press("Button_Setuo_SelectSeries_Graph");
+    EXPECT_NE(fake->loaded.back().second.find("Two%20%232%20Words/racingExpenseReport.html"), std::string::npos)
+        << fake->loaded.back().second;
+    press("Button_UpperPanel_Reports");
+    EXPECT_NE(fake->loaded.back().second.find("Two%20%232%20Words/simplyMonthlyReport.html"), std::string::npos)
+        << fake->loaded.back().second;
+    gd->reportFolder = folder;
     // Switched off, the button does nothing, whatever page an older month left.
     w("Window_WebBrowser_ReportsB").hide();
     gd->updateReportsGenerator(12, 0);

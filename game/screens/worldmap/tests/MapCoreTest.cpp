@@ -6,6 +6,7 @@
 // under the sheet lookup guard and every word must have English text.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,10 @@ public:
                 nodes.push_back(std::to_string(city));
         return nodes;
     }
+    void showBox(float left, float top, float right, float bottom) override { box = {left, top, right, bottom}; }
+    void hideBox() override { box.reset(); }
+    // The dragged box drawn, corners left, top, right, bottom; none while hidden.
+    std::optional<std::array<float, 4>> box;
 };
 
 }  // namespace
@@ -1239,22 +1244,15 @@ TEST_F(MapCoreTest, TheBottomPanelShowsOneDetailStripAtATime) {
 }
 
 TEST_F(MapCoreTest, TheDraggedBoxIsDrawnOverTheMapUntilReleased) {
-    auto rect = [&](const char* edge) {
-        gui::Widget& w = n(edge);
-        return std::array<float, 4>{w.getPosition().x, w.getPosition().y, w.getWidth(), w.getHeight()};
-    };
-    EXPECT_FALSE(n("Panel_DragSelection_Top").getVisible());
-    // From either corner: the same box, in sheet pixels (1024 x 768), edges 3 wide.
+    EXPECT_FALSE(places.box);
+    // From either corner: the same box, as fractions of the view.
     for (const auto& c : {std::array<float, 4>{0.25f, 0.5f, 0.75f, 0.25f}, std::array<float, 4>{0.75f, 0.25f, 0.25f, 0.5f}}) {
         core().showDragBox(c[0], c[1], c[2], c[3]);
-        EXPECT_EQ(rect("Panel_DragSelection_Top"), (std::array<float, 4>{256, 192, 512, 3}));
-        EXPECT_EQ(rect("Panel_DragSelection_Bottom"), (std::array<float, 4>{256, 381, 512, 3}));
-        EXPECT_EQ(rect("Panel_DragSelection_Left"), (std::array<float, 4>{256, 192, 3, 192}));
-        EXPECT_EQ(rect("Panel_DragSelection_Right"), (std::array<float, 4>{765, 192, 3, 192}));
-        EXPECT_TRUE(n("Panel_DragSelection_Right").getVisible());
+        ASSERT_TRUE(places.box);
+        EXPECT_EQ(*places.box, (std::array<float, 4>{0.25f, 0.25f, 0.75f, 0.5f}));
+        EXPECT_TRUE(core().dragBoxShown());
     }
     core().hideDragBox();
-    for (const char* edge : {"Panel_DragSelection_Top", "Panel_DragSelection_Bottom", "Panel_DragSelection_Left",
-                             "Panel_DragSelection_Right"})
-        EXPECT_FALSE(n(edge).getVisible()) << edge;
+    EXPECT_FALSE(places.box);
+    EXPECT_FALSE(core().dragBoxShown());
 }

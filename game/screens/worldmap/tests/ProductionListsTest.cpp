@@ -89,6 +89,27 @@ TEST_F(ProductionListsTest, FortyOneDesignsMakeTwoPagesAndAPickOnPageTwoIsThatDe
     EXPECT_EQ(n<gui::TextUser>("Label_FactoryMod_CarSelection_Page").getText(), fake->formatWord(13812, 2, 2));
 }
 
+// A column is as wide as its widest cell drawn, in widths of "A": a name in wide glyphs takes
+// two widths a glyph, as it is drawn.
+TEST_F(ProductionListsTest, AColumnIsAsWideAsItsWidestCellAsDrawn) {
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");
+    // "1920 Oak " and ten wide glyphs: 19 characters, 29 widths of "A".
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+             "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, "
+             "'\xe6\x9d\xb1\xe9\xa2\xa8\xe6\x9d\xb1\xe9\xa2\xa8\xe6\x9d\xb1\xe9\xa2\xa8\xe6\x9d\xb1\xe9\xa2\xa8\xe6\x9d\xb1\xe9\xa2\xa8', "
+             "'Oak', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    const std::string& vehicle = fake->words.at(337);
+    ASSERT_LT(vehicle.size(), 29u);
+    const std::string header = dynamic_cast<gui::TextUser*>(list.getItem(0))->getText();
+    EXPECT_NE(header.find(" | " + vehicle + std::string(31 - vehicle.size(), ' ') + " | "), std::string::npos) << header;
+}
+
 TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType) {
     gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
     gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");

@@ -41,7 +41,9 @@ protected:
         startMap();
     }
     // Opens the city production window on the Roadster.
-    void pickRoadster() {
+    void pickRoadster() { pick("Oak Roadster"); }
+    // Opens the city production window on the design whose row holds the text.
+    void pick(const std::string& design) {
         n("Window_FactoryMod_CarSelector").hide();
         screen->selectCity("2");
         press("Button_CityInfo_Factories");
@@ -49,7 +51,7 @@ protected:
         auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
         int row = -1;
         for (int i = 1; i < static_cast<int>(list.getNumberOfItems()); ++i)
-            if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Oak Roadster") != std::string::npos)
+            if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find(design) != std::string::npos)
                 row = i;
         ASSERT_GE(row, 1);
         list.selectItem(0);
@@ -153,6 +155,40 @@ TEST_F(SelectedVehiclePanelTest, TheWarningNamesTheFactorysConditionGovernmentAn
         EXPECT_EQ(colourOf("Label_FactoryMod_CarSelector_WearWarning"), kLightRed) << r.name;
         EXPECT_EQ(fontOf("Label_FactoryMod_CarSelector_WearWarning"), r.font) << r.name;
     }
+}
+
+// A pick whose bars stand where the last pick's stood moves no bar; the capacity set against the
+// new design's target must still be its own, not the last one's.
+TEST_F(SelectedVehiclePanelTest, APickLeavingTheBarsWhereTheyStoodIsJudgedByItsOwnCapacity) {
+    // A second design, far harder to make (its quality ratio at the floor); both on two of the
+    // six lines at half speed, so the bars stand alike for both.
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+             "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt, Rating_Quality) VALUES "
+             "(901, 0, 0, 'Hauler', 'Elm', 1, 1, 1, 'Sedan', 900, 100000, 1, 0, 0, 1920, 50)");
+    gd->exec("UPDATE FactoryInfo SET CarsInProduction = 4 WHERE Factory_ID = " + factory);
+    gd->exec("UPDATE CarManufactor SET Speed = 0.5 WHERE Index_ID = 9000");
+    gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, "
+             "Gearbox_ID, Lines, Speed, MaxMonth_Build, CurrentMonth_Build, Moral, Max_Employees) VALUES (9001, 0, 2, " +
+             factory + ", 901, 1, 1, 1, 2, 0.5, 1000000, 0, 100, 50)");
+    // Each design's capacity as its bars give it, once the speed bar has moved and come back.
+    auto capacityOf = [&](const std::string& design) {
+        pick(design);
+        auto& speed = n<gui::ScrollBar>("HScrollBar_FactoryMod_ProductionSpeed");
+        speed.setPercentage(0.6f);
+        speed.setPercentage(0.5f);
+        return std::atoi(n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").getText().c_str());
+    };
+    const int hauler = capacityOf("Elm Hauler"), roadster = capacityOf("Oak Roadster");
+    ASSERT_GT(roadster, hauler + 1);
+    // Targets: the Roadster's below its capacity, the Hauler's above its own but below the Roadster's.
+    gd->exec("UPDATE CarManufactor SET MaxMonth_Build = 1 WHERE Index_ID = 9000");
+    gd->exec("UPDATE CarManufactor SET MaxMonth_Build = " + std::to_string(hauler + 1) + " WHERE Index_ID = 9001");
+    pick("Oak Roadster");
+    EXPECT_EQ(textOf("Label_FactoryMod_CarSelector_WearWarning"), fake->words.at(14779));
+    pick("Elm Hauler");
+    EXPECT_FALSE(n("Label_FactoryMod_CarSelector_WearWarning").getVisible())
+        << textOf("Label_FactoryMod_CarSelector_WearWarning");
+    EXPECT_EQ(n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").getText(), std::to_string(hauler + 1));
 }
 
 TEST_F(SelectedVehiclePanelTest, MovingTheBarsWarnsOfWhatTheLinesWouldMakeInAWornFactory) {

@@ -474,9 +474,9 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              // The box starts above the map modes on the left and ends above the picking panel.
              widget("Window_CityInfo")->hide();
              dragFrom(40, 120, 350, 600, [&] {
-                 if (visible(mapSheet(), "Panel_DragSelection_Top")) screenshot("WorldMap_DragBox.png");
+                 if (worldMap->screen()->core().dragBoxShown()) screenshot("WorldMap_DragBox.png");
              });
-             if (visible(mapSheet(), "Panel_DragSelection_Top")) return false;
+             if (worldMap->screen()->core().dragBoxShown()) return false;
              // The box holds a few dozen cities of the western cluster.
              if (worldMap->screen()->core().selectedMarkers.size() < 10) return false;
              scan.scan(mapSheet(), "DistrictDrag");
