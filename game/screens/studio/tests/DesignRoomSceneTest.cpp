@@ -3,32 +3,16 @@
 // is instead of ending the program.
 #include <gtest/gtest.h>
 
-#include <Ogre.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "render/tests/EngineFixture.h"
 #include "screens/studio/DesignRoomScene.h"
 
 namespace {
 
-Ogre::Root* root = nullptr;
-
-class DesignRoomSceneTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (root) return;
-        (new Ogre::LogManager())->createLog("design-room-scene-test.log", true, false, false);
-        root = new Ogre::Root("", "", "");
-        if (auto* queue = dynamic_cast<Ogre::DefaultWorkQueueBase*>(root->getWorkQueue())) queue->setWorkerThreadCount(0);
-        root->loadPlugin(std::string(VT_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
-        root->setRenderSystem(root->getAvailableRenderers().front());
-        root->initialise(false);
-        Ogre::NameValuePairList params{{"hidden", "true"}};
-        root->createRenderWindow("design room test", 64, 64, false, &params);
-    }
-};
+using DesignRoomSceneTest = EngineTest;
 
 TEST_F(DesignRoomSceneTest, ARoomFileMissingOrLackingItsPiecesStillOpens) {
     const std::string folder = ::testing::TempDir() + "design-room-scene-test";
@@ -53,13 +37,13 @@ TEST_F(DesignRoomSceneTest, ARoomFileMissingOrLackingItsPiecesStillOpens) {
         }
         // A year of each dressing: everything hidden, the desk partly metal, nothing hidden.
         for (int year : {1900, 1945, 2015}) {
-            Ogre::SceneManager* scene = root->createSceneManager();
-            EXPECT_NO_THROW(buildDesignRoom(scene, year, true)) << year;
+            Ogre::SceneManager* room = root->createSceneManager();
+            EXPECT_NO_THROW(buildDesignRoom(room, year, true)) << year;
             // What the file does hold is there, dressed as far as it goes.
             if (c.scene) {
-                ASSERT_TRUE(scene->hasSceneNode("Lift_R")) << year;
+                ASSERT_TRUE(room->hasSceneNode("Lift_R")) << year;
             }
-            root->destroySceneManager(scene);
+            root->destroySceneManager(room);
         }
     }
 }
