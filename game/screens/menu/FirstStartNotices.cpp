@@ -30,8 +30,8 @@ gui::ColourValue completionColour(const std::string& percent) {
     return {1, 0.3f, 0.3f, 1};
 }
 
-// A marker file: only its existence counts. A failure is logged, never fatal.
-// A marker that cannot be written is passed over: its notice comes back at the next entry.
+// A marker file: only its existence counts. One that cannot be written is passed over
+// without a word: its notice comes back at the next entry.
 void writeMarker(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::trunc);
     out << text;

@@ -424,7 +424,11 @@ void OfficeScreen::createGUI() {
         tutorials_->bind();
         s_.pumpWindowMessage();
         // Step 19: notepad.
-        common::bindNotepad(s_, data_, sh, [this](gui::Window& window) { place(window); });
+        // Shown where the sheet puts it; in front, or a window opened before it hides it.
+        common::bindNotepad(s_, data_, sh, [](gui::Window& window) {
+            window.show();
+            window.bringToFront();
+        });
         // Step 20: music player and the game menu's volume bars.
         // The bars show the stored volumes before they listen, so placing one never stores
         // the other's empty place.

@@ -226,6 +226,24 @@ TEST_F(WorldMapSceneTest, TheWorldMapsHeightLimitsStepOneUnitAFrame) {
     }
 }
 
+// The scene file's camera names no clipping; at the closest height the limits let it come
+// (5 % of the map's width, 50 units here) the map must still lie beyond its near plane, or
+// zooming in makes the map vanish.
+TEST_F(WorldMapSceneTest, TheMapStaysInViewAtTheClosestHeightTheLimitsAllow) {
+    for (auto screen : {WorldMapScene::Screen::NewGame, WorldMapScene::Screen::WorldMap}) {
+        SCOPED_TRACE(screen == WorldMapScene::Screen::NewGame ? "new game" : "world map");
+        Ogre::Camera* camera = world.build(scene, *gd, map, false, screen);
+        ASSERT_NE(camera, nullptr);
+        const float closest = 0.05f * world.mapSize().x;
+        ASSERT_FLOAT_EQ(closest, 50);
+        // The view's own near plane: the camera answers its culling frustum's when asked plainly.
+        EXPECT_LT(camera->Ogre::Frustum::getNearClipDistance(), closest);
+        world.clear();
+        scene->clearScene();
+        scene->destroyAllCameras();
+    }
+}
+
 TEST_F(WorldMapSceneTest, OnAWrappingMapPanningPastTheWestEdgeShiftsTheWorldOneMapWidth) {
     map.EnableEdgeWarp = true;
     ASSERT_NE(world.build(scene, *gd, map, false), nullptr);

@@ -1085,6 +1085,21 @@ TEST_F(OfficeFixture, NotepadStoresReadsAndDeletesNotes) {
     }
 }
 
+// The notepad opens where the sheet (or the player's kept layout) puts it, never moved to the
+// middle, and in front of a window opened before it, which would otherwise hide it.
+TEST_F(OfficeFixture, TheNotepadOpensWhereTheSheetPutsItInFrontOfAnOpenWindow) {
+    enterOffice();
+    auto& notes = w<gui::Window>("SidePanelNotes");
+    const gui::Point before = notes.getPosition();
+    press("Button_SidePanel_Memos");
+    ASSERT_TRUE(shown("Window_Memos"));
+    press("Button_SidePanel_Notepad");
+    ASSERT_TRUE(shown("SidePanelNotes"));
+    EXPECT_EQ(notes.getPosition().x, before.x);
+    EXPECT_EQ(notes.getPosition().y, before.y);
+    EXPECT_EQ(screen->sheet()->getWindowsInZOrder().back()->getName(), "SidePanelNotes");
+}
+
 // The new-note entry's prompts go when the player clicks into their boxes, so a note typed
 // there holds only the player's words; a box the player has written in keeps its text.
 TEST_F(OfficeFixture, NotepadPromptsClearWhenClickedSoTheyNeverJoinANote) {
