@@ -1,8 +1,8 @@
-// The world map's widgets that the main walk leaves out, worded after it: the competition
-// windows and their page buttons, the production window's captions and the automatic
-// production, the branch window's header, close note and price buttons, the marketing
-// media buttons, the graph buttons, the district windows' titles, the notepad's window and
-// the bottom panel's detail strips.
+// The world map's widgets that the main walk leaves out and no window words when it opens,
+// worded after it: the automatic production windows, the branch window's close note and
+// price buttons, the marketing media buttons, the graph buttons, the district windows'
+// titles, the competition lists' page buttons, the notepad's window and the bottom panel's
+// detail strips.
 #include "localization/ScreenTexts.h"
 
 namespace ui {
