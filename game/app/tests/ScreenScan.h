@@ -62,6 +62,7 @@ public:
     void scan(gui::Sheet* sheet, const std::string& stage) {
         if (!sheet) return;
         if (widestSource_) widest_ = widestSource_();
+        shown_ = gui::Rect(0, 0, sheet->getWidth(), sheet->getHeight());
         for (gui::Widget* child : sheet->getChildren()) walk(child, stage);
     }
     // Reads every text again with the widest values the source gives (asked anew at each scan,
@@ -421,9 +422,11 @@ private:
             hasText = true;
             auto* button = dynamic_cast<gui::Button*>(w);
             // A picture tile (a button as tall as a part's picture) stands empty while its part
-            // is still to be chosen.
+            // is still to be chosen; a button wholly past the sheet's edge (a closed side panel's)
+            // is not seen, and is worded when it comes out.
             if (button && !part && text.empty() && button->getImageName().empty() && w->getWidth() > 30 &&
-                w->getHeight() < 48 && w->getSkinTypeName().find("Image") == std::string::npos)
+                w->getHeight() < 48 && w->getSkinTypeName().find("Image") == std::string::npos &&
+                !w->getScreenRect().intersect(shown_).empty())
                 note(stage, w->getName() + ": a button without caption");
             if (!text.empty()) {
                 checkFit(*user, stage);
@@ -454,6 +457,7 @@ private:
     std::set<std::string> noticed_;
     std::function<WidestValues()> widestSource_;
     WidestValues widest_;
+    gui::Rect shown_;
 };
 
 }  // namespace scripted

@@ -40,6 +40,9 @@ TEST(ScreenScan, FindsTextThatIsCutFaintOrUnfilledAndPassesWhatFits) {
              text="A long memo in a panel that does not scroll, so its later lines are lost below its edge."/>
     </Panel>
   </Window>
+  <Window name="Window_PastTheEdge" x="790" y="10" w="400" h="100" titleBar="false">
+    <Button name="Button_PastTheEdge" x="20" y="10" w="100" h="30"/>
+  </Window>
 </Sheet>)");
     scripted::ScreenScan scan;
     scan.scan(sheet.get(), "test");
@@ -48,7 +51,8 @@ TEST(ScreenScan, FindsTextThatIsCutFaintOrUnfilledAndPassesWhatFits) {
     for (const char* found : {"Label_TooLong", "Label_TooTall", "Label_Faint", "Label_Pattern", "Button_Empty",
                               "Label_Clipped"})
         EXPECT_NE(all.find(std::string(found) + ":"), std::string::npos) << found << " not found in\n" << all;
-    for (const char* passed : {"Label_Fits", "Label_Centred", "Label_Scrolled", "Window_A"})
+    // A blank button wholly past the sheet's edge (a closed side panel's) is not seen.
+    for (const char* passed : {"Label_Fits", "Label_Centred", "Label_Scrolled", "Window_A", "Button_PastTheEdge"})
         EXPECT_EQ(all.find(std::string(passed) + ":"), std::string::npos) << passed << " found in\n" << all;
 }
 

@@ -411,9 +411,8 @@ const TextRow kOfficeTexts[] = {
     hotKeys("Label_HotKeys_Locals", kOfficeHotKeys),
     title("Win_Assign_EngineContracting_Factory", 14784),
 
-    // The office's own panels: the upper panel (its hover words), the memo count's
-    // button, the notepad's and the tutorial's windows, the bottom panel and the
-    // calculator's section headers.
+    // The office's own panels: the upper panel's buttons, the notepad's window, the bottom
+    // panel and the calculator's section headers, which the sheet leaves blank.
     text("Button_UpperPanel_EndTurn", 325),
     text("Button_UpperPanel_Reports", 1294),
     text("Button_UpperPanel_Newspaper", 11049),
@@ -426,9 +425,7 @@ const TextRow kOfficeTexts[] = {
     text("Button_UpperPanel_WorldMap", 73),
     text("Button_UpperPanel_Music", 11048),
     text("Button_UpperPanel_Menu", 11046),
-    text("Button_SidePanel_Memos", 162),
     title("SidePanelNotes", 353),
-    title("Window_TutorialNormal", 10028),
     VT_BOTTOM_PANEL_TEXTS,
     text("Label_Calc_Staff_Header", 17311, kFont14),
     text("Label_Calc_Wage_Header", 17312, kFont14),

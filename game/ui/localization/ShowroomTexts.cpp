@@ -34,8 +34,11 @@ const HotKeyLine kGameHotKeys[] = {{14000, 14050}, {14001, 14051}, {14002, 14052
         text("Label_Mag_" P "DrivetrainSide", 1493), composed("Label_Mag_" P "FrontSusSide", {W(1443), Lit(": ")}), \
         composed("Label_Mag_" P "RearSusSide", {W(1444), Lit(": ")}), text("Label_Mag_" P "SizeSide", 521),  \
         text("Label_Mag_" P "WeightHpRatioSide", 468), text("Label_Mag_" P "CargoVolSide", 2328),            \
-        text("Label_Mag_" P "DeaccellerationSide", 607), composed("Label_Mag_" P "ModelSide", {W(337), Lit(": ")}), \
-        text("Label_Mag_" P "EngineHeaderSide", 3563), text("Label_Mag_" P "ChassisAndGearboxHeadSide", 3564), \
+        text("Label_Mag_" P "DeaccellerationSide", 607), composed("Label_Mag_" P "ModelSide", {W(337), Lit(": ")})
+
+// The headings of the same panels.
+#define VT_MAG_HEADERS(P)                                                                                     \
+    text("Label_Mag_" P "EngineHeaderSide", 3563), text("Label_Mag_" P "ChassisAndGearboxHeadSide", 3564),     \
         text("Label_Mag_" P "WeightFuelCargoSpecsHeaderSide", 3565),                                         \
         text("Label_Mag_" P "PerformanceSpecHeaderSide", 3566), text("Label_Mag_" P "RatingsHeaderSide", 3567)
 
@@ -95,11 +98,13 @@ const TextRow kShowroomTexts[] = {
     // The comparison's captions, the choosers and the catalogue's captions.
     VT_MAG_CAPTIONS(""),
     text("Label_Mag_UnitTypeSide", 646),
+    VT_MAG_HEADERS(""),
     text("Label_SelectLeft", 10918),
     text("Label_SelectRight", 10917),
     text("Label_Catalog", 1311),
     text("Label_Mag_MarqCatalog_UnitTypeSide", 646),
     VT_MAG_CAPTIONS("MarqCatalog_"),
+    VT_MAG_HEADERS("MarqCatalog_"),
     // Notepad.
     text("Button_SidePanel_Notepad", 353),
     text("Button_SidePanel_Notepad_Close", 2701),
@@ -144,6 +149,7 @@ const TextRow kShowroomTexts[] = {
 };
 
 #undef VT_MAG_CAPTIONS
+#undef VT_MAG_HEADERS
 
 }  // namespace
 

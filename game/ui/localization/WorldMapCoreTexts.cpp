@@ -1,8 +1,8 @@
-// The world map's widgets that the main walk leaves out, worded after it: the competition
-// windows and their page buttons, the production window's captions and the automatic
-// production, the branch window's header, close note and price buttons, the marketing
-// media buttons, the graph buttons, the district windows' titles, the notepad's window and
-// the bottom panel's detail strips.
+// The world map's widgets that the main walk leaves out and no window words when it opens,
+// worded after it: the automatic production windows, the branch window's close note and
+// price buttons, the marketing media buttons, the graph buttons, the district windows'
+// titles, the competition lists' page buttons, the notepad's window and the bottom panel's
+// detail strips.
 #include "localization/ScreenTexts.h"
 
 namespace ui {
@@ -20,7 +20,6 @@ const TextRow kWorldMapCoreTexts[] = {
     text("Button_FactoryAutoProduction_Remove_District", 31012),
     composed("Button_FactoryAutoProduction_Avalable_District_PageLeft", {Lit("<")}),
     composed("Button_FactoryAutoProduction_Avalable_District_PageRight", {Lit(">")}),
-    text("Label_BuildBranch_Header", 14926, kFont14),
     text("Label_BranchClose_Info", 27074),
     text("Button_ModBranch_SellFor_SellPriceIncrease", 32400),
     text("Button_ModBranch_SellFor_SellPriceDecrease", 32401),
@@ -57,11 +56,8 @@ const TextRow kWorldMapCoreTexts[] = {
     text("Label_Create_Custom_Districts_Name", 27146),
     title("Window_DistrictInfo", 32102),
     title("Window_DistrictInfo_BranchFactoryList", 32103),
-    title("Window_ViewComp", 2270),
-    text("Label_ViewComp_VehicleTypes", 2268),
     composed("Button_ViewComp_VehicleList_PageLeft", {Lit("<")}),
     composed("Button_ViewComp_VehicleList_PageRight", {Lit(">")}),
-    title("Window_ViewComp_District", 2270),
     composed("Button_ViewComp_VehicleList_District_PageLeft", {Lit("<")}),
     composed("Button_ViewComp_VehicleList_District_PageRight", {Lit(">")}),
     composed("Button_BranchSelected_Competition_PageLeft", {Lit("<")}),

@@ -130,6 +130,22 @@ TEST(ScreenTexts, FinanceAndRacingComposedRows) {
         {"racing", "title:Window_SaveGameAs", "\xC2\xAB" "2398\xC2\xBB", "", kWhite},
         {"finance", "title:SidePanelNotes", "\xC2\xAB" "353\xC2\xBB", "", kWhite},
         {"racing", "title:SidePanelNotes", "\xC2\xAB" "353\xC2\xBB", "", kWhite},
+        // Captions the sheets leave empty and the screens word nowhere else: the charts, the
+        // bottom panel, the screen selector (whose entries the switching compares with the
+        // words) and the stock notice's check box.
+        {"finance", "Button_Existing_Bonds_Graph", "\xC2\xAB" "32950\xC2\xBB", "N12", kWhite},
+        {"finance", "Button_BottomPanel_Cash", "\xC2\xAB" "16999\xC2\xBB", "N12", kWhite},
+        {"finance", "Button_BottomPannel_Back_Cash", "\xC2\xAB" "2701\xC2\xBB", "N12", kWhite},
+        {"finance", "ListText_StateSelector_Studio", "\xC2\xAB" "72\xC2\xBB", "N12", kWhite},
+        {"finance", "ListText_StateSelector_WorldMap", "\xC2\xAB" "73\xC2\xBB", "N12", kWhite},
+        {"finance", "ListText_StateSelector_Office", "\xC2\xAB" "363\xC2\xBB", "N12", kWhite},
+        {"finance", "ListText_StateSelector_Showroom", "\xC2\xAB" "90\xC2\xBB", "N12", kWhite},
+        {"finance", "Combo_UpperPannel_StateSelector", "\xC2\xAB" "11053\xC2\xBB", "N12", kWhite},
+        {"finance", "Label_Stock_Outstanding_Notify", "\xC2\xAB" "14559\xC2\xBB", "N12", kWhite},
+        {"racing", "Button_Results_SelectSeries_Graph", "\xC2\xAB" "33208\xC2\xBB", "N12", kWhite},
+        {"racing", "Button_CurrentResults_Graph", "\xC2\xAB" "33208\xC2\xBB", "N12", kWhite},
+        {"racing", "Button_Setuo_SelectSeries_Graph", "\xC2\xAB" "33209\xC2\xBB", "N12", kWhite},
+        {"racing", "Button_BottomPanel_Debt", "\xC2\xAB" "17304\xC2\xBB", "N12", kWhite},
     };
     for (const Expected& e : cases) check(std::string(e.sheet) == "finance" ? *finance : *racing, e);
     // Keys 14015 to 14021 and 14031 of the finance screen's own list share one description (the
@@ -167,6 +183,8 @@ TEST(ScreenTexts, DesignerShowroomAndMonthScreenRows) {
         {designer.get(), {"", "Combo_DesignBody_Type", "\xC2\xAB" "2591\xC2\xBB", "N12", kBlack}},
         {showroom.get(), {"", "Label_Mag_UnitTypeSide", "\xC2\xAB" "646\xC2\xBB", "N12", kWhite}},
         {showroom.get(), {"", "title:SidePanelNotes", "\xC2\xAB" "353\xC2\xBB", "", kWhite}},
+        {showroom.get(), {"", "Button_BottomPanel_Money_Warning", "\xC2\xAB" "17306\xC2\xBB", "N12", kWhite}},
+        {showroom.get(), {"", "Button_BottomPannel_Back_Expense", "\xC2\xAB" "2701\xC2\xBB", "N12", kWhite}},
         {endTurn.get(), {"", "Label_EndTurnStopSimulations", "\xC2\xAB" "14814\xC2\xBB", "N16", gui::ColourValue::Green}},
         {endTurn.get(), {"", "Label_EndTurnLoadingCouldTakeAWhile", "\xC2\xAB" "14834\xC2\xBB", "N10", kWhite}},
         {bankrupt.get(), {"", "Label_Bankrupt", "\xC2\xAB" "2628\xC2\xBB", "N20", kWhite}},

@@ -17,6 +17,7 @@
 #include "gui/GUIManager.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "gui/testing/WordRows.h"
 #include "help/OfficeHelp.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
@@ -46,6 +47,27 @@ TEST_F(OfficeFixture, TheLiveSheetShowsEveryRowOfTheTextTable) {
         EXPECT_EQ(t->getTextSegments().front().font, fake->getFontName(row.font.type, row.font.size, row.font.withoutOffset));
         EXPECT_EQ(t->getTextSegments().front().colour, ui::colourOf(row.colour));
     }
+}
+
+// The office's own panels, which the sheet leaves blank and no office step words: each
+// shows its word once the office is built.
+TEST_F(OfficeFixture, TheOfficesOwnPanelsShowTheirWords) {
+    enterOffice();
+    const gui::testing::WordRow rows[] = {
+        {"Button_UpperPanel_EndTurn", 325, "", false},     {"Button_UpperPanel_Reports", 1294, "", false},
+        {"Button_UpperPanel_Newspaper", 11049, "", false}, {"Button_UpperPanel_Magazine", 11044, "", false},
+        {"Button_UpperPanel_Memos", 162, "", false},       {"Button_UpperPanel_MegaMenu", 2295, "", false},
+        {"Button_UpperPanel_Phone", 11050, "", false},     {"Button_UpperPanel_Door", 84, "", false},
+        {"Button_UpperPanel_Safe", 11053, "", false},      {"Button_UpperPanel_WorldMap", 73, "", false},
+        {"Button_UpperPanel_Music", 11048, "", false},     {"Button_UpperPanel_Menu", 11046, "", false},
+        {"SidePanelNotes", 353, "", true},                 {"Button_BottomPanel_Cash", 16999, "", false},
+        {"Button_BottomPanel_Stocks", 17303, "", false},   {"Button_BottomPanel_Debt", 17304, "", false},
+        {"Button_BottomPanel_Bill", 17305, "", false},     {"Button_BottomPanel_Money_Warning", 17306, "", false},
+        {"Button_BottomPannel_Back_Cash", 2701, "", false}, {"Button_BottomPannel_Back_Expense", 2701, "", false},
+        {"Label_Calc_Staff_Header", 17311, "", false},     {"Label_Calc_Wage_Header", 17312, "", false},
+        {"Label_Calc_Company_Header", 17313, "", false},   {"Label_Calc_Auto_Header", 17314, "", false},
+    };
+    gui::testing::expectWordedWidgets(*screen->sheet(), rows, [&](int id) { return fake->getWord(id); });
 }
 
 TEST_F(OfficeFixture, EveryWindowOpensWithItsWordsAndEveryRowHasEnglishText) {

@@ -313,6 +313,7 @@ TEST_F(MapCoreTest, TheCompetitionWindowListsByCompanyOrByType) {
     press("Button_CityInfo_ViewComp");
     ASSERT_TRUE(n("Window_ViewComp").getVisible());
     EXPECT_EQ(n<gui::Window>("Window_ViewComp").getTitleBarText(), fake->words.at(2270));
+    EXPECT_EQ(textOf("Label_ViewComp_VehicleTypes"), fake->words.at(2268));
     auto& companies = n<gui::List>("List_ViewComp_Companies");
     auto& types = n<gui::List>("List_ViewComp_VehicleTypes");
     auto& vehicles = n<gui::List>("List_ViewComp_VehiclesLists");

@@ -1481,6 +1481,13 @@ TEST_F(WorldMapScreenTest, EveryWordedWidgetShowsItsOwnWord) {
 #include "WorldMapWordRows.inc"
     };
     gui::testing::expectWordedWidgets(*screen->sheet(), rows, [&](int id) { return fake->getWord(id); });
+    // The page buttons the sheet leaves blank show their signs.
+    for (const std::string list : {"FactoryAutoProduction_Avalable", "FactoryAutoProduction_Avalable_District",
+                                   "ViewComp_VehicleList", "ViewComp_VehicleList_District",
+                                   "BranchSelected_Competition", "BranchSelected_Competition_District"}) {
+        EXPECT_EQ(textOf("Button_" + list + "_PageLeft"), "<") << list;
+        EXPECT_EQ(textOf("Button_" + list + "_PageRight"), ">") << list;
+    }
 }
 
 // Each list and drop-down sizes its scroll button for the rows it shows at once.
