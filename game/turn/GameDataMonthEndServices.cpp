@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "base/TextConversion.h"
+#include "data/reports/CityChartRows.h"
 #include "data/reputation/ImageMaker.h"
 #include "data/reputation/YearAwards.h"
 #include "os/Portability.h"
@@ -36,6 +37,9 @@ GameDataMonthEndServices::~GameDataMonthEndServices() {
 
 void GameDataMonthEndServices::beginMonth() {
     month_.reset();
+    // The month's first frame has room for the scan of the city charts that the chart copy,
+    // in one of the month's fullest frames, would make after a load.
+    (void)reports::findCityChartRows(gd_);
     gd_.transportRolledOffers.reset();
     gd_.rivalSalesRollPending = false;
     memory_ = Memory{gd_.currentYear,

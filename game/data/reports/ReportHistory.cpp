@@ -638,6 +638,36 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
 
 void reports::forgetCityChartRows() { chartRowRuns().known = false; }
 
+bool reports::findCityChartRows(GameData& gd) {
+    if (!gd.isOpen()) return false;
+    ChartRowRuns& runs = chartRowRuns();
+    try {
+        if (chartRunsHold(gd, gd.database().GetDatabaseHandle())) return true;
+        runs.byKey.clear();
+        runs.lastMonth = nullptr;
+        runs.oldRuns = nullptr;
+        // Every row is recorded under its key, none taken as the old key's. A key stored as a
+        // real of a whole value (a table declared without types keeps one) the copy's own
+        // scan would match to the old key, so that scan is left to it.
+        db::Query q = gd.query("SELECT COUNT(*) FROM MonthlyAutoBreakdownForCityCharts "
+                               "WHERE city_chart_row(rowid, 0, Turn, CompanyID, CarID, CityID) OR "
+                               "(typeof(Turn) = 'real' AND Turn = CAST(Turn AS INTEGER))");
+        runs.lastMonth = nullptr;
+        if (!q.next() || q.int64(0) != 0) {
+            runs.byKey.clear();
+            return false;
+        }
+        runs.hasCheck = false;
+        runs.known = true;
+        return true;
+    } catch (...) {
+        runs.known = false;
+        runs.lastMonth = nullptr;
+        runs.byKey.clear();
+        return false;
+    }
+}
+
 void GameData::historicalPlayerReportInfo() {
     const int y = getCurrentYear(true), m = getCurrentTurn(true);
     const int key = y * 12 + m;

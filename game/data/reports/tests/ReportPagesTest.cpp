@@ -862,66 +862,83 @@ TEST_F(ReportSetTest, CityChartsStayTheCopyOfTheOffersMonthAfterMonth) {
 // The copy remembers the rows it wrote (and those a scan found) so as not to read them back
 // twelve months on; it must pair them off exactly as the rows read back would, rowids and
 // all, including rows whose key it cannot hold (beyond 32 bits, not a whole number) and
-// rows found by the scan after another statement wrote the table.
+// rows found by the scan after another statement wrote the table. So must rows found
+// before the month's copy (as the month's first frame finds them after a load), in the
+// table as the game declares it and in one declared without types, where a month key
+// stored as a real of a whole value is still the old key's.
 TEST_F(ReportSetTest, TheChartCopyRemembersTheRowsItWroteAsReadingThemBackWouldFindThem) {
     ASSERT_TRUE(makeGame("ChartMemory", 1950, 1));
-    // Offers of month i: a year's offers repeat, the next year's change their keys.
-    auto offersOf = [&](int i) {
-        const int year = i / 12;
-        const std::string sold = std::to_string(i % 5), car = std::to_string(904 + year);
-        std::string values = "(1, 0, 1, 901, 1500, " + sold + "), (2, 0, 2, 901, 1000, 1), (3, 1, 1, 902, 900, 4), "
-                             "(4, 2, 2, 903, 800.5, " + std::to_string(i) + "), (5, 1, 3, " + car + ", 700, 2), "
-                             "(11, -32768, 4, 906, 10, 1), (16, 7, -32768, 2147483647, 1, 1)";
-        // Two offers that trade keys every year: each key keeps its row.
-        values += year % 2 == 0 ? ", (13, 6, 1, 910, 10, 1), (14, 6, 2, 911, 20, 2)"
-                                : ", (13, 6, 2, 911, 20, 2), (14, 6, 1, 910, 10, 1)";
-        // Keys the copy cannot hold, in a few months only: a company not a whole number (then
-        // one that repeats offer 3's key), a vehicle beyond 32 bits, a company or city beyond
-        // 16, a city of text.
-        const int month = i % 12;
-        values += year == 0 && month < 3 ? ", (6, 1.5, 1, 902, 300, 1)" : ", (6, 1, 1, 902, 300, 1)";
-        if (year >= 1) values += ", (9, 4, 6, 907, 1, 1)";
-        if (year >= 1 && month >= 3 && month < 6)
-            values += ", (7, 3, 5, " + std::to_string(5000000000LL + year) + ", 50, 3)";
-        if (year == 1) values += ", (10, 4, 7, 907, 1, 1)";
-        if (i == 15) values += ", (12, 5, 2, 2147483648, 2, 2)";
-        if (i == 20) values += ", (17, 32768, 1, 901, 1, 1)";
-        // A year on, that company's offer and one of the company it would read as in 16 bits.
-        if (i == 32) values += ", (17, 32768, 1, 901, 2, 2), (19, -32768, 1, 901, 3, 3)";
-        if (i == 21) values += ", (18, 8, -32769, 901, 1, 1)";
-        if (year == 2 && month == 1) values += ", (8, 2, 'x', 903, 5, 5)";
-        if (year == 3) values += ", (15, 2, 9, 903, 6, 6)";  // a row of text is no row of its company
-        gd->exec("DELETE FROM CarDistro;");
-        gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, SellPrice, Sold_This_Month) VALUES " +
-                 values + ";");
-    };
-    auto play = [&](bool forget) {
-        gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
-        std::vector<std::vector<std::string>> months;
-        for (int i = 0; i < 38; ++i) {
-            offersOf(i);
-            // Another statement's write: the next month finds the rows by a scan. A row whose
-            // key is no whole number (next to that of month 7) belongs to no month.
-            if (i == 18 || i == 31)
-                gd->exec("UPDATE MonthlyAutoBreakdownForCityCharts SET Units = Units WHERE rowid = 2;");
-            if (i == 18)
-                gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
-                         "VALUES (0, 901, 1, 1, 1, " + std::to_string(1951 * 12 + 8) + ".5);");
-            if (forget) reports::forgetCityChartRows();
-            gd->etMonthlyBreakdown(1951 + i / 12, i % 12);
-            months.push_back(column("SELECT rowid || '/' || quote(CompanyID) || '/' || quote(CarID) || '/' || "
-                                    "quote(CityID) || '/' || quote(Sales) || '/' || quote(Units) || '/' || quote(Turn) "
-                                    "FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;"));
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed columns" : "columns without types");
+        if (!typed) {
+            gd->exec("DROP TABLE MonthlyAutoBreakdownForCityCharts;");
+            gd->exec("CREATE TABLE MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn);");
+            gd->exec("CREATE INDEX MonthlyAutoBreakdownForCityChartsCarIDINDEX ON MonthlyAutoBreakdownForCityCharts (CarID);");
         }
-        return months;
-    };
-    const auto remembered = play(false);
-    const auto readBack = play(true);
-    ASSERT_EQ(remembered.size(), readBack.size());
-    for (std::size_t i = 0; i < readBack.size(); ++i) EXPECT_EQ(remembered[i], readBack[i]) << "month " << i;
-    // A year on, an offer takes the row its key had the year before.
-    EXPECT_EQ(readBack[0].front(), "1/0/901/1/0/0/" + std::to_string(1951 * 12 + 1));
-    EXPECT_EQ(readBack[12].front(), "1/0/901/1/3000/2/" + std::to_string(1952 * 12 + 1));
+        // Offers of month i: a year's offers repeat, the next year's change their keys.
+        auto offersOf = [&](int i) {
+            const int year = i / 12;
+            const std::string sold = std::to_string(i % 5), car = std::to_string(904 + year);
+            std::string values = "(1, 0, 1, 901, 1500, " + sold + "), (2, 0, 2, 901, 1000, 1), (3, 1, 1, 902, 900, 4), "
+                                 "(4, 2, 2, 903, 800.5, " + std::to_string(i) + "), (5, 1, 3, " + car + ", 700, 2), "
+                                 "(11, -32768, 4, 906, 10, 1), (16, 7, -32768, 2147483647, 1, 1)";
+            // Two offers that trade keys every year: each key keeps its row.
+            values += year % 2 == 0 ? ", (13, 6, 1, 910, 10, 1), (14, 6, 2, 911, 20, 2)"
+                                    : ", (13, 6, 2, 911, 20, 2), (14, 6, 1, 910, 10, 1)";
+            // Keys the copy cannot hold, in a few months only: a company not a whole number (then
+            // one that repeats offer 3's key), a vehicle beyond 32 bits, a company or city beyond
+            // 16, a city of text.
+            const int month = i % 12;
+            values += year == 0 && month < 3 ? ", (6, 1.5, 1, 902, 300, 1)" : ", (6, 1, 1, 902, 300, 1)";
+            if (year >= 1) values += ", (9, 4, 6, 907, 1, 1)";
+            if (year >= 1 && month >= 3 && month < 6)
+                values += ", (7, 3, 5, " + std::to_string(5000000000LL + year) + ", 50, 3)";
+            if (year == 1) values += ", (10, 4, 7, 907, 1, 1)";
+            if (i == 15) values += ", (12, 5, 2, 2147483648, 2, 2)";
+            if (i == 20) values += ", (17, 32768, 1, 901, 1, 1)";
+            // A year on, that company's offer and one of the company it would read as in 16 bits.
+            if (i == 32) values += ", (17, 32768, 1, 901, 2, 2), (19, -32768, 1, 901, 3, 3)";
+            if (i == 21) values += ", (18, 8, -32769, 901, 1, 1)";
+            if (year == 2 && month == 1) values += ", (8, 2, 'x', 903, 5, 5)";
+            if (year == 3) values += ", (15, 2, 9, 903, 6, 6)";  // a row of text is no row of its company
+            gd->exec("DELETE FROM CarDistro;");
+            gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, SellPrice, Sold_This_Month) VALUES " +
+                     values + ";");
+        };
+        enum Rows { kRemembered, kReadBack, kFoundFirst };
+        auto play = [&](Rows rows) {
+            gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+            std::vector<std::vector<std::string>> months;
+            for (int i = 0; i < 38; ++i) {
+                offersOf(i);
+                // Another statement's write: the next month finds the rows by a scan. A row whose
+                // key is no whole number (next to that of month 7) belongs to no month.
+                if (i == 18 || i == 31)
+                    gd->exec("UPDATE MonthlyAutoBreakdownForCityCharts SET Units = Units WHERE rowid = 2;");
+                if (i == 18)
+                    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
+                             "VALUES (0, 901, 1, 1, 1, " + std::to_string(1951 * 12 + 8) + ".5), (0, 902, 1, 2, 2, " +
+                             std::to_string(1952 * 12 + 8) + ".0);");
+                if (rows != kRemembered) reports::forgetCityChartRows();
+                if (rows == kFoundFirst) reports::findCityChartRows(*gd);
+                gd->etMonthlyBreakdown(1951 + i / 12, i % 12);
+                months.push_back(column("SELECT rowid || '/' || quote(CompanyID) || '/' || quote(CarID) || '/' || "
+                                        "quote(CityID) || '/' || quote(Sales) || '/' || quote(Units) || '/' || quote(Turn) "
+                                        "FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;"));
+            }
+            return months;
+        };
+        const auto readBack = play(kReadBack);
+        for (const Rows rows : {kRemembered, kFoundFirst}) {
+            const auto played = play(rows);
+            ASSERT_EQ(played.size(), readBack.size());
+            for (std::size_t i = 0; i < readBack.size(); ++i)
+                EXPECT_EQ(played[i], readBack[i]) << (rows == kRemembered ? "remembered" : "found first") << ", month " << i;
+        }
+        // A year on, an offer takes the row its key had the year before.
+        EXPECT_EQ(readBack[0].front(), "1/0/901/1/0/0/" + std::to_string(1951 * 12 + 1));
+        EXPECT_EQ(readBack[12].front(), "1/0/901/1/3000/2/" + std::to_string(1952 * 12 + 1));
+    }
 }
 
 // The month's branches, factories, marketing and racing on top of playMonth's sales:
