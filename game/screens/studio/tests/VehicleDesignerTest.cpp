@@ -759,6 +759,28 @@ TEST_F(VehicleDesignerTest, ABuildWithoutAnEngineIsRefusedAndABlankNameBuilds) {
     }
 }
 
+// A vehicle the save will not take is told as a failure, and the design stays open with its
+// body, so the player loses nothing: no row, no news, no "Success".
+TEST_F(VehicleDesignerTest, AVehicleTheSaveRefusesIsToldAndStaysOpen) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    click("Button_Design_Car_EST_Build");
+    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Vault");
+    sql("CREATE TRIGGER refuse_cars BEFORE INSERT ON CarInfo BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    click("Button_Design_Vehicle_GDC_Build");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(28641));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM AINews"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
+    EXPECT_TRUE(w("Panel_Design_Car").getVisible());
+    EXPECT_TRUE(vd->body().hasBody());
+}
+
 // The vehicle built during the main tutorial shows its last studio page and leaves the
 // tutorial system at 75, where the office waits for the vehicle to be finished; with no
 // tutorial running the build shows nothing.
