@@ -1031,6 +1031,12 @@ TEST_F(VehicleDesignerTest, CloneCopiesAStoredVehiclesSliders) {
         ASSERT_EQ(vd->vehicleTrimList.size(), 2u);
         EXPECT_EQ(vd->vehicleTrimList.front().name, o.first);
     }
+    // The unit cost stands in the money text as stored, without separators.
+    order.selectItem(2);
+    click("Button_Design_Car_Sum_Clone");
+    const std::vector<std::string> listed = rows("List_Car_Design_Format_Car");
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_NE(listed[1].find("$99999 "), std::string::npos) << listed[1];
 }
 
 // The vehicle designer's slider windows: every caption in its word (separators as the
