@@ -478,7 +478,7 @@ void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std:
         }
         os::pumpWindowMessage();
         fitListScrollBars(&list, 15);
-        if (list.getNumberOfItems() > 0) list.selectItem(0);
+        list.selectItem(0);
     }
     for (gui::Widget* child : window.getChildren()) s_.fitTextToWidget(child);
 }
