@@ -729,12 +729,17 @@ TEST_F(VehicleDesignerTest, ABuildWithoutAnEngineIsRefusedAndABlankNameBuilds) {
     engine(1, "Six");
     gearbox(1, "Box");
     enter();
+    // A vehicle the save will not take is told as a failure, as a refusal is: no row, no
+    // news, no action, and the design stays open with its body.
     const struct {
         const char* what;
         const char* name;
         bool engine;
+        bool saveRefuses;
         std::string message;
-    } rows[] = {{"no engine", "Ghost", false, fake->words.at(12615)}, {"blank name", "   ", true, ""}};
+    } rows[] = {{"no engine", "Ghost", false, false, fake->words.at(12615)},
+                {"the save refuses it", "Vault", true, true, fake->words.at(28641)},
+                {"blank name", "   ", true, false, ""}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         composeVehicle();
@@ -744,9 +749,12 @@ TEST_F(VehicleDesignerTest, ABuildWithoutAnEngineIsRefusedAndABlankNameBuilds) {
             vd->vehicleEngine = EngineRecord();
             vd->vehicleEngine.Engine_ID = -1;
         }
+        if (row.saveRefuses)
+            sql("CREATE TRIGGER refuse_cars BEFORE INSERT ON CarInfo BEGIN SELECT RAISE(ABORT, 'refused'); END");
         click("Button_Design_Vehicle_GDC_Build");
+        if (row.saveRefuses) sql("DROP TRIGGER refuse_cars");
         EXPECT_FALSE(w("Window_UnpopularFuelType").getVisible());
-        if (row.engine) {
+        if (row.message.empty()) {
             EXPECT_EQ(fake->sounds.back(), "Success");
             EXPECT_EQ(value("SELECT '[' || Name || ']' FROM CarInfo WHERE Company_ID = 0"), "[]");
             continue;
@@ -755,30 +763,12 @@ TEST_F(VehicleDesignerTest, ABuildWithoutAnEngineIsRefusedAndABlankNameBuilds) {
         EXPECT_EQ(text("Label_Win_Design_Error"), row.message);
         EXPECT_EQ(fake->sounds.back(), "Error");
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "0");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM AINews"), "0");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
+        EXPECT_TRUE(w("Panel_Design_Car").getVisible());
+        EXPECT_TRUE(vd->body().hasBody());
         w("Win_Design_Error").hide();
     }
-}
-
-// A vehicle the save will not take is told as a failure, and the design stays open with its
-// body, so the player loses nothing: no row, no news, no "Success".
-TEST_F(VehicleDesignerTest, AVehicleTheSaveRefusesIsToldAndStaysOpen) {
-    chassis(1, "Frame");
-    engine(1, "Six");
-    gearbox(1, "Box");
-    enter();
-    composeVehicle();
-    click("Button_Design_Car_EST_Build");
-    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Vault");
-    sql("CREATE TRIGGER refuse_cars BEFORE INSERT ON CarInfo BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    click("Button_Design_Vehicle_GDC_Build");
-    EXPECT_TRUE(w("Win_Design_Error").getVisible());
-    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(28641));
-    EXPECT_EQ(fake->sounds.back(), "Error");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM AINews"), "0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
-    EXPECT_TRUE(w("Panel_Design_Car").getVisible());
-    EXPECT_TRUE(vd->body().hasBody());
 }
 
 // The vehicle built during the main tutorial shows its last studio page and leaves the
