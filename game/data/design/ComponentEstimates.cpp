@@ -11,8 +11,9 @@ namespace {
 int ti(double x) { return static_cast<int>(x); }
 std::int64_t t64(double x) { return static_cast<std::int64_t>(x); }
 float sq(float x) { return x * x; }
-// A fast power of a base that may be zero (a missing component's cost): 0, not the
-// approximation's value far below any coin.
+// A fast power of a base that may be zero or below (a missing component's cost, or a
+// negative figure in a modded table): 0, not the approximation's value, which for a
+// negative base is some huge figure rather than a price.
 float fpow(float x, float p) { return x > 0 ? fastPow(x, p) : 0.0f; }
 
 void finishDate(const DesignWorld& w, int months, int& month, int& year) {

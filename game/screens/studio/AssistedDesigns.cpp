@@ -813,7 +813,6 @@ void AssistedDesigns::chassisVehicleType() {
                         at("Design_Performance") + at("Design_Ride") + at("Design_Strength") +
                         at("Design_Dependability");
     setBar(kChassisBars[2], static_cast<float>(price * 0.125));
-    designers_.programmaticSliderUpdate = true;
     chassisEngineBay(bar(kChassisBars[0]));
     designers_.programmaticSliderUpdate = false;
     designers_.estimateChassisDesign();

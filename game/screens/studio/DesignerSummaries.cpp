@@ -196,9 +196,9 @@ void DesignerPanels::applyChassisSliders(const ChassisSliders& c) {
                             c.TECH_Techniques, c.TECH_Tech};
     slidersLoading = true;
     for (std::size_t i = 0; i + 1 < std::size(kChassisRows); ++i)
-        setSlider(kChassisRows[i].bar, std::clamp(values[i], 0.0f, 1.0f));
+        setSlider(kChassisRows[i].bar, values[i]);
     slidersLoading = false;
-    setSlider(kChassisRows[std::size(kChassisRows) - 1].bar, std::clamp(values[19], 0.0f, 1.0f));
+    setSlider(kChassisRows[std::size(kChassisRows) - 1].bar, values[19]);
 }
 
 void DesignerPanels::applyEngineSliders(const EngineSliders& e, bool transverse) {
@@ -219,7 +219,7 @@ void DesignerPanels::applyEngineSliders(const EngineSliders& e, bool transverse)
         {"HScrollBar_Design_Engine_Tech_Tech", e.slider_tech},
         {"HScrollBar_Design_Engine_Tech_ManuTech", e.slider_techniques}};
     slidersLoading = true;
-    for (const auto& [bar, v] : rows) setSlider(bar, std::clamp(v, 0.0f, 1.0f));
+    for (const auto& [bar, v] : rows) setSlider(bar, v);
     w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").setChecked(transverse);
     slidersLoading = false;
     // The typed millimetres move the bore and stroke sliders, and the estimate with them.
@@ -243,9 +243,9 @@ void DesignerPanels::applyGearboxSliders(const GearboxSliders& g) {
         {"HScrollBar_Design_GearBox_Spec_LowRatio", g.LoRatio},
         {"HScrollBar_Design_GearBox_Spec_HighRatio", g.HiRatio}};
     slidersLoading = true;
-    for (const auto& [bar, v] : rows) setSlider(bar, std::clamp(v, 0.0f, 1.0f));
+    for (const auto& [bar, v] : rows) setSlider(bar, v);
     slidersLoading = false;
-    setSlider("HScrollBar_Design_GearBox_Spec_TorqueInputRate", std::clamp(g.TorqueInputRatio, 0.0f, 1.0f));
+    setSlider("HScrollBar_Design_GearBox_Spec_TorqueInputRate", g.TorqueInputRatio);
 }
 
 void DesignerPanels::openSaveWindow(SliderKind kind) {
@@ -478,7 +478,7 @@ void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std:
         }
         os::pumpWindowMessage();
         fitListScrollBars(&list, 15);
-        if (list.getNumberOfItems() > 0) list.selectItem(0);
+        list.selectItem(0);
     }
     for (gui::Widget* child : window.getChildren()) s_.fitTextToWidget(child);
 }

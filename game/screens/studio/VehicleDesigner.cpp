@@ -1051,7 +1051,7 @@ void VehicleDesigner::openCloneList() {
     for (const TrimListItem& t : vehicleTrimList)
         rows.push_back({std::to_string(t.yearBuilt) + " " + t.trim + " " + t.name, t.carType,
                         std::to_string(t.carTypeRating), std::to_string(t.overallRating),
-                        formatPattern(word(114), 114, addThousandsSeparators(std::to_string(t.unitCost)))});
+                        formatPattern(word(114), 114, std::to_string(t.unitCost))});
     auto width = [&](const std::string& t) { return static_cast<int>(gui::Text::getTextWidth(t, font)); };
     int glyph = width("A");
     if (glyph == 0) glyph = 1;

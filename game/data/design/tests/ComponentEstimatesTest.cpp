@@ -364,6 +364,32 @@ TEST(EngineEstimate, UnitCostOfAFullDesign) {
               static_cast<std::uint32_t>(static_cast<std::int64_t>(Z - (40 * 0.01) * (B * 0.1) + B)));
 }
 
+// A component row with a negative cost figure (a modded table) adds no cost term: the fast
+// power of a negative base is some huge figure, not a price.
+TEST(EngineEstimate, ANegativeCostFigureCountsAsNone) {
+    const DesignWorld w = world(1950);
+    const DesignSkills skills;
+    const EngineSliders none = distinctEngine();
+    const std::function<void(EngineSliders&)> rows[] = {
+        [](EngineSliders& e) { e.Cyl_Cost = -1; },       [](EngineSliders& e) { e.Cost = -1; },
+        [](EngineSliders& e) { e.Valve_Cost = -1; },     [](EngineSliders& e) { e.Indu_Cost = -1; },
+        [](EngineSliders& e) { e.Fuel_Cost = -1; },      [](EngineSliders& e) { e.Cyl_DesignCost = -1; },
+        [](EngineSliders& e) { e.Engine_DesignCost = -1; }, [](EngineSliders& e) { e.Indu_DesignCost = -1; },
+        [](EngineSliders& e) { e.Fuel_DesignCost = -1; },
+    };
+    const EngineEstimate base = estimateEngine(none, skills, w);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EngineSliders e = none;
+        rows[i](e);
+        const EngineEstimate r = estimateEngine(e, skills, w);
+        EXPECT_EQ(r.unitCost, base.unitCost) << i;
+        // The cylinders' design-cost figure also weighs the whole design cost (K2), so only
+        // the other rows keep it unchanged.
+        if (i != 5) EXPECT_EQ(r.designCost, base.designCost) << i;
+        EXPECT_GE(r.designCost, 0) << i;
+    }
+}
+
 // The design cost and the months of the same kind of design: sliders that all differ, every
 // component's design-cost and finish figure, a 1950 world with a factory value.
 TEST(EngineEstimate, DesignCostAndMonthsOfAFullDesign) {

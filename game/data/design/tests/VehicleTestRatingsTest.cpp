@@ -595,6 +595,17 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
     }
 }
 
+// An engine of no power (a stored row with hp 0) would divide the weight by zero: it counts
+// as the heaviest case, so the top speed is the ratio term K plus 1 over a power limit of
+// nothing, and the vehicle cannot reach 62 mph.
+TEST_F(VehicleTest, AnEngineWithoutPowerCountsAsTheHeaviest) {
+    parts.engine.hp = 0;
+    const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+    const double K = ((1 - 0.8f) * 0.2 + (1 - 0.3f)) * 10;  // 7.4
+    EXPECT_NEAR(x.topSpeed, K + 1, 1e-3);
+    EXPECT_TRUE(x.tooSlow);
+}
+
 // The cargo space's term is capped at 85 from 3200 on (3199 gives int(84.97) = 84); the research skill
 // frees (1 - skill / 100) x 5 of both requirements: skill 0 adds 5 to design (0) and manufacturing (15).
 TEST_F(VehicleTest, CargoCapAndTheResearchSkillsFreedRequirements) {

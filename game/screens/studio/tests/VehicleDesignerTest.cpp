@@ -729,12 +729,17 @@ TEST_F(VehicleDesignerTest, ABuildWithoutAnEngineIsRefusedAndABlankNameBuilds) {
     engine(1, "Six");
     gearbox(1, "Box");
     enter();
+    // A vehicle the save will not take is told as a failure, as a refusal is: no row, no
+    // news, no action, and the design stays open with its body.
     const struct {
         const char* what;
         const char* name;
         bool engine;
+        bool saveRefuses;
         std::string message;
-    } rows[] = {{"no engine", "Ghost", false, fake->words.at(12615)}, {"blank name", "   ", true, ""}};
+    } rows[] = {{"no engine", "Ghost", false, false, fake->words.at(12615)},
+                {"the save refuses it", "Vault", true, true, fake->words.at(28641)},
+                {"blank name", "   ", true, false, ""}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         composeVehicle();
@@ -744,9 +749,12 @@ TEST_F(VehicleDesignerTest, ABuildWithoutAnEngineIsRefusedAndABlankNameBuilds) {
             vd->vehicleEngine = EngineRecord();
             vd->vehicleEngine.Engine_ID = -1;
         }
+        if (row.saveRefuses)
+            sql("CREATE TRIGGER refuse_cars BEFORE INSERT ON CarInfo BEGIN SELECT RAISE(ABORT, 'refused'); END");
         click("Button_Design_Vehicle_GDC_Build");
+        if (row.saveRefuses) sql("DROP TRIGGER refuse_cars");
         EXPECT_FALSE(w("Window_UnpopularFuelType").getVisible());
-        if (row.engine) {
+        if (row.message.empty()) {
             EXPECT_EQ(fake->sounds.back(), "Success");
             EXPECT_EQ(value("SELECT '[' || Name || ']' FROM CarInfo WHERE Company_ID = 0"), "[]");
             continue;
@@ -755,6 +763,10 @@ TEST_F(VehicleDesignerTest, ABuildWithoutAnEngineIsRefusedAndABlankNameBuilds) {
         EXPECT_EQ(text("Label_Win_Design_Error"), row.message);
         EXPECT_EQ(fake->sounds.back(), "Error");
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "0");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM AINews"), "0");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
+        EXPECT_TRUE(w("Panel_Design_Car").getVisible());
+        EXPECT_TRUE(vd->body().hasBody());
         w("Win_Design_Error").hide();
     }
 }
@@ -1009,6 +1021,12 @@ TEST_F(VehicleDesignerTest, CloneCopiesAStoredVehiclesSliders) {
         ASSERT_EQ(vd->vehicleTrimList.size(), 2u);
         EXPECT_EQ(vd->vehicleTrimList.front().name, o.first);
     }
+    // The unit cost stands in the money text as stored, without separators.
+    order.selectItem(2);
+    click("Button_Design_Car_Sum_Clone");
+    const std::vector<std::string> listed = rows("List_Car_Design_Format_Car");
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_NE(listed[1].find("$99999 "), std::string::npos) << listed[1];
 }
 
 // The vehicle designer's slider windows: every caption in its word (separators as the
