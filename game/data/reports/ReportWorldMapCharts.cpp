@@ -71,10 +71,10 @@ void GameData::addLineChartPages(const LineChartFamily& family, const std::vecto
         // Only pages that this request writes are linked: the last one has no Next.
         std::string links;
         if (p + 1 < count)
-            links += "<a href=\"" + family.prefix + std::to_string(number + 1) + ".html\">" + reportWord(14346) + "</a>" +
+            links += "<a href=\"" + family.prefix + std::to_string(number + 1) + ".html\">Next</a>" +
                      (p > 0 ? "<br>" : "");
         if (p > 0)
-            links += "<a href=\"" + family.prefix + std::to_string(number - 1) + ".html\">" + reportWord(14347) + "</a><br>";
+            links += "<a href=\"" + family.prefix + std::to_string(number - 1) + ".html\">Previous</a><br>";
         const std::string name = family.prefix + std::to_string(number) + ".html";
         pages.push_back({name, onDemandPage(family.writer, name, "GenericLineChart.html",
                                             {reports::monthLabels(family.monthIndex), sets,

@@ -116,6 +116,7 @@ TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
 // page that links to no other.
 TEST_F(WorldMapChartsTest, CompaniesAndTypesAreChartedByTheirUnitsMostSoldFirst) {
     gd->exec("UPDATE CompanyList SET FOUNDED = 1900");
+    services->words[14219] = "Unit sales in the cities{0}";
     gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Ardent' WHERE ID = 1");
     gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Brightwater', FOUNDED = 1930 WHERE ID = 2");  // founded this year
     gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Latecomer', FOUNDED = 1931 WHERE ID = 3");
@@ -166,6 +167,12 @@ TEST_F(WorldMapChartsTest, CompaniesAndTypesAreChartedByTheirUnitsMostSoldFirst)
         }
         // Each line comes from the data set template, its last argument empty.
         EXPECT_NE(chart.find("], fill: false,  }, "), std::string::npos) << c.kind << chart;
+        // The cities' title has a place for the last page's note, left empty on a page that is
+        // not the last: it never shows as "{0}".
+        if (c.kind == -1) {
+            EXPECT_NE(chart.find("Unit sales in the cities\""), std::string::npos) << chart;
+            EXPECT_EQ(chart.find("{0}"), std::string::npos) << chart;
+        }
     }
     // Fifteen more companies make seventeen lines: one page, with no link onward.
     for (int id = 4; id <= 18; ++id) {
@@ -260,7 +267,10 @@ TEST_F(WorldMapChartsTest, ADistrictsFactoryChartShowsBuiltAndStockOverItsCities
     EXPECT_NE(first.find("Model7 in stock"), std::string::npos);
     EXPECT_EQ(first.find("Model8"), std::string::npos);
     EXPECT_NE(second.find("{ label: \"1930 Velt Model8 produced\", data: [" + zeros + "102, ]"), std::string::npos);
-    EXPECT_NE(first.find("FactoryHistoricalProductionAndInventoryChart-2.html"), std::string::npos);
+    // The links are the fixed texts "Next" and "Previous", whatever the language.
+    EXPECT_NE(first.find("<a href=\"FactoryHistoricalProductionAndInventoryChart-2.html\">Next</a>"), std::string::npos);
+    EXPECT_NE(second.find("<a href=\"FactoryHistoricalProductionAndInventoryChart-1.html\">Previous</a><br>"),
+              std::string::npos);
     EXPECT_EQ(second.find("FactoryHistoricalProductionAndInventoryChart-3.html"), std::string::npos);
 }
 
@@ -290,6 +300,8 @@ TEST_F(WorldMapChartsTest, TheMarketingPieSplitsTheBudgetsOfACityOrTheSumOfSever
     services->words[14417] = "Newspapers";
     services->words[576] = "Sports";
     services->words[14355] = "Other";
+    // A translated label with an apostrophe must not end its quoted entry in the pie's script.
+    services->words[2438] = "Bill's boards";
     struct Case {
         const char* cities;
         const char* values;
@@ -300,7 +312,7 @@ TEST_F(WorldMapChartsTest, TheMarketingPieSplitsTheBudgetsOfACityOrTheSumOfSever
         EXPECT_NE(pie.find(c.values), std::string::npos) << c.cities << pie;
         // Every medium keeps its slice, the sports one without a colon and the last without a blank.
         if (std::string(c.cities) != "3") {
-            EXPECT_NE(pie.find("['Newspapers: ',"), std::string::npos) << pie;
+            EXPECT_NE(pie.find("['Newspapers: ','Bill\\'s boards: ',"), std::string::npos) << pie;
             EXPECT_NE(pie.find(",'Sports',"), std::string::npos);
             EXPECT_NE(pie.find(",'Other:']"), std::string::npos);
             EXPECT_NE(pie.find("[ randomColor(0.5) ,randomColor(0.5) ,"), std::string::npos);
