@@ -4,14 +4,17 @@
 
 std::string clickSoundFor(const gui::Widget& widget, ClickSounds set) {
     const std::string& kind = widget.getClass();
-    const bool all = set == ClickSounds::AllControls;
-    if (kind == "Button" || (all && kind == "ComboBox")) {
+    const bool all = set != ClickSounds::ButtonsAndBoxes;
+    const bool comboIsChoice = set == ClickSounds::ComboBoxAsChoice;
+    if (kind == "Button" || (all && !comboIsChoice && kind == "ComboBox")) {
         // The arrow buttons of a scroll bar sound like the bar.
         const gui::Widget* parent = widget.getParent();
         bool inBar = parent && (parent->getClass() == "HScrollBar" || parent->getClass() == "VScrollBar");
         return inBar ? "Scroll" : "Button";
     }
-    if (kind == "RadioButton" || kind == "CheckBox" || (all && kind == "ListTextItem")) return "RadioCheck";
+    if (kind == "RadioButton" || kind == "CheckBox" || (all && kind == "ListTextItem") ||
+        (comboIsChoice && kind == "ComboBox"))
+        return "RadioCheck";
     if (all && (kind == "HScrollBar" || kind == "VScrollBar")) return "Scroll";
     return std::string();
 }

@@ -10,8 +10,9 @@ class Widget;
 }  // namespace gui
 
 // The widget classes a screen's presses sound for: every control (the menu, the new-game
-// screen, the map) or the office's buttons, radio buttons and check boxes only.
-enum class ClickSounds { AllControls, ButtonsAndBoxes };
+// screen, the map), the office's buttons, radio buttons and check boxes only, or every
+// control with a drop-down sounding as a choice rather than a button (the showroom).
+enum class ClickSounds { AllControls, ButtonsAndBoxes, ComboBoxAsChoice };
 
 // The effect a press on widget plays ("Button", "Scroll", "RadioCheck"), "" for none.
 std::string clickSoundFor(const gui::Widget& widget, ClickSounds set = ClickSounds::AllControls);

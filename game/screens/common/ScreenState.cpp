@@ -109,10 +109,10 @@ bool ScreenState::moveGuiPointerOrWheel(const OIS::MouseEvent& e) {
     return false;
 }
 
-void ScreenState::pressGuiGuarded(OIS::MouseButtonID id, ScreenServices& services) {
+void ScreenState::pressGuiGuarded(OIS::MouseButtonID id, ScreenServices& services, ClickSounds sounds) {
     try {
         gui_->manager().injectMouseButtonDown(static_cast<int>(id));
-        answerGuiPress(gui_->manager(), services);
+        answerGuiPress(gui_->manager(), services, sounds);
     } catch (const gui::Exception& ex) {
         logMessage(ex.getFullDescription());
     }

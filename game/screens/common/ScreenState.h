@@ -68,7 +68,8 @@ protected:
     bool moveGuiPointerOrWheel(const OIS::MouseEvent& e);
     // The button down into the GUI and the answer of the widget under the pointer (its click
     // sound, the typing focus), a GUI fault logged. Needs the GUI.
-    void pressGuiGuarded(OIS::MouseButtonID id, ScreenServices& services);
+    void pressGuiGuarded(OIS::MouseButtonID id, ScreenServices& services,
+                         ClickSounds sounds = ClickSounds::AllControls);
     // The button up into the GUI, then the framework's release.
     bool releaseGui(const OIS::MouseEvent& e, OIS::MouseButtonID id);
 

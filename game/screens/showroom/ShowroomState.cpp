@@ -221,7 +221,7 @@ bool ShowroomState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id
     if (!gui_ || !of.guiManager) return true;
     of.mousePressed(e, id);
     if (id == OIS::MB_Right) rightButtonHeld_ = true;
-    pressGuiGuarded(id, *services_);
+    pressGuiGuarded(id, *services_, ClickSounds::ComboBoxAsChoice);
     return true;
 }
 

@@ -156,7 +156,9 @@ void PartsModification::setUpWindow(gui::Sheet& sh) {
     for (const ModKind& k : kKinds)
         for (int level = 0; level < 3; ++level)
             click(std::string(k.stem) + kLevels[level], [this, level](const std::string&) {
-                if (selectedPart() < 0) {
+                int line = -1;
+                selectedPart(&line);
+                if (line < 0) {
                     s_.playSound("Error");
                     return;
                 }
@@ -410,9 +412,17 @@ void PartsModification::moveTutorialOn() {
 
 void PartsModification::previewPartModification(int level) {
     const int k = kindIndex(view_.modifyKind);
-    const int at = selectedPart();
-    if (k < 0 || at < 0) return;
-    const PartFacts p = facts(k, at);
+    int line = -1;
+    const int at = selectedPart(&line);
+    if (k < 0 || line < 0) return;
+    // A chosen row that numbers no part (the heading) previews the kind's empty record.
+    static const ChassisRecord kNoChassis{};
+    static const EngineRecord kNoEngine{};
+    static const GearboxRecord kNoGearbox{};
+    const ChassisRecord& chassis = k == 0 && at >= 0 ? modableChassis[at] : kNoChassis;
+    const EngineRecord& engine = k == 1 && at >= 0 ? modableEngines[at] : kNoEngine;
+    const GearboxRecord& gearbox = k == 2 && at >= 0 ? modableGearboxes[at] : kNoGearbox;
+    const PartFacts p = k == 0 ? partFacts(chassis) : k == 1 ? partFacts(engine) : partFacts(gearbox);
     const float f = design::modificationFactor(level, p.modAmount);
     modFactor = f;
     modLevel = level;
@@ -426,7 +436,7 @@ void PartsModification::previewPartModification(int level) {
     };
     auto unitCost = [&](std::int64_t v) { return formatPattern(word(114), 114, intToString(static_cast<int>(v))); };
     if (k == 0) {
-        const ChassisRecord& c = modableChassis[at];
+        const ChassisRecord& c = chassis;
         const design::ChassisPreview n = design::previewChassis(c, level, gain);
         const std::string l = "Label_ModifyChassisInfoChassisView_", i = "Image_Design_Chassis_ModifyChassisInfo_";
         for (const char* spec : {"WeightCenterPointer", "UnitCostCenterPointer"}) setLabel(l + spec, arrow);
@@ -447,7 +457,7 @@ void PartsModification::previewPartModification(int level) {
         setLabel(l + "WeightVALNew", convert(4, "kg", static_cast<float>(n.weightKG)));
         setLabel("Label_Design_Chassis_ModifyChassisInfo_UnitCostVALNew", unitCost(n.unitCost));
     } else if (k == 1) {
-        const EngineRecord& e = modableEngines[at];
+        const EngineRecord& e = engine;
         float cost = 0, designCosts = 0, design = 0, manu = 0, power = 0, fuel = 0, reliability = 0, weight = 0,
               finish = 0, smooth = 0;
         int cylinders = 1;
@@ -481,7 +491,7 @@ void PartsModification::previewPartModification(int level) {
         setLabel("Label_Engine_ModifyEngineInfo_Specs_PferVALNew", convert(3, "ft-lbs", static_cast<float>(n.torque)));
         setLabel("Label_ModifyEngineInfo_Specs_HPVALNew", convert(2, "hp", static_cast<float>(n.hp)));
     } else {
-        const GearboxRecord& g = modableGearboxes[at];
+        const GearboxRecord& g = gearbox;
         const design::GearboxPreview n = design::previewGearbox(g, level, gain);
         const std::string l = "Label_Design_GearBox_ModifyGearboxInfo_", i = "Image_Design_GearBox_ModifyGearboxInfo_";
         for (const char* spec : {"MaxTorqueCenterPointer", "WeightCenterPointer", "UnitCostCenterPointer"})
@@ -562,6 +572,8 @@ void PartsModification::modifySelectedPart(const std::string& widget) {
     const int page = modPartsPage;
     const bool applied =
         design::applyModification(data_, static_cast<int>(p.id), view_.modifyKind, floatToString(gain), cost, modLevel);
+    DesignerPanels* panels = screen_.designerPanels();
+    if (applied && panels) panels->refreshBottomPanel();
     reopenKind();
     returnToRow(line, page);
     if (!applied) {
@@ -569,11 +581,8 @@ void PartsModification::modifySelectedPart(const std::string& widget) {
         showError(formatPattern(word(7959), 7959, p.modYear + 2, p.name));
         return;
     }
-    if (DesignerPanels* panels = screen_.designerPanels()) {
-        panels->refreshBottomPanel();
-        if (need<gui::CheckBox>(sheet_, "CheckBox_Mod_Refit").getChecked())
-            panels->openRefitWindow(view_.modifyKind, static_cast<int>(p.id), p.name);
-    }
+    if (panels && need<gui::CheckBox>(sheet_, "CheckBox_Mod_Refit").getChecked())
+        panels->openRefitWindow(view_.modifyKind, static_cast<int>(p.id), p.name);
     data_.insertPlayerAction(0, formatPattern(word(17070), 17070, word(kKinds[k].logWord), p.name), "",
                              "whiteCheck.png");
     s_.playSound("Success");
@@ -652,11 +661,6 @@ void PartsModification::renameSelectedPart(const std::string& widget) {
     }
     if (widget != "Button_ModParts_Rename_Confirm") return;
     const std::string name = box.getText();
-    // A blank name would leave the design nameless in every list.
-    if (name.find_first_not_of(" \t") == std::string::npos) {
-        showError(word(33406));
-        return;
-    }
     if (data_.duplicateNameChecker(name, kKinds[k].nameKind, 0, "", "", "")) {
         showError(formatPattern(word(14863), 14863, word(kKinds[k].noun)));
         return;

@@ -15,7 +15,8 @@ struct Pressed {
     const char* parentClass;
     const char* widgetClass;
     const char* sound;
-    const char* officeSound;  // the office sounds for buttons and boxes only
+    const char* officeSound;    // the office sounds for buttons and boxes only
+    const char* showroomSound;  // the showroom's drop-down sounds as a choice
 };
 
 class Plain : public gui::Widget {
@@ -27,24 +28,26 @@ public:
 
 TEST(MenuInputRules, APressSoundsByTheWidgetsClassAndScrollBarButtonsSoundLikeTheBar) {
     const Pressed cases[] = {
-        {"Window", "Button", "Button", "Button"},
-        {"Window", "ComboBox", "Button", ""},
-        {"HScrollBar", "Button", "Scroll", "Scroll"},
-        {"VScrollBar", "Button", "Scroll", "Scroll"},
-        {"Window", "RadioButton", "RadioCheck", "RadioCheck"},
-        {"Window", "CheckBox", "RadioCheck", "RadioCheck"},
-        {"List", "ListTextItem", "RadioCheck", ""},
-        {"Window", "HScrollBar", "Scroll", ""},
-        {"List", "VScrollBar", "Scroll", ""},
-        {"Window", "Label", "", ""},
-        {"Window", "TextBox", "", ""},
-        {"Window", "Image", "", ""},
+        {"Window", "Button", "Button", "Button", "Button"},
+        {"Window", "ComboBox", "Button", "", "RadioCheck"},
+        {"HScrollBar", "Button", "Scroll", "Scroll", "Scroll"},
+        {"VScrollBar", "Button", "Scroll", "Scroll", "Scroll"},
+        {"Window", "RadioButton", "RadioCheck", "RadioCheck", "RadioCheck"},
+        {"Window", "CheckBox", "RadioCheck", "RadioCheck", "RadioCheck"},
+        {"List", "ListTextItem", "RadioCheck", "", "RadioCheck"},
+        {"Window", "HScrollBar", "Scroll", "", "Scroll"},
+        {"List", "VScrollBar", "Scroll", "", "Scroll"},
+        {"Window", "Label", "", "", ""},
+        {"Window", "TextBox", "", "", ""},
+        {"Window", "Image", "", "", ""},
     };
     for (const Pressed& c : cases) {
         Plain parent(c.parentClass, "parent");
         gui::Widget* child = parent.addChild(std::make_unique<Plain>(c.widgetClass, "child"));
         EXPECT_EQ(clickSoundFor(*child), c.sound) << c.widgetClass << " in " << c.parentClass;
         EXPECT_EQ(clickSoundFor(*child, ClickSounds::ButtonsAndBoxes), c.officeSound)
+            << c.widgetClass << " in " << c.parentClass;
+        EXPECT_EQ(clickSoundFor(*child, ClickSounds::ComboBoxAsChoice), c.showroomSound)
             << c.widgetClass << " in " << c.parentClass;
     }
 }

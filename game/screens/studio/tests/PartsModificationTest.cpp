@@ -62,6 +62,8 @@ TEST_F(PartsWindow, TheLevelsPreviewTheirFiguresAndAConfirmedModificationIsBooke
     EXPECT_TRUE(w("Win_Mod_Parts").getVisible());
     EXPECT_TRUE(w("Game_Design_Gearbox_ModifyGearboxInfo_Details").getVisible());
     EXPECT_FALSE(w("Game_Design_Chassis_ModifyChassisInfo_Details").getVisible());
+    // The sheet hides the View button until a part is chosen.
+    EXPECT_TRUE(w("Button_Gearbox_ModifyGearboxInfo_View").getVisible());
     ASSERT_EQ(w<gui::List>("List_LoadModableParts").getNumberOfItems(), 2u);
     EXPECT_EQ(parts().modLevel, 2);
     EXPECT_FLOAT_EQ(parts().modFactor, 0.625f);
@@ -109,6 +111,42 @@ TEST_F(PartsWindow, AModificationRefusedWithinAYearBooksNothing) {
     EXPECT_TRUE(w("Win_Design_Error").getVisible());
 }
 
+// The answer books the part the question was asked about, though another row was chosen
+// while the question stood open.
+TEST_F(PartsWindow, TheAnswerModifiesThePartAskedAboutWhereverTheSelectionMoved) {
+    enterStudio();
+    addGearbox("Box", 1);
+    addGearbox("Rival", 1);
+    click("Button_Mod_GearBox");
+    ASSERT_EQ(w<gui::List>("List_LoadModableParts").getNumberOfItems(), 3u);
+    const std::string asked = text("Label_ModHeader_SelectedAndModAmount");
+    click("Button_ModParts_ModPart");
+    selectRow(2);
+    ASSERT_NE(text("Label_ModHeader_SelectedAndModAmount"), asked);
+    click("Button_DeleteConfirm_ModComponent");
+    const std::string name = asked.substr(asked.rfind(' ') + 1);
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Name || ' ' || ModAmount, '/') FROM (SELECT Name, ModAmount FROM GearboxInfo ORDER BY Name)"),
+              name == "Box" ? "Box 1/Rival 0" : "Box 0/Rival 1");
+}
+
+// A level pressed while the heading row is chosen previews the empty record: no name, the
+// ratings 0 -> 0, and the charge of a part never modified with no requirement.
+TEST_F(PartsWindow, ALevelPressedOnTheHeadingRowPreviewsTheEmptyRecord) {
+    enterStudio();
+    addGearbox("Box", 1);
+    click("Button_Mod_GearBox");
+    selectRow(0);
+    click("Button_Gearbox_ModifyGearboxInfo_ModPartHigh");
+    EXPECT_EQ(parts().modLevel, 3);
+    EXPECT_FLOAT_EQ(parts().modFactor, 0.75f);
+    EXPECT_EQ(text("Label_ModHeader_SelectedAndModAmount"), "High -- ");
+    EXPECT_EQ(text("Label_Design_GearBox_ModifyGearboxInfo_OverallRatingCenterPointer"), "0 -> 0");
+    EXPECT_EQ(text("Label_Design_GearBox_ModifyGearboxInfo_UnitCostVALNew"), "$0");
+    const std::int64_t cost = design::modificationCost(0, 0, 0.75f, gd->yearFactor(1.045f));
+    EXPECT_NE(text("Label_ModAmount").find(addThousandsSeparators(std::to_string(cost))), std::string::npos)
+        << text("Label_ModAmount") << " " << cost;
+}
+
 // Two years after its last modification a part may be modified again (1958 in 1960), one
 // year after it may not (1959: again in 1961); the page quotes the charge at the gearbox's
 // year factor of 1.045.
@@ -138,8 +176,9 @@ TEST_F(PartsWindow, APartModifiedTwoYearsAgoMayBeModifiedAgainAndOneYearAgoMayNo
         << text("Label_ModAmount") << " " << chassisCost;
 }
 
-// Renaming refuses a blank name and a name another gearbox has; a new name is kept.
-TEST_F(PartsWindow, RenamingRefusesBlankAndTakenNames) {
+// Renaming refuses a name another gearbox has, the part's own name among them; an empty
+// name is kept while no other gearbox has one, and then refused for the next.
+TEST_F(PartsWindow, RenamingRefusesTakenNamesAndKeepsAnEmptyOneOnce) {
     enterStudio();
     addGearbox("Box", 1);
     addGearbox("Other", 0);
@@ -150,7 +189,8 @@ TEST_F(PartsWindow, RenamingRefusesBlankAndTakenNames) {
     const struct {
         const char* name;
         const char* error;
-    } refused[] = {{"   ", "A design needs a name."}, {"Other", "Another gearbox design already has this name."}};
+    } refused[] = {{"Other", "Another gearbox design already has this name."},
+                   {"Box", "Another gearbox design already has this name."}};
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);
         w<gui::TextBox>("TextBox_Design_Modify_RenameComponent_Rename").setText(r.name);
@@ -159,6 +199,14 @@ TEST_F(PartsWindow, RenamingRefusesBlankAndTakenNames) {
         EXPECT_TRUE(w("Panel_Design_Modify_RenameComponent").getVisible());
     }
     EXPECT_EQ(value("SELECT Name FROM GearboxInfo WHERE Status = 1"), "Box");
+    w<gui::TextBox>("TextBox_Design_Modify_RenameComponent_Rename").setText("");
+    click("Button_ModParts_Rename_Confirm");
+    EXPECT_EQ(value("SELECT Name FROM GearboxInfo WHERE Status = 1"), "");
+    EXPECT_FALSE(w("Panel_Design_Modify_RenameComponent").getVisible());
+    click("Button_ModParts_Rename");
+    click("Button_ModParts_Rename_Confirm");
+    EXPECT_EQ(text("Label_Win_Design_Error"), "Another gearbox design already has this name.");
+    EXPECT_TRUE(w("Panel_Design_Modify_RenameComponent").getVisible());
     w<gui::TextBox>("TextBox_Design_Modify_RenameComponent_Rename").setText("Quadrant");
     click("Button_ModParts_Rename_Confirm");
     EXPECT_EQ(value("SELECT Name FROM GearboxInfo WHERE Status = 1"), "Quadrant");
