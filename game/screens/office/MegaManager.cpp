@@ -551,7 +551,7 @@ LineSetUp MegaManager::vehicleSetUp(int factoryId) {
 
 void MegaManager::previewProduction(bool speedSlider) {
     if (districtMode()) return updateDistrictProduction(false);
-    if (selected_.carId <= 0) return;
+    // Without a picked vehicle the bars still preview, from the empty entry.
     const LineSetUp s = setUp();
     const std::int64_t build = monthlyBuild(s, speedSlider ? BuildPlace::SpeedSlider : BuildPlace::LinesSlider);
     const int lines = assignedLines(s);

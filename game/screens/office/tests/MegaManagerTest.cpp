@@ -319,6 +319,23 @@ TEST_F(MegaManagerFixture, PickingTheHeaderRowKeepsThePickedVehicle) {
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
 }
 
+// With no vehicle picked the bars preview from the empty entry: its free lines alone, and at
+// speed 0 as many vehicles as lines; the apply still refuses.
+TEST_F(MegaManagerFixture, WithoutAPickedVehicleTheBarsPreviewFromTheEmptyEntry) {
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton, factory 5, nothing to list
+    w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").setPercentage(0);
+    w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(0.8f);  // 0.8 x 5 free lines
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "4");
+    EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 4");
+    EXPECT_EQ(textOf("Label_MM_CarSelector_Lines"), "Free lines: 1");
+    calls();
+    fake->sounds.clear();
+    press("Button_MM_MakeChanges");
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+}
+
 TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheSetUp) {
     mm().factoryCars = {car(7, "Arrow"), car(8, "Brook")};
     mm().use[7] = {3, 5, 0.5f, 600};
@@ -1167,6 +1184,13 @@ TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariant
     w<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarBase").selectItem(2);
     EXPECT_EQ(mm().filters.back().base, "Bolt");
     EXPECT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 2u);
+    // No Zephyr Bolt: the factory list, too, keeps its filters on show to be changed back.
+    w<gui::ComboBox>("Combo_FactoryMod_CarSelection_MarqueFilter").selectItem(2);
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 1u);
+    EXPECT_TRUE(shown("Combo_FactoryMod_CarSelection_CarBase"));
+    EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
+    w<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarBase").selectItem(0);
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 2u);  // header and the Zephyr Arrow
 }
 
 TEST_F(MegaManagerFixture, ChartButtonsWriteTheirPageForTheCityOrDistrictAndOpenItEncoded) {

@@ -1356,9 +1356,17 @@ TEST_F(WorldMapScreenTest, TheCityPopupNamesTheHoveredCityAndWhatTheCompanyRunsT
         EXPECT_EQ(textOf("Label_Popup_CityName"), gd->getCityNameFromID(id));
         EXPECT_EQ(textOf("Label_UpperPannel_StateName"), gd->getCityNameFromID(id) + ", " + gd->getCityCountryFromID(id));
     }
+    // The upper panel names the city in size 16; a name too long for its line at that size
+    // wraps out of the panel's height, so it takes size 12.
+    const auto fontOf = [&](const char* label) { return n<gui::TextUser>(label).getTextSegments().front().font; };
+    gd->exec("UPDATE CitiesInfo SET City_NAME = 'Manchester Upon Irwell', City_COUNTRY = 'United Kingdom' "
+             "WHERE City_ID = 2");
+    screen->hoverCity("2", 300, 200);
+    EXPECT_EQ(fontOf("Label_UpperPannel_StateName"), fake->getFontName(1, 12));
     // The population is cut to whole people; both figures take thousands separators.
     screen->hoverCity("1", 10, 10);
     EXPECT_EQ(textOf("Label_UpperPannel_StateName"), "Oakton, Westland");
+    EXPECT_EQ(fontOf("Label_UpperPannel_StateName"), fake->getFontName(1, 16));
     EXPECT_EQ(textOf("Label_Popup_CityPopulation"), "Population 1,234,567");
     EXPECT_EQ(textOf("Label_Popup_CityPerCapita"), "Income per head: $23,456");
 
