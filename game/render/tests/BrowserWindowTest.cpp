@@ -252,4 +252,35 @@ TEST_F(BrowserWindowTest, AttachingToAMissingImageIsLoggedAndLeavesItDetached) {
     window->mouseDown(at(1, 1));  // no image: no position, nothing sent, no crash
 }
 
+// When the browser library did not start, the game still starts: the window makes no browser, says
+// so, and every operation the screens call on it does nothing.
+TEST_F(BrowserWindowTest, AWindowWhoseBrowserWasNeverMadeIsLoggedAndDoesNothing) {
+    browser::shutdown();
+    window = std::make_unique<BrowserWindow>("WebBrowserReportsA", 800, 600, 1.0f, std::make_unique<MemoryTexture>(),
+                                             address("report.html"));
+    EXPECT_EQ(window->page(), nullptr);
+    EXPECT_NE(std::find(log.begin(), log.end(), "Browser WebBrowserReportsA could not be created"), log.end());
+    window->attach(&sheet, "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA",
+                   browser::folderAddress(sites.string()));
+    EXPECT_EQ(sheet.bound, std::vector<std::string>{"Window_WebBrowser_ReportsA/Image_WebBrowser_ReportsA"});
+    window->setZoomFromGuiScale();
+    window->resizeToWidget();
+    window->focusGained();
+    window->loadURL(address("other.html"));
+    EXPECT_EQ(window->getURL(), address("other.html"));
+    EXPECT_FALSE(window->canNavigate(1));
+    EXPECT_FALSE(window->canNavigate(2));
+    window->goBack();
+    window->goForward();
+    window->mouseMove(at(5, 5));
+    window->mouseDown(at(5, 5));
+    window->mouseUp(at(5, 5));
+    window->mouseWheel(at(5, 5, 1));
+    window->keyDown({30, 'a'});
+    window->keyUp({30, 'a'});
+    window->focusLost();
+    window->redraw();
+    window.reset();
+}
+
 }  // namespace

@@ -21,7 +21,6 @@ namespace menu {
 
 using common::boxTextColour;
 using common::closeWindowOnEscape;
-using common::dropDownTextColour;
 using common::forwardListItemWheel;
 using common::guiGuarded;
 using common::HelpMenuRules;
@@ -203,7 +202,7 @@ void NewGameScreen::createGUI() {
         ai.clearItems();
         s_.pumpWindowMessage();
         for (const auto& [key, option] : aiOptions_)
-            forwardListItemWheel(*ai.createTextItem(option.text, s_.getFontName(1, 12), dropDownTextColour()));
+            forwardListItemWheel(*ai.createTextItem(option.text, s_.getFontName(1, 12), boxTextColour(ai)));
         s_.pumpWindowMessage();
         setComboScrollButtonSize(&ai, 11);
         ai.selectItem(0);

@@ -212,6 +212,36 @@ TEST(VehicleEstimate, GearboxTorqueCheckLowersQualityAndDependability) {
     EXPECT_EQ(r.torqueLossQuality, ti((1 - double(q2) / quality) * 100));
 }
 
+// The lost percents divide by the rating before the check; a rating of 0 loses nothing and says 0
+// (0 / 0 made an integer would print any number). Gearbox 20 against torque 100: f = 0.2.
+TEST(VehicleEstimate, TheTorqueWarningOfANoughtRatingLosesNoPercent) {
+    const struct {
+        const char* what;
+        int smooth;
+        float lux, style, paint;
+        int quality, dependability, lostQuality, lostDependability;
+    } rows[] = {
+        // Quality 0; dependability trunc(50 / 100 x 5) = 2 -> trunc(trunc(0.2 x 2) x 0.95) = 0, all of it lost.
+        {"no quality", 50, 0, 0, 0, 0, 0, 0, 100},
+        // Quality 5 + 5 + 10 = 20 -> trunc(20 x 0.25 x 0.2 + 20 x 0.7) = 15, a quarter lost; dependability 0.
+        {"no dependability", 0, 1, 1, 1, 15, 0, 25, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Parts p;
+        p.engine.torque = 100, p.engine.Rating_Smooth = row.smooth;
+        p.gearbox.MaxTorqueInput = 20;
+        VehicleDesignInputs in = zeroSliders();
+        in.Scroll_DesignLux = row.lux, in.Scroll_DesignStyle = row.style, in.Scroll_MatPaintQual = row.paint;
+        const VehicleEstimate r = p.run(in);
+        EXPECT_TRUE(has(r, kWarnGearboxTorque));
+        EXPECT_EQ(r.Quality, row.quality);
+        EXPECT_EQ(r.Dependability, row.dependability);
+        EXPECT_EQ(r.torqueLossQuality, row.lostQuality);
+        EXPECT_EQ(r.torqueLossDependability, row.lostDependability);
+    }
+}
+
 TEST(VehicleEstimate, NoWeightNoPowerAndNoTypeWeightsStayFinite) {
     Parts p;
     p.engine.Rating_Smooth = 4;

@@ -145,6 +145,23 @@ TEST_F(NewGameScreenTest, ScrollButtonsAreSizedForTheirVisibleRows) {
     }
 }
 
+// The logo and rival drop-downs are light boxes with black rows.
+TEST_F(NewGameScreenTest, TheLogoAndRivalDropDownsAreLightBoxesWithBlackRows) {
+    const_cast<MapInfo*>(services->selectedMap())->AIStartingOptions = {{"1", {3, "ai.xml", "Three rivals"}},
+                                                                       {"2", {6, "ai6.xml", "Six rivals"}}};
+    screen->exit();
+    screen->enter();
+    for (const char* name : {"Combo_LogoSelecter", "Combo_AI_Selection"}) {
+        SCOPED_TRACE(name);
+        auto& combo = n<gui::ComboBox>(name);
+        EXPECT_EQ(combo.getSkinTypeName(), "Paper");
+        ASSERT_GT(combo.getNumberOfItems(), 0u);
+        for (gui::ListItem* item : combo.getItemList())
+            EXPECT_EQ(item->getTextSegments().front().colour, gui::ColourValue::Black);
+    }
+    EXPECT_EQ(n<gui::ComboBox>("Combo_AI_Selection").getText(), "Three rivals");
+}
+
 // The game menu pauses the screen while it is open; closing it resumes the screen and drops
 // a quit request made meanwhile.
 TEST_F(NewGameScreenTest, TheGameMenuPausesAndResumesTheScreen) {

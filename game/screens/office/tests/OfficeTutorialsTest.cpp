@@ -208,6 +208,23 @@ TEST_F(OfficeTutorialsTest, TheStartWindowsAnswersAndClosingTheWindowMidway) {
     EXPECT_FALSE(shown("Window_MainTutorial_Start"));
 }
 
+// An offer left untaken keeps its flag, and the start window's answers act on the first flag
+// set: a later offer of another chapter replaces it, so its "Yes" starts the chapter it offered.
+TEST_F(OfficeTutorialsTest, AnOfferLeftUntakenGivesWayToTheNextOffer) {
+    enterOffice();
+    press("Button_UpperPanel_MegaMenu");
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+    closeWindow("Window_MegaManager");
+    ASSERT_TRUE(tutorials().active(office::OfficeTutorials::MegaManager));
+    gd->benefits = true;
+    press("Button_PhoneMenu_HR");
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+    EXPECT_FALSE(tutorials().active(office::OfficeTutorials::MegaManager));
+    press("Button_MainTutorial_Start_Yes");
+    EXPECT_EQ(tutorials().step(), 21000);
+    EXPECT_TRUE(tutorials().active(office::OfficeTutorials::Benefits));
+}
+
 // The main tutorial in the office: offered on entry, the door page, the research button's
 // frame when the door menu opens, and the pages after the studio's assisted designs.
 TEST_F(OfficeTutorialsTest, TheMainTutorialsOfficePages) {
