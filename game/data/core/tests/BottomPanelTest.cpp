@@ -138,4 +138,24 @@ TEST_F(BottomPanel, TheYearJumperTakesOnlyMonthsAndYearsASaveCanHold) {
     }
 }
 
+// Read from the save (not the cached members): the year from its first row, the month from its
+// last, and 0 for either when the save has no row of it.
+TEST_F(BottomPanel, TheCalendarReadsTheFirstYearRowAndTheLastMonthRow) {
+    struct Case {
+        const char* rows;  // GameInfo rows after the game's own calendar rows are deleted
+        int year, month;
+    } cases[] = {
+        {"('Current_Year', 1960), ('Current_Year', 1970), ('Current_Turn', 4), ('Current_Turn', 9)", 1960, 9},
+        {"('Current_Turn', 4)", 0, 4},
+        {"('Current_Year', 1960)", 1960, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        gd->exec("DELETE FROM GameInfo WHERE GameInfo_Varible IN ('Current_Year', 'Current_Turn');");
+        gd->exec(std::string("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ") + c.rows + ";");
+        EXPECT_EQ(gd->getCurrentYear(false), c.year);
+        EXPECT_EQ(gd->getCurrentTurn(false), c.month);
+    }
+}
+
 }  // namespace

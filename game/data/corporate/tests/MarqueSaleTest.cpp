@@ -176,6 +176,9 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         const char* holder;  // who holds the marque's factory, branch and car afterwards
     } cases[] = {{-1, "1|2", -1, 0, "2"}, {2, "1|2", 5000000 - price, 5000000 - price, "2"},
                  {3, "0|3", 5000000, 100000000 - price, "3"}};
+    // The marque owes and has issued something before the sale; every mode clears it.
+    sql("UPDATE CompanyList SET BankruptingAction = 1, LOC_MAX = 500, LOC_BALANCE = 200, STOCKS_ISSUED = 1000, "
+        "STOCK_INSTITUTIONAL_SHARES = 100, STOCKS_AVALIABLE = 300, STOCKS_SELFOWNED = 50, STOCKS_PRICE = 7 WHERE ID = 2");
     for (const Case& c : cases) {
         // Each mode starts from the same world.
         sql("SAVEPOINT sale_mode");
@@ -189,6 +192,11 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         const auto capital = static_cast<std::int64_t>((3000000.0f + static_cast<float>(twin.nextIntUpTo(2000000))) *
                                                        gd->yearFactor1_048);
         EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID"), c.marqueRow) << c.buyer;
+        EXPECT_EQ(row(2, "BankruptingAction || '|' || LOC_MAX || '|' || LOC_BALANCE || '|' || STOCKS_ISSUED || '|' || "
+                         "STOCK_INSTITUTIONAL_SHARES || '|' || STOCKS_AVALIABLE || '|' || STOCKS_SELFOWNED || '|' || "
+                         "STOCKS_PRICE"),
+                  "0|0|0|0|0|0|0|0")
+            << "the marque leaves with no credit line and no shares in every mode";
         if (c.marqueFunds >= 0) EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 2"), c.marqueFunds);
         else EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 2"), capital) << "new capital";
         if (c.buyer != -1) { EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = " + std::to_string(c.buyer)),

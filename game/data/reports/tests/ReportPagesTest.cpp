@@ -645,6 +645,11 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     EXPECT_EQ(value("SELECT Sales || '/' || Units FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 AND "
                     "CompanyID = 1;"),
               "500/5");
+    // With nothing stored, 902's stock is only the 2 on its line.
+    gd->exec("DELETE FROM ReserveStorage WHERE CarID = 902;");
+    gd->etMonthlyBreakdown(1951, 1);
+    EXPECT_EQ(value("SELECT Produced || '/' || Inventory FROM MonthlyAutoBreakdown WHERE CarID = 902 AND Month = 2;"),
+              "3/2");
 }
 
 // A failed statement ends the copy: the statements before it stay done, the rest is skipped.
@@ -2548,6 +2553,20 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_NE(page("AllTimeSalesChart.html").find("AllTimeMarketshareChart-1952.html\" width=\"100%\" height=\"115%\""),
               std::string::npos);
     EXPECT_NE(page("AllTimeSalesChart.html").find("href=\"AllTimeSalesChart-1951.html\">w14281</a>"), std::string::npos);
+    // Only last year's twenty best-selling rivals get a line of their own: in 1952 the player
+    // sells 710 of 1,000, rivals 2 to 21 sell 14 each and Bolt 10, so Bolt (the twenty-first)
+    // is among the others: 1950 500 of 1,000, 1951 100 of 200, 1952 10 of 1,000.
+    for (int rival = 2; rival <= 21; ++rival)
+        gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (" + std::to_string(rival) +
+                 ", 991, 14, 1952);");
+    gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (1, 990, 10, 1952), "
+             "(0, 902, 10, 1952);");
+    gd->currentYear = 1953;
+    gd->generateHTMLAllTimeMarketShareChart();
+    const std::string twenty = page("AllTimeMarketshareChart-1953.html");
+    EXPECT_EQ(twenty.find("label: \"Bolt\""), std::string::npos) << twenty;
+    EXPECT_NE(twenty.find("{ label: \"Others\", data: [50.0, 50.0, 1.0, ], fill: false,  } ]"), std::string::npos)
+        << twenty;
     // In the starting year the chart is written with no year to show.
     ASSERT_EQ(gd->getStartingYear(), 1950);
     gd->currentYear = 1950;
