@@ -495,8 +495,6 @@ void StartWindows::openGearboxStart() {
     // Reserve gears come ticked; the events copy nothing yet, the OK reads the boxes.
     for (const GearboxAddon& a : kGearboxAddons)
         need<gui::CheckBox>(sheet_, a.box).setChecked(std::string(a.box) == "CheckBox_Start_GearBox_Specs_Reserves");
-    need<gui::List>(sheet_, "List_Start_Gearbox_AddonRatings_Info_Pros").clearItems();
-    need<gui::List>(sheet_, "List_Start_Gearbox_AddonRatings_Info_Cons").clearItems();
     // Overdrive from 1932 and limited slip from 1955, unless the game ignores the years.
     const int year = snapshot_.currentYear;
     const bool anyYear = data_.disableTechYears;

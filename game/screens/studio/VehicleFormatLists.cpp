@@ -129,7 +129,8 @@ void VehicleDesigner::prepareStartWindow() {
         .setText(gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true), gui::ColourValue::White);
     estimateSuspended = false;
     resetVehicleDesignInputs();
-    if (list.getNumberOfItems() > 0) list.selectItem(0);
+    // An empty list selects nothing and the window waits for a type.
+    list.selectItem(0);
 }
 
 void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
