@@ -497,10 +497,10 @@ void AssistedDesigns::engineSizeFitting(float size, const std::string& widget) {
         for (const char* n : {"Layout_Displacement", "Layout_Length", "Layout_Width"}) setBar(eng(n), s);
         designers_.programmaticSliderUpdate = false;
         // The bore and stroke handling waits until both are in place, then runs once.
-        designers_.slidersLoading = true;
+        designers_.assistedEngineMovingSliders = true;
         setBar(eng("Layout_Stroke"), stroke);
         setBar(eng("Layout_Bore"), bore);
-        designers_.slidersLoading = false;
+        designers_.assistedEngineMovingSliders = false;
         designers_.onBoreStrokeSlider(widget);
     };
     if (maxEngineWidth == 0 || maxEngineLength == 0) {

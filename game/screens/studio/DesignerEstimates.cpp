@@ -532,7 +532,7 @@ void DesignerPanels::estimateGearboxDesign() {
 // ---- slider moves ----
 
 void DesignerPanels::onBoreStrokeSlider(const std::string& bar) {
-    if (slidersLoading) return;
+    if (assistedEngineMovingSliders || slidersLoading) return;
     const EngineSliders e = gatherEngineDesign();
     if (e.DisplacementUseage >= 1) {
         const bool was = programmaticSliderUpdate;

@@ -140,6 +140,8 @@ public:
     int estimateEngineTorque = 0;
     bool slidersLoading = false;
     bool programmaticSliderUpdate = false;
+    // The assisted size fitting moves bore and stroke: their handling waits for both.
+    bool assistedEngineMovingSliders = false;
     // The contract search runs: the engine gathering and estimate only compute and keep the
     // figures, without touching a widget (its passes would otherwise redraw every label).
     bool refreshingEngineCombos = false;
