@@ -851,15 +851,10 @@ void AssistedDesigns::chassisEngineBay(float size) {
 void AssistedDesigns::handleAssistedEnginePicker(const std::string& widget) {
     for (int k = 0; k < 5; ++k)
         if (widget == kPickerKinds[k].button) return openPickerPanel(k);
+    // A row under selection is shown, and taken by the start window's combo, by the
+    // information panels (SubComponentInfo).
     for (int k = 0; k < 5; ++k)
-        if (widget == kPickerKinds[k].list) {
-            // The start window's combo follows the row under selection.
-            std::vector<gui::ListItem*> rows = need<gui::List>(sheet_, widget).getSelection();
-            auto& start = need<gui::ComboBox>(sheet_, kPickerKinds[k].startCombo);
-            if (!rows.empty() && rows.front()->getIndex() < static_cast<int>(start.getNumberOfItems()))
-                setShownText(kPickerKinds[k].startCombo, start.getItem(rows.front()->getIndex())->getText());
-            return;
-        }
+        if (widget == kPickerKinds[k].list) return;
     for (int k = 0; k < 5; ++k)
         if (widget == kPickerKinds[k].select) return k == kLayout ? confirmLayout(widget) : confirmPick(k, widget);
 }
@@ -902,13 +897,15 @@ void AssistedDesigns::openPickerPanel(int kind) {
     setScrollButtonSize(list.getVScrollBar(), 2, count);
     setScrollButtonSize(start.getDropDownList()->getVScrollBar(), 11, count);
     setScrollButtonSize(designer.getDropDownList()->getVScrollBar(), kind == kCylinders ? 7 : 11, count);
-    // The previous choice stays shown, and its row is selected when the list has it.
+    // The previous choice stays shown, and its row is selected when the list has it (the
+    // layouts by their first match, the others by each, so a name listed twice ends on its
+    // last row).
     setShownText(k.startCombo, previous);
     setShownText(k.designerCombo, previous);
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == previous) {
             list.selectItem(static_cast<int>(i));
-            break;
+            if (kind == kLayout) break;
         }
 }
 
@@ -934,11 +931,9 @@ void AssistedDesigns::confirmLayout(const std::string& widget) {
     auto& typeCombo = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Engine_VehicleType");
     gui::ListItem* typeItem = typeCombo.getSelectedItem();
     CarTypeRecord type;
-    const bool random = !typeItem || typeItem->getIndex() == 0;
-    if (data_.generateRandomCarType(random ? std::string() : typeCombo.getText(), type, random) == "none")
-        type = neutralCarType();
+    const bool random = typeItem && typeItem->getIndex() == 0;
+    data_.generateRandomCarType(random ? std::string() : typeCombo.getText(), type, random);
     need<gui::ComboBox>(sheet_, k.designerCombo).selectItem(rows.front()->getIndex());
-    setShownText(k.startCombo, shownText(k.designerCombo));
     setPicture(k.button, shownText(k.designerCombo), k.picture);
     need(sheet_, kPickerWindow).hide();
     std::vector<std::string> allowed[4];
@@ -1055,9 +1050,11 @@ void AssistedDesigns::handleAssistedGearboxPicker(const std::string& widget) {
         setPicture("Button_Assisted_Gearbox_Type_Button", shownText("Combo_Design_GearBox_Specs_Type"), 7);
         auto& combo = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Gearbox_VehicleType");
         gui::ListItem* item = combo.getSelectedItem();
-        CarTypeRecord vehicle = neutralCarType();
-        if (item && item->getIndex() > 0 && data_.generateRandomCarType(combo.getText(), vehicle, false) == "none")
+        CarTypeRecord vehicle;
+        if (item && item->getIndex() == 0)
             vehicle = neutralCarType();
+        else
+            data_.generateRandomCarType(combo.getText(), vehicle, false);
         setShownText("Combo_Design_GearBox_Specs_Gears",
                      data_.returnRandomComponent(9, vehicle, floatToString(snapshot_.skillTransmission),
                                                  GameData::ComponentSkillRule::OrPlayerUnlocked, false,

@@ -38,7 +38,7 @@ const int kLastPass = 1000;
 std::string slider(const char* rest) { return std::string("HScrollBar_Design_Engine_") + rest; }
 
 // A requirement names a component unless it is "0" or "-1" (none).
-bool required(const std::string& text) { return !text.empty() && text != "0" && text != "-1"; }
+bool required(const std::string& text) { return text != "0" && text != "-1"; }
 
 float clamp01(double v) { return static_cast<float>(std::min(1.0, std::max(0.0, v))); }
 
@@ -91,15 +91,17 @@ LayoutChildren ContractEngineSearch::chooseLayoutCompatibleComponents(const CarT
                                                                       bool cylindersFixed, bool inductionFixed) {
     const std::string skill = floatToString(snapshot_.skillEngine);
     const auto rule = GameData::ComponentSkillRule::OrPlayerUnlocked;
+    // The layout is the weighted draw; fuel, induction and valves are drawn among what
+    // the layout allows by the other query.
     auto pick = [&](int code, const std::vector<std::string>* allowed) {
-        return data_.returnRandomComponent(code, type, skill, rule, false, std::string(), false, allowed);
+        return data_.returnRandomComponent(code, type, skill, rule, false, std::string(), allowed != nullptr, allowed);
     };
     if (!layoutFixed) show(kLayout, pick(4, nullptr));
     show(kStartLayout, shown(kLayout));
     LayoutChildren c;
     data_.fillEngineChildLists(shown(kStartLayout), c.cylinders, c.fuels, c.inductions, c.valves, snapshot_.skillEngine);
     if (!cylindersFixed) show(kCylinders, c.cylinders.empty() ? std::string() : c.cylinders.front());
-    show(kStartCylinders, shown(kCylinders));
+    need<gui::TextUser>(sheet_, kStartCylinders).setText(shown(kCylinders));
     // A required fuel or induction stays in the designer: the pick is the start window's
     // suggestion only, so the engine is designed with what the customer asked for.
     const std::string fuel = pick(6, &c.fuels);

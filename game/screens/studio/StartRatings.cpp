@@ -51,7 +51,7 @@ void fillRecommended(StudioServices& s, gui::Sheet& sheet, const std::string& li
     l.clearItems();
     const std::string font = s.getFontName(1, 12);
     s.pumpWindowMessage();
-    for (const std::string& type : types) l.createTextItem(type, font, gui::ColourValue::White, 20);
+    for (const std::string& type : types) l.createTextItem(type, font, gui::ColourValue::White, 20 * s.guiScale());
     s.pumpWindowMessage();
     updateListHorizontalScroll(&l);
     setScrollButtonSize(l.getVScrollBar(), 7, static_cast<float>(types.size()));
@@ -70,7 +70,8 @@ void fillRatingPanel(StudioServices& s, GameData& data, gui::Sheet& sheet, int c
     for (size_t i = 0; i < rows.size() && i < ratings.size(); ++i)
         setRatingStars(sheet, "Image_" + info + rows[i].image + "Rating", ratings[i]);
     RatingLines lines = ratingLines(rows, ratings);
-    fillRatingLines(s, sheet, "List_" + info + "Pros", lines.lines, lineHeight, fixedLines);
+    // The rows grow with the GUI scale, as the fonts of their lines do.
+    fillRatingLines(s, sheet, "List_" + info + "Pros", lines.lines, lineHeight * s.guiScale(), fixedLines);
     std::list<std::string> types;
     for (const char* column : lines.columns) data.vehicleRecommendation(column, currentYear, types);
     fillRecommended(s, sheet, "List_" + info + "RecommendedText", types);

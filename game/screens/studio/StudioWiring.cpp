@@ -187,9 +187,8 @@ void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {
     data_.fillCarTypeList(types, screen_.snapshot().currentYear);
     const std::string marque = need<gui::ComboBox>(sheet_, kMarqueCombos[0]).getText();
     screen_.toggleBodyDesignPanels(button);
-    // The list is emptied with the combo: their rows must stand at the same indexes.
+    // The picture list was emptied by the vehicle button that opened the assisted window.
     need<gui::ComboBox>(sheet_, "Combo_Design_Start_Auto_Type").clearItems();
-    need<gui::List>(sheet_, "List_Design_Start_Auto_Selectors_Type").clearItems();
     fillChoiceList(s_, data_, sheet_, {types.begin(), types.end()}, {{"Combo_Design_Start_Auto_Type"}},
                    "List_Design_Start_Auto_Selectors_Type", -1);
     // Each part's button shows its defining sub-component's picture under its name.

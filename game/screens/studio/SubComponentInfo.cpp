@@ -173,8 +173,8 @@ void SubComponentInfo::showEngineInfo(int kind) {
         need(sheet_, k.panel).hide();
         return;
     }
-    const std::string name = takeRow(sheet_, k.namesCombo, row);
     need(sheet_, k.panel).show();
+    const std::string name = takeRow(sheet_, k.namesCombo, row);
     setHeader(s_, sheet_, k.header, name, false);
     int year = 0;
     float popularity = 0;

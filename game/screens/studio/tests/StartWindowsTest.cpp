@@ -425,6 +425,25 @@ TEST_F(StartWindowsTest, CompleteChoiceHandsRowsAndNameToTheDesigner) {
     EXPECT_EQ(designers.gearboxes.size(), 1u);
 }
 
+// The designer's add-on boxes keep what the last gearbox designed with them; a gearbox
+// started from the start window gets the start window's boxes, ticked or not, though the
+// player never clicked them (reserves ticked, the others not, as the window opens).
+TEST_F(StartWindowsTest, AStartedGearboxTakesTheStartWindowsAddOnsOverTheLastDesigns) {
+    enterWithCatalogue();
+    screen->setComponentDesigners(screen->designerPanels());
+    const std::pair<const char*, bool> last[] = {{"CheckBox_GearBox_Specs_Transaxle", true},
+                                                 {"CheckBox_GearBox_Specs_Overdrive", true},
+                                                 {"CheckBox_GearBox_Specs_Limited", true},
+                                                 {"CheckBox_GearBox_Specs_Reserves", false}};
+    for (const auto& [box, ticked] : last) w<gui::CheckBox>(box).setChecked(ticked);
+    open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+    pickRow("List_Design_Start_Gearbox_Selectors_Type", 1);
+    pickRow("List_Design_Start_Gearbox_Selectors_Gears", 1);
+    click("Button_Design_Start_Gearbox_OK");
+    ASSERT_TRUE(w("Panel_Design_GearBox").getVisible());
+    for (const auto& [box, ticked] : last) EXPECT_EQ(w<gui::CheckBox>(box).getChecked(), !ticked) << box;
+}
+
 // Overdrive shows from 1932 and limited slip from 1955; reserves start ticked.
 TEST_F(StartWindowsTest, GearboxAddOnsFollowTheYear) {
     struct Row {
@@ -829,6 +848,48 @@ TEST_F(PickerInfoTest, TheGearboxTypePageShowsComplexityTwice) {
     EXPECT_EQ(w<gui::Image>("Image_" + p + "ComfortRating").getImageName(), "5stars.dds");
     EXPECT_EQ(text("Label_" + p + "YearVAL"), "1940");
     EXPECT_EQ(fake->fits["Label_" + p + "YearVAL"], 1);
+}
+
+// Under a GUI scale of 2 the fonts of the lines double, and so do their rows: a strength
+// or weakness row of a panel whose rows are 80 high is 2 x 80 = 160 high (the engine start
+// window's layout rows, 100 high, 200), a suited vehicle type's row 2 x 20 = 40.
+TEST_F(PickerInfoTest, RatingRowsGrowWithTheGuiScale) {
+    struct Page {
+        const char* design;
+        const char* opener;  // the picker's Assisted button, or the start window's Advance
+        const char* pageButton;  // "" for the start window
+        const char* list;
+        const char* combo;
+        const char* name;
+        const char* prefix;
+        float linesHigh;
+        float typesHigh;
+    };
+    const Page pages[] = {
+        {"Button_Design_Engine", "Button_Design_Engine_DesignPicker_Assisted", "Button_Assisted_Engine_Layout_Button",
+         "List_Design_Assisted_Engine_Selectors_Layout", "Combo_Design_Start_Engine_Layout", "Vee",
+         "Assisted_Engine_LayoutRatings_Info_", 160, 40},
+        {"Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Assisted", "Button_Assisted_Gearbox_Type_Button",
+         "List_Design_Assisted_Gearbox_Selectors_Type", "Combo_Design_Start_Gearbox_Type", "Automatic",
+         "Assisted_Gearbox_TypeRatings_Info_", 160, 40},
+        {"Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance", "",
+         "List_Design_Start_Engine_Selectors_Layout", "Combo_Design_Start_Engine_Layout", "Vee",
+         "Start_Engine_LayoutRatings_Info_", 200, 40},
+    };
+    enterWithCatalogue();
+    fake->scale = 2;
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.list);
+        openAssisted(p.design, p.opener);
+        if (*p.pageButton) click(p.pageButton);
+        pickByName(p.list, p.combo, p.name);
+        const std::string lines = std::string("List_") + p.prefix + "Pros";
+        const std::string types = std::string("List_") + p.prefix + "RecommendedText";
+        ASSERT_FALSE(w<gui::List>(lines).getItems().empty());
+        ASSERT_FALSE(w<gui::List>(types).getItems().empty());
+        for (gui::ListItem* row : w<gui::List>(lines).getItems()) EXPECT_FLOAT_EQ(row->getHeight(), p.linesHigh);
+        for (gui::ListItem* row : w<gui::List>(types).getItems()) EXPECT_FLOAT_EQ(row->getHeight(), p.typesHigh);
+    }
 }
 
 // The player picks a picture by clicking it, in the start windows and in the pickers.

@@ -332,6 +332,10 @@ TEST_F(VehicleDesignerTest, AdviceListComparesPartsWithTheTypesWishes) {
         EXPECT_GE(row->getWidth(), 225);
         EXPECT_GE(row->getWidth(), row->getTextWidth());
     }
+    // The next design starts with no part chosen, so without the last one's advice.
+    w("Win_Design_Start_Auto").hide();
+    openStartWindow();
+    EXPECT_TRUE(rows("List_Start_Auto_TypeRatings_Info_RecommendedText").empty());
 }
 
 // The gathered inputs and their summary boxes: the reset's values, a slider at either
