@@ -467,6 +467,14 @@ void WorldMapScreen::createGUI() {
     shipping_->bind();
 
     core_->bind();
+    // A second click on the picked row of these lists lets it go.
+    guiGuarded([&] {
+        for (const char* list : {"List_FactoryMod_CarSelection_AviableCars", "List_District_FactoryMod_CarSelection_AviableCars",
+                                 "List_BranchMod_CarSelection_AviableCars", "List_BranchMod_CarSelection_AviableCars_District",
+                                 "List_Contracts_AssingOverview", "List_Assign_EngineContracting_Factories",
+                                 "List_Assign_EngineContracting_UnassignedContracts"})
+            need<gui::List>(sh, list).setUnselectable(true);
+    });
     // The tutorial's overlay covers the whole screen, whatever its size.
     guiGuarded([&] { need(sh, "transparentTutorial").setSize(sh.getWidth(), sh.getHeight()); });
     lockShippingForAutoProduction();
