@@ -220,12 +220,10 @@ void MapCore::applyMapMode(const std::string& widget) {
             }
             fillLegend({{"map_red.dds", 2281}, {"map_orange.dds", 2282}, {"map_green.dds", 2283}});
             legend.show();
-            legend.bringToFront();
             return;
         }
         if (widget == "Button_MapAI") {
             legend.show();
-            legend.bringToFront();
             combo.show();
             fillLegend({{redCities ? "map_pink.DDS" : "map_red.DDS", 2291}, {"map_orange.DDS", 442}, {"map_green.DDS", 2158}});
             for (const auto& [id, at] : cities) paint(id, textured(look.cityTexture, id));
