@@ -87,7 +87,7 @@ std::list<ContractListItem> GameData::getCompanysAvialiableContractsRequests(int
         if (kindFilter >= 1 && kindFilter <= 4) sql += " AND RequestType = ?";
         else if (kindFilter == 5) sql += " AND RequestType IN (6, 8)";
         else if (kindFilter == 6) sql += " AND RequestType IN (7, 9)";
-        sql += company == 0 ? " ORDER BY CustomerName, IndexID" : " ORDER BY IndexID";
+        if (company == 0) sql += " ORDER BY CustomerName";
         auto& st = *statement_;
         st.Prepare(sql);
         int p = 1;
@@ -276,7 +276,7 @@ void GameData::aiSubmitContractBids() {
                         if (sized) sql += " AND size_cc <= " + intToString(cc);
                         sql += ")";
                     }
-                    sql += " ORDER BY Rating_Overall DESC, Car_ID LIMIT 1";
+                    sql += " ORDER BY Rating_Overall DESC LIMIT 1";
                 } else if (k >= 2 && k <= 5) {
                     sql = "SELECT unitcost, Name, Engine_ID FROM EngineInfo WHERE Company_ID = ? AND Status = 1 AND width <= ? "
                           "AND length <= ? AND weight <= ? AND hp >= ? AND torque >= ? AND fuelmilage >= ?";
@@ -293,7 +293,7 @@ void GameData::aiSubmitContractBids() {
                         texts.push_back(*limit);
                     }
                     if (sized) sql += " AND size_cc <= " + intToString(cc);
-                    sql += " ORDER BY overallRating DESC, Engine_ID LIMIT 1";
+                    sql += " ORDER BY overallRating DESC LIMIT 1";
                 } else if (k == 6 || k == 8) {
                     sql = "SELECT Unit_Manu_Cost, Name, Chassis_ID FROM ChassisInfo WHERE Company_ID = ? AND Status = 1 AND "
                           "ChassisLengthCM <= ? AND ChassisLengthCM >= ? AND ChassisWidthCM <= ? AND ChassisWidthCM >= ? "
@@ -301,7 +301,7 @@ void GameData::aiSubmitContractBids() {
                     numbers = {most(rq.chassisMaxLength), double(rq.chassisMinLength), most(rq.chassisMaxWidth),
                                double(rq.chassisMinWidth), most(rq.chassisWeight)};
                     sql += std::string(" ORDER BY Overall + ChassisMaxEngineLength + ChassisMaxEngineWidth + "
-                                       "Overall_Performance") + (k == 6 ? " * 6" : "") + " DESC, Chassis_ID LIMIT 1";
+                                       "Overall_Performance") + (k == 6 ? " * 6" : "") + " DESC LIMIT 1";
                 } else if (k == 7 || k == 9) {
                     sql = "SELECT Manu_Cost, Name, Gearbox_ID FROM GearboxInfo WHERE Company_ID = ? AND Status = 1 AND "
                           "MaxTorqueInput >= ? AND Weight <= ?";
@@ -316,7 +316,7 @@ void GameData::aiSubmitContractBids() {
                         texts.push_back(rq.gearboxGearsLimit);
                     }
                     sql += std::string(" ORDER BY OverallRating + ComfortRating + ReliabiltyRating + FuelRating + "
-                                       "PerformanceRating") + (k == 7 ? " * 6" : "") + " DESC, Gearbox_ID LIMIT 1";
+                                       "PerformanceRating") + (k == 7 ? " * 6" : "") + " DESC LIMIT 1";
                 } else {
                     continue;
                 }

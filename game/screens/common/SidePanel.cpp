@@ -53,14 +53,20 @@ void SidePanel::setUp() {
         auto& pin = need<gui::Button>(sheet_, "Button_SidePanel_Pin");
         chat.setRect(wide ? gui::Rect(55, 565, 305, 40) : gui::Rect(10, 565, 350, 40));
         pin.setVisible(wide);
+        need<gui::Button>(sheet_, "Button_SidePanel_Open").setImage("SmallLeftArrow.dds");
         if (wide) {
             pin.setImage(s_.sidePanelPinned() ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");
+            // A panel pinned on another screen opens at once, its lists filled.
+            if (s_.sidePanelPinned()) open();
             pin.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                       [this](const gui::EventArgs&) { guiGuarded([&] { togglePin(); }); });
         }
+        // Only its edge shows; pinned, it stands open.
         placeClosed();
-        need<gui::Button>(sheet_, "Button_SidePanel_Open").setImage("SmallLeftArrow.dds");
-        if (wide && s_.sidePanelPinned()) open();
+        if (s_.sidePanelPinned()) {
+            auto& side = need(sheet_, "SidePanel");
+            side.setPosition(side.getPosition().x - kTravel * s_.guiScale(), side.getPosition().y);
+        }
     });
 }
 

@@ -707,7 +707,8 @@ void MegaManager::fitProductionAmount() {
 }
 
 void MegaManager::applyProduction() {
-    if (selected_.carId <= 0 || factoryId_ <= 0 || productionBlocked_) {
+    // The controls show only for a picked vehicle of a working factory war or munitions do not stop.
+    if (selected_.carId <= 0) {
         s_.playSound("Error");
         return;
     }

@@ -526,14 +526,7 @@ void StudioScreen::bindCommonPanels() {
                 p->setPosition(p->getPosition().x + dx, p->getPosition().y);
     };
     sidePanel_->onPinToggled([movePinnedPanels](bool pinned) { movePinnedPanels(pinned ? -400.0f : 400.0f); });
-    if (s_.sidePanelPinned()) {
-        if (s_.renderWidth() >= 2000)
-            movePinnedPanels(-400.0f);
-        else
-            // Without the pin's room the screen keeps the pinned panel where the texts placed it.
-            need(sh, "SidePanel").setPosition(need(sh, "SidePanel").getPosition().x - 400 * s_.guiScale(),
-                                              need(sh, "SidePanel").getPosition().y);
-    }
+    if (s_.sidePanelPinned() && s_.renderWidth() >= 2000) movePinnedPanels(-400.0f);
     common::bindNotepad(*panelServices_, data_, sh, [this](gui::Window& w) { showWindow(w, !customLayout()); });
     bottomPanel_ = std::make_unique<common::BottomPanel>(*panelServices_, data_, sh, 1221);
     bottomPanel_->setUp();

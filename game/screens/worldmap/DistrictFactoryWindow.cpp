@@ -68,7 +68,9 @@ void DistrictFactoryWindow::bind() {
             if (!m_.settingBars_) updateDistrictFactoryBuildEstimate("");
         });
     guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setTextInputValidator(common::acceptDecimal);
+        auto& amount = need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount");
+        amount.setTextInputValidator(common::acceptDecimal);
+        amount.setDefaultFont(m_.s_.getFontName(1, 12, true));
     });
 }
 

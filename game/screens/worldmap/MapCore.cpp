@@ -21,6 +21,7 @@
 #include "screens/mapview/CityQueries.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
+#include "screens/common/TutorialVoiceControls.h"
 #include "screens/common/UiServices.h"
 #include "screens/mapview/WorldMapRules.h"
 #include "screens/worldmap/WorldMapScreen.h"
@@ -80,14 +81,8 @@ void MapCore::bind() {
     click("Button_TutorialStuff_TutorialNormalGo", [this](const std::string&) { playWindowTutorialVoice(); });
     guiGuarded([&] {
         need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
+        common::bindTutorialVoiceControls(s_, sh);
     });
-    for (const char* w : kTutorialWindows) {
-        guiGuarded([&] {
-            need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
-                handleTutorialWindowVisibility(a.widget->getName());
-            });
-        });
-    }
 
     for (const char* w : {"Window_CityInfo", "Window_FactoryMod_CarSelector", "Window_Branch", "Window_Factory",
                           "Window_BranchMod_CarSelector"})
@@ -137,6 +132,14 @@ void MapCore::bind() {
         });
 
     bindPanels();
+    // After the panels: the second report browser's own handler runs before the tutorials'.
+    for (const char* w : kTutorialWindows) {
+        guiGuarded([&] {
+            need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
+                handleTutorialWindowVisibility(a.widget->getName());
+            });
+        });
+    }
     help_ = std::make_unique<ui::WorldMapHelp>(common::screenHelpServices(s_));
     help_->setupHelpButtons(sh);
     if (s_.settings().autoSaveGUI && !s_.customLayouts().worldmap) centreMapWindows();
@@ -217,12 +220,10 @@ void MapCore::applyMapMode(const std::string& widget) {
             }
             fillLegend({{"map_red.dds", 2281}, {"map_orange.dds", 2282}, {"map_green.dds", 2283}});
             legend.show();
-            legend.bringToFront();
             return;
         }
         if (widget == "Button_MapAI") {
             legend.show();
-            legend.bringToFront();
             combo.show();
             fillLegend({{redCities ? "map_pink.DDS" : "map_red.DDS", 2291}, {"map_orange.DDS", 442}, {"map_green.DDS", 2158}});
             for (const auto& [id, at] : cities) paint(id, textured(look.cityTexture, id));

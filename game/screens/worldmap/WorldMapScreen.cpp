@@ -358,9 +358,11 @@ void WorldMapScreen::createGUI() {
                 });
             });
         guiGuarded([&] {
-            need(sh, "CheckBox_BranchMod_CarSelector_MergeTrims" + tail)
-                .addKindEventHandler(gui::KIND_EVENT_CHANGED,
-                                     [this, district](const gui::EventArgs&) { toggleMergeTrims(district); });
+            // Every visit starts with one row per vehicle, whatever a kept layout holds.
+            auto& merge = need<gui::CheckBox>(sh, "CheckBox_BranchMod_CarSelector_MergeTrims" + tail);
+            merge.setChecked(false);
+            merge.addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                      [this, district](const gui::EventArgs&) { toggleMergeTrims(district); });
         });
         const std::string pages = std::string("Button_BranchMod_CarSelection_AviableCars") + (district ? "_Distric" : "");
         for (bool right : {false, true})
@@ -374,7 +376,14 @@ void WorldMapScreen::createGUI() {
     }
     click("Button_BranchMod_CarSelection_RemoveCar", [this](const std::string&) { removeBranchCar(); });
     bindCarInfoWindow();
-    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").setTextInputValidator(common::acceptDigit); });
+    // Each visit starts the price boxes empty, whatever a kept layout file holds.
+    guiGuarded([&] {
+        for (const char* box : {"TextBox_ModBranch_SellFor_SellPrice", "TextBox_ModBranch_SellFor_SellPrice_District"}) {
+            auto& price = need<gui::TextBox>(sh, box);
+            price.setText("");
+            price.setTextInputValidator(common::acceptDigit);
+        }
+    });
     click("Button_Branch_DistributeSelector_District", [this](const std::string&) { openDistrictBranchCarSelector(); });
     changed("List_BranchMod_CarSelection_AviableCars_District", [this] { onBranchCarPicked(true); });
     click("Button_BranchMod_CarSelection_AddCar_District", [this](const std::string&) { addDistrictBranchCar(); });
@@ -386,9 +395,6 @@ void WorldMapScreen::createGUI() {
                           "Button_ModBranch_SellFor_SellPriceDistrictDecrease"})
         click(b, [this](const std::string& n) { stepSellPrice(n); });
     click("Button_BranchMod_CarSelection_RemoveCar_District", [this](const std::string&) { removeDistrictBranchCar(); });
-    guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice_District").setTextInputValidator(common::acceptDigit);
-    });
     for (const char* combo : {"Combo_Branch_QD_Ownership", "Combo_FactoryView_AssignOwnership",
                               "Combo_District_Branch_QD_Ownership", "Combo_District_FactoryView_AssignOwnership"})
         changed(combo, [this, combo] {
@@ -467,6 +473,14 @@ void WorldMapScreen::createGUI() {
     shipping_->bind();
 
     core_->bind();
+    // A second click on the picked row of these lists lets it go.
+    guiGuarded([&] {
+        for (const char* list : {"List_FactoryMod_CarSelection_AviableCars", "List_District_FactoryMod_CarSelection_AviableCars",
+                                 "List_BranchMod_CarSelection_AviableCars", "List_BranchMod_CarSelection_AviableCars_District",
+                                 "List_Contracts_AssingOverview", "List_Assign_EngineContracting_Factories",
+                                 "List_Assign_EngineContracting_UnassignedContracts"})
+            need<gui::List>(sh, list).setUnselectable(true);
+    });
     // The tutorial's overlay covers the whole screen, whatever its size.
     guiGuarded([&] { need(sh, "transparentTutorial").setSize(sh.getWidth(), sh.getHeight()); });
     lockShippingForAutoProduction();
@@ -653,7 +667,6 @@ void WorldMapScreen::applyMapMode(const std::string& widget) {
                              [this](const std::string& g) { return s_.formatWord(114, g); });
         if (mode.kind < 0) return;
         legend.show();
-        legend.bringToFront();
         for (const auto& [id, value] : mapview::getMapData(data_, mode.kind))
             if (!markers_.setMarkerMaterial(id, mode.bands[mapview::bandOf(mode, value)].material))
                 logMessage("WorldMapState: no marker for city " + std::to_string(id));

@@ -243,9 +243,7 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
         EXPECT_TRUE(shown("Panel_MM_ProductionAtWar")) << war.text;
         EXPECT_EQ(textOf("Label_MM_CarSelector_ProductionAtWar"), war.text);
         EXPECT_FALSE(shown("Panel_MM_Production")) << war.text;
-        fake->sounds.clear();
-        press("Button_MM_MakeChanges");
-        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+        EXPECT_FALSE(shown("Button_MM_MakeChanges")) << war.text;
     }
     mm().warCity = mm().munitionsFactory = 0;
     press("Button_MM_MODFactory");
@@ -260,6 +258,7 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "None");
     EXPECT_TRUE(w("Image_MM_Production").getVisible());
     EXPECT_TRUE(w("Image_MM_AutoProduction").getVisible());
+    EXPECT_FALSE(shown("Button_MM_MakeChanges"));
     // Brenton picked in the branch combo while the factory page shows: all 45 vehicles on one
     // page under the header, the first picked.
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
@@ -1181,6 +1180,13 @@ TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariant
     EXPECT_EQ(textOf("Label_MM_BranchSelected_VehicleName"), "1929 Velt Bolt");
     // The factory list's filters are its own.
     press("Button_MM_MODFactory");
+    // Merged trims fold the branch list only: a branch city picked on the factory page lists
+    // every vehicle a row each, and each row picks the vehicle it shows.
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
+    ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    ASSERT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 5u);
+    w<gui::List>("List_MM_CarSelection").selectItem(2);
+    EXPECT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), "1929 Zephyr Arrow Family");
     w<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarBase").selectItem(2);
     EXPECT_EQ(mm().filters.back().base, "Bolt");
     EXPECT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 2u);

@@ -670,6 +670,12 @@ TEST_F(BranchWindowsTest, SelectorsOpenOnTheirFirstRowTheDistrictsWithoutABranch
     press("Button_Branch_DistributeSelector");
     ASSERT_FALSE(city.getSelection().empty());
     EXPECT_EQ(city.getSelection().front()->getIndex(), 1);
+    // A second click on the picked row lets it go; the first click on another picks it.
+    city.onItemClicked(city.getItem(1));
+    EXPECT_TRUE(city.getSelection().empty());
+    city.onItemClicked(city.getItem(2));
+    ASSERT_FALSE(city.getSelection().empty());
+    EXPECT_EQ(city.getSelection().front()->getIndex(), 2);
 
     openWest();
     gd->exec("DELETE FROM BranchInfo WHERE Company_ID = 0");
@@ -680,6 +686,8 @@ TEST_F(BranchWindowsTest, SelectorsOpenOnTheirFirstRowTheDistrictsWithoutABranch
     EXPECT_EQ(district.getNumberOfItems(), 3u) << "the header and the company's two vehicles";
     ASSERT_FALSE(district.getSelection().empty());
     EXPECT_EQ(district.getSelection().front()->getIndex(), 1);
+    district.onItemClicked(district.getItem(1));
+    EXPECT_TRUE(district.getSelection().empty());
 }
 
 TEST_F(BranchWindowsTest, CityAndDistrictSelectorsOpenTogetherEachPriceTheirOwnPick) {

@@ -397,6 +397,16 @@ TEST_F(MapCoreTest, TheMarketingTutorialIsOfferedThenSteppedThroughByTheGoButton
     press("Button_TutorialStuff_TutorialNormalGo");
     EXPECT_EQ(core().tutorialStep, 4003);
     EXPECT_EQ(n<gui::Window>("Window_TutorialNormal").getTitleBarText(), "Marketing tour, in short - page 4");
+    // The page's voice controls: the play button stops and restarts the voice, the
+    // auto-play box keeps the player's choice and silences the voice speaking.
+    fake->voiceExists = fake->voicePlaying = true;
+    press("Button_TutorialStuff_TutorialNormal_PlayAudio");
+    EXPECT_FALSE(fake->voicePlaying);
+    press("Button_TutorialStuff_TutorialNormal_PlayAudio");
+    EXPECT_TRUE(fake->voicePlaying);
+    n<gui::CheckBox>("CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(false);
+    EXPECT_FALSE(fake->autoPlay);
+    EXPECT_FALSE(fake->voicePlaying);
     // The last Go shows the closing page and ends the tutorial for this game.
     press("Button_TutorialStuff_TutorialNormalGo");
     EXPECT_EQ(fake->voices.back(), "TA_Marketing-5.ogg");

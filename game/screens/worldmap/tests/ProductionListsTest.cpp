@@ -85,6 +85,10 @@ TEST_F(ProductionListsTest, FortyOneDesignsMakeTwoPagesAndAPickOnPageTwoIsThatDe
     const std::string picked = n<gui::TextUser>("Label_FactoryMod_CarSelector_SelectedVehicle").getText();
     ASSERT_FALSE(picked.empty());
     EXPECT_NE(last.find(picked.substr(picked.find(' ') + 1)), std::string::npos) << last << " / " << picked;
+    // A second click on the picked row lets it go; the panel still names the design.
+    list.onItemClicked(list.getItem(1));
+    EXPECT_TRUE(list.getSelection().empty());
+    EXPECT_EQ(n<gui::TextUser>("Label_FactoryMod_CarSelector_SelectedVehicle").getText(), picked);
     press("Button_FactoryMod_CarSelection_PageRight");  // already on the last page
     EXPECT_EQ(n<gui::TextUser>("Label_FactoryMod_CarSelection_Page").getText(), fake->formatWord(13812, 2, 2));
 }

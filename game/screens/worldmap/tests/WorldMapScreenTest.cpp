@@ -166,6 +166,13 @@ TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
     press("Button_MapPopulation");
     EXPECT_TRUE(n("MapLegend").getVisible());
     EXPECT_NE(markers.materials[1], plain);
+    // Another mode recolours under the legend where it stands: a window raised over it stays in front.
+    n<gui::Window>("Window_CityInfo").show();
+    n<gui::Window>("Window_CityInfo").bringToFront();
+    press("Button_MapManufacturing");
+    EXPECT_EQ(screen->sheet()->getWindowsInZOrder().back()->getName(), "Window_CityInfo");
+    n("Window_CityInfo").hide();
+    press("Button_MapPopulation");
     EXPECT_FALSE(textOf("Label_Map10").empty());
     press("Button_MapInfrastructure");
     EXPECT_EQ(textOf("Label_Map1"), fake->words.at(2432));
@@ -1297,9 +1304,23 @@ TEST_F(WorldMapScreenTest, AKeptLayoutIsReadFromThePlayersFolderAndAnOlderOneGiv
     n("Window_Branch").setPosition(20, 70);
     ASSERT_TRUE(saveCustomLayoutSheet(shipped, custom, *screen->sheet()));
     fake->layouts.worldmap = true;
+    // A layout file that holds prices in the sell price boxes and merged trims: each visit
+    // starts with the boxes empty and a row per vehicle.
+    {
+        std::unique_ptr<gui::Sheet> kept = gui::Sheet::loadFromFile(custom);
+        for (const char* box : {"TextBox_ModBranch_SellFor_SellPrice", "TextBox_ModBranch_SellFor_SellPrice_District"})
+            dynamic_cast<gui::TextBox*>(kept->findWidget(box))->setText("4500");
+        for (const char* box : {"CheckBox_BranchMod_CarSelector_MergeTrims", "CheckBox_BranchMod_CarSelector_MergeTrims_District"})
+            dynamic_cast<gui::CheckBox*>(kept->findWidget(box))->setChecked(true);
+        ASSERT_TRUE(kept->saveToFile(custom));
+    }
     screen->exit(false);
     screen->enter();
     EXPECT_EQ(n("Window_Branch").getPosition().x, 20);
+    for (const char* box : {"TextBox_ModBranch_SellFor_SellPrice", "TextBox_ModBranch_SellFor_SellPrice_District"})
+        EXPECT_EQ(textOf(box), "") << box;
+    for (const char* box : {"CheckBox_BranchMod_CarSelector_MergeTrims", "CheckBox_BranchMod_CarSelector_MergeTrims_District"})
+        EXPECT_FALSE(n<gui::CheckBox>(box).getChecked()) << box;
 
     // Kept before the vehicle selector showed a transport figure: the shipped sheet serves.
     std::unique_ptr<gui::Sheet> older = gui::Sheet::loadFromFile(custom);
@@ -1604,6 +1625,9 @@ TEST_F(WorldMapScreenTest, TextBoxesTakeOnlyTheirOwnCharacters) {
     EXPECT_EQ(n<gui::TextUser>("TextBox_Market_Numbers").getDefaultFont(), fake->getFontName(1, 12));
     EXPECT_EQ(n<gui::TextUser>("TextArea_SidePanel_NotepadBody").getDefaultFont(), fake->getFontName(1, 12));
     EXPECT_EQ(n<gui::TextUser>("TextBox_SaveGameAs").getDefaultFont(), fake->getFontName(1, 14));
+    // The district's amount in the normal font whatever the player's font size.
+    EXPECT_EQ(n<gui::TextUser>("TextBox_District_FactoryMod_Production_Amount").getDefaultFont(),
+              fake->getFontName(1, 12, true));
 }
 
 // Automatic production ships as far as a vehicle goes: the map hides the distance and
