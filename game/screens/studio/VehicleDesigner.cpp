@@ -628,12 +628,6 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         for (const char* own : {"TextBox_Design_Car_CarName", "Button_Design_Car_RandomName", "Label_Design_Car_CarName"})
             w(own).show();
         setLabel("Label_Design_Ready_To_Build_Component", formatPattern(word(12692), 12692, word(10842)));
-        gui::ComboBox& marque = w<gui::ComboBox>("Combo_Design_Car_CarMarquee");
-        if (marque.getNumberOfItems() == 0) {
-            for (const std::string& m : gd_.getCompanyMarques())
-                marque.createTextItem(m, s_.getFontName(1, 12), common::boxTextColour(marque));
-            if (marque.getNumberOfItems() > 0) marque.selectItem(0);
-        }
         screen_.moveChainOn(16012, 16013);
     } else if (button == "Button_Design_Car_ADV_Cancel") {
         gui::Window& confirm = w<gui::Window>("Window_CancelConfirm");
