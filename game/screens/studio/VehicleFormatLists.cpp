@@ -125,8 +125,7 @@ void VehicleDesigner::prepareStartWindow() {
         button.setEnabled(false);
     }
     w<gui::List>("List_Start_Auto_TypeRatings_Info_RecommendedText").clearItems();
-    w<gui::TextBox>("TextBox_Design_Start_Auto_Name")
-        .setText(gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+    setBoxText(w("TextBox_Design_Start_Auto_Name"), gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true));
     estimateSuspended = false;
     resetVehicleDesignInputs();
     // An empty list selects nothing and the window waits for a type.
