@@ -394,6 +394,42 @@ TEST_F(VehicleDesignerTest, PickedPartsShowTheDataLayersEstimate) {
     EXPECT_EQ(text("Label_Design_Car_EST_DesigntCostVAL"), "$" + addThousandsSeparators(std::to_string(moved.designCost)));
 }
 
+// The estimate column's ranges and finish date, worked by hand. With the spread 0 a label shows
+// one value; with a spread wider than the value the range's lower end stays at 0 while its
+// upper end passes 100. A modification with 14 months left keeps them (share 1, no pace
+// months once months are left): from November 1960 that is month 11 + 2 = 13, one year
+// carried, so January of 1962.
+TEST_F(VehicleDesignerTest, EstimateLabelsShowTheirRangesAndTheFinishDate) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    gd->currentTurn = 11;
+    enter();
+    composeVehicle();
+    vd->baseCarMonthsLeft = 14;
+    struct Row {
+        float spread;
+        const char* what;
+    };
+    for (const Row& r : {Row{0, "one value"}, Row{100, "from 0 past 100"}}) {
+        SCOPED_TRACE(r.what);
+        vd->vehicleEstimateSpread = r.spread;
+        vd->estimateVehicleDesign();
+        const int overall = vd->vehicleEstimate[11];
+        ASSERT_LT(overall, 100);
+        EXPECT_EQ(text("Label_Design_Car_EST_Overall"),
+                  r.spread == 0 ? "Overall: (" + std::to_string(overall) + ")"
+                                : "Overall: (0-" + std::to_string(overall + 100) + ")");
+        EXPECT_EQ(text("Label_Design_Car_EST_Overall_Assisted"), text("Label_Design_Car_EST_Overall"));
+    }
+    ASSERT_EQ(vd->lastEstimate.months, 14);
+    const std::string months = formatPattern(fake->words.at(340), 340, 14);
+    EXPECT_EQ(text("Label_Design_Car_ETS_FinishDate_VAL"), months + "\n1/1962");
+    EXPECT_EQ(text("Label_Design_Car_ETS_FinishDate_VAL_Assisted"), months + " 1/1962");
+    EXPECT_EQ(text("Label_Design_Ready_To_Build_CompleteDate"),
+              formatPattern(fake->words.at(12691), 12691, months, std::string("1/1962")));
+}
+
 // The format button reopens the start window only on a type chosen in its type list; the
 // type combo alone does not count.
 TEST_F(VehicleDesignerTest, TheFormatButtonNeedsATypeChosenInTheList) {
