@@ -683,9 +683,19 @@ TEST_F(VehicleDesignerTest, BuiltVehicleIsOfferedForProduction) {
     gearbox(1, "Box");
     enter();
     composeVehicle();
+    // The dialog is shared with the components, whose name boxes stand where the vehicle's does:
+    // the one a chassis build left shown goes.
+    for (const char* n : {"TextBox_Design_Chassis_ChassisName", "Button_Design_Chassis_RandomName",
+                          "Label_Design_Chassis_ChassisName", "Label_BuildComponentMenu_Marque"})
+        w(n).show();
     click("Button_Design_Car_EST_Build");
     ASSERT_TRUE(w("Win_BuildComponentMenu").getVisible());
     ASSERT_TRUE(w("Panel_Game_Design_Vehicle_BuiltIt").getVisible());
+    for (const char* n : {"TextBox_Design_Chassis_ChassisName", "Button_Design_Chassis_RandomName",
+                          "Label_Design_Chassis_ChassisName", "Label_BuildComponentMenu_Marque"})
+        EXPECT_FALSE(w(n).getVisible()) << n;
+    for (const char* n : {"TextBox_Design_Car_CarName", "Button_Design_Car_RandomName", "Label_Design_Car_CarName"})
+        EXPECT_TRUE(w(n).getVisible()) << n;
     w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Comet");
     const VehicleEstimate e = expected(DesignStage::Build);
     w<gui::TextUser>("Label_BottomPanel_Money").setText("stale");
