@@ -303,8 +303,7 @@ void AssistedDesigns::bind() {
         on(b.button, false, [this, &b](const std::string& n) {
             // The design is built under the name the player sees, typed over or not, and
             // credited to the assisted window's marque.
-            need<gui::TextUser>(sheet_, b.designerBox)
-                .setText(shownText(b.nameBox), s_.getFontName(1, 12, b.withoutOffset), gui::ColourValue::White);
+            setBoxText(need(sheet_, b.designerBox), shownText(b.nameBox), s_.getFontName(1, 12, b.withoutOffset));
             if (b.fitted) s_.fitTextToWidget(&need(sheet_, b.designerBox));
             if (auto* marque = dynamic_cast<gui::ComboBox*>(sheet_.findWidget(b.marque, false)))
                 need<gui::ComboBox>(sheet_, b.designerMarque)
@@ -337,10 +336,10 @@ void AssistedDesigns::setPicture(const std::string& button, const std::string& c
 void AssistedDesigns::nameStep(const std::string& box, const std::string& designerBox, int kind) {
     const std::string name = data_.generateComponentDesignName(kind, 0, std::string());
     auto& text = need<gui::TextBox>(sheet_, box);
-    text.setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+    setBoxText(text, name, s_.getFontName(1, 12, true));
     // The chassis designer's box gets the name only when the design is built or switched.
     if (!designerBox.empty())
-        need<gui::TextUser>(sheet_, designerBox).setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+        setBoxText(need(sheet_, designerBox), name, s_.getFontName(1, 12, true));
     sheet_.setKeyboardListener(&text);
     text.setCursorIndex(text.getText().size());
 }
@@ -1028,7 +1027,7 @@ void AssistedDesigns::switchAssistedToAdvanced(const std::string& button) {
         else designers_.estimateChassisDesign();
         const std::string name = shownText(sw.nameBox);
         for (const char* box : sw.copies)
-            need<gui::TextUser>(sheet_, box).setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+            setBoxText(need(sheet_, box), name, s_.getFontName(1, 12, true));
         return;
     }
 }

@@ -42,50 +42,27 @@ const std::vector<std::string> kSelects[3] = {
     {"Button_Car_Design_Format_Gearbox_Select", "Button_Car_Design_Format_Gearbox_Select_Sum",
      "Button_Car_Design_Format_Gearbox_VehicleTest_Select", "Button_Car_Design_Format_Gearbox_Select_EngineTest"}};
 
-// An open button: the designer panel it sits in, where, and the Select button it shows.
+// An open button and the Select button it shows under its kind's list.
 struct OpenButton {
     const char* name;
-    const char* panel;
-    float x, y, w, h;
     const char* select;
     int kind;  // 0 chassis, 1 engine, 2 gearbox
 };
 const OpenButton kOpenButtons[] = {
-    {"Button_Design_Engine_ChassisFit_SelectChassis", "Panel_Design_Engine", 214, 534, 100, 24,
-     "Button_Car_Design_Format_ChassisFit_Select", 0},
-    {"Button_Design_Engine_EstimateVehicle_SelectChassis", "Panel_VehicleAndComponentsDesignLeft_Engine", 120, 64,
-     70, 22, "Button_Car_Design_Format_EngineTest_ChassisSelect", 0},
-    {"Button_Design_Engine_EstimateVehicle_SelectGearbox", "Panel_VehicleAndComponentsDesignLeft_Engine", 120, 120,
-     70, 22, "Button_Car_Design_Format_Gearbox_Select_EngineTest", 2},
-    {"Button_Design_Chassis_EngineFit_SelectEngine", "Panel_Design_Chassis", 214, 568, 100, 24,
-     "Button_Car_Design_Format_EngineFit_Select", 1},
-    {"Button_Design_Chassis_EstimateVehicle_SelectEngine", "Panel_VehicleAndComponentsDesignLeft_Chassis", 120, 64,
-     70, 22, "Button_Car_Design_Format_EngineTest_EngineSelect", 1},
-    {"Button_Design_Chassis_EstimateVehicle_SelectGearbox", "Panel_VehicleAndComponentsDesignLeft_Chassis", 120,
-     120, 70, 22, "Button_Car_Design_Format_Gearbox_VehicleTest_Select", 2},
-    {"Button_Design_Gearbox_EstimateVehicle_SelectChassis", "Panel_VehicleAndComponentsDesignLeft_Gearbox", 120, 64,
-     70, 22, "Button_Car_Design_Format_GearboxTest_ChassisSelect", 0},
-    {"Button_Design_Gearbox_EstimateVehicle_SelectEngine", "Panel_VehicleAndComponentsDesignLeft_Gearbox", 120, 120,
-     70, 22, "Button_Car_Design_Format_GearboxTest_EngineSelect", 1},
+    {"Button_Design_Engine_ChassisFit_SelectChassis", "Button_Car_Design_Format_ChassisFit_Select", 0},
+    {"Button_Design_Engine_EstimateVehicle_SelectChassis", "Button_Car_Design_Format_EngineTest_ChassisSelect", 0},
+    {"Button_Design_Engine_EstimateVehicle_SelectGearbox", "Button_Car_Design_Format_Gearbox_Select_EngineTest", 2},
+    {"Button_Design_Chassis_EngineFit_SelectEngine", "Button_Car_Design_Format_EngineFit_Select", 1},
+    {"Button_Design_Chassis_EstimateVehicle_SelectEngine", "Button_Car_Design_Format_EngineTest_EngineSelect", 1},
+    {"Button_Design_Chassis_EstimateVehicle_SelectGearbox", "Button_Car_Design_Format_Gearbox_VehicleTest_Select", 2},
+    {"Button_Design_Gearbox_EstimateVehicle_SelectChassis", "Button_Car_Design_Format_GearboxTest_ChassisSelect", 0},
+    {"Button_Design_Gearbox_EstimateVehicle_SelectEngine", "Button_Car_Design_Format_GearboxTest_EngineSelect", 1},
 };
 
-// The assisted designers' design-to-selected buttons and the gearbox designer's torque
-// checker, beside their selection labels. Their word, where their group's texts give none.
-struct AssistedButton {
-    const char* name;
-    const char* label;
-    float x, y, w, h;
-    int word;
-};
-const AssistedButton kAssistedButtons[] = {
-    {"Button_Assisted_Chassis_DesignToSelected", "Label_Assisted_Chassis_DesignToSelectedSelection", 404, 280, 182,
-     26, 0},
-    {"Button_Assisted_Engine_DesignToSelected", "Label_Assisted_Engine_DesignToSelectedSelection", 404, 280, 182, 26,
-     0},
-    {"Button_Assisted_Gearbox_DesignToSelected", "Label_Assisted_Gearbox_DesignToSelectedSelection", 404, 280, 182,
-     26, 0},
-    {"Button_GearBox_TorqueChecker_Select", "Label_GearBox_TorqueChecker_SelectedSelection", 8, 496, 140, 26, 0},
-};
+// The assisted designers' design-to-selected buttons and the gearbox designer's torque checker.
+const char* const kAssistedButtons[] = {"Button_Assisted_Chassis_DesignToSelected",
+                                        "Button_Assisted_Engine_DesignToSelected",
+                                        "Button_Assisted_Gearbox_DesignToSelected", "Button_GearBox_TorqueChecker_Select"};
 
 const OpenButton* openButton(const std::string& name) {
     for (const OpenButton& b : kOpenButtons)
@@ -154,10 +131,7 @@ void DesignPicks::bind() {
     for (const char* n : {"Button_Design_Assisted_Auto_Chassis", "Button_Design_Assisted_Auto_Engine",
                           "Button_Design_Assisted_Auto_Gearbox", "Button_GearBox_TorqueChecker_Select"})
         click(n, &DesignPicks::pickForAssistedDesign);
-    for (const AssistedButton& b : kAssistedButtons) {
-        click(b.name, &DesignPicks::pickForAssistedDesign);
-        if (b.word) setText(s_, need(sheet_, b.name), s_.getWord(b.word));
-    }
+    for (const char* n : kAssistedButtons) click(n, &DesignPicks::pickForAssistedDesign);
     for (const char* n : {"Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone",
                           "Button_Design_GearBox_Sum_Clone", "Button_Car_Design_Format_Engine_Select_Sum",
                           "Button_Car_Design_Format_Chassis_Select_Sum", "Button_Car_Design_Format_Gearbox_Select_Sum"})
@@ -464,7 +438,7 @@ void appendDesignPickWidgets(std::vector<StudioWidget>& widgets) {
                           "Win_Design_Car_TestRatings", "Button_Design_Car_TestRating_Refresh",
                           "List_Design_CarTestRatings_WarningList", "Label_Design_CarTestRatings_UnitCostVAL"})
         widgets.push_back({"", n});
-    for (const AssistedButton& b : kAssistedButtons) widgets.push_back({"", b.name});
+    for (const char* n : kAssistedButtons) widgets.push_back({"", n});
     for (const OpenButton& b : kOpenButtons) widgets.push_back({"", b.name});
 }
 

@@ -245,7 +245,7 @@ void DesignerPanels::showChassisSliderSummary(const ChassisSliders& c) {
         {"TextBox_Design_Chassis_Tech_Techniques_Sum", c.TECH_Techniques},
         {"TextBox_Design_Chassis_DesignPace_Sum", c.DesignPace}};
     for (const auto& [box, value] : boxes)
-        w<gui::TextUser>(box).setText(percent(value), s_.getFontName(1, 12), gui::ColourValue::Black);
+        setBoxText(w(box), percent(value), s_.getFontName(1, 12));
 }
 
 GearboxSliders DesignerPanels::gatherGearboxDesign() {

@@ -945,8 +945,7 @@ void selectRow(gui::ComboBox& combo, int row) {
 
 void DesignerPanels::startEngine(const EngineStart& start) {
     guiGuarded([&] {
-        w<gui::TextUser>("TextBox_Design_Engine_EngineName")
-            .setText(start.name, s_.getFontName(1, 12), gui::ColourValue::White);
+        setBoxText(w("TextBox_Design_Engine_EngineName"), start.name, s_.getFontName(1, 12));
         programmaticSliderUpdate = true;
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout"), start.layout);
         fillEngineChildren();
@@ -969,8 +968,7 @@ void DesignerPanels::startChassis(const ChassisStart& start) {
         selectRow(w<gui::ComboBox>("Combo_Design_Chassis_Design_Front_Suspension"), start.frontSuspension);
         selectRow(w<gui::ComboBox>("Combo_Design_Chassis_Design_Rear_Suspension"), start.rearSuspension);
         programmaticSliderUpdate = false;
-        w<gui::TextUser>("TextBox_Design_Chassis_ChassisName")
-            .setText(start.name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+        setBoxText(w("TextBox_Design_Chassis_ChassisName"), start.name, s_.getFontName(1, 12, true));
         if (!w("Panel_Design_Chassis").getVisible()) openChassisDesigner("Button_Design_Start_Chassis_OK");
         resetChassisSliders();
         estimateChassisDesign();
@@ -988,8 +986,7 @@ void DesignerPanels::startGearbox(const GearboxStart& start) {
         w<gui::CheckBox>("CheckBox_GearBox_Specs_Reserves").setChecked(start.reserves);
         w<gui::CheckBox>("CheckBox_GearBox_Specs_Limited").setChecked(start.limitedSlip);
         programmaticSliderUpdate = false;
-        w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName")
-            .setText(start.name, s_.getFontName(1, 12), gui::ColourValue::White);
+        setBoxText(w("TextBox_Design_GearBox_GearBoxName"), start.name, s_.getFontName(1, 12));
         if (!w("Panel_Design_GearBox").getVisible()) openGearboxDesigner("Button_Design_Start_Gearbox_OK");
         resetGearboxSliders();
         estimateGearboxDesign();

@@ -466,8 +466,7 @@ void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std:
         w<gui::TextUser>("Label_Refit_SelectedUnitID_Hidden").setText(std::to_string(componentId));
         label("Label_Refit_NewTrimNameReplace", word(14789));
         const char letter = static_cast<char>('A' + data_.random().nextIntUpTo(25));
-        w<gui::TextUser>("TextBox_Refit_NewTrimNameReplace")
-            .setText(std::string(1, letter), s_.getFontName(1, 12), gui::ColourValue::White);
+        setBoxText(w("TextBox_Refit_NewTrimNameReplace"), std::string(1, letter), s_.getFontName(1, 12));
         os::pumpWindowMessage();
         for (int car : cars) {
             if (data_.getCompanyIDFromPartID(car, 4) != 0) continue;

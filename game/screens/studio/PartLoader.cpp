@@ -149,9 +149,7 @@ void PartLoader::showVehicleInViewList() {
 }
 
 void PartLoader::showText(const std::string& name, const std::string& text, bool withoutOffset) {
-    gui::Widget& box = need(sheet_, name);
-    // Dark on light fields; the default field is dark, where black could not be read.
-    dynamic_cast<gui::TextUser&>(box).setText(text, s_.getFontName(1, 12, withoutOffset), common::boxTextColour(box));
+    setBoxText(need(sheet_, name), text, s_.getFontName(1, 12, withoutOffset));
 }
 
 void PartLoader::loadPartIntoDesigner(int k) {

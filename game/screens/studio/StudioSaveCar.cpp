@@ -25,7 +25,7 @@ void StudioScreen::registerSaveCarGroupStep() {
 void StudioScreen::openSaveCarDialog() {
     initWindowGroup(13);
     gui::Window& dialog = need<gui::Window>(*sheet_, "Win_Design_Car_Body_SaveCar");
-    need<gui::TextUser>(dialog, "TextBox_SaveCar").setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::Black);
+    setBoxText(need(dialog, "TextBox_SaveCar"), std::string(), s_.getFontName(1, 12));
     need(dialog, "Label_SaveCar_Warning").hide();
     showWindow(dialog, !customLayout());
 }

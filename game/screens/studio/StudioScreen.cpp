@@ -767,10 +767,8 @@ void StudioScreen::onRandomName(const std::string& button) {
         std::string name = r.kind ? data_.generateComponentDesignName(r.kind, 0, std::string())
                                   : data_.generateUniqueRandomName();
         gui::TextUser& first = need<gui::TextUser>(*sheet_, r.first);
-        // Light text: the sheet's name boxes are dark.
-        first.setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
-        need<gui::TextUser>(*sheet_, r.second)
-            .setText(first.getText(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+        setBoxText(first, name, s_.getFontName(1, 12, true));
+        setBoxText(need(*sheet_, r.second), first.getText(), s_.getFontName(1, 12, true));
         return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "gui/ComboBox.h"
+#include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
@@ -18,12 +19,19 @@ void logGuiException(const gui::Exception& e) {
 void setText(StudioServices& s, gui::Widget& w, const std::string& text, int size, bool black, bool withoutOffset) {
     auto* t = dynamic_cast<gui::TextUser*>(&w);
     if (!t) throw gui::Exception("widget '" + w.getName() + "' shows no text");
-    // A drop-down's text is the Parts' black on the light skin its boxes wear; a kept layout
-    // of older boxes on the dark skin shows it light.
-    const gui::ColourValue& colour = dynamic_cast<gui::ComboBox*>(&w) ? common::boxTextColour(w)
-                                     : black                         ? gui::ColourValue::Black
-                                                                     : gui::ColourValue::White;
+    // A drop-down's or a text box's text is the Parts' black on the light skin those boxes
+    // wear; a kept layout of older boxes on the dark skin shows it light.
+    const bool box = dynamic_cast<gui::ComboBox*>(&w) || dynamic_cast<gui::TextBox*>(&w);
+    const gui::ColourValue& colour = box     ? common::boxTextColour(w)
+                                     : black ? gui::ColourValue::Black
+                                             : gui::ColourValue::White;
     t->setText(text, s.getFontName(1, size, withoutOffset), colour);
+}
+
+void setBoxText(gui::Widget& box, const std::string& text, const std::string& font) {
+    auto* t = dynamic_cast<gui::TextUser*>(&box);
+    if (!t) throw gui::Exception("widget '" + box.getName() + "' shows no text");
+    t->setText(text, font, common::boxTextColour(box));
 }
 
 void setTileText(StudioServices& s, gui::Widget& tile, const std::string& text, int size,

@@ -34,9 +34,13 @@ void guiGuarded(Body&& body) {
 }
 
 // Sets a text widget's text in the normal font at size, white unless black is asked; a
-// drop-down's text takes the colour that stands out on its box.
+// drop-down's or a text box's text takes the colour that stands out on its box.
 void setText(StudioServices& s, gui::Widget& w, const std::string& text, int size = 12, bool black = false,
              bool withoutOffset = false);
+// Writes a text box's text in the font given and the colour that stands out on its box: the
+// Parts' black on the light skin the studio's name and figure boxes wear, light on the dark
+// box of a kept older layout.
+void setBoxText(gui::Widget& box, const std::string& text, const std::string& font);
 // What the screen-text tables read of the studio's framework (words, fonts, window pump).
 ui::TextContext studioTextContext(StudioServices& s);
 // Shows a window, centres it unless centre is false, and brings it to the front.

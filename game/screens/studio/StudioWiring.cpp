@@ -215,8 +215,7 @@ void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {
     for (const auto& [from, to] : {std::pair<const char*, const char*>{"TextBox_Design_Car_CarSubName_Assisted",
                                                                        "TextBox_Design_Car_CarSubName"},
                                    {"TextBox_Design_Car_CarName_Assisted", "TextBox_Design_Car_CarName"}})
-        need<gui::TextUser>(sheet_, to).setText(need<gui::TextUser>(sheet_, from).getText(), fixed,
-                                                gui::ColourValue::White);
+        setBoxText(need(sheet_, to), need<gui::TextUser>(sheet_, from).getText(), fixed);
     const std::string font = s_.getFontName(1, 12);
     need<gui::TextUser>(sheet_, "Combo_Design_Car_CarMarquee")
         .setText(marque, font, common::boxTextColour(need(sheet_, "Combo_Design_Car_CarMarquee")));

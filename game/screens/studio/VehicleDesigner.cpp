@@ -362,8 +362,7 @@ bool VehicleDesigner::gatherVehicleDesignInputs(VehicleDesignInputs& in) {
 
 void VehicleDesigner::showVehicleInputSummary(VehicleDesignInputs in) {
     for (const SliderRow& r : kSliders)
-        w<gui::TextBox>(r.summary).setText(oneDecimal(in.*(r.field) * 100), s_.getFontName(1, 12),
-                                           gui::ColourValue::White);
+        setBoxText(w(r.summary), oneDecimal(in.*(r.field) * 100), s_.getFontName(1, 12));
 }
 
 void VehicleDesigner::resetVehicleDesignInputs() {
@@ -373,11 +372,9 @@ void VehicleDesigner::resetVehicleDesignInputs() {
     selectCombo(kIncome, 4);
     selectCombo(kAge, 2);
     for (int i = 16; i < 22; ++i) setSlider(kSliders[i].slider, 0.4f);
-    w<gui::TextBox>("TextBox_Design_Car_CarName")
-        .setText(w<gui::TextBox>("TextBox_Design_Start_Auto_Name").getText(), s_.getFontName(1, 12),
-                 gui::ColourValue::White);
-    w<gui::TextBox>("TextBox_Design_Car_CarSubName").setText(std::string(), s_.getFontName(1, 12),
-                                                            gui::ColourValue::White);
+    setBoxText(w("TextBox_Design_Car_CarName"), w<gui::TextBox>("TextBox_Design_Start_Auto_Name").getText(),
+               s_.getFontName(1, 12));
+    setBoxText(w("TextBox_Design_Car_CarSubName"), std::string(), s_.getFontName(1, 12));
 }
 
 // ---- estimate ----
@@ -628,12 +625,6 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         for (const char* own : {"TextBox_Design_Car_CarName", "Button_Design_Car_RandomName", "Label_Design_Car_CarName"})
             w(own).show();
         setLabel("Label_Design_Ready_To_Build_Component", formatPattern(word(12692), 12692, word(10842)));
-        gui::ComboBox& marque = w<gui::ComboBox>("Combo_Design_Car_CarMarquee");
-        if (marque.getNumberOfItems() == 0) {
-            for (const std::string& m : gd_.getCompanyMarques())
-                marque.createTextItem(m, s_.getFontName(1, 12), common::boxTextColour(marque));
-            if (marque.getNumberOfItems() > 0) marque.selectItem(0);
-        }
         screen_.moveChainOn(16012, 16013);
     } else if (button == "Button_Design_Car_ADV_Cancel") {
         gui::Window& confirm = w<gui::Window>("Window_CancelConfirm");
@@ -708,11 +699,10 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     gui::TextBox& name = w<gui::TextBox>("TextBox_Design_Car_CarName");
     gui::TextBox& subName = w<gui::TextBox>("TextBox_Design_Car_CarSubName");
     if (assisted) {
-        name.setText(w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted").getText(), s_.getFontName(1, 12),
-                     gui::ColourValue::White);
+        setBoxText(name, w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted").getText(), s_.getFontName(1, 12));
         setComboText("Combo_Design_Car_CarMarquee", comboText("Combo_Design_Car_CarMarquee_Assisted"));
-        subName.setText(w<gui::TextBox>("TextBox_Design_Car_CarSubName_Assisted").getText(), s_.getFontName(1, 12),
-                        gui::ColourValue::White);
+        setBoxText(subName, w<gui::TextBox>("TextBox_Design_Car_CarSubName_Assisted").getText(),
+                   s_.getFontName(1, 12));
     }
     auto refuse = [this](int title, const std::string& text) {
         showError(0, text, title);
@@ -819,7 +809,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     }
     if (afterBuild) afterBuild();
     s_.playSound("Success");
-    subName.setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::White);
+    setBoxText(subName, std::string(), s_.getFontName(1, 12));
 }
 
 void VehicleDesigner::buildDespiteUnpopularFuel() {
@@ -850,9 +840,8 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         gui::ComboBox& types = w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType");
         types.clearItems();
         gui::TextBox& nameBox = w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted");
-        nameBox.setText(gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true), gui::ColourValue::White);
-        w<gui::TextUser>("TextBox_Design_Car_CarName")
-            .setText(nameBox.getText(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+        setBoxText(nameBox, gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true));
+        setBoxText(w("TextBox_Design_Car_CarName"), nameBox.getText(), s_.getFontName(1, 12, true));
         sheet_.setKeyboardListener(&nameBox);
         nameBox.setCursorIndex(nameBox.getText().size());
         for (const std::string& n : gd_.getCarTypes(snap_.currentYear))

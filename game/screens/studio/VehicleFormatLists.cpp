@@ -125,8 +125,7 @@ void VehicleDesigner::prepareStartWindow() {
         button.setEnabled(false);
     }
     w<gui::List>("List_Start_Auto_TypeRatings_Info_RecommendedText").clearItems();
-    w<gui::TextBox>("TextBox_Design_Start_Auto_Name")
-        .setText(gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+    setBoxText(w("TextBox_Design_Start_Auto_Name"), gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true));
     estimateSuspended = false;
     resetVehicleDesignInputs();
     // An empty list selects nothing and the window waits for a type.
@@ -476,15 +475,16 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
         if (big && foot) b.setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
         setTileText(s_, b, text, big ? 14 : 12, big ? orange : gui::ColourValue::White);
     };
-    // The selected row of a list as its design's position, 0 when nothing is selected.
+    // The selected row of a list as its design's position (the heading row of page 1 is 0,
+    // which stands for no design), -1 when nothing is selected.
     auto chosen = [&](int kind, int page) {
         std::vector<gui::ListItem*> sel = w<gui::List>(std::string("List_Car_Design_Format_") + kKinds[kind]).getSelection();
-        return sel.empty() ? 0 : sel.front()->getIndex() + kPageRows * (page - 1);
+        return sel.empty() ? -1 : sel.front()->getIndex() + kPageRows * (page - 1);
     };
     const bool assisted = w("Win_Design_Auto_Assisted").getVisible();
     if (button == "Button_Car_Design_Format_Chassis_Select") {
         const int p = chosen(0, formatChassisPage);
-        if (p == 0) return;
+        if (p < 0) return;
         vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         if (p >= 1 && p <= static_cast<int>(formatChassisList.size())) {
             vehicleChassis = formatChassisList[static_cast<std::size_t>(p - 1)];
@@ -558,7 +558,7 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
         estimateVehicleDesign();
     } else if (button == "Button_Car_Design_Format_Engine_Select") {
         const int p = chosen(1, formatEnginePage);
-        if (p == 0) return;
+        if (p < 0) return;
         vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         if (p >= 1 && p <= static_cast<int>(formatEngineList.size())) {
             vehicleEngine = formatEngineList[static_cast<std::size_t>(p - 1)];
@@ -610,7 +610,7 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
         estimateVehicleDesign();
     } else if (button == "Button_Car_Design_Format_Gearbox_Select") {
         const int p = chosen(2, formatGearboxPage);
-        if (p == 0) return;
+        if (p < 0) return;
         if (p >= 1 && p <= static_cast<int>(formatGearboxList.size())) {
             vehicleGearbox = formatGearboxList[static_cast<std::size_t>(p - 1)];
             w("Win_View_Parts").hide();

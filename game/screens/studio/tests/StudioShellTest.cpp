@@ -20,6 +20,7 @@
 #include "gui/Window.h"
 #include "os/Portability.h"
 #include "screens/common/SheetAccess.h"
+#include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/StudioWiring.h"
 #include "screens/studio/VehicleDesigner.h"
@@ -792,6 +793,78 @@ TEST_F(StudioFixture, DropDownTextsStandOutOnTheirBoxes) {
     std::string all;
     for (const std::string& x : wrong) all += x + "\n";
     EXPECT_TRUE(wrong.empty()) << all;
+}
+
+// The Parts write the studio's design names and slider figures in black: their boxes are light
+// boxes, and every text the studio writes into a text box takes the colour that stands out on
+// it (light on the dark boxes of the other figures), as does what the player types.
+TEST_F(StudioFixture, NameAndFigureBoxesStandOutOnTheirBoxes) {
+    enterStudio();
+    for (unsigned g = 1; g <= 15; ++g) screen->initWindowGroup(g);
+    // What writes the boxes: the designers' figures, the refit and save-body windows, the start
+    // and assisted windows of every kind (the vehicle's start window resets the vehicle's
+    // names), the random names, the vehicle's figures.
+    studio::DesignerPanels& designers = *screen->designerPanels();
+    designers.startChassis({"Frame One", 0, 0, 0, 0});
+    designers.estimateEngineDesign();
+    designers.estimateGearboxDesign();
+    gd->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, Gearbox_ID, Status, Completion_Time, YearBuilt, "
+            "MilContract, NewGenerationCreated) VALUES (9001, 0, 'Zephyr', 'B', 77, 1, 0, 1958, 0, 0)",
+            {});
+    designers.openRefitWindow(2, 77, "Crash Box");
+    screen->openSaveCarDialog();
+    for (const char* button :
+         {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance", "Button_Design_Engine",
+          "Button_Design_Engine_DesignPicker_Advance", "Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance",
+          "Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Assisted", "Button_Design_Engine",
+          "Button_Design_Engine_DesignPicker_Assisted", "Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Assisted",
+          "Button_Design_Chassis_RandomName", "Button_Design_Engine_RandomName", "Button_Design_GearBox_RandomName",
+          "Button_Design_Auto", "Button_Design_Auto_DesignPicker_Advance", "Button_Design_Auto",
+          "Button_Design_Auto_DesignPicker_Assisted", "Button_Design_Car_RandomName"})
+        click(button);
+    VehicleDesignInputs inputs;
+    screen->vehicleDesigner()->gatherVehicleDesignInputs(inputs);
+
+    const std::set<std::string> names = {
+        "TextBox_Design_Start_Chassis_Name",    "TextBox_Design_Start_Engine_Name",
+        "TextBox_Design_Start_Gearbox_Name",    "TextBox_Design_Start_Auto_Name",
+        "TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Engine_EngineName_Assisted",
+        "TextBox_Design_GearBox_GearBoxName_Assisted", "TextBox_Design_Car_CarName_Assisted",
+        "TextBox_Design_Chassis_ChassisName",   "TextBox_Design_Engine_EngineName",
+        "TextBox_Design_GearBox_GearBoxName",   "TextBox_Design_Car_CarName",
+        "TextBox_Refit_NewTrimNameReplace"};
+    auto light = [&](const std::string& n) {
+        return names.count(n) || n == "TextBox_Design_Car_CarSubName" || n == "TextBox_Design_Car_CarSubName_Assisted" ||
+               n == "TextBox_SaveCar" || (n.size() > 4 && n.compare(n.size() - 4, 4, "_Sum") == 0);
+    };
+    std::vector<std::string> wrong;
+    std::size_t written = 0;
+    std::function<void(gui::Widget&)> walk = [&](gui::Widget& w) {
+        if (auto* box = dynamic_cast<gui::TextBox*>(&w)) {
+            const std::string& n = w.getName();
+            if (light(n) && w.getSkinTypeName() != "Paper") wrong.push_back(n + " is on the dark skin");
+            if (names.count(n) && box->getText().empty()) wrong.push_back(n + " was not written");
+            const gui::ColourValue& stands = common::boxTextColour(*box);
+            if (!(box->getDefaultColor() == stands)) wrong.push_back(n + " takes typed text in a colour it hides");
+            for (const gui::TextSegment& t : box->getTextSegments())
+                if (!t.text.empty()) {
+                    ++written;
+                    if (!(t.colour == stands)) wrong.push_back(n + " shows " + t.text + " in a colour it hides");
+                }
+        }
+        for (gui::Widget* child : w.getChildren()) walk(*child);
+    };
+    walk(*screen->sheet());
+    EXPECT_GT(written, names.size());
+    std::string all;
+    for (const std::string& x : wrong) all += x + "\n";
+    EXPECT_TRUE(wrong.empty()) << all;
+
+    // A kept older layout's dark name box shows its names light.
+    w("TextBox_Design_Car_CarName").setSkinType("default");
+    click("Button_Design_Car_RandomName");
+    EXPECT_EQ(w<gui::TextUser>("TextBox_Design_Car_CarName").getTextSegments().front().colour,
+              common::dropDownTextColour());
 }
 
 // The text inputs' fonts, at entry (group 0) or from their window group's set-up on: the

@@ -398,6 +398,42 @@ TEST_F(VehicleDesignerTest, PickedPartsShowTheDataLayersEstimate) {
     EXPECT_EQ(text("Label_Design_Car_EST_DesigntCostVAL"), "$" + addThousandsSeparators(std::to_string(moved.designCost)));
 }
 
+// The estimate column's ranges and finish date, worked by hand. With the spread 0 a label shows
+// one value; with a spread wider than the value the range's lower end stays at 0 while its
+// upper end passes 100. A modification with 14 months left keeps them (share 1, no pace
+// months once months are left): from November 1960 that is month 11 + 2 = 13, one year
+// carried, so January of 1962.
+TEST_F(VehicleDesignerTest, EstimateLabelsShowTheirRangesAndTheFinishDate) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    gd->currentTurn = 11;
+    enter();
+    composeVehicle();
+    vd->baseCarMonthsLeft = 14;
+    struct Row {
+        float spread;
+        const char* what;
+    };
+    for (const Row& r : {Row{0, "one value"}, Row{100, "from 0 past 100"}}) {
+        SCOPED_TRACE(r.what);
+        vd->vehicleEstimateSpread = r.spread;
+        vd->estimateVehicleDesign();
+        const int overall = vd->vehicleEstimate[11];
+        ASSERT_LT(overall, 100);
+        EXPECT_EQ(text("Label_Design_Car_EST_Overall"),
+                  r.spread == 0 ? "Overall: (" + std::to_string(overall) + ")"
+                                : "Overall: (0-" + std::to_string(overall + 100) + ")");
+        EXPECT_EQ(text("Label_Design_Car_EST_Overall_Assisted"), text("Label_Design_Car_EST_Overall"));
+    }
+    ASSERT_EQ(vd->lastEstimate.months, 14);
+    const std::string months = formatPattern(fake->words.at(340), 340, 14);
+    EXPECT_EQ(text("Label_Design_Car_ETS_FinishDate_VAL"), months + "\n1/1962");
+    EXPECT_EQ(text("Label_Design_Car_ETS_FinishDate_VAL_Assisted"), months + " 1/1962");
+    EXPECT_EQ(text("Label_Design_Ready_To_Build_CompleteDate"),
+              formatPattern(fake->words.at(12691), 12691, months, std::string("1/1962")));
+}
+
 // The format button reopens the start window only on a type chosen in its type list; the
 // type combo alone does not count.
 TEST_F(VehicleDesignerTest, TheFormatButtonNeedsATypeChosenInTheList) {
@@ -651,9 +687,19 @@ TEST_F(VehicleDesignerTest, BuiltVehicleIsOfferedForProduction) {
     gearbox(1, "Box");
     enter();
     composeVehicle();
+    // The dialog is shared with the components, whose name boxes stand where the vehicle's does:
+    // the one a chassis build left shown goes.
+    for (const char* n : {"TextBox_Design_Chassis_ChassisName", "Button_Design_Chassis_RandomName",
+                          "Label_Design_Chassis_ChassisName", "Label_BuildComponentMenu_Marque"})
+        w(n).show();
     click("Button_Design_Car_EST_Build");
     ASSERT_TRUE(w("Win_BuildComponentMenu").getVisible());
     ASSERT_TRUE(w("Panel_Game_Design_Vehicle_BuiltIt").getVisible());
+    for (const char* n : {"TextBox_Design_Chassis_ChassisName", "Button_Design_Chassis_RandomName",
+                          "Label_Design_Chassis_ChassisName", "Label_BuildComponentMenu_Marque"})
+        EXPECT_FALSE(w(n).getVisible()) << n;
+    for (const char* n : {"TextBox_Design_Car_CarName", "Button_Design_Car_RandomName", "Label_Design_Car_CarName"})
+        EXPECT_TRUE(w(n).getVisible()) << n;
     w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Comet");
     const VehicleEstimate e = expected(DesignStage::Build);
     w<gui::TextUser>("Label_BottomPanel_Money").setText("stale");
@@ -805,6 +851,76 @@ TEST_F(VehicleDesignerTest, TheTutorialsVehicleHandsTheTutorialToTheOffice) {
     }
     EXPECT_EQ(fake->voices.back(), "MT_TA-160-29.ogg");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "2");
+}
+
+// The assisted vehicle's own picks after a chassis or an engine is confirmed, over candidates
+// ranked best first (here by their power ratings, far apart): an engine needs a rating above 1
+// and a bay it fits; a gearbox rated above 15 that takes more torque than the engine gives ends
+// the walk, and before it the first rated above 1 (above 3 after an engine) is taken meanwhile.
+TEST_F(VehicleDesignerTest, TheAssistedVehicleTakesTheFirstPartsThatQualify) {
+    struct Box {
+        const char* name;
+        int overall, maxTorque;
+    };
+    struct Row {
+        const char* what;
+        bool afterEngine;
+        int engineOverall, engineLength;
+        std::vector<Box> boxes;
+        const char* taken;
+        int error;
+    };
+    const Row rows[] = {
+        {"a weak box meanwhile, then the strong one", false, 55, 30, {{"A", 10, 100}, {"B", 20, 100}, {"C", 20, 200}}, "C", 0},
+        {"15 is not above 15", false, 55, 30, {{"Low", 2, 100}, {"Fifteen", 15, 200}}, "Low", 0},
+        {"the engine's own torque is not more", false, 55, 30, {{"Low", 2, 100}, {"Equal", 20, 150}}, "Low", 0},
+        {"rated 3 serves after a chassis", false, 55, 30, {{"Three", 3, 100}, {"Four", 4, 100}}, "Three", 0},
+        {"only above 3 after an engine", true, 55, 30, {{"Three", 3, 100}, {"Four", 4, 100}}, "Four", 0},
+        {"nothing above 3 after an engine", true, 55, 30, {{"Three", 3, 100}}, "", 2489},
+        {"no box rated above 1", false, 55, 30, {{"One", 1, 300}}, "", 2489},
+        {"an engine rated 1", false, 1, 30, {{"C", 20, 200}}, "", 2488},
+        {"an engine longer than the bay", false, 55, 41, {{"C", 20, 200}}, "", 2488},
+    };
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    ASSERT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
+    w<gui::TextUser>("Combo_Assisted_Design_Auto_VehicleType").setText("Sedan");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo"}) sql(std::string("DELETE FROM ") + t);
+        chassis(1, "Frame", 40, 30);
+        engine(1, "Six", r.engineLength, 25, 150);
+        sql("UPDATE EngineInfo SET overallRating = " + std::to_string(r.engineOverall));
+        int id = 1, power = 2000;
+        for (const Box& b : r.boxes) {
+            gearbox(id, b.name, b.maxTorque, b.overall);
+            sql("UPDATE GearboxInfo SET PowerRating = " + std::to_string(power) + " WHERE Gearbox_ID = " +
+                std::to_string(id++));
+            power -= 1000;
+        }
+        w("Win_Design_Error").hide();
+        click("Button_Design_Assisted_Auto_Chassis");
+        click("Button_Car_Design_Format_Chassis_Select");
+        ASSERT_EQ(vd->vehicleChassis.Name, "Frame");
+        if (r.afterEngine) {
+            ASSERT_FALSE(w("Win_Design_Error").getVisible());
+            click("Button_Design_Assisted_Auto_Engine");
+            click("Button_Car_Design_Format_Engine_Select");
+        }
+        EXPECT_EQ(w("Win_Design_Error").getVisible(), r.error != 0);
+        if (r.error) {
+            EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(r.error));
+            EXPECT_EQ(text(r.error == 2488 ? "Button_Design_Assisted_Auto_Engine" : "Button_Design_Assisted_Auto_Gearbox"),
+                      "");
+        } else {
+            EXPECT_EQ(vd->vehicleGearbox.Name, r.taken);
+            EXPECT_EQ(text("Button_Design_Assisted_Auto_Gearbox"), r.taken);
+        }
+    }
 }
 
 // The assisted vehicle: a type choice sets the sliders around its wishes, picks parts
