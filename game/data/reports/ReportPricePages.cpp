@@ -170,14 +170,15 @@ void GameData::writeDistrictPricePages(const std::vector<int>& cityIds, const st
     const int wealth = type.WealthIndex;
     float br = getBuyRate();
     if (year > 1948) br += 0.2f;
+    // Worked in double, kept as a float.
     switch (getDifficulty()) {
-        case 0: br *= 1.12f; break;
+        case 0: br = static_cast<float>(br * 1.12); break;
         case 1:
-            if (year < 1970) br *= 1.06f;
-            else br = fewMoreTurns ? br / 1.5f : static_cast<float>(br / ((year - 1970) * 0.01 + 1.0));
+            if (year < 1970) br = static_cast<float>(br * 1.06);
+            else br = static_cast<float>(fewMoreTurns ? br / 1.5 : br / ((year - 1970) * 0.01 + 1.0));
             break;
         case 2:
-            if (year >= 1970) br = fewMoreTurns ? br / 1.55f : static_cast<float>(br / ((year - 1970) * 0.01 + 1.05));
+            if (year >= 1970) br = static_cast<float>(fewMoreTurns ? br / 1.55 : br / ((year - 1970) * 0.01 + 1.05));
             break;
         default: break;
     }
@@ -207,8 +208,8 @@ void GameData::writeDistrictPricePages(const std::vector<int>& cityIds, const st
         const float rate = static_cast<float>(demandCurve(yearIndex) * growth * br * interest);
         demand = truncated((inflation / 200.0 + customerFluctuation) *
                            static_cast<float>(static_cast<float>(population) * rate) * 0.5 * buyerRate);
-        // Here region 0 counts as North America too.
-        const float popularity = regionalPopularity(type, std::max(region, 1));
+        // Here region 0 counts as North America too; any other region outside 1 to 6 has no buyers.
+        const float popularity = regionalPopularity(type, region == 0 ? 1 : region);
         if (static_cast<float>(demand) > static_cast<float>(demand) * popularity)
             demand = truncated(static_cast<float>(demand) * popularity);
     }

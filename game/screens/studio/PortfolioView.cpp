@@ -678,10 +678,7 @@ void appendPortfolioWidgets(std::vector<StudioWidget>& widgets) {
 
 void PortfolioView::localizeViewPartsWindows(gui::Sheet& sheet) {
     for (const Caption& c : kCaptions) {
-        std::string text = word(c.word), after = c.after;
-        // A word that brings its own colon takes no second one.
-        if (!text.empty() && text.back() == ':' && !after.empty() && after.front() == ':') after.erase(0, 1);
-        if (gui::Widget* w = sheet.findWidget(c.widget)) setText(s_, *w, text + after, c.size, false, c.fixed);
+        if (gui::Widget* w = sheet.findWidget(c.widget)) setText(s_, *w, word(c.word) + c.after, c.size, false, c.fixed);
         if (c.pumpAfter) s_.pumpWindowMessage();
     }
     if (gui::Widget* w = sheet.findWidget("Label_VehicleView_ProjectProfits")) setText(s_, *w, word(2167) + ": ");

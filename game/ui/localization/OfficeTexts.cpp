@@ -397,8 +397,8 @@ const TextRow kOfficeTexts[] = {
     text("Button_MainTutorial_Start_LeaveMeAlone", 8999),
     // Contract request window and contract assignment.
     text("Label_ContractRequest_CR_Header", 3483),
-    text("Label_Win_ContractRequest_Cats", 3477),
-    text("Label_ContractRequest_CR_RequestValuesHeader", 3476),
+    text("Label_Win_ContractRequest_Cats", 3476),
+    text("Label_ContractRequest_CR_RequestValuesHeader", 3477),
     text("Button_Assign_EngineContracting_Unassigned_Assign", 3484),
     text("Label_MM_FactorySelected_QualityChange", 3485),
     // Hot keys and did-you-know.

@@ -487,8 +487,9 @@ const TextRow kAssistedSubComponent[] = {
     text("Button_Assisted_Engine_Induction_Select", 12636),
     // Assisted chassis selection window, its title and the frame block.
     title("Win_Design_Chassis_Assisted_SubCompSelection", 14784),
-    // Its pattern is filled with the picked frame's name; till a pick it stays empty.
-    cleared("Label_Start_Chassis_Assisted_FrameRatings_Info_Ratings"),
+    // Its pattern is filled with the picked frame's name when a pick shows the panel, which
+    // stays hidden till then.
+    text("Label_Start_Chassis_Assisted_FrameRatings_Info_Ratings", 12984),
     text("Label_Start_Chassis_Assisted_FrameRatings_Info_Year", 12985, kFontFixed),
     composed("Label_Start_Chassis_Assisted_FrameRatings_Info_StrengthRating", {W(900), Lit(":")}),
     composed("Label_Start_Chassis_Assisted_FrameRatings_Info_PerformanceRating", {W(668), Lit(":")}),

@@ -213,6 +213,13 @@ TEST(SalesEstimate, EachBranchOfTheScoreShowsItsRowsAndMovesTheScoreAsItSays) {
          nullptr},
         {"a rival at the hardest difficulty", [](Offer& o) { o.game.difficulty = 2, o.car.companyId = 1; }, {}, {"w2099"},
          nullptr},
+        // A weight from a type file far beyond the usual: the score is held at its largest, where
+        // a bare conversion would give whatever the machine makes of it (here the lowest).
+        {"a score past the largest whole number",
+         [](Offer& o) { o.type.wCargo = 1e9f; },
+         {{"w2069", "(10*(1+1000000000))*5", "2147483647"}, {"w2070", "(10*(1+0))*5", "2147483647"}},
+         {},
+         nullptr},
         {"a city without government",
          [](Offer& o) { o.city.govern = -1; },
          {{"w2095", "0", ""}},

@@ -545,6 +545,8 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
         // Ratio 2,421 / 2,001 = 1.20990: the top 3.75 + 1.20990 + 1.5 x 0.15 = 5.18490 stops short of 5.20005.
         {"marketing 2, the top just short of a point", 1930, 3, false, 1, "NewspaperEfficency = 18", 2421,
          {"11628", 11, 51}},
+        // A single city's region 0 is no region: its type has no popularity there.
+        {"region 0", 1930, 3, false, 1, nullptr, 2000, {"0", -1, -1}, 0},
     };
     for (const PriceCase& c : cases) {
         setUpCase(c);
@@ -598,6 +600,10 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         // low 1.20990 - 0.162 = 1.04790, top 3.75 + 1.20990 + 0.225 = 5.18490, short of 5.20005.
         {"television 1.5, capped at 1.5 for the band", 1930, 3, false, 1, "TVEfficency = 1.5", 2421, {"7600", 11, 51}},
         {"South America at popularity 0.5", 1930, 3, false, 1, nullptr, 2000, {"3800", 10, 47}, 3},
+        // Region 0 is read as North America; a region outside 0 to 6 has no popularity, so no buyers.
+        {"region 0 as North America", 1930, 3, false, 1, nullptr, 2000, {"7600", 10, 47}, 0},
+        {"region 7", 1930, 3, false, 1, nullptr, 2000, {"0", -1, -1}, 7},
+        {"region -1", 1930, 3, false, 1, nullptr, 2000, {"0", -1, -1}, -1},
         // A district counts its cities at peace whatever their government, and none at war.
         {"government 0 counts in full", 1930, 3, false, 0, nullptr, 2000, {"7600", 10, 47}},
         {"at war nobody buys", 1930, 3, false, -1, nullptr, 2000, {"0", -1, -1}},
@@ -680,6 +686,14 @@ TEST_F(WorldMapChartsTest, HostileNamesAreEscapedOnEveryPage) {
         << page("branchCompanyCompetitionViewChart-1.html");
     // The sales breakdown names the vehicle in the page's text.
     EXPECT_NE(page("cityForSalePerCapita.html").find("&lt;/script&gt;&lt;script&gt;alert(\"x\")"), std::string::npos);
+    // A money word with an apostrophe stays inside each price label's quotes, for a city and a district.
+    services->words[114] = "{0} l'an";
+    for (bool district : {false, true}) {
+        ASSERT_TRUE(district ? gd->generateWorldMapChartDistricts(7, "1", "Sedan", "100")
+                             : gd->generateWorldMapChart(7, "1", "Sedan", "100", "991"));
+        EXPECT_NE(page("cityForSalePerCapitaChart.html").find("labels: ['0 l\\'an',"), std::string::npos)
+            << district << page("cityForSalePerCapitaChart.html");
+    }
 }
 
 TEST_F(WorldMapChartsTest, ARequestThatFailsLeavesTheLastPagesWholeAndSaysSo) {

@@ -120,7 +120,9 @@ TEST_F(OfficeFixture, MemoPriorityWageHotKeyAndContractCaptionsShowTheirWords) {
         {"Label_Assign_EngineContracts_Factories_Header", "Win_Assign_EngineContracting_Factory", 3462, "Sans.10"},
         {"Label_Assign_EngineContracts_SelectFactoryInfo_Header", "Win_Assign_EngineContracting_Factory", 3463,
          "Sans.10"},
-        {"Label_ContractRequest_CR_RequestValuesHeader", "Win_ContractRequest", 3476, "Sans.12"},
+        // The filter's caption shares its word with the studio's request values heading.
+        {"Label_Win_ContractRequest_Cats", "Win_ContractRequest", 3476, "Sans.12"},
+        {"Label_ContractRequest_CR_RequestValuesHeader", "Win_ContractRequest", 3477, "Sans.12"},
         {"Label_Calc_AutoWage", "Window_MegaManager", 2888, "Sans.12"},
     };
     for (const Row& row : rows) {

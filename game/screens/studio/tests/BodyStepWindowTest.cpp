@@ -208,6 +208,7 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
         {"the design picker",
          [&] {
              shot("BodyStep_Picker.png");
+             scan.scan(sheet(), "BodyStep_Picker");
              predesignsAt = find("Win_Design_Car_Body_Predesigns")->getPosition();
              selectorAt = find("Win_Design_Car_Body_MeshSelector")->getPosition();
              if (!click("Button_Design_CarBody_DesignPicker_Predesign") || !visible("Win_Design_Car_Body_Predesigns"))
@@ -225,6 +226,7 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
              EXPECT_TRUE(body().hasBody());
              predesignMesh = body().hasBody() ? body().scene().bodyEntity()->getMesh()->getName() : "";
              shot("BodyStep_Predesigns.png");
+             scan.scan(sheet(), "BodyStep_Predesigns");
              // Back to the vehicle designer with the body, and to the picker again.
              if (!click("Button_Car_DesignBody_Predesigns_Return") || !visible("Panel_Design_Car")) return false;
              EXPECT_TRUE(body().hasBody());

@@ -109,9 +109,18 @@ TEST_F(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
          }},
         {"Captions_ChassisPicker.png",
          [&] {
-             only({"Win_Design_Chassis_Assisted_SubCompSelection", "Panel_Design_Start_Chassis_Assisted_Frames",
-                   "Panel_Design_Start_Chassis_Assisted_FrameRatings_Info"},
-                  {});
+             // The frame block as a pick shows it: only a pick shows its ratings, under a
+             // heading that names the picked frame.
+             hideAll();
+             click("Button_UpperPanel_Design");
+             click("Button_Design_Chassis");
+             click("Button_Design_Chassis_DesignPicker_Assisted");
+             click("Button_Assisted_Chassis_Frame_Button");
+             auto* frames = dynamic_cast<gui::List*>(find("List_Design_Start_Chassis_Assisted_Selectors_Frame"));
+             EXPECT_TRUE(frames && frames->getNumberOfItems() > 0);
+             if (frames && frames->getNumberOfItems() > 0) frames->selectItem(0);
+             only({"Win_Design_Chassis_Assisted_SubCompSelection", "Panel_Design_Start_Chassis_Assisted_Frames"}, {});
+             EXPECT_TRUE(find("Panel_Design_Start_Chassis_Assisted_FrameRatings_Info")->isVisibleInTree());
          }},
     };
     for (const auto& [file, setUp] : captioned)

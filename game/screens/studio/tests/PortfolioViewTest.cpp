@@ -229,6 +229,8 @@ TEST_F(Portfolio, CaptionsTakeTheirWordsAndLetWindowMessagesThrough) {
         const char* after;
     } rows[] = {
         {"Label_Gearbox_Name", 337, ": "},
+        // The bore and stroke caption, shown with its value on the engine page, has a word of its own.
+        {"Label_EngineView_BoreStroke", 33400, ": "},
         {"Label_GearboxView_Comfort", 3441, ":"},
         {"Label_VehicleView_Rating_DesignCost", 1704, ""},
         {"Label_VehicleView_ProjectProfits", 2167, ": "},
