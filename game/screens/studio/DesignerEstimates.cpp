@@ -665,7 +665,7 @@ ComponentBuildRequest DesignerPanels::buildRequest(const std::string& nameBox, c
     request.name = w<gui::TextUser>(nameBox).getText();
     const int company = data_.getCompanyIDByName(w<gui::TextUser>(marqueCombo).getText());
     request.creditedCompany = company <= 0 ? -1 : company;
-    request.creditedSkills = companyDesignSkills(data_, company < 0 ? 0 : company);
+    request.creditedSkills = companyDesignSkills(data_, company);
     request.studioSkills = skills;
     return request;
 }

@@ -824,8 +824,6 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
     const char* nameLabels[4] = {"Label_Design_Chassis_ChassisName", "Label_Design_Engine_EngineName",
                                  "Label_Design_GearBox_GearBoxName", "Label_Design_Car_CarName"};
     for (int i = 0; i < 4; ++i) w(nameLabels[i]).setVisible(i == index(kind));
-    label("Label_BuildComponentMenu_Marque", word(14597));
-    w("Label_BuildComponentMenu_Marque").show();
     label("Label_Design_Ready_To_Build_Component",
           formatPattern(word(12692), 12692, word(kKindWords[index(kind)])));
     if (kind == PartKind::Chassis && moveTutorialOn) moveTutorialOn(15013, 15014);

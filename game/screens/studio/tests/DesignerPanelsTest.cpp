@@ -812,6 +812,39 @@ TEST_F(Designers, EachKindIsBuiltFromTheStudioWithTheFiguresShown) {
     EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 3);
 }
 
+// The four kinds' name boxes, random-name buttons and name captions share one place in the
+// build window: whichever kind opened it last, the player sees and types into that kind's
+// box alone (another box drawn over it would hide the name being typed).
+TEST_F(Designers, TheBuildWindowShowsOnlyItsKindsNameBox) {
+    designers();
+    struct Kind {
+        const char* openBuild;
+        const char* box;
+        const char* random;
+        const char* caption;
+    };
+    const Kind kinds[] = {
+        {"Button_Design_Car_EST_Build", "TextBox_Design_Car_CarName", "Button_Design_Car_RandomName",
+         "Label_Design_Car_CarName"},
+        {"Button_Design_Engine_EST_Build", "TextBox_Design_Engine_EngineName", "Button_Design_Engine_RandomName",
+         "Label_Design_Engine_EngineName"},
+        {"Button_Design_Chassis_EST_Build", "TextBox_Design_Chassis_ChassisName", "Button_Design_Chassis_RandomName",
+         "Label_Design_Chassis_ChassisName"},
+        {"Button_Design_GearBox_EST_Build", "TextBox_Design_GearBox_GearBoxName", "Button_Design_GearBox_RandomName",
+         "Label_Design_GearBox_GearBoxName"},
+        {"Button_Design_Engine_EST_Build", "TextBox_Design_Engine_EngineName", "Button_Design_Engine_RandomName",
+         "Label_Design_Engine_EngineName"},
+    };
+    for (const Kind& opened : kinds) {
+        SCOPED_TRACE(opened.openBuild);
+        click(opened.openBuild);
+        ASSERT_TRUE(w("Win_BuildComponentMenu").getVisible());
+        for (const Kind& k : kinds)
+            for (const char* name : {k.box, k.random, k.caption})
+                EXPECT_EQ(w(name).getVisible(), k.box == std::string(opened.box)) << name;
+    }
+}
+
 TEST_F(Designers, AFailingBuildShowsItsErrorAndStoresNothing) {
     studio::DesignerPanels& p = designers();
     p.startEngine({"Twin", 0, 0, 0, 0, 0});
