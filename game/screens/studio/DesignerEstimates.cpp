@@ -802,7 +802,6 @@ bool DesignerPanels::runBuildCommand(const std::string& button) {
         if (built) {
             s_.playSound("Success");
             hideKindWindows(PartKind::Gearbox);
-            w("Win_Design_Gearbox_Assisted").hide();
             openGearboxDesigner(button);
         }
     } else {
@@ -815,8 +814,8 @@ bool DesignerPanels::runBuildCommand(const std::string& button) {
 }
 
 void DesignerPanels::closeBuiltEngine() {
-    for (const char* n : {"Win_BuildComponentMenu", "Panel_VehicleAndComponentsDesignLeft",
-                          "Panel_VehicleAndComponentsDesignLeft_Engine", "Win_Design_Engine_Assisted"})
+    for (const char* n :
+         {"Win_BuildComponentMenu", "Panel_VehicleAndComponentsDesignLeft", "Panel_VehicleAndComponentsDesignLeft_Engine"})
         w(n).hide();
 }
 
