@@ -646,18 +646,19 @@ void DesignerPanels::resetGearboxSliders() {
 
 // ---- builds ----
 
-void DesignerPanels::showError(int titleWord, const std::string& text) {
+void DesignerPanels::showError(int titleWord, const std::string& text, bool fitted) {
     auto& window = w<gui::Window>("Win_Design_Error");
     window.setTitleBarText(word(titleWord), s_.getFontName(1, 14), gui::ColourValue::White);
-    label("Label_Win_Design_Error", text);
+    if (fitted)
+        label("Label_Win_Design_Error", text);
+    else
+        setText(s_, w("Label_Win_Design_Error"), text);
     showWindow(window);
     s_.playSound("Error");
 }
 
 void DesignerPanels::refreshBottomPanel() {
-    if (bottomPanelRefresh) return bottomPanelRefresh();
-    setText(s_, w("Label_BottomPanel_Money"),
-            formatMoney(word(kMoneyWord), addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0))))));
+    if (bottomPanelRefresh) bottomPanelRefresh();
 }
 
 ComponentBuildRequest DesignerPanels::buildRequest(const std::string& nameBox, const std::string& marqueCombo) {
@@ -705,7 +706,7 @@ bool DesignerPanels::buildEngineDesign(const std::string& button) {
     const ComponentBuildResult built = buildEngine(data_, request, e, world);
     switch (built.outcome) {
     case BuildOutcome::NameTaken:
-        showError(1221, formatPattern(word(14863), 14863, word(10845)));
+        showError(1221, formatPattern(word(14863), 14863, word(10845)), false);
         return false;
     case BuildOutcome::NoPower: showError(12515, word(12514)); return false;
     case BuildOutcome::DoesNotFit: return false;
