@@ -1137,9 +1137,7 @@ void VehicleDesigner::applyVehiclePreset(const std::vector<std::pair<std::string
         return static_cast<float>(leadingNumber(studio::sliderValue(values, element)) / 100.0);
     };
     auto choose = [&](const char* combo, const char* element) {
-        const std::string text = studio::sliderValue(values, element);
-        if (text.empty()) return;
-        const double index = leadingNumber(text);
+        const double index = leadingNumber(studio::sliderValue(values, element));
         if (index >= 0 && index < static_cast<double>(w<gui::ComboBox>(combo).getNumberOfItems()))
             selectCombo(combo, static_cast<int>(index));
     };
@@ -1150,8 +1148,6 @@ void VehicleDesigner::applyVehiclePreset(const std::vector<std::pair<std::string
     choose(kIncome, "DemoWealth");
     slidersSetByCode = false;
     setSlider(kSliders[21].slider, position(kPresetElements[21]));
-    // The last slider may not have moved: the estimate runs whatever happened.
-    estimateVehicleDesign();
 }
 
 void VehicleDesigner::bindPresets(DesignerPanels& designers) {
