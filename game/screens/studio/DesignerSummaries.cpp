@@ -316,7 +316,6 @@ void DesignerPanels::saveSliders(SliderKind kind) {
         warning.show();
         s_.playSound("Error");
     };
-    if (!isSliderSetName(name)) return warn(word(28459));
     const std::string folder = sliderFolder();
     const std::string path = folder + sliderFilePrefix(kind) + name + ".xml";
     if (os::fileExists(path) || os::folderExists(path)) return warn(word(2603));

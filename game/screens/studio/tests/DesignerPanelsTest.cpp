@@ -993,10 +993,15 @@ TEST_F(Designers, SavedSliderSetsRoundTrip) {
     click("Button_SaveSlidersChassis");
     EXPECT_TRUE(w("Label_SaveSliders_Warning").getVisible());
     EXPECT_EQ(readFile(file), first);
-    // A name the box's filter would not let through is refused too.
-    w<gui::TextUser>("TextBox_SaveSliders").setText("../../escape");
+    // The box takes only a name's own characters: typed path signs never reach the file name.
+    auto& box = w<gui::TextBox>("TextBox_SaveSliders");
+    box.setText("");
+    for (char c : std::string("../../escape")) box.typeCharacter(static_cast<char32_t>(c));
+    EXPECT_EQ(box.getText(), "escape");
     click("Button_SaveSlidersChassis");
-    EXPECT_FALSE(fs::exists(p.sliderFolder() + "Chassis_../../escape.xml"));
+    EXPECT_TRUE(fs::exists(p.sliderFolder() + "Chassis_escape.xml"));
+    fs::remove(p.sliderFolder() + "Chassis_escape.xml");
+    click("Button_Design_Chassis_Sum_SaveDesign");
     // A set that cannot be written is told, with its sound, and the window stays for another name.
     fs::create_directories(p.sliderFolder() + "Chassis_Blocked.xml.tmp");
     w<gui::TextUser>("TextBox_SaveSliders").setText("Blocked");
