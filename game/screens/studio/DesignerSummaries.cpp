@@ -1,6 +1,7 @@
 // The designers' slider summary windows, the saved slider sets and the refit window.
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -359,8 +360,9 @@ void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
     const SliderSetFile& set = listedSets_[row];
     const std::string path = sliderFolder() + set.file;
     if (button == "Button_SliderLoader_LoadSliders") {
-        // A file no longer there is only logged (by the reader); the designer stays as it is.
-        if (!os::fileExists(path)) {
+        // A file that cannot be opened (gone meanwhile, or not readable) is only logged, by
+        // the reader; the designer stays as it is.
+        if (!std::ifstream(path, std::ios::binary)) {
             readSliderFile(path, kind);
             return;
         }
@@ -381,14 +383,11 @@ void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
         // The kind's summary lists the folder again through its own load button.
         const char* const reload[] = {"", "Button_Design_Chassis_Sum_LoadDesign", "Button_Design_Engine_Sum_LoadSliders",
                                       "Button_Design_GearBox_Sum_LoadSliders", "Button_Design_Car_Sum_LoadDesign"};
-        if (gui::Widget* again = optional(reload[static_cast<int>(kind)])) {
-            gui::EventArgs args;
-            args.widget = again;
-            args.button = gui::MB_Left;
-            again->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
-        } else {
-            openLoader(kind);
-        }
+        gui::Widget& again = w(reload[static_cast<int>(kind)]);
+        gui::EventArgs args;
+        args.widget = &again;
+        args.button = gui::MB_Left;
+        again.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
     }
 }
 
