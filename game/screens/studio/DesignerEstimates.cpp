@@ -571,8 +571,11 @@ void DesignerPanels::applyTypedBoreOrStroke(int which) {
     if (typed > high) w<gui::TextUser>(box).setText(millimetres(high));
     // The millimetres grow with the position: the lowest position that reaches the typed
     // value, within the slider's range.
+    // A layout without length or width has one millimetre figure: the slider goes to its end.
     float lo = 0, hi = 1;
-    if (typed <= low) {
+    if (high == low) {
+        hi = 1;
+    } else if (typed <= low) {
         hi = 0;
     } else if (typed < high) {
         for (int i = 0; i < 40; ++i) {

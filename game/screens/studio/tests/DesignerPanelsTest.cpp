@@ -748,6 +748,28 @@ TEST_F(Designers, ATypedStrokeMovesItsSlider) {
     w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText(std::to_string(target));
     p.applyTypedBoreOrStroke(1);
     EXPECT_NEAR(at("HScrollBar_Design_Engine_Layout_Stroke"), 0.7f, 1e-3);
+    // The estimate, and the engine built from it, carry the millimetres typed (to the
+    // hundredth shown), whichever value of the range: a slider left a step off would not.
+    {
+        e.stroke = 0;
+        const float low = strokeMillimetres(e, p.world);
+        e.stroke = 1;
+        const float high = strokeMillimetres(e, p.world);
+        for (const double share : {0.13, 0.5, 0.91}) {
+            const std::string typed = fmt::format("{:3.2f}", low + share * (high - low));
+            SCOPED_TRACE(typed);
+            w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText(typed);
+            p.applyTypedBoreOrStroke(1);
+            EXPECT_EQ(text("Label_Design_Engine_Layout_StrokeVal"), typed + "mm");
+            EXPECT_NEAR(p.lastEngineEstimate().stroke, std::atof(typed.c_str()), 0.005);
+        }
+        // A stroke cleared in the summary and applied puts its slider at the lowest position;
+        // the estimate then takes that position's millimetres, not the stroke typed before.
+        w<gui::TextUser>("TextBox_Design_Engine_Layout_Stroke_Sum").setText("");
+        click("Button_Design_Engine_Sum_Apply");
+        EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Layout_Stroke"), 0.0f);
+        EXPECT_FLOAT_EQ(p.lastEngineEstimate().stroke, low);
+    }
     // A typed value above the range goes back to the largest stroke.
     e.stroke = 1;
     w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText("99999");
