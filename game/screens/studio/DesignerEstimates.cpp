@@ -570,8 +570,8 @@ void DesignerPanels::applyTypedBoreOrStroke(int which) {
     const double typed = leadingNumber(w<gui::TextUser>(box).getText());
     if (typed > high) w<gui::TextUser>(box).setText(millimetres(high));
     // The millimetres grow with the position: the lowest position that reaches the typed
-    // value, within the slider's range.
-    // A layout without length or width has one millimetre figure: the slider goes to its end.
+    // value, within the slider's range (a layout without length or width has one figure,
+    // and its slider goes to the end).
     float lo = 0, hi = 1;
     if (high == low) {
         hi = 1;

@@ -622,8 +622,8 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         for (const char* other : {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
                                   "TextBox_Design_GearBox_GearBoxName", "Button_Design_Chassis_RandomName",
                                   "Button_Design_Engine_RandomName", "Button_Design_GearBox_RandomName",
-                                  "Label_Design_Chassis_ChassisName",
-                                  "Label_Design_Engine_EngineName", "Label_Design_GearBox_GearBoxName"})
+                                  "Label_Design_Chassis_ChassisName", "Label_Design_Engine_EngineName",
+                                  "Label_Design_GearBox_GearBoxName"})
             w(other).hide();
         for (const char* own : {"TextBox_Design_Car_CarName", "Button_Design_Car_RandomName", "Label_Design_Car_CarName"})
             w(own).show();
