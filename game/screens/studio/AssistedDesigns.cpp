@@ -282,7 +282,6 @@ void AssistedDesigns::bind() {
         const char* button;
         const char* nameBox;
         const char* designerBox;
-        const char* window;
         const char* marque;
         const char* designerMarque;
         bool withoutOffset;  // the copied name's font leaves the player's offset out
@@ -290,14 +289,13 @@ void AssistedDesigns::bind() {
     };
     static const Build kBuilds[] = {
         {"Button_Assisted_Engine_Build_It", "TextBox_Design_Engine_EngineName_Assisted",
-         "TextBox_Design_Engine_EngineName", "Win_Design_Engine_Assisted", "Combo_Design_Engine_CarMarquee_Assisted",
+         "TextBox_Design_Engine_EngineName", "Combo_Design_Engine_CarMarquee_Assisted",
          "Combo_Design_Engine_CarMarquee", false, true},
         {"Button_Assisted_Gearbox_Build_It", "TextBox_Design_GearBox_GearBoxName_Assisted",
-         "TextBox_Design_GearBox_GearBoxName", "Win_Design_Gearbox_Assisted", "Combo_Design_GearBox_CarMarquee_Assisted",
+         "TextBox_Design_GearBox_GearBoxName", "Combo_Design_GearBox_CarMarquee_Assisted",
          "Combo_Design_GearBox_CarMarquee", false, false},
         {"Button_Assisted_Build_It", "TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Chassis_ChassisName",
-         "Win_Design_Chassis_Assisted", "Combo_Design_Chassis_CarMarquee_Assisted", "Combo_Design_Chassis_CarMarquee",
-         true, false},
+         "Combo_Design_Chassis_CarMarquee_Assisted", "Combo_Design_Chassis_CarMarquee", true, false},
     };
     for (const Build& b : kBuilds)
         on(b.button, false, [this, &b](const std::string& n) {
@@ -305,10 +303,10 @@ void AssistedDesigns::bind() {
             // credited to the assisted window's marque.
             setBoxText(need(sheet_, b.designerBox), shownText(b.nameBox), s_.getFontName(1, 12, b.withoutOffset));
             if (b.fitted) s_.fitTextToWidget(&need(sheet_, b.designerBox));
-            if (auto* marque = dynamic_cast<gui::ComboBox*>(sheet_.findWidget(b.marque, false)))
-                need<gui::ComboBox>(sheet_, b.designerMarque)
-                    .setText(marque->getText(), s_.getFontName(1, 12), common::boxTextColour(need(sheet_, b.designerMarque)));
-            if (designers_.runBuildCommand(n)) need(sheet_, b.window).hide();
+            need<gui::ComboBox>(sheet_, b.designerMarque)
+                .setText(need<gui::ComboBox>(sheet_, b.marque).getText(), s_.getFontName(1, 12),
+                         common::boxTextColour(need(sheet_, b.designerMarque)));
+            designers_.runBuildCommand(n);
         });
 }
 

@@ -93,11 +93,7 @@ DesignPicks::DesignPicks(StudioServices& services, GameData& data, gui::Sheet& s
 }
 
 void DesignPicks::clear() {
-    engineFitChassis = ChassisRecord();
-    chassisFitEngine = EngineRecord();
-    estimateVehicleChassis = ChassisRecord();
-    estimateVehicleEngine = EngineRecord();
-    estimateVehicleGearbox = GearboxRecord();
+    // Only the ids: a record's figures stay, and count for nothing while its id is -1.
     engineFitChassis.Chassis_ID = estimateVehicleChassis.Chassis_ID = -1;
     chassisFitEngine.Engine_ID = estimateVehicleEngine.Engine_ID = -1;
     estimateVehicleGearbox.Gearbox_ID = -1;

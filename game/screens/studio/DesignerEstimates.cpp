@@ -570,9 +570,12 @@ void DesignerPanels::applyTypedBoreOrStroke(int which) {
     const double typed = leadingNumber(w<gui::TextUser>(box).getText());
     if (typed > high) w<gui::TextUser>(box).setText(millimetres(high));
     // The millimetres grow with the position: the lowest position that reaches the typed
-    // value, within the slider's range.
+    // value, within the slider's range (a layout without length or width has one figure,
+    // and its slider goes to the end).
     float lo = 0, hi = 1;
-    if (typed <= low) {
+    if (high == low) {
+        hi = 1;
+    } else if (typed <= low) {
         hi = 0;
     } else if (typed < high) {
         for (int i = 0; i < 40; ++i) {
@@ -646,18 +649,19 @@ void DesignerPanels::resetGearboxSliders() {
 
 // ---- builds ----
 
-void DesignerPanels::showError(int titleWord, const std::string& text) {
+void DesignerPanels::showError(int titleWord, const std::string& text, bool fitted) {
     auto& window = w<gui::Window>("Win_Design_Error");
     window.setTitleBarText(word(titleWord), s_.getFontName(1, 14), gui::ColourValue::White);
-    label("Label_Win_Design_Error", text);
+    if (fitted)
+        label("Label_Win_Design_Error", text);
+    else
+        setText(s_, w("Label_Win_Design_Error"), text);
     showWindow(window);
     s_.playSound("Error");
 }
 
 void DesignerPanels::refreshBottomPanel() {
-    if (bottomPanelRefresh) return bottomPanelRefresh();
-    setText(s_, w("Label_BottomPanel_Money"),
-            formatMoney(word(kMoneyWord), addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0))))));
+    if (bottomPanelRefresh) bottomPanelRefresh();
 }
 
 ComponentBuildRequest DesignerPanels::buildRequest(const std::string& nameBox, const std::string& marqueCombo) {
@@ -665,7 +669,7 @@ ComponentBuildRequest DesignerPanels::buildRequest(const std::string& nameBox, c
     request.name = w<gui::TextUser>(nameBox).getText();
     const int company = data_.getCompanyIDByName(w<gui::TextUser>(marqueCombo).getText());
     request.creditedCompany = company <= 0 ? -1 : company;
-    request.creditedSkills = companyDesignSkills(data_, company < 0 ? 0 : company);
+    request.creditedSkills = companyDesignSkills(data_, company);
     request.studioSkills = skills;
     return request;
 }
@@ -705,7 +709,7 @@ bool DesignerPanels::buildEngineDesign(const std::string& button) {
     const ComponentBuildResult built = buildEngine(data_, request, e, world);
     switch (built.outcome) {
     case BuildOutcome::NameTaken:
-        showError(1221, formatPattern(word(14863), 14863, word(10845)));
+        showError(1221, formatPattern(word(14863), 14863, word(10845)), false);
         return false;
     case BuildOutcome::NoPower: showError(12515, word(12514)); return false;
     case BuildOutcome::DoesNotFit: return false;
@@ -802,7 +806,6 @@ bool DesignerPanels::runBuildCommand(const std::string& button) {
         if (built) {
             s_.playSound("Success");
             hideKindWindows(PartKind::Gearbox);
-            w("Win_Design_Gearbox_Assisted").hide();
             openGearboxDesigner(button);
         }
     } else {
@@ -815,8 +818,8 @@ bool DesignerPanels::runBuildCommand(const std::string& button) {
 }
 
 void DesignerPanels::closeBuiltEngine() {
-    for (const char* n : {"Win_BuildComponentMenu", "Panel_VehicleAndComponentsDesignLeft",
-                          "Panel_VehicleAndComponentsDesignLeft_Engine", "Win_Design_Engine_Assisted"})
+    for (const char* n :
+         {"Win_BuildComponentMenu", "Panel_VehicleAndComponentsDesignLeft", "Panel_VehicleAndComponentsDesignLeft_Engine"})
         w(n).hide();
 }
 

@@ -568,9 +568,9 @@ void DesignerPanels::bindHandlers() {
     click("Button_SaveSlidersCar", [this](const std::string&) { saveSliders(SliderKind::Vehicle); });
     for (const char* b : {"Button_SliderLoader_LoadSliders", "Button_SliderLoader_DeleteSliders"})
         click(b, [this](const std::string& n) { loadOrDeleteSliderFile(n); });
+    // The box takes only the characters of a set's name, which is used as typed in its file's name.
     w<gui::TextBox>("TextBox_SaveSliders").setTextInputValidator([](char32_t c) {
-        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ' ||
-               c == U'-';
+        return c < 0x80 && isSliderSetName(std::string(1, static_cast<char>(c)));
     });
 }
 
@@ -824,8 +824,6 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
     const char* nameLabels[4] = {"Label_Design_Chassis_ChassisName", "Label_Design_Engine_EngineName",
                                  "Label_Design_GearBox_GearBoxName", "Label_Design_Car_CarName"};
     for (int i = 0; i < 4; ++i) w(nameLabels[i]).setVisible(i == index(kind));
-    label("Label_BuildComponentMenu_Marque", word(14597));
-    w("Label_BuildComponentMenu_Marque").show();
     label("Label_Design_Ready_To_Build_Component",
           formatPattern(word(12692), 12692, word(kKindWords[index(kind)])));
     if (kind == PartKind::Chassis && moveTutorialOn) moveTutorialOn(15013, 15014);

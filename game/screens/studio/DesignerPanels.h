@@ -171,7 +171,7 @@ private:
     void hideDesignerPanels();
     void openBuildMenu(PartKind kind);
     void openCancelConfirm(PartKind kind);
-    void showError(int titleWord, const std::string& text);
+    void showError(int titleWord, const std::string& text, bool fitted = true);
     void showRating(const std::string& labelName, const std::string& imageName, int word, const std::string& sep,
                     float value, float stars, PartKind kind, bool dependabilityStars = false);
     void showRequirement(const std::string& labelName, const std::string& imageName, int word, int shown,

@@ -1,6 +1,7 @@
 // The designers' slider summary windows, the saved slider sets and the refit window.
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -112,6 +113,23 @@ const std::pair<const char*, const char*> kGearboxOptions[] = {
     {"Overdrive", "CheckBox_GearBox_Specs_Overdrive"},
     {"Limited", "CheckBox_GearBox_Specs_Limited"},
     {"Transaxle", "CheckBox_GearBox_Specs_Transaxle"}};
+
+// The order in which a loaded engine or gearbox set moves the sliders.
+const char* const kEngineLoadOrder[] = {
+    "slider_designperformance", "slider_designfueleco", "slider_designdependability", "DesignPace",
+    "slider_length",            "slider_width",         "slider_weight",              "slider_rpm",
+    "slider_torq",              "slider_eco",           "slider_materials",           "slider_compoenents",
+    "slider_tech",              "slider_techniques"};
+const char* const kGearboxLoadOrder[] = {"Tech_Material",  "Tech_Parts", "Tech_Tech",  "Tech_Techniques",
+                                         "de_performance", "de_fuel",    "de_comfort", "de_depend",
+                                         "DesignPace"};
+
+template <std::size_t N>
+const char* barOf(const SummaryRow (&rows)[N], const std::string& element) {
+    for (const SummaryRow& row : rows)
+        if (element == row.element) return row.bar;
+    throw gui::Exception("no slider carries " + element);
+}
 
 // A typed or loaded percentage as a slider position; the slider keeps its own range.
 float position(double percentValue) { return static_cast<float>(percentValue / 100.0); }
@@ -299,12 +317,10 @@ void DesignerPanels::saveSliders(SliderKind kind) {
         warning.show();
         s_.playSound("Error");
     };
-    if (!isSliderSetName(name)) return warn(word(28459));
     const std::string folder = sliderFolder();
     const std::string path = folder + sliderFilePrefix(kind) + name + ".xml";
     if (os::fileExists(path) || os::folderExists(path)) return warn(word(2603));
     std::string error;
-    os::createFolders(folder);
     if (!writeSliderFile(path, kind, sliderSetValues(kind), error)) {
         logMessage("The slider set could not be saved: " + error);
         return warn(formatPattern(word(28455), 28455, name));
@@ -344,8 +360,9 @@ void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
     const SliderSetFile& set = listedSets_[row];
     const std::string path = sliderFolder() + set.file;
     if (button == "Button_SliderLoader_LoadSliders") {
-        // A file no longer there is only logged (by the reader); the designer stays as it is.
-        if (!os::fileExists(path)) {
+        // A file that cannot be opened (gone meanwhile, or not readable) is only logged, by
+        // the reader; the designer stays as it is.
+        if (!std::ifstream(path, std::ios::binary)) {
             readSliderFile(path, kind);
             return;
         }
@@ -366,14 +383,11 @@ void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
         // The kind's summary lists the folder again through its own load button.
         const char* const reload[] = {"", "Button_Design_Chassis_Sum_LoadDesign", "Button_Design_Engine_Sum_LoadSliders",
                                       "Button_Design_GearBox_Sum_LoadSliders", "Button_Design_Car_Sum_LoadDesign"};
-        if (gui::Widget* again = optional(reload[static_cast<int>(kind)])) {
-            gui::EventArgs args;
-            args.widget = again;
-            args.button = gui::MB_Left;
-            again->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
-        } else {
-            openLoader(kind);
-        }
+        gui::Widget& again = w(reload[static_cast<int>(kind)]);
+        gui::EventArgs args;
+        args.widget = &again;
+        args.button = gui::MB_Left;
+        again.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
     }
 }
 
@@ -407,7 +421,7 @@ void DesignerPanels::loadSliderSet(SliderKind kind, const std::vector<std::vecto
         layout.Layout = w<gui::TextUser>("Combo_Design_Engine_Layout_Layout").getText();
         fillEngineFigures(data_, layout);
         slidersLoading = true;
-        for (const SummaryRow& row : kEngineRows) setSlider(row.bar, slider(v, row.element));
+        for (const char* element : kEngineLoadOrder) setSlider(barOf(kEngineRows, element), slider(v, element));
         w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse")
             .setChecked(static_cast<int>(leadingNumber(sliderValue(v, "lay_transverse"))) != 0);
         if (layout.DisplacementUseage != 0) {
@@ -420,19 +434,21 @@ void DesignerPanels::loadSliderSet(SliderKind kind, const std::vector<std::vecto
             applyTypedBoreOrStroke(1);
             applyTypedBoreOrStroke(2);
         } else {
+            // The last slider once more brings the designer up to date; bore and stroke stay.
             slidersLoading = false;
-            estimateEngineDesign();
+            setSlider(barOf(kEngineRows, "slider_techniques"), slider(v, "slider_techniques"));
         }
         return;
     }
-    // Gearbox: the options first, the torque input last.
+    // Gearbox: the technology and design sliders, the options, the two ratios, and the torque
+    // input last.
     slidersLoading = true;
-    for (std::size_t i = 0; i + 1 < std::size(kGearboxRows); ++i) setSlider(kGearboxRows[i].bar, slider(v, kGearboxRows[i].element));
+    for (const char* element : kGearboxLoadOrder) setSlider(barOf(kGearboxRows, element), slider(v, element));
     for (const auto& [element, box] : kGearboxOptions)
         w<gui::CheckBox>(box).setChecked(static_cast<int>(leadingNumber(sliderValue(v, element))) != 0);
+    for (const char* element : {"LoRatio", "HiRatio"}) setSlider(barOf(kGearboxRows, element), slider(v, element));
     slidersLoading = false;
-    const SummaryRow& last = kGearboxRows[std::size(kGearboxRows) - 1];
-    setSlider(last.bar, slider(v, last.element));
+    setSlider(barOf(kGearboxRows, "TorqueInputRatio"), slider(v, "TorqueInputRatio"));
 }
 
 // ---- refit ----

@@ -20,7 +20,7 @@ std::string sliderFilePrefix(SliderKind kind);
 std::string sliderFileRoot(SliderKind kind);
 
 // A name the player may give a set: letters, digits, blanks and hyphens (the save box's
-// filter, checked again here because a pasted or scripted text never passes it).
+// filter, so a name never leaves the slider folder).
 bool isSliderSetName(const std::string& name);
 
 // One value line: the element and its text as the widget shows it.

@@ -619,8 +619,8 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         for (const char* other : {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
                                   "TextBox_Design_GearBox_GearBoxName", "Button_Design_Chassis_RandomName",
                                   "Button_Design_Engine_RandomName", "Button_Design_GearBox_RandomName",
-                                  "Label_BuildComponentMenu_Marque", "Label_Design_Chassis_ChassisName",
-                                  "Label_Design_Engine_EngineName", "Label_Design_GearBox_GearBoxName"})
+                                  "Label_Design_Chassis_ChassisName", "Label_Design_Engine_EngineName",
+                                  "Label_Design_GearBox_GearBoxName"})
             w(other).hide();
         for (const char* own : {"TextBox_Design_Car_CarName", "Button_Design_Car_RandomName", "Label_Design_Car_CarName"})
             w(own).show();
@@ -1126,9 +1126,7 @@ void VehicleDesigner::applyVehiclePreset(const std::vector<std::pair<std::string
         return static_cast<float>(leadingNumber(studio::sliderValue(values, element)) / 100.0);
     };
     auto choose = [&](const char* combo, const char* element) {
-        const std::string text = studio::sliderValue(values, element);
-        if (text.empty()) return;
-        const double index = leadingNumber(text);
+        const double index = leadingNumber(studio::sliderValue(values, element));
         if (index >= 0 && index < static_cast<double>(w<gui::ComboBox>(combo).getNumberOfItems()))
             selectCombo(combo, static_cast<int>(index));
     };
@@ -1139,8 +1137,6 @@ void VehicleDesigner::applyVehiclePreset(const std::vector<std::pair<std::string
     choose(kIncome, "DemoWealth");
     slidersSetByCode = false;
     setSlider(kSliders[21].slider, position(kPresetElements[21]));
-    // The last slider may not have moved: the estimate runs whatever happened.
-    estimateVehicleDesign();
 }
 
 void VehicleDesigner::bindPresets(DesignerPanels& designers) {

@@ -897,6 +897,11 @@ TEST_F(Assisted, TheMainTutorialMovesOnWithEachAssistedBuild) {
     studio::AssistedDesigns& a = *screen->assistedDesigns();
     const int bayLength = a.maxEngineLength;
     ASSERT_GT(bayLength, 0) << "the tutor's chassis gives the bay";
+    // A name already taken is told as such, not as an engine too big for the bay.
+    column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status) VALUES (900, 0, 'Taken Four', 1)");
+    w<gui::TextBox>("TextBox_Design_Engine_EngineName_Assisted").setText("Taken Four");
+    EXPECT_EQ(stepsAfter("Button_Assisted_Engine_Build_It"), (std::vector<int>{109, 106}));
+    EXPECT_EQ(text("Label_Win_Design_Error"), fmt::format(fmt::runtime(word(14863)), word(10845)));
     a.maxEngineLength = 1;
     w<gui::TextBox>("TextBox_Design_Engine_EngineName_Assisted").setText("Tutor Four");
     EXPECT_EQ(stepsAfter("Button_Assisted_Engine_Build_It"), (std::vector<int>{109, 106}));

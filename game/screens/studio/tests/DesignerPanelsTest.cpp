@@ -748,6 +748,28 @@ TEST_F(Designers, ATypedStrokeMovesItsSlider) {
     w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText(std::to_string(target));
     p.applyTypedBoreOrStroke(1);
     EXPECT_NEAR(at("HScrollBar_Design_Engine_Layout_Stroke"), 0.7f, 1e-3);
+    // The estimate, and the engine built from it, carry the millimetres typed (to the
+    // hundredth shown), whichever value of the range: a slider left a step off would not.
+    {
+        e.stroke = 0;
+        const float low = strokeMillimetres(e, p.world);
+        e.stroke = 1;
+        const float high = strokeMillimetres(e, p.world);
+        for (const double share : {0.13, 0.5, 0.91}) {
+            const std::string typed = fmt::format("{:3.2f}", low + share * (high - low));
+            SCOPED_TRACE(typed);
+            w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText(typed);
+            p.applyTypedBoreOrStroke(1);
+            EXPECT_EQ(text("Label_Design_Engine_Layout_StrokeVal"), typed + "mm");
+            EXPECT_NEAR(p.lastEngineEstimate().stroke, std::atof(typed.c_str()), 0.005);
+        }
+        // A stroke cleared in the summary and applied puts its slider at the lowest position;
+        // the estimate then takes that position's millimetres, not the stroke typed before.
+        w<gui::TextUser>("TextBox_Design_Engine_Layout_Stroke_Sum").setText("");
+        click("Button_Design_Engine_Sum_Apply");
+        EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Layout_Stroke"), 0.0f);
+        EXPECT_FLOAT_EQ(p.lastEngineEstimate().stroke, low);
+    }
     // A typed value above the range goes back to the largest stroke.
     e.stroke = 1;
     w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText("99999");
@@ -810,6 +832,39 @@ TEST_F(Designers, EachKindIsBuiltFromTheStudioWithTheFiguresShown) {
 
     EXPECT_EQ(number("SELECT COUNT(*) FROM AINews"), news + 3);
     EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 3);
+}
+
+// The four kinds' name boxes, random-name buttons and name captions share one place in the
+// build window: whichever kind opened it last, the player sees and types into that kind's
+// box alone (another box drawn over it would hide the name being typed).
+TEST_F(Designers, TheBuildWindowShowsOnlyItsKindsNameBox) {
+    designers();
+    struct Kind {
+        const char* openBuild;
+        const char* box;
+        const char* random;
+        const char* caption;
+    };
+    const Kind kinds[] = {
+        {"Button_Design_Car_EST_Build", "TextBox_Design_Car_CarName", "Button_Design_Car_RandomName",
+         "Label_Design_Car_CarName"},
+        {"Button_Design_Engine_EST_Build", "TextBox_Design_Engine_EngineName", "Button_Design_Engine_RandomName",
+         "Label_Design_Engine_EngineName"},
+        {"Button_Design_Chassis_EST_Build", "TextBox_Design_Chassis_ChassisName", "Button_Design_Chassis_RandomName",
+         "Label_Design_Chassis_ChassisName"},
+        {"Button_Design_GearBox_EST_Build", "TextBox_Design_GearBox_GearBoxName", "Button_Design_GearBox_RandomName",
+         "Label_Design_GearBox_GearBoxName"},
+        {"Button_Design_Engine_EST_Build", "TextBox_Design_Engine_EngineName", "Button_Design_Engine_RandomName",
+         "Label_Design_Engine_EngineName"},
+    };
+    for (const Kind& opened : kinds) {
+        SCOPED_TRACE(opened.openBuild);
+        click(opened.openBuild);
+        ASSERT_TRUE(w("Win_BuildComponentMenu").getVisible());
+        for (const Kind& k : kinds)
+            for (const char* name : {k.box, k.random, k.caption})
+                EXPECT_EQ(w(name).getVisible(), k.box == std::string(opened.box)) << name;
+    }
 }
 
 TEST_F(Designers, AFailingBuildShowsItsErrorAndStoresNothing) {
@@ -960,10 +1015,15 @@ TEST_F(Designers, SavedSliderSetsRoundTrip) {
     click("Button_SaveSlidersChassis");
     EXPECT_TRUE(w("Label_SaveSliders_Warning").getVisible());
     EXPECT_EQ(readFile(file), first);
-    // A name the box's filter would not let through is refused too.
-    w<gui::TextUser>("TextBox_SaveSliders").setText("../../escape");
+    // The box takes only a name's own characters: typed path signs never reach the file name.
+    auto& box = w<gui::TextBox>("TextBox_SaveSliders");
+    box.setText("");
+    for (char c : std::string("../../escape")) box.typeCharacter(static_cast<char32_t>(c));
+    EXPECT_EQ(box.getText(), "escape");
     click("Button_SaveSlidersChassis");
-    EXPECT_FALSE(fs::exists(p.sliderFolder() + "Chassis_../../escape.xml"));
+    EXPECT_TRUE(fs::exists(p.sliderFolder() + "Chassis_escape.xml"));
+    fs::remove(p.sliderFolder() + "Chassis_escape.xml");
+    click("Button_Design_Chassis_Sum_SaveDesign");
     // A set that cannot be written is told, with its sound, and the window stays for another name.
     fs::create_directories(p.sliderFolder() + "Chassis_Blocked.xml.tmp");
     w<gui::TextUser>("TextBox_SaveSliders").setText("Blocked");

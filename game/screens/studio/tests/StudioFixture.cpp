@@ -7,6 +7,7 @@
 
 #include "app/GuiBrowserSheet.h"
 #include "data/catalogue/CarMeshPart.h"
+#include "core/UserFolders.h"
 #include "core/WordFormat.h"
 #include "gui/Root.h"
 #include "gui/TextUser.h"
@@ -68,6 +69,8 @@ void StudioFixture::SetUp() {
     DataFixture::SetUp();
     gui::Root::getSingleton().getFonts().loadCatalogue(std::string(VT_CONTENT_DIR) + "/media/fonts/Fonts.xml",
                                                        gui::Fonts::systemFontFolders());
+    // The user folders as the start-up makes them.
+    createUserFolders(user);
     fake = std::make_unique<FakeStudioServices>(user);
     fake->video.autoSaveGUI = false;
     guard = std::make_unique<gui::testing::SheetLookupGuard>();
