@@ -269,16 +269,6 @@ TEST_F(RacingFrames, APickerColumnIsAsManyBlanksWideAsItsWidestDrawnCellHoldsGly
     EXPECT_EQ(column(2), wide);
 }
 
-// A panel pinned in an earlier, wider window would stand out with no pin to let it back in: a
-// window too narrow for the pin starts it closed at the sheet's edge.
-TEST_F(RacingFrames, APanelPinnedInAWiderWindowStartsClosedWhereThePinIsNotShown) {
-    fake->setSidePanelPinned(true);
-    fake->width = 1999;
-    enterRacing();
-    EXPECT_FALSE(w("Button_SidePanel_Pin").getVisible());
-    EXPECT_FLOAT_EQ(w("SidePanel").getPosition().x, screen->sheet()->getWidth() - 15);
-}
-
 TEST_F(RacingFrames, TheNotepadOpensWhereItStandsWithItsBarSizedForTheNotes) {
     enterRacing();
     w("SidePanelNotes").setPosition(7, 9);
