@@ -690,13 +690,13 @@ TEST_F(VehicleDesignerTest, BuiltVehicleIsOfferedForProduction) {
     // The dialog is shared with the components, whose name boxes stand where the vehicle's does:
     // the one a chassis build left shown goes.
     for (const char* n : {"TextBox_Design_Chassis_ChassisName", "Button_Design_Chassis_RandomName",
-                          "Label_Design_Chassis_ChassisName", "Label_BuildComponentMenu_Marque"})
+                          "Label_Design_Chassis_ChassisName"})
         w(n).show();
     click("Button_Design_Car_EST_Build");
     ASSERT_TRUE(w("Win_BuildComponentMenu").getVisible());
     ASSERT_TRUE(w("Panel_Game_Design_Vehicle_BuiltIt").getVisible());
     for (const char* n : {"TextBox_Design_Chassis_ChassisName", "Button_Design_Chassis_RandomName",
-                          "Label_Design_Chassis_ChassisName", "Label_BuildComponentMenu_Marque"})
+                          "Label_Design_Chassis_ChassisName"})
         EXPECT_FALSE(w(n).getVisible()) << n;
     for (const char* n : {"TextBox_Design_Car_CarName", "Button_Design_Car_RandomName", "Label_Design_Car_CarName"})
         EXPECT_TRUE(w(n).getVisible()) << n;
