@@ -2,13 +2,14 @@
 // office settled in a window of 1024 x 768, 1600 x 1200 or 1920 x 1080 (each on a display
 // of its own), the month confirmed in the office's end-turn window, and the wall time from
 // that click to the office's first frame after the month. The program's own frame loop
-// runs it, frame cap and all, one month-end step per frame. Beside it the same at
+// runs it, frame cap and all, over the month end's fifteen frames. Beside it the same at
 // 1600 x 1200 in a played game: January 1980 of a game started in 1950 and played 30 years
 // (LateWorld.h keeps its save, so only the first run plays it). Counters: the frames from the
 // click to the office, the milliseconds the frame cap slept meanwhile, and those from the
 // office's entry (the month end left) to its first frame, and those spent drawing frames (the
 // GUI's painting and the renderer's) from the click to the office, and those of each step's
-// frame before it is drawn (step0Ms ... step14Ms: the step's work and the screen's own).
+// frame before it is drawn (step0Ms ... step14Ms, by the step the frame's label shows: the
+// month's work the frame ran and the screen's own).
 // Needs Xvfb on the path; runs in a programs' folder of its own below the build's bench
 // folder.
 #include <benchmark/benchmark.h>

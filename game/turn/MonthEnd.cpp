@@ -1,4 +1,4 @@
-// The fourteen steps of the month end and the frame that runs one of them.
+// The fourteen steps of the month end, their operations, and the frames that run them.
 #include "turn/MonthEnd.h"
 
 #include <ctime>
@@ -41,6 +41,9 @@ void MonthEnd::start() {
     year = s_.currentYear();
     month = s_.currentTurn();
     stepCounter = 0;
+    workStep_ = 0;
+    nextOperation_ = 0;
+    stepOperations_.clear();
     playerProductionLines.clear();
     rivalProductionLines.clear();
     warCityIds.clear();
@@ -68,61 +71,74 @@ MonthEnd::Outcome MonthEnd::fail(int step, const std::string& why) {
     return Outcome::Failed;
 }
 
-MonthEnd::Outcome MonthEnd::runStep(int n) {
-    o_ = s_.options();
-    Outcome outcome = Outcome::Continue;
-    try {
-        switch (n) {
-            case 0:
-                // The calendar ends with December of its last year: the month after it could
-                // not be saved.
-                if (year >= data::kLastYear && month == 12)
-                    return fail(0, "the calendar ends with December " + std::to_string(data::kLastYear));
-                s_.beginMonth();
-                open_ = true;
-                (void)s_.takeDatabaseError();
-                break;
-            case 1: step1(); break;
-            case 2: step2(); break;
-            case 3: step3(); break;
-            case 4: step4(); break;
-            case 5: step5(); break;
-            case 6: step6(); break;
-            case 7: step7(); break;
-            case 8: step8(); break;
-            case 9: step9(); break;
-            case 10: step10(); break;
-            case 11: step11(); break;
-            case 12: step12(); break;
-            case 13: outcome = step13(); break;
-            case 14: outcome = step14(); break;
-            default: return fail(n, "no such step");
-        }
-    } catch (const std::exception& e) {
-        return fail(n, std::string("Exception Occured ") + e.what());
-    } catch (...) {
-        return fail(n, "Exception Occured (unknown)");
+std::vector<MonthEnd::Operation> MonthEnd::operations(int step) {
+    switch (step) {
+        case 0: return {[this] { return step0(); }};
+        case 1: return {[this] { step1(); }};
+        case 2: return {[this] { step2(); }};
+        case 3: return {[this] { step3(); }};
+        case 4: return {[this] { step4(); }};
+        case 5: return step5();
+        case 6: return step6();
+        case 7: return step7();
+        case 8: return step8();
+        case 9: return {[this] { step9(); }};
+        case 10: return {[this] { step10(); }};
+        case 11: return {[this] { step11(); }};
+        case 12: return {[this] { step12(); }};
+        case 13: return {[this] { return step13(); }};
+        case 14: return {[this] { return step14(); }};
+        default: return {[this, step] { return fail(step, "no such step"); }};
     }
-    if (outcome == Outcome::Failed) return outcome;
-    if (n != 0 && n < 14 && open_)
-        if (auto error = s_.takeDatabaseError()) return fail(n, *error);
-    return outcome;
 }
 
-MonthEnd::Outcome MonthEnd::runNextStep() {
-    Outcome outcome = runStep(stepCounter);
+MonthEnd::Outcome MonthEnd::runOperation() {
+    const int step = workStep_;
+    if (nextOperation_ == 0) {
+        o_ = s_.options();
+        stepOperations_ = operations(step);
+    }
+    Outcome outcome;
+    try {
+        outcome = stepOperations_[nextOperation_].run();
+    } catch (const std::exception& e) {
+        return fail(step, std::string("Exception Occured ") + e.what());
+    } catch (...) {
+        return fail(step, "Exception Occured (unknown)");
+    }
     if (outcome != Outcome::Continue) return outcome;
+    if (++nextOperation_ < stepOperations_.size()) return outcome;
+    // The step's end.
+    nextOperation_ = 0;
+    ++workStep_;
+    if (step != 0 && step < 14 && open_)
+        if (auto error = s_.takeDatabaseError()) return fail(step, *error);
     // The slider cache of the month that closes September of a sixth year is refreshed after
     // every step, as the month's frames always did.
     if (year % 6 == 0 && month == 10) {
         try {
             s_.generatePreDesignedCarSliders();
         } catch (const std::exception& e) {
-            return fail(stepCounter, std::string("Exception Occured generatePreDesignedCarSliders ") + e.what());
+            return fail(step, std::string("Exception Occured generatePreDesignedCarSliders ") + e.what());
         }
-        if (auto error = s_.takeDatabaseError()) return fail(stepCounter, *error);
+        if (auto error = s_.takeDatabaseError()) return fail(step, *error);
     }
     s_.pumpWindowMessage();
+    return outcome;
+}
+
+MonthEnd::Outcome MonthEnd::runNextStep() {
+    while (workStep_ <= stepCounter)
+        if (Outcome outcome = runOperation(); outcome != Outcome::Continue) return outcome;
+    ++stepCounter;
+    return Outcome::Continue;
+}
+
+MonthEnd::Outcome MonthEnd::runFrame(const std::function<bool()>& timeLeft) {
+    constexpr int kLeaving = 14;
+    const bool last = stepCounter >= kLeaving;
+    while (workStep_ < stepCounter || last || (workStep_ < kLeaving && timeLeft()))
+        if (Outcome outcome = runOperation(); outcome != Outcome::Continue) return outcome;
     ++stepCounter;
     return Outcome::Continue;
 }
@@ -133,6 +149,17 @@ MonthEnd::Outcome MonthEnd::runAll() {
     while ((outcome = runNextStep()) == Outcome::Continue) {
     }
     return outcome;
+}
+
+// Step 0: the month opened as one unit.
+MonthEnd::Outcome MonthEnd::step0() {
+    // The calendar ends with December of its last year: the month after it could not be saved.
+    if (year >= data::kLastYear && month == 12)
+        return fail(0, "the calendar ends with December " + std::to_string(data::kLastYear));
+    s_.beginMonth();
+    open_ = true;
+    (void)s_.takeDatabaseError();
+    return Outcome::Continue;
 }
 
 // Step 1: calendar, turn events, automatic management.
@@ -200,69 +227,91 @@ void MonthEnd::step3() {
 void MonthEnd::step4() { monthEndMarketingEfficiency(); }
 
 // Step 5: market and production.
-void MonthEnd::step5() {
-    s_.etVehicleSales();
-    s_.aiProductionManager();
-    rivalProductionLines.clear();
-    playerProductionLines.clear();
-    s_.getFactoryProductionLines(-1, rivalProductionLines);
-    s_.getFactoryProductionLines(0, playerProductionLines);
-    producePlayerVehicles();
-    produceRivalVehicles();
-    s_.averageUnitCosts();
+std::vector<MonthEnd::Operation> MonthEnd::step5() {
+    return {
+        [this] { s_.etVehicleSales(); },
+        [this] { s_.aiProductionManager(); },
+        [this] {
+            rivalProductionLines.clear();
+            playerProductionLines.clear();
+            s_.getFactoryProductionLines(-1, rivalProductionLines);
+            s_.getFactoryProductionLines(0, playerProductionLines);
+        },
+        [this] { producePlayerVehicles(); },
+        [this] { produceRivalVehicles(); },
+        [this] { s_.averageUnitCosts(); },
+    };
 }
 
 // Step 6: costs and shipping.
-void MonthEnd::step6() {
-    s_.updateEffectiveLobbying();
-    s_.etFactoryComponentsUsedCostCalculator();
-    s_.moveBuildToReserve();
-    if (o_.autoProduce && s_.getPlayerRegionRestriction() == 1) {
-        monthEndBranchShipping();
-        s_.processContractShipping();
-    } else {
-        s_.processContractShipping();
-        monthEndBranchShipping();
-    }
-    s_.aiProcessShipping();
-    s_.etUpdateComponentsManuValues();
-    s_.processExtraVehiclesContractShipping();
-    s_.computeRecycledSales();
+std::vector<MonthEnd::Operation> MonthEnd::step6() {
+    return {
+        [this] { s_.updateEffectiveLobbying(); },
+        [this] { s_.etFactoryComponentsUsedCostCalculator(); },
+        [this] { s_.moveBuildToReserve(); },
+        [this] {
+            if (o_.autoProduce && s_.getPlayerRegionRestriction() == 1) {
+                monthEndBranchShipping();
+                s_.processContractShipping();
+            } else {
+                s_.processContractShipping();
+                monthEndBranchShipping();
+            }
+        },
+        [this] { s_.aiProcessShipping(); },
+        [this] { s_.etUpdateComponentsManuValues(); },
+        [this] { s_.processExtraVehiclesContractShipping(); },
+        [this] { s_.computeRecycledSales(); },
+    };
 }
 
 // Step 7: contracts, racing, accounts, bankruptcy, prices, research, morale.
-void MonthEnd::step7() {
-    s_.awardFleetContracts();
-    if (month == 1) {
-        s_.startNonManufacturerCompanyRacing();
-        s_.removeExpiredNonManufacturerRacing();
-        s_.generateNonManufacturerCompanyRacingContracts();
-        s_.racingSeriesChassisAndGearboxContracts();
-    }
-    s_.etRacingResultGenerator();
-    s_.calculateRacingIncome();
-    s_.historicalPlayerReportInfo();
-    s_.processProjectedProfits();
-    monthEndAccounts();
-    s_.renewContractRequests();
-    s_.cleanUpContractsActives();
-    s_.checkBankrupts();
-    if (s_.checkPlayerBankrupt())
-        playerBankrupt = true;
-    else
-        s_.bankruptAI();
-    monthEndGasAndSharePrices();
-    s_.processCityGrowth();
-    s_.rndResearch();
-    s_.moralProcessor();
+std::vector<MonthEnd::Operation> MonthEnd::step7() {
+    return {
+        [this] { s_.awardFleetContracts(); },
+        [this] {
+            if (month == 1) {
+                s_.startNonManufacturerCompanyRacing();
+                s_.removeExpiredNonManufacturerRacing();
+                s_.generateNonManufacturerCompanyRacingContracts();
+                s_.racingSeriesChassisAndGearboxContracts();
+            }
+        },
+        [this] {
+            s_.etRacingResultGenerator();
+            s_.calculateRacingIncome();
+            s_.historicalPlayerReportInfo();
+            s_.processProjectedProfits();
+        },
+        [this] { monthEndAccounts(); },
+        [this] {
+            s_.renewContractRequests();
+            s_.cleanUpContractsActives();
+            s_.checkBankrupts();
+            if (s_.checkPlayerBankrupt())
+                playerBankrupt = true;
+            else
+                s_.bankruptAI();
+        },
+        [this] { monthEndGasAndSharePrices(); },
+        [this] {
+            s_.processCityGrowth();
+            s_.rndResearch();
+        },
+        [this] { s_.moralProcessor(); },
+    };
 }
 
 // Step 8: construction, monthly breakdown, delayed actions, quality.
-void MonthEnd::step8() {
-    s_.processConstruction();
-    s_.etMonthlyBreakdown(year, month - 1);
-    s_.delayedActions(month, year);
-    s_.processVehicleManufacturingQualityChanges();
+std::vector<MonthEnd::Operation> MonthEnd::step8() {
+    return {
+        [this] { s_.processConstruction(); },
+        [this] { s_.etMonthlyBreakdown(year, month - 1); },
+        [this] {
+            s_.delayedActions(month, year);
+            s_.processVehicleManufacturingQualityChanges();
+        },
+    };
 }
 
 // Step 9: quarter taxes, ageing, image.

@@ -2,11 +2,16 @@
 // The month end: fourteen numbered steps that move the whole world one month, in a fixed
 // order (sales before production, production before shipping, shipping and costs before
 // the accounts, the accounts before bankruptcy, everything before the calendar is written
-// and the reports are made). The month-end screen runs one step per frame; tests, the
-// benchmark and a headless run call runAll.
+// and the reports are made). Each step is a short list of operations, and the month is all
+// of them in that order. The month-end screen runs fifteen frames, one per step, with
+// runFrame: a frame that has time left before its drawing goes on into the next operations,
+// and a step its frame could not finish is finished by the next frame, so the heavy steps'
+// work spreads into the light frames around them and no statement changes its place in the
+// month (between two frames only the drawing and the input run, and they read none of the
+// month's data). Tests, the benchmark and a headless run call runAll, one step at a time.
 //
 // A month is one unit. Step 0 opens a savepoint over the save database and every step runs
-// inside it, one per frame, so the screen still redraws between steps. A step whose
+// inside it, over the screen's frames, so the screen still redraws during the month. A step whose
 // operation throws, or that leaves a database error in the log, ends the month at once:
 // the savepoint is rolled back with the in-memory values the steps changed (the calendar
 // is not advanced, nothing is autosaved), and the screen returns to the office with a
@@ -16,7 +21,9 @@
 // error while the report pages are written is logged but fails no month: the pages are
 // files and say what went wrong in their own place.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "data/production/ProductionRecords.h"
@@ -42,13 +49,18 @@ public:
 
     // Reads the calendar and starts at step 0 (what the screen's enter does).
     void start();
-    // Runs step stepCounter and its frame tail (the sixth-year slider cache refresh), then
-    // moves to the next step.
+    // Runs what is left of step stepCounter, with each step's end (the sixth-year slider cache
+    // refresh and the window pump), then moves to the next step.
     Outcome runNextStep();
-    // Runs one numbered step only; Failed when it failed (the month is rolled back).
-    Outcome runStep(int n);
+    // The screen's frame number stepCounter, of fifteen: finishes the steps before it, then runs
+    // the next operations in order while timeLeft() says the frame has time for them; the
+    // month is left (step 14) in the fifteenth frame only, which finishes it.
+    Outcome runFrame(const std::function<bool()>& timeLeft);
     // start() and every step up to the end; the last outcome.
     Outcome runAll();
+    // The step the month's next operation belongs to: behind stepCounter while a frame left
+    // part of its step to the next, ahead of it while frames ran on into later steps.
+    int workStep() const { return workStep_; }
 
     // The players' and rivals' production lines of the month (filled in step 5).
     std::vector<ProductionLineRecord> playerProductionLines, rivalProductionLines;
@@ -81,14 +93,34 @@ public:
     void monthEndGasAndSharePrices();
 
 private:
+    // One operation of a step: a few of the month's calls, in their order. Step 13 and 14 end
+    // the month or leave it and say so; the others go on.
+    struct Operation {
+        template <class F>
+        Operation(F f) {
+            if constexpr (std::is_void_v<decltype(f())>)
+                run = [f] {
+                    f();
+                    return Outcome::Continue;
+                };
+            else
+                run = f;
+        }
+        std::function<Outcome()> run;
+    };
+    std::vector<Operation> operations(int step);
+    // Runs the month's next operation and, after a step's last one, the step's end.
+    Outcome runOperation();
+
+    Outcome step0();
     void step1();
     void step2();
     void step3();
     void step4();
-    void step5();
-    void step6();
-    void step7();
-    void step8();
+    std::vector<Operation> step5();
+    std::vector<Operation> step6();
+    std::vector<Operation> step7();
+    std::vector<Operation> step8();
     void step9();
     void step10();
     void step11();
@@ -101,6 +133,11 @@ private:
     MonthEndServices& s_;
     MonthEndOptions o_;
     bool open_ = false;
+    // Where the month's work stands: the step and the operation of it that runs next, and
+    // that step's operations.
+    int workStep_ = 0;
+    std::size_t nextOperation_ = 0;
+    std::vector<Operation> stepOperations_;
 };
 
 }  // namespace turn

@@ -1,5 +1,7 @@
 #include "screens/endturn/EndTurnScreen.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "base/Log.h"
@@ -15,6 +17,12 @@ namespace {
 
 const gui::ColourValue kWhite(1, 1, 1, 1);
 const gui::ColourValue kStopped(1.0f, 0.7f, 0.7f, 1.0f);
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
 
 }  // namespace
 
@@ -54,6 +62,7 @@ std::string EndTurnScreen::enter() {
     // The bank makes new offers on the finance screen's first visit of the new month.
     gd_.loanOfferMade = gd_.bondOfferMade = gd_.creditLineOfferMade = gd_.loanTakenThisMonth = false;
     month_->start();
+    lastUpdateMs_ = -1;
     if (!gd_.getPlayerIsActive()) return "BankruptState";
     return "";
 }
@@ -93,8 +102,13 @@ void EndTurnScreen::fillLabels() {
     if (count > 0 && ++tipIndex_ >= count) tipIndex_ = 0;
 }
 
-std::string EndTurnScreen::update(bool spaceHeld) {
+std::string EndTurnScreen::update(bool spaceHeld, double lastFrameMs, double frameMs) {
     if (!month_) return "";
+    const Clock::time_point began = Clock::now();
+    // The drawing is what the last frame took beyond this screen's part of it; before the
+    // month's first frame has been drawn, a third of the frame.
+    const double drawingMs = lastUpdateMs_ < 0 ? frameMs / 3 : std::max(0.0, lastFrameMs - lastUpdateMs_);
+    const double budgetMs = frameMs - drawingMs;
     try {
         const float progress = static_cast<float>(month_->stepCounter * 7.142);
         char value[32];
@@ -107,7 +121,9 @@ std::string EndTurnScreen::update(bool spaceHeld) {
     } catch (const gui::Exception& e) {
         logMessage(e.getFullDescription());
     }
-    switch (month_->runNextStep()) {
+    const turn::MonthEnd::Outcome outcome = month_->runFrame([&] { return msSince(began) < budgetMs; });
+    lastUpdateMs_ = msSince(began);
+    switch (outcome) {
         case turn::MonthEnd::Outcome::Continue: return "";
         case turn::MonthEnd::Outcome::ToBankrupt: return "BankruptState";
         case turn::MonthEnd::Outcome::ToOffice: return "OfficeState";

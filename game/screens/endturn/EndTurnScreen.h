@@ -1,7 +1,8 @@
 #pragma once
 // The month-end screen's logic over its sheet ("EndTurn.sheet"): the header, the date and
-// funds, a tip and the progress label, one month-end step per frame, and Space to stop a run
-// of several months after this one. No engine: EndTurnState adds the scene and the input.
+// funds, a tip and the progress label, the month end over fifteen frames (as much of its work
+// in each as the frame has time for), and Space to stop a run of several months after this
+// one. No engine: EndTurnState adds the scene and the input.
 #include <memory>
 #include <string>
 
@@ -23,10 +24,13 @@ public:
     // Loads the sheet, fills the labels and starts the month at step 0. Returns the screen to
     // change to at once ("BankruptState" when the player's company is no longer active), or "".
     std::string enter();
-    // One frame: the progress label, the stop key, the next step. Returns the screen to change
-    // to when the month end is over ("OfficeState" or "BankruptState"), or "". A month that
-    // failed leaves why in the game data's monthEndFailure, for the office.
-    std::string update(bool spaceHeld);
+    // One frame: the progress label, the stop key, the month's work for the frame. lastFrameMs
+    // is what the frame loop measured of the last frame (its update and drawing), frameMs the
+    // frame the frame cap allows; the frame's work takes the time its drawing leaves (none when
+    // frameMs is 0: each frame then finishes the step before its own). Returns the screen to
+    // change to when the month end is over ("OfficeState" or "BankruptState"), or "". A month
+    // that failed leaves why in the game data's monthEndFailure, for the office.
+    std::string update(bool spaceHeld, double lastFrameMs = 0, double frameMs = 0);
     // Releases the sheet; a month still open is rolled back. While the program shuts down it
     // logs nothing.
     void exit(bool shuttingDown = false);
@@ -46,6 +50,8 @@ private:
     std::unique_ptr<turn::MonthEnd> month_;
     // The next tip to show; -1 until the first month end draws one. Kept for the whole run.
     int tipIndex_ = -1;
+    // This screen's part of the last frame in milliseconds, -1 before the month's first frame.
+    double lastUpdateMs_ = -1;
     // The turn timer: processor time from when the screen was made, never reset.
     const double turnTimerStartMs_ = turn::MonthEnd::processorMs();
 };

@@ -1,5 +1,7 @@
 #include "screens/endturn/EndTurnState.h"
 
+#include <algorithm>
+
 #include <OgreCamera.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -71,10 +73,12 @@ void EndTurnState::resume() {
     resumed_ = true;
 }
 
-void EndTurnState::update(double) {
+void EndTurnState::update(double lastFrameMs) {
     OF& of = *OF::getSingletonPtr();
     const bool space = of.keyboard && of.keyboard->isKeyDown(OIS::KC_SPACE);
-    const std::string next = screen_->update(space);
+    // The frame loop's cap, which it never sets below 20 frames a second.
+    const double frameMs = 1000.0 / std::max(20, of.settings.frameRateLimit);
+    const std::string next = screen_->update(space, lastFrameMs, frameMs);
     if (!next.empty()) {
         changeTo(next);
         return;

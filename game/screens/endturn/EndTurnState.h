@@ -1,6 +1,6 @@
 #pragma once
 // The month-end screen as a screen of the program: its scene manager, camera and GUI manager
-// over the screen's sheet, the input, and one month-end step per frame (EndTurnScreen).
+// over the screen's sheet, the input, and the month end over fifteen frames (EndTurnScreen).
 // The object lives as long as the program, so successive month ends show successive tips.
 #include <memory>
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "turn/MonthEnd.h"
 #include "turn/tests/RecordingMonthServices.h"
@@ -237,7 +239,7 @@ TEST(MonthEndOrder, RandomAndWarEventsFollowTheDraws) {
         s.draws.assign(d.draws.begin(), d.draws.end());
         MonthEnd m(s);
         m.start();
-        for (int step = 0; step <= 2; ++step) m.runStep(step);
+        for (int step = 0; step <= 2; ++step) m.runNextStep();
         int total = 0;
         for (const char* e : events) total += s.count(e);
         std::string first = d.draws.size() > 1 ? std::to_string(d.draws[0]) + "/" + std::to_string(d.draws[1]) : "";
@@ -259,11 +261,139 @@ TEST(MonthEndOrder, WarCitiesAreToldInOneMemoWithAFollowUp) {
     s.turn = 3;
     MonthEnd m(s);
     m.start();
-    m.runStep(0);
-    m.runStep(1);
+    m.runNextStep();
+    m.runNextStep();
     EXPECT_EQ(m.warCityIds, std::vector<int>{4});
     EXPECT_EQ(s.count("insertMemo(1,#2918,At war: \n\n\nCity4, Land4\n\n,4,1950,1,3)"), 1);
     EXPECT_EQ(s.count("generateSecondaryAction(11)"), 1);
+}
+
+// The screen's frames: however much time each frame has for the month's work, the month runs
+// the same calls in the same order as step by step, ends in the same way, and is left in its
+// fifteenth frame.
+struct FrameTime {
+    const char* name;
+    // Whether the frame has time for one more operation, having run `calls` calls so far.
+    std::function<bool(int frame, int calls)> timeLeft;
+};
+
+const FrameTime kFrameTimes[] = {
+    {"no time", [](int, int) { return false; }},
+    {"all the time", [](int, int) { return true; }},
+    {"one call's time", [](int, int calls) { return calls < 1; }},
+    {"six calls' time", [](int, int calls) { return calls < 6; }},
+    {"time in every other frame", [](int frame, int) { return frame % 2 == 1; }},
+};
+
+// Months that fail part way: a database error in the middle of the shipping step, an exception
+// in the middle of the breakdown step.
+const MonthCase kFailingMonths[] = {
+    {"a database error while rivals ship", 1950, 3, [](RecordingMonthServices& s) { s.failOn = "aiProcessShipping"; },
+     {}, MonthEnd::Outcome::Failed},
+    {"an exception in the monthly breakdown", 1950, 5,
+     [](RecordingMonthServices& s) { s.throwOn = "etMonthlyBreakdown"; }, {}, MonthEnd::Outcome::Failed},
+};
+
+TEST(MonthEndFrames, TheMonthRunsTheSameCallsInTheSameOrderWhateverTimeItsFramesHave) {
+    std::vector<const MonthCase*> months;
+    for (const MonthCase& c : kCases) months.push_back(&c);
+    for (const MonthCase& c : kFailingMonths) months.push_back(&c);
+    // The month that closes September of a sixth year refreshes the slider cache after every step.
+    const MonthCase sixthYear{"September of a sixth year", 1950, 9, nullptr, {}};
+    months.push_back(&sixthYear);
+    for (const MonthCase* c : months) {
+        RecordingMonthServices stepByStep;
+        stepByStep.year = c->year;
+        stepByStep.turn = c->month;
+        if (c->prepare) c->prepare(stepByStep);
+        MonthEnd byStep(stepByStep);
+        ASSERT_EQ(byStep.runAll(), c->outcome) << c->name;
+        for (const FrameTime& t : kFrameTimes) {
+            SCOPED_TRACE(std::string(c->name) + ", " + t.name);
+            RecordingMonthServices s;
+            s.year = c->year;
+            s.turn = c->month;
+            if (c->prepare) c->prepare(s);
+            MonthEnd m(s);
+            m.start();
+            MonthEnd::Outcome outcome = MonthEnd::Outcome::Continue;
+            int frames = 0;
+            while (outcome == MonthEnd::Outcome::Continue && frames < 20) {
+                const std::size_t before = s.calls.size();
+                outcome = m.runFrame([&] { return t.timeLeft(frames, static_cast<int>(s.calls.size() - before)); });
+                ++frames;
+            }
+            EXPECT_EQ(outcome, c->outcome);
+            EXPECT_EQ(s.calls, stepByStep.calls);
+            EXPECT_EQ(m.failure, byStep.failure);
+            EXPECT_EQ(m.playerBankrupt, byStep.playerBankrupt);
+            if (c->outcome != MonthEnd::Outcome::Failed) EXPECT_EQ(frames, 15);
+        }
+    }
+}
+
+// A frame finishes what the frame before left of its step, then takes operations while it has
+// time: it runs nothing once its time is out, never leaves the month before its fifteenth frame,
+// and the heavy steps split between their calls.
+TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
+    struct Budget {
+        int calls;          // the frame's time, in calls of one unit each
+        int workAfterFrame0; // the step the month's work stands at after the first frame
+    };
+    // Step 0 is two calls (the month begun, the window pump), step 1 more than one.
+    const Budget budgets[] = {{0, 0}, {1, 1}, {3, 2}, {1000, 14}};
+    for (const Budget& b : budgets) {
+        SCOPED_TRACE("a budget of " + std::to_string(b.calls) + " calls");
+        RecordingMonthServices s;
+        s.turn = 3;
+        MonthEnd m(s);
+        m.start();
+        int frame = 0, spent = 0;
+        bool timeOut = false;
+        std::map<std::string, int> frameOf;
+        s.onCall = [&](const std::string& call) {
+            ++spent;
+            frameOf.emplace(call, frame);
+            if (timeOut) ADD_FAILURE() << call << " ran after frame " << frame << "'s time was out";
+            if (call.rfind("rollPurchasedAssets", 0) == 0) EXPECT_EQ(frame, 14) << "the month left early";
+        };
+        MonthEnd::Outcome outcome = MonthEnd::Outcome::Continue;
+        for (; outcome == MonthEnd::Outcome::Continue && frame < 20; ++frame) {
+            spent = 0;
+            timeOut = false;
+            outcome = m.runFrame([&] {
+                EXPECT_FALSE(timeOut) << "frame " << frame << " asked again after its time was out";
+                timeOut = spent >= b.calls;
+                return !timeOut;
+            });
+            if (outcome != MonthEnd::Outcome::Continue) break;
+            EXPECT_GE(m.workStep(), frame) << "frame " << frame << " left a step before its own unfinished";
+            if (frame == 0) EXPECT_EQ(m.workStep(), b.workAfterFrame0);
+        }
+        EXPECT_EQ(outcome, MonthEnd::Outcome::ToOffice);
+        EXPECT_EQ(frame, 14);
+        EXPECT_EQ(s.commits, 1);
+    }
+    // Time for one operation a frame beyond what it must finish: the heavy steps split between
+    // frames at their calls.
+    RecordingMonthServices s;
+    s.turn = 3;
+    MonthEnd m(s);
+    m.start();
+    int frame = 0;
+    std::map<std::string, int> frameOf;
+    s.onCall = [&](const std::string& call) { frameOf.emplace(call, frame); };
+    for (bool asked = false; frame < 20; ++frame, asked = false)
+        if (m.runFrame([&] { return !std::exchange(asked, true); }) != MonthEnd::Outcome::Continue) break;
+    EXPECT_EQ(frame, 14);
+    const char* split[][2] = {{"etVehicleSales", "aiProductionManager"},
+                              {"updateEffectiveLobbying", "etFactoryComponentsUsedCostCalculator"},
+                              {"awardFleetContracts", "moralProcessor"},
+                              {"processConstruction", "etMonthlyBreakdown(1950,3)"}};
+    for (const auto& [first, later] : split) {
+        ASSERT_EQ(frameOf.count(first) + frameOf.count(later), 2u) << first << ", " << later;
+        EXPECT_LT(frameOf[first], frameOf[later]) << first << ", " << later;
+    }
 }
 
 }  // namespace

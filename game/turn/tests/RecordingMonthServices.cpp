@@ -11,6 +11,7 @@ void RecordingMonthServices::record(const std::string& call) {
         savedTurn = turn;
     }
     calls.push_back(call);
+    if (onCall) onCall(call);
     if (!throwOn.empty() && call.rfind(throwOn, 0) == 0) throw std::runtime_error("failing " + call);
     if (!failOn.empty() && call.rfind(failOn, 0) == 0 && !pendingError)
         pendingError = "\nException Occured " + call + ".\n";

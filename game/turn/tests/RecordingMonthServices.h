@@ -3,6 +3,7 @@
 // its numeric and text arguments) to calls; answers come from plain members a test sets.
 // A test makes an operation fail with failOn (a database error) or throwOn (an exception).
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     // The call (its recorded text's start) that reports a database error or throws.
     std::string failOn, throwOn;
     std::optional<std::string> pendingError;
+    // Called with every call recorded, after it is recorded (a test's clock or checks).
+    std::function<void(const std::string&)> onCall;
 
     // How often a recorded call starts with prefix.
     int count(const std::string& prefix) const;

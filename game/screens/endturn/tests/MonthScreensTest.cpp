@@ -1,5 +1,5 @@
 // The month-end and bankruptcy screens over their sheets, on the tiny world of the data
-// tests, with no renderer: the labels, one step per frame, the stop key, the way out.
+// tests, with no renderer: the labels, the month over fifteen frames, the stop key, the way out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -132,6 +132,45 @@ TEST_F(MonthScreens, TheMonthEndShowsItsProgressAndReturnsToTheOffice) {
     EXPECT_EQ(static_cast<std::size_t>((at(firstTip) - fake.tipList.begin() + 1) % 3),
               static_cast<std::size_t>(at(secondTip) - fake.tipList.begin()));
     screen.exit();
+}
+
+// A frame's month work takes the frame the cap allows less the drawing, which is what the last
+// frame took beyond the screen's own part (a third of the frame before the first one is drawn);
+// whatever the frames allow, the month is left in the fifteenth.
+TEST_F(MonthScreens, TheFramesWorkTakesTheTimeItsDrawingLeaves) {
+    struct Frame {
+        double lastFrameMs, frameMs;
+    };
+    struct Case {
+        const char* name;
+        Frame first, second;
+        int workAfterFirst, workAfterSecond;  // the step the month's work stands at
+    };
+    constexpr double kLong = 1e7;  // a frame far longer than a month's work
+    const Case cases[] = {
+        {"no time beyond what a frame must finish", {0, 0}, {0, 0}, 0, 1},
+        {"a long first frame runs the month up to its leaving", {0, kLong}, {0, 0}, 14, 14},
+        {"the drawing took more than the last frame", {0, 0}, {2 * kLong, kLong}, 0, 1},
+        {"the drawing took nothing of the last frame", {0, 0}, {0, kLong}, 0, 14},
+    };
+    ASSERT_TRUE(makeGame("Screens", 1950, 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int turn = gd->getCurrentTurn(true);
+        endturn::EndTurnScreen screen(fake, *gd);
+        ASSERT_EQ(screen.enter(), "");
+        ASSERT_EQ(screen.update(false, c.first.lastFrameMs, c.first.frameMs), "");
+        EXPECT_EQ(screen.month()->workStep(), c.workAfterFirst);
+        ASSERT_EQ(screen.update(false, c.second.lastFrameMs, c.second.frameMs), "");
+        EXPECT_EQ(screen.month()->workStep(), c.workAfterSecond);
+        std::string next;
+        int frames = 2;
+        for (; next.empty() && frames < 20; ++frames) next = screen.update(false);
+        EXPECT_EQ(next, "OfficeState");
+        EXPECT_EQ(frames, 15);
+        EXPECT_EQ(gd->getCurrentTurn(true), turn % 12 + 1);
+        screen.exit();
+    }
 }
 
 // A month that fails is rolled back and leaves why for the office; a month whose autosave
