@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -253,7 +252,6 @@ void PartLoader::loadPartIntoDesigner(int k) {
             showText(kind.nameBox, name, true);
         else
             need<gui::TextUser>(sheet_, kind.nameBox).setText(name);
-        if (name.empty()) screen_.showError(formatPattern(s_.getWord(35600), 35600, storedName), true);
     }
     if (need(sheet_, kind.panel).getVisible()) {
         if (k == 0) panels->estimateChassisDesign();
