@@ -26,6 +26,12 @@ protected:
         return *dynamic_cast<T*>(screen->sheet()->findWidget(name));
     }
     void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
+    // Types the two names and presses Start; the creation runs over the next two updates.
+    void startCompany(const std::string& player, const std::string& company) {
+        n<gui::TextBox>("TextBox_PC_PlayerName").setText(player);
+        n<gui::TextBox>("TextBox_PC_CompanysName").setText(company);
+        press("Button_PCCreator_Starts");
+    }
 
     RecordingMarkers markers;
     std::unique_ptr<NewGameScreen> screen;
@@ -84,9 +90,7 @@ TEST_F(NewGameScreenTest, AFailedCreationIsToldAndSwitchesNowhere) {
     gd->exec("CREATE TABLE PlayerInfo (Player_Varible VARCHAR(64), Player_Data VARCHAR(64))");
     screen->selectCity("2");
     press("Button_CityInfo_Select");
-    n<gui::TextBox>("TextBox_PC_PlayerName").setText("Pat");
-    n<gui::TextBox>("TextBox_PC_CompanysName").setText("Oak Cars");
-    press("Button_PCCreator_Starts");
+    startCompany("Pat", "Oak Cars");
     screen->update();
     EXPECT_EQ(n<gui::TextUser>("Label_WarningInfo").getText(), fake->words[10859]);
     fake->sounds.clear();
@@ -116,9 +120,7 @@ TEST_F(NewGameScreenTest, ALogoTileChoosesItsLogoForTheCompany) {
     tiles.getItem(1)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);  // the logos in key order: Arrow, Star
     EXPECT_EQ(n<gui::ComboBox>("Combo_LogoSelecter").getText(), "Star");
     EXPECT_EQ(n<gui::Image>("Image_PC_Selected_Logo").getImageName(), "star.png");
-    n<gui::TextBox>("TextBox_PC_PlayerName").setText("Pat");
-    n<gui::TextBox>("TextBox_PC_CompanysName").setText("Oak Cars");
-    press("Button_PCCreator_Starts");
+    startCompany("Pat", "Oak Cars");
     screen->update();
     screen->update();
     EXPECT_EQ(value("SELECT LOGO FROM CompanyList WHERE ID = 0"), "star.png");
@@ -134,16 +136,12 @@ TEST_F(NewGameScreenTest, OnlyAnEmptyNameIsRefused) {
         int word;
     } cases[] = {{"", "Oak Cars", 1789}, {"", "", 1789}, {"Pat", "", 1790}};
     for (const auto& c : cases) {
-        n<gui::TextBox>("TextBox_PC_PlayerName").setText(c.player);
-        n<gui::TextBox>("TextBox_PC_CompanysName").setText(c.company);
-        press("Button_PCCreator_Starts");
+        startCompany(c.player, c.company);
         EXPECT_EQ(n<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words[c.word]) << c.player << "|" << c.company;
         screen->update();
         EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CompanyList'"), "0");
     }
-    n<gui::TextBox>("TextBox_PC_PlayerName").setText("   ");
-    n<gui::TextBox>("TextBox_PC_CompanysName").setText("  ");
-    press("Button_PCCreator_Starts");
+    startCompany("   ", "  ");
     screen->update();
     screen->update();
     EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), "  ");
