@@ -191,7 +191,7 @@ void OfficeTutorials::nextClicked() {
         } else if (step == 19000) {
             forward();
         } else if (step == 19001) {
-            if (need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").isVisibleInTree())
+            if (need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").getVisible())
                 showVoiced(19002, tutorial::chapterClip(19002));
             else
                 showVoiced(19003, tutorial::chapterClip(19003));

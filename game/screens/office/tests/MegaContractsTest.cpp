@@ -663,6 +663,31 @@ TEST_F(MegaContractsFixture, TheContractTutorialIsOfferedOnceAndFollowsThePlayer
     EXPECT_FALSE(shown("Window_MainTutorial_Start"));
 }
 
+// Next on the walk's second page asks for the vehicle page when the overview's vehicle panel
+// is shown (by its own mark, also while another page of the Mega Manager covers the
+// overview), else for the component page.
+TEST_F(MegaContractsFixture, TheWalksSecondPageLeadsByTheVehiclePanel) {
+    fake->video.tutorials = true;
+    enterMega();
+    const struct {
+        bool vehicles, overview;
+        int step;
+    } cases[] = {{true, true, 19002}, {false, true, 19003}, {true, false, 19002}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vehicles) + std::to_string(c.overview));
+        fake->step = -1;
+        press("Button_ContractsNotAssigned_OpenMM");
+        press("Button_MainTutorial_Start_Yes");
+        ASSERT_EQ(fake->step, 19000);
+        w("Panel_MM_Contracts_AssingOverview_Vehicles").setVisible(c.vehicles);
+        w("Panel_MM_Contracts_AssingOverview").setVisible(c.overview);
+        press("Button_TutorialStuff_TutorialNormalGo");
+        ASSERT_EQ(fake->step, 19001);
+        press("Button_TutorialStuff_TutorialNormalGo");
+        EXPECT_EQ(fake->step, c.step);
+    }
+}
+
 // A waiting window message let through while the assignment window fills or assigns may
 // close a window (the player's click in the queue). The contract walk then goes on: the Mega
 // Manager closed during the fill does not end it, nor does the assignment window closed
