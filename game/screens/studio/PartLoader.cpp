@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -12,6 +14,7 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
@@ -203,20 +206,38 @@ void PartLoader::loadPartIntoDesigner(int k) {
                 {"Combo_Design_Engine_Performance_Valve", e.Valve}};
             for (const auto& [combo, text] : combos) showText(combo, text);
             panels->programmaticSliderUpdate = false;
+            // The stored sliders in the designer's order, the typed bore and stroke among them;
+            // while they load, the estimate waits for the last one (a design without its row reads zeros).
             EngineSliders stored;
             bool transverse = false;
-            if (readStoredEngineSliders(data_, id, stored, transverse)) {
-                logMessage("BOORE: " + floatToString(stored.bore));
-                logMessage(floatToString(stored.stroke));
-                panels->applyEngineSliders(stored, transverse);
-            }
+            readStoredEngineSliders(data_, id, stored, transverse);
+            auto slide = [&](const char* bar, float v) { need<gui::ScrollBar>(sheet_, bar).setPercentage(v); };
+            panels->slidersLoading = true;
+            slide("HScrollBar_Design_Engine_Design_Performance", stored.slider_designperformance);
+            slide("HScrollBar_Design_Engine_Design_FuelEco", stored.slider_designfueleco);
+            slide("HScrollBar_Design_Engine_Design_Dependability", stored.slider_designdependability);
+            slide("HScrollBar_Design_Engine_Design_DesignPace", stored.DesignPace);
+            slide("HScrollBar_Design_Engine_Layout_Displacement", stored.slider_displace);
+            need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_BoreVal").setText(fmt::format("{:3.2f}", stored.bore));
+            need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_StrokeVal")
+                .setText(fmt::format("{:3.2f}", stored.stroke));
+            logMessage("BOORE: " + floatToString(stored.bore));
+            logMessage(floatToString(stored.stroke));
+            slide("HScrollBar_Design_Engine_Layout_Length", stored.slider_length);
+            slide("HScrollBar_Design_Engine_Layout_Width", stored.slider_width);
+            slide("HScrollBar_Design_Engine_Layout_Weight", stored.slider_weight);
+            slide("HScrollBar_Design_Engine_Performance_Revolutions", stored.slider_rpm);
+            slide("HScrollBar_Design_Engine_Performance_EngTorque", stored.slider_torq);
+            slide("HScrollBar_Design_Engine_Performance_FuelEco", stored.slider_eco);
+            slide("HScrollBar_Design_Engine_Tech_Materials", stored.slider_materials);
+            slide("HScrollBar_Design_Engine_Tech_Components", stored.slider_compoenents);
+            slide("HScrollBar_Design_Engine_Tech_Tech", stored.slider_tech);
+            panels->slidersLoading = false;
+            slide("HScrollBar_Design_Engine_Tech_ManuTech", stored.slider_techniques);
             // Exactly 1 leaves the displacement labels as they are.
             for (const char* label : kDisplacementLabels)
                 if (e.UsesDisplacement != 1) need(sheet_, label).setVisible(e.UsesDisplacement > 1);
-        }
-        if (!found) {
-            panels->applyTypedBoreOrStroke(1);
-            panels->applyTypedBoreOrStroke(2);
+            need<gui::CheckBox>(sheet_, "CheckBox_Engine_Layout_Transverse").setChecked(transverse);
         }
     } else {
         const auto all = data_.listALLGearboxes(false, DesignListOrder::Newest);
@@ -252,6 +273,11 @@ void PartLoader::loadPartIntoDesigner(int k) {
             showText(kind.nameBox, name, true);
         else
             need<gui::TextUser>(sheet_, kind.nameBox).setText(name);
+    }
+    // The typed stroke and bore become the engine's slider positions, loaded or not.
+    if (k == 1) {
+        panels->applyTypedBoreOrStroke(1);
+        panels->applyTypedBoreOrStroke(2);
     }
     if (need(sheet_, kind.panel).getVisible()) {
         if (k == 0) panels->estimateChassisDesign();
