@@ -212,28 +212,34 @@ void PartLoader::loadPartIntoDesigner(int k) {
             bool transverse = false;
             readStoredEngineSliders(data_, id, stored, transverse);
             auto slide = [&](const char* bar, float v) { need<gui::ScrollBar>(sheet_, bar).setPercentage(v); };
+            const std::pair<const char*, float> beforeBoxes[] = {
+                {"HScrollBar_Design_Engine_Design_Performance", stored.slider_designperformance},
+                {"HScrollBar_Design_Engine_Design_FuelEco", stored.slider_designfueleco},
+                {"HScrollBar_Design_Engine_Design_Dependability", stored.slider_designdependability},
+                {"HScrollBar_Design_Engine_Design_DesignPace", stored.DesignPace},
+                {"HScrollBar_Design_Engine_Layout_Displacement", stored.slider_displace}};
+            const std::pair<const char*, float> afterBoxes[] = {
+                {"HScrollBar_Design_Engine_Layout_Length", stored.slider_length},
+                {"HScrollBar_Design_Engine_Layout_Width", stored.slider_width},
+                {"HScrollBar_Design_Engine_Layout_Weight", stored.slider_weight},
+                {"HScrollBar_Design_Engine_Performance_Revolutions", stored.slider_rpm},
+                {"HScrollBar_Design_Engine_Performance_EngTorque", stored.slider_torq},
+                {"HScrollBar_Design_Engine_Performance_FuelEco", stored.slider_eco},
+                {"HScrollBar_Design_Engine_Tech_Materials", stored.slider_materials},
+                {"HScrollBar_Design_Engine_Tech_Components", stored.slider_compoenents},
+                {"HScrollBar_Design_Engine_Tech_Tech", stored.slider_tech},
+                {"HScrollBar_Design_Engine_Tech_ManuTech", stored.slider_techniques}};
             panels->slidersLoading = true;
-            slide("HScrollBar_Design_Engine_Design_Performance", stored.slider_designperformance);
-            slide("HScrollBar_Design_Engine_Design_FuelEco", stored.slider_designfueleco);
-            slide("HScrollBar_Design_Engine_Design_Dependability", stored.slider_designdependability);
-            slide("HScrollBar_Design_Engine_Design_DesignPace", stored.DesignPace);
-            slide("HScrollBar_Design_Engine_Layout_Displacement", stored.slider_displace);
+            for (const auto& [bar, v] : beforeBoxes) slide(bar, v);
             need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_BoreVal").setText(fmt::format("{:3.2f}", stored.bore));
             need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_StrokeVal")
                 .setText(fmt::format("{:3.2f}", stored.stroke));
             logMessage("BOORE: " + floatToString(stored.bore));
             logMessage(floatToString(stored.stroke));
-            slide("HScrollBar_Design_Engine_Layout_Length", stored.slider_length);
-            slide("HScrollBar_Design_Engine_Layout_Width", stored.slider_width);
-            slide("HScrollBar_Design_Engine_Layout_Weight", stored.slider_weight);
-            slide("HScrollBar_Design_Engine_Performance_Revolutions", stored.slider_rpm);
-            slide("HScrollBar_Design_Engine_Performance_EngTorque", stored.slider_torq);
-            slide("HScrollBar_Design_Engine_Performance_FuelEco", stored.slider_eco);
-            slide("HScrollBar_Design_Engine_Tech_Materials", stored.slider_materials);
-            slide("HScrollBar_Design_Engine_Tech_Components", stored.slider_compoenents);
-            slide("HScrollBar_Design_Engine_Tech_Tech", stored.slider_tech);
+            const std::size_t last = std::size(afterBoxes) - 1;
+            for (std::size_t i = 0; i < last; ++i) slide(afterBoxes[i].first, afterBoxes[i].second);
             panels->slidersLoading = false;
-            slide("HScrollBar_Design_Engine_Tech_ManuTech", stored.slider_techniques);
+            slide(afterBoxes[last].first, afterBoxes[last].second);
             // Exactly 1 leaves the displacement labels as they are.
             for (const char* label : kDisplacementLabels)
                 if (e.UsesDisplacement != 1) need(sheet_, label).setVisible(e.UsesDisplacement > 1);
