@@ -315,10 +315,13 @@ TEST_F(VehicleWindow, TheModificationTutorialIsWalkedFromItsOfferToItsEnd) {
     EXPECT_FALSE(shown("Window_TutorialNormal"));
     click("Button_ModVehicle_NewModelYear");
     expectStudioPage(14002, 8522, 8526, "TA_CarMod-3.ogg");
+    // The window's own pages move the studio's step; the tutorial system keeps the chapter's.
+    EXPECT_EQ(fake->step, 14000);
     pressGo();
     expectStudioPage(14003, 8523, 8527, "TA_CarMod-4.ogg");
     click("Button_ModVehicle_NewTrim");
     expectStudioPage(14004, 8524, 8526, "TA_CarMod-5.ogg");
+    EXPECT_EQ(fake->step, 14000);
     pressGo();
     expectStudioPage(14005, 8525, 8527, "TA_CarMod-6.ogg");
     w("Win_Mod_Vehicles").hide();
