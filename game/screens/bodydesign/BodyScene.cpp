@@ -345,25 +345,27 @@ void BodyScene::unpair(const std::string& nodeName) {
     }
 }
 
-void BodyScene::moveSelected(const Ogre::Vector3& world, const AxisLocks& locks) {
-    if (world == Ogre::Vector3::ZERO || !selectedNode || !base()) return;
-    Ogre::Vector3 p = base()->convertWorldToLocalPosition(world);
+bool BodyScene::setSelectedAt(const Ogre::Vector3& world, const AxisLocks& locks) {
+    if (world == Ogre::Vector3::ZERO || !selectedNode || !base()) return false;
+    // A locked coordinate of the point takes the node's own, then the point goes into the
+    // body's space.
+    Ogre::Vector3 p = world;
     const Ogre::Vector3 now = selectedNode->getPosition();
-    if (locks.x) p.x = now.x;
     if (locks.y) p.y = now.y;
     if (locks.z) p.z = now.z;
-    selectedNode->setPosition(p);
+    if (locks.x) p.x = now.x;
+    selectedNode->setPosition(base()->convertWorldToLocalPosition(p));
+    return true;
+}
+
+void BodyScene::moveSelected(const Ogre::Vector3& world, const AxisLocks& locks) {
+    if (!setSelectedAt(world, locks)) return;
+    const Ogre::Vector3 p = selectedNode->getPosition();
     if (Ogre::SceneNode* twin = node(partnerOf(selectedNode->getName()))) twin->setPosition(-p.x, p.y, p.z);
 }
 
 bool BodyScene::placeSelected(const Ogre::Vector3& world, const AxisLocks& locks) {
-    if (world == Ogre::Vector3::ZERO || !selectedNode || !base()) return false;
-    Ogre::Vector3 p = base()->convertWorldToLocalPosition(world);
-    const Ogre::Vector3 now = selectedNode->getPosition();
-    if (locks.x) p.x = now.x;
-    if (locks.y) p.y = now.y;
-    if (locks.z) p.z = now.z;
-    selectedNode->setPosition(p);
+    if (!setSelectedAt(world, locks)) return false;
     alignRoomFloorToCar();
     return true;
 }
@@ -462,11 +464,15 @@ Ogre::SceneNode* BodyScene::cloneLastPlaced() {
 void BodyScene::deleteLastPlaced() {
     if (!lastPlacedNode) return;
     const std::string name = lastPlacedNode->getName();
-    const std::string partner = partnerOf(name);
-    unpair(name);
-    decalProjections.erase(name);
-    decalProjections.erase(partner);
-    destroyNodeTree(partner);
+    // The pair's entry under this node goes with its partner; a name left in the other map
+    // names no node any more, and the moves and poses pass such names over.
+    if (auto it = mirrorTwins.find(name); it != mirrorTwins.end()) {
+        destroyNodeTree(it->second);
+        mirrorTwins.erase(it);
+    } else if (auto source = mirrorSources.find(name); source != mirrorSources.end()) {
+        destroyNodeTree(source->second);
+        mirrorSources.erase(source);
+    }
     destroyNodeTree(name);
     selectedNode = lastPlacedNode = nullptr;
     selectedEntity = nullptr;

@@ -196,7 +196,7 @@ public:
     bool flipSelectedAccessory();
     // Clones the piece of lastPlacedNode onto a new node at its place (unturned).
     Ogre::SceneNode* cloneLastPlaced();
-    // Deletes lastPlacedNode and its partner.
+    // Deletes lastPlacedNode and its partner, forgetting the pair's entry under its name.
     void deleteLastPlaced();
 
     // ---- decals ----
@@ -265,6 +265,9 @@ public:
 private:
     std::string drawName();
     std::string freshNodeName();
+    // Puts the selected node at a world point with the locks applied; false for the zero
+    // point or without a selection.
+    bool setSelectedAt(const Ogre::Vector3& world, const AxisLocks& locks);
     std::string freshDecalMeshName();
     // Builds a decal's mesh onto an existing node; false when nothing lies under it.
     bool makeDecalOn(Ogre::SceneNode* node, float width, float height, const std::string& material, float angle,

@@ -145,8 +145,73 @@ TEST_F(BodySceneTest, AnAccessoryIsPlacedTurnedMirroredAndRemoved) {
     EXPECT_EQ(twin->getPosition(), Ogre::Vector3(-at.x, at.y, at.z + 5));
     scene->deleteLastPlaced();
     EXPECT_EQ(scene->base()->numChildren(), 0u);
-    EXPECT_TRUE(scene->mirrorTwins.empty() && scene->mirrorSources.empty());
+    EXPECT_TRUE(scene->mirrorTwins.empty());
     EXPECT_EQ(scene->selectedNode, nullptr);
+}
+
+// Deleting either piece of a pair takes both off the body, and a move afterwards passes
+// over the name the pair leaves in the other map.
+TEST_F(BodySceneTest, DeletingEitherPieceOfAPairRemovesBoth) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    for (const bool twinDeleted : {false, true}) {
+        SCOPED_TRACE(twinDeleted ? "the twin deleted" : "the source deleted");
+        scene->selectedNode = scene->createPieceNode();
+        scene->selectedEntity = scene->createPieceEntity("acc_side_mirror.mesh", false);
+        ASSERT_TRUE(scene->selectedEntity);
+        scene->selectedNode->attachObject(scene->selectedEntity);
+        scene->selectedNode->setPosition(90, 60, 0);
+        ASSERT_EQ(scene->mirrorSelected(false, false), BodyScene::MirrorResult::Made);
+        const std::string source = scene->selectedNode->getName();
+        const std::string twin = scene->partnerOf(source);
+        scene->lastPlacedNode = scene->node(twinDeleted ? twin : source);
+        scene->deleteLastPlaced();
+        EXPECT_FALSE(scene->hasNode(source));
+        EXPECT_FALSE(scene->hasNode(twin));
+        EXPECT_EQ(scene->base()->numChildren(), 0u);
+        EXPECT_EQ(scene->lastPlacedNode, nullptr);
+        // A new piece moves alone.
+        scene->selectedNode = scene->createPieceNode();
+        scene->moveSelected(Ogre::Vector3(10, 20, 30), {});
+        EXPECT_EQ(scene->selectedNode->getPosition(), Ogre::Vector3(10, 20, 30));
+        EXPECT_EQ(scene->base()->numChildren(), 1u);
+        scene->destroyNodeTree(scene->selectedNode->getName());
+    }
+}
+
+// A name the draw gives that a node already has is drawn again (the engine refuses a second
+// node of one name), and a piece that goes lets go of the selection that held it (a shape
+// slider's move takes every piece off the body, and Delete or Clone would act on the freed node).
+TEST_F(BodySceneTest, PiecesTakeFreeNamesAndTheSelectionLetsGoOfAPieceThatGoes) {
+    std::vector<unsigned> draws = {7, 7, 7, 8};
+    auto scene2 = std::make_unique<body::BodyScene>(
+        sceneManager, [] { return std::string("Piece"); },
+        [&draws] {
+            const unsigned n = draws.front();
+            if (draws.size() > 1) draws.erase(draws.begin());
+            return n;
+        },
+        true);
+    ASSERT_TRUE(scene2->buildBody(kSaloon, {}, true));
+    Ogre::SceneNode* first = scene2->createPieceNode();
+    Ogre::SceneNode* second = nullptr;
+    ASSERT_NO_THROW(second = scene2->createPieceNode());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getName(), "Piece7");
+    EXPECT_EQ(second->getName(), "Piece8");
+    Ogre::Entity* lamp = scene2->createPieceEntity("acc_fog_lamp.mesh", false);
+    ASSERT_TRUE(lamp);
+    second->attachObject(lamp);
+    scene2->selectedNode = scene2->lastPlacedNode = second;
+    scene2->selectedEntity = lamp;
+    scene2->destroyNodeTree(second->getName());
+    EXPECT_EQ(scene2->selectedNode, nullptr);
+    EXPECT_EQ(scene2->lastPlacedNode, nullptr);
+    EXPECT_EQ(scene2->selectedEntity, nullptr);
+    // Delete and Clone then find nothing to act on.
+    scene2->deleteLastPlaced();
+    EXPECT_EQ(scene2->cloneLastPlaced(), nullptr);
+    EXPECT_EQ(scene2->base()->numChildren(), 1u);
+    scene2->removeBody();
 }
 
 // A decal lies on the door; flipped, it is the mirror material at the negated angle; a

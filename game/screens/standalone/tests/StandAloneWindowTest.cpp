@@ -231,7 +231,13 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              meshAfterHugeNumber = bodyMesh();
              shot("StandAlone_BodyFileRefused.png");
              find("Win_Design_Error")->hide();
-             return click("Button_LoadCar") && visible("Panel_BodyDesignLeft");
+             // Return with the loader in focus presses its load button, as its click does.
+             auto* loader = dynamic_cast<gui::Window*>(find("Win_Design_Car_Body_LoadCar"));
+             sheet()->focusWindow(loader);
+             OIS::KeyEvent enter(nullptr, OIS::KC_RETURN, 0);
+             host->listener->keyPressed(enter);
+             host->listener->keyReleased(enter);
+             return !visible("Win_Design_Car_Body_LoadCar") && visible("Panel_BodyDesignLeft");
          }},
         {"the game menu",
          [&] {
@@ -313,6 +319,50 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     EXPECT_GE(changeFrame - clickFrame, 2);
     scripted::expectPictures(testFolder, {"StandAlone_MeshSelector.png", "StandAlone_Designer.png",
                                           "StandAlone_GameMenu.png"});
+}
+
+// A kept layout whose sheet file cannot be read gives way to the shipped sheet: the designer
+// opens on it and its game menu leads out, where the screen would otherwise stand without a
+// sheet and the player without a way back.
+TEST_F(StandAloneWindow, AKeptLayoutThatCannotBeReadGivesWayToTheShippedSheet) {
+    ASSERT_TRUE(enterRunFolder("StandAloneBrokenLayout"));
+    fs::create_directories(fs::path("Veltrano") / "Settings");
+    std::ofstream(fs::path("Veltrano") / "Settings" / "Custom_StandAloneDesignerState.sheet") << "no sheet at all\n{\n";
+    startFramework("Veltrano stand-alone designer broken layout");
+    of->customLayouts.standalone = true;
+    StandAloneDesignerState* designerState = nullptr;
+    auto find = [&](const std::string& name) -> gui::Widget* {
+        gui::Sheet* sheet = designerState->designer() ? designerState->designer()->sheet() : nullptr;
+        return sheet ? sheet->findWidget(name, false) : nullptr;
+    };
+    bool selectorShown = false, shutDownAsked = false;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the main menu's body designer button",
+         [&] {
+             gui::Sheet* menu = menuSheet();
+             gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
+             if (!button) return false;
+             button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             return true;
+         }},
+        {"the designer on the shipped sheet, left through its game menu",
+         [&] {
+             if (host->listener != designerState || !find("Game_MenuPanel")) return false;
+             gui::Widget* selector = find("Win_Design_Car_Body_MeshSelector");
+             selectorShown = selector && selector->isVisibleInTree();
+             find("Button_GameMenu_Exit")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             shutDownAsked = manager->isShuttingDown();
+             return true;
+         }},
+    };
+    makeScreens(steps, 600, {"MenuState", "StandAloneDesignerState"});
+    designerState = state<StandAloneDesignerState>("StandAloneDesignerState");
+    ASSERT_TRUE(menuState() && designerState);
+    manager->start(menuState());
+    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    EXPECT_TRUE(selectorShown);
+    EXPECT_TRUE(shutDownAsked);
+    stopFramework();
 }
 
 TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
