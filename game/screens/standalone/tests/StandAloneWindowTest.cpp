@@ -374,6 +374,7 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
         return sheet ? sheet->findWidget(name, false) : nullptr;
     };
     bool shutDownAsked = false, greenRoom = false;
+    std::vector<int> stepsAfterSwitch;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the main menu's body designer button",
          [&] {
@@ -400,6 +401,17 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
                          OF::getSingletonPtr()->viewport->getBackgroundColour() == Ogre::ColourValue(0, 1, 0, 1);
              return true;
          }},
+        {"the tutorials switched off and on, the tutorial's step left as it stands",
+         [&] {
+             OF& of = *OF::getSingletonPtr();
+             of.setTutorialStep(5);
+             for (const char* b : {"Button_MenuTutorials_StopTutorial", "Button_MenuTutorials_StartTutorial"}) {
+                 find(b)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+                 stepsAfterSwitch.push_back(of.tutorialStep());
+             }
+             of.setTutorialStep(-1);
+             return true;
+         }},
         {"Exit in the game menu",
          [&] {
              if (host->listener != designerState || !find("Game_MenuPanel")) return false;
@@ -415,6 +427,7 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
     EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
     EXPECT_TRUE(shutDownAsked);
     EXPECT_TRUE(greenRoom);
+    EXPECT_EQ(stepsAfterSwitch, (std::vector<int>{5, 5}));
     stopFramework();
     // The screen is left as the program closes: no "Leaving" line.
     const std::string log = fileText(fs::path("Veltrano") / "Logfile.log");
