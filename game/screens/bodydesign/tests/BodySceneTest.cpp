@@ -16,6 +16,11 @@
 
 #include <cstdint>
 
+#include "gui/Fonts.h"
+#include "gui/Root.h"
+#include "gui/Sheet.h"
+#include "gui/testing/SheetLookupGuard.h"
+#include "screens/bodydesign/BodyDesigner.h"
 #include "screens/bodydesign/tests/BodySceneFixture.h"
 
 using body::BodyScene;
@@ -69,6 +74,36 @@ void makeTwoPartMesh(const std::string& name) {
     mesh->_setBounds(Ogre::AxisAlignedBox(0, 0, 0, 10, 10, 10));
     mesh->load();
 }
+
+// The stand-alone designer's side of the designer over its shipped sheet, with a catalogue
+// section the test writes.
+class CatalogueHost : public body::BodyDesignHost {
+public:
+    bool studio() const override { return false; }
+    std::string word(int) override { return std::string(); }
+    std::string fontName(int, int size, bool) override { return "Sans." + std::to_string(size); }
+    void fitText(gui::Widget*) override {}
+    void playSound(const std::string&) override {}
+    float guiScale() override { return 1; }
+    std::string userFolder() override { return "./"; }
+    bool customLayout() override { return false; }
+    Ogre::Ray cameraRay(float, float) override { return Ogre::Ray(); }
+    float cameraX() override { return 0; }
+    std::vector<std::string> accessorySections() override { return {"Mirrors"}; }
+    std::vector<std::string> accessoryItems(const std::string&) override { return items; }
+    std::string accessoryImage(const std::string&) override { return std::string(); }
+    std::string accessoryMesh(const std::string&) override { return "acc_side_mirror.mesh"; }
+    bool sectionAutoMirror(const std::string&) override { return false; }
+    bool meshAutoPaint(const std::string&) override { return false; }
+    void decalInfo(const std::string&, std::string&, int&, int&) override {}
+    body::Paints paints() override { return {}; }
+    void setPaint(int, const std::string&) override {}
+    std::optional<body::BodySize> measure(const body::Extents&) override { return std::nullopt; }
+    int aeroYear() override { return 1950; }
+    bool yearFactorsFrozen() override { return false; }
+
+    std::vector<std::string> items;
+};
 
 }  // namespace
 
@@ -354,4 +389,30 @@ TEST_F(BodySceneTest, ATwinsEntityIsNamedAsItsScreenNamesPieces) {
         Ogre::Entity* twin = entityOf(scene->node(scene->mirrorTwins.at(scene->selectedNode->getName())));
         EXPECT_EQ(twin->getName().rfind("Piece", 0) == 0, !engineName) << twin->getName();
     }
+}
+
+// A section whose catalogue lists an item twice (a mod's components file may): one button for
+// it, the section's later items after it one column step apart, and the selection view shown
+// (a second widget of one name is refused by the GUI, which would end the filling there).
+TEST_F(BodySceneTest, ASectionListingAnItemTwiceGetsOneButtonForItAndEveryOtherItem) {
+    const char* bin = std::getenv("VT_BIN_DIR");
+    const std::string media = std::string(bin ? bin : VT_BIN_DIR_PATH) + "/media/";
+    gui::Root::getSingleton().getFonts().loadCatalogue(media + "fonts/Fonts.xml", gui::Fonts::systemFontFolders());
+    std::unique_ptr<gui::Sheet> sheet = gui::Sheet::loadFromFile(media + "GuiSheets/StandAloneDesignerState.sheet");
+    gui::testing::SheetLookupGuard guard;
+    CatalogueHost host;
+    host.items = {"1950 Wing Mirror", "1950 Wing Mirror", "1952 Fog Lamp", "1955 Bonnet Scoop"};
+    body::BodyDesigner designer(host, *sheet, *scene);
+    ASSERT_NO_THROW(designer.fillAccessorySelection());
+    gui::Widget& panel = *sheet->findWidget("Panel_Accessories_Selection");
+    const float step = static_cast<float>(static_cast<int>(panel.getWidth()) / 4 - 55);
+    std::vector<std::pair<std::string, float>> buttons;
+    for (gui::Widget* child : panel.getChildren()) buttons.emplace_back(child->getName(), child->getPosition().x);
+    const std::string prefix = "Button_DesignBody_AccessorySelect_";
+    EXPECT_EQ(buttons, (std::vector<std::pair<std::string, float>>{
+                           {prefix + "1950 Wing Mirror", 5}, {prefix + "1952 Fog Lamp", 5 + step},
+                           {prefix + "1955 Bonnet Scoop", 5 + 2 * step}}));
+    EXPECT_TRUE(panel.getVisible());
+    EXPECT_TRUE(sheet->findWidget("Label_Accessories_Header")->getVisible());
+    EXPECT_FALSE(sheet->findWidget("Panel_Accessories_Modder")->getVisible());
 }
