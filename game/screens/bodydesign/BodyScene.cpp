@@ -464,15 +464,17 @@ Ogre::SceneNode* BodyScene::cloneLastPlaced() {
 void BodyScene::deleteLastPlaced() {
     if (!lastPlacedNode) return;
     const std::string name = lastPlacedNode->getName();
+    const std::string partner = partnerOf(name);
     // The pair's entry under this node goes with its partner; a name left in the other map
-    // names no node any more, and the moves and poses pass such names over.
-    if (auto it = mirrorTwins.find(name); it != mirrorTwins.end()) {
-        destroyNodeTree(it->second);
+    // names no node any more, and the moves and poses pass such names over. The records of
+    // the decals that go are erased with them.
+    if (auto it = mirrorTwins.find(name); it != mirrorTwins.end())
         mirrorTwins.erase(it);
-    } else if (auto source = mirrorSources.find(name); source != mirrorSources.end()) {
-        destroyNodeTree(source->second);
-        mirrorSources.erase(source);
-    }
+    else
+        mirrorSources.erase(name);
+    decalProjections.erase(name);
+    decalProjections.erase(partner);
+    destroyNodeTree(partner);
     destroyNodeTree(name);
     selectedNode = lastPlacedNode = nullptr;
     selectedEntity = nullptr;
