@@ -65,7 +65,33 @@ std::string fileText(const fs::path& path) {
 
 }  // namespace
 
-class StandAloneWindow : public scripted::WindowTest {};
+class StandAloneWindow : public scripted::WindowTest {
+protected:
+    // The step that presses the main menu's body designer button.
+    std::pair<std::string, ScriptedHost::Step> fromTheMainMenu() {
+        return {"the main menu's body designer button", [this] {
+                    gui::Sheet* menu = menuSheet();
+                    gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
+                    if (!button) return false;
+                    button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+                    return true;
+                }};
+    }
+    // A widget of the designer's sheet, null while the designer has none.
+    static gui::Widget* widgetOf(StandAloneDesignerState* state, const std::string& name) {
+        gui::Sheet* sheet = state && state->designer() ? state->designer()->sheet() : nullptr;
+        return sheet ? sheet->findWidget(name, false) : nullptr;
+    }
+    // Runs the steps from the main menu and gives the designer screen the steps' lambdas read.
+    void run(const std::vector<std::pair<std::string, ScriptedHost::Step>>& steps, int frames,
+             StandAloneDesignerState*& designerState) {
+        makeScreens(steps, frames, {"MenuState", "StandAloneDesignerState"});
+        designerState = state<StandAloneDesignerState>("StandAloneDesignerState");
+        ASSERT_TRUE(menuState() && designerState);
+        manager->start(menuState());
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    }
+};
 
 TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     ASSERT_TRUE(enterRunFolder("StandAloneWindow"));
@@ -116,14 +142,7 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     // light or whose rows are not dark.
     std::string lightRows;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
-        {"the main menu's body designer button",
-         [&] {
-             gui::Sheet* menu = menuSheet();
-             gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
-             if (!button) return false;
-             button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
-             return true;
-         }},
+        fromTheMainMenu(),
         {"the designer", [&] { return host->listener == designerState && visible("Win_Design_Car_Body_MeshSelector"); }},
         {"a sedan of the fifties in the room",
          [&] {
@@ -273,11 +292,7 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              return true;
          }},
     };
-    makeScreens(steps, 900, {"MenuState", "StandAloneDesignerState"});
-    designerState = state<StandAloneDesignerState>("StandAloneDesignerState");
-    ASSERT_TRUE(menuState() && designerState);
-    manager->start(menuState());
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    ASSERT_NO_FATAL_FAILURE(run(steps, 900, designerState));
     stopFramework();
 
     // The type box's drop-down scrolls eleven types at a time.
@@ -331,20 +346,10 @@ TEST_F(StandAloneWindow, AKeptLayoutThatCannotBeReadGivesWayToTheShippedSheet) {
     startFramework("Veltrano stand-alone designer broken layout");
     of->customLayouts.standalone = true;
     StandAloneDesignerState* designerState = nullptr;
-    auto find = [&](const std::string& name) -> gui::Widget* {
-        gui::Sheet* sheet = designerState->designer() ? designerState->designer()->sheet() : nullptr;
-        return sheet ? sheet->findWidget(name, false) : nullptr;
-    };
+    auto find = [&](const std::string& name) { return widgetOf(designerState, name); };
     bool selectorShown = false, shutDownAsked = false;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
-        {"the main menu's body designer button",
-         [&] {
-             gui::Sheet* menu = menuSheet();
-             gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
-             if (!button) return false;
-             button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
-             return true;
-         }},
+        fromTheMainMenu(),
         {"the designer on the shipped sheet, left through its game menu",
          [&] {
              if (host->listener != designerState || !find("Game_MenuPanel")) return false;
@@ -355,11 +360,7 @@ TEST_F(StandAloneWindow, AKeptLayoutThatCannotBeReadGivesWayToTheShippedSheet) {
              return true;
          }},
     };
-    makeScreens(steps, 600, {"MenuState", "StandAloneDesignerState"});
-    designerState = state<StandAloneDesignerState>("StandAloneDesignerState");
-    ASSERT_TRUE(menuState() && designerState);
-    manager->start(menuState());
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    ASSERT_NO_FATAL_FAILURE(run(steps, 600, designerState));
     EXPECT_TRUE(selectorShown);
     EXPECT_TRUE(shutDownAsked);
     stopFramework();
@@ -369,21 +370,11 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
     ASSERT_TRUE(enterRunFolder("StandAloneExit"));
     startFramework("Veltrano stand-alone designer exit");
     StandAloneDesignerState* designerState = nullptr;
-    auto find = [&](const std::string& name) -> gui::Widget* {
-        gui::Sheet* sheet = designerState->designer() ? designerState->designer()->sheet() : nullptr;
-        return sheet ? sheet->findWidget(name, false) : nullptr;
-    };
+    auto find = [&](const std::string& name) { return widgetOf(designerState, name); };
     bool shutDownAsked = false, greenRoom = false;
     std::vector<int> stepsAfterSwitch;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
-        {"the main menu's body designer button",
-         [&] {
-             gui::Sheet* menu = menuSheet();
-             gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
-             if (!button) return false;
-             button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
-             return true;
-         }},
+        fromTheMainMenu(),
         {"left Ctrl with \"=\": the room leaves a green background",
          [&] {
              if (host->listener != designerState || !find("Game_MenuPanel")) return false;
@@ -420,11 +411,7 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
              return true;
          }},
     };
-    makeScreens(steps, 600, {"MenuState", "StandAloneDesignerState"});
-    designerState = state<StandAloneDesignerState>("StandAloneDesignerState");
-    ASSERT_TRUE(menuState() && designerState);
-    manager->start(menuState());
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    ASSERT_NO_FATAL_FAILURE(run(steps, 600, designerState));
     EXPECT_TRUE(shutDownAsked);
     EXPECT_TRUE(greenRoom);
     EXPECT_EQ(stepsAfterSwitch, (std::vector<int>{5, 5}));
