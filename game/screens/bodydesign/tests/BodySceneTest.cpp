@@ -87,7 +87,7 @@ public:
     float guiScale() override { return 1; }
     std::string userFolder() override { return "./"; }
     bool customLayout() override { return false; }
-    Ogre::Ray cameraRay(float, float) override { return Ogre::Ray(); }
+    Ogre::Ray cameraRay(float, float) override { return ray; }
     float cameraX() override { return 0; }
     std::vector<std::string> accessorySections() override { return {"Mirrors"}; }
     std::vector<std::string> accessoryItems(const std::string&) override { return items; }
@@ -103,7 +103,16 @@ public:
     bool yearFactorsFrozen() override { return false; }
 
     std::vector<std::string> items;
+    Ogre::Ray ray;  // the camera's ray through the cursor, wherever it is
 };
+
+// The stand-alone designer's shipped sheet, its fonts loaded.
+std::unique_ptr<gui::Sheet> standAloneSheet() {
+    const char* bin = std::getenv("VT_BIN_DIR");
+    const std::string media = std::string(bin ? bin : VT_BIN_DIR_PATH) + "/media/";
+    gui::Root::getSingleton().getFonts().loadCatalogue(media + "fonts/Fonts.xml", gui::Fonts::systemFontFolders());
+    return gui::Sheet::loadFromFile(media + "GuiSheets/StandAloneDesignerState.sheet");
+}
 
 }  // namespace
 
@@ -395,10 +404,7 @@ TEST_F(BodySceneTest, ATwinsEntityIsNamedAsItsScreenNamesPieces) {
 // it, the section's later items after it one column step apart, and the selection view shown
 // (a second widget of one name is refused by the GUI, which would end the filling there).
 TEST_F(BodySceneTest, ASectionListingAnItemTwiceGetsOneButtonForItAndEveryOtherItem) {
-    const char* bin = std::getenv("VT_BIN_DIR");
-    const std::string media = std::string(bin ? bin : VT_BIN_DIR_PATH) + "/media/";
-    gui::Root::getSingleton().getFonts().loadCatalogue(media + "fonts/Fonts.xml", gui::Fonts::systemFontFolders());
-    std::unique_ptr<gui::Sheet> sheet = gui::Sheet::loadFromFile(media + "GuiSheets/StandAloneDesignerState.sheet");
+    std::unique_ptr<gui::Sheet> sheet = standAloneSheet();
     gui::testing::SheetLookupGuard guard;
     CatalogueHost host;
     host.items = {"1950 Wing Mirror", "1950 Wing Mirror", "1952 Fog Lamp", "1955 Bonnet Scoop"};
@@ -415,4 +421,40 @@ TEST_F(BodySceneTest, ASectionListingAnItemTwiceGetsOneButtonForItAndEveryOtherI
     EXPECT_TRUE(panel.getVisible());
     EXPECT_TRUE(sheet->findWidget("Label_Accessories_Header")->getVisible());
     EXPECT_FALSE(sheet->findWidget("Panel_Accessories_Modder")->getVisible());
+}
+
+// A decal of a pair picked and let go, then a lone decal picked and dragged along the door:
+// the lone one moves without a twin (the pair's pick left the screen's "make the twin anew"
+// flag set, and a drag makes a twin whenever it is set).
+TEST_F(BodySceneTest, ALoneDecalDraggedAfterAPairedOneIsPickedGetsNoTwin) {
+    std::unique_ptr<gui::Sheet> sheet = standAloneSheet();
+    gui::testing::SheetLookupGuard guard;
+    CatalogueHost host;
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->replaceRayQuery();
+    body::BodyDesigner designer(host, *sheet, *scene);
+    const Ogre::Ray atTheRearDoor(Ogre::Vector3(1000, 60, -150), Ogre::Vector3::NEGATIVE_UNIT_X);
+    const Ogre::Ray furtherBack(Ogre::Vector3(1000, 60, -155), Ogre::Vector3::NEGATIVE_UNIT_X);
+    ASSERT_TRUE(scene->raycastCar(kAtTheDoor));
+    ASSERT_TRUE(scene->projectDecal(40, 20, "decal_flames", 0, Ogre::Vector3::UNIT_Z, scene->lastHitPoint));
+    ASSERT_EQ(scene->mirrorSelected(false, false), BodyScene::MirrorResult::Made);
+    ASSERT_TRUE(scene->raycastCar(atTheRearDoor));
+    ASSERT_TRUE(scene->projectDecal(30, 30, "decal_white_star", 0, Ogre::Vector3::UNIT_Z, scene->lastHitPoint));
+    designer.accessoryMode = true;
+    // The paired decal picked and let go where it is: the pair is made again.
+    host.ray = kAtTheDoor;
+    designer.mousePressed(gui::MB_Left, 0.5f, 0.5f, nullptr);
+    ASSERT_TRUE(scene->decalPicked);
+    designer.mouseReleased(gui::MB_Left, 0.5f, 0.5f, nullptr);
+    ASSERT_EQ(scene->mirrorTwins.size(), 1u);
+    // The lone decal picked and dragged.
+    host.ray = atTheRearDoor;
+    designer.mousePressed(gui::MB_Left, 0.5f, 0.5f, nullptr);
+    ASSERT_TRUE(scene->decalPicked);
+    ASSERT_TRUE(scene->partnerOf(scene->selectedNode->getName()).empty());
+    host.ray = furtherBack;
+    EXPECT_TRUE(designer.mouseMoved(0.5f, 0.5f, nullptr));
+    designer.mouseReleased(gui::MB_Left, 0.5f, 0.5f, nullptr);
+    EXPECT_EQ(scene->mirrorTwins.size(), 1u);
+    EXPECT_EQ(scene->base()->numChildren(), 3u) << "the pair and the lone decal";
 }
