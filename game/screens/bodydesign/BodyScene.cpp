@@ -648,6 +648,8 @@ bool BodyScene::loadRows(const std::vector<Row>& rows, const RowReading& reading
 }
 
 void BodyScene::forgetObjects() {
+    // The nodes stay without their objects: nothing is selected on them any more.
+    selectedNode = lastPlacedNode = nullptr;
     selectedEntity = pickedEntity = nullptr;
     decalProjections.clear();
     mirrorTwins.clear();

@@ -245,7 +245,8 @@ public:
     bool loadRows(const std::vector<Row>& rows, const RowReading& reading = {});
 
     // Every object of the room is gone (the stand-alone designer's plain-background key): the
-    // working state lets go of the entities and the decals' records, the nodes stay.
+    // working state lets go of the entities, the selected nodes and the decals' records; the
+    // nodes stay.
     void forgetObjects();
 
     // ---- working state of the designer ----

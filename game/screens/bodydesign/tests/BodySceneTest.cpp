@@ -458,3 +458,25 @@ TEST_F(BodySceneTest, ALoneDecalDraggedAfterAPairedOneIsPickedGetsNoTwin) {
     EXPECT_EQ(scene->mirrorTwins.size(), 1u);
     EXPECT_EQ(scene->base()->numChildren(), 3u) << "the pair and the lone decal";
 }
+
+// After the green-background key every object of the room is gone while the nodes stay: the
+// piece the editor held is no longer selected, so Flip, Clone and Mirror find nothing to act
+// on (a node without its entity would make Flip's engine call throw past the GUI's guard).
+TEST_F(BodySceneTest, AfterTheRoomsObjectsGoTheEditorsButtonsFindNothingSelected) {
+    std::unique_ptr<gui::Sheet> sheet = standAloneSheet();
+    gui::testing::SheetLookupGuard guard;
+    CatalogueHost host;
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    body::BodyDesigner designer(host, *sheet, *scene);
+    scene->selectedNode = scene->lastPlacedNode = scene->createPieceNode();
+    scene->selectedEntity = scene->createPieceEntity("acc_side_mirror.mesh", false);
+    ASSERT_TRUE(scene->selectedEntity);
+    scene->selectedNode->attachObject(scene->selectedEntity);
+    sceneManager->destroyAllMovableObjects();
+    scene->forgetObjects();
+    EXPECT_NO_THROW(designer.flipSelection());
+    EXPECT_NO_THROW(designer.cloneAccessory());
+    EXPECT_NO_THROW(designer.mirrorAccessory(""));
+    EXPECT_EQ(scene->base()->numChildren(), 1u);
+    EXPECT_TRUE(scene->mirrorTwins.empty());
+}
