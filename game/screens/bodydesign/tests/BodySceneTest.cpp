@@ -17,6 +17,10 @@
 #include <cstdint>
 
 #include "gui/Fonts.h"
+#include "gui/ListItem.h"
+#include "gui/List.h"
+#include "gui/ComboBox.h"
+#include "gui/CheckBox.h"
 #include "gui/Root.h"
 #include "gui/Sheet.h"
 #include "gui/testing/SheetLookupGuard.h"
@@ -79,7 +83,7 @@ void makeTwoPartMesh(const std::string& name) {
 // section the test writes.
 class CatalogueHost : public body::BodyDesignHost {
 public:
-    bool studio() const override { return false; }
+    bool studio() const override { return inStudio; }
     std::string word(int) override { return std::string(); }
     std::string fontName(int, int size, bool) override { return "Sans." + std::to_string(size); }
     void fitText(gui::Widget*) override {}
@@ -104,14 +108,15 @@ public:
 
     std::vector<std::string> items;
     Ogre::Ray ray;  // the camera's ray through the cursor, wherever it is
+    bool inStudio = false;
 };
 
-// The stand-alone designer's shipped sheet, its fonts loaded.
-std::unique_ptr<gui::Sheet> standAloneSheet() {
+// A shipped sheet ("StandAloneDesignerState" or "RnDState"), its fonts loaded.
+std::unique_ptr<gui::Sheet> shippedSheet(const std::string& name = "StandAloneDesignerState") {
     const char* bin = std::getenv("VT_BIN_DIR");
     const std::string media = std::string(bin ? bin : VT_BIN_DIR_PATH) + "/media/";
     gui::Root::getSingleton().getFonts().loadCatalogue(media + "fonts/Fonts.xml", gui::Fonts::systemFontFolders());
-    return gui::Sheet::loadFromFile(media + "GuiSheets/StandAloneDesignerState.sheet");
+    return gui::Sheet::loadFromFile(media + "GuiSheets/" + name + ".sheet");
 }
 
 }  // namespace
@@ -404,7 +409,7 @@ TEST_F(BodySceneTest, ATwinsEntityIsNamedAsItsScreenNamesPieces) {
 // it, the section's later items after it one column step apart, and the selection view shown
 // (a second widget of one name is refused by the GUI, which would end the filling there).
 TEST_F(BodySceneTest, ASectionListingAnItemTwiceGetsOneButtonForItAndEveryOtherItem) {
-    std::unique_ptr<gui::Sheet> sheet = standAloneSheet();
+    std::unique_ptr<gui::Sheet> sheet = shippedSheet();
     gui::testing::SheetLookupGuard guard;
     CatalogueHost host;
     host.items = {"1950 Wing Mirror", "1950 Wing Mirror", "1952 Fog Lamp", "1955 Bonnet Scoop"};
@@ -427,7 +432,7 @@ TEST_F(BodySceneTest, ASectionListingAnItemTwiceGetsOneButtonForItAndEveryOtherI
 // the lone one moves without a twin (the pair's pick left the screen's "make the twin anew"
 // flag set, and a drag makes a twin whenever it is set).
 TEST_F(BodySceneTest, ALoneDecalDraggedAfterAPairedOneIsPickedGetsNoTwin) {
-    std::unique_ptr<gui::Sheet> sheet = standAloneSheet();
+    std::unique_ptr<gui::Sheet> sheet = shippedSheet();
     gui::testing::SheetLookupGuard guard;
     CatalogueHost host;
     ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
@@ -463,7 +468,7 @@ TEST_F(BodySceneTest, ALoneDecalDraggedAfterAPairedOneIsPickedGetsNoTwin) {
 // piece the editor held is no longer selected, so Flip, Clone and Mirror find nothing to act
 // on (a node without its entity would make Flip's engine call throw past the GUI's guard).
 TEST_F(BodySceneTest, AfterTheRoomsObjectsGoTheEditorsButtonsFindNothingSelected) {
-    std::unique_ptr<gui::Sheet> sheet = standAloneSheet();
+    std::unique_ptr<gui::Sheet> sheet = shippedSheet();
     gui::testing::SheetLookupGuard guard;
     CatalogueHost host;
     ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
@@ -479,4 +484,41 @@ TEST_F(BodySceneTest, AfterTheRoomsObjectsGoTheEditorsButtonsFindNothingSelected
     EXPECT_NO_THROW(designer.mirrorAccessory(""));
     EXPECT_EQ(scene->base()->numChildren(), 1u);
     EXPECT_TRUE(scene->mirrorTwins.empty());
+}
+
+// The studio's list selector: the twin of a pair chosen in the list becomes the source, and
+// the new twin lies opposite the chosen decal's own place, not opposite the point the last
+// click left (a decal chosen from the list has no fresh hit).
+TEST_F(BodySceneTest, ADecalChosenInTheListGetsItsNewTwinOppositeItsOwnPlace) {
+    std::unique_ptr<gui::Sheet> sheet = shippedSheet("RnDState");
+    gui::testing::SheetLookupGuard guard;
+    CatalogueHost host;
+    host.inStudio = true;
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->replaceRayQuery();
+    body::BodyDesigner designer(host, *sheet, *scene);
+    ASSERT_TRUE(scene->raycastCar(kAtTheDoor));
+    ASSERT_TRUE(scene->projectDecal(40, 20, "decal_flames", 0, Ogre::Vector3::UNIT_Z, scene->lastHitPoint));
+    ASSERT_EQ(scene->mirrorSelected(false, false), BodyScene::MirrorResult::Made);
+    const std::string twin = scene->mirrorTwins.begin()->second;
+    const Ogre::Vector3 twinAt = scene->projectionOf(twin)->position;
+    ASSERT_LT(twinAt.x, -80.0f);
+    // The last click was on the roof.
+    ASSERT_TRUE(scene->raycastCar(kDownOnTheRoof));
+    auto& lock = *dynamic_cast<gui::CheckBox*>(sheet->findWidget("CheckBox_AccessoryControls_LockAccessorySelector"));
+    lock.setChecked(true);
+    designer.useAccessoryListSelector("CheckBox_AccessoryControls_LockAccessorySelector");
+    auto& list = *dynamic_cast<gui::List*>(sheet->findWidget("List_ListAccessorySelector"));
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    auto& hidden = *dynamic_cast<gui::ComboBox*>(sheet->findWidget("Combo_ListAccessorySelectorHidden"));
+    const int row = hidden.getItem(0)->getText() == twin ? 0 : 1;
+    list.selectItem(row);
+    designer.useAccessoryListSelector("List_ListAccessorySelector");
+    ASSERT_EQ(scene->mirrorTwins.size(), 1u);
+    EXPECT_EQ(scene->mirrorTwins.begin()->first, twin) << "the chosen decal is the source now";
+    const body::DecalProjection* made = scene->projectionOf(scene->mirrorTwins.begin()->second);
+    ASSERT_TRUE(made);
+    EXPECT_NEAR(made->position.x, -twinAt.x, 1e-3f);
+    EXPECT_NEAR(made->position.y, twinAt.y, 1e-3f);
+    EXPECT_NEAR(made->position.z, twinAt.z, 1e-3f);
 }
