@@ -176,6 +176,32 @@ TEST_F(Merger, ARivalMergesIntoTheUnlistedPlayer) {
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'"), "1950");
 }
 
+// The rival's own holding of the player's shares becomes the player's own: its first row by
+// index only, on top of the unlisted player's 1,000 and the 400 it held of the rival.
+TEST_F(Merger, TheRivalsFirstHoldingOfThePlayerBecomesOwnShares) {
+    const struct {
+        const char* what;
+        const char* holdings;  // rows (indexID, shares) of the rival holding the player's shares
+        const char* selfOwned;
+    } rows[] = {
+        {"none", "", "1400"},
+        {"one row of 30", "(5, 1, 0, 30, 4)", "1430"},
+        {"rows 5 of 30 and 6 of 20: the first only", "(6, 1, 0, 20, 4), (5, 1, 0, 30, 4)", "1430"},
+        {"rows 6 of 30 and 5 of 20: the first only", "(6, 1, 0, 30, 4), (5, 1, 0, 20, 4)", "1420"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT merge");
+        if (*r.holdings)
+            sql(std::string("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES ") +
+                r.holdings);
+        ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+        EXPECT_EQ(row(0, "STOCKS_ISSUED || '|' || STOCKS_SELFOWNED"), std::string("2000|") + r.selfOwned);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 0 AND CompanyID = 1"), "0");
+        sql("ROLLBACK TO merge; RELEASE merge");
+    }
+}
+
 // With automatic selling on, every branch the player holds after the merger offers every finished road
 // vehicle at unitcost x (1.9 + wealth / 12) below wealth 6 and x (2.35 + wealth / 12) from 6 on.
 TEST_F(Merger, AutomaticSellingPricesTheVehiclesByTheirTypesWealth) {
