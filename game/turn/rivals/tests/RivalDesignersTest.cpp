@@ -1383,23 +1383,41 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     open(1950);
     // At difficulty 2 torque is x 1.1 and economy x 1.05, reliability, smoothness and the overall
     // x 1.08 + 4, each held at 100. In a catalogue whose layouts use no displacement the size starts
-    // from the middle position 0.65, not from the displacement slider.
-    for (const auto& [difficulty, displacement] : {std::pair{1, true}, {2, true}, {1, false}}) {
-        SCOPED_TRACE(std::to_string(difficulty) + (displacement ? "" : ", no layout using displacement"));
+    // from the middle position 0.65, not from the displacement slider. The design cost of a year
+    // between 1911 and 1949 other than 1930 is scaled by its era (the engines of those years are
+    // made for a series without a size limit, since this catalogue gives no engine of their
+    // power within 1500 cc).
+    const struct {
+        int difficulty;
+        bool displacement;
+        int year;
+        double era;  // the design cost's era factor over the cylinder count
+    } passes[] = {
+        {1, true, 1901, 0},
+        {2, true, 1901, 0},
+        {1, true, 1911, 1 - 1 * 0.0375},
+        {1, true, 1929, 1 - 19 * 0.0375},
+        {1, true, 1931, 0.25 - 1 * 0.005},
+        {1, true, 1939, 0.25 - 9 * 0.005},
+        {1, false, 1901, 0},
+    };
+    for (const auto& [difficulty, displacement, year, era] : passes) {
+        SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
+                     (displacement ? "" : ", no layout using displacement"));
         if (!displacement) column("UPDATE LayoutComponents SET DisplacementUseage = 0");
         column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
                "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
         ASSERT_EQ(gd->getDifficulty(), difficulty);
         AIGoalRacing goal(*gd, rival);
-        goal.currentYear = 1901, goal.yearIndex = 2;
+        goal.currentYear = year, goal.yearIndex = year - 1899;
         AIGoalRacing::Series limited;
-        limited.CCLimit = 1500;
+        limited.CCLimit = year == 1901 ? 1500 : 0;
         // An induction of weight, power and manufacturing effort, so that its terms count.
         limited.InductionRestrictions = value(
             "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
             "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
         std::int64_t id = -1;
-        for (int tries = 0; tries < 20 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
+        for (int tries = 0; tries < 200 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
         ASSERT_GT(id, 0);
         const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
         auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
@@ -1443,31 +1461,36 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
 
         // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
         // valves add 2 x their size.
-        ASSERT_LE(cc, 1500);
-        EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
-        EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
-        // Length and width from the shrunk size: the width counts the cylinders once shrunk.
-        ASSERT_EQ(A, 1);
-        const double k = bore / 130;
-        const int o = int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2));
-        EXPECT_EQ(length, int(o * 0.16 * sl + o));
-        const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + Cn + V.Valve_Size * 5);
-        EXPECT_EQ(width, int(wb * 0.16 * sw + wb));
-        // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
-        // the first that meets the limit.
-        auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
         ASSERT_EQ(L.DisplacementUseage != 0, displacement);
-        const double G0 = displacement ? sd : 0.65;
-        int steps = 0;
-        while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
-        ASSERT_GE(steps, 1);
-        ASSERT_LE(steps, 51);
-        const double before = baseOf(G0 * std::pow(0.95, steps - 1));
-        EXPECT_GT(steps == 1
-                      ? int(std::pow(before * as / 2 / 10, 3) * 0.7854 * Cn)
-                      : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
-                            2 * V.Valve_Size),
-                  1500);
+        if (limited.CCLimit > 0) {
+            ASSERT_LE(cc, 1500);
+            EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
+            EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
+            // Length and width from the shrunk size: the width counts the cylinders once shrunk.
+            ASSERT_EQ(A, 1);
+            const double k = bore / 130;
+            const int o = int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2));
+            EXPECT_EQ(length, int(o * 0.16 * sl + o));
+            const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + Cn + V.Valve_Size * 5);
+            EXPECT_EQ(width, int(wb * 0.16 * sw + wb));
+            // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
+            // the first that meets the limit.
+            auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
+            const double G0 = displacement ? sd : 0.65;
+            int steps = 0;
+            while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
+            ASSERT_GE(steps, 1);
+            ASSERT_LE(steps, 51);
+            const double before = baseOf(G0 * std::pow(0.95, steps - 1));
+            EXPECT_GT(steps == 1
+                          ? int(std::pow(before * as / 2 / 10, 3) * 0.7854 * Cn)
+                          : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
+                                2 * V.Valve_Size),
+                      1500);
+        } else {
+            // Without a limit the engine keeps its first size: a square bore and stroke.
+            EXPECT_EQ(bore, stroke);
+        }
 
         // Torque, rpm and power.
         const double t0 = (C.Cyl_Power * 13 + L.Engine_LayoutPower * 5 + F.Fuel_Power * 24 + I.Indu_Power * 100 +
@@ -1477,7 +1500,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         const int t1 = int(int(int(t0) * (Cn * stroke * 0.93 * bore * 0.9 / 37000) + 5) * gd->yearFactorTo2050_0_996);
         const double torque = col("torque");
         EXPECT_EQ(torque, difficulty == 2 ? int(int(t1 * V.Valve_Power) * 1.1) : int(t1 * V.Valve_Power));
-        const long long g = 2;
+        const long long g = year - 1899;
         const long long r0 = g * g * g * g / 237600 - g * g * g * 19 / 5940 + g * g * 427 / 792 + g * 1315 / 66 + 620;
         const double r1 = r0 + Y(1.01f) * 265 * dp + srpm * 5.5 * Y(1.0105f) * 465 - Y(1.01f) * 10 * I.Indu_Power +
                           Y(1.005f) * 55 * (1 - swt) - Y(1.005f) * 30 * (df + seco) + Y(1.01f) * 25 * (sc + sm + sth);
@@ -1547,7 +1570,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         EXPECT_NEAR(col("Rating_Smooth"), raised(smooth), 1e-3);
         EXPECT_EQ(col("overallRating"), int(raised(overall)));
 
-        // Costs: unit and design cost (1901 is not scaled by era).
+        // Costs: unit and design cost (1901 is not scaled by era, the other years by their factor).
         const double x = fastPow(sd, 1.5f);
         const double m =
             (2 * sd + (1 - sl) + (1 - sw) + (1 - swt) + srpm + stq + seco + dp + df + dd + sm + sc + stn + sth) / 13;
@@ -1571,10 +1594,11 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                 Y(1.03f) +
             (sq(seco) + sq(srpm) + sq(stq)) * 4000 * Y(1.038f) + sq(sth) * 3000 * Y(1.035f) + Y(1.035f) * 500 * k4 +
             fastPow(C.Cyl_DesignCost * 95, Y(1.01f));
-        const double d1 =
+        double d1 =
             std::floor((d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) + fastPow(I.Indu_DesignCost * 195, Y(1.01f)) +
                         fastPow(V.Valve_Cost * 90, Y(1.01f)) + fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
                        Y(1.003f));
+        if (era != 0) d1 = std::floor(d1 * era * Cn);
         const double d2 = std::floor(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
         const double design = d2 * 4.5 + std::floor(d2 / 5);
         EXPECT_NEAR(col("designcost"), design, design * 1e-5);
@@ -2292,6 +2316,45 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
                     "AND BaseName = (SELECT BaseName FROM CarInfo WHERE Car_ID = " + m + ") AND LENGTH(SubName) "
                     "BETWEEN 2 AND 7 AND SUBSTR(SubName, 1, 1) = ' '"),
               "0");
+}
+
+// A run whose chassis cannot be made (no frame to choose, nothing to take or buy) logs so and
+// designs nothing further; one whose engine cannot be made (no layout) ends after the chassis
+// without a log line and without a gearbox or vehicle.
+TEST_F(RivalDesignGoal, ARunEndsAtTheFirstComponentThatCannotBeMade) {
+    const struct {
+        const char* what;
+        const char* table;  // emptied, besides every company's designs
+        const char* chassisEngineGearboxVehicle;
+        bool chassisLogged;
+    } rows[] = {
+        {"no frame", "ChassisFrameComponents", "0/0/0/0", true},
+        {"no engine layout", "LayoutComponents", "1/0/0/0", false},
+    };
+    open(1950);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        gd->exec("SAVEPOINT emptied");
+        for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo", r.table})
+            column(std::string("DELETE FROM ") + t);
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        log.clear();
+        for (int seed = 1; seed <= 8; ++seed) {
+            gd->random().seed(seed);
+            goal.runDesign("none", "Marque");
+        }
+        const std::string c = " WHERE Company_ID = " + std::to_string(rival);
+        const std::string made = value("SELECT (SELECT COUNT(*) > 0 FROM ChassisInfo" + c +
+                                       ") || '/' || (SELECT COUNT(*) FROM EngineInfo) || '/' || (SELECT COUNT(*) FROM "
+                                       "GearboxInfo) || '/' || (SELECT COUNT(*) FROM CarInfo)");
+        EXPECT_EQ(made, r.chassisEngineGearboxVehicle);
+        EXPECT_EQ(logged("Chassis Creation Broke: " + std::to_string(rival)), r.chassisLogged);
+        EXPECT_FALSE(logged("Gearbox Creation Broke"));
+        EXPECT_FALSE(logged("Car Creation Broke"));
+        gd->exec("ROLLBACK TO emptied");
+        gd->exec("RELEASE emptied");
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
