@@ -966,6 +966,47 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineStartsCloseToFullPerformance) {
     EXPECT_EQ(type.WealthIndex, 8);
 }
 
+// Only a type weighted above 0.98 for both performance and power, of wealth above 6, takes the
+// high-performance recipe (weight slider 0, design sliders 1, 0.2 and 0.8); at 0.98 or wealth 6
+// the engine's sliders are drawn from the type (a weight slider of at least 0.1).
+TEST_F(RivalDesignGoal, OnlyATypeAboveTheTopWeightsTakesTheHighPerformanceEngine) {
+    const struct {
+        float performance, power;
+        int wealth;
+        bool recipe;
+    } rows[] = {
+        {1.0f, 1.0f, 7, true},
+        {0.99f, 0.99f, 7, true},
+        {0.98f, 1.0f, 7, false},
+        {1.0f, 0.98f, 7, false},
+        {1.0f, 1.0f, 6, false},
+    };
+    open(1950);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.performance) + " " + std::to_string(r.power) + " " + std::to_string(r.wealth));
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        CarTypeRecord type;
+        type.Rating_Performance = r.performance, type.Rating_Power = r.power, type.WealthIndex = r.wealth;
+        type.Rating_Fuel = type.Rating_Dependability = type.Rating_Luxury = 0.5f;
+        EngineRecord engine;
+        for (int tries = 0; tries < 50 && engine.Engine_ID == -1; ++tries) goal.designEngine(type, engine, 1000, 1000);
+        ASSERT_NE(engine.Engine_ID, -1);
+        const std::string sliders =
+            value("SELECT ROUND(slider_weight, 4) || '/' || ROUND(slider_designperformance, 4) || '/' || "
+                  "ROUND(slider_designfueleco, 4) || '/' || ROUND(slider_designdependability, 4) FROM EngineInfo "
+                  "WHERE Engine_ID = " + std::to_string(engine.Engine_ID));
+        if (r.recipe) {
+            EXPECT_EQ(sliders, "0.0/1.0/0.2/0.8");
+        } else {
+            EXPECT_GE(number("SELECT slider_weight FROM EngineInfo WHERE Engine_ID = " +
+                             std::to_string(engine.Engine_ID)),
+                      0.1)
+                << sliders;
+        }
+    }
+}
+
 // A random vehicle's sliders: c, f, l, r, v, B, F = min(1, N(0.35w, 0.125w) + p x 0.2 + 0.05)
 // with the type's luxury (twice), safety, cargo, dependability, performance and fuel weights w
 // and the marque's preferences p (quality aggression for f); c is halved when B > 2.5c. Then
