@@ -966,6 +966,68 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineStartsCloseToFullPerformance) {
     EXPECT_EQ(type.WealthIndex, 8);
 }
 
+// An engine from predesigned sliders keeps the entry's sliders, its four quality sliders times the
+// capita modifier (0.8 here: 0.5, 0.6, 0.7, 0.9 become 0.4, 0.48, 0.56, 0.72), and every part of
+// the entry that the catalogue holds; a part it does not hold is drawn at random instead.
+TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCatalogueHolds) {
+    open(1950);
+    auto first = [&](const char* table) {
+        return value(std::string("SELECT Name FROM ") + table + " ORDER BY Name LIMIT 1");
+    };
+    const std::string layout = first("LayoutComponents"), cylinders = first("CylinderComponents"),
+                      fuel = first("FuelComponents"), valve = first("ValveComponents"),
+                      induction = first("InductionComponents");
+    const struct {
+        const char* what;
+        bool cylindersHeld, inductionHeld;
+    } rows[] = {{"every part held", true, true}, {"no such cylinders", false, true}, {"no such induction", true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        goal.predesigned = true;
+        goal.capitaMod = 0.8f;
+        AIEngineDesignSliders& e = goal.predesignedEntry.engine;
+        e.slider_displace = 0.1f, e.slider_length = 0.2f, e.slider_width = 0.3f, e.slider_weight = 0.4f;
+        e.slider_rpm = 0.45f, e.slider_torq = 0.55f, e.slider_eco = 0.65f, e.slider_designperformance = 0.15f;
+        e.slider_designfueleco = 0.25f, e.slider_designdependability = 0.35f;
+        e.slider_materials = 0.5f, e.slider_compoenents = 0.6f, e.slider_techniques = 0.7f, e.slider_tech = 0.9f;
+        e.Layout = layout, e.Fueltype = fuel, e.Valve = valve;
+        e.Cylinders = r.cylindersHeld ? cylinders : "No such cylinders";
+        e.Induction = r.inductionHeld ? induction : "No such induction";
+        CarTypeRecord type;
+        type.Rating_Performance = type.Rating_Power = 0.5f, type.WealthIndex = 4;
+        AIEngineDesignInput in;
+        goal.chooseEngineInputs(in, type);
+        const std::vector<float> sliders{in.slider_displace, in.slider_length, in.slider_width, in.slider_weight,
+                                         in.slider_rpm, in.slider_torq, in.slider_eco, in.slider_designperformance,
+                                         in.slider_designfueleco, in.slider_designdependability, in.slider_materials,
+                                         in.slider_compoenents, in.slider_techniques, in.slider_tech};
+        const std::vector<float> expected{0.1f, 0.2f, 0.3f, 0.4f, 0.45f, 0.55f, 0.65f, 0.15f, 0.25f, 0.35f,
+                                          0.4f, 0.48f, 0.56f, 0.72f};
+        for (std::size_t i = 0; i < sliders.size(); ++i) EXPECT_FLOAT_EQ(sliders[i], expected[i]) << i;
+        EXPECT_FALSE(in.EngineTransverse);
+        EXPECT_EQ(in.Layout, layout);
+        if (r.cylindersHeld) {
+            EXPECT_EQ(in.Cylinders, cylinders);
+        } else {
+            EXPECT_FALSE(in.Cylinders.empty());
+            EXPECT_NE(in.Cylinders, e.Cylinders);
+        }
+        if (r.inductionHeld) {
+            EXPECT_EQ(in.Induction, induction);
+        } else {
+            EXPECT_FALSE(in.Induction.empty());
+            EXPECT_NE(in.Induction, e.Induction);
+        }
+        // The parts' figures are read with them.
+        EXPECT_EQ(in.cyl.Cyl_NumberOf,
+                  std::stoi(value("SELECT Cyl_NumberOf FROM CylinderComponents WHERE Name = '" + in.Cylinders + "'")));
+        if (r.cylindersHeld && r.inductionHeld)
+            EXPECT_EQ(std::vector<std::string>({in.Fueltype, in.Valve}), std::vector<std::string>({fuel, valve}));
+    }
+}
+
 // Only a type weighted above 0.98 for both performance and power, of wealth above 6, takes the
 // high-performance recipe (weight slider 0, design sliders 1, 0.2 and 0.8); at 0.98 or wealth 6
 // the engine's sliders are drawn from the type (a weight slider of at least 0.1).
