@@ -407,6 +407,27 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     // A cheap type (WealthIndex 0) has a cost ceiling of 0: every engine is too dear.
     CarTypeRecord cheap;
     EXPECT_STREQ(engineFigures(in, cheap, 1000, 1000, true, c).why, "dear");
+    // The ceiling by wealth: 10,000,000 at 7; from 6, trunc(F(0.049547434) x 2500) = 14,408; below,
+    // trunc(F(0.032037497) x 400 x W) = 6,207 at 5 (and would be 7,448 at 6). With a layout and
+    // cylinders of cost 20 the engine's unit cost is 8,425, with 40 it is 18,248.
+    const struct {
+        float partCost;
+        int wealth;
+        bool made;
+    } ceilings[] = {{20, 7, true}, {20, 6, true}, {20, 5, false}, {40, 7, true}, {40, 6, false}};
+    for (const auto& r : ceilings) {
+        SCOPED_TRACE(std::to_string(r.partCost) + " " + std::to_string(r.wealth));
+        AIEngineDesignInput dear = in;
+        dear.layout.Cost = dear.cyl.Cyl_Cost = r.partCost;
+        CarTypeRecord t;
+        t.WealthIndex = r.wealth;
+        const EngineFigures e = engineFigures(dear, t, 1000, 1000, true, c);
+        EXPECT_EQ(e.made, r.made);
+        if (!r.made) { EXPECT_STREQ(e.why, "dear"); }
+        CarTypeRecord top;
+        top.WealthIndex = 7;
+        EXPECT_EQ(engineFigures(dear, top, 1000, 1000, true, c).unitCost, r.partCost == 20 ? 8425 : 18248);
+    }
 }
 
 // After 1979 the rpm polynomial counts the years past 80 at a fifth: y = (Y - 80) div 5 + 80. Worked by hand:
