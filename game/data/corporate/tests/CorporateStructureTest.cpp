@@ -364,9 +364,14 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (9, 0, 2, 2)");
     // Designs 1,000 + 4 x 300 / 3 in production + 10 x 100 in storage = 2,400; image score of the
     // marque 60 + 5 + 5 + 3 x 5 = 85; in 1950 the powers run over 50 years.
-    gd->random().seed(11);
+    // A seed whose draw up to 15,000 differs from one up to 15,001, so the bound shows.
+    const std::uint32_t seed = seedWhere([](RandomGenerator& g) {
+        RandomGenerator wider = g;
+        return g.nextIntUpTo(15000) != wider.nextIntUpTo(15001);
+    });
+    gd->random().seed(seed);
     RandomGenerator same;
-    same.seed(11);
+    same.seed(seed);
     const auto r = static_cast<float>(same.nextIntUpTo(15000));
     std::string name, flag, hq, founded, images, assets;
     std::int64_t value = 0;
@@ -395,7 +400,7 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
 
     // In the few more turns after the game's end the powers run over 120 years, whatever the year.
     gd->fewMoreTurns = true;
-    gd->random().seed(11);
+    gd->random().seed(seed);
     gd->getMarqueInfo(name, flag, hq, value, 2, founded, images, assets, 0, state);
     EXPECT_EQ(value, static_cast<std::int64_t>((15000.0f + r) * fastPow(1.02f, 120) +
                                                0.5f * 15000.0f * 85.0f * fastPow(1.03f, 120) + 2400.0f));
