@@ -268,6 +268,41 @@ TEST_F(Goals, OnlyAFactorySizeAdjustAboveOneAndAHalfLowersTheFirstFactorysLevel)
     }
 }
 
+// A company that already has a factory builds another only when the new one's monthly cost fits
+// its budget, trunc((last year's income - costs - this year's costs + income) / (month + 12) +
+// funds / 25). A pass that finds it too dear raises the budget by 1.05 to the pass number before
+// it decides, and divides the level target by 1.5 times the pass number for the next pass: in
+// 1950 (h = 0.5515) the first pass builds at e = 0.528925, the second at 0.5515 / 1.5 x 0.95 +
+// 0.005 = 0.354283 and the third at 0.5515 / 4.5 x 0.95 + 0.005 = 0.121428. The budgets are set a
+// thousandth either side of the first two factories' monthly costs over the raises: 1.05 for the
+// first pass, 1.05 x 1.05^2 for the second.
+TEST_F(Goals, ACompanyWithAFactoryLowersTheNewOnesLevelUntilItsMonthlyCostFitsTheBudget) {
+    gd->maxCityResources = 10;
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    gd->currentYear = 1950;
+    gd->currentTurn = 1;
+    gd->computeYearFactors();
+    const long long funds = 4000000000LL;  // a quarter covers each pass's building cost
+    auto buildWithBudget = [&](double budget) {
+        exec("DELETE FROM FactoryInfo");
+        addFactory(50, 1, 99, 0, 10);  // elsewhere: the company has a factory
+        // budget = funds / 25 - costs / 13 in January.
+        setCompany(1, "INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, FUNDS_ONHAND = " + std::to_string(funds) +
+                          ", COST_TOTAL_LASTYEAR = " + std::to_string((funds / 25 - static_cast<long long>(budget)) * 13));
+        AIGoalBuildFactories(*gd, 1).enter();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1 AND Factory_ID != 50"), "1");
+        return std::pair<double, double>(number("SELECT SliderQuality FROM FactoryInfo WHERE Factory_ID != 50"),
+                                         number("SELECT Monthly_Cost FROM FactoryInfo WHERE Factory_ID != 50"));
+    };
+    const auto [e1, monthly1] = buildWithBudget(1e8);
+    EXPECT_NEAR(e1, 0.528925, 1e-6);
+    EXPECT_NEAR(buildWithBudget(monthly1 / 1.05 * 1.001).first, 0.528925, 1e-6);
+    const auto [e2, monthly2] = buildWithBudget(monthly1 / 1.05 * 0.999);
+    EXPECT_NEAR(e2, 0.354283, 1e-6);
+    EXPECT_NEAR(buildWithBudget(monthly2 / (1.05 * 1.05 * 1.05) * 1.001).first, 0.354283, 1e-6);
+    EXPECT_NEAR(buildWithBudget(monthly2 / (1.05 * 1.05 * 1.05) * 0.999).first, 0.121428, 1e-6);
+}
+
 TEST_F(Goals, SimpleGoals) {
     AIGoalIncreasePrice increase(*gd, 1);
     increase.enter();
