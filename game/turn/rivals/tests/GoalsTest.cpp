@@ -85,6 +85,25 @@ TEST_F(Goals, BranchSizingByHand) {
         EXPECT_FLOAT_EQ(sized.dealerAssociation, static_cast<float>((m * 30000.0 + 50 * cityInf) / 40000.0)) << cityInf;
     }
 
+    // With dynamic branch costs both figures follow the city's population. In 1950 (51 years) the
+    // factors are 11.995361 (cost), 4.5025635, 7.3659668, 5.7634277, 3.5146484 (month), so at levels
+    // 0.25 (t 0.18875, u 0.3125) the fixed cost is trunc((11.995361 x 50,000 + 51 x 50 x 4000) / 12)
+    // = 899,980 and the month trunc(3517.63 + 4170.98 + 14408.57 + 17397.51) = 39,494. Scaled by the
+    // factors 1.8350067 and 1.6592865: a city of 1,559,000 gives trunc(1.7495882 x 899,980) = 1,574,594
+    // and trunc(1.0879121 x 39,494) = 42,966 (42,966.0002), an empty one 0.9 of each.
+    struct Dynamic {
+        bool on;
+        std::int64_t population, cost, monthly;
+    } dynamic[] = {{false, 1559000, 899980, 39494}, {true, 1559000, 1574594, 42966}, {true, 0, 809982, 35544}};
+    for (const Dynamic& d : dynamic) {
+        gd->dynamicBranchCosts = d.on;
+        const auto sized = goal.size(2.0f, 3.0f, d.population, 4000, 0, 50, 10000000, 100000000, 1.0f);
+        EXPECT_EQ(sized.passes, 1) << d.on << " " << d.population;
+        EXPECT_EQ(sized.cost, d.cost) << d.on << " " << d.population;
+        EXPECT_EQ(sized.monthly, d.monthly) << d.on << " " << d.population;
+    }
+    gd->dynamicBranchCosts = false;
+
     // Too dear for the month's profit and the cash: ten reductions, then no branch.
     const auto poor = goal.size(2.0f, 3.0f, 1000000, 4000, 50, 50, 0, 0, 1.0f);
     EXPECT_EQ(poor.passes, 10);
