@@ -250,6 +250,25 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         EXPECT_EQ(value("SELECT Monthly_Cost FROM FactoryInfo"),
                   std::to_string(static_cast<long long>(fastPow(static_cast<float>(row.e + 1), 1.01f) * built * 0.01)));
     }
+    // Lobbying in effect takes up to a tenth off. In 1950 the lobbying unit of a rival without facilities
+    // in a one-city world is 25,000 x fastPow2(0.06339824 x 51) x 100 = 25,000 x 9.4039307 x 100 =
+    // 23,509,826: half of it in effect takes trunc(0.5 x 0.1 x 245,910,021) = 12,295,501 off, more than
+    // the unit a plain tenth, trunc(24,591,002.1).
+    const struct {
+        long long effect, cost;
+    } lobbying[] = {{11754913, 233614520}, {47019652, 221319019}};
+    gd->currentYear = 1950;
+    gd->fewMoreTurns = false;
+    gd->computeYearFactors();
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    for (const auto& l : lobbying) {
+        exec("DELETE FROM FactoryInfo");
+        setCompany(1, "EFFECT_COST_LOBBYING = " + std::to_string(l.effect));
+        AIGoalBuildFactories(*gd, 1).enter();
+        EXPECT_EQ(value("SELECT Built_Cost FROM FactoryInfo WHERE Company_ID = 1"), std::to_string(l.cost)) << l.effect;
+    }
+    setCompany(1, "EFFECT_COST_LOBBYING = 0");
+
     // A manufacturing skill of 100 adds 3 x F1.005 = 3.86893 to the capacity's first term: trunc(25.5806
     // + 3.86893) = 29, trunc(29 x e + 1) = 16; 0.985^16 = 0.78514 gives base 222,236,756 and the cost
     // 281,010,044 (to the factors' precision).
