@@ -169,10 +169,7 @@ void VehicleModificationWindow::openVehiclesWindow(const std::string& widget) {
                                         [](const gui::EventArgs& a) { scrollListByWheel(a); });
         }
         order.selectItem(0);
-    }
-    // Bound after the first selection, which therefore loads nothing.
-    if (!orderComboBound_) {
-        orderComboBound_ = true;
+        // Bound after the first selection, which therefore loads nothing.
         order.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { openVehiclesWindow(a.widget->getName()); });
         });
