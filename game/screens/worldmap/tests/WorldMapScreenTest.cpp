@@ -1205,6 +1205,27 @@ TEST_F(WorldMapScreenTest, ASaveThatFailsIsToldAndKeepsTheGameOpen) {
     }
 }
 
+// A quick save and a save under a new name asked for in the same frames both run: the quick
+// save first, under the current name, then the new one.
+TEST_F(WorldMapScreenTest, AQuickSaveAskedWithASaveAsRunsFirstUnderTheCurrentName) {
+    const std::string current = gd->savePath;
+    std::filesystem::remove(current);
+    const std::string actions = value("SELECT COUNT(*) FROM PlayerActions");
+    fake->sounds.clear();
+    press("Button_GameMenu_Save");
+    press("Button_GameMenu_SaveAs");
+    n<gui::TextBox>("TextBox_SaveGameAs").setText("Renamed");
+    press("Button_SaveGameAs_Save");
+    screen->update();
+    screen->update();
+    EXPECT_TRUE(os::fileExists(current));
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Renamed.db"));
+    EXPECT_EQ(gd->savePath, gd->saveFolder() + "Renamed.db");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Renamed"));
+    EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM PlayerActions")), std::stoi(actions) + 2);
+    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 2);
+}
+
 TEST_F(WorldMapScreenTest, SaveAsAsksBeforeAnotherSaveOfThatNameIsReplaced) {
     writeFile(user + "SaveGames/Other.db", "another game");
     // The window opens centred even with a kept layout; the current name leaves out the font offset.
@@ -1749,9 +1770,15 @@ TEST_F(WorldMapScreenTest, MainMenuSavesFirstAndExitEndsTheProgram) {
     press("Button_GameMenu_Return_Menu");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, "Map"));
     fake->states.clear();
-    for (int frame = 0; frame < 4; ++frame) screen->update();
+    for (int frame = 0; frame < 3; ++frame) screen->update();
+    // Saved, the game stays open until the map leaves for the menu, then closes with it (left
+    // open, a save deleted from the menu was written back as the program ended).
+    EXPECT_TRUE(fake->states.empty());
+    EXPECT_TRUE(gd->isOpen());
+    screen->update();
     EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
     EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_FALSE(gd->isOpen());
 
     fake->states.clear();
     press("Button_GameMenu_Exit");
