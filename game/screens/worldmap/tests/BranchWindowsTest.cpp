@@ -906,6 +906,30 @@ TEST_F(BranchSelectorTest, OnlyTheDistrictListScrollsSidewaysForAWideRow) {
     EXPECT_TRUE(district.getHScrollBar()->getVisible());
 }
 
+// A column is as wide as its widest cell drawn, in widths of "A": a name in wide glyphs takes
+// two widths a glyph, as it is drawn, so the rows below the header stay under it.
+TEST_F(BranchSelectorTest, AColumnIsAsWideAsItsWidestCellAsDrawn) {
+    gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");
+    // "1920 Elm " and ten wide glyphs: 19 characters, 29 widths of "A".
+    designs({{941, "\xe6\x9d\xb1\xe9\xa2\xa8\xe6\x9d\xb1\xe9\xa2\xa8\xe6\x9d\xb1\xe9\xa2\xa8\xe6\x9d\xb1\xe9\xa2\xa8"
+                  "\xe6\x9d\xb1\xe9\xa2\xa8",
+                  "Elm", "Sedan", "Wide", 900, 1920}});
+    for (const char* tail : {"", "_District"}) {
+        if (*tail) {
+            openWest();
+            press("Button_Branch_DistributeSelector_District");
+        }
+        auto& l = n<gui::List>(std::string("List_BranchMod_CarSelection_AviableCars") + tail);
+        ASSERT_EQ(l.getNumberOfItems(), 2u) << tail;
+        const std::string& vehicle = fake->words.at(337);
+        ASSERT_LT(vehicle.size(), 29u);
+        const std::string header = dynamic_cast<gui::TextUser*>(l.getItem(0))->getText();
+        EXPECT_NE(header.find(" " + vehicle + std::string(31 - vehicle.size(), ' ') + " " + fake->getWord(131)),
+                  std::string::npos)
+            << tail << header;
+    }
+}
+
 TEST_F(BranchSelectorTest, MergedTrimsShareARowAndArePricedByTheirUnitCosts) {
     designs({{921, "Swift", "Elm", "Sedan", "Swift", 900, 1920},
              {922, "Swift Luxe", "Elm", "Sedan", "Swift", 1200, 1920},
