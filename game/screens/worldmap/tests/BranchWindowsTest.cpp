@@ -236,9 +236,10 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     EXPECT_FALSE(n("Win_Design_Error").getVisible()) << "a whole build says nothing more";
     EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
     EXPECT_EQ(textOf("Label_Branch_QD_Branches_VAL_District"), "2");
-    // The last city handled stays the selected one, its window closed.
+    // The last city handled stays the selected one, its window closed and filled for it.
     EXPECT_EQ(screen->selectedCity(), "3");
     EXPECT_FALSE(n("Window_CityInfo").getVisible());
+    EXPECT_EQ(textOf("Label_CityInfo_Name").rfind(gd->getCityNameFromID(3) + ", ", 0), 0u) << textOf("Label_CityInfo_Name");
 
     // Every city has one: Build opens the panel to resize them.
     press("Button_Branch_Build_District");
