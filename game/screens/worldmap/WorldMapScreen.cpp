@@ -192,16 +192,14 @@ void WorldMapScreen::update() {
         s_.pumpWindowMessage();
         const bool saved = data_.saveGame(false, &message);
         s_.pumpWindowMessage();
-        if (!saved) {
-            // The save under a new name waits: the failure stays on the screen.
-            saveAsRequested_ = false;
+        if (saved) {
+            errorWindow(s_.formatWord(3686, saveName()));
+            logAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
+            s_.playSound("Success");
+        } else {
             errorWindow(s_.formatWord(27021, message));
             s_.playSound("Error");
-            return;
         }
-        errorWindow(s_.formatWord(3686, saveName()));
-        logAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
-        s_.playSound("Success");
     }
     if (saveAsRequested_) {
         quickSaveRequested_ = saveAsRequested_ = saveFrameWaited_ = false;

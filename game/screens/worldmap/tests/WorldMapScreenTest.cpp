@@ -1203,6 +1203,15 @@ TEST_F(WorldMapScreenTest, ASaveThatFailsIsToldAndKeepsTheGameOpen) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), actions) << button;
         EXPECT_TRUE(fake->states.empty()) << button;
     }
+    // A save under a new name asked for with the failing one still runs after it.
+    press("Button_GameMenu_Save");
+    press("Button_GameMenu_SaveAs");
+    n<gui::TextBox>("TextBox_SaveGameAs").setText("Renamed");
+    press("Button_SaveGameAs_Save");
+    screen->update();
+    screen->update();
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Renamed.db"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Renamed"));
 }
 
 // A quick save and a save under a new name asked for in the same frames both run: the quick
@@ -1772,12 +1781,16 @@ TEST_F(WorldMapScreenTest, MainMenuSavesFirstAndExitEndsTheProgram) {
     fake->states.clear();
     for (int frame = 0; frame < 3; ++frame) screen->update();
     // Saved, the game stays open until the map leaves for the menu, then closes with it (left
-    // open, a save deleted from the menu was written back as the program ended).
+    // open, a save deleted from the menu was written back as the program ended). A city picked
+    // in the frames between is still read from the game (closed at once, the read would end
+    // the program).
     EXPECT_TRUE(fake->states.empty());
+    EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_TRUE(gd->isOpen());
+    screen->selectCity("3");
+    EXPECT_EQ(textOf("Label_CityInfo_Name").rfind(gd->getCityNameFromID(3) + ", ", 0), 0u) << textOf("Label_CityInfo_Name");
     screen->update();
     EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
-    EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_FALSE(gd->isOpen());
 
     fake->states.clear();
