@@ -41,7 +41,7 @@ void GameData::generateHTMLContractReport() {
         "LEFT JOIN EngineInfo e ON cg.RequestType BETWEEN 2 AND 5 AND e.Company_ID = cg.CompID AND e.Engine_ID = cg.UnitID "
         "LEFT JOIN ChassisInfo ch ON cg.RequestType IN (6, 8) AND ch.Company_ID = cg.CompID AND ch.Chassis_ID = cg.UnitID "
         "LEFT JOIN GearboxInfo g ON cg.RequestType IN (7, 9) AND g.Company_ID = cg.CompID AND g.Gearbox_ID = cg.UnitID "
-        "WHERE cg.CompID = 0 ORDER BY cg.IndexID;");
+        "WHERE cg.CompID = 0;");
     while (statement_->FetchRow()) {
         const std::int64_t price = statement_->GetColumnInt64(1), units = statement_->GetColumnInt64(2);
         if (statement_->GetColumnInt(8) == 0 && units <= 0) continue;
@@ -66,7 +66,8 @@ void GameData::generateHTMLContractReport() {
                                           count(statement_->GetColumnInt64(4)) + " (" +
                                               escapeHtmlText(formatText(word(14740), statement_->GetColumnInt(13))) + ")",
                                           money(income)};
-        rows += reports::bodyRow(cells, 4);
+        // The price stands left with the names; the figures after it stand right.
+        rows += reports::bodyRow(cells, 5);
         bar(project, income);
     }
     statement_->FreeQuery();
@@ -79,15 +80,16 @@ void GameData::generateHTMLContractReport() {
     while (statement_->FetchRow()) home.insert(statement_->GetColumnInt(0));
     statement_->FreeQuery();
     statement_->Prepare("SELECT City_ID, FactoryName, CAST(Monthly_Cost AS INTEGER) FROM FactoryInfo WHERE Company_ID = 0 "
-                        "AND MunitionsProduction = 1 ORDER BY Factory_ID;");
+                        "AND MunitionsProduction = 1;");
     while (statement_->FetchRow()) {
         const std::int64_t cost = statement_->GetColumnInt64(2);
         const std::int64_t income = home.count(statement_->GetColumnInt(0)) ? cost * 5 + (year - 1900) / 10
                                                                              : cost * 3 + (year - 1900) / 20;
         const std::string label = formatText(word(8062), statement_->GetColumnString(1));
-        rows += reports::bodyRow({escapeHtmlText(label), text(8063), text(5032), "", text(1813), text(1813), text(1813),
+        // Only the income stands right; the cell after the ammunition word holds a blank.
+        rows += reports::bodyRow({escapeHtmlText(label), text(8063), text(5032), " ", text(1813), text(1813), text(1813),
                                   text(1813), money(income)},
-                                 4);
+                                 8);
         ++militaryCount;
         military += income;
         bar(label, income);
@@ -105,8 +107,11 @@ void GameData::generateHTMLContractReport() {
         totalsRow({text(13938), count(civilianCount), text(14313), money(civilian), "", ""}) +
         totalsRow({text(14315), count(militaryCount + civilianCount), text(11001), money(military + civilian), "", ""}) +
         "</table>\n";
-    const std::string head = reports::headerCells({text(14325), text(131), text(29614), text(337), text(14322), text(14321),
-                                                   text(14320), text(14319), text(1291)});
+    // The first two header cells each end their line and the third is followed by a blank.
+    const std::string head = reports::headerCells({text(14325)}, true) + reports::headerCells({text(131)}, true) +
+                             reports::headerCells({text(29614)}) + " " +
+                             reports::headerCells({text(337), text(14322), text(14321), text(14320), text(14319),
+                                                   text(1291)});
     const std::string pie = "ContractRevenuesPie_chart-" + std::to_string(n) + ".html";
     const std::string bars = "ContractRevenuesHbar_chart-" + std::to_string(n) + ".html";
     auto js = [&](int id) { return escapeScriptString(word(id)); };

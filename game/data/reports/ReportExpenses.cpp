@@ -120,7 +120,8 @@ void GameData::generateHTMLMarketingExpenseReport() {
     while (statement_->FetchRow()) {
         const int city = statement_->GetColumnInt(0);
         auto label = cityLabels.find(city);
-        const std::string name = label == cityLabels.end() ? std::to_string(city) : label->second;
+        // A city id the city list does not hold has an empty label, as ids without a city row do.
+        const std::string name = label == cityLabels.end() ? std::string() : label->second;
         std::vector<std::string> cells = {reports::cityLink(city, escapeHtmlText(name))};
         for (int c = 1; c <= 11; ++c) {
             std::int64_t v = statement_->GetColumnInt64(c);
@@ -259,7 +260,8 @@ void GameData::generateHTMLFactoryExpenseReport() {
     while (statement_->FetchRow()) {
         const int city = statement_->GetColumnInt(0);
         auto label = cityLabels.find(city);
-        const std::string name = label == cityLabels.end() ? std::to_string(city) : label->second;
+        // A city id the city list does not hold has an empty label, as ids without a city row do.
+        const std::string name = label == cityLabels.end() ? std::string() : label->second;
         std::string cell = statement_->GetColumnDouble(11) > 0
                                ? reports::cityLink(city, "<i>***" + escapeHtmlText(name) + "</i>")
                                : reports::cityLink(city, escapeHtmlText(name));
@@ -346,7 +348,8 @@ void GameData::generateHTMLBranchExpenseReport() {
     auto row = [&](int city, std::int64_t s, std::int64_t lab, std::int64_t trans, std::int64_t cost,
                    std::int64_t imp, std::int64_t perVehicle) {
         auto label = cityLabels.find(city);
-        const std::string name = label == cityLabels.end() ? std::to_string(city) : label->second;
+        // A city id the city list does not hold has an empty label, as ids without a city row do.
+        const std::string name = label == cityLabels.end() ? std::string() : label->second;
         std::vector<std::string> cells = {reports::cityLink(city, escapeHtmlText(name)), count(s),
                                           formatText(wearText, wear[city]), money(lab), money(trans), money(cost)};
         if (importTax) cells.push_back(money(imp));

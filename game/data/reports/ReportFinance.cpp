@@ -101,7 +101,7 @@ void GameData::writeStockReport(int c) {
     float earningsSum = 0;
     std::int64_t revenueSum = 0, costSum = 0;
     for (db::Query q = query("SELECT SharePrice, Turn, Year, Eps, Turn + Year * 12, Revenues, Revenues - Profits "
-                             "FROM StockHistory WHERE CompanyID = ? AND Turn + Year * 12 >= ? ORDER BY Year, Turn;",
+                             "FROM StockHistory WHERE CompanyID = ? AND Turn + Year * 12 >= ?;",
                              {c, t - 12});
          q.next();) {
         labels += "'" + std::to_string(q.integer(1)) + "/" + std::to_string(q.integer(2)) + "',";
@@ -126,11 +126,12 @@ void GameData::writeStockReport(int c) {
     std::int64_t n = 0, book = 0;
     for (db::Query q = query("SELECT printf('%.2f', SharePrice), printf('%.2f', Eps), TotalShares, Revenues, Profits, "
                              "printf('%.2f', PERatio), printf('%.2f', Divdend), StockEval, "
-                             "printf('%.2f', (Change - 1) * 100), SharePrice FROM StockHistory "
+                             "printf('%.2f', (Change - 1) * 100) FROM StockHistory "
                              "WHERE CompanyID = ? AND Turn + Year * 12 = ?;",
                              {c, t - 1});
          q.next();) {
-        p = q.real(9);
+        // The price as the page shows it, to the cent.
+        p = std::strtod(q.text(0).c_str(), nullptr);
         price = moneyText(q.text(0));
         pe = q.text(5);
         eps = q.text(1);
@@ -207,10 +208,11 @@ void GameData::writeStockReport(int c) {
     };
     std::string factoryRows;
     for (db::Query q = query("SELECT City_ID, BuildYear, MaxCarsInProduction, CarsInProduction, OverallVAL, Value "
-                             "FROM FactoryInfo WHERE Company_ID = ? ORDER BY Factory_ID;",
+                             "FROM FactoryInfo WHERE Company_ID = ?;",
                              {c});
          q.next();) {
         const std::int64_t capacity = q.int64(2);
+        // Multiplied before dividing: 29 of 100 is 29 %, where 0.29 x 100 falls a hair below 29.
         const std::string used =
             std::to_string(capacity > 0 ? static_cast<std::int64_t>(q.int64(3) * 100.0 / capacity) : 0) + "%";
         factoryRows += reports::bodyRow({city(q.integer(0)), std::to_string(q.integer(1)),
@@ -231,7 +233,7 @@ void GameData::writeStockReport(int c) {
          q.next();)
         marketing[q.integer(0)] = reports::wholeAmount(q.real(1));
     std::string branchRows;
-    for (db::Query q = query("SELECT City_ID, Current_Dealer FROM BranchInfo WHERE Company_ID = ? ORDER BY Branch_ID;", {c});
+    for (db::Query q = query("SELECT City_ID, Current_Dealer FROM BranchInfo WHERE Company_ID = ?;", {c});
          q.next();) {
         const int id = q.integer(0);
         const auto sold = sales.count(id) ? sales[id] : std::pair<std::int64_t, std::int64_t>{0, 0};
@@ -241,7 +243,7 @@ void GameData::writeStockReport(int c) {
     std::string modelRows;
     for (db::Query q = query("SELECT b.CarID, b.Sales, b.Produced, b.Inventory, b.Income, c.Car_ID, c.YearBuilt, c.Trim, "
                              "c.Name, c.CarType FROM MonthlyAutoBreakdown b LEFT JOIN CarInfo c ON c.Car_ID = b.CarID "
-                             "WHERE b.CompanyID = ? AND b.Year * 12 + b.Month = ? ORDER BY b.CarID;",
+                             "WHERE b.CompanyID = ? AND b.Year * 12 + b.Month = ?;",
                              {c, t});
          q.next();) {
         const bool known = !q.isNull(5);
@@ -264,7 +266,7 @@ void GameData::writeStockReport(int c) {
     // The company's income and expenses by year.
     std::vector<std::string> years;
     std::vector<std::int64_t> income, expenses;
-    for (db::Query q = query("SELECT Income, Expenses, Year FROM YearlyFiscalsBreakdown WHERE CompanyID = ? ORDER BY Year;",
+    for (db::Query q = query("SELECT Income, Expenses, Year FROM YearlyFiscalsBreakdown WHERE CompanyID = ?;",
                              {c});
          q.next();) {
         income.push_back(q.int64(0));

@@ -112,8 +112,9 @@ void GameData::writePeriodReport(bool annual) {
         rows += reports::bodyRow(cells);
     }
     statement_->FreeQuery();
+    // The model's cell ends its own line, the figures' cells follow on the next.
     const std::string header = reports::headerCells(
-        {reportWord(117), reportWord(1902), reportWord(719), reportWord(1166), reportWord(12404)});
+        {reportWord(117), reportWord(1902), reportWord(719), reportWord(1166), reportWord(12404)}, true);
     const std::string title = annual ? formatText(escapeHtmlText(word(1905)), y - 1, y - 2)
                                      : formatText(escapeHtmlText(word(1881)), m, y, m, y - 1);
     const std::string page = annual ? "annualReport" : "quarterlyReport";

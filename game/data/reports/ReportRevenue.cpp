@@ -146,7 +146,7 @@ void GameData::generateHTMLLicensingReport() {
         statement_->Prepare(std::string("SELECT IFNULL(") + k.name + ", ''), IFNULL(Name, ''), OutSourced_Units, ForSaleFee, "
                             "OutSourced_Income, " + k.price + " FROM " + k.table + " WHERE (" + k.price +
                             " > 0 OR OutSourced_Units > 0) AND (Company_ID = 0 OR RoyalityComp = 0) AND "
-                            "(Status = 1 OR OutSourced_Units > 0) ORDER BY ROWID;");
+                            "(Status = 1 OR OutSourced_Units > 0);");
         while (statement_->FetchRow()) {
             const std::int64_t u = statement_->GetColumnInt64(2), in = statement_->GetColumnInt64(4);
             rows += reports::bodyRow({reportWord(k.typeWord), escapeHtmlText(statement_->GetColumnString(0)),
@@ -178,8 +178,10 @@ void GameData::generateHTMLLicensingReport() {
         !writeReportPage("generateHTMLLicensingReport", bars, "SingleHBarChart.html",
                          {barLabels, caption, barValues, caption, reports::chartHeight(listed)}))
         throw reports::PageNotWritten("a licensing chart page could not be written");
+    // The first header cell stands on a line of its own.
     const std::string header = reports::headerCells(
-        {reportWord(131), reportWord(337), reportWord(124), reportWord(14367), reportWord(14340), reportWord(1291)});
+        {reportWord(131), reportWord(337), reportWord(124), reportWord(14367), reportWord(14340), reportWord(1291)},
+        true);
     reports::keepOlderCopy(reportFolder, "licensingRevenuesReport", n - 1);
     writeReportPage("generateHTMLLicensingReport", "licensingRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14341)), month, year), header, header, rows,
@@ -323,7 +325,7 @@ void GameData::generateHTMLDividendReport() {
     std::vector<std::string> labels;
     statement_->Prepare("SELECT IFNULL(cl.COMPANY_NAME, ''), so.Shares, CAST(so.DividendIncome AS INTEGER), "
                         "IFNULL(cl.DIVIDEND_AMOUNT, 0) FROM StockOwnership so LEFT JOIN CompanyList cl "
-                        "ON cl.ID = so.CompanyShares WHERE so.CompanyID = 0 ORDER BY so.ROWID;");
+                        "ON cl.ID = so.CompanyShares WHERE so.CompanyID = 0;");
     while (statement_->FetchRow()) {
         const std::string name = statement_->GetColumnString(0);
         const std::int64_t income = statement_->GetColumnInt64(2);
@@ -340,7 +342,7 @@ void GameData::generateHTMLDividendReport() {
                          {reports::chartLabels(labels), caption, barValues, caption, reports::chartHeight(labels.size())}))
         throw reports::PageNotWritten("the dividend chart page could not be written");
     const std::string header =
-        reports::headerCells({reportWord(1319), reportWord(14309), reportWord(14308), reportWord(1291)});
+        reports::headerCells({reportWord(1319), reportWord(14309), reportWord(14308), reportWord(1291)}, true);
     reports::keepOlderCopy(reportFolder, "dividendRevenuesReport", n - 1);
     writeReportPage("generateHTMLDividendReport", "dividendRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14311)), month, year), header, header, rows,
@@ -392,8 +394,7 @@ void GameData::generateHTMLMoneyCharts() {
     std::vector<std::string> labels;
     std::vector<std::int64_t> revenues, expenses, taxes, profits;
     statement_->Prepare("SELECT Income + Interest_Income, Expenses, Month - 1, Year, Taxes_Paid FROM "
-                        "MonthlyFiscalsBreakdown WHERE Year * 12 + Month >= ? AND CompanyID = 0 "
-                        "ORDER BY Year * 12 + Month;");
+                        "MonthlyFiscalsBreakdown WHERE Year * 12 + Month >= ? AND CompanyID = 0;");
     statement_->BindInt(1, t - 12);
     while (statement_->FetchRow()) {
         const int played = statement_->GetColumnInt(2), year = statement_->GetColumnInt(3);
@@ -432,7 +433,7 @@ void GameData::generateHTMLYearlyProfitChart() {
     if (reportPageEnabled_[32] == 0) return;
     std::vector<std::string> labels;
     std::vector<std::int64_t> income, expenses;
-    statement_->Prepare("SELECT Income, Expenses, Year FROM YearlyFiscalsBreakdown WHERE CompanyID = 0 ORDER BY Year;");
+    statement_->Prepare("SELECT Income, Expenses, Year FROM YearlyFiscalsBreakdown WHERE CompanyID = 0;");
     while (statement_->FetchRow()) {
         income.push_back(statement_->GetColumnInt64(0));
         expenses.push_back(statement_->GetColumnInt64(1));

@@ -335,7 +335,7 @@ void GameData::generateHTMLCitySalesReports() {
             "IFNULL(s.Sales * s.UnitPrice, 0), IFNULL(s.Costs_ImportTax, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
             "FROM HistoricalReportPlayerSales s LEFT JOIN CarInfo c ON c.Car_ID = s.CarID "
             "LEFT JOIN HistoricalReportPlayerProduction p ON p.Turn = s.Turn AND p.CityID = s.CityID AND p.CarID = s.CarID "
-            "WHERE s.Turn = ? ORDER BY s.CityID, s.CarID;");
+            "WHERE s.Turn = ?;");
         statement_->BindInt(1, n);
         // The city and vehicle pairs sold this month, so the production rows below are matched
         // in memory: the history tables have no index on all three columns, and a correlated
@@ -352,8 +352,7 @@ void GameData::generateHTMLCitySalesReports() {
         statement_->Prepare(
             "SELECT p.CityID, p.CarID, IFNULL(c.YearBuilt, '') || ' ' || IFNULL(c.Trim, '') || ' ' || IFNULL(c.Name, ''), IFNULL(c.CarType, ''), "
             "IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
-            "FROM HistoricalReportPlayerProduction p LEFT JOIN CarInfo c ON c.Car_ID = p.CarID WHERE p.Turn = ? "
-            "ORDER BY p.CityID, p.CarID;");
+            "FROM HistoricalReportPlayerProduction p LEFT JOIN CarInfo c ON c.Car_ID = p.CarID WHERE p.Turn = ?;");
         statement_->BindInt(1, n);
         while (statement_->FetchRow()) {
             if (sold.count({statement_->GetColumnInt(0), statement_->GetColumnInt(1)})) continue;

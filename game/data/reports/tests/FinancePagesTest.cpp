@@ -60,7 +60,7 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
     gd->exec("UPDATE CitiesInfo SET City_NAME = '<b>Oak</b>', City_COUNTRY = 'West' WHERE City_ID = 2;");
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, BuildYear, MaxCarsInProduction, CarsInProduction, "
              "OverallVAL, Value) VALUES (80, 1, 1, 1948, 4, 4, 71.8, 250000), (81, 1, 99, 1950, 0, 0, 50, 0), "
-             "(82, 1, 2, 1951, 3, 1, 9.99, 1000), (83, 2, 1, 1900, 9, 9, 9, 9);");
+             "(82, 1, 2, 1951, 3, 1, 9.99, 1000), (83, 2, 1, 1900, 9, 9, 9, 9), (84, 1, 1, 1952, 100, 29, 5, 10);");
     gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Current_Dealer) VALUES (90, 1, 1, 1234), "
              "(91, 1, 2, 0), (92, 2, 3, 5);");
     gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, Sold_This_Month, SellPrice) VALUES (1, 1, 901, 10, 1500), "
@@ -70,8 +70,9 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
              "(901, 1, 'Road<ster>', 'GT', 1954, 'Coupe');");
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Produced, Inventory, Income, Year, Month) VALUES "
              "(1, 901, 1500, 1600, 100, 2250000, 1955, 4), (1, 999, 2, 3, 1, 50, 1955, 4), (1, 901, 7, 7, 7, 7, 1955, 3);");
-    gd->exec("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1953, 100, 80), "
-             "(1, 1954, 200, 150), (2, 1954, 9, 9);");
+    // The yearly chart takes the rows in the order they are stored (1954 was stored first here).
+    gd->exec("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1954, 200, 150), "
+             "(1, 1953, 100, 80), (2, 1954, 9, 9);");
     gd->generateFinanceCharts(2, 1);
 
     for (const char* name : {"stockReport.html", "stockPriceChart.html", "stockYearlyProfitsExpenses.html"}) {
@@ -101,10 +102,12 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
         keyRow({"w13885", "3", "w13877", "0.1", "w13869", "25.00%", "w14308:", "0.25"});
     EXPECT_NE(report.find(keyFigures), std::string::npos) << report;
     EXPECT_NE(report.find("<h1>Rival &lt;Motors&gt;: stock report, 3/1955</h1>"), std::string::npos);
-    // Factories: full, without capacity in an unknown city, a third used (33% truncated).
+    // Factories: full, without capacity in an unknown city, a third used (33% truncated), and 29
+    // of 100 lines used: 29%, where 29 / 100 taken as a share first gives 28.999... and so 28%.
     EXPECT_NE(report.find(row({"Ndj, Chad", "1948", "4&emsp;(100%)", "71", "$250,000"}) +
                           row({"-", "1950", "0&emsp;(0%)", "50", "$0"}) +
-                          row({"&lt;b&gt;Oak&lt;/b&gt;, West", "1951", "3&emsp;(33%)", "9", "$1,000"}) + "</tbody>"),
+                          row({"&lt;b&gt;Oak&lt;/b&gt;, West", "1951", "3&emsp;(33%)", "9", "$1,000"}) +
+                          row({"Ndj, Chad", "1952", "100&emsp;(29%)", "5", "$10"}) + "</tbody>"),
               std::string::npos);
     // Branches: 10 x 1,500 + 5 x 2,000 sold in Ndj with 100 + 300 of marketing; nothing in Oak.
     EXPECT_NE(report.find(row({"Ndj, Chad", "15", "$25,000", "1,234", "$400"}) +
@@ -115,9 +118,9 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
                           row({"Something Broke", "Yup, it's Broke", "2", "3", "1", "$50"}) + "</tbody>"),
               std::string::npos);
     const std::string yearly = page("stockYearlyProfitsExpenses.html");
-    EXPECT_NE(yearly.find("labels: [\"1953\" ,\"1954\" ,]"), std::string::npos);
-    EXPECT_NE(yearly.find("data: [100 , 200 , ], fill: true"), std::string::npos) << yearly;
-    EXPECT_NE(yearly.find("data: [80 , 150 , ], fill: true"), std::string::npos);
+    EXPECT_NE(yearly.find("labels: [\"1954\" ,\"1953\" ,]"), std::string::npos);
+    EXPECT_NE(yearly.find("data: [200 , 100 , ], fill: true"), std::string::npos) << yearly;
+    EXPECT_NE(yearly.find("data: [150 , 80 , ], fill: true"), std::string::npos);
     // The title names the month just played: in January that is December of the year before.
     for (const auto& [month, played] : {std::pair<int, const char*>{1, "12/1955"}, {2, "1/1956"}}) {
         gd->currentYear = 1956;

@@ -1637,17 +1637,22 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     gd->exec("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice) VALUES (1, " + std::to_string(py) + ", " +
              std::to_string(pm) + ", 25);");
     gd->exec("UPDATE CompanyList SET LOC_BALANCE = 1000, BONDAMOUNT = 2000, LOANS = 3000 WHERE ID = 0;");
+    // The yearly chart, too, takes its rows in the order they are stored.
+    gd->exec("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Income, Expenses, Year) VALUES (0, 900, 500, " +
+             std::to_string(y - 1) + "), (0, 700, 300, " + std::to_string(y - 2) + ");");
     ASSERT_EQ(m, 1);  // the fixture's game starts in January
     gd->generateHTMLReport();
     const std::string bars = page("MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html");
     EXPECT_TRUE(wellFormed(bars));
-    EXPECT_NE(bars.find("[\"12/" + std::to_string(y - 2) + "\",\"11/" + std::to_string(y - 1) + "\",\"12/" +
-                        std::to_string(y - 1) + "\",]"),
+    // The rows are charted in the order they are stored (a month end stores each month after
+    // the one before; here December two years back was stored last).
+    EXPECT_NE(bars.find("[\"11/" + std::to_string(y - 1) + "\",\"12/" + std::to_string(y - 1) + "\",\"12/" +
+                        std::to_string(y - 2) + "\",]"),
               std::string::npos)
         << bars;
-    // Profit 600 - 100 - 30 = 470, 800 - 300 = 500, 1,050 - 400 - 90 = 560.
-    EXPECT_NE(bars.find("[\"w1291\", [600 , 800 , 1050 , ]], [\"w14300\", [100 , 300 , 400 , ]], [\"w1898\", [30 , 0 , 90 , ]], "
-                        "[\"w12992\", [470 , 500 , 560 , ]]"),
+    // Profit 800 - 300 = 500, 1,050 - 400 - 90 = 560, 600 - 100 - 30 = 470.
+    EXPECT_NE(bars.find("[\"w1291\", [800 , 1050 , 600 , ]], [\"w14300\", [300 , 400 , 100 , ]], [\"w1898\", [0 , 90 , 30 , ]], "
+                        "[\"w12992\", [500 , 560 , 470 , ]]"),
               std::string::npos)
         << bars;
     EXPECT_NE(bars.find("w14191"), std::string::npos);  // the chart's title
@@ -1658,9 +1663,12 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     for (const char* text : {"w12668", "w14277", "w14275"}) EXPECT_NE(yearLines.find(text), std::string::npos) << text;
     EXPECT_EQ(monthLines.find("w14275"), std::string::npos);
     EXPECT_EQ(yearLines.find("w14276"), std::string::npos);
+    EXPECT_NE(yearLines.find("labels: [\"" + std::to_string(y - 1) + "\" ,\"" + std::to_string(y - 2) + "\" ,]"),
+              std::string::npos)
+        << yearLines;
     EXPECT_TRUE(exists("AllYearProfitsChart.html"));
     // The two lines from the data set template, each followed by a blank, joined by " , ".
-    EXPECT_NE(monthLines.find("{ label: \"w1291\", data: [600 , 800 , 1050 , ], fill: true, backgroundColor: "
+    EXPECT_NE(monthLines.find("{ label: \"w1291\", data: [800 , 1050 , 600 , ], fill: true, backgroundColor: "
                               "\"rgba(0,200,0,0.5)\" }  , { label: \"w14300\""),
               std::string::npos)
         << monthLines;
@@ -1700,10 +1708,11 @@ TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
     EXPECT_NE(page_.find(row({"w661", "Offered", "0", "$1", "$0", "$0"}, 2)), std::string::npos);
     EXPECT_EQ(page_.find("Spare"), std::string::npos);
     EXPECT_NE(page_.find(reports::summaryRow({"w14339", "12", "w14338", "$6,000", "", ""})), std::string::npos);
-    // The name column is headed by word 337.
-    services->words[337] = "w337";
+    // The name column is headed by word 337; the first header cell ends its line.
+    for (int id : {131, 337, 124}) services->words[id] = "w" + std::to_string(id);
     gd->generateHTMLLicensingReport();
-    EXPECT_NE(page("licensingRevenuesReport.html").find("<th><b>w337</b></th>"), std::string::npos);
+    EXPECT_NE(page("licensingRevenuesReport.html").find("<th><b>w131</b></th>\n<th><b>w337</b></th><th><b>w124</b></th>"),
+              std::string::npos);
     const std::string n = std::to_string(key - 1);
     const std::string pie = page("LicenseRevenuesPie_chart-" + n + ".html");
     EXPECT_NE(pie.find("[6000, 1800, 0, 0, ]"), std::string::npos) << pie;
@@ -1846,6 +1855,11 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     // vehicle that is no longer the player's is left out.
     EXPECT_NE(quarter.find(row({"1949 GT Roadster", "1,307", "2,000", "3,000,000", "100"})), std::string::npos);
     EXPECT_EQ(quarter.find(">5<"), std::string::npos);
+    // The model table's header: the model's cell ends its line, the four figures follow.
+    EXPECT_NE(quarter.find("<th><b>" + gd->reportWord(117) + "</b></th>\n<th><b>" + gd->reportWord(1902) +
+                           "</b></th><th><b>"),
+              std::string::npos)
+        << quarter;
     // The copy it replaces is named after the month three back.
     EXPECT_NE(quarter.find("quarterlyReport-" + std::to_string(t - 3) + ".html"), std::string::npos);
     EXPECT_TRUE(wellFormed(page("annualReport.html")));
@@ -1892,6 +1906,11 @@ TEST_F(ReportPagesMonthTest, AnnualPageSumsTheYearJustEndedAgainstTheYearBefore)
     EXPECT_NE(annual.find(row({"1949 GT Roadster", "20", "15", "1,500", "5"})), std::string::npos) << annual;
     // The copy it replaces is named after the year just ended.
     EXPECT_NE(annual.find("annualReport-" + std::to_string(y - 1) + ".html"), std::string::npos);
+    // The model header's first cell ends its line.
+    for (int id : {117, 1902, 719}) services->words[id] = "w" + std::to_string(id);
+    gd->generateHTMLannualReport();
+    EXPECT_NE(page("annualReport.html").find("<th><b>w117</b></th>\n<th><b>w1902</b></th><th><b>w719</b></th>"),
+              std::string::npos);
 }
 
 TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
@@ -1910,6 +1929,11 @@ TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
               std::string::npos);
     EXPECT_NE(dividends.find("DivdendRevenuesHbar_chart-" + std::to_string(key - 1) +
                              ".html\" width=\"100%\" height=\"100%\"></iframe>\n<br><br>\n"),
+              std::string::npos);
+    // The first header cell ends its line.
+    for (int id : {1319, 14309, 14308}) services->words[id] = "w" + std::to_string(id);
+    gd->generateHTMLDividendReport();
+    EXPECT_NE(page("dividendRevenuesReport.html").find("<th><b>w1319</b></th>\n<th><b>w14309</b></th><th><b>w14308</b></th>"),
               std::string::npos);
 }
 
@@ -2477,7 +2501,9 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     services->words[14740] = "{0}%";
     services->words[8062] = "Works {0}";
     services->words[172] = "Others";
-    for (int id : {13937, 13938, 14315, 14314, 14313, 11001, 14330, 14327, 13955}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {13937, 13938, 14315, 14314, 14313, 11001, 14330, 14327, 13955, 8063, 5032, 1813, 14325, 131, 29614, 337,
+                   14322})
+        services->words[id] = "w" + std::to_string(id);
     execAll(*gd, "DELETE FROM ContractsGranted; DELETE FROM FactoryInfo;");
     gd->exec("INSERT INTO ContractsGranted (CompID, ProjectName, CustomerName, UnitID, RequestType, FleetType, UnitPrice, "
              "UnitsSoldThisMonth, UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal, Active) VALUES "
@@ -2495,22 +2521,31 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     const std::string n = std::to_string(key - 1);
     const std::string contracts = page("contractRevenuesReport.html");
     EXPECT_TRUE(wellFormed(contracts));
+    // The price stands left with the names, the figures after it right.
     EXPECT_NE(contracts.find(row({"Army order", "w14330", "&lt;b&gt;Army&lt;/b&gt;", "1949 GT Roadster", "$1,200", "6",
                                   "10", "75 (25%)", "$7,200"},
-                                 4)),
+                                 5)),
               std::string::npos);
     // Chassis supply counts as fleet income whatever its fleet type; no units needed shows 0%.
-    EXPECT_NE(contracts.find(row({"Frame deal", "w13955", "Guild", "0", "$300", "10", "10", "0 (0%)", "$3,000"}, 4)),
+    EXPECT_NE(contracts.find(row({"Frame deal", "w13955", "Guild", "0", "$300", "10", "10", "0 (0%)", "$3,000"}, 5)),
               std::string::npos);
     // A request of no known kind names neither customer nor unit and counts on no side.
-    EXPECT_NE(contracts.find(row({"Odd", "", "", "", "$10", "1", "1", "3 (25%)", "$10"}, 4)), std::string::npos);
+    EXPECT_NE(contracts.find(row({"Odd", "", "", "", "$10", "1", "1", "3 (25%)", "$10"}, 5)), std::string::npos);
     EXPECT_EQ(contracts.find("Nobody"), std::string::npos);
     // An engine of kind 2 is named from the player's engines; civilian fleet 2: 5 x 40.
-    EXPECT_NE(contracts.find(row({"Engine deal", "w14327", "Works", "1948 Twin", "$40", "5", "5", "5 (50%)", "$200"}, 4)),
+    EXPECT_NE(contracts.find(row({"Engine deal", "w14327", "Works", "1948 Twin", "$40", "5", "5", "5 (50%)", "$200"}, 5)),
               std::string::npos);
     EXPECT_EQ(contracts.find("Old"), std::string::npos);
     EXPECT_EQ(contracts.find("Rival"), std::string::npos);
     EXPECT_NE(contracts.find("<td>Works North</td>"), std::string::npos);
+    // A munitions row stands left but for its income, with a blank in the cell after the
+    // ammunition word; the header breaks its line after the first two cells, a blank after the third.
+    EXPECT_NE(contracts.find(row({"Works South", "w8063", "w5032", " ", "w1813", "w1813", "w1813", "w1813", "$3,002"}, 8)),
+              std::string::npos)
+        << contracts;
+    EXPECT_NE(contracts.find("<th><b>w14325</b></th>\n<th><b>w131</b></th>\n<th><b>w29614</b></th> <th><b>w337</b></th>"
+                             "<th><b>w14322</b></th>"),
+              std::string::npos);
     EXPECT_NE(contracts.find("<td align=\"right\">$5,005</td>"), std::string::npos);
     EXPECT_NE(contracts.find("<td align=\"right\">$3,002</td>"), std::string::npos);
     EXPECT_EQ(contracts.find("Works Cars"), std::string::npos);
