@@ -187,7 +187,7 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
         for (const auto& [holder, entry] : outside)
             run("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES ((SELECT "
                 "IFNULL(MAX(indexID), 0) + 1 FROM StockOwnership), ?, 0, ?, ?)",
-                {holder, entry.first, entry.second});
+                {holder, entry.first, sixDecimalValue(entry.second)});
         // The free float is what no one else holds, so the register adds up to the shares issued.
         run("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_ISSUED - STOCKS_SELFOWNED - STOCK_INSTITUTIONAL_SHARES - "
             "(SELECT CAST(TOTAL(Shares) AS INTEGER) FROM StockOwnership WHERE CompanyShares = 0) WHERE ID = 0",
@@ -224,8 +224,8 @@ void GameData::generateRandomConsolidationOfferForPlayer() {
         }
         // One struggling company, the database's draw among them.
         std::vector<std::pair<int, double>> struggling;
-        for (db::Query q = query("SELECT CompanyID, AVG(Eps) FROM StockHistory WHERE Eps < 0 AND Year * 12 + Turn > ? AND "
-                                 "CompanyID != 0 GROUP BY CompanyID ORDER BY RANDOM() LIMIT 1",
+        for (db::Query q = query("SELECT CompanyID, AVG(Eps) FROM StockHistory WHERE Eps < 0 AND Year * 12 + Turn > ? "
+                                 "GROUP BY CompanyID ORDER BY RANDOM() LIMIT 1",
                                  {now - 12});
              q.next();)
             struggling.emplace_back(q.integer(0), q.real(1));
@@ -237,8 +237,10 @@ void GameData::generateRandomConsolidationOfferForPlayer() {
         bool qualifies = false;
         std::string nameC;
         std::int64_t issuedC = 0, equityC = 0;
-        for (db::Query q = query("SELECT COMPANY_NAME, STOCKS_ISSUED, EQUITY FROM CompanyList WHERE ID = ? AND ACTIVE = 1 "
-                                 "AND EQUITY < ? AND FOUNDED < ?",
+        // Only another company still in play can merge: never the player's own, nor one wound up
+        // or taken over since its last losses (the merger itself would refuse it).
+        for (db::Query q = query("SELECT COMPANY_NAME, STOCKS_ISSUED, EQUITY FROM CompanyList WHERE ID = ? AND ID != 0 "
+                                 "AND ACTIVE = 1 AND EQUITY < ? AND FOUNDED < ?",
                                  {candidate, static_cast<double>(equityP) * 0.5, year - 10});
              q.next();) {
             qualifies = true;

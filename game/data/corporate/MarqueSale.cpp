@@ -287,9 +287,7 @@ bool GameData::purchaseMarqueFromAI(int rival, int marque, std::int64_t price) {
     const bool ok = monthStep("purchaseMarqueFromAI. ", [&] {
         const int r = rival, m = marque;
         // Only a marque a rival holds can be bought.
-        if (r == 0 || m == r || m == 0 ||
-            readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ? AND OWNER_ID = ?", {m, r}, 0) == 0)
-            return;
+        if (readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ? AND OWNER_ID = ?", {m, r}, 0) == 0) return;
         if (readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", {}, 0) < price) return;
         const db::Values rm{r, m};
         clearMarqueVehicles(*this, r, m);

@@ -176,6 +176,15 @@ TEST_F(Merger, ARivalMergesIntoTheUnlistedPlayer) {
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'"), "1950");
 }
 
+// An outside holder of both companies holds their shares together in the merged company at a
+// price it paid for one of them, written with six decimals as every share price of the save.
+TEST_F(Merger, AnOutsideHoldersPriceIsWrittenWithSixDecimals) {
+    sql("UPDATE StockOwnership SET SharePrice = 18.1234567891 WHERE indexID = 2");
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(value("SELECT Shares || '@' || SharePrice FROM StockOwnership WHERE CompanyID = 3 AND CompanyShares = 0"),
+              "100@18.123457");
+}
+
 // The rival's own holding of the player's shares becomes the player's own: its first row by
 // index only, on top of the unlisted player's 1,000 and the 400 it held of the rival.
 TEST_F(Merger, TheRivalsFirstHoldingOfThePlayerBecomesOwnShares) {
@@ -347,6 +356,22 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
         "VALUES (3, 1, 1949, 6, -2)");
     gd->generateRandomConsolidationOfferForPlayer();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "twelve months back";
+    // Struggling as before, the rival is offered only while it is in play: not once wound up or
+    // taken over by another company.
+    sql("UPDATE StockHistory SET Year = 1950, Turn = 1 WHERE indexID = 3; UPDATE StockHistory SET Eps = -1 WHERE "
+        "indexID = 2");
+    for (const auto& [state, offers] : {std::pair<const char*, const char*>{"ACTIVE = 1", "1"},
+                                        {"ACTIVE = -1", "0"}, {"ACTIVE = 0, OWNER_ID = 3", "0"}}) {
+        sql(std::string("DELETE FROM ActionChoices; UPDATE CompanyList SET ") + state + " WHERE ID = 1");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), offers) << state;
+    }
+    // The player's own company, struggling the same way with an equity below half its own (below
+    // 0), is never offered to itself.
+    sql("DELETE FROM ActionChoices; UPDATE CompanyList SET ACTIVE = 1, OWNER_ID = 1 WHERE ID = 1; UPDATE StockHistory "
+        "SET CompanyID = 0; UPDATE CompanyList SET EQUITY = -1000, FOUNDED = 1930 WHERE ID = 0");
+    gd->generateRandomConsolidationOfferForPlayer();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "the player's own company";
 }
 
 TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {

@@ -271,6 +271,12 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 100001)) << "more than the player's funds";
     EXPECT_FALSE(gd->purchaseMarqueFromAI(3, 2, 1)) << "not that rival's marque";
     EXPECT_EQ(snapshot(), before);
+    // A purchase that fails at its last booking leaves both companies as they were.
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON MiscExpenditures BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 100000));
+    sql("DROP TRIGGER refuse");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(gd->unmarkedExpenses, 0);
     ASSERT_TRUE(gd->purchaseMarqueFromAI(1, 2, 100000)) << "funds exactly the price";
     EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID"), "0|0");
     EXPECT_EQ(row(1, "FUNDS_ONHAND"), "200000");
