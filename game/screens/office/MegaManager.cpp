@@ -673,10 +673,14 @@ void MegaManager::setPlain(const std::string& name, const std::string& text, boo
 void MegaManager::focusAmount() { sheet_.setKeyboardListener(&need(sheet_, "TextBox_MM_Production_Amount")); }
 
 void MegaManager::fitProductionAmount() {
-    if (selected_.carId <= 0) return;
-    const std::int64_t typed = typedBuild(need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").getText());
+    auto& box = need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount");
     auto& lines = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines");
     auto& speed = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed");
+    // Only for a vehicle picked on the page shown: after a page button no row is picked.
+    if (!box.getEnabled() || selected_.carId <= 0 || need<gui::List>(sheet_, "List_MM_CarSelection").getSelection().empty() ||
+        !lines.getEnabled() || !speed.getEnabled())
+        return;
+    const std::int64_t typed = typedBuild(box.getText());
     LineSetUp s = setUp();
     if (typed <= 0) {
         lines.setPercentage(0);

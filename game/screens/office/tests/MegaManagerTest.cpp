@@ -396,6 +396,18 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     screen->sheet()->setKeyboardListener(nullptr);
     press("Button_MM_Production_AmountApply");
     EXPECT_EQ(screen->sheet()->getKeyboardListener(), nullptr);
+    // A page button picks no row: the vehicle stays picked, and a typed amount moves no bar
+    // until a row is picked again.
+    w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").setPercentage(0.5f);
+    w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(0.5f);
+    press("Button_MMFactory_PageRight");
+    ASSERT_TRUE(w<gui::List>("List_MM_CarSelection").getSelection().empty());
+    setBox("TextBox_MM_Production_Amount", "999999");
+    press("Button_MM_Production_AmountApply");
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getPercentage(), 0.5f);
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").getPercentage(), 0.5f);
+    EXPECT_TRUE(calls().empty());
+    w<gui::List>("List_MM_CarSelection").selectItem(1);
     // A write the factory did not take is reported, not played as a success.
     mm().failWrites = true;
     w("Win_Design_Error").hide();
