@@ -797,8 +797,7 @@ bool DesignerPanels::runBuildCommand(const std::string& button) {
         built = buildChassisDesign();
         if (built) {
             s_.playSound("Success");
-            w("Win_BuildComponentMenu").hide();
-            w("Win_Design_Chassis_Assisted").hide();
+            w(button == "Button_Assisted_Build_It" ? "Win_Design_Chassis_Assisted" : "Win_BuildComponentMenu").hide();
         }
     } else if (button == "Button_Design_Gearbox_GDC_Build" || button == "Button_Assisted_Gearbox_Build_It") {
         w("Win_BuildComponentMenu").hide();

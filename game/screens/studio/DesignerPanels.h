@@ -166,7 +166,7 @@ private:
     void setSlider(const std::string& name, float position);
     void showTab(const std::string& window, bool toggle);
     void hideKindWindows(PartKind kind);
-    // Closes the engine's build menu, left panels and assisted window after a build.
+    // Closes the engine's build menu and left panels after a build.
     void closeBuiltEngine();
     void hideDesignerPanels();
     void openBuildMenu(PartKind kind);

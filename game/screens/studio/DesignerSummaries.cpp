@@ -347,8 +347,13 @@ void DesignerPanels::openLoader(SliderKind kind) {
 void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
     auto& list = w<gui::List>("List_Load_SliderLoader");
     const std::vector<gui::ListItem*> selection = list.getSelection();
-    if (selection.empty() || sliderLoaderKind < 1 || sliderLoaderKind > 4) {
+    if (selection.empty()) {
         s_.playSound("Error");
+        return;
+    }
+    // Without a kind there is no file to name: a load finds none, a delete does nothing.
+    if (sliderLoaderKind < 1 || sliderLoaderKind > 4) {
+        if (button == "Button_SliderLoader_LoadSliders") logMessage("No Slider Design By This Name:");
         return;
     }
     const int row = selection.front()->getIndex();

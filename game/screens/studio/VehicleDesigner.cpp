@@ -604,6 +604,8 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
             showError(1233);
         }
     } else if (button == "Button_Design_Car_EST_Build") {
+        // The modification's own build drives the window itself: only its set-up is needed.
+        screen_.initWindowGroup(14);
         if (autoBuildInProgress) return;
         estimateVehicleDesign();
         showDesignWindow("Win_BuildComponentMenu", true);
@@ -613,7 +615,7 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         nameBox.setCursorIndex(nameBox.getText().size());
         for (const char* p : {"Panel_Game_Design_Chassis_BuiltIt", "Panel_Game_Design_Engine_BuiltIt",
                               "Panel_Game_Design_Gearbox_BuiltIt"})
-            if (gui::Widget* other = sheet_.findWidget(p, false)) other->hide();
+            w(p).hide();
         w("Panel_Game_Design_Vehicle_BuiltIt").show();
         // The vehicle's own name box in the place the components' boxes share; its marque sits lower.
         for (const char* other : {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
@@ -638,8 +640,7 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         screen_.toggleBodyDesignPanels(button);
         baseCarCompletionTime = baseCarDesignReq = 0;
         baseCarId = -1;
-        if (auto* replace = dynamic_cast<gui::CheckBox*>(sheet_.findWidget("CheckBox_ModVehicle_NewGen_Replace", false)))
-            replace->setChecked(false);
+        w<gui::CheckBox>("CheckBox_ModVehicle_NewGen_Replace").setChecked(false);
         if (baseCarImage > 0) baseCarImage = 0;
         if (body_->hasBody()) body_->destroyBody();
         w("Window_CancelConfirm").hide();

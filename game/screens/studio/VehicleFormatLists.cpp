@@ -533,8 +533,7 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
         }
         chassisChangeShare = 0.75f;
         if (modifyChassisPick) {
-            gui::Widget* sub = sheet_.findWidget("TextBox_ModVehicle_CarSubName", false);
-            if (sub && sub->getVisible()) chassisChangeShare = 0.55f;
+            if (w("TextBox_ModVehicle_CarSubName").getVisible()) chassisChangeShare = 0.55f;
             modifyChassisPick = false;
         }
         showModificationPick(0);

@@ -545,6 +545,11 @@ TEST_F(VehicleDesignerTest, ChangesMadeByTheEstimateRunItAgain) {
     ASSERT_FALSE(old.empty());
     EXPECT_EQ(list.find(old), list.rfind(old)) << list;
     EXPECT_NE(list.find(old), std::string::npos) << list;
+    // The list's height by its length (a row per 20 bytes) leaves these wrapped lines cut off
+    // at the bottom: the label grows to its text.
+    auto& shown = w<gui::TextUser>("Label_Design_Vehicle_WarningOne");
+    ASSERT_LT(list.size() / 20.0f * 18.0f + 20.0f, shown.getTextLayout().height);
+    EXPECT_GE(shown.getTextRect().height, shown.getTextLayout().height);
 }
 
 // The gold stars are the type's weight plus the chosen buyers' offsets, quality the luxury
