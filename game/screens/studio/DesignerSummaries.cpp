@@ -423,7 +423,7 @@ void DesignerPanels::loadSliderSet(SliderKind kind, const std::vector<std::vecto
         slidersLoading = true;
         for (const char* element : kEngineLoadOrder) setSlider(barOf(kEngineRows, element), slider(v, element));
         w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse")
-            .setChecked(static_cast<int>(leadingNumber(sliderValue(v, "lay_transverse"))) != 0);
+            .setChecked(leadingWholePart(sliderValue(v, "lay_transverse")) != 0);
         if (layout.DisplacementUseage != 0) {
             auto mm = [&](const char* element) {
                 return fmt::format("{:3.2f}", leadingNumber(sliderValue(v, element)) + 0.001);
@@ -445,7 +445,7 @@ void DesignerPanels::loadSliderSet(SliderKind kind, const std::vector<std::vecto
     slidersLoading = true;
     for (const char* element : kGearboxLoadOrder) setSlider(barOf(kGearboxRows, element), slider(v, element));
     for (const auto& [element, box] : kGearboxOptions)
-        w<gui::CheckBox>(box).setChecked(static_cast<int>(leadingNumber(sliderValue(v, element))) != 0);
+        w<gui::CheckBox>(box).setChecked(leadingWholePart(sliderValue(v, element)) != 0);
     for (const char* element : {"LoRatio", "HiRatio"}) setSlider(barOf(kGearboxRows, element), slider(v, element));
     slidersLoading = false;
     setSlider(barOf(kGearboxRows, "TorqueInputRatio"), slider(v, "TorqueInputRatio"));
