@@ -1146,6 +1146,48 @@ TEST_F(Designers, SummaryApplySetsEverySliderWithinItsRange) {
               estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).designCost);
 }
 
+// Apply moves each kind's sliders in the summary's order, the one that brings the designer
+// up to date last (the engine's typed stroke and bore follow its sliders).
+TEST_F(Designers, SummaryApplyMovesTheSlidersInTheSummarysOrder) {
+    studio::DesignerPanels& p = designers();
+    const std::string e = "HScrollBar_Design_Engine_", c = "HScrollBar_Design_Chassis_", g = "HScrollBar_Design_GearBox_";
+    const struct {
+        const char* apply;
+        std::vector<std::string> bars;
+    } kinds[] = {
+        {"Button_Design_Engine_Sum_Apply",
+         {e + "Design_Performance", e + "Design_FuelEco", e + "Design_Dependability", e + "Design_DesignPace",
+          e + "Layout_Length", e + "Layout_Width", e + "Layout_Weight", e + "Performance_Revolutions",
+          e + "Performance_EngTorque", e + "Performance_FuelEco", e + "Tech_Materials", e + "Tech_Components",
+          e + "Tech_Tech", e + "Tech_ManuTech"}},
+        {"Button_Design_Chassis_Sum_Apply",
+         {c + "FD_Length", c + "FD_Width", c + "FD_Height", c + "FD_Weight", c + "FD_Eng_Width", c + "FD_Eng_Length",
+          c + "Sus_Stability", c + "Sus_Comfort", c + "Sus_Perf", c + "Sus_Breaking", c + "Sus_Durability",
+          c + "Design_Performance", c + "Design_Ride", c + "Design_Strength", c + "Design_Dependability",
+          c + "Design_Deadline", c + "Tech_Materials", c + "Tech_Components", c + "Tech_Techniques",
+          c + "Tech_Technology"}},
+        {"Button_Design_GearBox_Sum_Apply",
+         {g + "Tech_Materials", g + "Tech_Components", g + "Tech_Tech", g + "Tech_ManuTech", g + "Design_Performance",
+          g + "Design_Fuel", g + "Design_Comfort", g + "Spec_LowRatio", g + "Spec_HighRatio",
+          g + "Spec_TorqueInputRate", g + "Design_DesignPace", g + "Design_Dependability"}},
+    };
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    std::vector<std::string> moved;
+    for (const auto& kind : kinds)
+        for (const std::string& bar : kind.bars)
+            w(bar).addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                       [&moved](const gui::EventArgs& a) { moved.push_back(a.widget->getName()); });
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.apply);
+        moved.clear();
+        click(kind.apply);
+        EXPECT_EQ(moved, kind.bars);
+    }
+    moved.clear();
+}
+
 // ---- refit ----
 
 TEST_F(Designers, RefitListsThePlayersVehiclesInProductionUsingTheComponent) {
