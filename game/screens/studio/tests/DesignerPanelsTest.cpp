@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -1127,6 +1128,38 @@ TEST_F(Designers, AMalformedSetIsSkippedAndDeletesReachTheListedFile) {
     click("Button_SliderLoader_DeleteSliders");
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
     EXPECT_EQ(list.getNumberOfItems(), 0u);
+}
+
+// A listed set that cannot be removed is told as a failure, not as done: the file stays,
+// the log names it and the sound is "Error" (the file is made undeletable for the test:
+// immutable where the test runs as root, a read-only folder otherwise).
+TEST_F(Designers, ASetThatCannotBeDeletedIsNotToldAsDeleted) {
+    studio::DesignerPanels& p = designers();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    const std::string folder = p.sliderFolder(), file = folder + "Chassis_Kept.xml";
+    fs::create_directories(folder);
+    writeFile(file, "\t<Chassis>\n\t\t<FD_Length>90</FD_Length>\n\t</Chassis>\n");
+    click("Button_Design_Chassis_Sum_LoadDesign");
+    auto& list = w<gui::List>("List_Load_SliderLoader");
+    ASSERT_EQ(list.getNumberOfItems(), 1u);
+    list.selectItem(0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        if (std::system(("chattr +i '" + file + "' 2>/dev/null").c_str()) != 0)
+            GTEST_SKIP() << "no immutable files on this file system";
+    } else {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    fake->sounds.clear();
+    click("Button_SliderLoader_DeleteSliders");
+    const bool kept = fs::exists(file);
+    if (root)
+        std::system(("chattr -i '" + file + "'").c_str());
+    else
+        fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(logged("The slider set " + file + " could not be deleted"));
 }
 
 TEST_F(Designers, SummaryApplySetsEverySliderWithinItsRange) {
