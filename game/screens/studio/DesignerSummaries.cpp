@@ -33,7 +33,15 @@ struct SummaryRow {
     const char* element;  // its element in a saved slider file
 };
 
+// In the order Apply sets them: the design page, then the layout, performance and
+// technology sliders (the typed stroke and bore follow, the bore last).
 const SummaryRow kEngineRows[] = {
+    {"TextBox_Design_Engine_Design_Performance_Sum", "HScrollBar_Design_Engine_Design_Performance",
+     "slider_designperformance"},
+    {"TextBox_Design_Engine_Design_FuelEco_Sum", "HScrollBar_Design_Engine_Design_FuelEco", "slider_designfueleco"},
+    {"TextBox_Design_Engine_Design_Dependability_Sum", "HScrollBar_Design_Engine_Design_Dependability",
+     "slider_designdependability"},
+    {"TextBox_Design_Engine_Design_DesignPace_Sum", "HScrollBar_Design_Engine_Design_DesignPace", "DesignPace"},
     {"TextBox_Design_Engine_Layout_Length_Sum", "HScrollBar_Design_Engine_Layout_Length", "slider_length"},
     {"TextBox_Design_Engine_Layout_Width_Sum", "HScrollBar_Design_Engine_Layout_Width", "slider_width"},
     {"TextBox_Design_Engine_Layout_Weight_Sum", "HScrollBar_Design_Engine_Layout_Weight", "slider_weight"},
@@ -43,15 +51,9 @@ const SummaryRow kEngineRows[] = {
      "slider_torq"},
     {"TextBox_Design_Engine_Performance_FuelEco_Sum", "HScrollBar_Design_Engine_Performance_FuelEco", "slider_eco"},
     {"TextBox_Design_Engine_Tech_Materials_Sum", "HScrollBar_Design_Engine_Tech_Materials", "slider_materials"},
-    {"TextBox_Design_Engine_Tech_ManuTech_Sum", "HScrollBar_Design_Engine_Tech_ManuTech", "slider_techniques"},
-    {"TextBox_Design_Engine_Tech_Tech_Sum", "HScrollBar_Design_Engine_Tech_Tech", "slider_tech"},
     {"TextBox_Design_Engine_Tech_Components_Sum", "HScrollBar_Design_Engine_Tech_Components", "slider_compoenents"},
-    {"TextBox_Design_Engine_Design_Performance_Sum", "HScrollBar_Design_Engine_Design_Performance",
-     "slider_designperformance"},
-    {"TextBox_Design_Engine_Design_FuelEco_Sum", "HScrollBar_Design_Engine_Design_FuelEco", "slider_designfueleco"},
-    {"TextBox_Design_Engine_Design_Dependability_Sum", "HScrollBar_Design_Engine_Design_Dependability",
-     "slider_designdependability"},
-    {"TextBox_Design_Engine_Design_DesignPace_Sum", "HScrollBar_Design_Engine_Design_DesignPace", "DesignPace"},
+    {"TextBox_Design_Engine_Tech_Tech_Sum", "HScrollBar_Design_Engine_Tech_Tech", "slider_tech"},
+    {"TextBox_Design_Engine_Tech_ManuTech_Sum", "HScrollBar_Design_Engine_Tech_ManuTech", "slider_techniques"},
 };
 
 // In the order the chassis sliders are set: the last one brings the estimate up to date.
@@ -428,7 +430,7 @@ void DesignerPanels::loadSliderSet(SliderKind kind, const std::vector<std::vecto
         slidersLoading = true;
         for (const char* element : kEngineLoadOrder) setSlider(barOf(kEngineRows, element), slider(v, element));
         w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse")
-            .setChecked(static_cast<int>(leadingNumber(sliderValue(v, "lay_transverse"))) != 0);
+            .setChecked(leadingWholePart(sliderValue(v, "lay_transverse")) != 0);
         if (layout.DisplacementUseage != 0) {
             auto mm = [&](const char* element) {
                 return fmt::format("{:3.2f}", leadingNumber(sliderValue(v, element)) + 0.001);
@@ -450,7 +452,7 @@ void DesignerPanels::loadSliderSet(SliderKind kind, const std::vector<std::vecto
     slidersLoading = true;
     for (const char* element : kGearboxLoadOrder) setSlider(barOf(kGearboxRows, element), slider(v, element));
     for (const auto& [element, box] : kGearboxOptions)
-        w<gui::CheckBox>(box).setChecked(static_cast<int>(leadingNumber(sliderValue(v, element))) != 0);
+        w<gui::CheckBox>(box).setChecked(leadingWholePart(sliderValue(v, element)) != 0);
     for (const char* element : {"LoRatio", "HiRatio"}) setSlider(barOf(kGearboxRows, element), slider(v, element));
     slidersLoading = false;
     setSlider(barOf(kGearboxRows, "TorqueInputRatio"), slider(v, "TorqueInputRatio"));

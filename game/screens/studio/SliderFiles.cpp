@@ -1,5 +1,6 @@
 #include "screens/studio/SliderFiles.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -246,6 +247,8 @@ double leadingNumber(const std::string& text) {
     if (!digits) return 0;
     return std::strtod(text.substr(i, end - i).c_str(), nullptr);
 }
+
+double leadingWholePart(const std::string& text) { return std::trunc(leadingNumber(text)); }
 
 std::vector<SliderSetFile> listSliderSets(const std::string& folder, SliderKind kind) {
     const std::string prefix = sliderFilePrefix(kind);

@@ -42,6 +42,10 @@ std::optional<std::vector<std::vector<SliderValue>>> readSliderFile(const std::s
 std::string sliderValue(const std::vector<SliderValue>& values, const std::string& name);
 // A value's leading decimal number ("12.5.3" gives 12.5, text without one gives 0).
 double leadingNumber(const std::string& text);
+// A value's leading number truncated toward zero ("2.9" gives 2, "-0.5" gives 0), never
+// converted out of an integer's range: a flag is set when this is not 0, a buyer choice
+// names its item by it.
+double leadingWholePart(const std::string& text);
 
 // The sets of a kind in a folder: the listed name and the file's own name, in the
 // folder's order. Only files that begin with the kind's prefix and end in ".xml".

@@ -1127,7 +1127,7 @@ void VehicleDesigner::applyVehiclePreset(const std::vector<std::pair<std::string
         return static_cast<float>(leadingNumber(studio::sliderValue(values, element)) / 100.0);
     };
     auto choose = [&](const char* combo, const char* element) {
-        const double index = leadingNumber(studio::sliderValue(values, element));
+        const double index = leadingWholePart(studio::sliderValue(values, element));
         if (index >= 0 && index < static_cast<double>(w<gui::ComboBox>(combo).getNumberOfItems()))
             selectCombo(combo, static_cast<int>(index));
     };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -1129,6 +1130,38 @@ TEST_F(Designers, AMalformedSetIsSkippedAndDeletesReachTheListedFile) {
     EXPECT_EQ(list.getNumberOfItems(), 0u);
 }
 
+// A listed set that cannot be removed is told as a failure, not as done: the file stays,
+// the log names it and the sound is "Error" (the file is made undeletable for the test:
+// immutable where the test runs as root, a read-only folder otherwise).
+TEST_F(Designers, ASetThatCannotBeDeletedIsNotToldAsDeleted) {
+    studio::DesignerPanels& p = designers();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    const std::string folder = p.sliderFolder(), file = folder + "Chassis_Kept.xml";
+    fs::create_directories(folder);
+    writeFile(file, "\t<Chassis>\n\t\t<FD_Length>90</FD_Length>\n\t</Chassis>\n");
+    click("Button_Design_Chassis_Sum_LoadDesign");
+    auto& list = w<gui::List>("List_Load_SliderLoader");
+    ASSERT_EQ(list.getNumberOfItems(), 1u);
+    list.selectItem(0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        if (std::system(("chattr +i '" + file + "' 2>/dev/null").c_str()) != 0)
+            GTEST_SKIP() << "no immutable files on this file system";
+    } else {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    fake->sounds.clear();
+    click("Button_SliderLoader_DeleteSliders");
+    const bool kept = fs::exists(file);
+    if (root)
+        std::system(("chattr -i '" + file + "'").c_str());
+    else
+        fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(logged("The slider set " + file + " could not be deleted"));
+}
+
 TEST_F(Designers, SummaryApplySetsEverySliderWithinItsRange) {
     studio::DesignerPanels& p = designers();
     p.startGearbox({"Box", 0, 0, false, false, true, false});
@@ -1144,6 +1177,48 @@ TEST_F(Designers, SummaryApplySetsEverySliderWithinItsRange) {
     // The estimate caught up once the last slider was set.
     EXPECT_EQ(p.lastGearboxEstimate().designCost,
               estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).designCost);
+}
+
+// Apply moves each kind's sliders in the summary's order, the one that brings the designer
+// up to date last (the engine's typed stroke and bore follow its sliders).
+TEST_F(Designers, SummaryApplyMovesTheSlidersInTheSummarysOrder) {
+    studio::DesignerPanels& p = designers();
+    const std::string e = "HScrollBar_Design_Engine_", c = "HScrollBar_Design_Chassis_", g = "HScrollBar_Design_GearBox_";
+    const struct {
+        const char* apply;
+        std::vector<std::string> bars;
+    } kinds[] = {
+        {"Button_Design_Engine_Sum_Apply",
+         {e + "Design_Performance", e + "Design_FuelEco", e + "Design_Dependability", e + "Design_DesignPace",
+          e + "Layout_Length", e + "Layout_Width", e + "Layout_Weight", e + "Performance_Revolutions",
+          e + "Performance_EngTorque", e + "Performance_FuelEco", e + "Tech_Materials", e + "Tech_Components",
+          e + "Tech_Tech", e + "Tech_ManuTech"}},
+        {"Button_Design_Chassis_Sum_Apply",
+         {c + "FD_Length", c + "FD_Width", c + "FD_Height", c + "FD_Weight", c + "FD_Eng_Width", c + "FD_Eng_Length",
+          c + "Sus_Stability", c + "Sus_Comfort", c + "Sus_Perf", c + "Sus_Breaking", c + "Sus_Durability",
+          c + "Design_Performance", c + "Design_Ride", c + "Design_Strength", c + "Design_Dependability",
+          c + "Design_Deadline", c + "Tech_Materials", c + "Tech_Components", c + "Tech_Techniques",
+          c + "Tech_Technology"}},
+        {"Button_Design_GearBox_Sum_Apply",
+         {g + "Tech_Materials", g + "Tech_Components", g + "Tech_Tech", g + "Tech_ManuTech", g + "Design_Performance",
+          g + "Design_Fuel", g + "Design_Comfort", g + "Spec_LowRatio", g + "Spec_HighRatio",
+          g + "Spec_TorqueInputRate", g + "Design_DesignPace", g + "Design_Dependability"}},
+    };
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    std::vector<std::string> moved;
+    for (const auto& kind : kinds)
+        for (const std::string& bar : kind.bars)
+            w(bar).addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                       [&moved](const gui::EventArgs& a) { moved.push_back(a.widget->getName()); });
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.apply);
+        moved.clear();
+        click(kind.apply);
+        EXPECT_EQ(moved, kind.bars);
+    }
+    moved.clear();
 }
 
 // ---- refit ----

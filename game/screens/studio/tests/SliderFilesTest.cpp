@@ -34,6 +34,10 @@ TEST(SliderValues, LeadingNumbersAndNames) {
     const std::pair<const char*, double> numbers[] = {
         {"40.0", 40}, {"  55.9", 55.9}, {"12.5.3", 12.5}, {"abc", 0}, {"", 0}, {"7x", 7}, {"-3", -3}, {".5", 0.5}};
     for (const auto& [text, value] : numbers) EXPECT_DOUBLE_EQ(leadingNumber(text), value) << text;
+    // Flags and buyer choices take the whole part, toward zero, whatever its size.
+    const std::pair<const char*, double> wholes[] = {{"1", 1},   {"0.7", 0},   {"2.9", 2}, {"-0.5", 0},
+                                                     {"-1.5", -1}, {"abc", 0}, {"99999999999", 99999999999.0}};
+    for (const auto& [text, value] : wholes) EXPECT_DOUBLE_EQ(leadingWholePart(text), value) << text;
     const std::pair<const char*, bool> names[] = {{"Sport 2", true},  {"V-8", true},      {"", true},
                                                   {"../x", false},    {"a/b", false},     {"na\xC3\xAFve", false},
                                                   {"Tab\there", false}, {"semi;colon", false}};

@@ -1318,11 +1318,12 @@ TEST_F(VehicleDesignerTest, VehicleSliderSetsRoundTrip) {
     EXPECT_EQ(text("TextBox_Design_Car_Inter_Lux_Sum"), "80.0") << "one estimate ran at the end";
 
     // A hand-edited set: an out-of-range value is held at the slider's end, a buyer
-    // choice beyond the combo is ignored.
+    // choice beyond the combo is ignored, one truncated toward zero to an item is chosen.
+    ASSERT_NE(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").getSelectedItem()->getIndex(), 0);
     {
         std::ofstream f(folder + "Car_Edited.xml");
         f << "\t<Car>\n\t<Scroll_InteriorLux>250</Scroll_InteriorLux>\n\t<Scroll_TestReli>-5</Scroll_TestReli>\n"
-             "\t<DemoWealth>99</DemoWealth>\n\t</Car>\n";
+             "\t<DemoWealth>99</DemoWealth>\n\t<DemoGender>-0.5</DemoGender>\n\t</Car>\n";
     }
     click("Button_Design_Car_Sum_LoadDesign");
     ASSERT_EQ(list.getNumberOfItems(), 2u);
@@ -1333,6 +1334,7 @@ TEST_F(VehicleDesignerTest, VehicleSliderSetsRoundTrip) {
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), 1.0f);
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Test_Reliablity"), 0.0f);
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").getSelectedItem()->getIndex(), 6);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").getSelectedItem()->getIndex(), 0);
 }
 
 // The designers' summaries copy a stored design's sliders (in the designer's ranges) and
