@@ -65,7 +65,9 @@ void BodyDesigner::openPaintPanel() {
 }
 
 void BodyDesigner::showPaintTypePanel() {
-    for (const PaintType& type : kPaintTypes) w(type.panel).hide();
+    for (const char* panel : {"Panel_Painting_Selection", "Panel_Painting_Metals_Selection",
+                              "Panel_Painting_Glass_Selection", "Panel_Painting_Leather_Selection"})
+        w(panel).hide();
     gui::ListItem* item = w<gui::ComboBox>("Combo_PaintType_Selector").getSelectedItem();
     const int index = item ? item->getIndex() : -1;
     if (index >= 0 && index < 4) w(kPaintTypes[index].panel).show();
@@ -82,8 +84,8 @@ void BodyDesigner::choosePaint(const std::string& material) {
 void BodyDesigner::applyPaintToSelection() {
     gui::ListItem* item = w<gui::ComboBox>("Combo_PaintType_Selector").getSelectedItem();
     const int index = item ? item->getIndex() : -1;
-    if (index < 0 || index > 3) return;
     if (host_.studio() && host_.designTutorialStep() < 160) host_.highlightTutorialStep(156);
+    if (index < 0 || index > 3) return;
     scene_.paintPicked(kPaintTypes[index].subMesh, chosenPaint);
 }
 

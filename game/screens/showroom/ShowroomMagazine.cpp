@@ -200,16 +200,21 @@ void ShowroomScreen::onMagazinePageTurned(const std::string& widget) {
     }
 }
 
-void ShowroomScreen::fillCombo(const char* combo, const std::vector<std::string>& entries, int visibleRows) {
-    auto& c = need<gui::ComboBox>(*sheet_, combo);
-    c.clearItems();
-    s_.pumpWindowMessage();
+void ShowroomScreen::fillCombos(const std::vector<const char*>& combos, const std::vector<std::string>& entries,
+                                int visibleRows, bool pumpAfterFirst) {
+    std::vector<gui::ComboBox*> boxes;
+    for (const char* combo : combos) boxes.push_back(&need<gui::ComboBox>(*sheet_, combo));
+    for (gui::ComboBox* c : boxes) c->clearItems();
+    if (!pumpAfterFirst) s_.pumpWindowMessage();
     const std::string font = s_.getFontName(1, 12);
-    for (const std::string& e : entries)
-        if (gui::Widget* item = c.createTextItem({gui::TextSegment(font, common::boxTextColour(c), e)}))
-            common::forwardListItemWheel(*item);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (gui::ComboBox* c : boxes)
+            if (gui::Widget* item = c->createTextItem({gui::TextSegment(font, common::boxTextColour(*c), entries[i])}))
+                common::forwardListItemWheel(*item);
+        if (pumpAfterFirst && i == 0) s_.pumpWindowMessage();
+    }
     s_.pumpWindowMessage();
-    setComboScrollButtonSize(&c, visibleRows);
+    for (gui::ComboBox* c : boxes) setComboScrollButtonSize(c, visibleRows);
 }
 
 // ---- the data sheet ----
@@ -325,14 +330,11 @@ void ShowroomScreen::onModelCompareEvent(const std::string& b) {
         common::setTitle(s_, w, s_.getWord(10919));
         std::vector<std::string> companies{s_.getWord(1912)};
         for (int id : magazineCompanies(false)) companies.push_back(data_.getCompanyNameByID(id));
-        fillCombo(kCompareTop.company, companies, 13);
-        fillCombo(kCompareBottom.company, companies, 13);
+        fillCombos({kCompareTop.company, kCompareBottom.company}, companies, 13, true);
         std::vector<std::string> types{s_.getWord(3590)};
         if (data_.isOpen())
             for (const std::string& t : data_.getCarTypes(data_.getCurrentYear(true))) types.push_back(t);
-        fillCombo(kCompareBottom.type, types, 13);
-        fillCombo(kCompareTop.type, types, 13);
-        clearMagazineLabels("Label_Mag_", {"Top", "Bottom"});
+        fillCombos({kCompareBottom.type, kCompareTop.type}, types, 13, false);
         // Choosing the first entries fills both lists, and the sheet once both hold a design.
         need<gui::ComboBox>(sh, kCompareTop.company).selectItem(0);
         need<gui::ComboBox>(sh, kCompareBottom.company).selectItem(0);
@@ -350,9 +352,13 @@ void ShowroomScreen::onModelCompareEvent(const std::string& b) {
         refillMagazineList(mine, true);
         auto& list = need<gui::List>(sh, mine.list);
         if (list.getNumberOfItems() > 0) list.selectItem(0);
+        // The other half's chosen row is chosen again, which compares the two anew.
         auto& other = need<gui::List>(sh, theirs.list);
-        if (other.getNumberOfItems() > 0 && other.getSelection().empty()) return;
-        compareDesigns();
+        if (other.getNumberOfItems() > 0) {
+            const std::vector<gui::ListItem*> chosen = other.getSelection();
+            if (chosen.empty()) return;
+            other.selectItem(chosen.front()->getIndex());
+        }
         s_.fitTextToWidget(&need(sh, "Window_ModelCompare"));
         return;
     }
@@ -371,11 +377,11 @@ void ShowroomScreen::onMarqueCatalogEvent(const std::string& b) {
         common::setTitle(s_, w, s_.getWord(3572));
         std::vector<std::string> companies{s_.getWord(1912)};
         for (int id : magazineCompanies(true)) companies.push_back(data_.getCompanyNameByID(id));
-        fillCombo(kCatalogue.company, companies, 15);
+        fillCombos({kCatalogue.company}, companies, 15, true);
         std::vector<std::string> types{s_.getWord(3590)};
         if (data_.isOpen())
             for (const std::string& t : data_.getCarTypes(data_.getCurrentYear(true))) types.push_back(t);
-        fillCombo(kCatalogue.type, types, 15);
+        fillCombos({kCatalogue.type}, types, 15, false);
         need<gui::ComboBox>(sh, kCatalogue.company).selectItem(0);
         need<gui::ComboBox>(sh, kCatalogue.type).selectItem(0);
         if (tutorialRunning_) tutorialTo(7006, "TA_Showroom-7.ogg");
@@ -386,7 +392,8 @@ void ShowroomScreen::onMarqueCatalogEvent(const std::string& b) {
         if (list.getNumberOfItems() > 0) list.selectItem(0);
     } else if (b == kCatalogue.list) {
         CarInfoStruct car;
-        if (chosenDesign(kCatalogue, car)) fillMagazineColumn("Label_Mag_MarqCatalog_", "", car, nullptr, true);
+        if (need<gui::ComboBox>(sh, kCatalogue.company).getNumberOfItems() > 0 && chosenDesign(kCatalogue, car))
+            fillMagazineColumn("Label_Mag_MarqCatalog_", "", car, nullptr, true);
     }
     s_.fitTextToWidget(&w);
 }

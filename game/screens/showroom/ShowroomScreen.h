@@ -158,8 +158,11 @@ private:
     void clearMagazineLabels(const std::string& prefix, const std::vector<std::string>& suffixes);
     void fillMagazineColumn(const std::string& prefix, const std::string& suffix, const CarInfoStruct& car,
                             const CarInfoStruct* other, bool top);
-    // Fills a filter combo; its drop-down's scroll button is sized for visibleRows entries.
-    void fillCombo(const char* combo, const std::vector<std::string>& entries, int visibleRows);
+    // Fills filter combos alike, each entry into every combo in turn, letting a window
+    // message through after the first entry (a marque box) or before any (a type box) and
+    // after the last; their drop-downs' scroll buttons are sized for visibleRows entries.
+    void fillCombos(const std::vector<const char*>& combos, const std::vector<std::string>& entries, int visibleRows,
+                    bool pumpAfterFirst);
 
     ScreenServices& s_;
     GameData& data_;

@@ -251,10 +251,9 @@ int VehicleModificationWindow::selectedVehicle(int* line) const {
     if (selected.empty()) return -1;
     const int k = selected.front()->getIndex();
     if (line) *line = k;
-    // The heading row stands for no vehicle, on every page.
-    if (k < 1) return -1;
-    const int at = k - 1 + kPageRows * (modVehiclesPage - 1);
-    return at < static_cast<int>(modableVehicles.size()) ? at : -1;
+    // Row numbers count from 1, so the first page's heading stands for no vehicle.
+    const int at = k + kPageRows * (modVehiclesPage - 1) - 1;
+    return at >= 0 && at < static_cast<int>(modableVehicles.size()) ? at : -1;
 }
 
 int VehicleModificationWindow::chosenVehicle(int& line) {
@@ -313,7 +312,7 @@ void VehicleModificationWindow::selectModifiableVehicle() {
             showAction(year, true);
             showAction(trim, true);
         }
-        if (newGen || row.yearBuilt == data_.getCurrentYear(true)) {
+        if (newGen || row.yearBuilt == screen_.snapshot().currentYear) {
             showAction(year, false);
             closeSetup();
         }
