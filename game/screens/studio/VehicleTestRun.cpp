@@ -240,7 +240,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         bar("HScrollBar_Design_Chassis_Tech_Technology", halfAround(R.Rating_Drivability, R.Rating_Performance));
         for (const char* n : {"HScrollBar_Assisted_Chassis_Size", "HScrollBar_Assisted_Chassis_DesignComplex",
                               "HScrollBar_Assisted_Chassis_Price"})
-            if (sheet_.findWidget(n, false)) bar(n, 0.5f);
+            bar(n, 0.5f);
         designers_.programmaticSliderUpdate = false;
         designers_.estimateChassisDesign();
         estimateVehicleChassis = chassisInHand(false);
@@ -253,7 +253,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         if (assisted_) assisted_->chooseAssistedEngineComponents(R);
         for (const char* n : {"HScrollBar_Assisted_Engine_Size", "HScrollBar_Assisted_Engine_DesignPower",
                               "HScrollBar_Assisted_Engine_Price"})
-            if (sheet_.findWidget(n, false)) bar(n, 0.65f);
+            bar(n, 0.65f);
         bar("HScrollBar_Design_Engine_Design_Performance", around(R.Rating_Performance));
         bar("HScrollBar_Design_Engine_Design_FuelEco", around(R.Rating_Fuel));
         bar("HScrollBar_Design_Engine_Design_Dependability", around(R.Rating_Dependability));
@@ -277,6 +277,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
     if (!held(2, estimateVehicleGearbox.Gearbox_ID)) {
         designers_.programmaticSliderUpdate = true;
         const CarTypeRecord R = typeRecord();
+        need<gui::TextUser>(sheet_, "Combo_Design_GearBox_Specs_Gears").setText("");
         const std::string skill = floatToString(designers_.skills.DESIGN_TRANSMISSION);
         const std::string type = gd_.returnRandomComponent(8, R, skill, rule, false, std::string(), false);
         need<gui::TextUser>(sheet_, "Combo_Design_GearBox_Specs_Type")
@@ -291,7 +292,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         bar("HScrollBar_Design_GearBox_Design_Fuel", around(R.Rating_Fuel));
         bar("HScrollBar_Design_GearBox_Design_Comfort", around(R.Rating_Luxury));
         bar("HScrollBar_Design_GearBox_Design_Dependability", around(R.Rating_Dependability));
-        if (sheet_.findWidget("HScrollBar_Assisted_Gearbox_Price", false)) bar("HScrollBar_Assisted_Gearbox_Price", 0.5f);
+        bar("HScrollBar_Assisted_Gearbox_Price", 0.5f);
         designers_.programmaticSliderUpdate = false;
         designers_.estimateGearboxDesign();
         estimateVehicleGearbox = gearboxInHand(false);
@@ -356,7 +357,6 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
     auto label = [this](const std::string& stem, const std::string& text, bool withoutOffset = false) {
         gui::Widget& l = need(sheet_, "Label_Car_TestRating_" + stem + "VAL");
         setText(s_, l, text, 12, false, withoutOffset);
-        s_.fitTextToWidget(&l);
     };
     const ChassisRecord& c = parts.chassis;
     const EngineRecord& e = parts.engine;
