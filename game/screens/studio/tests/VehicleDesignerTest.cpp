@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "StudioFixture.h"
 #include "core/MapInfo.h"
@@ -993,6 +994,35 @@ TEST_F(VehicleDesignerTest, AssistedVehicleStaysWithinItsTargets) {
     EXPECT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, -1);
 }
 
+// A type choice keeps each slider's own draw: the summary sliders it sets to their groups'
+// means move no slider back. A company without a usable engine is refused, even with a
+// chassis whose bay would take the largest engine the walk starts from.
+TEST_F(VehicleDesignerTest, TheAssistedTypeChoiceKeepsItsDrawsAndNeedsAnEngine) {
+    chassis(1, "Big Bay", 40, 30);
+    engine(1, "Six", 35, 28, 150);
+    gearbox(1, "Box");
+    enter();
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").selectItem(0);
+    ASSERT_FALSE(w("Win_Design_Error").getVisible());
+    std::set<float> priceGroup;
+    for (const char* s : {"HScrollBar_Design_Car_Test_Demo", "HScrollBar_Design_Car_Test_Performance",
+                          "HScrollBar_Design_Car_Test_FuelEcon", "HScrollBar_Design_Car_Test_Comfort",
+                          "HScrollBar_Design_Car_Test_Ulitity", "HScrollBar_Design_Car_Test_Reliablity",
+                          "HScrollBar_Design_Car_Materials_MatQual", "HScrollBar_Design_Car_Matieral_InterQual",
+                          "HScrollBar_Design_Car_Matieral_PaintQual", "HScrollBar_Design_Car_Matieral_ManuTech"})
+        priceGroup.insert(slider(s));
+    EXPECT_GT(priceGroup.size(), 1u) << "each keeps its own draw";
+
+    sql("UPDATE EngineInfo SET overallRating = 0");
+    sql("UPDATE ChassisInfo SET ChassisMaxEngineLength = 10000, ChassisMaxEngineWidth = 10000");
+    vd->applyAssistedVehicleDesign("Combo_Assisted_Design_Auto_VehicleType");
+    ASSERT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(2488));
+    EXPECT_FALSE(w("Win_Design_Auto_Assisted").getVisible());
+}
+
 // Each opening of the assisted vehicle names a fresh vehicle in both name boxes, keeps
 // the company as the marque and chooses the year's second vehicle type.
 TEST_F(VehicleDesignerTest, TheAssistedVehicleOpensOnTheSecondTypeWithAFreshName) {
@@ -1328,6 +1358,21 @@ TEST_F(VehicleDesignerTest, VehicleSliderSetsRoundTrip) {
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), 1.0f);
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Test_Reliablity"), 0.0f);
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").getSelectedItem()->getIndex(), 6);
+
+    // Every "Car_" leaves the shown name, and the set loaded is the file listed; another
+    // kind's file is not listed.
+    std::ofstream(folder + "Car_My_Car_Sport.xml") << "\t<Car>\n\t<Scroll_InteriorLux>20</Scroll_InteriorLux>\n\t</Car>\n";
+    std::ofstream(folder + "Engine_X.xml") << "";
+    click("Button_Design_Car_Sum_LoadDesign");
+    ASSERT_EQ(list.getNumberOfItems(), 3u);
+    int sport = -1;
+    for (std::size_t i = 0; i < list.getNumberOfItems(); ++i)
+        if (static_cast<gui::TextUser*>(list.getItem(static_cast<int>(i)))->getText() == "My_Sport")
+            sport = static_cast<int>(i);
+    ASSERT_GE(sport, 0);
+    list.selectItem(sport);
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Inter_Lux"), 0.2f, 1e-5);
 }
 
 // The designers' summaries copy a stored design's sliders (in the designer's ranges) and
