@@ -1561,6 +1561,12 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     EXPECT_EQ(fake->voices.back(), "TA_ADComp-12.ogg");
     EXPECT_EQ(fake->shownSteps.back(), 15011);
 
+    // A cleared pick empties its slot, a made-up part's too: the next test makes one anew.
+    click("Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel");
+    EXPECT_EQ(picks.estimateVehicleChassis.Chassis_ID, -1);
+    click("Button_Design_Engine_EstimateVehicle_ESTIMATE");
+    EXPECT_EQ(picks.estimateVehicleChassis.Chassis_ID, -2);
+
     // An engine that delivers nothing goes into the test with one horsepower.
     sql("UPDATE ValveComponents SET Valve_Power = 0");
     click("Button_Design_Engine_EstimateVehicle_ESTIMATE");
