@@ -1177,6 +1177,15 @@ TEST_F(VehicleDesignerTest, CloneCopiesAStoredVehiclesSliders) {
     const std::vector<std::string> listed = rows("List_Car_Design_Format_Car");
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_NE(listed[1].find("$99999 "), std::string::npos) << listed[1];
+
+    // A listed vehicle whose row can no longer be read copies nothing and says so.
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.6f);
+    sql("DELETE FROM CarInfo WHERE Car_ID = 90");
+    w<gui::List>("List_Car_Design_Format_Car").selectItem(1);
+    click("Button_Car_Design_Format_Car_Select");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Inter_Lux"), 0.6f, 1e-5);
+    EXPECT_TRUE(w("Win_View_Parts").getVisible());
 }
 
 // The vehicle designer's slider windows: every caption in its word (separators as the
