@@ -254,14 +254,17 @@ std::vector<SliderSetFile> listSliderSets(const std::string& folder, SliderKind 
     const std::string prefix = sliderFilePrefix(kind);
     const std::string suffix = ".xml";
     std::vector<SliderSetFile> sets;
+    auto removeAll = [](std::string text, const std::string& part) {
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+        return text;
+    };
     for (const os::FolderEntry& entry : os::listFolder(folder)) {
         const std::string& n = entry.name;
-        if (entry.isFolder || n.size() < prefix.size() + suffix.size()) continue;
+        if (n == "." || n == ".." || n == "Placeholder.txt") continue;
         if (n.compare(0, prefix.size(), prefix) != 0) continue;
-        if (n.compare(n.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
-        // The file's own name travels with the item, so loading and deleting reach the
-        // very file listed whatever its name holds.
-        sets.push_back({n.substr(prefix.size(), n.size() - prefix.size() - suffix.size()), n});
+        // The shown name loses every prefix and every ".xml" in it; the file's own name
+        // travels with the item, so loading and deleting reach the very file listed.
+        sets.push_back({removeAll(removeAll(n, prefix), suffix), n});
     }
     return sets;
 }

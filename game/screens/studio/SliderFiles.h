@@ -48,7 +48,8 @@ double leadingNumber(const std::string& text);
 double leadingWholePart(const std::string& text);
 
 // The sets of a kind in a folder: the listed name and the file's own name, in the
-// folder's order. Only files that begin with the kind's prefix and end in ".xml".
+// folder's order: every entry whose name begins with the kind's prefix ("Placeholder.txt"
+// aside), shown without any prefix or ".xml" in it.
 struct SliderSetFile {
     std::string name;
     std::string file;

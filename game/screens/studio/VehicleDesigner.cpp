@@ -1031,8 +1031,7 @@ void VehicleDesigner::openCloneList() {
     static const TrimOrder kCloneOrders[5] = {TrimOrder::YearBuiltDesc, TrimOrder::MarqueNewestName,
                                               TrimOrder::UnitCostDesc, TrimOrder::RatingOverallDesc,
                                               TrimOrder::CarTypeAsc};
-    auto* orderBy = dynamic_cast<gui::ComboBox*>(sheet_.findWidget("Combo_ModParts_OrderBy", false));
-    gui::ListItem* order = orderBy ? orderBy->getSelectedItem() : nullptr;
+    gui::ListItem* order = w<gui::ComboBox>("Combo_ModParts_OrderBy").getSelectedItem();
     const int orderIndex = order ? order->getIndex() : -1;
     gd_.retreiveTrimLists(vehicleTrimList, true,
                           orderIndex >= 0 && orderIndex < 5 ? kCloneOrders[orderIndex] : TrimOrder::YearBuiltDesc);

@@ -87,6 +87,20 @@ void DesignPicks::bindVehicleTest(AssistedDesigns* assisted, StudioScreen* scree
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { runVehicleTest(a.widget->getName()); });
         });
+    // A cleared pick empties its slot, a part made up by an earlier test as well: the next
+    // test makes a new one.
+    const std::pair<const char*, int> cancels[] = {{"Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel", 0},
+                                                   {"Button_Design_Gearbox_EstimateVehicle_SelectChassis_Cancel", 0},
+                                                   {"Button_Design_Gearbox_EstimateVehicle_SelectEngine_Cancel", 1},
+                                                   {"Button_Design_Chassis_EstimateVehicle_SelectEngine_Cancel", 1},
+                                                   {"Button_Design_Chassis_EstimateVehicle_SelectGearbox_Cancel", 2},
+                                                   {"Button_Design_Engine_EstimateVehicle_SelectGearbox_Cancel", 2}};
+    for (const auto& [button, k] : cancels)
+        need(sheet_, button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, k = k](const gui::EventArgs&) {
+            if (k == 0) estimateVehicleChassis.Chassis_ID = -1;
+            if (k == 1) estimateVehicleEngine.Engine_ID = -1;
+            if (k == 2) estimateVehicleGearbox.Gearbox_ID = -1;
+        });
 }
 
 // ---- the designs in hand as records ----
@@ -188,8 +202,8 @@ void DesignPicks::runVehicleTest(const std::string& button) {
     if (designer == 2) designers_.estimateGearboxDesign(), estimateVehicleGearbox = gearboxInHand(true);
     const std::string typeName = need<gui::ComboBox>(sheet_, kTypeCombos[designer]).getText();
 
-    // A slot holds a design when it was made up (-2) or picked and not cancelled since.
-    auto held = [this](int k, std::int64_t id) { return id == -2 || (id >= 0 && designers_.pickIds[k] == id); };
+    // A slot without a design (-1) gets one made up; a picked or made-up one is used.
+    auto held = [](std::int64_t id) { return id != -1; };
     RandomGenerator& random = gd_.random();
     auto draw = [&random](double x) { return random.nextRealExclusive(x); };
     auto around = [&](float w) { return static_cast<float>(0.75 * w + draw(0.25 * w)); };
@@ -207,7 +221,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
     };
     const auto rule = GameData::ComponentSkillRule::OrPlayerUnlocked;
 
-    if (!held(0, estimateVehicleChassis.Chassis_ID)) {
+    if (!held(estimateVehicleChassis.Chassis_ID)) {
         designers_.programmaticSliderUpdate = true;
         const CarTypeRecord R = typeRecord();
         const std::string skill = floatToString(designers_.skills.DESIGN_CHASSIS);
@@ -240,20 +254,20 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         bar("HScrollBar_Design_Chassis_Tech_Technology", halfAround(R.Rating_Drivability, R.Rating_Performance));
         for (const char* n : {"HScrollBar_Assisted_Chassis_Size", "HScrollBar_Assisted_Chassis_DesignComplex",
                               "HScrollBar_Assisted_Chassis_Price"})
-            if (sheet_.findWidget(n, false)) bar(n, 0.5f);
+            bar(n, 0.5f);
         designers_.programmaticSliderUpdate = false;
         designers_.estimateChassisDesign();
         estimateVehicleChassis = chassisInHand(false);
         // A made-up chassis takes any engine.
         estimateVehicleChassis.ChassisMaxEngineLength = estimateVehicleChassis.ChassisMaxEngineWidth = 200;
     }
-    if (!held(1, estimateVehicleEngine.Engine_ID)) {
+    if (!held(estimateVehicleEngine.Engine_ID)) {
         designers_.programmaticSliderUpdate = true;
         const CarTypeRecord R = typeRecord();
         if (assisted_) assisted_->chooseAssistedEngineComponents(R);
         for (const char* n : {"HScrollBar_Assisted_Engine_Size", "HScrollBar_Assisted_Engine_DesignPower",
                               "HScrollBar_Assisted_Engine_Price"})
-            if (sheet_.findWidget(n, false)) bar(n, 0.65f);
+            bar(n, 0.65f);
         bar("HScrollBar_Design_Engine_Design_Performance", around(R.Rating_Performance));
         bar("HScrollBar_Design_Engine_Design_FuelEco", around(R.Rating_Fuel));
         bar("HScrollBar_Design_Engine_Design_Dependability", around(R.Rating_Dependability));
@@ -274,9 +288,10 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         designers_.estimateEngineDesign();
         estimateVehicleEngine = engineInHand(false);
     }
-    if (!held(2, estimateVehicleGearbox.Gearbox_ID)) {
+    if (!held(estimateVehicleGearbox.Gearbox_ID)) {
         designers_.programmaticSliderUpdate = true;
         const CarTypeRecord R = typeRecord();
+        need<gui::TextUser>(sheet_, "Combo_Design_GearBox_Specs_Gears").setText("");
         const std::string skill = floatToString(designers_.skills.DESIGN_TRANSMISSION);
         const std::string type = gd_.returnRandomComponent(8, R, skill, rule, false, std::string(), false);
         need<gui::TextUser>(sheet_, "Combo_Design_GearBox_Specs_Type")
@@ -291,7 +306,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         bar("HScrollBar_Design_GearBox_Design_Fuel", around(R.Rating_Fuel));
         bar("HScrollBar_Design_GearBox_Design_Comfort", around(R.Rating_Luxury));
         bar("HScrollBar_Design_GearBox_Design_Dependability", around(R.Rating_Dependability));
-        if (sheet_.findWidget("HScrollBar_Assisted_Gearbox_Price", false)) bar("HScrollBar_Assisted_Gearbox_Price", 0.5f);
+        bar("HScrollBar_Assisted_Gearbox_Price", 0.5f);
         designers_.programmaticSliderUpdate = false;
         designers_.estimateGearboxDesign();
         estimateVehicleGearbox = gearboxInHand(false);
@@ -356,7 +371,6 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
     auto label = [this](const std::string& stem, const std::string& text, bool withoutOffset = false) {
         gui::Widget& l = need(sheet_, "Label_Car_TestRating_" + stem + "VAL");
         setText(s_, l, text, 12, false, withoutOffset);
-        s_.fitTextToWidget(&l);
     };
     const ChassisRecord& c = parts.chassis;
     const EngineRecord& e = parts.engine;

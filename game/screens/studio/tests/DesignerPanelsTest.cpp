@@ -1100,7 +1100,7 @@ TEST_F(Designers, AMalformedSetIsSkippedAndDeletesReachTheListedFile) {
     for (int i = 0; i < 2; ++i) {
         const std::string name = list.getItem(i)->getText();
         if (name == "Broken") broken = i;
-        if (name == "Chassis_X") doubled = i;
+        if (name == "X") doubled = i;  // every prefix leaves the shown name
     }
     ASSERT_GE(broken, 0);
     ASSERT_GE(doubled, 0);

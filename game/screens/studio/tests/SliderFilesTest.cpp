@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,17 +106,21 @@ TEST_F(SliderFiles, HandEditedFilesAreReadByElementName) {
 }
 
 TEST_F(SliderFiles, TheListingKeepsEachSetsOwnFile) {
+    // Every prefix and every ".xml" leaves the shown name; any name with the prefix is listed.
     for (const char* f : {"Engine_V8 Sport.xml", "engine_v8.xml", "Chassis_Light.xml", "Placeholder.txt",
-                          "Engine_Engine_X.xml", "Engine_.xml", "Engine_notes.txt"})
+                          "Engine_My_Engine_X.xml", "Engine_.xml", "Engine_notes.txt"})
         std::ofstream(folder + f) << "";
     auto sets = listSliderSets(folder, SliderKind::Engine);
     std::sort(sets.begin(), sets.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-    ASSERT_EQ(sets.size(), 3u);
-    EXPECT_EQ(sets[0].name, "");
-    EXPECT_EQ(sets[0].file, "Engine_.xml");
-    EXPECT_EQ(sets[1].name, "Engine_X");
-    EXPECT_EQ(sets[1].file, "Engine_Engine_X.xml");
-    EXPECT_EQ(sets[2].name, "V8 Sport");
+    const std::pair<const char*, const char*> listed[] = {{"", "Engine_.xml"},
+                                                          {"My_X", "Engine_My_Engine_X.xml"},
+                                                          {"V8 Sport", "Engine_V8 Sport.xml"},
+                                                          {"notes.txt", "Engine_notes.txt"}};
+    ASSERT_EQ(sets.size(), std::size(listed));
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        EXPECT_EQ(sets[i].name, listed[i].first);
+        EXPECT_EQ(sets[i].file, listed[i].second);
+    }
     EXPECT_TRUE(listSliderSets(folder + "missing/", SliderKind::Engine).empty());
 }
 

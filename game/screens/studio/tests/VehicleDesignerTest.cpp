@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "StudioFixture.h"
 #include "core/MapInfo.h"
@@ -998,6 +999,35 @@ TEST_F(VehicleDesignerTest, AssistedVehicleStaysWithinItsTargets) {
     EXPECT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, -1);
 }
 
+// A type choice keeps each slider's own draw: the summary sliders it sets to their groups'
+// means move no slider back. A company without a usable engine is refused, even with a
+// chassis whose bay would take the largest engine the walk starts from.
+TEST_F(VehicleDesignerTest, TheAssistedTypeChoiceKeepsItsDrawsAndNeedsAnEngine) {
+    chassis(1, "Big Bay", 40, 30);
+    engine(1, "Six", 35, 28, 150);
+    gearbox(1, "Box");
+    enter();
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").selectItem(0);
+    ASSERT_FALSE(w("Win_Design_Error").getVisible());
+    std::set<float> priceGroup;
+    for (const char* s : {"HScrollBar_Design_Car_Test_Demo", "HScrollBar_Design_Car_Test_Performance",
+                          "HScrollBar_Design_Car_Test_FuelEcon", "HScrollBar_Design_Car_Test_Comfort",
+                          "HScrollBar_Design_Car_Test_Ulitity", "HScrollBar_Design_Car_Test_Reliablity",
+                          "HScrollBar_Design_Car_Materials_MatQual", "HScrollBar_Design_Car_Matieral_InterQual",
+                          "HScrollBar_Design_Car_Matieral_PaintQual", "HScrollBar_Design_Car_Matieral_ManuTech"})
+        priceGroup.insert(slider(s));
+    EXPECT_GT(priceGroup.size(), 1u) << "each keeps its own draw";
+
+    sql("UPDATE EngineInfo SET overallRating = 0");
+    sql("UPDATE ChassisInfo SET ChassisMaxEngineLength = 10000, ChassisMaxEngineWidth = 10000");
+    vd->applyAssistedVehicleDesign("Combo_Assisted_Design_Auto_VehicleType");
+    ASSERT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(2488));
+    EXPECT_FALSE(w("Win_Design_Auto_Assisted").getVisible());
+}
+
 // Each opening of the assisted vehicle names a fresh vehicle in both name boxes, keeps
 // the company as the marque and chooses the year's second vehicle type.
 TEST_F(VehicleDesignerTest, TheAssistedVehicleOpensOnTheSecondTypeWithAFreshName) {
@@ -1152,6 +1182,15 @@ TEST_F(VehicleDesignerTest, CloneCopiesAStoredVehiclesSliders) {
     const std::vector<std::string> listed = rows("List_Car_Design_Format_Car");
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_NE(listed[1].find("$99999 "), std::string::npos) << listed[1];
+
+    // A listed vehicle whose row can no longer be read copies nothing and says so.
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.6f);
+    sql("DELETE FROM CarInfo WHERE Car_ID = 90");
+    w<gui::List>("List_Car_Design_Format_Car").selectItem(1);
+    click("Button_Car_Design_Format_Car_Select");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Inter_Lux"), 0.6f, 1e-5);
+    EXPECT_TRUE(w("Win_View_Parts").getVisible());
 }
 
 // The vehicle designer's slider windows: every caption in its word (separators as the
@@ -1335,6 +1374,21 @@ TEST_F(VehicleDesignerTest, VehicleSliderSetsRoundTrip) {
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Test_Reliablity"), 0.0f);
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").getSelectedItem()->getIndex(), 6);
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").getSelectedItem()->getIndex(), 0);
+
+    // Every "Car_" leaves the shown name, and the set loaded is the file listed; another
+    // kind's file is not listed.
+    std::ofstream(folder + "Car_My_Car_Sport.xml") << "\t<Car>\n\t<Scroll_InteriorLux>20</Scroll_InteriorLux>\n\t</Car>\n";
+    std::ofstream(folder + "Engine_X.xml") << "";
+    click("Button_Design_Car_Sum_LoadDesign");
+    ASSERT_EQ(list.getNumberOfItems(), 3u);
+    int sport = -1;
+    for (std::size_t i = 0; i < list.getNumberOfItems(); ++i)
+        if (static_cast<gui::TextUser*>(list.getItem(static_cast<int>(i)))->getText() == "My_Sport")
+            sport = static_cast<int>(i);
+    ASSERT_GE(sport, 0);
+    list.selectItem(sport);
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Inter_Lux"), 0.2f, 1e-5);
 }
 
 // The designers' summaries copy a stored design's sliders (in the designer's ranges) and
@@ -1522,6 +1576,12 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     ASSERT_FALSE(fake->voices.empty());
     EXPECT_EQ(fake->voices.back(), "TA_ADComp-12.ogg");
     EXPECT_EQ(fake->shownSteps.back(), 15011);
+
+    // A cleared pick empties its slot, a made-up part's too: the next test makes one anew.
+    click("Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel");
+    EXPECT_EQ(picks.estimateVehicleChassis.Chassis_ID, -1);
+    click("Button_Design_Engine_EstimateVehicle_ESTIMATE");
+    EXPECT_EQ(picks.estimateVehicleChassis.Chassis_ID, -2);
 
     // An engine that delivers nothing goes into the test with one horsepower.
     sql("UPDATE ValveComponents SET Valve_Power = 0");
