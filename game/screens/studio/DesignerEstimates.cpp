@@ -534,12 +534,8 @@ void DesignerPanels::estimateGearboxDesign() {
 void DesignerPanels::onBoreStrokeSlider(const std::string& bar) {
     if (assistedEngineMovingSliders || slidersLoading) return;
     const EngineSliders e = gatherEngineDesign();
-    if (e.DisplacementUseage >= 1) {
-        const bool was = programmaticSliderUpdate;
-        programmaticSliderUpdate = true;
+    if (e.DisplacementUseage >= 1)
         setSlider("HScrollBar_Design_Engine_Layout_Displacement", (e.stroke + e.bore) * 0.5f);
-        programmaticSliderUpdate = was;
-    }
     if (!programmaticSliderUpdate && typedFollowsSliders_) {
         const auto font = s_.getFontName(1, 12, true);
         // The assisted size target moves both.

@@ -493,7 +493,10 @@ void DesignerPanels::bindHandlers() {
         changed(bar, [this](const std::string& n) { onBoreStrokeSlider(n); });
     for (const char* bar : {"HScrollBar_Design_Engine_Layout_Length", "HScrollBar_Design_Engine_Layout_Width"})
         changed(bar, [this](const std::string&) {
-            if (!slidersLoading) estimateEngineDesign();
+            if (slidersLoading) return;
+            // Shown again even while code moves the sliders, when the estimate stays idle.
+            gatherEngineDesign();
+            estimateEngineDesign();
         });
     for (const char* bar :
          {"HScrollBar_Design_Engine_Layout_Weight", "HScrollBar_Design_Engine_Performance_Revolutions",

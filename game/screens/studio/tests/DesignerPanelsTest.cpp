@@ -722,6 +722,19 @@ TEST_F(Designers, TheBoreSliderWritesOnlyTheBoreBox) {
     EXPECT_EQ(text("TextBox_Design_Engine_Layout_StrokeVal"), fmt::format("{:3.2f}", strokeMillimetres(e, p.world)));
 }
 
+// The engine's length and width sliders show themselves in the summary even while code
+// moves sliders and the estimate stays idle.
+TEST_F(Designers, TheEngineSizeSlidersShowInTheSummaryWhileCodeMovesThem) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    p.programmaticSliderUpdate = true;
+    move("HScrollBar_Design_Engine_Layout_Length", 0.9f);
+    move("HScrollBar_Design_Engine_Layout_Width", 0.25f);
+    p.programmaticSliderUpdate = false;
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_Length_Sum"), "90.0");
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_Width_Sum"), "25.0");
+}
+
 TEST_F(Designers, ALayoutWithoutDisplacementHidesBoreAndStroke) {
     studio::DesignerPanels& p = designers();
     p.startEngine({"Alpha", 0, 0, 0, 0, 0});
