@@ -172,8 +172,11 @@ TEST_F(Designers, EngineSliderMovesShowTheDataLayersEstimate) {
             {"Image_Design_Engine_EST_ReliabityRating", x.dependabilityRating / 100.0f},
             {"Image_Design_Engine_EST_SmoothRating", x.smoothnessRating / 100.0f},
             {"Image_Design_Engine_EST_OverallRating", x.overallRating / 100.0f}};
+        // The assisted window's twins show the same stars.
         for (const auto& [image, value] : stars)
-            EXPECT_EQ(w<gui::Image>(image).getImageName(), studio::ratingStarPicture(studio::StarSet::B, value)) << image;
+            for (const std::string& name : {std::string(image), std::string(image) + "_Assisted"})
+                EXPECT_EQ(w<gui::Image>(name).getImageName(), studio::ratingStarPicture(studio::StarSet::B, value))
+                    << name;
         // Power is quoted at four fifths of the revolutions, torque at two fifths.
         const std::string hp = text("Label_Engine_Specs_HPVal"), torque = text("Label_Engine_Specs_PferVal");
         ASSERT_GT(x.rpm, 100);
