@@ -472,6 +472,9 @@ void DesignerPanels::estimateChassisDesign() {
         };
         fit("Label_Design_Chassis_EngineFit_Length", x.maxEngineLength, fitLength[0]);
         fit("Label_Design_Chassis_EngineFit_Width", x.maxEngineWidth, fitWidth[0]);
+        for (const char* n : {"Label_Design_Chassis_EngineFit_Name", "Label_Design_Chassis_EngineFit_Length",
+                              "Label_Design_Chassis_EngineFit_Width"})
+            s_.fitTextToWidget(&w(n));
     } else {
         noFitPicked();
     }

@@ -365,9 +365,14 @@ TEST_F(Designers, TheFitRowsTakeASizeEqualToTheRoomAndRefuseOneInchMore) {
     p.fitWidth[0] = c.maxEngineWidth;
     for (int more : {0, 1}) {
         p.fitLength[0] = c.maxEngineLength + more;
+        fake->fits.clear();
         p.estimateChassisDesign();
         EXPECT_EQ(text("Label_Design_Chassis_EngineFit_Length") == word(12736), more == 0) << more;
         EXPECT_EQ(text("Label_Design_Chassis_EngineFit_Width"), word(12736));
+        // Each fit row is fitted to its label, as every figure the estimate writes.
+        for (const char* n : {"Label_Design_Chassis_EngineFit_Name", "Label_Design_Chassis_EngineFit_Length",
+                              "Label_Design_Chassis_EngineFit_Width"})
+            EXPECT_EQ(fake->fits[n], 1) << n;
     }
     p.startEngine({"Alpha", 0, 0, 0, 0, 0});
     const EngineEstimate e = p.lastEngineEstimate();
