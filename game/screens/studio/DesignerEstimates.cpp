@@ -472,6 +472,9 @@ void DesignerPanels::estimateChassisDesign() {
         };
         fit("Label_Design_Chassis_EngineFit_Length", x.maxEngineLength, fitLength[0]);
         fit("Label_Design_Chassis_EngineFit_Width", x.maxEngineWidth, fitWidth[0]);
+        for (const char* n : {"Label_Design_Chassis_EngineFit_Name", "Label_Design_Chassis_EngineFit_Length",
+                              "Label_Design_Chassis_EngineFit_Width"})
+            s_.fitTextToWidget(&w(n));
     } else {
         noFitPicked();
     }
@@ -534,12 +537,8 @@ void DesignerPanels::estimateGearboxDesign() {
 void DesignerPanels::onBoreStrokeSlider(const std::string& bar) {
     if (assistedEngineMovingSliders || slidersLoading) return;
     const EngineSliders e = gatherEngineDesign();
-    if (e.DisplacementUseage >= 1) {
-        const bool was = programmaticSliderUpdate;
-        programmaticSliderUpdate = true;
+    if (e.DisplacementUseage >= 1)
         setSlider("HScrollBar_Design_Engine_Layout_Displacement", (e.stroke + e.bore) * 0.5f);
-        programmaticSliderUpdate = was;
-    }
     if (!programmaticSliderUpdate && typedFollowsSliders_) {
         const auto font = s_.getFontName(1, 12, true);
         // The assisted size target moves both.

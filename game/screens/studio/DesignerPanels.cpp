@@ -493,7 +493,10 @@ void DesignerPanels::bindHandlers() {
         changed(bar, [this](const std::string& n) { onBoreStrokeSlider(n); });
     for (const char* bar : {"HScrollBar_Design_Engine_Layout_Length", "HScrollBar_Design_Engine_Layout_Width"})
         changed(bar, [this](const std::string&) {
-            if (!slidersLoading) estimateEngineDesign();
+            if (slidersLoading) return;
+            // Shown again even while code moves the sliders, when the estimate stays idle.
+            gatherEngineDesign();
+            estimateEngineDesign();
         });
     for (const char* bar :
          {"HScrollBar_Design_Engine_Layout_Weight", "HScrollBar_Design_Engine_Performance_Revolutions",
@@ -960,14 +963,14 @@ void DesignerPanels::startEngine(const EngineStart& start) {
 
 void DesignerPanels::startChassis(const ChassisStart& start) {
     guiGuarded([&] {
-        programmaticSliderUpdate = true;
+        setBoxText(w("TextBox_Design_Chassis_ChassisName"), start.name, s_.getFontName(1, 12, true));
         selectRow(w<gui::ComboBox>("Combo_Design_Chassis_Design_Frame"), start.frame);
         selectRow(w<gui::ComboBox>("Combo_Design_Chassis_Design_Drivetrain"), start.drivetrain);
         selectRow(w<gui::ComboBox>("Combo_Design_Chassis_Design_Front_Suspension"), start.frontSuspension);
         selectRow(w<gui::ComboBox>("Combo_Design_Chassis_Design_Rear_Suspension"), start.rearSuspension);
-        programmaticSliderUpdate = false;
-        setBoxText(w("TextBox_Design_Chassis_ChassisName"), start.name, s_.getFontName(1, 12, true));
-        if (!w("Panel_Design_Chassis").getVisible()) openChassisDesigner("Button_Design_Start_Chassis_OK");
+        // The start window is reached only with the designer closed (the design buttons
+        // close it), so this opens it.
+        openChassisDesigner("Button_Design_Start_Chassis_OK");
         resetChassisSliders();
         estimateChassisDesign();
     });

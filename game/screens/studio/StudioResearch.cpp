@@ -83,8 +83,12 @@ void StudioScreen::onResearchTeams(const std::string& widget) {
         }
         data_.insertPlayerAction(0, s_.getWord(17083), std::string(), "whiteCheck.png");
         window.hide();
+        // The upper-panel button's own click re-reads what was stored and shows it.
         researchReopening_ = true;
-        onResearchTeams("Button_UpperPanel_ResearchTeams");
+        gui::Widget& button = need(sh, "Button_UpperPanel_ResearchTeams");
+        gui::EventArgs args;
+        args.widget = &button;
+        button.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
         researchReopening_ = false;
         s_.playSound("Success");
         if (bottomPanel_) bottomPanel_->update();
@@ -96,9 +100,7 @@ void StudioScreen::onResearchTeams(const std::string& widget) {
     int locks[4] = {0, 0, 0, 0};
     data_.getResearchTeamAmounts(amounts, locks);
     if (widget == "Button_UpperPanel_ResearchTeams") {
-        for (const auto& menu : {"DesignPanel", "ModPanel", "ContractPanel", "FleetContractPanel", "SellPanel",
-                                 "ViewPanel"})
-            need(sh, menu).hide();
+        hideUpperPanelMenus(widget);
         if (window.getVisible()) {
             window.hide();
             return;
@@ -131,12 +133,13 @@ void StudioScreen::onResearchTeams(const std::string& widget) {
         gui::TextBox& box = need<gui::TextBox>(window, kLines[i].box);
         box.setEnabled(false);
         const float monthly = need<gui::HScrollBar>(window, kLines[i].bar).getPercentage() * researchBudgetMax_[i];
-        setText(s_, box, addThousandsSeparators(std::to_string(static_cast<std::int64_t>(monthly))), 12);
+        setText(s_, box, addThousandsSeparators(std::to_string(static_cast<std::int32_t>(monthly))), 12);
         box.setEnabled(true);
     }
 }
 
 void StudioScreen::onResearchTeamTextChanged(const std::string& widget) {
+    if (researchBlockedByTutorial()) return;
     gui::Window& window = need<gui::Window>(*sheet_, "Win_ResearchTeams");
     for (const Line& l : kLines)
         if (!need(window, l.box).getEnabled()) return;
@@ -182,7 +185,7 @@ void StudioScreen::fillResearchTree() {
             need<gui::Image>(window, "Image_" + slotName).setImage("button_" + e.picture);
             write("Label_" + slotName + "DesignReq", formatPattern(s_.getWord(12527), 12527, e.skillReq), 12,
                   e.skillReq > skills[k] ? kWarning : gui::ColourValue::Green);
-            write("Label_" + slotName + "YearReq", s_.getWord(10915) + ": " + std::to_string(e.year), 12,
+            write("Label_" + slotName + "YearReq", formatPattern(s_.getWord(10915) + ": {0}", 10915, e.year), 12,
                   e.year > year ? kWarning : gui::ColourValue::Green);
         }
     }

@@ -155,8 +155,9 @@ void StudioScreen::registerShellGroupSteps() {
                              s_.getFontName(1, 14), gui::ColourValue::White);
     });
     addWindowGroupStep(2, [this](gui::Sheet& sh) { ui::localizeContractWindows(textContext(), sh); });
-    // Group 7: the widgets the chassis estimate uses.
+    // Group 7: the widgets the chassis estimate uses, then the assisted estimate's captions.
     addWindowGroupStep(7, [](gui::Sheet& sh) { findChassisGroupHandles(sh); });
+    addWindowGroupStep(7, [this](gui::Sheet& sh) { ui::captionAssistedChassisRatings(textContext(), sh); });
     // Group 3: the summaries' and the research budgets' boxes show typed figures in the
     // normal font; then the research teams window's boxes, bars and Apply.
     addWindowGroupStep(3, [this](gui::Sheet& sh) { setSummaryBoxFonts(sh, s_.getFontName(1, 12)); });

@@ -173,8 +173,11 @@ TEST_F(Designers, EngineSliderMovesShowTheDataLayersEstimate) {
             {"Image_Design_Engine_EST_ReliabityRating", x.dependabilityRating / 100.0f},
             {"Image_Design_Engine_EST_SmoothRating", x.smoothnessRating / 100.0f},
             {"Image_Design_Engine_EST_OverallRating", x.overallRating / 100.0f}};
+        // The assisted window's twins show the same stars.
         for (const auto& [image, value] : stars)
-            EXPECT_EQ(w<gui::Image>(image).getImageName(), studio::ratingStarPicture(studio::StarSet::B, value)) << image;
+            for (const std::string& name : {std::string(image), std::string(image) + "_Assisted"})
+                EXPECT_EQ(w<gui::Image>(name).getImageName(), studio::ratingStarPicture(studio::StarSet::B, value))
+                    << name;
         // Power is quoted at four fifths of the revolutions, torque at two fifths.
         const std::string hp = text("Label_Engine_Specs_HPVal"), torque = text("Label_Engine_Specs_PferVal");
         ASSERT_GT(x.rpm, 100);
@@ -363,9 +366,14 @@ TEST_F(Designers, TheFitRowsTakeASizeEqualToTheRoomAndRefuseOneInchMore) {
     p.fitWidth[0] = c.maxEngineWidth;
     for (int more : {0, 1}) {
         p.fitLength[0] = c.maxEngineLength + more;
+        fake->fits.clear();
         p.estimateChassisDesign();
         EXPECT_EQ(text("Label_Design_Chassis_EngineFit_Length") == word(12736), more == 0) << more;
         EXPECT_EQ(text("Label_Design_Chassis_EngineFit_Width"), word(12736));
+        // Each fit row is fitted to its label, as every figure the estimate writes.
+        for (const char* n : {"Label_Design_Chassis_EngineFit_Name", "Label_Design_Chassis_EngineFit_Length",
+                              "Label_Design_Chassis_EngineFit_Width"})
+            EXPECT_EQ(fake->fits[n], 1) << n;
     }
     p.startEngine({"Alpha", 0, 0, 0, 0, 0});
     const EngineEstimate e = p.lastEngineEstimate();
@@ -721,6 +729,19 @@ TEST_F(Designers, TheBoreSliderWritesOnlyTheBoreBox) {
     p.onBoreStrokeSlider("HScrollBar_Assisted_Engine_Size");
     EXPECT_EQ(text("TextBox_Design_Engine_Layout_BoreVal"), fmt::format("{:3.2f}", boreMillimetres(e, p.world)));
     EXPECT_EQ(text("TextBox_Design_Engine_Layout_StrokeVal"), fmt::format("{:3.2f}", strokeMillimetres(e, p.world)));
+}
+
+// The engine's length and width sliders show themselves in the summary even while code
+// moves sliders and the estimate stays idle.
+TEST_F(Designers, TheEngineSizeSlidersShowInTheSummaryWhileCodeMovesThem) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    p.programmaticSliderUpdate = true;
+    move("HScrollBar_Design_Engine_Layout_Length", 0.9f);
+    move("HScrollBar_Design_Engine_Layout_Width", 0.25f);
+    p.programmaticSliderUpdate = false;
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_Length_Sum"), "90.0");
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_Width_Sum"), "25.0");
 }
 
 TEST_F(Designers, ALayoutWithoutDisplacementHidesBoreAndStroke) {

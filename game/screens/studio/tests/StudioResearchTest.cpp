@@ -51,6 +51,12 @@ TEST_F(ResearchTeams, OpensWithTheStoredBudgets) {
     EXPECT_FLOAT_EQ(bar("HScrollBar_ResearchTeam_Car"), 0.5f);       // 60000 / 120000
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_ResearchTeam_EngineLock").getChecked());
     EXPECT_FALSE(w<gui::CheckBox>("CheckBox_ResearchTeam_ChassisLock").getChecked());
+    // The budgets read black on their light boxes, also after a bar moved one.
+    w<gui::HScrollBar>("HScrollBar_ResearchTeam_Car").setPercentage(0.25f);
+    for (const char* box : {"TextBox_ResearchTeam_Chassis", "TextBox_ResearchTeam_Car"}) {
+        const gui::ColourValue& c = w<gui::TextBox>(box).getTextSegments().at(0).colour;
+        EXPECT_TRUE(c.r == 0 && c.g == 0 && c.b == 0 && c.a == 1) << box;
+    }
     // The button closes the window again and stores nothing.
     w<gui::TextBox>("TextBox_ResearchTeam_Chassis").setText("1");
     click("Button_UpperPanel_ResearchTeams");
@@ -117,6 +123,15 @@ TEST_F(ResearchTeams, TutorialStepsBlockTheWindow) {
     screen->setTutorialStep(250);  // a step of another screen's tutorial does not block
     click("Button_UpperPanel_ResearchTeams");
     EXPECT_TRUE(w("Win_ResearchTeams").getVisible());
+    // A budget typed once a blocking step has begun is refused too: its bar stays.
+    w("Win_Design_Error").hide();
+    const float before = w<gui::HScrollBar>("HScrollBar_ResearchTeam_Chassis").getPercentage();
+    screen->setTutorialStep(120);
+    gui::TextBox& chassis = w<gui::TextBox>("TextBox_ResearchTeam_Chassis");
+    chassis.setText("1,000,000");
+    chassis.fireWidgetEvent(gui::WIDGET_EVENT_TEXT_TYPED);
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_FLOAT_EQ(w<gui::HScrollBar>("HScrollBar_ResearchTeam_Chassis").getPercentage(), before);
 }
 
 // Studio steps 0 to 199 block the window, compared unsigned so that no step (-1) does not.
