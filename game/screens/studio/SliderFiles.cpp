@@ -165,6 +165,12 @@ std::vector<FileLine> fileLines(SliderKind kind) {
     return {};
 }
 
+// The text with every occurrence of part taken out.
+std::string withoutEvery(std::string text, const std::string& part) {
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    return text;
+}
+
 }  // namespace
 
 bool writeSliderFile(const std::string& path, SliderKind kind, const std::vector<SliderValue>& values,
@@ -256,9 +262,9 @@ std::vector<SliderSetFile> listSliderSets(const std::string& folder, SliderKind 
         if (entry.isFolder || n.size() < prefix.size() + suffix.size()) continue;
         if (n.compare(0, prefix.size(), prefix) != 0) continue;
         if (n.compare(n.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
-        // The file's own name travels with the item, so loading and deleting reach the
-        // very file listed whatever its name holds.
-        sets.push_back({n.substr(prefix.size(), n.size() - prefix.size() - suffix.size()), n});
+        // The item shows the name without any prefix or ".xml" it holds; the file's own name
+        // travels with it, so loading and deleting reach the very file listed.
+        sets.push_back({withoutEvery(withoutEvery(n, prefix), suffix), n});
     }
     return sets;
 }
