@@ -1439,7 +1439,8 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     const std::string typeName = w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").getText();
     gd->generateRandomCarType(typeName, type, false);
     int length = 0, width = 0, height = 0;
-    float drag = 0.4f;
+    EXPECT_FLOAT_EQ(picks.bodyDragCoefficient, 1.0f) << "the drag the studio enters with";
+    float drag = 1.0f;
     if (readBodySizeAndAero(*gd, gd->services()->predesignedCars(), typeName, p.world.year, length, width, height,
                             drag))
         parts.bodyHeight = height;
