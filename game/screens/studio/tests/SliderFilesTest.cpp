@@ -109,9 +109,10 @@ TEST_F(SliderFiles, TheListingKeepsEachSetsOwnFile) {
     ASSERT_EQ(sets.size(), 3u);
     EXPECT_EQ(sets[0].name, "");
     EXPECT_EQ(sets[0].file, "Engine_.xml");
-    EXPECT_EQ(sets[1].name, "Engine_X");
-    EXPECT_EQ(sets[1].file, "Engine_Engine_X.xml");
-    EXPECT_EQ(sets[2].name, "V8 Sport");
+    EXPECT_EQ(sets[1].name, "V8 Sport");
+    // Every prefix is taken out of the name shown; the item still reaches its own file.
+    EXPECT_EQ(sets[2].name, "X");
+    EXPECT_EQ(sets[2].file, "Engine_Engine_X.xml");
     EXPECT_TRUE(listSliderSets(folder + "missing/", SliderKind::Engine).empty());
 }
 
