@@ -145,20 +145,22 @@ void measureEngineBay(EngineBay& bay, float lengthMod, float widthMod, int globa
 }
 
 void growEngineBay(EngineBay& bay, float size, int engineLength, int engineWidth, float lengthMod, float widthMod,
-                   int globalLengths) {
+                   int globalLengths, const std::function<void(const EngineBay&, bool)>& pass) {
     // Each pass is measured from what the sliders hold: a position written above the end of
     // its slider stays at the end, and the design is built from the sliders.
     auto held = [](double position) { return std::clamp(static_cast<float>(position), 0.0f, 1.0f); };
     measureEngineBay(bay, lengthMod, widthMod, globalLengths);
     // The engine's own share of the bay is set from the size target, the frame grows step by step.
     for (int i = 1; bay.bayLength < engineLength && i < 10; ++i) {
-        bay.length = held(bay.length + 0.05f);
+        bay.length = held(bay.length + 0.05);
         bay.engineLength = held(i / 10.0 + size + 0.02);
+        if (pass) pass(bay, true);
         measureEngineBay(bay, lengthMod, widthMod, globalLengths);
     }
     for (int j = 1; bay.bayWidth < engineWidth && j < 10; ++j) {
-        bay.width = held(bay.width + 0.05f);
+        bay.width = held(bay.width + 0.05);
         bay.engineWidth = held(j / 10.0 + size + 0.02);
+        if (pass) pass(bay, false);
         measureEngineBay(bay, lengthMod, widthMod, globalLengths);
     }
 }
@@ -830,11 +832,18 @@ void AssistedDesigns::chassisEngineBay(float size) {
     bay.width = bar(chs("FD_Width"));
     bay.engineLength = bar(chs("FD_Eng_Length"));
     bay.engineWidth = bar(chs("FD_Eng_Width"));
-    growEngineBay(bay, size, length, width, lengthMod, widthMod, designers_.world.globalLengths);
-    setBar(chs("FD_Length"), bay.length);
-    setBar(chs("FD_Eng_Length"), bay.engineLength);
-    setBar(chs("FD_Width"), bay.width);
-    setBar(chs("FD_Eng_Width"), bay.engineWidth);
+    // Each pass moves its two sliders before the bay is measured again; a bay big enough
+    // already moves none.
+    growEngineBay(bay, size, length, width, lengthMod, widthMod, designers_.world.globalLengths,
+                  [this](const EngineBay& b, bool lengthening) {
+                      if (lengthening) {
+                          setBar(chs("FD_Length"), b.length);
+                          setBar(chs("FD_Eng_Length"), b.engineLength);
+                      } else {
+                          setBar(chs("FD_Width"), b.width);
+                          setBar(chs("FD_Eng_Width"), b.engineWidth);
+                      }
+                  });
     if (vehicleEngine.Engine_ID == -1) return;
     const bool tooSmall = bay.bayLength < vehicleEngine.length || bay.bayWidth < vehicleEngine.width;
     const int word = tooSmall ? 12642 : 12641;

@@ -57,9 +57,10 @@ struct EngineBay {
 // The bay of the sliders for a drivetrain's factors and the world's length unit.
 void measureEngineBay(EngineBay& bay, float lengthMod, float widthMod, int globalLengths);
 // Lengthens, then widens, the bay (at most nine passes each) until the target engine
-// fits; size is the size target the engine sliders are set from.
+// fits; size is the size target the engine sliders are set from. pass, when given, is
+// told of each pass (true for a lengthening) once its two positions are set.
 void growEngineBay(EngineBay& bay, float size, int engineLength, int engineWidth, float lengthMod, float widthMod,
-                   int globalLengths);
+                   int globalLengths, const std::function<void(const EngineBay&, bool)>& pass = {});
 
 // A slider value driven by a vehicle type's weight w: uniform between 0.75 w and w, one draw.
 float typeDrivenValue(float weight, RandomGenerator& random);

@@ -391,25 +391,29 @@ void DesignPicks::cloneComponentSliders(const std::string& button) {
             s_.playSound("Error");
             return;
         }
-        if (p < 0) return;
-        need(sheet_, "Win_View_Parts").hide();
+        // A row that is a design becomes the vehicle designer's choice and closes the chooser;
+        // the sliders are those of the design the vehicle designer then holds.
+        if (p > 0) {
+            const std::size_t at = static_cast<std::size_t>(p - 1);
+            if (kind == Engine) vehicle_.vehicleEngine = vehicle_.formatEngineList[at];
+            if (kind == Chassis) vehicle_.vehicleChassis = vehicle_.formatChassisList[at];
+            if (kind == Gearbox) vehicle_.vehicleGearbox = vehicle_.formatGearboxList[at];
+            need(sheet_, "Win_View_Parts").hide();
+        }
+        // A design without stored sliders (its row gone) gives zeros, as the store reads it.
         if (kind == Engine) {
-            const EngineRecord& e = vehicle_.formatEngineList[static_cast<std::size_t>(p - 1)];
-            vehicle_.vehicleEngine = e;
             EngineSliders stored;
             bool transverse = false;
-            if (readStoredEngineSliders(gd_, e.Engine_ID, stored, transverse))
-                designers_.applyEngineSliders(stored, transverse);
+            readStoredEngineSliders(gd_, vehicle_.vehicleEngine.Engine_ID, stored, transverse);
+            designers_.applyEngineSliders(stored, transverse);
         } else if (kind == Chassis) {
-            const ChassisRecord& c = vehicle_.formatChassisList[static_cast<std::size_t>(p - 1)];
-            vehicle_.vehicleChassis = c;
             ChassisSliders stored;
-            if (readStoredChassisSliders(gd_, c.Chassis_ID, stored)) designers_.applyChassisSliders(stored);
+            readStoredChassisSliders(gd_, vehicle_.vehicleChassis.Chassis_ID, stored);
+            designers_.applyChassisSliders(stored);
         } else {
-            const GearboxRecord& g = vehicle_.formatGearboxList[static_cast<std::size_t>(p - 1)];
-            vehicle_.vehicleGearbox = g;
             GearboxSliders stored;
-            if (readStoredGearboxSliders(gd_, g.Gearbox_ID, stored)) designers_.applyGearboxSliders(stored);
+            readStoredGearboxSliders(gd_, vehicle_.vehicleGearbox.Gearbox_ID, stored);
+            designers_.applyGearboxSliders(stored);
         }
         // The engine and chassis lists get their normal Select button back.
         if (kind != Gearbox)

@@ -54,7 +54,7 @@ public:
     // What the last test showed.
     VehicleTestFigures lastTestFigures;
     VehicleTestRatings lastTestRatings;
-    float bodyFrontalArea = 0, bodyDragCoefficient = 0.4f;
+    float bodyFrontalArea = 0, bodyDragCoefficient = 1;
 
     // The picked designs; an id of -1 means none.
     ChassisRecord engineFitChassis;

@@ -33,15 +33,7 @@ struct SummaryRow {
     const char* element;  // its element in a saved slider file
 };
 
-// In the order Apply sets them: the design page, then the layout, performance and
-// technology sliders (the typed stroke and bore follow, the bore last).
 const SummaryRow kEngineRows[] = {
-    {"TextBox_Design_Engine_Design_Performance_Sum", "HScrollBar_Design_Engine_Design_Performance",
-     "slider_designperformance"},
-    {"TextBox_Design_Engine_Design_FuelEco_Sum", "HScrollBar_Design_Engine_Design_FuelEco", "slider_designfueleco"},
-    {"TextBox_Design_Engine_Design_Dependability_Sum", "HScrollBar_Design_Engine_Design_Dependability",
-     "slider_designdependability"},
-    {"TextBox_Design_Engine_Design_DesignPace_Sum", "HScrollBar_Design_Engine_Design_DesignPace", "DesignPace"},
     {"TextBox_Design_Engine_Layout_Length_Sum", "HScrollBar_Design_Engine_Layout_Length", "slider_length"},
     {"TextBox_Design_Engine_Layout_Width_Sum", "HScrollBar_Design_Engine_Layout_Width", "slider_width"},
     {"TextBox_Design_Engine_Layout_Weight_Sum", "HScrollBar_Design_Engine_Layout_Weight", "slider_weight"},
@@ -51,9 +43,15 @@ const SummaryRow kEngineRows[] = {
      "slider_torq"},
     {"TextBox_Design_Engine_Performance_FuelEco_Sum", "HScrollBar_Design_Engine_Performance_FuelEco", "slider_eco"},
     {"TextBox_Design_Engine_Tech_Materials_Sum", "HScrollBar_Design_Engine_Tech_Materials", "slider_materials"},
-    {"TextBox_Design_Engine_Tech_Components_Sum", "HScrollBar_Design_Engine_Tech_Components", "slider_compoenents"},
-    {"TextBox_Design_Engine_Tech_Tech_Sum", "HScrollBar_Design_Engine_Tech_Tech", "slider_tech"},
     {"TextBox_Design_Engine_Tech_ManuTech_Sum", "HScrollBar_Design_Engine_Tech_ManuTech", "slider_techniques"},
+    {"TextBox_Design_Engine_Tech_Tech_Sum", "HScrollBar_Design_Engine_Tech_Tech", "slider_tech"},
+    {"TextBox_Design_Engine_Tech_Components_Sum", "HScrollBar_Design_Engine_Tech_Components", "slider_compoenents"},
+    {"TextBox_Design_Engine_Design_Performance_Sum", "HScrollBar_Design_Engine_Design_Performance",
+     "slider_designperformance"},
+    {"TextBox_Design_Engine_Design_FuelEco_Sum", "HScrollBar_Design_Engine_Design_FuelEco", "slider_designfueleco"},
+    {"TextBox_Design_Engine_Design_Dependability_Sum", "HScrollBar_Design_Engine_Design_Dependability",
+     "slider_designdependability"},
+    {"TextBox_Design_Engine_Design_DesignPace_Sum", "HScrollBar_Design_Engine_Design_DesignPace", "DesignPace"},
 };
 
 // In the order the chassis sliders are set: the last one brings the estimate up to date.
@@ -136,6 +134,18 @@ const char* barOf(const SummaryRow (&rows)[N], const std::string& element) {
 // A typed or loaded percentage as a slider position; the slider keeps its own range.
 float position(double percentValue) { return static_cast<float>(percentValue / 100.0); }
 
+// A summary box's whole number: leading blanks, an optional sign, then the leading digits;
+// text that does not begin so is 0, and a decimal part is dropped (45.9 is 45).
+double typedWholeNumber(const std::string& text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) return 0;
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+') ++i;
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') return 0;
+    const double whole = static_cast<double>(trading::leadingWholeNumber(text.substr(i)));
+    return negative ? -whole : whole;
+}
+
 }  // namespace
 
 void findChassisGroupHandles(const gui::Sheet& sheet) {
@@ -181,15 +191,18 @@ void DesignerPanels::applySummary(PartKind kind) {
         if (kind == PartKind::Chassis) return {kChassisRows, std::size(kChassisRows)};
         return {kGearboxRows, std::size(kGearboxRows)};
     }();
-    // The typed percentages count as whole numbers (45.9 is 45).
     auto typed = [&](const SummaryRow& row) {
-        return position(static_cast<double>(trading::leadingWholeNumber(w<gui::TextUser>(row.box).getText())));
+        return position(typedWholeNumber(w<gui::TextUser>(row.box).getText()));
     };
-    // The gearbox's dependability comes last here, its estimate bringing the designer up to date.
+    // The rows are kept in their files' order; Apply sets the engine's design sliders first
+    // and the gearbox's dependability last, its estimate bringing the designer up to date.
+    static const std::size_t kEngineApplyOrder[] = {10, 11, 12, 13, 0, 1, 2, 3, 4, 5, 6, 9, 8, 7};
     static const std::size_t kGearboxApplyOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10};
     std::vector<const SummaryRow*> order;
     for (std::size_t i = 0; i < rows.second; ++i)
-        order.push_back(kind == PartKind::Gearbox ? &rows.first[kGearboxApplyOrder[i]] : &rows.first[i]);
+        order.push_back(kind == PartKind::Gearbox  ? &rows.first[kGearboxApplyOrder[i]]
+                        : kind == PartKind::Engine ? &rows.first[kEngineApplyOrder[i]]
+                                                   : &rows.first[i]);
     slidersLoading = true;
     const std::size_t last = kind == PartKind::Engine ? order.size() : order.size() - 1;
     for (std::size_t i = 0; i < last; ++i) setSlider(order[i]->bar, typed(*order[i]));
@@ -337,6 +350,9 @@ void DesignerPanels::openLoader(SliderKind kind) {
     auto& list = w<gui::List>("List_Load_SliderLoader");
     list.clearItems();
     label("Label_SliderLoader_Header", word(13805));
+    listedSets_.clear();
+    // No folder to open: the list stays empty.
+    if (!os::folderExists(sliderFolder())) return;
     os::pumpWindowMessage();
     listedSets_ = listSliderSets(sliderFolder(), kind);
     for (const SliderSetFile& set : listedSets_)

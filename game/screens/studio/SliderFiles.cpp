@@ -166,6 +166,12 @@ std::vector<FileLine> fileLines(SliderKind kind) {
     return {};
 }
 
+// The text with every occurrence of part taken out.
+std::string withoutEvery(std::string text, const std::string& part) {
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    return text;
+}
+
 }  // namespace
 
 bool writeSliderFile(const std::string& path, SliderKind kind, const std::vector<SliderValue>& values,
@@ -254,17 +260,16 @@ std::vector<SliderSetFile> listSliderSets(const std::string& folder, SliderKind 
     const std::string prefix = sliderFilePrefix(kind);
     const std::string suffix = ".xml";
     std::vector<SliderSetFile> sets;
-    auto removeAll = [](std::string text, const std::string& part) {
-        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
-        return text;
-    };
     for (const os::FolderEntry& entry : os::listFolder(folder)) {
         const std::string& n = entry.name;
-        if (n == "." || n == ".." || n == "Placeholder.txt") continue;
+        // Only set files are listed: with each item keeping its own file, a Delete must never
+        // reach a folder or another file a player keeps beside the sets.
+        if (entry.isFolder || n.size() < prefix.size() + suffix.size()) continue;
         if (n.compare(0, prefix.size(), prefix) != 0) continue;
-        // The shown name loses every prefix and every ".xml" in it; the file's own name
-        // travels with the item, so loading and deleting reach the very file listed.
-        sets.push_back({removeAll(removeAll(n, prefix), suffix), n});
+        if (n.compare(n.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        // The item shows the name without any prefix or ".xml" it holds; the file's own name
+        // travels with it, so loading and deleting reach the very file listed.
+        sets.push_back({withoutEvery(withoutEvery(n, prefix), suffix), n});
     }
     return sets;
 }

@@ -198,7 +198,7 @@ VehicleDesigner::VehicleDesigner(StudioServices& services, GameData& data, Studi
     vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
     // The estimate's error band: the wider the less the company knows of bodies.
     const float g = gd_.rndEstimationGap;
-    const int skill = gd_.getCompanyDesignSkill(0, 4);
+    const float skill = snap_.skillBody;
     if (g > 0.01f && skill <= 75) {
         const double h = (75 - skill) / 100.0, width = g + h;
         const double r = gd_.random().nextRealExclusive(1.0);

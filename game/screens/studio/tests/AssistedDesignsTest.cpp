@@ -139,26 +139,33 @@ struct BayCase {
     float mods;
     float length, engineLength_, width, engineWidth_;
     int bayLength, bayWidth;
+    int lengthPasses, widthPasses;  // each moves its two sliders
 };
 
 TEST(AssistedChassisBay, TheBayGrowsUntilTheEngineFits) {
     const BayCase cases[] = {
         // Strict tests: a bay exactly as big as the engine is left alone.
-        {"fits already", 11, 26, 1, 0.3f, 0.3f, 0.3f, 0.3f, 11, 26},
+        {"fits already", 11, 26, 1, 0.3f, 0.3f, 0.3f, 0.3f, 11, 26, 0, 0},
         // Length 13: pass i sets the frame to 0.3 + 0.05 i and the engine share to i/10 + 0.3 + 0.02;
         // pass 3 gives trunc(0.55 * 5.625 + 0.72 * 2.25 + 8) = 12, pass 4 trunc(0.6 * 5.625 + 0.82 * 2.25 + 8) = 13.
-        {"lengthened", 13, 26, 1, 0.5f, 0.72f, 0.3f, 0.3f, 13, 26},
+        {"lengthened", 13, 26, 1, 0.5f, 0.72f, 0.3f, 0.3f, 13, 26, 4, 0},
         // Width 100 is out of reach: nine passes, the frame 0.3 + 0.45; the engine share
         // 0.9 + 0.32 = 1.22 is held at the slider's end, 1 (from pass 7, 1.02, on);
         // bay width trunc(0.85 * 30 + (1 * 1.25 + 0.1) * 13 + 8) = trunc(25.5 + 17.55 + 8) = 51.
-        {"widened nine times", 11, 100, 1, 0.3f, 0.3f, 0.75f, 1.0f, 11, 51},
+        {"widened nine times", 11, 100, 1, 0.3f, 0.3f, 0.75f, 1.0f, 11, 51, 0, 9},
         // A drivetrain without a row: factors 0, the bay stays 0 and both grow the full nine passes.
-        {"no drivetrain factors", 25, 25, 0, 0.75f, 1.0f, 0.75f, 1.0f, 0, 0},
+        {"no drivetrain factors", 25, 25, 0, 0.75f, 1.0f, 0.75f, 1.0f, 0, 0, 9, 9},
     };
     for (const BayCase& c : cases) {
         studio::EngineBay bay;
         bay.length = bay.width = bay.engineLength = bay.engineWidth = 0.3f;
-        studio::growEngineBay(bay, 0.3f, c.engineLength, c.engineWidth, c.mods, c.mods, 24);
+        int lengthPasses = 0, widthPasses = 0;
+        studio::growEngineBay(bay, 0.3f, c.engineLength, c.engineWidth, c.mods, c.mods, 24,
+                              [&](const studio::EngineBay&, bool lengthening) {
+                                  ++(lengthening ? lengthPasses : widthPasses);
+                              });
+        EXPECT_EQ(lengthPasses, c.lengthPasses) << c.what;
+        EXPECT_EQ(widthPasses, c.widthPasses) << c.what;
         EXPECT_NEAR(bay.length, c.length, 1e-5) << c.what;
         EXPECT_NEAR(bay.engineLength, c.engineLength_, 1e-5) << c.what;
         EXPECT_NEAR(bay.width, c.width, 1e-5) << c.what;

@@ -1114,6 +1114,8 @@ TEST_F(Designers, AMalformedSetIsSkippedAndDeletesReachTheListedFile) {
     writeFile(p.sliderFolder() + "Chassis_Broken.xml", "\t<Chassis>\n\t\t<FD_Length>90</FD_Len");
     writeFile(p.sliderFolder() + "Chassis_Chassis_X.xml", "\t<Chassis>\n\t\t<FD_Length>90</FD_Length>\n\t</Chassis>\n");
     writeFile(p.sliderFolder() + "chassis_lower.xml", "");
+    // Only sets are listed: with the file's own name kept, Delete would remove this one.
+    writeFile(p.sliderFolder() + "Chassis_notes.txt", "kept");
     click("Button_Design_Chassis_Sum_LoadDesign");
     auto& list = w<gui::List>("List_Load_SliderLoader");
     ASSERT_EQ(list.getNumberOfItems(), 2u);
@@ -1137,6 +1139,7 @@ TEST_F(Designers, AMalformedSetIsSkippedAndDeletesReachTheListedFile) {
     click("Button_SliderLoader_DeleteSliders");
     EXPECT_FALSE(fs::exists(p.sliderFolder() + "Chassis_Chassis_X.xml"));
     EXPECT_TRUE(fs::exists(p.sliderFolder() + "Chassis_Broken.xml"));
+    EXPECT_TRUE(fs::exists(p.sliderFolder() + "Chassis_notes.txt"));
     EXPECT_EQ(list.getNumberOfItems(), 1u);
     EXPECT_EQ(fake->sounds.back(), "Success");
     // A listed file gone meanwhile: loading it only logs; deleting it counts as done.
@@ -1189,11 +1192,13 @@ TEST_F(Designers, SummaryApplySetsEverySliderWithinItsRange) {
     w<gui::TextUser>("TextBox_Design_GearBox_Tech_Tech_Sum").setText("55.9");
     w<gui::TextUser>("TextBox_Design_GearBox_Spec_MaxTorque_Sum").setText("150");
     w<gui::TextUser>("TextBox_Design_GearBox_Design_Fuel_Sum").setText("abc");
+    w<gui::TextUser>("TextBox_Design_GearBox_Design_Comfort_Sum").setText(" +45");
     click("Button_Design_GearBox_Sum_Apply");
     // A typed percentage counts as its whole number.
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Tech_Tech"), 0.55f);
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Spec_TorqueInputRate"), 1.0f);
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Design_Fuel"), 0.0f);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Design_Comfort"), 0.45f) << "blanks, then a sign";
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Design_DesignPace"), 0.5f);
     // The estimate caught up once the last slider was set.
     EXPECT_EQ(p.lastGearboxEstimate().designCost,

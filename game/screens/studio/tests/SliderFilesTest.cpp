@@ -106,16 +106,17 @@ TEST_F(SliderFiles, HandEditedFilesAreReadByElementName) {
 }
 
 TEST_F(SliderFiles, TheListingKeepsEachSetsOwnFile) {
-    // Every prefix and every ".xml" leaves the shown name; any name with the prefix is listed.
+    // Every prefix and every ".xml" leaves the shown name; only the kind's ".xml" files are
+    // listed, so a Delete never reaches a player's other file.
     for (const char* f : {"Engine_V8 Sport.xml", "engine_v8.xml", "Chassis_Light.xml", "Placeholder.txt",
-                          "Engine_My_Engine_X.xml", "Engine_.xml", "Engine_notes.txt"})
+                          "Engine_My_Engine_X.xml", "Engine_Engine_X.xml", "Engine_.xml", "Engine_notes.txt"})
         std::ofstream(folder + f) << "";
     auto sets = listSliderSets(folder, SliderKind::Engine);
     std::sort(sets.begin(), sets.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     const std::pair<const char*, const char*> listed[] = {{"", "Engine_.xml"},
                                                           {"My_X", "Engine_My_Engine_X.xml"},
                                                           {"V8 Sport", "Engine_V8 Sport.xml"},
-                                                          {"notes.txt", "Engine_notes.txt"}};
+                                                          {"X", "Engine_Engine_X.xml"}};
     ASSERT_EQ(sets.size(), std::size(listed));
     for (std::size_t i = 0; i < sets.size(); ++i) {
         EXPECT_EQ(sets[i].name, listed[i].first);

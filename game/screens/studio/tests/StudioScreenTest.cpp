@@ -491,12 +491,13 @@ TEST_F(StudioFixture, SidePanelNotepadAndMoneyStrip) {
 // design skill of the kind, engine, chassis, gearbox and vehicle in turn: a skill above 75
 // draws nothing; else h = (75 - skill) / 100, w = gap + h, offset = (u w - (h + gap) / 2) / 10
 // and spread = 5 w. Gap 0.2: chassis 75 gives w 0.2 and spread 1; gearbox 50 gives w 0.45
-// and spread 2.25; vehicle 60 gives w 0.35 and spread 1.75; the engine at 76 draws none.
+// and spread 2.25; vehicle 60.5 gives w 0.345 and spread 1.725 (the skill as stored, not its
+// whole number); the engine at 76 draws none.
 TEST_F(StudioFixture, EntryDrawsTheEstimateErrorsBySkill) {
     newGameData();
     ASSERT_TRUE(makeGame("Studio", 1960, 1));
     gd->run("UPDATE CompanyList SET DESIGN_ENGINE = 76, DESIGN_CHASSIS = 75, DESIGN_TRANSMISSION = 50, "
-            "DESIGN_BODY = 60 WHERE ID = 0",
+            "DESIGN_BODY = 60.5 WHERE ID = 0",
             {});
     gd->rndEstimationGap = 0.2f;
     gd->random().seed(7);
@@ -514,8 +515,8 @@ TEST_F(StudioFixture, EntryDrawsTheEstimateErrorsBySkill) {
     EXPECT_FLOAT_EQ(p.estimateSpread[2], 2.25f);
     EXPECT_FLOAT_EQ(p.estimateOffset[2], static_cast<float>((gearboxU * 0.45 - 0.225) * 0.1));
     const VehicleDesigner& v = *screen->vehicleDesigner();
-    EXPECT_FLOAT_EQ(v.vehicleEstimateSpread, 1.75f);
-    EXPECT_FLOAT_EQ(v.vehicleEstimateBias, static_cast<float>((vehicleU * 0.35 - 0.175) * 0.1));
+    EXPECT_FLOAT_EQ(v.vehicleEstimateSpread, 1.725f);
+    EXPECT_FLOAT_EQ(v.vehicleEstimateBias, static_cast<float>((vehicleU * 0.345 - 0.1725) * 0.1));
 
     // A gap of 0.01 or less draws nothing at all.
     screen->exit();

@@ -1436,6 +1436,20 @@ TEST_F(VehicleDesignerTest, SummaryClonesCopyAStoredComponentsSliders) {
     EXPECT_EQ(p.lastGearboxEstimate().maxTorque,
               estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).maxTorque)
         << "the last slider ran the estimate";
+
+    // A listed design gone before it is taken clones as the store reads it: all zero.
+    p.startChassis({"Copy", 0, 0, 0, 0});
+    chassis(1, "Frame");
+    w<gui::HScrollBar>("HScrollBar_Design_Chassis_FD_Length").setPercentage(0.6f);
+    click("Button_Design_Chassis_SliderSummery");
+    click("Button_Design_Chassis_Sum_Clone");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    sql("DELETE FROM ChassisInfo WHERE Chassis_ID = 1");
+    click("Button_Car_Design_Format_Chassis_Select_Sum");
+    EXPECT_EQ(vd->vehicleChassis.Name, "Frame");
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Chassis_FD_Length"), 0.0f);
+    EXPECT_FALSE(w("Win_View_Parts").getVisible());
+    EXPECT_EQ(fake->sounds.back(), "Success");
 }
 
 // The estimate-vehicle test: with the engine and gearbox picked the chassis designer's
@@ -1486,7 +1500,8 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     const std::string typeName = w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").getText();
     gd->generateRandomCarType(typeName, type, false);
     int length = 0, width = 0, height = 0;
-    float drag = 0.4f;
+    EXPECT_FLOAT_EQ(picks.bodyDragCoefficient, 1.0f) << "the drag the studio enters with";
+    float drag = 1.0f;
     if (readBodySizeAndAero(*gd, gd->services()->predesignedCars(), typeName, p.world.year, length, width, height,
                             drag))
         parts.bodyHeight = height;
