@@ -152,4 +152,8 @@ enum class DesignListOrder {
     RatingThenNewest,     // best overall rating first, then newest, then name
     TrimThenNewest,       // vehicles: trim, then newest
     RatingThenTrimName,   // vehicles: best overall first, newest, trim, name
+    NameThenNewest,       // name, then newest
+    NewestThenTrimName,   // vehicles: newest first, trim, name
+    TrimThenName,         // vehicles: trim, then name
+    CostThenNewestTrimName,  // vehicles: dearest first, newest, trim, name
 };

@@ -23,6 +23,7 @@ std::string orderText(DesignListOrder order, const OrderColumns& c) {
         case DesignListOrder::ById: return id + " ASC";
         case DesignListOrder::NewestFifty: return year + " DESC LIMIT 50";
         case DesignListOrder::NewestThenName: return year + " DESC, Name ASC";
+        case DesignListOrder::NameThenNewest: return "Name ASC, " + year + " DESC";
         case DesignListOrder::CostThenNewest: return cost + " DESC, " + year + " DESC, Name ASC";
         case DesignListOrder::RatingThenNewest: return overall + " DESC, " + year + " DESC, Name ASC";
         default: return year + " DESC";
@@ -32,6 +33,10 @@ std::string orderText(DesignListOrder order, const OrderColumns& c) {
 std::string carOrderText(DesignListOrder order) {
     switch (order) {
         case DesignListOrder::TrimThenNewest: return "ci.Trim, ci.YearBuilt DESC";
+        case DesignListOrder::TrimThenName: return "ci.Trim ASC, ci.Name ASC";
+        case DesignListOrder::NewestThenTrimName: return "ci.YearBuilt DESC, ci.Trim ASC, ci.Name ASC";
+        case DesignListOrder::CostThenNewestTrimName:
+            return "ci.unitcost DESC, ci.YearBuilt DESC, ci.Trim ASC, ci.Name ASC";
         case DesignListOrder::RatingThenTrimName:
         case DesignListOrder::RatingThenNewest:
             return "ci.Rating_Overall DESC, ci.YearBuilt DESC, ci.Trim ASC, ci.Name ASC";

@@ -103,8 +103,7 @@ bool applyModification(GameData& gd, int id, int kind, const std::string& gain, 
     return count() != before;
 }
 
-std::string nextFreeDesignName(const std::string& storedName, const std::function<bool(const std::string&)>& taken,
-                               int tries) {
+std::string nextFreeDesignName(const std::string& storedName, const std::function<bool(const std::string&)>& taken) {
     auto digit = [&](std::size_t i) { return storedName[i] >= '0' && storedName[i] <= '9'; };
     const std::size_t n = storedName.size();
     std::string stem = storedName;
@@ -117,11 +116,11 @@ std::string nextFreeDesignName(const std::string& storedName, const std::functio
         number = storedName[n - 1] - '0';
         stem.resize(n - 1);
     }
-    for (int i = 0; i < tries; ++i) {
-        const std::string candidate = stem + std::to_string(number + i);
+    // Only stored designs hold names, so a free one always follows.
+    for (;; ++number) {
+        std::string candidate = stem + std::to_string(number);
         if (!taken(candidate)) return candidate;
     }
-    return {};
 }
 
 }  // namespace design

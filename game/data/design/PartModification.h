@@ -52,9 +52,7 @@ bool applyModification(GameData& gd, int id, int kind, const std::string& gain, 
 
 // The name a design started again from a stored one is offered: the number ending the
 // stored name (its last two characters when they are 10 to 99, else its last digit; 2
-// when it ends in none) counted on until `taken` says a name is free. Empty when none of
-// `tries` names is free.
-std::string nextFreeDesignName(const std::string& storedName, const std::function<bool(const std::string&)>& taken,
-                               int tries = 1000);
+// when it ends in none) counted on until `taken` says a name is free.
+std::string nextFreeDesignName(const std::string& storedName, const std::function<bool(const std::string&)>& taken);
 
 }  // namespace design

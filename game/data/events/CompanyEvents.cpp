@@ -1,7 +1,9 @@
 // Random events that hit one company (production disruption, fires, benefit raises, delays
 // and overruns, press, tax bills, fines, factory improvements, cost savings, dealers) and
 // the events that put a decision to the player (lobbying, a vehicle lawsuit, an antitrust
-// suit, a strike threat). The player hears of its own events by memo. One unit each.
+// suit, a strike threat). The player hears of its own events by memo. Those that move money or
+// facilities are one unit each; a delay, an overrun or the press ends where a database error
+// stops it.
 #include <algorithm>
 
 #include "data/events/ActionMemoRow.h"

@@ -1,7 +1,8 @@
 // Random events of the month: the event number drawn from the month end's kind, and the
 // world events (regional demand, booms and busts, component and fuel popularity, stock
-// markets). Each event is one unit; picks use the game's generator, so a seeded game
-// draws the same events again.
+// markets). Picks among rows are the database's draw, its random seeded from the game's
+// generator, so a seeded game draws the same events again. These events move no money: a
+// database error ends one where it stands.
 #include <cmath>
 
 #include "data/events/EventSupport.h"

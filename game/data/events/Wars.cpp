@@ -1,7 +1,8 @@
 // Wars: a city at the front is bombed, a munitions factory is bombed or has an accident,
 // a government at war claims one of the player's factories; rivals in a city that goes to
-// war stop selling and make munitions, and take their staff back when it ends. Each event
-// is one unit.
+// war stop selling and make munitions, and take their staff back when it ends. The bombings
+// and the fire remove factories, lines and stored stock: each is one unit, so a failure part
+// way loses nothing without the event that took it.
 #include "data/events/ActionMemoRow.h"
 #include "data/events/EventSupport.h"
 
@@ -12,7 +13,7 @@ std::string bombPicture(GameData& gd) { return "FactoryBomb" + std::to_string(gd
 }  // namespace
 
 void GameData::totalWar() {
-    guarded("totalWar", [&] {
+    monthStep("totalWar", [&] {
         const auto fronts =
             events::ids(*this, "SELECT City_ID FROM CitiesInfo WHERE City_GOVERN = -2 ORDER BY RANDOM() LIMIT 1");
         if (fronts.empty()) return;

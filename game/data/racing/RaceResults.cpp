@@ -1,7 +1,8 @@
 // The month's races: every team of a running series is scored from its funding, focuses,
 // experience, signed teams and the figures of what it races, plus three draws; the five
 // best scores share the month's races, every team gets points and a history row, its
-// experience moves, and the player reads its results in one memo. The month is one unit.
+// experience moves, and the player reads its results in one memo. A database error ends the
+// month's races where they stand.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

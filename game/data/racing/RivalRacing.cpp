@@ -333,6 +333,7 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
             if (slider < 0.05f) aiStopFundRacing(company, series, total);
         }
     });
-    if (done) runningTotal = total;
-    else logMessage(built);
+    // What the call wrote before a database error stays, and so does its part of the running total.
+    runningTotal = total;
+    if (!done) logMessage(built);
 }

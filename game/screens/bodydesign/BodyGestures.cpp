@@ -67,11 +67,13 @@ void BodyDesigner::mousePressed(int button, float x, float y, gui::Widget* widge
         // made anew from it.
         const std::string name = scene_.selectedNode->getName();
         const std::string partner = scene_.partnerOf(name);
+        // The flag follows the decal picked now: one left set by a pair picked before would
+        // give a lone decal a twin when it is dragged.
+        scene_.mirrorPending = !partner.empty();
         if (!partner.empty()) {
             scene_.unpair(name);
             scene_.decalProjections.erase(partner);
             scene_.destroyNodeTree(partner);
-            scene_.mirrorPending = true;
         }
         openAccessoryEditor(scene_.lastPlacedNode);
         const DecalProjection* r = scene_.projectionOf(name);

@@ -345,25 +345,27 @@ void BodyScene::unpair(const std::string& nodeName) {
     }
 }
 
-void BodyScene::moveSelected(const Ogre::Vector3& world, const AxisLocks& locks) {
-    if (world == Ogre::Vector3::ZERO || !selectedNode || !base()) return;
-    Ogre::Vector3 p = base()->convertWorldToLocalPosition(world);
+bool BodyScene::setSelectedAt(const Ogre::Vector3& world, const AxisLocks& locks) {
+    if (world == Ogre::Vector3::ZERO || !selectedNode || !base()) return false;
+    // A locked coordinate of the point takes the node's own, then the point goes into the
+    // body's space.
+    Ogre::Vector3 p = world;
     const Ogre::Vector3 now = selectedNode->getPosition();
-    if (locks.x) p.x = now.x;
     if (locks.y) p.y = now.y;
     if (locks.z) p.z = now.z;
-    selectedNode->setPosition(p);
+    if (locks.x) p.x = now.x;
+    selectedNode->setPosition(base()->convertWorldToLocalPosition(p));
+    return true;
+}
+
+void BodyScene::moveSelected(const Ogre::Vector3& world, const AxisLocks& locks) {
+    if (!setSelectedAt(world, locks)) return;
+    const Ogre::Vector3 p = selectedNode->getPosition();
     if (Ogre::SceneNode* twin = node(partnerOf(selectedNode->getName()))) twin->setPosition(-p.x, p.y, p.z);
 }
 
 bool BodyScene::placeSelected(const Ogre::Vector3& world, const AxisLocks& locks) {
-    if (world == Ogre::Vector3::ZERO || !selectedNode || !base()) return false;
-    Ogre::Vector3 p = base()->convertWorldToLocalPosition(world);
-    const Ogre::Vector3 now = selectedNode->getPosition();
-    if (locks.x) p.x = now.x;
-    if (locks.y) p.y = now.y;
-    if (locks.z) p.z = now.z;
-    selectedNode->setPosition(p);
+    if (!setSelectedAt(world, locks)) return false;
     alignRoomFloorToCar();
     return true;
 }
@@ -463,7 +465,13 @@ void BodyScene::deleteLastPlaced() {
     if (!lastPlacedNode) return;
     const std::string name = lastPlacedNode->getName();
     const std::string partner = partnerOf(name);
-    unpair(name);
+    // The pair's entry under this node goes with its partner; a name left in the other map
+    // names no node any more, and the moves and poses pass such names over. The records of
+    // the decals that go are erased with them.
+    if (auto it = mirrorTwins.find(name); it != mirrorTwins.end())
+        mirrorTwins.erase(it);
+    else
+        mirrorSources.erase(name);
     decalProjections.erase(name);
     decalProjections.erase(partner);
     destroyNodeTree(partner);
@@ -640,6 +648,8 @@ bool BodyScene::loadRows(const std::vector<Row>& rows, const RowReading& reading
 }
 
 void BodyScene::forgetObjects() {
+    // The nodes stay without their objects: nothing is selected on them any more.
+    selectedNode = lastPlacedNode = nullptr;
     selectedEntity = pickedEntity = nullptr;
     decalProjections.clear();
     mirrorTwins.clear();

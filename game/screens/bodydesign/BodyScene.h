@@ -196,7 +196,7 @@ public:
     bool flipSelectedAccessory();
     // Clones the piece of lastPlacedNode onto a new node at its place (unturned).
     Ogre::SceneNode* cloneLastPlaced();
-    // Deletes lastPlacedNode and its partner.
+    // Deletes lastPlacedNode and its partner, forgetting the pair's entry under its name.
     void deleteLastPlaced();
 
     // ---- decals ----
@@ -245,7 +245,8 @@ public:
     bool loadRows(const std::vector<Row>& rows, const RowReading& reading = {});
 
     // Every object of the room is gone (the stand-alone designer's plain-background key): the
-    // working state lets go of the entities and the decals' records, the nodes stay.
+    // working state lets go of the entities, the selected nodes and the decals' records; the
+    // nodes stay.
     void forgetObjects();
 
     // ---- working state of the designer ----
@@ -265,6 +266,9 @@ public:
 private:
     std::string drawName();
     std::string freshNodeName();
+    // Puts the selected node at a world point with the locks applied; false for the zero
+    // point or without a selection.
+    bool setSelectedAt(const Ogre::Vector3& world, const AxisLocks& locks);
     std::string freshDecalMeshName();
     // Builds a decal's mesh onto an existing node; false when nothing lies under it.
     bool makeDecalOn(Ogre::SceneNode* node, float width, float height, const std::string& material, float angle,

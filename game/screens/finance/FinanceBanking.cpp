@@ -10,7 +10,6 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
-#include "gui/Utf8.h"
 #include "app/GuiTextFitting.h"
 #include "base/PageEscaping.h"
 #include "screens/finance/FinanceRules.h"
@@ -27,26 +26,29 @@ namespace {
 const char* const kBankingPanels[] = {"Panel_Banking_LineOfCredit", "Panel_Banking_Loans", "Panel_Banking_Bonds",
                                       "Panel_Banking_Pensions"};
 
-// A list of text columns in the monospace font: each column as wide as its widest cell and
-// two blanks, the header row first (selectable only where headerPicked), and a hidden combo
-// box whose item i holds the row id of list row i (empty for the header).
+// A list of text columns in the monospace font: each column as wide as its widest cell drawn,
+// in widths of "A", and two more (a cell in wide glyphs takes the room it is drawn in), the
+// header row first (selectable only where headerPicked), and a hidden combo box whose item i
+// holds the row id of list row i (empty for the header).
 void fillColumnList(ScreenServices& s, gui::List& list, gui::ComboBox& ids, const std::vector<std::string>& header,
                     const std::vector<std::vector<std::string>>& rows, const std::vector<int>& rowIds,
                     bool headerPicked) {
     list.clearItems();
     ids.clearItems();
     const std::string mono = s.getFontName(2, 12);
-    std::vector<std::size_t> widths(header.size(), 0);
+    int glyph = s.textWidth("A", mono);
+    if (glyph == 0) glyph = 1;
+    std::vector<int> widths(header.size(), 0);
     auto measure = [&](const std::vector<std::string>& cells) {
         for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], gui::decodeUtf8(cells[c]).size());
+            widths[c] = std::max(widths[c], s.textWidth(cells[c], mono));
     };
     measure(header);
     for (const auto& row : rows) measure(row);
     auto line = [&](const std::vector<std::string>& cells) {
         std::string text;
         for (std::size_t c = 0; c < cells.size(); ++c)
-            text += (c ? "  " : "") + s.padTextToWidth(cells[c], static_cast<int>(widths[c] + 2), mono);
+            text += (c ? "  " : "") + s.padTextToWidth(cells[c], widths[c] / glyph + 2, mono);
         return text;
     };
     auto add = [&](const std::vector<std::string>& cells, bool enabled, const std::string& id) {

@@ -66,7 +66,8 @@ BondTerms bondTerms(const BondRecord& offer, float f, float m) {
     b.years = static_cast<int>(static_cast<float>(offer.maturity - 1) * m + 1.0f);
     const float m2 = m * m, f2 = f * f;
     b.couponRate = offer.couponRate + static_cast<float>((2.0 * m2 + f2) / 30.0);
-    b.couponPayout = static_cast<std::int64_t>(static_cast<double>(b.amount) * static_cast<double>(b.couponRate));
+    // Single precision, as the label and the booking share it: the payout shown is the payout booked.
+    b.couponPayout = static_cast<std::int64_t>(static_cast<float>(b.amount) * b.couponRate);
     return b;
 }
 

@@ -337,7 +337,6 @@ std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {
         auto* entity = static_cast<Ogre::Entity*>(r.movable);
         if (firstCounted.empty()) firstCounted = entity->getName();
         Ogre::Node* node = entity->getParentNode();
-        if (!node) continue;
         std::size_t vertexCount = 0, indexCount = 0;
         Ogre::Vector3* vertices = nullptr;
         std::uint32_t* indices = nullptr;
@@ -355,9 +354,10 @@ std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {
         delete[] vertices;
         delete[] indices;
     }
-    // A picked city's pink copy hangs on its marker's node, named by the city.
+    // The city is named by the node the met entity hangs on (a picked city's pink copy on
+    // the world map, a map pack's own model on the new-game map).
     if (worldMap) return isMapPiece(best) ? std::string() : bestNode;
-    if (!best.empty()) return best;
+    if (!best.empty()) return bestNode;
     // A click on a marker's box that misses its triangles still picks it.
     if (!firstCounted.empty()) return firstCounted;
     return nearestCityTo(ray);

@@ -38,7 +38,6 @@ using mapview::bandOf;
 using mapview::chooseMapChange;
 using mapview::getMapData;
 using mapview::growthStars;
-using mapview::isBlankName;
 using mapview::MapMode;
 using mapview::mapModeFor;
 using mapview::MarkerView;
@@ -393,8 +392,8 @@ void NewGameScreen::onStartCompany() {
         gui::Sheet& sh = *sheet_;
         s_.pumpWindowMessage();
         int problem = 0;
-        if (isBlankName(need<gui::TextBox>(sh, "TextBox_PC_PlayerName").getText())) problem = 1789;
-        else if (isBlankName(need<gui::TextBox>(sh, "TextBox_PC_CompanysName").getText())) problem = 1790;
+        if (need<gui::TextBox>(sh, "TextBox_PC_PlayerName").getText().empty()) problem = 1789;
+        else if (need<gui::TextBox>(sh, "TextBox_PC_CompanysName").getText().empty()) problem = 1790;
         if (!problem) {
             s_.pumpWindowMessage();
             startRequested_ = true;

@@ -189,7 +189,6 @@ void NewGameState::pickCityAtCursor() {
     OF& of = *OF::getSingletonPtr();
     gui::GUIManager& manager = gui_->manager();
     if (screen_->creatorOpen() || !screen_->mapClicksAllowed() || manager.getWidgetUnderMouseCursor()) return;
-    if (!camera_ || !of.renderWindow) return;
     const gui::Point p = manager.getMouseCursor()->getPosition();
     Ogre::Ray ray = camera_->getCameraToViewportRay(p.x / static_cast<float>(of.renderWindow->getWidth()),
                                                     p.y / static_cast<float>(of.renderWindow->getHeight()));

@@ -48,6 +48,10 @@ public:
     // The office tutorials these pages take part in (the step is the tutorial system's).
     bool contractsTutorialActive = false;
     bool megaManagerTutorialActive = false;
+    // The assignment window is being filled, or an assignment carried out: a window closed
+    // meanwhile (a waiting message let through) does not move the contract pages.
+    bool filling() const { return filling_; }
+    bool assigning() const { return assigning_; }
 
 private:
     // Contract overview.

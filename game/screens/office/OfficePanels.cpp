@@ -72,7 +72,7 @@ void OfficeScreen::gameMenuClicked(const std::string& b) {
         if (b == "Button_GameMenu_Save") {
             showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
             pendingSave_ = true;
-            if (gameMenuOpen_) toggleGameMenu();
+            toggleGameMenu();
         } else if (b == "Button_GameMenu_SaveAs") {
             auto& label = need<gui::TextUser>(sh, "Label_SaveGameAs_Current");
             label.setText(s_.formatWord(3687, saveName()), s_.getFontName(1, 12, true), gui::ColourValue::White);
@@ -110,7 +110,7 @@ void OfficeScreen::gameMenuClicked(const std::string& b) {
             showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
         } else if (b == "Button_GameMenu_SaveGUI") {
             s_.saveCustomGUILayout(3, sheet_.get(), customLayout());
-            if (gameMenuOpen_) toggleGameMenu();
+            toggleGameMenu();
             logAction(s_.getWord(17000));
             s_.playSound("Success");
         }
@@ -205,7 +205,7 @@ void OfficeScreen::applyGameMenuSettings(const std::string& widget) {
                                   text(v.saveOnExit), text(v.disableHotkeys), text(v.autoSaveGUI)});
         data_.saveOnExit = v.saveOnExit;
         if (!v.autoSaveGUI) s_.writeCustomGUISettings();
-        if (gameMenuOpen_) toggleGameMenu();
+        toggleGameMenu();
         s_.playSound("Success");
     });
 }
@@ -214,9 +214,8 @@ void OfficeScreen::applyGameMenuSettings(const std::string& widget) {
 // refuses a month outside 1 to 12 or a year outside its range.
 void OfficeScreen::yearJumperGoClicked() {
     guiGuarded([&] {
-        if (data_.isOpen())
-            data_.officeTurnJumper(need<gui::TextBox>(*sheet_, "TextBox_YearJumperMonth").getText(),
-                                   need<gui::TextBox>(*sheet_, "TextBox_YearJumperYear").getText());
+        data_.officeTurnJumper(need<gui::TextBox>(*sheet_, "TextBox_YearJumperMonth").getText(),
+                               need<gui::TextBox>(*sheet_, "TextBox_YearJumperYear").getText());
     });
 }
 
@@ -226,7 +225,7 @@ void OfficeScreen::purgeDataClicked() {
             purgeArmed_ = false;
             std::string failure;
             // Nothing is shown when it went through; a purge that failed says why.
-            if (!data_.isOpen() || data_.purgeHistoricalData(&failure)) return;
+            if (data_.purgeHistoricalData(&failure)) return;
             showMessage(s_.getWord(373), failure);
             s_.playSound("Error");
             return;

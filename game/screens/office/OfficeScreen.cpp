@@ -443,9 +443,11 @@ void OfficeScreen::createGUI() {
         auto& songs = need<gui::List>(sh, "List_MusicPlayerListOfSong");
         songs.clearItems();
         const std::vector<OfficeServices::Track> tracks = os ? os->musicTracks() : std::vector<OfficeServices::Track>();
+        // Rows 320 wide (scaled), a longer name wider: a narrow kept layout scrolls them sideways.
         for (const OfficeServices::Track& t : tracks)
             if (auto* item = songs.createTextItem(
-                    {gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, t.artist + "-" + t.name)}))
+                    {gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, t.artist + "-" + t.name)},
+                    gui::Size(320 * s_.guiScale(), 0)))
                 common::forwardListItemWheel(*item);
         showListHorizontalScrollIfNeeded(&songs);
         updateListHorizontalScroll(&songs);

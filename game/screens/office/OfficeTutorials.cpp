@@ -191,7 +191,7 @@ void OfficeTutorials::nextClicked() {
         } else if (step == 19000) {
             forward();
         } else if (step == 19001) {
-            if (need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").isVisibleInTree())
+            if (need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").getVisible())
                 showVoiced(19002, tutorial::chapterClip(19002));
             else
                 showVoiced(19003, tutorial::chapterClip(19003));
@@ -237,12 +237,18 @@ void OfficeTutorials::end(Topic t, bool finished) {
 
 void OfficeTutorials::windowHidden(const std::string& window) {
     guiGuarded([&] {
-        if (window == "Win_Assign_EngineContracting_Factory") {
-            if (active_[Contracts] && step_ == 19004) showVoiced(19005, tutorial::chapterClip(19005));
-            return;
-        }
+        // While the assignment window fills or assigns, a window closed by a message it let
+        // through is not the player leaving the contract pages.
+        const bool filling = contracts_ && contracts_->filling();
+        const bool assigning = contracts_ && contracts_->assigning();
+        if (window == "Win_Assign_EngineContracting_Factory" && active_[Contracts] && step_ == 19004 && !assigning &&
+            !need(sheet_, window).getVisible())
+            showVoiced(19005, tutorial::chapterClip(19005));
+        // The first chapter offered or running whose window is closed now, whichever window
+        // told.
         for (Topic t : {MegaManager, AutoProduction, Contracts, Benefits}) {
-            if (!active_[t] || window != kTopicInfo[t].window) continue;
+            if (!active_[t] || need(sheet_, kTopicInfo[t].window).getVisible()) continue;
+            if (t == Contracts && (filling || assigning)) continue;
             // An offer never taken stays set; a running chapter ends with its window.
             if (step_ != -1) {
                 end(t, t != Contracts || step_ > 19002);

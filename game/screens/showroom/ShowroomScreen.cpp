@@ -352,7 +352,7 @@ bool ShowroomScreen::keyPressed(int key) {
     bool passOn = true;
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        if (key == kReturn || key == kNumpadEnter) common::pressDefaultButton(sh, common::tutorialGoButtons());
+        if (key == kReturn) common::pressDefaultButton(sh, common::tutorialGoButtons());
         if (key != kEscape) return;
         passOn = false;
         if (!common::closeTitledWindowOnEscape(sh)) showGameMenu();

@@ -28,7 +28,7 @@ namespace showroom {
 // OIS key codes the screen answers.
 enum Key : int {
     kEscape = 0x01, kTab = 0x0F, kReturn = 0x1C, kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F,
-    kF6 = 0x40, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44, kF11 = 0x57, kNumpadEnter = 0x9C, kEnd = 0xCF
+    kF6 = 0x40, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44, kF11 = 0x57, kEnd = 0xCF
 };
 
 // Rows a page of the vehicle list holds, and of the comparison's and the catalogue's lists.

@@ -415,6 +415,10 @@ void StandAloneDesigner::handleUpperPanel(const std::string& widget) {
     common::HelpMenuRules rules;
     rules.mainMenu = false;
     rules.offerTutorial = false;
+    // The tutorials switch leaves the tutorial's step as it stands, and only the video
+    // button writes its line.
+    rules.resetsTutorialStep = false;
+    rules.logsManual = false;
     int step = -1;
     common::runHelpMenuEvent(s_, *sheet_, widget, rules, step);
 }

@@ -17,6 +17,7 @@
 #include "screens/common/SheetAccess.h"
 #include "screens/contracts/ContractRules.h"
 #include "screens/studio/ContractEngineSearch.h"
+#include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 
@@ -60,8 +61,6 @@ void onClick(gui::Widget& w, std::function<void(const std::string&)> f) {
                             [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget ? a.widget->getName() : ""); }); });
 }
 
-bool digitsOrPoint(std::uint32_t c) { return (c >= '0' && c <= '9') || c == '.'; }
-
 }  // namespace
 
 ContractRequestWindow::ContractRequestWindow(StudioServices& services, contracts::ContractRequestsData& data,
@@ -73,10 +72,11 @@ ContractRequestWindow::ContractRequestWindow(StudioServices& services, contracts
             onClick(need(window, b), [this](const std::string& n) { submitOrCancelContractBid(n); });
         onClick(need(window, "Button_ContractRequest_AssistedDesign"),
                 [this](const std::string&) { startAssistedEngineForContract(); });
-        // Digits and a point: a price with cents is refused at the bid rather than cut.
+        // Digits and the point, as every numeric box of the studio takes them; the bid reads
+        // the whole number the text starts with.
         auto& bid = need<gui::TextBox>(window, "TextBox_ContractRequest_Bid");
         bid.setDefaultFont(s_.getFontName(1, 12));
-        bid.setTextInputValidator(digitsOrPoint);
+        bid.setTextInputValidator(isNumberChar);
     });
 }
 

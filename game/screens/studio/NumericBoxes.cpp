@@ -11,9 +11,9 @@ namespace studio {
 
 namespace {
 
-// The contract bid box keeps its whole-unit filter (a point would be refused at the bid);
-// the contract filters and trading boxes belong to windows the studio's sheet does not
-// hold yet, and are passed over until it does.
+// The contract bid box takes the same filter when its window is first set up; the contract
+// filters and trading boxes belong to windows the studio's sheet does not hold yet, and are
+// passed over until it does.
 const char* const kNumericBoxes[] = {
     "TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal",
     "TextBox_Contract_Filer_Chassis_EngineLengthMM", "TextBox_Contract_Filer_Chassis_EngineLengthIN",

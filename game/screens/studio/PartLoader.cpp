@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/WordFormat.h"
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -13,6 +14,7 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
@@ -202,20 +204,44 @@ void PartLoader::loadPartIntoDesigner(int k) {
                 {"Combo_Design_Engine_Performance_Valve", e.Valve}};
             for (const auto& [combo, text] : combos) showText(combo, text);
             panels->programmaticSliderUpdate = false;
+            // The stored sliders in the designer's order, the typed bore and stroke among them;
+            // while they load, the estimate waits for the last one (a design without its row reads zeros).
             EngineSliders stored;
             bool transverse = false;
-            if (readStoredEngineSliders(data_, id, stored, transverse)) {
-                logMessage("BOORE: " + floatToString(stored.bore));
-                logMessage(floatToString(stored.stroke));
-                panels->applyEngineSliders(stored, transverse);
-            }
+            readStoredEngineSliders(data_, id, stored, transverse);
+            auto slide = [&](const char* bar, float v) { need<gui::ScrollBar>(sheet_, bar).setPercentage(v); };
+            const std::pair<const char*, float> beforeBoxes[] = {
+                {"HScrollBar_Design_Engine_Design_Performance", stored.slider_designperformance},
+                {"HScrollBar_Design_Engine_Design_FuelEco", stored.slider_designfueleco},
+                {"HScrollBar_Design_Engine_Design_Dependability", stored.slider_designdependability},
+                {"HScrollBar_Design_Engine_Design_DesignPace", stored.DesignPace},
+                {"HScrollBar_Design_Engine_Layout_Displacement", stored.slider_displace}};
+            const std::pair<const char*, float> afterBoxes[] = {
+                {"HScrollBar_Design_Engine_Layout_Length", stored.slider_length},
+                {"HScrollBar_Design_Engine_Layout_Width", stored.slider_width},
+                {"HScrollBar_Design_Engine_Layout_Weight", stored.slider_weight},
+                {"HScrollBar_Design_Engine_Performance_Revolutions", stored.slider_rpm},
+                {"HScrollBar_Design_Engine_Performance_EngTorque", stored.slider_torq},
+                {"HScrollBar_Design_Engine_Performance_FuelEco", stored.slider_eco},
+                {"HScrollBar_Design_Engine_Tech_Materials", stored.slider_materials},
+                {"HScrollBar_Design_Engine_Tech_Components", stored.slider_compoenents},
+                {"HScrollBar_Design_Engine_Tech_Tech", stored.slider_tech},
+                {"HScrollBar_Design_Engine_Tech_ManuTech", stored.slider_techniques}};
+            panels->slidersLoading = true;
+            for (const auto& [bar, v] : beforeBoxes) slide(bar, v);
+            need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_BoreVal").setText(fmt::format("{:3.2f}", stored.bore));
+            need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_StrokeVal")
+                .setText(fmt::format("{:3.2f}", stored.stroke));
+            logMessage("BOORE: " + floatToString(stored.bore));
+            logMessage(floatToString(stored.stroke));
+            const std::size_t last = std::size(afterBoxes) - 1;
+            for (std::size_t i = 0; i < last; ++i) slide(afterBoxes[i].first, afterBoxes[i].second);
+            panels->slidersLoading = false;
+            slide(afterBoxes[last].first, afterBoxes[last].second);
             // Exactly 1 leaves the displacement labels as they are.
             for (const char* label : kDisplacementLabels)
                 if (e.UsesDisplacement != 1) need(sheet_, label).setVisible(e.UsesDisplacement > 1);
-        }
-        if (!found) {
-            panels->applyTypedBoreOrStroke(1);
-            panels->applyTypedBoreOrStroke(2);
+            need<gui::CheckBox>(sheet_, "CheckBox_Engine_Layout_Transverse").setChecked(transverse);
         }
     } else {
         const auto all = data_.listALLGearboxes(false, DesignListOrder::Newest);
@@ -251,7 +277,11 @@ void PartLoader::loadPartIntoDesigner(int k) {
             showText(kind.nameBox, name, true);
         else
             need<gui::TextUser>(sheet_, kind.nameBox).setText(name);
-        if (name.empty()) screen_.showError(formatPattern(s_.getWord(35600), 35600, storedName), true);
+    }
+    // The typed stroke and bore become the engine's slider positions, loaded or not.
+    if (k == 1) {
+        panels->applyTypedBoreOrStroke(1);
+        panels->applyTypedBoreOrStroke(2);
     }
     if (need(sheet_, kind.panel).getVisible()) {
         if (k == 0) panels->estimateChassisDesign();

@@ -43,10 +43,10 @@ const char* const kKindWidgets[4][3] = {
 const int kKindNouns[4] = {10844, 10845, 10846, 10842};
 // The sort combo's orders: newest first, by name, dearest first, best rated first.
 const int kOrderWords[4] = {13941, 132, 2184, 647};
-const DesignListOrder kPartOrders[4] = {DesignListOrder::NewestThenName, DesignListOrder::ByName,
+const DesignListOrder kPartOrders[4] = {DesignListOrder::NewestThenName, DesignListOrder::NameThenNewest,
                                         DesignListOrder::CostThenNewest, DesignListOrder::RatingThenNewest};
-const DesignListOrder kCarOrders[4] = {DesignListOrder::NewestThenName, DesignListOrder::TrimThenNewest,
-                                       DesignListOrder::CostThenNewest, DesignListOrder::RatingThenTrimName};
+const DesignListOrder kCarOrders[4] = {DesignListOrder::NewestThenTrimName, DesignListOrder::TrimThenName,
+                                       DesignListOrder::CostThenNewestTrimName, DesignListOrder::RatingThenTrimName};
 const char* const kOtherPanels[] = {"Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect",
                                     "Panel_ViewParts_GearboxSelect", "Panel_ViewParts_CarSelect",
                                     "Panel_ViewParts_RestartProduction"};
@@ -147,8 +147,8 @@ void PortfolioView::openViewParts(const std::string& widget) {
     gui::List& list = need<gui::List>(sheet_, "List_ViewParts");
     if (kind >= 0) {
         viewPartsKindName = kKindNames[kind];
-        gui::ListItem* picked = need<gui::ComboBox>(sheet_, "Combo_ViewParts_OrderBy").getSelectedItem();
-        const int index = picked ? std::min(3, std::max(0, picked->getIndex())) : 0;
+        // The box holds the four orders, one always chosen.
+        const int index = need<gui::ComboBox>(sheet_, "Combo_ViewParts_OrderBy").getSelectedItem()->getIndex();
         gui::CheckBox& active = need<gui::CheckBox>(sheet_, "Combo_ViewActiveParts");
         const bool activeOnly = active.getChecked();
         std::size_t found = 0;

@@ -169,10 +169,7 @@ void VehicleModificationWindow::openVehiclesWindow(const std::string& widget) {
                                         [](const gui::EventArgs& a) { scrollListByWheel(a); });
         }
         order.selectItem(0);
-    }
-    // Bound after the first selection, which therefore loads nothing.
-    if (!orderComboBound_) {
-        orderComboBound_ = true;
+        // Bound after the first selection, which therefore loads nothing.
         order.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { openVehiclesWindow(a.widget->getName()); });
         });
@@ -395,7 +392,6 @@ void VehicleModificationWindow::modifyVehicleAction(const std::string& widget) {
 void VehicleModificationWindow::tutorialHandOff(int step, const char* voice) {
     if (screen_.tutorialStep() <= 14000 || !screen_.tutorialRuns()) return;
     screen_.setTutorialStep(step);
-    s_.setTutorialSystemStep(step);
     s_.playTutorialVoice(voice);
     s_.showTutorialStep(step, &sheet_);
 }
@@ -544,14 +540,11 @@ void VehicleModificationWindow::quickTrim() {
         vehicle_.lastBuiltCarId = before;
         return;
     }
-    // The line of the vehicle the build stored, by the id it returned.
-    std::vector<TrimListItem> all;
-    data_.retreiveTrimLists(all, true, TrimOrder::YearBuiltDesc);
-    for (TrimListItem t : all)
-        if (t.carId == built) {
-            t.index = static_cast<int>(modableVehicles.size()) + 1;
-            modableVehicles.push_back(t);
-        }
+    // The newest design is the one the build just stored.
+    TrimListItem added;
+    data_.aiGetCarInfoSellingByID(added);
+    added.index = static_cast<int>(modableVehicles.size()) + 1;
+    modableVehicles.push_back(added);
     fillModableVehiclesList();
     if (line >= 0 && line < static_cast<int>(list.getNumberOfItems())) list.selectItem(line);
 }

@@ -106,7 +106,6 @@ private:
     StudioScreen& screen_;
     PortfolioView& view_;
     VehicleDesigner& vehicle_;
-    bool orderComboBound_ = false;
     // The vehicle an end-of-production confirmation was opened for (-1: none).
     std::int64_t pendingEndId_ = -1;
 };

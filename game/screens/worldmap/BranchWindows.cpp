@@ -677,14 +677,17 @@ bool WorldMapScreen::fillBranchCarSelectorPage(bool district, int soughtCar, int
         auto vehicle = [](const BranchCarStruct& c) {
             return std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name;
         };
-        // Columns as wide as their widest cell over every record, so they stay put when paging.
+        // Columns as wide as their widest cell drawn over every record, so they stay put when
+        // paging, in widths of "A" and two more (a name in wide glyphs takes the room it is drawn in).
         const std::string priceHead = s_.getWord(district ? 13904 : 507), vehicleHead = s_.getWord(337);
-        size_t w1 = gui::decodeUtf8(priceHead).size(), w2 = gui::decodeUtf8(vehicleHead).size();
+        int glyph = s_.textWidth("A", font);
+        if (glyph == 0) glyph = 1;
+        int w1 = s_.textWidth(priceHead, font), w2 = s_.textWidth(vehicleHead, font);
         for (const BranchCarStruct& c : cars) {
-            w1 = std::max(w1, gui::decodeUtf8(price(c)).size());
-            w2 = std::max(w2, gui::decodeUtf8(vehicle(c)).size());
+            w1 = std::max(w1, s_.textWidth(price(c), font));
+            w2 = std::max(w2, s_.textWidth(vehicle(c), font));
         }
-        const int s1 = static_cast<int>(w1) + 2, s2 = static_cast<int>(w2) + 2;
+        const int s1 = w1 / glyph + 2, s2 = w2 / glyph + 2;
         gui::ListItem* head = list.createTextItem(s_.padTextToWidth(priceHead, s1, font) + " " +
                                                       s_.padTextToWidth(vehicleHead, s2, font) + " " + s_.getWord(131),
                                                   font, gui::ColourValue::White);

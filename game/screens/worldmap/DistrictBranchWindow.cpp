@@ -235,9 +235,10 @@ void DistrictBranchWindow::estimate(const std::string& widget) {
             bool found = false;
             const BranchEstimate e = estimateBranch(districtBranchInputs(d, pD, pS, id, adjust, found));
             if (!found) continue;
-            // The city handled is the selected one, and stays so after the last.
+            // The city handled is the selected one, and stays so after the last; its window is
+            // filled for it and put away again.
             m_.selectedCity_ = id;
-            m_.readCity(id, m_.city_);
+            m_.showCityInfo();
             need(sh, "Window_CityInfo").hide();
             cost += e.constructionCost;
             monthly += e.monthlyCost;

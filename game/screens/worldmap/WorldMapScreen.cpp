@@ -96,6 +96,7 @@ void WorldMapScreen::enter() {
     pointerOverMap_ = true;
     hoveredCity_.reset();
     gameMenuOpen_ = quickSaveRequested_ = saveAsRequested_ = saveAndQuitRequested_ = saveFrameWaited_ = false;
+    closeGameOnChange_ = false;
     settingBars_ = false;
     estimateMinLines_ = 0;
     estimateMaxLines_ = 1;
@@ -155,6 +156,9 @@ void WorldMapScreen::update() {
     if (countdown_ > 0) {
         --countdown_;
         if (countdown_ == 1) {
+            // Saved for the main menu: the game closes with the map, as from the other screens.
+            if (closeGameOnChange_) data_.closeDBConnection(false);
+            closeGameOnChange_ = false;
             s_.changeState(nextState_);
             return;
         }
@@ -178,8 +182,24 @@ void WorldMapScreen::update() {
             return;
         }
         s_.playSound("Success");
+        closeGameOnChange_ = true;
         requestScreen("MenuState");
         return;
+    }
+    // A quick save asked for with a save under a new name runs first, under the current name.
+    if (quickSaveRequested_) {
+        quickSaveRequested_ = saveFrameWaited_ = false;
+        s_.pumpWindowMessage();
+        const bool saved = data_.saveGame(false, &message);
+        s_.pumpWindowMessage();
+        if (saved) {
+            errorWindow(s_.formatWord(3686, saveName()));
+            logAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
+            s_.playSound("Success");
+        } else {
+            errorWindow(s_.formatWord(27021, message));
+            s_.playSound("Error");
+        }
     }
     if (saveAsRequested_) {
         quickSaveRequested_ = saveAsRequested_ = saveFrameWaited_ = false;
@@ -197,21 +217,6 @@ void WorldMapScreen::update() {
         }
         errorWindow(s_.formatWord(3686, saveAsName_));
         logAction(0, s_.formatWord(17001, saveAsName_), "", "whiteCheck.png");
-        s_.playSound("Success");
-        return;
-    }
-    if (quickSaveRequested_) {
-        quickSaveRequested_ = saveFrameWaited_ = false;
-        s_.pumpWindowMessage();
-        const bool saved = data_.saveGame(false, &message);
-        s_.pumpWindowMessage();
-        if (!saved) {
-            errorWindow(s_.formatWord(27021, message));
-            s_.playSound("Error");
-            return;
-        }
-        errorWindow(s_.formatWord(3686, saveName()));
-        logAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
         s_.playSound("Success");
     }
 }

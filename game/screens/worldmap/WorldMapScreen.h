@@ -364,6 +364,8 @@ private:
     bool reopeningWindow_ = false;  // a handler opens a window again in place
     bool nextTrackRequested_ = false;  // the next music track was asked for since the last one ended
     bool quickSaveRequested_ = false, saveAsRequested_ = false, saveAndQuitRequested_ = false;
+    // The game saved for the main menu is closed as the screen changes to it.
+    bool closeGameOnChange_ = false;
     bool saveFrameWaited_ = false;
     std::string saveAsName_;
     std::string overwriteAsked_;  // the existing save's name the player was warned about

@@ -747,6 +747,40 @@ TEST_F(FleetContracts, AnEngineRequestOfAnotherKindAsksOneUnitAndNoSizes) {
     }
 }
 
+// An engine request's customer and its memo line by kind: a civilian customer of kind 3 or 4 is
+// named by its text with the city, one of kind 2 by the project itself, whose line then starts
+// with text 3515 and the city; a military customer is named with the place.
+TEST_F(FleetContracts, AnEngineRequestsCustomerAndLineFollowItsKind) {
+    services->words[3500] = "Project {0}";
+    services->words[3515] = "Open in {0}:";
+    services->words[3519] = "{0} Works";
+    services->words[3521] = "{0} Yards";
+    services->words[3507] = "{0} Army";
+    const struct {
+        int kind, military;
+        const char* customer;  // "=" for the project's own name
+        const char* lineStart;
+    } rows[] = {
+        {2, 0, "=", "Open in Oakton: "},
+        {3, 0, "Oakton Works", "Oakton Works "},
+        {4, 0, "Oakton Yards", "Oakton Yards "},
+        {2, 1, "Chad Army", "Chad Army "},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.kind) + " " + std::to_string(r.military));
+        engineCustomer(r.kind, r.military, 1, 0, 1, 1, 1, 1);
+        sql("DELETE FROM ContractRequests");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
+        const std::string project = value("SELECT ProjectName FROM ContractRequests");
+        ASSERT_FALSE(project.empty());
+        EXPECT_EQ(value("SELECT CustomerName FROM ContractRequests"), *r.customer == '=' ? project : r.customer);
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all.front(), r.lineStart + project);
+    }
+}
+
 // An engine customer with the open fuel limit "-1" and no layout or cylinder limit: its first draw
 // r(3) of 1 asks no fuel ("0"); any other looks among the layout's fuels and the limit's own names,
 // finds none and keeps "-1".
@@ -1842,7 +1876,8 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
     // = 20.1. The ceiling is the game's first draw r(4,051) plus 3,170.9 without a horsepower asked, plus
     // 2,497.5 with 1,100 hp asked: a bid one below its whole part is taken, one above it dropped.
     // With 1,125 hp asked 1,125 / 54.792 = 20.532 brings the sum to 2,497.94: still 2,497 whole, but
-    // only 0.06 below the next, so the last + 1 of the ceiling is held as well.
+    // only 0.06 below the next, so the last + 1 of the ceiling is held as well. A single hp asked
+    // already takes the horsepower sum: 2,476.4 + 1 / 54.792 + 1 = 2,477.45.
     // The draw takes 13 bits at a time and retries above 4,051: a first value just below the bound and
     // one just above it tell a bound set a little lower or higher.
     struct Case {
@@ -1852,7 +1887,7 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
         const char* winner;
     } cases[] = {{0, false, -1, "1"},   {0, false, 1, "-1"},   {0, true, -1, "1"},   {0, true, 1, "-1"},
                  {1100, false, -1, "1"}, {1100, false, 1, "-1"}, {1100, true, -1, "1"}, {1100, true, 1, "-1"},
-                 {1125, false, -1, "1"}, {1125, false, 1, "-1"}};
+                 {1125, false, -1, "1"}, {1125, false, 1, "-1"}, {1, false, -1, "1"},  {1, false, 1, "-1"}};
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
     for (const Case& c : cases) {
@@ -1875,7 +1910,7 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
         }
         RandomGenerator twin;
         twin.seed(seed);
-        const int ceiling = static_cast<int>(twin.nextIntUpTo(4051)) + (c.hp == 0 ? 3170 : 2497);
+        const int ceiling = static_cast<int>(twin.nextIntUpTo(4051)) + (c.hp == 0 ? 3170 : c.hp == 1 ? 2477 : 2497);
         // Three bids on missing designs make four, so no bid is dropped at random.
         for (auto [index, company, unit] : {std::tuple{1, 1, 1}, {2, 5, 99}, {3, 6, 98}, {4, 7, 97}})
             sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, BonusBid, "

@@ -31,7 +31,17 @@ TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
                 {"Current_GlobalEngineCCs", "1500"},    {"PriorityPopup", "3"},
                 {"MoneyBooster", "1.0"},        {"StartingRegion", "North"},     {"StartingAIAmount", "2"},
                 {"ContractUnitPriceMod", "1.000000"}, {"RagsToRichesAchievement", "-1"},
-                {"FactoryWageDrift", "0.2800000011920929"}};  // 0.28f, difficulty 1 in 1925
+                {"FactoryWageDrift", "0.2800000011920929"},  // 0.28f, difficulty 1 in 1925
+                // The achievement flags and counters start open or at none.
+                {"AcquisitionCoolDownTime", "0"},       {"DisableAchievements", "0"},
+                {"DisableHardAchievements", "0"},       {"HyperLuxuryAchievement", "1"},
+                {"TessmarkAchievement", "1"},           {"OstrandModelsAchievement", "0"},
+                {"OstrandMunitionsAchievement", "0"},   {"VarnellAchievement", "0"},
+                {"VarnellAchievementMunitions", "0"},   {"VarnellAchievementLostFactory", "0"},
+                {"PellowAchievement", "0"},             {"JapaneseBusinessmanAchievement", "0"},
+                {"CreatedMarques", "0"},                {"CompaniesBought", "0"},
+                {"LastMMFactory", "-1"},                {"AdminCostsDealerBoost", "0"},
+                {"DisablePlatformSharing", "0"}};
     for (const auto& row : rows)
         EXPECT_EQ(value(std::string("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='") + row.key + "'"),
                   row.expected)

@@ -176,6 +176,32 @@ TEST_F(Merger, ARivalMergesIntoTheUnlistedPlayer) {
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'"), "1950");
 }
 
+// The rival's own holding of the player's shares becomes the player's own: its first row by
+// index only, on top of the unlisted player's 1,000 and the 400 it held of the rival.
+TEST_F(Merger, TheRivalsFirstHoldingOfThePlayerBecomesOwnShares) {
+    const struct {
+        const char* what;
+        const char* holdings;  // rows (indexID, shares) of the rival holding the player's shares
+        const char* selfOwned;
+    } rows[] = {
+        {"none", "", "1400"},
+        {"one row of 30", "(5, 1, 0, 30, 4)", "1430"},
+        {"rows 5 of 30 and 6 of 20: the first only", "(6, 1, 0, 20, 4), (5, 1, 0, 30, 4)", "1430"},
+        {"rows 6 of 30 and 5 of 20: the first only", "(6, 1, 0, 30, 4), (5, 1, 0, 20, 4)", "1420"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT merge");
+        if (*r.holdings)
+            sql(std::string("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES ") +
+                r.holdings);
+        ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+        EXPECT_EQ(row(0, "STOCKS_ISSUED || '|' || STOCKS_SELFOWNED"), std::string("2000|") + r.selfOwned);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 0 AND CompanyID = 1"), "0");
+        sql("ROLLBACK TO merge; RELEASE merge");
+    }
+}
+
 // With automatic selling on, every branch the player holds after the merger offers every finished road
 // vehicle at unitcost x (1.9 + wealth / 12) below wealth 6 and x (2.35 + wealth / 12) from 6 on.
 TEST_F(Merger, AutomaticSellingPricesTheVehiclesByTheirTypesWealth) {
@@ -338,9 +364,14 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (9, 0, 2, 2)");
     // Designs 1,000 + 4 x 300 / 3 in production + 10 x 100 in storage = 2,400; image score of the
     // marque 60 + 5 + 5 + 3 x 5 = 85; in 1950 the powers run over 50 years.
-    gd->random().seed(11);
+    // A seed whose draw up to 15,000 differs from one up to 15,001, so the bound shows.
+    const std::uint32_t seed = seedWhere([](RandomGenerator& g) {
+        RandomGenerator wider = g;
+        return g.nextIntUpTo(15000) != wider.nextIntUpTo(15001);
+    });
+    gd->random().seed(seed);
     RandomGenerator same;
-    same.seed(11);
+    same.seed(seed);
     const auto r = static_cast<float>(same.nextIntUpTo(15000));
     std::string name, flag, hq, founded, images, assets;
     std::int64_t value = 0;
@@ -369,7 +400,7 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
 
     // In the few more turns after the game's end the powers run over 120 years, whatever the year.
     gd->fewMoreTurns = true;
-    gd->random().seed(11);
+    gd->random().seed(seed);
     gd->getMarqueInfo(name, flag, hq, value, 2, founded, images, assets, 0, state);
     EXPECT_EQ(value, static_cast<std::int64_t>((15000.0f + r) * fastPow(1.02f, 120) +
                                                0.5f * 15000.0f * 85.0f * fastPow(1.03f, 120) + 2400.0f));

@@ -220,6 +220,11 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
         EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership") + value("SELECT COUNT(*) FROM Loans"), "00");
         ASSERT_EQ(gd->newsItems.size(), 1u);
+        // A business item of this month, with one of the office pictures.
+        const NewsItem& news = gd->newsItems.front();
+        EXPECT_EQ(std::vector<int>({news.type, news.turn, news.year}),
+                  std::vector<int>({1, gd->getCurrentTurn(true), gd->getCurrentYear(true)}));
+        EXPECT_EQ(news.image.rfind("Office", 0), 0u) << news.image;
         EXPECT_FALSE(gd->marqueSaleBuyerDrawn);
         EXPECT_EQ(gd->markedExpenses, 0);
         sql("ROLLBACK TO sale_mode; RELEASE sale_mode");

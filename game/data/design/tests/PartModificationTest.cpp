@@ -116,7 +116,7 @@ TEST_F(DataFixture, AModificationTellsWhetherItWasApplied) {
 }
 
 // A redesign's name counts on from the number ending the stored name, past every taken
-// name; a search that finds no free name within its bound gives none.
+// name however many there are.
 TEST(PartModification, ARedesignIsNamedWithTheNextFreeNumber) {
     const std::set<std::string> names = {"Roadster", "Roadster2", "Roadster4", "Roadster10", "Roadster19",
                                          "Roadster05", "Coupe", "Coupe2", "Coupe3", "9", "19"};
@@ -128,10 +128,11 @@ TEST(PartModification, ARedesignIsNamedWithTheNextFreeNumber) {
                  {"Roadster19", "Roadster20"}, {"Roadster05", "Roadster06"}, {"Coupe", "Coupe4"},
                  {"Sprint", "Sprint2"},        {"9", "10"},                  {"19", "20"}};  // a name of two digits alone
     for (const auto& c : cases) EXPECT_EQ(nextFreeDesignName(c.stored, taken), c.offered) << c.stored;
-    int asked = 0;
-    auto everyName = [&](const std::string&) { return ++asked > 0; };
-    EXPECT_EQ(nextFreeDesignName("Roadster", everyName, 50), "");
-    EXPECT_EQ(asked, 50);
+    // Roadster2 to Roadster1500 all taken.
+    auto longRun = [](const std::string& n) {
+        return n.rfind("Roadster", 0) == 0 && std::stoi(n.substr(8)) <= 1500;
+    };
+    EXPECT_EQ(nextFreeDesignName("Roadster", longRun), "Roadster1501");
 }
 
 // Smoothness and comfort gain a third of the gain, economy is mpg / 120 x 100; all three held at 100.

@@ -453,6 +453,11 @@ TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
     EXPECT_GE(ends, 1950 * 12 + 6 + 1);
     EXPECT_LE(ends, 1950 * 12 + 6 + 4);
     EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
+    // A factor beyond any number (a crafted save) counts as none: the image is cut to 0, not made infinite.
+    sql("INSERT INTO ActionResults (IndexID, CompID, ParentType, TurnTimer, DataSix, DataSeven, ActionChoiceID, "
+        "Active) VALUES (2, 0, 9500, 1, '1e999', '0', 1651, 1)");
+    gd->processActionResults();
+    EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "0.0");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A war from its start to its end on the small world: rivals switch to munitions and stop
 // selling, a munitions factory burns, another is bombed, a front city is bombed, the
 // government claims one of the player's factories, and the rivals' staff return at peace.
+#include <functional>
+
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
@@ -167,6 +169,45 @@ TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
                   "5010|" + factory + "|" + factory + "|125000|" + std::to_string(payment) + "|Town" +
                       std::to_string(c.city) + "|5011|5012|Fight: $10,001|-1")
             << c.city;
+    }
+}
+
+// A bombing or a fire that fails part way (here after the factory and its lines are gone, as the
+// city's reserves or its government are written) leaves the city as it was: no factory, line or
+// stored stock is lost without the event, and the front stays a front.
+TEST_F(Wars, AWarEventThatFailsPartWayLeavesTheCityAsItWas) {
+    const struct {
+        const char* event;
+        std::function<void()> run;
+        const char* refusal;
+        const char* line;
+    } cases[] = {
+        {"city bombing", [&] { gd->totalWar(); }, "BEFORE UPDATE OF City_GOVERN ON CitiesInfo",
+         "\nException Occured totalWar.\n"},
+        {"munitions factory bombing", [&] { gd->munitionsFactoryDestroyed(); }, "BEFORE DELETE ON ReserveStorage",
+         "\nException Occured munitionsFactoryDestroyed.\n"},
+        {"munitions factory fire", [&] { gd->munitionsFactoryAccident(); }, "BEFORE DELETE ON ReserveStorage",
+         "\nException Occured munitionsFactoryAccident.\n"},
+    };
+    // City 1 is the front; the rival's factory 2 there makes munitions and holds stock there.
+    sql("UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = 1");
+    sql("UPDATE FactoryInfo SET MunitionsProduction = (Factory_ID = 2)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        sql("SAVEPOINT probe");  // each event meets the same world
+        sql(std::string("CREATE TRIGGER refuse ") + c.refusal + " BEGIN SELECT RAISE(ABORT, 'busy'); END");
+        log.clear();
+        c.run();
+        sql("DROP TRIGGER refuse");
+        EXPECT_TRUE(logged(c.line));
+        EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM (SELECT Factory_ID FROM FactoryInfo WHERE City_ID = 1 "
+                        "ORDER BY Factory_ID)"),
+                  "1,2");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE City_ID = 1"), "2");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ReserveStorage WHERE CityID = 1"), "2");
+        EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = 1"), "-2");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+        sql("ROLLBACK TO probe; RELEASE probe");
     }
 }
 

@@ -305,18 +305,29 @@ TEST_F(Solvency, ThePlayerBuyingARivalOffersAllTheirVehiclesAtTheStandardMarkUp)
 
 // A buy-out ends the supply contracts (project below 0) that stopped vehicles name; a deal contract of
 // project 0 they name stays active. The bankrupt's fleet contracts (project above 0) go; its deal
-// contract (project 0) stays.
+// contract (project 0) stays. A supply contract the bankrupt itself delivers to its own stopped
+// vehicle ends too, also when the player is the buyer and the contract passes to the player (whose
+// contracts the later end of every stopped vehicle's contracts leaves alone).
 TEST_F(Solvency, ABuyoutEndsTheStoppedVehiclesSupplyContracts) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (2, 'Buyer', 1, 2)");
     car(12, 0, 60, 1000, 0);
-    car(13, 1, 60, 1000, 0);  // the bankrupt's own stopped vehicle
-    sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 7 WHERE Car_ID IN (12, 13)");
+    car(13, 1, 60, 1000, 0);  // the bankrupt's own stopped vehicles
+    car(16, 1, 60, 1000, 0);
+    sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 7 WHERE Car_ID IN (12, 13, 16)");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
-        "(5, 4, -1, 50, 50, 1), (6, 4, 0, 50, 50, 1), (7, 1, 1, 50, 50, 1), (8, 1, 0, 50, 50, 1)");
-    ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
-    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Active || ':' || CompID) FROM (SELECT * FROM ContractsGranted "
-                    "ORDER BY IndexID)"),
-              "5:0:4,6:1:4,8:1:1");
+        "(5, 4, -1, 50, 50, 1), (6, 4, 0, 50, 50, 1), (7, 1, 1, 50, 50, 1), (8, 1, 0, 50, 50, 1), "
+        "(9, 1, -77, 50, 50, 1)");
+    for (const auto& [buyer, contracts] : {std::pair<const char*, const char*>{"2", "5:0:4,6:1:4,8:1:1,9:0:2"},
+                                           {"0", "5:0:4,6:1:4,8:1:1,9:0:0"}}) {
+        SCOPED_TRACE(buyer);
+        sql("SAVEPOINT buyout");
+        ASSERT_TRUE(gd->bankruptBuyout("1", buyer));
+        EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Active || ':' || CompID) FROM (SELECT * FROM "
+                        "ContractsGranted ORDER BY IndexID)"),
+                  contracts);
+        sql("ROLLBACK TO buyout");
+        sql("RELEASE buyout");
+    }
 }
 
 TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {

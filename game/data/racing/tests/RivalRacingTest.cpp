@@ -470,6 +470,27 @@ TEST_F(RivalRacing, AFailedUpdateLogsTheEngineSelectionItBuiltLast) {
         << log[1];
 }
 
+// Raised, then cut in the same call (income 110 M against costs of 100 M: above 1.25 and below
+// 1.15 of them; funds of 600 M, at least 5 x income, so it does not leave), where the cut cannot be
+// written: the raise stays written, and so does its funding in the running total.
+TEST_F(RivalRacing, AnUpdateThatFailsAfterItsRaiseKeepsTheRaiseInTheRunningTotal) {
+    const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
+        "VALUES (1, 1949, 110000000, 100000000)");
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 600000000 WHERE ID = 1");
+    sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding) "
+        "VALUES (1, 7, 1, 0.5, 1000)");
+    sql("CREATE TRIGGER refuse BEFORE UPDATE OF FundingSlider ON RacingBudget WHEN NEW.FundingSlider < "
+        "OLD.FundingSlider BEGIN SELECT RAISE(ABORT, 'busy'); END");
+    seedDraw(true, 70);  // the raise's draw is taken
+    log.clear();
+    std::int64_t total = 5;
+    gd->aiUpdateFunding(1, series(7, 3, 3500), total, 0);
+    EXPECT_TRUE(logged("\nException Occured getting aiUpdateFunding...\n"));
+    EXPECT_EQ(value("SELECT FundingSlider FROM RacingBudget"), "0.51");
+    EXPECT_EQ(total, static_cast<std::int64_t>(5.0f + ceiling * (0.5f * 1.02f)));
+}
+
 // A save whose racing tables are gone: each operation logs its own head line.
 TEST_F(RivalRacing, EachOperationOfADamagedSaveLogsItsOwnLine) {
     sql("DROP TABLE RacingBudget; DROP TABLE RacingChamps; DROP TABLE RacingHistory; DROP TABLE Racing");

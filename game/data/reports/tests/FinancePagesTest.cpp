@@ -156,6 +156,33 @@ TEST_F(FinancePagesTest, StockReportOfAnEmptyCompanyLeavesQuotientsEmpty) {
     EXPECT_NE(none.find("<tbody></tbody>"), std::string::npos);
 }
 
+// A share price or earnings figure that is not finite (kept so in a save) is charted as 0, so the
+// chart's script still reads its lists. December 1954 closes a quarter: its earnings are charted.
+TEST_F(FinancePagesTest, ThePriceChartShowsAFigureThatIsNotFiniteAsZero) {
+    const struct {
+        const char* price;
+        const char* eps;
+        const char* prices;
+        const char* earnings;
+    } rows[] = {
+        {"2.5", "-0.75", "[2.5, ]", "[-0.75, ]"},
+        {"9e999", "1.5", "[0, ]", "[1.5, ]"},
+        {"3", "-9e999", "[3, ]", "[0, ]"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.price) + " " + r.eps);
+        gd->exec("DELETE FROM StockHistory;");
+        gd->exec(std::string("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice, Change, TotalShares, Eps, "
+                             "StockEval, Profits, Revenues, PERatio, Divdend) VALUES (2, 12, 1954, ") +
+                 r.price + ", 1, 100, " + r.eps + ", 0, 0, 0, 0, 0);");
+        gd->generateFinanceCharts(2, 2);
+        const std::string chart = page("stockPriceChart.html");
+        EXPECT_NE(chart.find("'12/1954',"), std::string::npos);
+        EXPECT_NE(chart.find(r.prices), std::string::npos) << chart;
+        EXPECT_NE(chart.find(r.earnings), std::string::npos);
+    }
+}
+
 TEST_F(FinancePagesTest, BondChartPlotsThePlayersBondsAndEachKindWritesOnlyItsPages) {
     gd->exec("INSERT INTO Bonds (CompID, BONDS, MATURITY, COUPONRATE) VALUES (0, 2500000, 1960, 0.0725), "
              "(0, 1000000, 1958, 0.05), (1, 5, 1970, 0.1);");

@@ -224,6 +224,11 @@ TEST_F(MagazinePages, TheMagazineEscapesItsNewsAndNamesAndASmallBrowserGetsOnePa
     ASSERT_TRUE(gd->generateMagazine());
     const std::string single = page("magazine.html");
     EXPECT_NE(single.find("<select size=\"15\""), std::string::npos);
+    // Its review selector lists the reviews, as the full magazine's does.
+    EXPECT_NE(single.find("onmouseup=\"changeReview()\"><br><br>\n<option value=\"./901-Review.html\">1950 GT "
+                          "&lt;script&gt;"),
+              std::string::npos)
+        << single;
     EXPECT_NE(single.find("<a name=\"alinkForAwards\" />"), std::string::npos);
     EXPECT_EQ(single.find("<script>alert"), std::string::npos);
     EXPECT_FALSE(fs::exists(gd->reportFolder + "classChallenge1.html"));

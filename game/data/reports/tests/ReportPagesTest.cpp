@@ -1009,7 +1009,7 @@ std::string periodRow(const std::vector<std::string>& cells) {
 
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
-    for (int id : {126, 1289, 11006, 11007, 761}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {126, 1289, 11006, 11007, 761, 2380}) services->words[id] = "w" + std::to_string(id);
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
     gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 1 WHERE CityID = 2;");
     gd->generateHTMLReport();
@@ -1061,6 +1061,8 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // The box's rows are "<tr>\n" and three cells of the cell template one a line.
     EXPECT_NE(nd.find("\n<td class=\"label\">w14475</td><td align=\"right\">21</td>\n"), std::string::npos) << nd;
     EXPECT_NE(nd.find("$6,350"), std::string::npos);
+    // Its marketing: the month's budgets 350 and the marketing staff's labour 120.
+    EXPECT_NE(nd.find("\n<td class=\"label\">w2380</td><td align=\"right\">$470</td>\n"), std::string::npos);
 
     // Districts: region 2 holds N'Djamena, region 1 Oakton; the custom district Oakton and
     // Pine; the hostile list counts as no city; the world sums every city but not the

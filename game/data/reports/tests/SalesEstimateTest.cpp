@@ -206,6 +206,12 @@ TEST(SalesEstimate, EachBranchOfTheScoreShowsItsRowsAndMovesTheScoreAsItSays) {
          {{"w2100", "", ""}, {"w2101", "", ""}},
          {},
          nullptr},
+        {"priced far above what a poor city earns",
+         [](Offer& o) { o.type.wealthIndex = 2, o.city.capita = 10; },
+         // (2 / 1.25 x 10 / 800 - 1.25) / 2 = -0.615 is held at -0.5: the 1952 before it halve to 976
+         {{"w2094", "1952 + (1952 * -0.5)", "976"}},
+         {},
+         nullptr},
         {"the player at the hardest difficulty",
          [](Offer& o) { o.game.difficulty = 2; },
          {{"w2099", "", ""}},  // formula and result checked below

@@ -53,6 +53,10 @@ TEST_F(ImageMaker, ACompanyWithoutRecentDesignsFallsAndItsMarqueFollowsItsOwnRec
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, CarTypeRating, "
         "Rating_Dependability, Rating_Quality, VehicleImg) VALUES (20, 1, 'Rival Works', 1, 0, 1940, 60, 50, 40, 40), "
         "(21, 1, 'Rival Works', 1, 0, 1940, 60, 50, 40, 60)");
+    // Marque 3 names an owner that is gone: it comes after marque 2 in pass B, so the draws above
+    // it are the same.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, SKILL_MARKETING, SKILL_MANUFACTORING, "
+        "SKILL_ADMIN, SKILL_DEALER, SKILL_RND) VALUES (3, 'Orphan Marque', 0, 99, 1, 2, 3, 4, 5)");
     gd->random().seed(11);
     RandomGenerator copy = gd->random();
     reputation::imageMaker(*gd);
@@ -95,9 +99,14 @@ TEST_F(ImageMaker, ACompanyWithoutRecentDesignsFallsAndItsMarqueFollowsItsOwnRec
     // 0 + (1 + 0.25) + (36.67 - 1) / 250 = 1.392667.
     EXPECT_EQ(row(2, "IMAGE_WORK IMAGE_QUALITY IMAGE_RACING IMAGE_GLOBAL_GENERAL"),
               "49.6/49.75/10.0/1.3927");
-    // The owner's skills as they were before the pass.
-    EXPECT_EQ(row(2, "SKILL_MARKETING SKILL_MANUFACTORING SKILL_ADMIN SKILL_DEALER SKILL_RND"),
-              "20.0/30.0/40.0/60.0/10.0");
+    // The owner's skills as they were before the pass; 10 each when the owner's row is missing.
+    const struct {
+        int marque;
+        const char* skills;
+    } owners[] = {{2, "20.0/30.0/40.0/60.0/10.0"}, {3, "10.0/10.0/10.0/10.0/10.0"}};
+    for (const auto& o : owners)
+        EXPECT_EQ(row(o.marque, "SKILL_MARKETING SKILL_MANUFACTORING SKILL_ADMIN SKILL_DEALER SKILL_RND"), o.skills)
+            << o.marque;
     // Marque design skills with the rival's factors 0.5: old + 0.1; body, luxury, safety with no vehicle at
     // all: 0.4 x 0.5 + old = old + 0.2.
     EXPECT_EQ(row(2, "DESIGN_ENGINE DESIGN_CHASSIS DESIGN_TRANSMISSION DESIGN_BODY DESIGN_LUX DESIGN_SAFETY"),

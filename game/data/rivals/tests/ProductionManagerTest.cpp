@@ -483,6 +483,43 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
     }
 }
 
+// With production restricted to regions, the manager hands the player's vehicle to the region
+// balance with the cities at war barred: cities 1 and 2 make one region, whose demand of 40 (30 +
+// 10 sold in its two cities) goes to the contented factory 3 in city 1 at peace, and to the less
+// contented factory 4 in city 2 when city 1 is at war. Either way the player's two offers there
+// are locked to the region (district lock 1, distance 20000.5).
+TEST_F(ProductionManager, ARegionRestrictedPlayerBuildsEachRegionsDemandOutsideTheCitiesAtWar) {
+    for (const auto& [government, lines] : {std::pair<int, const char*>{1, "3:40"}, {-1, "4:40"}}) {
+        SCOPED_TRACE(government);
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+        exec("DELETE FROM CarDistro");
+        exec("DELETE FROM CarInfo WHERE Car_ID = 2");
+        exec("UPDATE CitiesInfo SET REGION = 1");
+        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(government) + " WHERE City_ID = 1");
+        addCar(2, 0, 1948);
+        addFactory(3, 0, 1, 0, 10);
+        addFactory(4, 0, 2, 0, 10);
+        exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+        exec("UPDATE FactoryInfo SET APMorale = 90 WHERE Factory_ID = 3");
+        exec("UPDATE FactoryInfo SET APMorale = 60 WHERE Factory_ID = 4");
+        exec("UPDATE CompanyList SET APRegionRestricted = 1 WHERE ID = 0");
+        exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, MaxDistance) VALUES (21, 0, 1, 2, 5001), "
+             "(22, 0, 2, 2, 5001)");
+        gd->playerOfferSales.clear();
+        gd->playerOfferSales[21] = OfferSales{2, 30};
+        gd->playerOfferSales[22] = OfferSales{2, 10};
+        gd->autoProduce = true;
+        gd->autoHire = gd->autoWage = false;
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)) FROM (SELECT * FROM "
+                        "CarManufactor WHERE Car_ID = 2 ORDER BY Factory_ID)"),
+                  lines);
+        EXPECT_EQ(value("SELECT group_concat(DistrictLock || '/' || MaxDistance) FROM CarDistro WHERE Company_ID = 0"),
+                  "1/20000.5,1/20000.5");
+    }
+}
+
 // With the head office's city (1) at war, a military fleet contract (request type 0 or 1) limited to the home
 // country lets the player build at home although the city is at war; its month's units (the smaller of 10 a
 // month and what is left) add to the demand of 50. A full factory (10 of 10 lines) is never taken, not even a

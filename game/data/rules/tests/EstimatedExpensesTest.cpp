@@ -57,7 +57,8 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     sql("DELETE FROM Researching; DELETE FROM CompanyList WHERE ID = 5");
     // A design in development costs its design cost over its planned months (+ 0.000001) and its overrun, cut
     // to whole money, and its engineers' wages: 1,000,000 / 1.000001 + 5 = 1,000,004.000001, cut to 1,000,004;
-    // 2 engineers at 10 add 20. A finished design (0 months left) costs nothing. Racing is still left out (-100).
+    // 2 engineers at 10 add 20, also with a single month left. A finished design (0 months left) costs nothing.
+    // Racing is still left out (-100).
     const struct {
         const char *table, *id, *cost, *time;
     } designs[] = {{"ChassisInfo", "Chassis_ID", "Design_Cost", "Finished_Turns"},
@@ -65,7 +66,7 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
                    {"GearboxInfo", "Gearbox_ID", "Design_Cost", "Finish_Turns"},
                    {"CarInfo", "Car_ID", "designcost", "Completion_Time"}};
     for (const auto& d : designs)
-        for (int left : {2, 0}) {
+        for (int left : {2, 1, 0}) {
             sql(std::string("INSERT INTO ") + d.table + " (" + d.id + ", Company_ID, Status, " + d.cost +
                 ", Org_Turns, Current_Overrun, Engineers, Wages, " + d.time + ") VALUES (900, 0, 1, 1000000, 1, 5, 2, "
                 "10, " + std::to_string(left) + ")");

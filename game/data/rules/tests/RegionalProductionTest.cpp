@@ -214,6 +214,48 @@ TEST_F(RegionalProduction, AMilitaryFleetOrderTakesTheFactoriesByMarqueLimitFirs
     inputs.homeCities = {};
 }
 
+// A player whose head office is at war, with a fleet order for the car: city 3 of region 2 is at war
+// and of the home country, city 2 is at peace (government 1). An order limited to the home country
+// searches the home cities or those not at war first, so the home factory 8 in city 3, ranked first
+// by its marque limit, takes the line; an order for abroad, or orders for both, search the
+// government-1 cities or those not at war first (factory 6), and an order for abroad alone searches
+// nothing else, so without factory 6 nothing is built.
+TEST_F(RegionalProduction, AFleetOrderAtWarAtHomeSearchesTheHomeCitiesOnlyForHomeOrders) {
+    const struct {
+        const char* what;
+        const char* projects;  // the fleet orders' requests: 1 for the home country, 2 abroad
+        bool peacefulFactory;
+        const char* chosen;
+    } rows[] = {
+        {"home only", "1", true, "8"},
+        {"abroad only", "2", true, "6"},
+        {"home and abroad", "1, 2", true, "6"},
+        {"abroad only, nothing at peace", "2", false, ""},
+        {"home and abroad, nothing at peace", "1, 2", false, "8"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; DELETE FROM ContractsGranted; "
+            "DELETE FROM ContractRequests");
+        factory(8, 3, 0, 10, 90, "APMarqueLimit = 1");
+        if (r.peacefulFactory) factory(6, 2, 0, 10, 90);
+        sql("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, 'Home'), (2, 'Abroad')");
+        sql(std::string("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, "
+                        "ProjectID, UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) SELECT IndexID, 0, 10, 1, 1, 1, "
+                        "IndexID, 0, 0, 0 FROM ContractRequests WHERE IndexID IN (") +
+            r.projects + ")");
+        inputs.barredCities = {3};
+        inputs.government1 = {2};
+        inputs.homeCities = {3};
+        inputs.homeCountry = "Home";
+        demand(0, 20, 0);
+        run();
+        EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(DISTINCT Factory_ID), '') FROM CarManufactor WHERE Car_ID = 10"),
+                  r.chosen);
+    }
+    inputs = {};
+}
+
 // Bought-in parts make a line's work heavier and its rate larger: a factor of 1.1 for a bought
 // chassis, 0.1 more for each bought engine or gearbox. A line then builds 25 x c + 1 a month:
 // 26 with nothing bought, 28.5 at 1.1 and 31 at 1.2. For 110: at 1.0, 4 lines give 104, so 5

@@ -387,7 +387,12 @@ TEST_F(SeriesSupply, ARunOutSupplysLimitsUnitsPenaltyAndBonus) {
             if (!row.chassis) break;
             if (probe.nextIntUpTo(1) != 0) continue;
             if ((probe.nextIntUpTo(1) == 0) != (row.least == 1)) continue;
-            if (row.least) probe.nextIntUpTo(100), probe.nextIntUpTo(75);
+            if (row.least) {
+                // The minimum width's draw up to 75 must differ from one up to 76, so its bound shows.
+                probe.nextIntUpTo(100);
+                RandomGenerator wider = probe;
+                if (probe.nextIntUpTo(75) == wider.nextIntUpTo(76)) continue;
+            }
             if ((probe.nextIntUpTo(1) == 0) == (row.most == 1)) break;
         }
         RandomGenerator twin;

@@ -16,6 +16,15 @@
 
 #include <cstdint>
 
+#include "gui/Fonts.h"
+#include "gui/ListItem.h"
+#include "gui/List.h"
+#include "gui/ComboBox.h"
+#include "gui/CheckBox.h"
+#include "gui/Root.h"
+#include "gui/Sheet.h"
+#include "gui/testing/SheetLookupGuard.h"
+#include "screens/bodydesign/BodyDesigner.h"
 #include "screens/bodydesign/tests/BodySceneFixture.h"
 
 using body::BodyScene;
@@ -68,6 +77,46 @@ void makeTwoPartMesh(const std::string& name) {
     }
     mesh->_setBounds(Ogre::AxisAlignedBox(0, 0, 0, 10, 10, 10));
     mesh->load();
+}
+
+// The stand-alone designer's side of the designer over its shipped sheet, with a catalogue
+// section the test writes.
+class CatalogueHost : public body::BodyDesignHost {
+public:
+    bool studio() const override { return inStudio; }
+    std::string word(int) override { return std::string(); }
+    std::string fontName(int, int size, bool) override { return "Sans." + std::to_string(size); }
+    void fitText(gui::Widget*) override {}
+    void playSound(const std::string&) override {}
+    float guiScale() override { return 1; }
+    std::string userFolder() override { return "./"; }
+    bool customLayout() override { return false; }
+    Ogre::Ray cameraRay(float, float) override { return ray; }
+    float cameraX() override { return 0; }
+    std::vector<std::string> accessorySections() override { return {"Mirrors"}; }
+    std::vector<std::string> accessoryItems(const std::string&) override { return items; }
+    std::string accessoryImage(const std::string&) override { return std::string(); }
+    std::string accessoryMesh(const std::string&) override { return "acc_side_mirror.mesh"; }
+    bool sectionAutoMirror(const std::string&) override { return false; }
+    bool meshAutoPaint(const std::string&) override { return false; }
+    void decalInfo(const std::string&, std::string&, int&, int&) override {}
+    body::Paints paints() override { return {}; }
+    void setPaint(int, const std::string&) override {}
+    std::optional<body::BodySize> measure(const body::Extents&) override { return std::nullopt; }
+    int aeroYear() override { return 1950; }
+    bool yearFactorsFrozen() override { return false; }
+
+    std::vector<std::string> items;
+    Ogre::Ray ray;  // the camera's ray through the cursor, wherever it is
+    bool inStudio = false;
+};
+
+// A shipped sheet ("StandAloneDesignerState" or "RnDState"), its fonts loaded.
+std::unique_ptr<gui::Sheet> shippedSheet(const std::string& name = "StandAloneDesignerState") {
+    const char* bin = std::getenv("VT_BIN_DIR");
+    const std::string media = std::string(bin ? bin : VT_BIN_DIR_PATH) + "/media/";
+    gui::Root::getSingleton().getFonts().loadCatalogue(media + "fonts/Fonts.xml", gui::Fonts::systemFontFolders());
+    return gui::Sheet::loadFromFile(media + "GuiSheets/" + name + ".sheet");
 }
 
 }  // namespace
@@ -145,8 +194,73 @@ TEST_F(BodySceneTest, AnAccessoryIsPlacedTurnedMirroredAndRemoved) {
     EXPECT_EQ(twin->getPosition(), Ogre::Vector3(-at.x, at.y, at.z + 5));
     scene->deleteLastPlaced();
     EXPECT_EQ(scene->base()->numChildren(), 0u);
-    EXPECT_TRUE(scene->mirrorTwins.empty() && scene->mirrorSources.empty());
+    EXPECT_TRUE(scene->mirrorTwins.empty());
     EXPECT_EQ(scene->selectedNode, nullptr);
+}
+
+// Deleting either piece of a pair takes both off the body, and a move afterwards passes
+// over the name the pair leaves in the other map.
+TEST_F(BodySceneTest, DeletingEitherPieceOfAPairRemovesBoth) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    for (const bool twinDeleted : {false, true}) {
+        SCOPED_TRACE(twinDeleted ? "the twin deleted" : "the source deleted");
+        scene->selectedNode = scene->createPieceNode();
+        scene->selectedEntity = scene->createPieceEntity("acc_side_mirror.mesh", false);
+        ASSERT_TRUE(scene->selectedEntity);
+        scene->selectedNode->attachObject(scene->selectedEntity);
+        scene->selectedNode->setPosition(90, 60, 0);
+        ASSERT_EQ(scene->mirrorSelected(false, false), BodyScene::MirrorResult::Made);
+        const std::string source = scene->selectedNode->getName();
+        const std::string twin = scene->partnerOf(source);
+        scene->lastPlacedNode = scene->node(twinDeleted ? twin : source);
+        scene->deleteLastPlaced();
+        EXPECT_FALSE(scene->hasNode(source));
+        EXPECT_FALSE(scene->hasNode(twin));
+        EXPECT_EQ(scene->base()->numChildren(), 0u);
+        EXPECT_EQ(scene->lastPlacedNode, nullptr);
+        // A new piece moves alone.
+        scene->selectedNode = scene->createPieceNode();
+        scene->moveSelected(Ogre::Vector3(10, 20, 30), {});
+        EXPECT_EQ(scene->selectedNode->getPosition(), Ogre::Vector3(10, 20, 30));
+        EXPECT_EQ(scene->base()->numChildren(), 1u);
+        scene->destroyNodeTree(scene->selectedNode->getName());
+    }
+}
+
+// A name the draw gives that a node already has is drawn again (the engine refuses a second
+// node of one name), and a piece that goes lets go of the selection that held it (a shape
+// slider's move takes every piece off the body, and Delete or Clone would act on the freed node).
+TEST_F(BodySceneTest, PiecesTakeFreeNamesAndTheSelectionLetsGoOfAPieceThatGoes) {
+    std::vector<unsigned> draws = {7, 7, 7, 8};
+    auto scene2 = std::make_unique<body::BodyScene>(
+        sceneManager, [] { return std::string("Piece"); },
+        [&draws] {
+            const unsigned n = draws.front();
+            if (draws.size() > 1) draws.erase(draws.begin());
+            return n;
+        },
+        true);
+    ASSERT_TRUE(scene2->buildBody(kSaloon, {}, true));
+    Ogre::SceneNode* first = scene2->createPieceNode();
+    Ogre::SceneNode* second = nullptr;
+    ASSERT_NO_THROW(second = scene2->createPieceNode());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getName(), "Piece7");
+    EXPECT_EQ(second->getName(), "Piece8");
+    Ogre::Entity* lamp = scene2->createPieceEntity("acc_fog_lamp.mesh", false);
+    ASSERT_TRUE(lamp);
+    second->attachObject(lamp);
+    scene2->selectedNode = scene2->lastPlacedNode = second;
+    scene2->selectedEntity = lamp;
+    scene2->destroyNodeTree(second->getName());
+    EXPECT_EQ(scene2->selectedNode, nullptr);
+    EXPECT_EQ(scene2->lastPlacedNode, nullptr);
+    EXPECT_EQ(scene2->selectedEntity, nullptr);
+    // Delete and Clone then find nothing to act on.
+    scene2->deleteLastPlaced();
+    EXPECT_EQ(scene2->cloneLastPlaced(), nullptr);
+    EXPECT_EQ(scene2->base()->numChildren(), 1u);
+    scene2->removeBody();
 }
 
 // A decal lies on the door; flipped, it is the mirror material at the negated angle; a
@@ -289,4 +403,122 @@ TEST_F(BodySceneTest, ATwinsEntityIsNamedAsItsScreenNamesPieces) {
         Ogre::Entity* twin = entityOf(scene->node(scene->mirrorTwins.at(scene->selectedNode->getName())));
         EXPECT_EQ(twin->getName().rfind("Piece", 0) == 0, !engineName) << twin->getName();
     }
+}
+
+// A section whose catalogue lists an item twice (a mod's components file may): one button for
+// it, the section's later items after it one column step apart, and the selection view shown
+// (a second widget of one name is refused by the GUI, which would end the filling there).
+TEST_F(BodySceneTest, ASectionListingAnItemTwiceGetsOneButtonForItAndEveryOtherItem) {
+    std::unique_ptr<gui::Sheet> sheet = shippedSheet();
+    gui::testing::SheetLookupGuard guard;
+    CatalogueHost host;
+    host.items = {"1950 Wing Mirror", "1950 Wing Mirror", "1952 Fog Lamp", "1955 Bonnet Scoop"};
+    body::BodyDesigner designer(host, *sheet, *scene);
+    ASSERT_NO_THROW(designer.fillAccessorySelection());
+    gui::Widget& panel = *sheet->findWidget("Panel_Accessories_Selection");
+    const float step = static_cast<float>(static_cast<int>(panel.getWidth()) / 4 - 55);
+    std::vector<std::pair<std::string, float>> buttons;
+    for (gui::Widget* child : panel.getChildren()) buttons.emplace_back(child->getName(), child->getPosition().x);
+    const std::string prefix = "Button_DesignBody_AccessorySelect_";
+    EXPECT_EQ(buttons, (std::vector<std::pair<std::string, float>>{
+                           {prefix + "1950 Wing Mirror", 5}, {prefix + "1952 Fog Lamp", 5 + step},
+                           {prefix + "1955 Bonnet Scoop", 5 + 2 * step}}));
+    EXPECT_TRUE(panel.getVisible());
+    EXPECT_TRUE(sheet->findWidget("Label_Accessories_Header")->getVisible());
+    EXPECT_FALSE(sheet->findWidget("Panel_Accessories_Modder")->getVisible());
+}
+
+// A decal of a pair picked and let go, then a lone decal picked and dragged along the door:
+// the lone one moves without a twin (the pair's pick left the screen's "make the twin anew"
+// flag set, and a drag makes a twin whenever it is set).
+TEST_F(BodySceneTest, ALoneDecalDraggedAfterAPairedOneIsPickedGetsNoTwin) {
+    std::unique_ptr<gui::Sheet> sheet = shippedSheet();
+    gui::testing::SheetLookupGuard guard;
+    CatalogueHost host;
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->replaceRayQuery();
+    body::BodyDesigner designer(host, *sheet, *scene);
+    const Ogre::Ray atTheRearDoor(Ogre::Vector3(1000, 60, -150), Ogre::Vector3::NEGATIVE_UNIT_X);
+    const Ogre::Ray furtherBack(Ogre::Vector3(1000, 60, -155), Ogre::Vector3::NEGATIVE_UNIT_X);
+    ASSERT_TRUE(scene->raycastCar(kAtTheDoor));
+    ASSERT_TRUE(scene->projectDecal(40, 20, "decal_flames", 0, Ogre::Vector3::UNIT_Z, scene->lastHitPoint));
+    ASSERT_EQ(scene->mirrorSelected(false, false), BodyScene::MirrorResult::Made);
+    ASSERT_TRUE(scene->raycastCar(atTheRearDoor));
+    ASSERT_TRUE(scene->projectDecal(30, 30, "decal_white_star", 0, Ogre::Vector3::UNIT_Z, scene->lastHitPoint));
+    designer.accessoryMode = true;
+    // The paired decal picked and let go where it is: the pair is made again.
+    host.ray = kAtTheDoor;
+    designer.mousePressed(gui::MB_Left, 0.5f, 0.5f, nullptr);
+    ASSERT_TRUE(scene->decalPicked);
+    designer.mouseReleased(gui::MB_Left, 0.5f, 0.5f, nullptr);
+    ASSERT_EQ(scene->mirrorTwins.size(), 1u);
+    // The lone decal picked and dragged.
+    host.ray = atTheRearDoor;
+    designer.mousePressed(gui::MB_Left, 0.5f, 0.5f, nullptr);
+    ASSERT_TRUE(scene->decalPicked);
+    ASSERT_TRUE(scene->partnerOf(scene->selectedNode->getName()).empty());
+    host.ray = furtherBack;
+    EXPECT_TRUE(designer.mouseMoved(0.5f, 0.5f, nullptr));
+    designer.mouseReleased(gui::MB_Left, 0.5f, 0.5f, nullptr);
+    EXPECT_EQ(scene->mirrorTwins.size(), 1u);
+    EXPECT_EQ(scene->base()->numChildren(), 3u) << "the pair and the lone decal";
+}
+
+// After the green-background key every object of the room is gone while the nodes stay: the
+// piece the editor held is no longer selected, so Flip, Clone and Mirror find nothing to act
+// on (a node without its entity would make Flip's engine call throw past the GUI's guard).
+TEST_F(BodySceneTest, AfterTheRoomsObjectsGoTheEditorsButtonsFindNothingSelected) {
+    std::unique_ptr<gui::Sheet> sheet = shippedSheet();
+    gui::testing::SheetLookupGuard guard;
+    CatalogueHost host;
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    body::BodyDesigner designer(host, *sheet, *scene);
+    scene->selectedNode = scene->lastPlacedNode = scene->createPieceNode();
+    scene->selectedEntity = scene->createPieceEntity("acc_side_mirror.mesh", false);
+    ASSERT_TRUE(scene->selectedEntity);
+    scene->selectedNode->attachObject(scene->selectedEntity);
+    sceneManager->destroyAllMovableObjects();
+    scene->forgetObjects();
+    EXPECT_NO_THROW(designer.flipSelection());
+    EXPECT_NO_THROW(designer.cloneAccessory());
+    EXPECT_NO_THROW(designer.mirrorAccessory(""));
+    EXPECT_EQ(scene->base()->numChildren(), 1u);
+    EXPECT_TRUE(scene->mirrorTwins.empty());
+}
+
+// The studio's list selector: the twin of a pair chosen in the list becomes the source, and
+// the new twin lies opposite the chosen decal's own place, not opposite the point the last
+// click left (a decal chosen from the list has no fresh hit).
+TEST_F(BodySceneTest, ADecalChosenInTheListGetsItsNewTwinOppositeItsOwnPlace) {
+    std::unique_ptr<gui::Sheet> sheet = shippedSheet("RnDState");
+    gui::testing::SheetLookupGuard guard;
+    CatalogueHost host;
+    host.inStudio = true;
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->replaceRayQuery();
+    body::BodyDesigner designer(host, *sheet, *scene);
+    ASSERT_TRUE(scene->raycastCar(kAtTheDoor));
+    ASSERT_TRUE(scene->projectDecal(40, 20, "decal_flames", 0, Ogre::Vector3::UNIT_Z, scene->lastHitPoint));
+    ASSERT_EQ(scene->mirrorSelected(false, false), BodyScene::MirrorResult::Made);
+    const std::string twin = scene->mirrorTwins.begin()->second;
+    const Ogre::Vector3 twinAt = scene->projectionOf(twin)->position;
+    ASSERT_LT(twinAt.x, -80.0f);
+    // The last click was on the roof.
+    ASSERT_TRUE(scene->raycastCar(kDownOnTheRoof));
+    auto& lock = *dynamic_cast<gui::CheckBox*>(sheet->findWidget("CheckBox_AccessoryControls_LockAccessorySelector"));
+    lock.setChecked(true);
+    designer.useAccessoryListSelector("CheckBox_AccessoryControls_LockAccessorySelector");
+    auto& list = *dynamic_cast<gui::List*>(sheet->findWidget("List_ListAccessorySelector"));
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    auto& hidden = *dynamic_cast<gui::ComboBox*>(sheet->findWidget("Combo_ListAccessorySelectorHidden"));
+    const int row = hidden.getItem(0)->getText() == twin ? 0 : 1;
+    list.selectItem(row);
+    designer.useAccessoryListSelector("List_ListAccessorySelector");
+    ASSERT_EQ(scene->mirrorTwins.size(), 1u);
+    EXPECT_EQ(scene->mirrorTwins.begin()->first, twin) << "the chosen decal is the source now";
+    const body::DecalProjection* made = scene->projectionOf(scene->mirrorTwins.begin()->second);
+    ASSERT_TRUE(made);
+    EXPECT_NEAR(made->position.x, -twinAt.x, 1e-3f);
+    EXPECT_NEAR(made->position.y, twinAt.y, 1e-3f);
+    EXPECT_NEAR(made->position.z, twinAt.z, 1e-3f);
 }

@@ -2,6 +2,7 @@
 // The screens over the tiny world of the data tests: a recording framework stand-in
 // whose texts come from the screens' own word file (a word the screens ask for that
 // the file lacks fails the test), and every sheet lookup guarded.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -178,9 +179,14 @@ public:
     void changeState(const std::string& name) override { states.push_back(name); }
     void popState() override { states.push_back("pop"); }
     void requestShutdown() override { shutdownRequested = true; }
-    // The window messages let through while a long list fills.
+    // The window messages let through while a long list fills; duringPump stands for a
+    // waiting message handled then.
     int pumps = 0;
-    void pumpWindowMessage() override { ++pumps; }
+    std::function<void()> duringPump;
+    void pumpWindowMessage() override {
+        ++pumps;
+        if (duringPump) duringPump();
+    }
     float viewportWidth() override { return 1024; }
     int width = 1024;
     int renderWindowWidth() override { return width; }

@@ -216,6 +216,34 @@ TEST_F(BankingTest, BondsIssuedOnceAYearAndCalledAfterTwoYears) {
     EXPECT_EQ(lastAction(), fake->getWord(17005));
 }
 
+// A column of the loan and bond tables is as wide as its widest cell drawn, in widths of "A",
+// and two more: a cell in wide glyphs (two widths each) pushes its column out as it is drawn.
+TEST_F(BankingTest, TheLoanAndBondColumnsAreAsWideAsTheirWidestCellAsDrawn) {
+    auto header = [&](const char* list) { return w<gui::List>(list).getItem(0)->getText(); };
+    // "60" and two wide glyphs: 4 characters, 6 widths of "A"; the term column takes 6 + 2.
+    fake->words[340] = "{0}\xe3\x83\xb6\xe6\x9c\x88";
+    fake->words[14650] = "Term";
+    gd->loanOffer = LoanRecord{1000000, 60, 1.10f, 0, "Bank of Eastland", 0};
+    press("Button_UpperPanel_Bank");
+    press("Button_Loans");
+    press("Button_Banking_TO_Sign");
+    ASSERT_EQ(w<gui::List>("List_Existing_Loans").getNumberOfItems(), 2u);
+    EXPECT_NE(header("List_Existing_Loans").find("  Term" + std::string(8 - 4, ' ') + "  " + fake->getWord(14651)),
+              std::string::npos)
+        << header("List_Existing_Loans");
+    // "7.5" and two wide glyphs: 5 characters, 7 widths; the rate column takes 7 + 2.
+    fake->words[14740] = "{0}\xe3\x83\x91\xe3\x83\xbc";
+    fake->words[14629] = "Rate";
+    gd->bondOffer = BondRecord{3000000, 0.05f, 0, 15, 0};
+    gd->bondsIssuedThisYear = false;
+    press("Button_Bonds");
+    press("Button_Banking_GenerateBond");
+    ASSERT_EQ(w<gui::List>("List_Existing_Bonds").getNumberOfItems(), 2u);
+    EXPECT_NE(header("List_Existing_Bonds").find("  Rate" + std::string(9 - 4, ' ') + "  " + fake->getWord(14628)),
+              std::string::npos)
+        << header("List_Existing_Bonds");
+}
+
 TEST_F(BankingTest, PensionFundsTakeCashWhenThereIsEnough) {
     gd->benefits = true;
     screen->exit();

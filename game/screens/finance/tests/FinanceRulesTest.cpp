@@ -150,6 +150,12 @@ TEST(FinanceRulesTest, BondTermsFromTheTwoBars) {
     }
     offer.amount = 999;
     EXPECT_EQ(bondTerms(offer, 0.7f, 0).amount, 1000) << "below 1,000 an offer raises 1,000";
+    // The payout is the product in single precision: 3,000,000,000 at 0.05 + 1 / 30 = 0.08333334
+    // is 250,000,007.4, and floats that large lie 16 apart, so 250,000,000.
+    offer.amount = 3000000000LL;
+    const BondTerms large = bondTerms(offer, 1, 0);
+    EXPECT_EQ(large.amount, 3000000000LL);
+    EXPECT_EQ(large.couponPayout, 250000000);
 }
 
 TEST(FinanceRulesTest, SharePricesMoveWithTrades) {

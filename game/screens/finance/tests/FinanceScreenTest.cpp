@@ -254,7 +254,8 @@ TEST_F(FinanceFixture, TheGunAsksTwiceAndDropsTheSave) {
     // game data (without a database every read would end the program).
     for (const char* button : {"Button_UpperPanel_Bank", "Button_Loans", "Button_Bonds", "Button_UpperPanel_Stocks",
                                "Button_Stock_Marques", "Button_Marque_New", "Button_AdjustDividends",
-                               "Button_Existing_Bonds_Graph", "Button_StockList_Header_Graph"})
+                               "Button_Existing_Bonds_Graph", "Button_StockList_Header_Graph", "Button_Stock_IPO",
+                               "Button_IssueMoreShares", "Button_Stock_Holders", "Button_OwnedStocks", "Button_Restructure"})
         press(button);
     screen->clickObject("Finance_Money");
     screen->clickObject("Finance_Stocks");

@@ -14,6 +14,7 @@
 #include "screens/mapview/CityQueries.h"
 #include "screens/mapview/WorldMapRules.h"
 #include "screens/mapview/WorldMapScene.h"
+#include "screens/mapview/WorldMapMeshes.h"
 
 class WorldMapSceneTest : public DataFixture {
 protected:
@@ -178,6 +179,53 @@ TEST_F(WorldMapSceneTest, AMapPackSceneItCannotShowGivesNoCameraAndAGapInTheIdsN
     ASSERT_NO_THROW(world.build(scene, *gd, map, false));
     EXPECT_FALSE(scene->hasEntity("2"));
     for (const char* city : {"1", "3"}) EXPECT_EQ(scene->getEntity(city)->getRenderQueueGroup(), 100) << city;
+}
+
+// The new-game map names the city by the node the met entity hangs on, and a click on open
+// map that finds no marker near it picks nothing when the scene lacks a city's node (a gap in
+// the ids) or the map plane itself (a map pack's own scene).
+TEST_F(WorldMapSceneTest, ANewGamePickNamesTheNodesCityAndSurvivesAMissingNodeOrMapPlane) {
+    using Change = void (*)(GameData&, Ogre::SceneManager&);
+    const struct {
+        const char* what;
+        Change beforeBuild, afterBuild;
+        bool onCityTwo;  // else far out at sea
+        const char* city;
+    } cases[] = {
+        {"a model named otherwise on city 2's node", nullptr,
+         [](GameData&, Ogre::SceneManager& sm) {
+             Ogre::SceneNode* node = sm.getSceneNode("2");
+             node->detachAllObjects();
+             sm.destroyEntity("2");
+             node->attachObject(sm.createEntity("Model of 2", kCityMarkerMesh));
+         },
+         true, "2"},
+        {"no node for city 2", [](GameData& g, Ogre::SceneManager&) { g.exec("DELETE FROM CitiesInfo WHERE City_ID = 2"); },
+         nullptr, false, ""},
+        {"no map plane, a border piece under the click", nullptr,
+         [](GameData&, Ogre::SceneManager& sm) {
+             Ogre::SceneNode* plane = sm.getSceneNode("World_Map");
+             plane->detachAllObjects();
+             sm.destroyEntity("World_Map");
+             Ogre::SceneNode* border = sm.getRootSceneNode()->createChildSceneNode("World_Map_Border", {-300, -397, 100});
+             border->attachObject(sm.createEntity("World_Map_Border", kCityMarkerMesh));
+         },
+         false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.beforeBuild) c.beforeBuild(*gd, *scene);
+        ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+        if (c.afterBuild) c.afterBuild(*gd, *scene);
+        scene->getRootSceneNode()->_update(true, false);  // as a drawn frame leaves it
+        const Ogre::Ray ray = c.onCityTwo ? down(at("2").x, at("2").z) : down(-300, 100);
+        std::string city = "unset";
+        EXPECT_NO_THROW(city = world.pickCity(ray));
+        EXPECT_EQ(city, c.city);
+        world.clear();
+        scene->clearScene();
+        scene->destroyAllCameras();
+    }
 }
 
 TEST_F(WorldMapSceneTest, TheCameraStepMovesTheWorldAndPushesItBackAtTheLimits) {

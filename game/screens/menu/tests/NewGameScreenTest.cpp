@@ -26,6 +26,12 @@ protected:
         return *dynamic_cast<T*>(screen->sheet()->findWidget(name));
     }
     void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
+    // Types the two names and presses Start; the creation runs over the next two updates.
+    void startCompany(const std::string& player, const std::string& company) {
+        n<gui::TextBox>("TextBox_PC_PlayerName").setText(player);
+        n<gui::TextBox>("TextBox_PC_CompanysName").setText(company);
+        press("Button_PCCreator_Starts");
+    }
 
     RecordingMarkers markers;
     std::unique_ptr<NewGameScreen> screen;
@@ -78,6 +84,25 @@ TEST_F(NewGameScreenTest, CreatorChecksNamesThenFoundsTheCompanyAndSwitches) {
     EXPECT_EQ(fake->states[0], "OfficeState");
 }
 
+// A creation the save refuses says so with "Error" instead of leaving the wait notice up
+// as if it still ran; the creator stays and nothing switches.
+TEST_F(NewGameScreenTest, AFailedCreationIsToldAndSwitchesNowhere) {
+    gd->exec("CREATE TABLE PlayerInfo (Player_Varible VARCHAR(64), Player_Data VARCHAR(64))");
+    screen->selectCity("2");
+    press("Button_CityInfo_Select");
+    startCompany("Pat", "Oak Cars");
+    screen->update();
+    EXPECT_EQ(n<gui::TextUser>("Label_WarningInfo").getText(), fake->words[10859]);
+    fake->sounds.clear();
+    screen->update();
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(n("Window_Warning").getVisible());
+    EXPECT_EQ(n<gui::TextUser>("Label_WarningInfo").getText(), fake->words[2954]);
+    for (int i = 0; i < 3; ++i) screen->update();
+    EXPECT_TRUE(fake->states.empty());
+    EXPECT_TRUE(n("Panel_Player_Creation").getVisible());
+}
+
 TEST_F(NewGameScreenTest, BackToTheMenuDeletesTheNewSave) {
     ASSERT_TRUE(os::fileExists(user + "SaveGames/Fresh.db"));
     press("Button_Return_Back");
@@ -95,30 +120,32 @@ TEST_F(NewGameScreenTest, ALogoTileChoosesItsLogoForTheCompany) {
     tiles.getItem(1)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);  // the logos in key order: Arrow, Star
     EXPECT_EQ(n<gui::ComboBox>("Combo_LogoSelecter").getText(), "Star");
     EXPECT_EQ(n<gui::Image>("Image_PC_Selected_Logo").getImageName(), "star.png");
-    n<gui::TextBox>("TextBox_PC_PlayerName").setText("Pat");
-    n<gui::TextBox>("TextBox_PC_CompanysName").setText("Oak Cars");
-    press("Button_PCCreator_Starts");
+    startCompany("Pat", "Oak Cars");
     screen->update();
     screen->update();
     EXPECT_EQ(value("SELECT LOGO FROM CompanyList WHERE ID = 0"), "star.png");
 }
 
-TEST_F(NewGameScreenTest, NamesOfBlanksAreNoNames) {
+// Only an empty box is refused, the player's name first; a name of blanks is a name.
+TEST_F(NewGameScreenTest, OnlyAnEmptyNameIsRefused) {
     screen->selectCity("2");
     press("Button_CityInfo_Select");
     const struct {
         const char* player;
         const char* company;
         int word;
-    } cases[] = {{"   ", "Oak Cars", 1789}, {"Pat", "  \t ", 1790}};
+    } cases[] = {{"", "Oak Cars", 1789}, {"", "", 1789}, {"Pat", "", 1790}};
     for (const auto& c : cases) {
-        n<gui::TextBox>("TextBox_PC_PlayerName").setText(c.player);
-        n<gui::TextBox>("TextBox_PC_CompanysName").setText(c.company);
-        press("Button_PCCreator_Starts");
+        startCompany(c.player, c.company);
         EXPECT_EQ(n<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words[c.word]) << c.player << "|" << c.company;
         screen->update();
         EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CompanyList'"), "0");
     }
+    startCompany("   ", "  ");
+    screen->update();
+    screen->update();
+    EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), "  ");
+    EXPECT_EQ(value("SELECT Player_Data FROM PlayerInfo WHERE Player_Varible = 'Player_Name'"), "   ");
 }
 
 TEST_F(NewGameScreenTest, TheZoomButtonsZoomTheMap) {

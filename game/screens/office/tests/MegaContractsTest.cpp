@@ -14,6 +14,7 @@
 #include "gui/Utf8.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/office/MegaContracts.h"
+#include "screens/office/OfficeTutorials.h"
 #include "screens/office/MegaManager.h"
 
 namespace {
@@ -660,6 +661,71 @@ TEST_F(MegaContractsFixture, TheContractTutorialIsOfferedOnceAndFollowsThePlayer
     w<gui::Window>("Window_MainTutorial_Start").hide();
     press("Button_ContractsNotAssigned_OpenMM");
     EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+}
+
+// Next on the walk's second page asks for the vehicle page when the overview's vehicle panel
+// is shown (by its own mark, also while another page of the Mega Manager covers the
+// overview), else for the component page.
+TEST_F(MegaContractsFixture, TheWalksSecondPageLeadsByTheVehiclePanel) {
+    fake->video.tutorials = true;
+    enterMega();
+    const struct {
+        bool vehicles, overview;
+        int step;
+    } cases[] = {{true, true, 19002}, {false, true, 19003}, {true, false, 19002}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vehicles) + std::to_string(c.overview));
+        fake->step = -1;
+        press("Button_ContractsNotAssigned_OpenMM");
+        press("Button_MainTutorial_Start_Yes");
+        ASSERT_EQ(fake->step, 19000);
+        w("Panel_MM_Contracts_AssingOverview_Vehicles").setVisible(c.vehicles);
+        w("Panel_MM_Contracts_AssingOverview").setVisible(c.overview);
+        press("Button_TutorialStuff_TutorialNormalGo");
+        ASSERT_EQ(fake->step, 19001);
+        press("Button_TutorialStuff_TutorialNormalGo");
+        EXPECT_EQ(fake->step, c.step);
+    }
+}
+
+// A waiting window message let through while the assignment window fills or assigns may
+// close a window (the player's click in the queue). The contract walk then goes on: the Mega
+// Manager closed during the fill does not end it, nor does the assignment window closed
+// during an assignment move it on; once that window is closed by the player, the walk
+// moves on and ends with the Mega Manager already closed.
+TEST_F(MegaContractsFixture, TheContractWalkOutlastsWindowsClosedWhileTheAssignmentWindowWorks) {
+    fake->video.tutorials = true;
+    fake->step = -1;
+    enterMega();
+    press("Button_ContractsNotAssigned_OpenMM");
+    press("Button_MainTutorial_Start_Yes");
+    press("Button_TutorialStuff_TutorialNormalGo");
+    select(kOverview, 2);
+    select(kOverview, 3);
+    ASSERT_EQ(fake->step, 19003);
+    std::string closeInPump;
+    fake->duringPump = [&] {
+        if (closeInPump.empty()) return;
+        const std::string window = closeInPump;
+        closeInPump.clear();
+        w<gui::Window>(window).hide();
+    };
+    const office::OfficeTutorials& walk = *screen->tutorials();
+    closeInPump = "Window_MegaManager";
+    press("Button_MM_Contracts_AssingOverview_Chassis_AddMore_ContractedComponent");
+    EXPECT_FALSE(shown("Window_MegaManager"));
+    EXPECT_EQ(fake->step, 19004);
+    EXPECT_TRUE(walk.active(office::OfficeTutorials::Contracts));
+    closeInPump = "Win_Assign_EngineContracting_Factory";
+    press("Button_Assign_EngineContracting_Unassigned_Assign");
+    EXPECT_TRUE(shown("Win_Assign_EngineContracting_Factory")) << "the refill shows it again";
+    EXPECT_EQ(fake->step, 19004);
+    EXPECT_FALSE(cd().finished.count("ContractsB1"));
+    fake->duringPump = nullptr;
+    w<gui::Window>("Win_Assign_EngineContracting_Factory").hide();
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_FALSE(walk.active(office::OfficeTutorials::Contracts));
+    EXPECT_TRUE(cd().finished.count("ContractsB1"));
 }
 
 TEST_F(MegaContractsFixture, DecliningTheContractTutorialTwiceThenItIsNotOfferedAgain) {

@@ -1077,6 +1077,10 @@ TEST_F(OfficeFixture, ThePlaylistNamesEachTrackAndScrollsByTenRows) {
     EXPECT_EQ(list.getItems()[1]->getText(), "-Solo");
     ASSERT_NE(list.getVScrollBar(), nullptr);
     EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 0.25f);
+    // A row is 320 wide (at the fixture's scale of 1) however short its name, also in a list
+    // a kept layout made narrower.
+    list.setSize(100, list.getHeight());
+    EXPECT_FLOAT_EQ(list.getItems()[0]->getWidth(), 320.0f);
 }
 
 TEST_F(OfficeFixture, NotepadStoresReadsAndDeletesNotes) {

@@ -2,6 +2,8 @@
 // lists, and the data sheet filled from the save with the better figures marked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ShowroomFixture.h"
 #include "core/TextFitting.h"
 #include "gui/ComboBox.h"
@@ -128,6 +130,36 @@ TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTh
     w<gui::ComboBox>("Combo_Mag_Compare_TypeBottom").selectItem(2);
     EXPECT_TRUE(rowsOf("List_Mag_Compare_Vehicles_Bottom").empty());
     EXPECT_NE(std::find(fake->fitted.begin(), fake->fitted.end(), "Window_ModelCompare"), fake->fitted.end());
+}
+
+// A rival's name is shown as stored in the marque boxes, and choosing it below compares
+// the row listed from its designs alone, whatever the name reads.
+TEST_F(MagazineFixture, ARivalsNameIsShownAsStoredAndChosenBelowComparesItsOwnRow) {
+    struct Case {
+        const char* stored;  // as the SQL literal writes it
+        const char* shown;
+    };
+    for (const Case& c : {Case{"O''Hara Motors", "O'Hara Motors"}, Case{"palceholderDerp", "palceholderDerp"}}) {
+        exec("UPDATE CompanyList SET COMPANY_NAME = '" + std::string(c.stored) + "' WHERE ID = " + std::to_string(rivals[0]));
+        press("Button_UpperPanel_ModelCompare");
+        // The rivals come by name, so the renamed one may have moved.
+        std::vector<int> ids = gd->getActiveCompanies();
+        ids.erase(std::remove(ids.begin(), ids.end(), 0), ids.end());
+        const int entry = static_cast<int>(std::find(ids.begin(), ids.end(), rivals[0]) - ids.begin()) + 1;
+        for (const char* combo : {"Combo_Mag_Compare_Company", "Combo_Mag_Compare_CompanyBottom"})
+            EXPECT_EQ(static_cast<gui::TextUser*>(w<gui::ComboBox>(combo).getItem(entry))->getText(), c.shown) << combo;
+        w<gui::ComboBox>("Combo_Mag_Compare_CompanyBottom").selectItem(entry);
+        select("List_Mag_Compare_Vehicles_Bottom", 0);
+        // Every marque would put Alpha, the first design stored, in that place.
+        EXPECT_EQ(textOf("Label_Mag_ModelBottom"), "1908 GT Beta") << c.shown;
+        // The catalogue's marque box shows it as stored too.
+        press("Button_UpperPanel_MarqueCatalog");
+        auto& catalogue = w<gui::ComboBox>("Combo_MarqueCatalog_Company");
+        int named = 0;
+        for (std::size_t k = 0; k < catalogue.getNumberOfItems(); ++k)
+            named += static_cast<gui::TextUser*>(catalogue.getItem(static_cast<int>(k)))->getText() == c.shown;
+        EXPECT_EQ(named, 1) << c.shown;
+    }
 }
 
 TEST_F(MagazineFixture, TheCatalogueListsEveryStatusAndWritesEveryLabelAnew) {

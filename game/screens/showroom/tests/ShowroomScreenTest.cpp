@@ -14,6 +14,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
+#include "gui/Window.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
 
@@ -343,6 +344,26 @@ TEST_F(ShowroomFixture, TheTutorialIsWalkedFromItsOfferToItsEnd) {
     EXPECT_TRUE(gd->getFinishedTutorial("Showroom1"));
     screen->enter();
     EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+}
+
+// Return on the tutorial window in focus presses its Go button, as a click would; the
+// keypad's Enter key is no Return and presses nothing.
+TEST_F(ShowroomFixture, ReturnPressesTheFocusedTutorialWindowsGoAndTheKeypadEnterDoesNot) {
+    fake->video.tutorials = true;
+    enterShowroom();
+    addDesigns(1);
+    press("Button_MainTutorial_Start_Yes");
+    press("Button_UpperPanel_ListCars");
+    select("List_VehicleList", 0);
+    ASSERT_EQ(screen->tutorialStep(), 7002);
+    auto& page = w<gui::Window>("Window_TutorialNormal");
+    page.show();
+    screen->sheet()->focusWindow(&page);
+    EXPECT_TRUE(screen->keyPressed(0x9C));  // the keypad's Enter
+    EXPECT_EQ(screen->tutorialStep(), 7002);
+    EXPECT_TRUE(page.getVisible());
+    EXPECT_TRUE(screen->keyPressed(kReturn));
+    EXPECT_EQ(screen->tutorialStep(), 7007);
 }
 
 TEST_F(ShowroomFixture, TheTutorialStepsAsideForTheComparisonWindowAndItsFramesFollowItsMoves) {

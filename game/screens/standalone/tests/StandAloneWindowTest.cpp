@@ -65,7 +65,33 @@ std::string fileText(const fs::path& path) {
 
 }  // namespace
 
-class StandAloneWindow : public scripted::WindowTest {};
+class StandAloneWindow : public scripted::WindowTest {
+protected:
+    // The step that presses the main menu's body designer button.
+    std::pair<std::string, ScriptedHost::Step> fromTheMainMenu() {
+        return {"the main menu's body designer button", [this] {
+                    gui::Sheet* menu = menuSheet();
+                    gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
+                    if (!button) return false;
+                    button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+                    return true;
+                }};
+    }
+    // A widget of the designer's sheet, null while the designer has none.
+    static gui::Widget* widgetOf(StandAloneDesignerState* state, const std::string& name) {
+        gui::Sheet* sheet = state && state->designer() ? state->designer()->sheet() : nullptr;
+        return sheet ? sheet->findWidget(name, false) : nullptr;
+    }
+    // Runs the steps from the main menu and gives the designer screen the steps' lambdas read.
+    void run(const std::vector<std::pair<std::string, ScriptedHost::Step>>& steps, int frames,
+             StandAloneDesignerState*& designerState) {
+        makeScreens(steps, frames, {"MenuState", "StandAloneDesignerState"});
+        designerState = state<StandAloneDesignerState>("StandAloneDesignerState");
+        ASSERT_TRUE(menuState() && designerState);
+        manager->start(menuState());
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    }
+};
 
 TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     ASSERT_TRUE(enterRunFolder("StandAloneWindow"));
@@ -116,14 +142,7 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     // light or whose rows are not dark.
     std::string lightRows;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
-        {"the main menu's body designer button",
-         [&] {
-             gui::Sheet* menu = menuSheet();
-             gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
-             if (!button) return false;
-             button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
-             return true;
-         }},
+        fromTheMainMenu(),
         {"the designer", [&] { return host->listener == designerState && visible("Win_Design_Car_Body_MeshSelector"); }},
         {"a sedan of the fifties in the room",
          [&] {
@@ -231,7 +250,13 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              meshAfterHugeNumber = bodyMesh();
              shot("StandAlone_BodyFileRefused.png");
              find("Win_Design_Error")->hide();
-             return click("Button_LoadCar") && visible("Panel_BodyDesignLeft");
+             // Return with the loader in focus presses its load button, as its click does.
+             auto* loader = dynamic_cast<gui::Window*>(find("Win_Design_Car_Body_LoadCar"));
+             sheet()->focusWindow(loader);
+             OIS::KeyEvent enter(nullptr, OIS::KC_RETURN, 0);
+             host->listener->keyPressed(enter);
+             host->listener->keyReleased(enter);
+             return !visible("Win_Design_Car_Body_LoadCar") && visible("Panel_BodyDesignLeft");
          }},
         {"the game menu",
          [&] {
@@ -267,11 +292,7 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              return true;
          }},
     };
-    makeScreens(steps, 900, {"MenuState", "StandAloneDesignerState"});
-    designerState = state<StandAloneDesignerState>("StandAloneDesignerState");
-    ASSERT_TRUE(menuState() && designerState);
-    manager->start(menuState());
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    ASSERT_NO_FATAL_FAILURE(run(steps, 900, designerState));
     stopFramework();
 
     // The type box's drop-down scrolls eleven types at a time.
@@ -315,24 +336,45 @@ TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
                                           "StandAlone_GameMenu.png"});
 }
 
+// A kept layout whose sheet file cannot be read gives way to the shipped sheet: the designer
+// opens on it and its game menu leads out, where the screen would otherwise stand without a
+// sheet and the player without a way back.
+TEST_F(StandAloneWindow, AKeptLayoutThatCannotBeReadGivesWayToTheShippedSheet) {
+    ASSERT_TRUE(enterRunFolder("StandAloneBrokenLayout"));
+    fs::create_directories(fs::path("Veltrano") / "Settings");
+    std::ofstream(fs::path("Veltrano") / "Settings" / "Custom_StandAloneDesignerState.sheet") << "no sheet at all\n{\n";
+    startFramework("Veltrano stand-alone designer broken layout");
+    of->customLayouts.standalone = true;
+    StandAloneDesignerState* designerState = nullptr;
+    auto find = [&](const std::string& name) { return widgetOf(designerState, name); };
+    bool selectorShown = false, shutDownAsked = false;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        fromTheMainMenu(),
+        {"the designer on the shipped sheet, left through its game menu",
+         [&] {
+             if (host->listener != designerState || !find("Game_MenuPanel")) return false;
+             gui::Widget* selector = find("Win_Design_Car_Body_MeshSelector");
+             selectorShown = selector && selector->isVisibleInTree();
+             find("Button_GameMenu_Exit")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             shutDownAsked = manager->isShuttingDown();
+             return true;
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(run(steps, 600, designerState));
+    EXPECT_TRUE(selectorShown);
+    EXPECT_TRUE(shutDownAsked);
+    stopFramework();
+}
+
 TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
     ASSERT_TRUE(enterRunFolder("StandAloneExit"));
     startFramework("Veltrano stand-alone designer exit");
     StandAloneDesignerState* designerState = nullptr;
-    auto find = [&](const std::string& name) -> gui::Widget* {
-        gui::Sheet* sheet = designerState->designer() ? designerState->designer()->sheet() : nullptr;
-        return sheet ? sheet->findWidget(name, false) : nullptr;
-    };
+    auto find = [&](const std::string& name) { return widgetOf(designerState, name); };
     bool shutDownAsked = false, greenRoom = false;
+    std::vector<int> stepsAfterSwitch;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
-        {"the main menu's body designer button",
-         [&] {
-             gui::Sheet* menu = menuSheet();
-             gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
-             if (!button) return false;
-             button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
-             return true;
-         }},
+        fromTheMainMenu(),
         {"left Ctrl with \"=\": the room leaves a green background",
          [&] {
              if (host->listener != designerState || !find("Game_MenuPanel")) return false;
@@ -350,6 +392,17 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
                          OF::getSingletonPtr()->viewport->getBackgroundColour() == Ogre::ColourValue(0, 1, 0, 1);
              return true;
          }},
+        {"the tutorials switched off and on, the tutorial's step left as it stands",
+         [&] {
+             OF& of = *OF::getSingletonPtr();
+             of.setTutorialStep(5);
+             for (const char* b : {"Button_MenuTutorials_StopTutorial", "Button_MenuTutorials_StartTutorial"}) {
+                 find(b)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+                 stepsAfterSwitch.push_back(of.tutorialStep());
+             }
+             of.setTutorialStep(-1);
+             return true;
+         }},
         {"Exit in the game menu",
          [&] {
              if (host->listener != designerState || !find("Game_MenuPanel")) return false;
@@ -358,13 +411,10 @@ TEST_F(StandAloneWindow, ExitFromTheGameMenuShutsTheProgramDown) {
              return true;
          }},
     };
-    makeScreens(steps, 600, {"MenuState", "StandAloneDesignerState"});
-    designerState = state<StandAloneDesignerState>("StandAloneDesignerState");
-    ASSERT_TRUE(menuState() && designerState);
-    manager->start(menuState());
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    ASSERT_NO_FATAL_FAILURE(run(steps, 600, designerState));
     EXPECT_TRUE(shutDownAsked);
     EXPECT_TRUE(greenRoom);
+    EXPECT_EQ(stepsAfterSwitch, (std::vector<int>{5, 5}));
     stopFramework();
     // The screen is left as the program closes: no "Leaving" line.
     const std::string log = fileText(fs::path("Veltrano") / "Logfile.log");

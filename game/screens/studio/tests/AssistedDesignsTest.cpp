@@ -742,6 +742,26 @@ TEST_F(Assisted, ThePickerListsWhatTheLayoutAllowsAndConfirmsARow) {
     EXPECT_FALSE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
 }
 
+// A layout that lists no cylinder type leaves nothing for the uniform picks after the
+// five weighted ones: the confirmation ends there with the fifth pick shown, the window
+// closed and the rest chosen as usual, where drawing on would never end.
+TEST_F(Assisted, ALayoutWithoutCylinderTypesKeepsItsFifthWeightedPick) {
+    studio::AssistedDesigns& a = studio();
+    openEngine();
+    column("UPDATE LayoutComponents SET Engine_PossibleCyl = '' WHERE Name = 'Inline'");
+    std::vector<std::string> cylinders, fuels, inductions, valves;
+    gd->fillEngineChildLists("Inline", cylinders, fuels, inductions, valves, 100);
+    ASSERT_TRUE(cylinders.empty());
+    click("Button_Assisted_Engine_Layout_Button");
+    w<gui::List>("List_Design_Assisted_Engine_Selectors_Layout").selectItem(0);
+    click("Button_Assisted_Engine_Layout_Select");
+    EXPECT_FALSE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
+    const std::string shown = text("Combo_Design_Engine_Layout_Cylinders");
+    EXPECT_TRUE(shown == "Four" || shown == "Six") << shown;
+    EXPECT_EQ(a.figures.cylinders, shown == "Four" ? 4 : 6);
+    EXPECT_EQ(text("Combo_Design_Engine_Performance_ForceIndu"), "Natural");
+}
+
 // A confirmed layout draws once for the fuel and once for the induction although the
 // layout allows only one of each, then once for its two valve trains: whatever the seed,
 // the valves come from the third draw. Those picks change only the combos' texts.

@@ -18,8 +18,10 @@
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -227,6 +229,21 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
              predesignMesh = body().hasBody() ? body().scene().bodyEntity()->getMesh()->getName() : "";
              shot("BodyStep_Predesigns.png");
              scan.scan(sheet(), "BodyStep_Predesigns");
+             // The other row's file gone bad since the start (a mod's file replaced): the
+             // error, and the body in the room stays.
+             std::vector<PredesignedCar>& predesigns = of->content.predesignedCars;
+             auto other = std::find_if(predesigns.begin(), predesigns.end(), [&](const PredesignedCar& p) {
+                 return p.designName == list->getItem(1)->getText();
+             });
+             if (other == predesigns.end()) return false;
+             const std::string keptPath = other->bodyFilePath;
+             other->bodyFilePath = (fs::current_path() / "NoBody.car").string();
+             std::ofstream(other->bodyFilePath) << "REV 2\nSedan\nbody_sedan_mk1.mesh\n";
+             list->selectItem(1);
+             EXPECT_TRUE(visible("Win_Design_Error"));
+             EXPECT_TRUE(body().hasBody() && body().scene().bodyEntity()->getMesh()->getName() == predesignMesh);
+             other->bodyFilePath = keptPath;
+             find("Win_Design_Error")->hide();
              // Back to the vehicle designer with the body, and to the picker again.
              if (!click("Button_Car_DesignBody_Predesigns_Return") || !visible("Panel_Design_Car")) return false;
              EXPECT_TRUE(body().hasBody());

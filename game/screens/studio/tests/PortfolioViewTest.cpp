@@ -172,6 +172,47 @@ TEST_F(Portfolio, PagesHoldFortyOneLinesAndALineShowsItsDesign) {
     EXPECT_EQ(cell(lines()[1], 1), "C40");
 }
 
+// Each sort order goes on to the columns its text names when the first ones tie: two
+// chassis of one name newest first, vehicles of one year or price by marque, then name.
+TEST_F(Portfolio, EachSortOrderBreaksItsTiesByItsOwnColumns) {
+    enterStudio();
+    addFinishedDesigns();
+    addChassis("0 Twin", 1, 1955, 40, 100);
+    addChassis("0 Twin", 1, 1958, 40, 100);
+    const std::string cols =
+        "INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, BaseName, CarType, Engine_ID, Chassis_ID, Gearbox_ID, "
+        "Status, Completion_Time, YearBuilt, unitcost, Rating_Overall, RebadgeBuyFromCompID) SELECT ";
+    const std::string parts = "(SELECT MAX(Engine_ID) FROM EngineInfo), (SELECT MAX(Chassis_ID) FROM ChassisInfo), "
+                              "(SELECT MAX(Gearbox_ID) FROM GearboxInfo)";
+    // Id, name, marque; the year and the price.
+    const std::pair<const char*, const char*> cars[] = {{"9101, 0, 'Bolt', 'Zeta', 'Bolt', 'Sedan', ", "1958, 900"},
+                                                        {"9102, 0, 'Comet', 'Acme', 'Comet', 'Sedan', ", "1958, 900"},
+                                                        {"9103, 0, 'Dart', 'Acme', 'Dart', 'Sedan', ", "1960, 500"}};
+    for (const auto& [car, yearAndPrice] : cars)
+        gd->run(cols + car + parts + ", 1, 0, " + yearAndPrice + ", 50, -1", {});
+    const struct {
+        const char* button;
+        int order;
+        std::vector<std::string> firstLines;  // the design column of lines 1, 2, ...
+        int column;
+    } cases[] = {
+        {"Button_View_Chassis", 1, {"0 Twin", "0 Twin"}, 2},
+        {"Button_View_Chassis", 1, {"1958", "1955"}, 3},
+        {"Button_View_Auto", 1, {"1958 Acme Comet", "1960 Acme Dart", "1958 Zeta Bolt"}, 2},
+        {"Button_View_Auto", 2, {"1958 Acme Comet", "1958 Zeta Bolt", "1960 Acme Dart"}, 2},
+        {"Button_View_Auto", 3, {"1960 Acme Dart", "1958 Acme Comet", "1958 Zeta Bolt"}, 2},
+        {"Button_View_Auto", 0, {"1960 Acme Dart", "1958 Acme Comet", "1958 Zeta Bolt"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " order " + std::to_string(c.order));
+        w<gui::ComboBox>("Combo_ViewParts_OrderBy").selectItem(c.order);
+        click(c.button);
+        const std::vector<std::string> l = lines();
+        ASSERT_GT(l.size(), c.firstLines.size());
+        for (std::size_t i = 0; i < c.firstLines.size(); ++i) EXPECT_EQ(cell(l[i + 1], c.column - 1), c.firstLines[i]) << i;
+    }
+}
+
 // An engine's page: the displacement rows only for an engine that has one; bore and
 // stroke cut to whole millimetres.
 TEST_F(Portfolio, EnginePageShowsDisplacementOnlyWhenTheEngineHasOne) {

@@ -8,6 +8,7 @@
 
 #include "StudioFixture.h"
 #include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/TextBox.h"
@@ -124,6 +125,47 @@ TEST_F(VehicleWindow, TheListOffersTheSelectedVehiclesActions) {
     vd->baseCarId = -1;
     list.selectItem(0);
     EXPECT_EQ(vd->baseCarId, -1);
+}
+
+// Opening the window empties the vehicle designer's choice and windows even when there is
+// nothing to list; the order drop-down reloads the list from its first page in the order
+// picked, ratings and costs highest first.
+TEST_F(VehicleWindow, OpeningClearsTheDesignerAndTheOrderReloadsTheList) {
+    vd->vehicleChassis.Chassis_ID = vd->vehicleEngine.Engine_ID = vd->vehicleGearbox.Gearbox_ID = 7;
+    vd->baseCarId = 7;
+    vd->baseCarImage = 30.0f;
+    vd->baseCarMonthsLeft = vd->baseCarCompletionTime = vd->baseCarDesignReq = 4;
+    w("Panel_Design_Car").show();
+    click("Button_Mod_Auto");
+    ASSERT_FALSE(shown("Win_Mod_Vehicles"));
+    EXPECT_EQ(vd->vehicleChassis.Chassis_ID, -1);
+    EXPECT_EQ(vd->vehicleEngine.Engine_ID, -1);
+    EXPECT_EQ(vd->vehicleGearbox.Gearbox_ID, -1);
+    EXPECT_EQ(vd->baseCarId, -1);
+    EXPECT_FLOAT_EQ(vd->baseCarImage, 0.0f);
+    EXPECT_EQ(vd->baseCarMonthsLeft + vd->baseCarCompletionTime + vd->baseCarDesignReq, 0);
+    EXPECT_FALSE(shown("Panel_Design_Car"));
+
+    buildVehicle("Comet");
+    buildVehicle("Arrow");
+    gd->run("UPDATE CarInfo SET Rating_Overall = 40, unitcost = 900 WHERE Name = 'Comet'", {});
+    gd->run("UPDATE CarInfo SET Rating_Overall = 70, unitcost = 500, YearBuilt = 1957 WHERE Name = 'Arrow'", {});
+    click("Button_Mod_Auto");
+    gui::List& list = w<gui::List>("List_LoadModableVehicles");
+    auto firstRow = [&] { return static_cast<gui::TextUser*>(list.getItem(1))->getText().substr(0, 22); };
+    ASSERT_EQ(list.getNumberOfItems(), 3u);
+    EXPECT_EQ(firstRow(), "1958 Acme Motors Comet") << "newest first";
+    struct Case {
+        int item;
+        const char* first;
+    };
+    for (const Case& c : {Case{3, "1957 Acme Motors Arrow"}, Case{2, "1958 Acme Motors Comet"}}) {
+        vehicles().modVehiclesPage = 2;
+        w<gui::ComboBox>("Combo_VehicleMod_OrderBy").selectItem(c.item);
+        ASSERT_EQ(list.getNumberOfItems(), 3u) << c.item;
+        EXPECT_EQ(firstRow(), c.first) << c.item;
+        EXPECT_EQ(vehicles().modVehiclesPage, 1) << c.item;
+    }
 }
 
 // A new model year keeps four fifths of the image, a new trim all of it; Ok loads the
@@ -315,10 +357,13 @@ TEST_F(VehicleWindow, TheModificationTutorialIsWalkedFromItsOfferToItsEnd) {
     EXPECT_FALSE(shown("Window_TutorialNormal"));
     click("Button_ModVehicle_NewModelYear");
     expectStudioPage(14002, 8522, 8526, "TA_CarMod-3.ogg");
+    // The window's own pages move the studio's step; the tutorial system keeps the chapter's.
+    EXPECT_EQ(fake->step, 14000);
     pressGo();
     expectStudioPage(14003, 8523, 8527, "TA_CarMod-4.ogg");
     click("Button_ModVehicle_NewTrim");
     expectStudioPage(14004, 8524, 8526, "TA_CarMod-5.ogg");
+    EXPECT_EQ(fake->step, 14000);
     pressGo();
     expectStudioPage(14005, 8525, 8527, "TA_CarMod-6.ogg");
     w("Win_Mod_Vehicles").hide();

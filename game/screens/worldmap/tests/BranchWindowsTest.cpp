@@ -236,9 +236,10 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     EXPECT_FALSE(n("Win_Design_Error").getVisible()) << "a whole build says nothing more";
     EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
     EXPECT_EQ(textOf("Label_Branch_QD_Branches_VAL_District"), "2");
-    // The last city handled stays the selected one, its window closed.
+    // The last city handled stays the selected one, its window closed and filled for it.
     EXPECT_EQ(screen->selectedCity(), "3");
     EXPECT_FALSE(n("Window_CityInfo").getVisible());
+    EXPECT_EQ(textOf("Label_CityInfo_Name").rfind(gd->getCityNameFromID(3) + ", ", 0), 0u) << textOf("Label_CityInfo_Name");
 
     // Every city has one: Build opens the panel to resize them.
     press("Button_Branch_Build_District");
@@ -904,6 +905,30 @@ TEST_F(BranchSelectorTest, OnlyTheDistrictListScrollsSidewaysForAWideRow) {
     auto& district = n<gui::List>("List_BranchMod_CarSelection_AviableCars_District");
     ASSERT_GT(dynamic_cast<gui::ListItem*>(district.getItem(1))->getTextWidth(), district.getWidth());
     EXPECT_TRUE(district.getHScrollBar()->getVisible());
+}
+
+// A column is as wide as its widest cell drawn, in widths of "A": a name in wide glyphs takes
+// two widths a glyph, as it is drawn, so the rows below the header stay under it.
+TEST_F(BranchSelectorTest, AColumnIsAsWideAsItsWidestCellAsDrawn) {
+    gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");
+    // "1920 Elm " and ten wide glyphs: 19 characters, 29 widths of "A".
+    designs({{941, "\xe6\x9d\xb1\xe9\xa2\xa8\xe6\x9d\xb1\xe9\xa2\xa8\xe6\x9d\xb1\xe9\xa2\xa8\xe6\x9d\xb1\xe9\xa2\xa8"
+                  "\xe6\x9d\xb1\xe9\xa2\xa8",
+                  "Elm", "Sedan", "Wide", 900, 1920}});
+    for (const char* tail : {"", "_District"}) {
+        if (*tail) {
+            openWest();
+            press("Button_Branch_DistributeSelector_District");
+        }
+        auto& l = n<gui::List>(std::string("List_BranchMod_CarSelection_AviableCars") + tail);
+        ASSERT_EQ(l.getNumberOfItems(), 2u) << tail;
+        const std::string& vehicle = fake->words.at(337);
+        ASSERT_LT(vehicle.size(), 29u);
+        const std::string header = dynamic_cast<gui::TextUser*>(l.getItem(0))->getText();
+        EXPECT_NE(header.find(" " + vehicle + std::string(31 - vehicle.size(), ' ') + " " + fake->getWord(131)),
+                  std::string::npos)
+            << tail << header;
+    }
 }
 
 TEST_F(BranchSelectorTest, MergedTrimsShareARowAndArePricedByTheirUnitCosts) {

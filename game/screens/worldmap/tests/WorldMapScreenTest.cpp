@@ -1203,6 +1203,36 @@ TEST_F(WorldMapScreenTest, ASaveThatFailsIsToldAndKeepsTheGameOpen) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), actions) << button;
         EXPECT_TRUE(fake->states.empty()) << button;
     }
+    // A save under a new name asked for with the failing one still runs after it.
+    press("Button_GameMenu_Save");
+    press("Button_GameMenu_SaveAs");
+    n<gui::TextBox>("TextBox_SaveGameAs").setText("Renamed");
+    press("Button_SaveGameAs_Save");
+    screen->update();
+    screen->update();
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Renamed.db"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Renamed"));
+}
+
+// A quick save and a save under a new name asked for in the same frames both run: the quick
+// save first, under the current name, then the new one.
+TEST_F(WorldMapScreenTest, AQuickSaveAskedWithASaveAsRunsFirstUnderTheCurrentName) {
+    const std::string current = gd->savePath;
+    std::filesystem::remove(current);
+    const std::string actions = value("SELECT COUNT(*) FROM PlayerActions");
+    fake->sounds.clear();
+    press("Button_GameMenu_Save");
+    press("Button_GameMenu_SaveAs");
+    n<gui::TextBox>("TextBox_SaveGameAs").setText("Renamed");
+    press("Button_SaveGameAs_Save");
+    screen->update();
+    screen->update();
+    EXPECT_TRUE(os::fileExists(current));
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Renamed.db"));
+    EXPECT_EQ(gd->savePath, gd->saveFolder() + "Renamed.db");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Renamed"));
+    EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM PlayerActions")), std::stoi(actions) + 2);
+    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 2);
 }
 
 TEST_F(WorldMapScreenTest, SaveAsAsksBeforeAnotherSaveOfThatNameIsReplaced) {
@@ -1749,9 +1779,19 @@ TEST_F(WorldMapScreenTest, MainMenuSavesFirstAndExitEndsTheProgram) {
     press("Button_GameMenu_Return_Menu");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, "Map"));
     fake->states.clear();
-    for (int frame = 0; frame < 4; ++frame) screen->update();
-    EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
+    for (int frame = 0; frame < 3; ++frame) screen->update();
+    // Saved, the game stays open until the map leaves for the menu, then closes with it (left
+    // open, a save deleted from the menu was written back as the program ended). A city picked
+    // in the frames between is still read from the game (closed at once, the read would end
+    // the program).
+    EXPECT_TRUE(fake->states.empty());
     EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_TRUE(gd->isOpen());
+    screen->selectCity("3");
+    EXPECT_EQ(textOf("Label_CityInfo_Name").rfind(gd->getCityNameFromID(3) + ", ", 0), 0u) << textOf("Label_CityInfo_Name");
+    screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
+    EXPECT_FALSE(gd->isOpen());
 
     fake->states.clear();
     press("Button_GameMenu_Exit");

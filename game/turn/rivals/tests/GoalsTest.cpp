@@ -85,6 +85,25 @@ TEST_F(Goals, BranchSizingByHand) {
         EXPECT_FLOAT_EQ(sized.dealerAssociation, static_cast<float>((m * 30000.0 + 50 * cityInf) / 40000.0)) << cityInf;
     }
 
+    // With dynamic branch costs both figures follow the city's population. In 1950 (51 years) the
+    // factors are 11.995361 (cost), 4.5025635, 7.3659668, 5.7634277, 3.5146484 (month), so at levels
+    // 0.25 (t 0.18875, u 0.3125) the fixed cost is trunc((11.995361 x 50,000 + 51 x 50 x 4000) / 12)
+    // = 899,980 and the month trunc(3517.63 + 4170.98 + 14408.57 + 17397.51) = 39,494. Scaled by the
+    // factors 1.8350067 and 1.6592865: a city of 1,559,000 gives trunc(1.7495882 x 899,980) = 1,574,594
+    // and trunc(1.0879121 x 39,494) = 42,966 (42,966.0002), an empty one 0.9 of each.
+    struct Dynamic {
+        bool on;
+        std::int64_t population, cost, monthly;
+    } dynamic[] = {{false, 1559000, 899980, 39494}, {true, 1559000, 1574594, 42966}, {true, 0, 809982, 35544}};
+    for (const Dynamic& d : dynamic) {
+        gd->dynamicBranchCosts = d.on;
+        const auto sized = goal.size(2.0f, 3.0f, d.population, 4000, 0, 50, 10000000, 100000000, 1.0f);
+        EXPECT_EQ(sized.passes, 1) << d.on << " " << d.population;
+        EXPECT_EQ(sized.cost, d.cost) << d.on << " " << d.population;
+        EXPECT_EQ(sized.monthly, d.monthly) << d.on << " " << d.population;
+    }
+    gd->dynamicBranchCosts = false;
+
     // Too dear for the month's profit and the cash: ten reductions, then no branch.
     const auto poor = goal.size(2.0f, 3.0f, 1000000, 4000, 50, 50, 0, 0, 1.0f);
     EXPECT_EQ(poor.passes, 10);
@@ -231,6 +250,25 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         EXPECT_EQ(value("SELECT Monthly_Cost FROM FactoryInfo"),
                   std::to_string(static_cast<long long>(fastPow(static_cast<float>(row.e + 1), 1.01f) * built * 0.01)));
     }
+    // Lobbying in effect takes up to a tenth off. In 1950 the lobbying unit of a rival without facilities
+    // in a one-city world is 25,000 x fastPow2(0.06339824 x 51) x 100 = 25,000 x 9.4039307 x 100 =
+    // 23,509,826: half of it in effect takes trunc(0.5 x 0.1 x 245,910,021) = 12,295,501 off, more than
+    // the unit a plain tenth, trunc(24,591,002.1).
+    const struct {
+        long long effect, cost;
+    } lobbying[] = {{11754913, 233614520}, {47019652, 221319019}};
+    gd->currentYear = 1950;
+    gd->fewMoreTurns = false;
+    gd->computeYearFactors();
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    for (const auto& l : lobbying) {
+        exec("DELETE FROM FactoryInfo");
+        setCompany(1, "EFFECT_COST_LOBBYING = " + std::to_string(l.effect));
+        AIGoalBuildFactories(*gd, 1).enter();
+        EXPECT_EQ(value("SELECT Built_Cost FROM FactoryInfo WHERE Company_ID = 1"), std::to_string(l.cost)) << l.effect;
+    }
+    setCompany(1, "EFFECT_COST_LOBBYING = 0");
+
     // A manufacturing skill of 100 adds 3 x F1.005 = 3.86893 to the capacity's first term: trunc(25.5806
     // + 3.86893) = 29, trunc(29 x e + 1) = 16; 0.985^16 = 0.78514 gives base 222,236,756 and the cost
     // 281,010,044 (to the factors' precision).
@@ -266,6 +304,41 @@ TEST_F(Goals, OnlyAFactorySizeAdjustAboveOneAndAHalfLowersTheFirstFactorysLevel)
         ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
         EXPECT_NEAR(number("SELECT SliderQuality FROM FactoryInfo"), e, 1e-6);
     }
+}
+
+// A company that already has a factory builds another only when the new one's monthly cost fits
+// its budget, trunc((last year's income - costs - this year's costs + income) / (month + 12) +
+// funds / 25). A pass that finds it too dear raises the budget by 1.05 to the pass number before
+// it decides, and divides the level target by 1.5 times the pass number for the next pass: in
+// 1950 (h = 0.5515) the first pass builds at e = 0.528925, the second at 0.5515 / 1.5 x 0.95 +
+// 0.005 = 0.354283 and the third at 0.5515 / 4.5 x 0.95 + 0.005 = 0.121428. The budgets are set a
+// thousandth either side of the first two factories' monthly costs over the raises: 1.05 for the
+// first pass, 1.05 x 1.05^2 for the second.
+TEST_F(Goals, ACompanyWithAFactoryLowersTheNewOnesLevelUntilItsMonthlyCostFitsTheBudget) {
+    gd->maxCityResources = 10;
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    gd->currentYear = 1950;
+    gd->currentTurn = 1;
+    gd->computeYearFactors();
+    const long long funds = 4000000000LL;  // a quarter covers each pass's building cost
+    auto buildWithBudget = [&](double budget) {
+        exec("DELETE FROM FactoryInfo");
+        addFactory(50, 1, 99, 0, 10);  // elsewhere: the company has a factory
+        // budget = funds / 25 - costs / 13 in January.
+        setCompany(1, "INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, FUNDS_ONHAND = " + std::to_string(funds) +
+                          ", COST_TOTAL_LASTYEAR = " + std::to_string((funds / 25 - static_cast<long long>(budget)) * 13));
+        AIGoalBuildFactories(*gd, 1).enter();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1 AND Factory_ID != 50"), "1");
+        return std::pair<double, double>(number("SELECT SliderQuality FROM FactoryInfo WHERE Factory_ID != 50"),
+                                         number("SELECT Monthly_Cost FROM FactoryInfo WHERE Factory_ID != 50"));
+    };
+    const auto [e1, monthly1] = buildWithBudget(1e8);
+    EXPECT_NEAR(e1, 0.528925, 1e-6);
+    EXPECT_NEAR(buildWithBudget(monthly1 / 1.05 * 1.001).first, 0.528925, 1e-6);
+    const auto [e2, monthly2] = buildWithBudget(monthly1 / 1.05 * 0.999);
+    EXPECT_NEAR(e2, 0.354283, 1e-6);
+    EXPECT_NEAR(buildWithBudget(monthly2 / (1.05 * 1.05 * 1.05) * 1.001).first, 0.354283, 1e-6);
+    EXPECT_NEAR(buildWithBudget(monthly2 / (1.05 * 1.05 * 1.05) * 0.999).first, 0.121428, 1e-6);
 }
 
 TEST_F(Goals, SimpleGoals) {

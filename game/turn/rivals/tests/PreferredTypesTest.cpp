@@ -60,6 +60,25 @@ TEST_F(PreferredTypes, TheImageFactorFollowsTheTypeListsDraws) {
         EXPECT_EQ(type, second >= first ? "Older" : "Born now") << seed;
         EXPECT_FLOAT_EQ(goal.img, static_cast<float>(replay.nextRealExclusive(0.1) - 0.06 + 1)) << seed;
     }
+
+    // Each band of the player's work image on each side of its bound, with a generator whose every
+    // word tempers to 0xc0000000, so that every real draw is 0.75 of its bound (whatever the draws
+    // before it): above 75 no draw, 1; above 50 0.075 - 0.06 + 1; above 25 0.15 - 0.1 + 1; else
+    // 0.225 - 0.15 + 1.
+    std::string state = "0:";
+    for (int i = 0; i < 624; ++i) state += "cc11b236";
+    const struct {
+        int work;
+        float img;
+    } bands[] = {{76, 1.0f}, {75, 1.015f}, {51, 1.015f}, {50, 1.05f}, {26, 1.05f}, {25, 1.075f}};
+    for (const auto& b : bands) {
+        exec("UPDATE CompanyList SET IMAGE_WORK = " + std::to_string(b.work) + " WHERE ID = 0");
+        ASSERT_TRUE(gd->random().setStateText(state));
+        AIGoalDesignCar goal(*gd, 3);
+        goal.year = 1950;
+        goal.prepareRun(3);
+        EXPECT_FLOAT_EQ(goal.img, b.img) << b.work;
+    }
 }
 
 namespace {

@@ -407,6 +407,27 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     // A cheap type (WealthIndex 0) has a cost ceiling of 0: every engine is too dear.
     CarTypeRecord cheap;
     EXPECT_STREQ(engineFigures(in, cheap, 1000, 1000, true, c).why, "dear");
+    // The ceiling by wealth: 10,000,000 at 7; from 6, trunc(F(0.049547434) x 2500) = 14,408; below,
+    // trunc(F(0.032037497) x 400 x W) = 6,207 at 5 (and would be 7,448 at 6). With a layout and
+    // cylinders of cost 20 the engine's unit cost is 8,425, with 40 it is 18,248.
+    const struct {
+        float partCost;
+        int wealth;
+        bool made;
+    } ceilings[] = {{20, 7, true}, {20, 6, true}, {20, 5, false}, {40, 7, true}, {40, 6, false}};
+    for (const auto& r : ceilings) {
+        SCOPED_TRACE(std::to_string(r.partCost) + " " + std::to_string(r.wealth));
+        AIEngineDesignInput dear = in;
+        dear.layout.Cost = dear.cyl.Cyl_Cost = r.partCost;
+        CarTypeRecord t;
+        t.WealthIndex = r.wealth;
+        const EngineFigures e = engineFigures(dear, t, 1000, 1000, true, c);
+        EXPECT_EQ(e.made, r.made);
+        if (!r.made) { EXPECT_STREQ(e.why, "dear"); }
+        CarTypeRecord top;
+        top.WealthIndex = 7;
+        EXPECT_EQ(engineFigures(dear, top, 1000, 1000, true, c).unitCost, r.partCost == 20 ? 8425 : 18248);
+    }
 }
 
 // After 1979 the rpm polynomial counts the years past 80 at a fifth: y = (Y - 80) div 5 + 80. Worked by hand:
@@ -966,6 +987,109 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineStartsCloseToFullPerformance) {
     EXPECT_EQ(type.WealthIndex, 8);
 }
 
+// An engine from predesigned sliders keeps the entry's sliders, its four quality sliders times the
+// capita modifier (0.8 here: 0.5, 0.6, 0.7, 0.9 become 0.4, 0.48, 0.56, 0.72), and every part of
+// the entry that the catalogue holds; a part it does not hold is drawn at random instead.
+TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCatalogueHolds) {
+    open(1950);
+    auto first = [&](const char* table) {
+        return value(std::string("SELECT Name FROM ") + table + " ORDER BY Name LIMIT 1");
+    };
+    const std::string layout = first("LayoutComponents"), cylinders = first("CylinderComponents"),
+                      fuel = first("FuelComponents"), valve = first("ValveComponents"),
+                      induction = first("InductionComponents");
+    const struct {
+        const char* what;
+        bool cylindersHeld, inductionHeld;
+    } rows[] = {{"every part held", true, true}, {"no such cylinders", false, true}, {"no such induction", true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        goal.predesigned = true;
+        goal.capitaMod = 0.8f;
+        AIEngineDesignSliders& e = goal.predesignedEntry.engine;
+        e.slider_displace = 0.1f, e.slider_length = 0.2f, e.slider_width = 0.3f, e.slider_weight = 0.4f;
+        e.slider_rpm = 0.45f, e.slider_torq = 0.55f, e.slider_eco = 0.65f, e.slider_designperformance = 0.15f;
+        e.slider_designfueleco = 0.25f, e.slider_designdependability = 0.35f;
+        e.slider_materials = 0.5f, e.slider_compoenents = 0.6f, e.slider_techniques = 0.7f, e.slider_tech = 0.9f;
+        e.Layout = layout, e.Fueltype = fuel, e.Valve = valve;
+        e.Cylinders = r.cylindersHeld ? cylinders : "No such cylinders";
+        e.Induction = r.inductionHeld ? induction : "No such induction";
+        CarTypeRecord type;
+        type.Rating_Performance = type.Rating_Power = 0.5f, type.WealthIndex = 4;
+        AIEngineDesignInput in;
+        goal.chooseEngineInputs(in, type);
+        const std::vector<float> sliders{in.slider_displace, in.slider_length, in.slider_width, in.slider_weight,
+                                         in.slider_rpm, in.slider_torq, in.slider_eco, in.slider_designperformance,
+                                         in.slider_designfueleco, in.slider_designdependability, in.slider_materials,
+                                         in.slider_compoenents, in.slider_techniques, in.slider_tech};
+        const std::vector<float> expected{0.1f, 0.2f, 0.3f, 0.4f, 0.45f, 0.55f, 0.65f, 0.15f, 0.25f, 0.35f,
+                                          0.4f, 0.48f, 0.56f, 0.72f};
+        for (std::size_t i = 0; i < sliders.size(); ++i) EXPECT_FLOAT_EQ(sliders[i], expected[i]) << i;
+        EXPECT_FALSE(in.EngineTransverse);
+        EXPECT_EQ(in.Layout, layout);
+        if (r.cylindersHeld) {
+            EXPECT_EQ(in.Cylinders, cylinders);
+        } else {
+            EXPECT_FALSE(in.Cylinders.empty());
+            EXPECT_NE(in.Cylinders, e.Cylinders);
+        }
+        if (r.inductionHeld) {
+            EXPECT_EQ(in.Induction, induction);
+        } else {
+            EXPECT_FALSE(in.Induction.empty());
+            EXPECT_NE(in.Induction, e.Induction);
+        }
+        // The parts' figures are read with them.
+        EXPECT_EQ(in.cyl.Cyl_NumberOf,
+                  std::stoi(value("SELECT Cyl_NumberOf FROM CylinderComponents WHERE Name = '" + in.Cylinders + "'")));
+        if (r.cylindersHeld && r.inductionHeld)
+            EXPECT_EQ(std::vector<std::string>({in.Fueltype, in.Valve}), std::vector<std::string>({fuel, valve}));
+    }
+}
+
+// Only a type weighted above 0.98 for both performance and power, of wealth above 6, takes the
+// high-performance recipe (weight slider 0, design sliders 1, 0.2 and 0.8); at 0.98 or wealth 6
+// the engine's sliders are drawn from the type (a weight slider of at least 0.1).
+TEST_F(RivalDesignGoal, OnlyATypeAboveTheTopWeightsTakesTheHighPerformanceEngine) {
+    const struct {
+        float performance, power;
+        int wealth;
+        bool recipe;
+    } rows[] = {
+        {1.0f, 1.0f, 7, true},
+        {0.99f, 0.99f, 7, true},
+        {0.98f, 1.0f, 7, false},
+        {1.0f, 0.98f, 7, false},
+        {1.0f, 1.0f, 6, false},
+    };
+    open(1950);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.performance) + " " + std::to_string(r.power) + " " + std::to_string(r.wealth));
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        CarTypeRecord type;
+        type.Rating_Performance = r.performance, type.Rating_Power = r.power, type.WealthIndex = r.wealth;
+        type.Rating_Fuel = type.Rating_Dependability = type.Rating_Luxury = 0.5f;
+        EngineRecord engine;
+        for (int tries = 0; tries < 50 && engine.Engine_ID == -1; ++tries) goal.designEngine(type, engine, 1000, 1000);
+        ASSERT_NE(engine.Engine_ID, -1);
+        const std::string sliders =
+            value("SELECT ROUND(slider_weight, 4) || '/' || ROUND(slider_designperformance, 4) || '/' || "
+                  "ROUND(slider_designfueleco, 4) || '/' || ROUND(slider_designdependability, 4) FROM EngineInfo "
+                  "WHERE Engine_ID = " + std::to_string(engine.Engine_ID));
+        if (r.recipe) {
+            EXPECT_EQ(sliders, "0.0/1.0/0.2/0.8");
+        } else {
+            EXPECT_GE(number("SELECT slider_weight FROM EngineInfo WHERE Engine_ID = " +
+                             std::to_string(engine.Engine_ID)),
+                      0.1)
+                << sliders;
+        }
+    }
+}
+
 // A random vehicle's sliders: c, f, l, r, v, B, F = min(1, N(0.35w, 0.125w) + p x 0.2 + 0.05)
 // with the type's luxury (twice), safety, cargo, dependability, performance and fuel weights w
 // and the marque's preferences p (quality aggression for f); c is halved when B > 2.5c. Then
@@ -1383,23 +1507,41 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     open(1950);
     // At difficulty 2 torque is x 1.1 and economy x 1.05, reliability, smoothness and the overall
     // x 1.08 + 4, each held at 100. In a catalogue whose layouts use no displacement the size starts
-    // from the middle position 0.65, not from the displacement slider.
-    for (const auto& [difficulty, displacement] : {std::pair{1, true}, {2, true}, {1, false}}) {
-        SCOPED_TRACE(std::to_string(difficulty) + (displacement ? "" : ", no layout using displacement"));
+    // from the middle position 0.65, not from the displacement slider. The design cost of a year
+    // between 1911 and 1949 other than 1930 is scaled by its era (the engines of those years are
+    // made for a series without a size limit, since this catalogue gives no engine of their
+    // power within 1500 cc).
+    const struct {
+        int difficulty;
+        bool displacement;
+        int year;
+        double era;  // the design cost's era factor over the cylinder count
+    } passes[] = {
+        {1, true, 1901, 0},
+        {2, true, 1901, 0},
+        {1, true, 1911, 1 - 1 * 0.0375},
+        {1, true, 1929, 1 - 19 * 0.0375},
+        {1, true, 1931, 0.25 - 1 * 0.005},
+        {1, true, 1939, 0.25 - 9 * 0.005},
+        {1, false, 1901, 0},
+    };
+    for (const auto& [difficulty, displacement, year, era] : passes) {
+        SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
+                     (displacement ? "" : ", no layout using displacement"));
         if (!displacement) column("UPDATE LayoutComponents SET DisplacementUseage = 0");
         column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
                "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
         ASSERT_EQ(gd->getDifficulty(), difficulty);
         AIGoalRacing goal(*gd, rival);
-        goal.currentYear = 1901, goal.yearIndex = 2;
+        goal.currentYear = year, goal.yearIndex = year - 1899;
         AIGoalRacing::Series limited;
-        limited.CCLimit = 1500;
+        limited.CCLimit = year == 1901 ? 1500 : 0;
         // An induction of weight, power and manufacturing effort, so that its terms count.
         limited.InductionRestrictions = value(
             "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
             "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
         std::int64_t id = -1;
-        for (int tries = 0; tries < 20 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
+        for (int tries = 0; tries < 200 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
         ASSERT_GT(id, 0);
         const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
         auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
@@ -1443,31 +1585,36 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
 
         // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
         // valves add 2 x their size.
-        ASSERT_LE(cc, 1500);
-        EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
-        EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
-        // Length and width from the shrunk size: the width counts the cylinders once shrunk.
-        ASSERT_EQ(A, 1);
-        const double k = bore / 130;
-        const int o = int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2));
-        EXPECT_EQ(length, int(o * 0.16 * sl + o));
-        const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + Cn + V.Valve_Size * 5);
-        EXPECT_EQ(width, int(wb * 0.16 * sw + wb));
-        // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
-        // the first that meets the limit.
-        auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
         ASSERT_EQ(L.DisplacementUseage != 0, displacement);
-        const double G0 = displacement ? sd : 0.65;
-        int steps = 0;
-        while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
-        ASSERT_GE(steps, 1);
-        ASSERT_LE(steps, 51);
-        const double before = baseOf(G0 * std::pow(0.95, steps - 1));
-        EXPECT_GT(steps == 1
-                      ? int(std::pow(before * as / 2 / 10, 3) * 0.7854 * Cn)
-                      : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
-                            2 * V.Valve_Size),
-                  1500);
+        if (limited.CCLimit > 0) {
+            ASSERT_LE(cc, 1500);
+            EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
+            EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
+            // Length and width from the shrunk size: the width counts the cylinders once shrunk.
+            ASSERT_EQ(A, 1);
+            const double k = bore / 130;
+            const int o = int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2));
+            EXPECT_EQ(length, int(o * 0.16 * sl + o));
+            const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + Cn + V.Valve_Size * 5);
+            EXPECT_EQ(width, int(wb * 0.16 * sw + wb));
+            // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
+            // the first that meets the limit.
+            auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
+            const double G0 = displacement ? sd : 0.65;
+            int steps = 0;
+            while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
+            ASSERT_GE(steps, 1);
+            ASSERT_LE(steps, 51);
+            const double before = baseOf(G0 * std::pow(0.95, steps - 1));
+            EXPECT_GT(steps == 1
+                          ? int(std::pow(before * as / 2 / 10, 3) * 0.7854 * Cn)
+                          : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
+                                2 * V.Valve_Size),
+                      1500);
+        } else {
+            // Without a limit the engine keeps its first size: a square bore and stroke.
+            EXPECT_EQ(bore, stroke);
+        }
 
         // Torque, rpm and power.
         const double t0 = (C.Cyl_Power * 13 + L.Engine_LayoutPower * 5 + F.Fuel_Power * 24 + I.Indu_Power * 100 +
@@ -1477,7 +1624,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         const int t1 = int(int(int(t0) * (Cn * stroke * 0.93 * bore * 0.9 / 37000) + 5) * gd->yearFactorTo2050_0_996);
         const double torque = col("torque");
         EXPECT_EQ(torque, difficulty == 2 ? int(int(t1 * V.Valve_Power) * 1.1) : int(t1 * V.Valve_Power));
-        const long long g = 2;
+        const long long g = year - 1899;
         const long long r0 = g * g * g * g / 237600 - g * g * g * 19 / 5940 + g * g * 427 / 792 + g * 1315 / 66 + 620;
         const double r1 = r0 + Y(1.01f) * 265 * dp + srpm * 5.5 * Y(1.0105f) * 465 - Y(1.01f) * 10 * I.Indu_Power +
                           Y(1.005f) * 55 * (1 - swt) - Y(1.005f) * 30 * (df + seco) + Y(1.01f) * 25 * (sc + sm + sth);
@@ -1547,7 +1694,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         EXPECT_NEAR(col("Rating_Smooth"), raised(smooth), 1e-3);
         EXPECT_EQ(col("overallRating"), int(raised(overall)));
 
-        // Costs: unit and design cost (1901 is not scaled by era).
+        // Costs: unit and design cost (1901 is not scaled by era, the other years by their factor).
         const double x = fastPow(sd, 1.5f);
         const double m =
             (2 * sd + (1 - sl) + (1 - sw) + (1 - swt) + srpm + stq + seco + dp + df + dd + sm + sc + stn + sth) / 13;
@@ -1571,10 +1718,11 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                 Y(1.03f) +
             (sq(seco) + sq(srpm) + sq(stq)) * 4000 * Y(1.038f) + sq(sth) * 3000 * Y(1.035f) + Y(1.035f) * 500 * k4 +
             fastPow(C.Cyl_DesignCost * 95, Y(1.01f));
-        const double d1 =
+        double d1 =
             std::floor((d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) + fastPow(I.Indu_DesignCost * 195, Y(1.01f)) +
                         fastPow(V.Valve_Cost * 90, Y(1.01f)) + fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
                        Y(1.003f));
+        if (era != 0) d1 = std::floor(d1 * era * Cn);
         const double d2 = std::floor(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
         const double design = d2 * 4.5 + std::floor(d2 / 5);
         EXPECT_NEAR(col("designcost"), design, design * 1e-5);
@@ -2292,6 +2440,45 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
                     "AND BaseName = (SELECT BaseName FROM CarInfo WHERE Car_ID = " + m + ") AND LENGTH(SubName) "
                     "BETWEEN 2 AND 7 AND SUBSTR(SubName, 1, 1) = ' '"),
               "0");
+}
+
+// A run whose chassis cannot be made (no frame to choose, nothing to take or buy) logs so and
+// designs nothing further; one whose engine cannot be made (no layout) ends after the chassis
+// without a log line and without a gearbox or vehicle.
+TEST_F(RivalDesignGoal, ARunEndsAtTheFirstComponentThatCannotBeMade) {
+    const struct {
+        const char* what;
+        const char* table;  // emptied, besides every company's designs
+        const char* chassisEngineGearboxVehicle;
+        bool chassisLogged;
+    } rows[] = {
+        {"no frame", "ChassisFrameComponents", "0/0/0/0", true},
+        {"no engine layout", "LayoutComponents", "1/0/0/0", false},
+    };
+    open(1950);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        gd->exec("SAVEPOINT emptied");
+        for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo", r.table})
+            column(std::string("DELETE FROM ") + t);
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        log.clear();
+        for (int seed = 1; seed <= 8; ++seed) {
+            gd->random().seed(seed);
+            goal.runDesign("none", "Marque");
+        }
+        const std::string c = " WHERE Company_ID = " + std::to_string(rival);
+        const std::string made = value("SELECT (SELECT COUNT(*) > 0 FROM ChassisInfo" + c +
+                                       ") || '/' || (SELECT COUNT(*) FROM EngineInfo) || '/' || (SELECT COUNT(*) FROM "
+                                       "GearboxInfo) || '/' || (SELECT COUNT(*) FROM CarInfo)");
+        EXPECT_EQ(made, r.chassisEngineGearboxVehicle);
+        EXPECT_EQ(logged("Chassis Creation Broke: " + std::to_string(rival)), r.chassisLogged);
+        EXPECT_FALSE(logged("Gearbox Creation Broke"));
+        EXPECT_FALSE(logged("Car Creation Broke"));
+        gd->exec("ROLLBACK TO emptied");
+        gd->exec("RELEASE emptied");
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
