@@ -12,7 +12,7 @@ void forgetCityChartRows();
 // Finds where the city charts' months lie when that is not known (after a load), by the scan
 // the month's chart copy would otherwise make itself, so that it can run in a frame of its
 // own. Only reads; false, leaving the scan to the copy, where the table holds a month key
-// stored as a real or the scan failed.
+// stored as a real of a whole value or the scan failed.
 bool findCityChartRows(GameData& gd);
 
 }  // namespace reports

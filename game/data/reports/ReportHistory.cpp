@@ -137,34 +137,53 @@ bool chartRowOf(std::int64_t rowid, std::int64_t company, std::int64_t car, std:
     return true;
 }
 
-// city_chart_row(rowid, of the old key, key, company, vehicle, city), called by the scan of
-// every row: records the row in its key's runs and rows (the old key's apart) and answers
-// whether the row is of the old key, so that only those rows come back from SQL.
+// Records a row of a whole-number key in its key's runs and rows; values are the key, the
+// company, the vehicle and the city.
+void recordChartRow(ChartRowRuns& runs, std::int64_t rowid, sqlite3_value** values) {
+    if (sqlite3_value_type(values[0]) != SQLITE_INTEGER) return;
+    // Only a whole-number key is ever asked for. A month's rows mostly lie together, so the
+    // last month found is tried first.
+    const std::int64_t key = sqlite3_value_int64(values[0]);
+    if (!runs.lastMonth || runs.lastKey != key) runs.lastMonth = &runs.byKey[key], runs.lastKey = key;
+    ChartRowRuns::Month& month = *runs.lastMonth;
+    addChartRow(month.runs, rowid);
+    ChartRow row;
+    const bool whole = sqlite3_value_type(values[1]) == SQLITE_INTEGER && sqlite3_value_type(values[2]) == SQLITE_INTEGER &&
+                       sqlite3_value_type(values[3]) == SQLITE_INTEGER;
+    if (month.whole && whole &&
+        chartRowOf(rowid, sqlite3_value_int64(values[1]), sqlite3_value_int64(values[2]), sqlite3_value_int64(values[3]),
+                   row))
+        month.rows.push_back(row);
+    else
+        month.whole = false;
+}
+
+// city_chart_row(rowid, of the old key, key, company, vehicle, city), called by the copy's
+// scan of every row: records the row in its key's runs and rows (the old key's apart) and
+// answers whether the row is of the old key, so that only those rows come back from SQL.
 void cityChartRow(sqlite3_context* context, int, sqlite3_value** values) {
     auto* runs = static_cast<ChartRowRuns*>(sqlite3_user_data(context));
-    const std::int64_t rowid = sqlite3_value_int64(values[0]);
     const bool old = sqlite3_value_type(values[1]) != SQLITE_NULL && sqlite3_value_int64(values[1]) != 0;
-    if (old && runs->oldRuns) {
-        addChartRow(*runs->oldRuns, rowid);
-    } else if (!old && sqlite3_value_type(values[2]) == SQLITE_INTEGER) {
-        // Only a whole-number key is ever asked for. A month's rows mostly lie together, so
-        // the last month found is tried first.
-        const std::int64_t key = sqlite3_value_int64(values[2]);
-        if (!runs->lastMonth || runs->lastKey != key) runs->lastMonth = &runs->byKey[key], runs->lastKey = key;
-        ChartRowRuns::Month& month = *runs->lastMonth;
-        addChartRow(month.runs, rowid);
-        ChartRow row;
-        const bool whole = sqlite3_value_type(values[3]) == SQLITE_INTEGER &&
-                           sqlite3_value_type(values[4]) == SQLITE_INTEGER &&
-                           sqlite3_value_type(values[5]) == SQLITE_INTEGER;
-        if (month.whole && whole &&
-            chartRowOf(rowid, sqlite3_value_int64(values[3]), sqlite3_value_int64(values[4]),
-                       sqlite3_value_int64(values[5]), row))
-            month.rows.push_back(row);
-        else
-            month.whole = false;
-    }
+    if (old && runs->oldRuns)
+        addChartRow(*runs->oldRuns, sqlite3_value_int64(values[0]));
+    else if (!old)
+        recordChartRow(*runs, sqlite3_value_int64(values[0]), values + 2);
     sqlite3_result_int(context, old ? 1 : 0);
+}
+
+// city_chart_find(rowid, key, company, vehicle, city), called by the scan made before the
+// copy: records every row under its key and answers whether the key is a real of a whole
+// value, as Turn = CAST(Turn AS INTEGER) finds one (a real within the integers' range that
+// has no fraction), which the copy's own scan would take for the old key's.
+void cityChartFind(sqlite3_context* context, int, sqlite3_value** values) {
+    auto* runs = static_cast<ChartRowRuns*>(sqlite3_user_data(context));
+    recordChartRow(*runs, sqlite3_value_int64(values[0]), values + 1);
+    bool wholeReal = false;
+    if (sqlite3_value_type(values[1]) == SQLITE_FLOAT) {
+        const double key = sqlite3_value_double(values[1]);
+        wholeReal = key >= -9223372036854775808.0 && key < 9223372036854775808.0 && key == std::trunc(key);
+    }
+    sqlite3_result_int(context, wholeReal ? 1 : 0);
 }
 
 // Runs in rowid order, overlapping or close ones joined.
@@ -189,7 +208,9 @@ bool chartRunsHold(GameData& gd, sqlite3* connection) {
         runs.known = false;
         // Once per connection: replacing a function would expire every prepared statement.
         if (sqlite3_create_function(connection, "city_chart_row", 6, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,
-                                    cityChartRow, nullptr, nullptr) != SQLITE_OK)
+                                    cityChartRow, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_create_function(connection, "city_chart_find", 5, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,
+                                    cityChartFind, nullptr, nullptr) != SQLITE_OK)
             VT_DB_THROW(std::string("the city charts' scan: ") + sqlite3_errmsg(connection));
     }
     if (runs.connection != connection) runs.known = false;
@@ -650,8 +671,7 @@ bool reports::findCityChartRows(GameData& gd) {
         // real of a whole value (a table declared without types keeps one) the copy's own
         // scan would match to the old key, so that scan is left to it.
         db::Query q = gd.query("SELECT COUNT(*) FROM MonthlyAutoBreakdownForCityCharts "
-                               "WHERE city_chart_row(rowid, 0, Turn, CompanyID, CarID, CityID) OR "
-                               "(typeof(Turn) = 'real' AND Turn = CAST(Turn AS INTEGER))");
+                               "WHERE city_chart_find(rowid, Turn, CompanyID, CarID, CityID)");
         runs.lastMonth = nullptr;
         if (!q.next() || q.int64(0) != 0) {
             runs.byKey.clear();

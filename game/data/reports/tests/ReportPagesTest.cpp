@@ -911,21 +911,24 @@ TEST_F(ReportSetTest, TheChartCopyRemembersTheRowsItWroteAsReadingThemBackWouldF
                      values + ";");
         };
         enum Rows { kRemembered, kReadBack, kFoundFirst };
+        std::vector<int> leftToTheCopy;  // months whose rows were not found before the copy
         auto play = [&](Rows rows) {
             gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
             std::vector<std::vector<std::string>> months;
             for (int i = 0; i < 38; ++i) {
                 offersOf(i);
                 // Another statement's write: the next month finds the rows by a scan. A row whose
-                // key is no whole number (next to that of month 7) belongs to no month.
+                // key is no whole number (next to that of month 7), a text (month 22's digits,
+                // which the typed table stores as that number) or NULL belongs to no month.
                 if (i == 18 || i == 31)
                     gd->exec("UPDATE MonthlyAutoBreakdownForCityCharts SET Units = Units WHERE rowid = 2;");
                 if (i == 18)
                     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
                              "VALUES (0, 901, 1, 1, 1, " + std::to_string(1951 * 12 + 8) + ".5), (0, 902, 1, 2, 2, " +
-                             std::to_string(1952 * 12 + 8) + ".0);");
+                             std::to_string(1952 * 12 + 8) + ".0), (0, 903, 1, 3, 3, '" + std::to_string(1952 * 12 + 11) +
+                             "'), (0, 904, 1, 4, 4, NULL);");
                 if (rows != kRemembered) reports::forgetCityChartRows();
-                if (rows == kFoundFirst) reports::findCityChartRows(*gd);
+                if (rows == kFoundFirst && !reports::findCityChartRows(*gd)) leftToTheCopy.push_back(i);
                 gd->etMonthlyBreakdown(1951 + i / 12, i % 12);
                 months.push_back(column("SELECT rowid || '/' || quote(CompanyID) || '/' || quote(CarID) || '/' || "
                                         "quote(CityID) || '/' || quote(Sales) || '/' || quote(Units) || '/' || quote(Turn) "
@@ -940,6 +943,12 @@ TEST_F(ReportSetTest, TheChartCopyRemembersTheRowsItWroteAsReadingThemBackWouldF
             for (std::size_t i = 0; i < readBack.size(); ++i)
                 EXPECT_EQ(played[i], readBack[i]) << (rows == kRemembered ? "remembered" : "found first") << ", month " << i;
         }
+        // The rows are found before the copy except while a key stored as a real of a whole
+        // value is there (months 18 to 31, in the table without types): a key with a fraction,
+        // of text or NULL does not leave the scan to the copy.
+        std::vector<int> left;
+        for (int i = 18; !typed && i <= 31; ++i) left.push_back(i);
+        EXPECT_EQ(leftToTheCopy, left);
         // A year on, an offer takes the row its key had the year before.
         EXPECT_EQ(readBack[0].front(), "1/0/901/1/0/0/" + std::to_string(1951 * 12 + 1));
         EXPECT_EQ(readBack[12].front(), "1/0/901/1/3000/2/" + std::to_string(1952 * 12 + 1));
