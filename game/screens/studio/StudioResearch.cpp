@@ -185,7 +185,9 @@ void StudioScreen::fillResearchTree() {
             need<gui::Image>(window, "Image_" + slotName).setImage("button_" + e.picture);
             write("Label_" + slotName + "DesignReq", formatPattern(s_.getWord(12527), 12527, e.skillReq), 12,
                   e.skillReq > skills[k] ? kWarning : gui::ColourValue::Green);
-            write("Label_" + slotName + "YearReq", formatPattern(s_.getWord(10915) + ": {0}", 10915, e.year), 12,
+            // The year need is its word with ": {0}" after it; the word itself takes no value.
+            const std::string yearPattern = s_.getWord(10915) + ": {0}";
+            write("Label_" + slotName + "YearReq", formatPattern(yearPattern, 10915, e.year), 12,
                   e.year > year ? kWarning : gui::ColourValue::Green);
         }
     }
