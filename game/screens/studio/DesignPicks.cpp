@@ -152,9 +152,16 @@ void DesignPicks::open(Kind kind, const std::string& button, const std::string& 
     // The chassis designer's figures are brought up to date before its test engine is chosen.
     if (button == "Button_Design_Chassis_EstimateVehicle_SelectEngine") designers_.estimateChassisDesign();
     for (const std::string& b : kSelects[kind]) need(sheet_, b).setVisible(b == selectShown);
-    const bool bay = designers_.pickIds[0] != -1 && estimateVehicleChassis.Chassis_ID != -1;
-    vehicle_.estimateBayLength = bay ? estimateVehicleChassis.ChassisMaxEngineLength : 200;
-    vehicle_.estimateBayWidth = bay ? estimateVehicleChassis.ChassisMaxEngineWidth : 200;
+    // A test engine fits the test's chassis: the chassis designer's is the one being
+    // designed, as just estimated; the gearbox designer's is the chassis picked for its test
+    // (a later chassis estimate does not change that chassis's bay). None held: any engine.
+    const bool bay = estimateVehicleChassis.Chassis_ID != -1;
+    const bool designed = button == "Button_Design_Chassis_EstimateVehicle_SelectEngine";
+    const ChassisEstimate& estimated = designers_.lastChassisEstimate();
+    vehicle_.estimateBayLength =
+        !bay ? 200 : designed ? estimated.maxEngineLength : estimateVehicleChassis.ChassisMaxEngineLength;
+    vehicle_.estimateBayWidth =
+        !bay ? 200 : designed ? estimated.maxEngineWidth : estimateVehicleChassis.ChassisMaxEngineWidth;
     const bool offered = kind == Chassis  ? vehicle_.openChassisSelector(button)
                          : kind == Engine ? vehicle_.openEngineSelector(button)
                                           : vehicle_.openGearboxSelector(button);

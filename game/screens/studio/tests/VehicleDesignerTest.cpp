@@ -1284,6 +1284,40 @@ TEST_F(VehicleDesignerTest, DesignsArePickedIntoTheDesignersPanels) {
     EXPECT_EQ(text("Label_Design_Chassis_EstimateVehicle_SelectGearboxName"), "Box");
 }
 
+// The chassis designer's test engine must fit the chassis being designed, whose bay the
+// estimate run before the list measures, even while a stored chassis is picked for the
+// other designers' tests; the gearbox designer's test engine fits the chassis its test
+// takes, the picked one.
+TEST_F(VehicleDesignerTest, TheTestEngineListFitsTheChassisOfTheTest) {
+    chassis(1, "Roomy", 200, 200);
+    gearbox(1, "Box");
+    sql("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, playerUnlocked, Drivetrain_RidePerformance, "
+        "Drivetrain_RideSteering, Durability, Weight, Drivetrain_CarPerformance, Manu, Design, Cost, EngineWidthMod, "
+        "EngineLengthMod) VALUES ('Rear Drive', 1900, 2100, 0, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1)");
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    const int bay = p.lastChassisEstimate().maxEngineLength;
+    ASSERT_GT(bay, 10);
+    ASSERT_LT(bay, 199);
+    engine(1, "Short", 10, 10);
+    engine(2, "Long", bay + 1, 10);
+    click("Button_Design_Gearbox_EstimateVehicle_SelectChassis");
+    w<gui::List>("List_Car_Design_Format_Chassis").selectItem(1);
+    click("Button_Car_Design_Format_GearboxTest_ChassisSelect");
+    ASSERT_EQ(screen->designPicks()->estimateVehicleChassis.Name, "Roomy");
+    auto offered = [&] {
+        std::vector<std::string> names;
+        for (const EngineRecord& e : vd->formatEngineList) names.push_back(e.Name);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    click("Button_Design_Chassis_EstimateVehicle_SelectEngine");
+    EXPECT_EQ(offered(), std::vector<std::string>{"Short"});
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
+    EXPECT_EQ(offered(), (std::vector<std::string>{"Long", "Short"}));
+}
+
 // The assisted vehicle's part buttons open the list on the part already chosen (row 1
 // with none), with the vehicle Select button; an empty list explains instead.
 TEST_F(VehicleDesignerTest, AssistedPartButtonsOpenTheListOnTheChosenPart) {
