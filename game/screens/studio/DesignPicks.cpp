@@ -257,14 +257,18 @@ void DesignPicks::pickEngineForTest(const std::string& button) {
             designers_.fitLength[0] = e->length;
             designers_.fitWidth[0] = e->width;
         } else {
-            estimateVehicleEngine = *e;
-            designers_.pickIds[1] = e->Engine_ID;
-            designers_.estimateEngineName = e->Name;
-            designers_.estimateEngineTorque = e->torque;
+            holdTestEngine(*e);
             showPicked(label, e->Name);
         }
     }
     if (fit) designers_.estimateChassisDesign();
+}
+
+void DesignPicks::holdTestEngine(const EngineRecord& engine) {
+    estimateVehicleEngine = engine;
+    designers_.pickIds[1] = engine.Engine_ID;
+    designers_.estimateEngineName = engine.Name;
+    designers_.estimateEngineTorque = engine.torque;
 }
 
 void DesignPicks::pickGearboxForTest(const std::string& button) {

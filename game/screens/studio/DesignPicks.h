@@ -76,6 +76,9 @@ private:
     // designer's own test) or one made up for another designer's test, named as such.
     ChassisRecord chassisInHand(bool estimated);
     EngineRecord engineInHand(bool estimated);
+    // Holds an engine for the designers' tests, picked or made up, and lets the gearbox
+    // designer check its torque against it.
+    void holdTestEngine(const EngineRecord& engine);
     GearboxRecord gearboxInHand(bool estimated);
     void showVehicleTest(const VehicleTestParts& parts, const VehicleTestFigures& f, const VehicleTestRatings& r,
                          const CarTypeRecord& type);

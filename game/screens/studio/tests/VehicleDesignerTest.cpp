@@ -1491,6 +1491,24 @@ TEST_F(VehicleDesignerTest, SummaryClonesCopyAStoredComponentsSliders) {
 // layer's figures for the parts and the drawn vehicle sliders; with nothing picked the
 // engine designer's test makes up a chassis with a 200 by 200 bay; refresh with no
 // designer open does nothing.
+// The gearbox is checked against the torque of whatever engine its test holds: one made up
+// by the test counts as one picked.
+TEST_F(VehicleDesignerTest, TheGearboxIsCheckedAgainstTheEngineItsTestMadeUp) {
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    DesignPicks& picks = *screen->designPicks();
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    w<gui::TextUser>("Label_GearBox_TorqueChecker_SelectedSelection").setText("");
+    w<gui::ComboBox>("Combo_Design_Gearbox_EstimateVehicleTypeSelect").selectItem(0);
+    click("Button_Design_Gearbox_EstimateVehicle_ESTIMATE");
+    ASSERT_EQ(picks.estimateVehicleEngine.Engine_ID, -2);
+    p.estimateGearboxDesign();
+    const int verdict = p.lastGearboxEstimate().maxTorque < picks.estimateVehicleEngine.torque ? 12619 : 12620;
+    const std::string expected = formatPattern(fake->words[verdict], verdict, fake->words[12726]);
+    EXPECT_EQ(text("Label_GearBox_TorqueChecker_SelectedSelection"), expected);
+    EXPECT_EQ(text("Label_Assisted_Gearbox_DesignToSelectedSelection"), expected);
+}
+
 TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     engine(1, "Six");
     gearbox(1, "Box");
