@@ -89,12 +89,13 @@ DesignPicks::DesignPicks(StudioServices& services, GameData& data, gui::Sheet& s
       customLayout_(std::move(customLayout)) {
     clear();
     // A designer's opening forgets the picks with the designers' own.
-    designers_.onPicksCleared = [this] { clear(); };
+    designers_.onPicksCleared = [this](bool keepEngineFitChassis) { clear(keepEngineFitChassis); };
 }
 
-void DesignPicks::clear() {
+void DesignPicks::clear(bool keepEngineFitChassis) {
     // Only the ids: a record's figures stay, and count for nothing while its id is -1.
-    engineFitChassis.Chassis_ID = estimateVehicleChassis.Chassis_ID = -1;
+    if (!keepEngineFitChassis) engineFitChassis.Chassis_ID = -1;
+    estimateVehicleChassis.Chassis_ID = -1;
     chassisFitEngine.Engine_ID = estimateVehicleEngine.Engine_ID = -1;
     estimateVehicleGearbox.Gearbox_ID = -1;
 }

@@ -1509,6 +1509,38 @@ TEST_F(VehicleDesignerTest, TheGearboxIsCheckedAgainstTheEngineItsTestMadeUp) {
     EXPECT_EQ(text("Label_Assisted_Gearbox_DesignToSelectedSelection"), expected);
 }
 
+// A chassis build forgets the picks of the estimate-vehicle tests and of the chassis's own
+// engine fit, as an engine build does, but keeps the chassis the engine designer fits into.
+TEST_F(VehicleDesignerTest, AChassisBuildForgetsThePicksButTheEngineDesignersFitChassis) {
+    chassis(1, "Roomy");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    DesignPicks& picks = *screen->designPicks();
+    p.startChassis({"Built Frame", 0, 0, 0, 0});
+    const std::pair<const char*, const char*> chosen[] = {
+        {"Button_Design_Chassis_EstimateVehicle_SelectEngine", "Button_Car_Design_Format_EngineTest_EngineSelect"},
+        {"Button_Design_Chassis_EstimateVehicle_SelectGearbox", "Button_Car_Design_Format_Gearbox_VehicleTest_Select"},
+        {"Button_Design_Chassis_EngineFit_SelectEngine", "Button_Car_Design_Format_EngineFit_Select"},
+        {"Button_Design_Engine_ChassisFit_SelectChassis", "Button_Car_Design_Format_ChassisFit_Select"}};
+    for (const auto& [open, select] : chosen) {
+        click(open);
+        click(select);
+    }
+    ASSERT_EQ(picks.estimateVehicleEngine.Engine_ID, 1);
+    ASSERT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, 1);
+    ASSERT_EQ(picks.chassisFitEngine.Engine_ID, 1);
+    ASSERT_EQ(picks.engineFitChassis.Chassis_ID, 1);
+    click("Button_Design_Chassis_GDC_Build");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Name = 'Built Frame'"), "1");
+    EXPECT_EQ(picks.estimateVehicleEngine.Engine_ID, -1);
+    EXPECT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, -1);
+    EXPECT_EQ(picks.chassisFitEngine.Engine_ID, -1);
+    EXPECT_EQ(picks.engineFitChassis.Chassis_ID, 1);
+    EXPECT_EQ(p.pickIds[4], 1);
+}
+
 TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     engine(1, "Six");
     gearbox(1, "Box");
