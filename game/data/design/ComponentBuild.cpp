@@ -19,7 +19,8 @@ void fillEngineFigures(GameData& gd, EngineSliders& e) {
     gd.fillEngineValveData(e.Valve, e.Valve_Cost, e.Valve_DesignCost, e.ValveDesign, e.ValveManu, e.Valve_Fuel,
                            e.Valve_Reliability, e.Valve_Weight, e.Valve_Finish, e.Valve_RPM, e.Valve_Smooth,
                            e.Valve_Size, e.Valve_Power);
-    // Layouts without displacement or with a turbine keep the middle positions.
+    // Layouts without displacement or with a turbine keep the middle positions, in every
+    // gathering (the contract search's too), so an engine is judged as it is built.
     if (e.DisplacementUseage <= 0) e.slider_displace = e.bore = e.stroke = 0.65f;
     if (e.Turbine) e.stroke = 0.65f;
 }

@@ -92,8 +92,9 @@ struct DesignWorld {
     // The exponent of the year factors: the years since 1899, 121 while frozen.
     int yearIndex() const { return frozen ? 121 : year - 1899; }
     float F(float base) const { return fastPow(base, static_cast<float>(yearIndex())); }
-    // The late-year factor: 0.996 to the power of the years left to 2050.
-    float lateYear() const { return fastPow(0.996f, static_cast<float>(2050 - year)); }
+    // The late-year factor: 0.996 to the power of the years left to 2050; while frozen it
+    // stands where the game data holds it (29 years), as every other factor does.
+    float lateYear() const { return fastPow(0.996f, static_cast<float>(frozen ? 29 : 2050 - year)); }
 };
 
 // Whether figures are worked out for the designer's estimate or for the build, which

@@ -89,12 +89,13 @@ DesignPicks::DesignPicks(StudioServices& services, GameData& data, gui::Sheet& s
       customLayout_(std::move(customLayout)) {
     clear();
     // A designer's opening forgets the picks with the designers' own.
-    designers_.onPicksCleared = [this] { clear(); };
+    designers_.onPicksCleared = [this](bool keepEngineFitChassis) { clear(keepEngineFitChassis); };
 }
 
-void DesignPicks::clear() {
+void DesignPicks::clear(bool keepEngineFitChassis) {
     // Only the ids: a record's figures stay, and count for nothing while its id is -1.
-    engineFitChassis.Chassis_ID = estimateVehicleChassis.Chassis_ID = -1;
+    if (!keepEngineFitChassis) engineFitChassis.Chassis_ID = -1;
+    estimateVehicleChassis.Chassis_ID = -1;
     chassisFitEngine.Engine_ID = estimateVehicleEngine.Engine_ID = -1;
     estimateVehicleGearbox.Gearbox_ID = -1;
 }
@@ -152,9 +153,16 @@ void DesignPicks::open(Kind kind, const std::string& button, const std::string& 
     // The chassis designer's figures are brought up to date before its test engine is chosen.
     if (button == "Button_Design_Chassis_EstimateVehicle_SelectEngine") designers_.estimateChassisDesign();
     for (const std::string& b : kSelects[kind]) need(sheet_, b).setVisible(b == selectShown);
-    const bool bay = designers_.pickIds[0] != -1 && estimateVehicleChassis.Chassis_ID != -1;
-    vehicle_.estimateBayLength = bay ? estimateVehicleChassis.ChassisMaxEngineLength : 200;
-    vehicle_.estimateBayWidth = bay ? estimateVehicleChassis.ChassisMaxEngineWidth : 200;
+    // A test engine fits the test's chassis: the chassis designer's is the one being
+    // designed, as just estimated; the gearbox designer's is the chassis picked for its test
+    // (a later chassis estimate does not change that chassis's bay). None held: any engine.
+    const bool bay = estimateVehicleChassis.Chassis_ID != -1;
+    const bool designed = button == "Button_Design_Chassis_EstimateVehicle_SelectEngine";
+    const ChassisEstimate& estimated = designers_.lastChassisEstimate();
+    vehicle_.estimateBayLength =
+        !bay ? 200 : designed ? estimated.maxEngineLength : estimateVehicleChassis.ChassisMaxEngineLength;
+    vehicle_.estimateBayWidth =
+        !bay ? 200 : designed ? estimated.maxEngineWidth : estimateVehicleChassis.ChassisMaxEngineWidth;
     const bool offered = kind == Chassis  ? vehicle_.openChassisSelector(button)
                          : kind == Engine ? vehicle_.openEngineSelector(button)
                                           : vehicle_.openGearboxSelector(button);
@@ -250,14 +258,18 @@ void DesignPicks::pickEngineForTest(const std::string& button) {
             designers_.fitLength[0] = e->length;
             designers_.fitWidth[0] = e->width;
         } else {
-            estimateVehicleEngine = *e;
-            designers_.pickIds[1] = e->Engine_ID;
-            designers_.estimateEngineName = e->Name;
-            designers_.estimateEngineTorque = e->torque;
+            holdTestEngine(*e);
             showPicked(label, e->Name);
         }
     }
     if (fit) designers_.estimateChassisDesign();
+}
+
+void DesignPicks::holdTestEngine(const EngineRecord& engine) {
+    estimateVehicleEngine = engine;
+    designers_.pickIds[1] = engine.Engine_ID;
+    designers_.estimateEngineName = engine.Name;
+    designers_.estimateEngineTorque = engine.torque;
 }
 
 void DesignPicks::pickGearboxForTest(const std::string& button) {

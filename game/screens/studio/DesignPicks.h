@@ -42,8 +42,9 @@ public:
     // Select button copies the chosen design's stored sliders into the designer (the
     // design also becomes the vehicle designer's choice of that kind).
     void cloneComponentSliders(const std::string& button);
-    // Forgets every pick (the studio's entry and a designer's opening).
-    void clear();
+    // Forgets every pick (the studio's entry, a designer's opening, a build), or every one
+    // but the engine designer's fit chassis.
+    void clear(bool keepEngineFitChassis = false);
 
     // The estimate-vehicle panels' ESTIMATE buttons and the test window's refresh: the
     // design in hand, the picked parts (or parts made up for the panel's vehicle type in
@@ -76,6 +77,9 @@ private:
     // designer's own test) or one made up for another designer's test, named as such.
     ChassisRecord chassisInHand(bool estimated);
     EngineRecord engineInHand(bool estimated);
+    // Holds an engine for the designers' tests, picked or made up, and lets the gearbox
+    // designer check its torque against it.
+    void holdTestEngine(const EngineRecord& engine);
     GearboxRecord gearboxInHand(bool estimated);
     void showVehicleTest(const VehicleTestParts& parts, const VehicleTestFigures& f, const VehicleTestRatings& r,
                          const CarTypeRecord& type);

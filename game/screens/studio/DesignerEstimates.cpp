@@ -754,7 +754,7 @@ bool DesignerPanels::buildChassisDesign() {
                           "Panel_VehicleAndComponentsDesignLeft_Chassis"})
         w(n).hide();
     // The engine designer's fit-test chassis stays picked.
-    for (int i = 0; i < 4; ++i) pickIds[i] = -1;
+    clearPicks(true);
     hideKindWindows(PartKind::Chassis);
     return true;
 }

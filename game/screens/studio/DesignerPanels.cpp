@@ -696,9 +696,10 @@ void DesignerPanels::fillVehicleTypes(const std::string& comboName) {
 
 // ---- panels and navigation ----
 
-void DesignerPanels::clearPicks() {
-    for (auto& id : pickIds) id = -1;
-    if (onPicksCleared) onPicksCleared();
+void DesignerPanels::clearPicks(bool keepEngineFitChassis) {
+    for (int i = 0; i < 5; ++i)
+        if (!(keepEngineFitChassis && i == 4)) pickIds[i] = -1;
+    if (onPicksCleared) onPicksCleared(keepEngineFitChassis);
 }
 
 void DesignerPanels::setSlider(const std::string& name, float position) {

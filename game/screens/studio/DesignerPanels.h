@@ -96,8 +96,9 @@ public:
     // applying of a loaded set.
     std::function<std::vector<SliderValue>()> vehicleSetValues;
     std::function<void(const std::vector<SliderValue>&)> loadVehicleSet;
-    // Runs when the picks are forgotten (a designer opened).
-    std::function<void()> onPicksCleared;
+    // Runs when the picks are forgotten (a designer opened, a component built); a chassis
+    // build keeps the chassis the engine designer fits into.
+    std::function<void(bool keepEngineFitChassis)> onPicksCleared;
     // The main tutorial's part in the builds, given by the studio: whether an assisted
     // engine of this length and width may be built now, and what follows a build command
     // (the pressed button, whether a design was stored).
@@ -162,7 +163,7 @@ private:
     void fillGearboxTypes();
     void fillGearboxGears();
     void fillVehicleTypes(const std::string& combo);
-    void clearPicks();
+    void clearPicks(bool keepEngineFitChassis = false);
     void setSlider(const std::string& name, float position);
     void showTab(const std::string& window, bool toggle);
     void hideKindWindows(PartKind kind);

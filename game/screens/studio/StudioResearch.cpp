@@ -37,8 +37,9 @@ const Line kLines[4] = {
 };
 
 // The monthly budget a box shows: digits up to the first other character, the window's
-// own thousands separators skipped; empty or no digits is 0. Capped so that twelve
-// months of it stay within the stored range.
+// own thousands separators skipped; empty or no digits is 0. A minus (a negative budget
+// left in a save) ends the digits too, so no negative budget is stored again. Capped so
+// that twelve months of it stay within the stored range.
 std::int64_t typedBudget(std::string text) {
     std::string digits;
     for (char c : text) {

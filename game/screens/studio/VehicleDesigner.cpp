@@ -902,6 +902,8 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
             picks->estimateVehicleEngine.Engine_ID = -1;
             picks->estimateVehicleGearbox.Gearbox_ID = -1;
         }
+        // No test engine held: the gearbox designer has no torque to check against.
+        if (DesignerPanels* designers = screen_.designerPanels()) designers->pickIds[1] = -1;
         std::vector<ChassisRecord> chassis;
         std::vector<EngineRecord> engines;
         std::vector<GearboxRecord> gearboxes;

@@ -198,7 +198,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
     // The design in hand fills its own slot.
     designers_.programmaticSliderUpdate = false;
     if (designer == 0) designers_.estimateChassisDesign(), estimateVehicleChassis = chassisInHand(true);
-    if (designer == 1) designers_.estimateEngineDesign(), estimateVehicleEngine = engineInHand(true);
+    if (designer == 1) designers_.estimateEngineDesign(), holdTestEngine(engineInHand(true));
     if (designer == 2) designers_.estimateGearboxDesign(), estimateVehicleGearbox = gearboxInHand(true);
     const std::string typeName = need<gui::ComboBox>(sheet_, kTypeCombos[designer]).getText();
 
@@ -286,7 +286,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         bar("HScrollBar_Design_Engine_Tech_ManuTech", around(R.Rating_Dependability));
         designers_.programmaticSliderUpdate = false;
         designers_.estimateEngineDesign();
-        estimateVehicleEngine = engineInHand(false);
+        holdTestEngine(engineInHand(false));
     }
     if (!held(estimateVehicleGearbox.Gearbox_ID)) {
         designers_.programmaticSliderUpdate = true;

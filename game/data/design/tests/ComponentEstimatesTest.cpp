@@ -124,6 +124,29 @@ TEST(EngineEstimate, DisplacementTorqueSpeedAndPower) {
     EXPECT_GT(late.torque, 0);
 }
 
+// The late-year factor lowering the torque is 0.996 to the years left to 2050, held at its
+// frozen value (0.996^29, as the game data keeps it) while the year factors are frozen: a
+// frozen game's engines do not gain torque year by year while every other factor stands still.
+TEST(EngineEstimate, TheLateYearFactorStaysWhileTheYearFactorsAreFrozen) {
+    const struct {
+        int year;
+        bool frozen;
+        float yearsTo2050;
+    } rows[] = {{1990, false, 60}, {1990, true, 29}, {2030, true, 29}};
+    EngineSliders e = engine();
+    e.Cyl_NumberOf = 12;  // torque enough for each factor to show
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.year << (row.frozen ? " frozen" : ""));
+        const DesignWorld w = world(row.year, row.frozen);
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        const double bore = r.bore, stroke = r.stroke;
+        const int B1 = ti((13 + 5 + 24 + 50 + F(w, 1.004f) * 5 * 0.5 + 2.0 * 8) * F(w, 1.0024f) +
+                          0.1 * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
+        const int T0 = ti(B1 * (12.0 * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
+        EXPECT_EQ(r.torque, ti(T0 * fastPow(0.996f, row.yearsTo2050)));
+    }
+}
+
 // The revolutions' year term counts the years since 1899 up to 80 in full and a fifth of those past
 // 80 (J = (index - 80) / 5 + 80 in whole numbers); the rest as in the test above.
 TEST(EngineEstimate, RevolutionsCountAFifthOfTheYearsPastEighty) {

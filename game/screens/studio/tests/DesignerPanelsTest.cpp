@@ -760,6 +760,34 @@ TEST_F(Designers, ALayoutWithoutDisplacementHidesBoreAndStroke) {
         EXPECT_FALSE(w(hidden).getVisible()) << hidden;
 }
 
+// A layout without displacement keeps its middle bore and stroke, and a turbine its middle
+// stroke, also while the contract search estimates: the search judges the engine by the
+// figures it is shown and built with, not by the hidden sliders' positions.
+TEST_F(Designers, TheContractSearchRatesAFixedStrokeLayoutAsItIsBuilt) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    const std::string layout = text("Combo_Design_Engine_Layout_Layout");
+    const char* const layouts[] = {"DisplacementUseage = 0, Turbine = 0", "DisplacementUseage = 1, Turbine = 1"};
+    for (const char* set : layouts) {
+        SCOPED_TRACE(set);
+        column(std::string("UPDATE LayoutComponents SET ") + set + " WHERE Name = '" + layout + "'");
+        move("HScrollBar_Design_Engine_Layout_Bore", 0.2f);
+        move("HScrollBar_Design_Engine_Layout_Stroke", 0.2f);
+        p.refreshingEngineCombos = true;
+        const EngineSliders searched = p.gatherEngineDesign();
+        EXPECT_FLOAT_EQ(searched.stroke, 0.65f);
+        p.estimateEngineDesign();
+        const EngineEstimate during = p.lastEngineEstimate();
+        p.refreshingEngineCombos = false;
+        p.estimateEngineDesign();
+        const EngineEstimate& shown = p.lastEngineEstimate();
+        EXPECT_EQ(during.torque, shown.torque);
+        EXPECT_EQ(during.rpm, shown.rpm);
+        EXPECT_EQ(during.weight, shown.weight);
+        EXPECT_EQ(during.displacement, shown.displacement);
+    }
+}
+
 TEST_F(Designers, ATypedStrokeMovesItsSlider) {
     studio::DesignerPanels& p = designers();
     p.startEngine({"Alpha", 0, 0, 0, 0, 0});

@@ -94,6 +94,24 @@ TEST_F(ResearchTeams, ApplyStoresTwelveMonthsOfEachBudget) {
     EXPECT_EQ(fake->sounds.back(), "Success");
 }
 
+// A negative budget left in a save (twelve months of a large budget wrapped by older
+// arithmetic) shows with its minus, which ends the digits: Apply stores no budget rather
+// than the negative one, which would pay the company every month.
+TEST_F(ResearchTeams, ANegativeStoredBudgetIsAppliedAsNone) {
+    open();
+    const std::int64_t amounts[4] = {-1200000, 300000, 0, 720000};
+    const int locks[4] = {0, 1, 0, 0};
+    const float percents[4] = {0, 0.25f, 0, 0.5f};
+    ASSERT_TRUE(gd->setResearchTeamAmounts(amounts, locks, percents));
+    click("Button_UpperPanel_ResearchTeams");
+    click("Button_UpperPanel_ResearchTeams");
+    EXPECT_EQ(text("TextBox_ResearchTeam_Chassis"), "-100,000");
+    EXPECT_FLOAT_EQ(bar("HScrollBar_ResearchTeam_Chassis"), 0.f);
+    click("Button_ResearchTeam_Apply");
+    EXPECT_EQ(stored(), (std::vector<std::string>{"0/0", "300000/1", "0/0", "720000/0"}));
+    EXPECT_EQ(text("TextBox_ResearchTeam_Chassis"), "0");
+}
+
 // A store the save refuses is not told as done: no Success, no action logged, the
 // window stays as typed.
 TEST_F(ResearchTeams, AStoreThatFailsSoundsTheError) {

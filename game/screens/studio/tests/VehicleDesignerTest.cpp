@@ -1284,6 +1284,40 @@ TEST_F(VehicleDesignerTest, DesignsArePickedIntoTheDesignersPanels) {
     EXPECT_EQ(text("Label_Design_Chassis_EstimateVehicle_SelectGearboxName"), "Box");
 }
 
+// The chassis designer's test engine must fit the chassis being designed, whose bay the
+// estimate run before the list measures, even while a stored chassis is picked for the
+// other designers' tests; the gearbox designer's test engine fits the chassis its test
+// takes, the picked one.
+TEST_F(VehicleDesignerTest, TheTestEngineListFitsTheChassisOfTheTest) {
+    chassis(1, "Roomy", 200, 200);
+    gearbox(1, "Box");
+    sql("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, playerUnlocked, Drivetrain_RidePerformance, "
+        "Drivetrain_RideSteering, Durability, Weight, Drivetrain_CarPerformance, Manu, Design, Cost, EngineWidthMod, "
+        "EngineLengthMod) VALUES ('Rear Drive', 1900, 2100, 0, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1)");
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    const int bay = p.lastChassisEstimate().maxEngineLength;
+    ASSERT_GT(bay, 10);
+    ASSERT_LT(bay, 199);
+    engine(1, "Short", 10, 10);
+    engine(2, "Long", bay + 1, 10);
+    click("Button_Design_Gearbox_EstimateVehicle_SelectChassis");
+    w<gui::List>("List_Car_Design_Format_Chassis").selectItem(1);
+    click("Button_Car_Design_Format_GearboxTest_ChassisSelect");
+    ASSERT_EQ(screen->designPicks()->estimateVehicleChassis.Name, "Roomy");
+    auto offered = [&] {
+        std::vector<std::string> names;
+        for (const EngineRecord& e : vd->formatEngineList) names.push_back(e.Name);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    click("Button_Design_Chassis_EstimateVehicle_SelectEngine");
+    EXPECT_EQ(offered(), std::vector<std::string>{"Short"});
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
+    EXPECT_EQ(offered(), (std::vector<std::string>{"Long", "Short"}));
+}
+
 // The assisted vehicle's part buttons open the list on the part already chosen (row 1
 // with none), with the vehicle Select button; an empty list explains instead.
 TEST_F(VehicleDesignerTest, AssistedPartButtonsOpenTheListOnTheChosenPart) {
@@ -1457,6 +1491,56 @@ TEST_F(VehicleDesignerTest, SummaryClonesCopyAStoredComponentsSliders) {
 // layer's figures for the parts and the drawn vehicle sliders; with nothing picked the
 // engine designer's test makes up a chassis with a 200 by 200 bay; refresh with no
 // designer open does nothing.
+// The gearbox is checked against the torque of whatever engine its test holds: one made up
+// by the test counts as one picked.
+TEST_F(VehicleDesignerTest, TheGearboxIsCheckedAgainstTheEngineItsTestMadeUp) {
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    DesignPicks& picks = *screen->designPicks();
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    w<gui::TextUser>("Label_GearBox_TorqueChecker_SelectedSelection").setText("");
+    w<gui::ComboBox>("Combo_Design_Gearbox_EstimateVehicleTypeSelect").selectItem(0);
+    click("Button_Design_Gearbox_EstimateVehicle_ESTIMATE");
+    ASSERT_EQ(picks.estimateVehicleEngine.Engine_ID, -2);
+    p.estimateGearboxDesign();
+    const int verdict = p.lastGearboxEstimate().maxTorque < picks.estimateVehicleEngine.torque ? 12619 : 12620;
+    const std::string expected = formatPattern(fake->words[verdict], verdict, fake->words[12726]);
+    EXPECT_EQ(text("Label_GearBox_TorqueChecker_SelectedSelection"), expected);
+    EXPECT_EQ(text("Label_Assisted_Gearbox_DesignToSelectedSelection"), expected);
+}
+
+// A chassis build forgets the picks of the estimate-vehicle tests and of the chassis's own
+// engine fit, as an engine build does, but keeps the chassis the engine designer fits into.
+TEST_F(VehicleDesignerTest, AChassisBuildForgetsThePicksButTheEngineDesignersFitChassis) {
+    chassis(1, "Roomy");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    DesignPicks& picks = *screen->designPicks();
+    p.startChassis({"Built Frame", 0, 0, 0, 0});
+    const std::pair<const char*, const char*> chosen[] = {
+        {"Button_Design_Chassis_EstimateVehicle_SelectEngine", "Button_Car_Design_Format_EngineTest_EngineSelect"},
+        {"Button_Design_Chassis_EstimateVehicle_SelectGearbox", "Button_Car_Design_Format_Gearbox_VehicleTest_Select"},
+        {"Button_Design_Chassis_EngineFit_SelectEngine", "Button_Car_Design_Format_EngineFit_Select"},
+        {"Button_Design_Engine_ChassisFit_SelectChassis", "Button_Car_Design_Format_ChassisFit_Select"}};
+    for (const auto& [open, select] : chosen) {
+        click(open);
+        click(select);
+    }
+    ASSERT_EQ(picks.estimateVehicleEngine.Engine_ID, 1);
+    ASSERT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, 1);
+    ASSERT_EQ(picks.chassisFitEngine.Engine_ID, 1);
+    ASSERT_EQ(picks.engineFitChassis.Chassis_ID, 1);
+    click("Button_Design_Chassis_GDC_Build");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Name = 'Built Frame'"), "1");
+    EXPECT_EQ(picks.estimateVehicleEngine.Engine_ID, -1);
+    EXPECT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, -1);
+    EXPECT_EQ(picks.chassisFitEngine.Engine_ID, -1);
+    EXPECT_EQ(picks.engineFitChassis.Chassis_ID, 1);
+    EXPECT_EQ(p.pickIds[4], 1);
+}
+
 TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     engine(1, "Six");
     gearbox(1, "Box");
