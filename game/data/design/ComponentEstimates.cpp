@@ -104,7 +104,7 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
                        (double(sq(dd)) + 3.5) * 1500 * w.F(1.039f)) *
                       w.F(1.03f);
     std::int64_t K = t64((S1 + (double(sq(eco)) + sq(rpm) + sq(tq)) * 4000 * w.F(1.038f) +
-                          sq(tech) * 3000.0 * w.F(1.035f) + w.F(1.035f) * 500.0 * Z + D +
+                          sq(tech) * 3000.0 * w.F(1.035f) + w.F(1.035f) * 500 * Z + D +
                           Dfuel * w.interestRate) *
                          w.F(1.003f));
     if (y >= 1911 && y <= 1930)
@@ -404,8 +404,9 @@ GearboxEstimate estimateGearbox(const GearboxSliders& g, const DesignSkills& sk,
                           sq(g.TorqueInputRatio))) /
                         9;
     const std::int64_t Z = t64(avgG * avgG * avgG * avgG * w.F(1.04f) * 500);
+    // In single precision throughout: a sum just short of a whole number can round up to it.
     r.unitCost = static_cast<std::uint32_t>(
-        t64(static_cast<float>((double(base) + Z) - Dt / 100.0 * double(base / 10))));
+        t64(static_cast<float>(base + Z) - Dt / 100 * static_cast<float>(base / 10)));
 
     // Design cost.
     const double E = w.F(1.014f), Hf = w.F(1.017f), I = w.F(1.019f), J = w.F(1.027f);

@@ -440,7 +440,7 @@ TEST(EngineEstimate, DesignCostAndMonthsOfAFullDesign) {
                       F(w, 1.03f);
     std::int64_t K = static_cast<std::int64_t>(
         (S1 + (double(sq(0.7f)) + sq(0.3f) + sq(0.6f)) * 4000 * F(w, 1.038f) + sq(0.15f) * 3000.0 * F(w, 1.035f) +
-         F(w, 1.035f) * 500.0 * Z + D + fastPow(0.6f * 90, f101) * 2) *
+         F(w, 1.035f) * 500 * Z + D + fastPow(0.6f * 90, f101) * 2) *
         F(w, 1.003f));
     K = static_cast<std::int64_t>((0.25 - (1950 - 1930) * 0.005) * 4 * K);  // 1931 to 1950
     const auto K2 = static_cast<std::int64_t>(K * 0.15 * 0.5 + K * 0.85);
@@ -532,6 +532,7 @@ TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
         int year;
         double factor;  // applied to K; 1 means none
         float cylinder = 0, layout = 0, induction = 0, valve = 0, fuel = 0, interest = 1, pace = 0;
+        std::int64_t designCost = 0;  // worked out by hand where given
     } cases[] = {{1910, 1},
                  {1911, 0.9625 * 6},
                  {1930, 0.25 * 6},
@@ -543,7 +544,11 @@ TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
                  {1951, 0.15 * 6, 0, 0, 0.5},
                  {1951, 0.15 * 6, 0, 0, 0, 1},
                  {1951, 0.15 * 6, 0, 0, 0, 0, 1, 1.5},
-                 {1951, 0.15 * 6, 2, 0, 0, 0, 0, 1, 0.5}};
+                 {1951, 0.15 * 6, 2, 0, 0, 0, 0, 1, 0.5},
+                 // Z = trunc(0.231^4 x 114.175781 x 475) = 154; 31894.7754 x 154 = 4911795.41 is 4911795.5
+                 // in single precision, so (S1 60720272.2985 + 4911795.5 + the layout's 129758) x 1.43525696
+                 // = 94385118.05 (94385117.92 in double), K2 = trunc(K x 0.85) = 80227350, cost K2 / 5.
+                 {1910, 1, 0, 0.3f, 0, 0, 0, 1, 0, 16045470}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + " cylinder " + std::to_string(c.cylinder) + " pace " +
                      std::to_string(c.pace));
@@ -567,11 +572,12 @@ TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
         auto term = [&](float cost, float weight) { return cost > 0 ? fastPow(cost * weight, F(w, 1.01f)) : 0.0f; };
         const double D = double(term(c.cylinder, 95)) + term(c.layout, 115) + term(c.induction, 195) +
                          term(c.valve, 90) + term(c.fuel, 90) * c.interest;
-        std::int64_t K = static_cast<std::int64_t>((S1 + F(w, 1.035f) * 500.0 * Z + D) * F(w, 1.003f));
+        std::int64_t K = static_cast<std::int64_t>((S1 + F(w, 1.035f) * 500 * Z + D) * F(w, 1.003f));
         if (c.factor != 1) K = static_cast<std::int64_t>(c.factor * K);
         const std::int64_t K2 = static_cast<std::int64_t>(K * 0.15 * c.cylinder + K * 0.85);
-        EXPECT_EQ(estimateEngine(e, {}, w).designCost,
-                  static_cast<std::int64_t>(c.pace * c.pace * 4.5 * K2 + K2 / 5));
+        const std::int64_t designCost = estimateEngine(e, {}, w).designCost;
+        EXPECT_EQ(designCost, static_cast<std::int64_t>(c.pace * c.pace * 4.5 * K2 + K2 / 5));
+        if (c.designCost) EXPECT_EQ(designCost, c.designCost);
     }
 }
 
@@ -1109,7 +1115,7 @@ TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
     EXPECT_EQ(r.months, std::max(1, ti(0.35 * 4 + 3 + 0.35 + 1.15 * avg) + paceAdjustment(0, w)));
     // Costs: x = 5 × 40 + 20 + 15 (overdrive) + 30 × 0.25, y = x + 40 × 0.5.
     const auto base = static_cast<std::uint32_t>(static_cast<std::int64_t>(262.5 * 1 / 2.1 * 1 * 1));
-    EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(static_cast<float>(double(base) - 30 / 100.0 * (base / 10))));
+    EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(static_cast<float>(base) - 30 / 100.0f * (base / 10)));
     EXPECT_EQ(r.designCost, static_cast<std::int64_t>((250.0 * 5 + 6000 + 2000 * 0.25 + 2000 + 2500 * 0.5) * 4) / 5);
     const GearboxEstimate b = estimateGearbox(g, s, w, DesignStage::Build);
     EXPECT_EQ(b.maxTorque, ti(T + 6.0));
@@ -1122,6 +1128,31 @@ TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
     EXPECT_EQ(shown.overall,
               ti(ti((double(r.reliability) + r.comfort + r.performance + r.fuel + r.power + 30) / 6) + 2.5 * 40));
     EXPECT_EQ(estimateGearbox(g, s, rich, DesignStage::Build).overall, 100);
+}
+
+// The unit cost trunc(base + Z - skill / 100 x (base div 10)) in single precision, in the first year
+// with four gears and no sliders (y = 4 x 40 + 20 + 40 x 0.5 = 200, Z = 0), base = trunc(200 / 2.1 x
+// the car price rate).
+TEST(GearboxEstimate, UnitCostInSinglePrecision) {
+    const struct {
+        float priceRate, skill;
+        std::uint32_t unitCost;
+    } rows[] = {
+        {1, 30, 92},  // base 95: 95 - 0.3 x 9 = 92.3
+        // base trunc(13714.29) = 13714: 13714 - 0.2655 x 1371 = 13349.9995. In single precision the skill's
+        // share is 0.26549998 x 1371 = 364.000458, and 13349.999542 rounds to 13350 (ulp 1/1024); a sum in
+        // double, rounded once, gives 13349.999 and 13349.
+        {144, 26.55f, 13350},
+    };
+    for (const auto& row : rows) {
+        GearboxSliders g;
+        g.Gears = 4;
+        DesignWorld w = world(1899);
+        w.carPriceRate = row.priceRate;
+        DesignSkills s;
+        s.DESIGN_TRANSMISSION = row.skill;
+        EXPECT_EQ(estimateGearbox(g, s, w).unitCost, row.unitCost) << row.priceRate << " " << row.skill;
+    }
 }
 
 // Months: trunc(0.35 x gears + 3 + 1.5 x complexity + transaxle + 0.35 x (overdrive + limited + the four
@@ -1336,8 +1367,8 @@ TEST(GearboxEstimate, FiguresOfAFullDesign) {
         const double avg =
             ((double(v.df) + v.dp + v.dd + v.dc) + (double(v.parts) + v.mat + v.techniques + v.tech + q(v.ti_))) / 9;
         const std::int64_t Z = t64(avg * avg * avg * avg * F(w, 1.04f) * 500);
-        EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(
-                                  t64(static_cast<float>((double(base) + Z) - 30 / 100.0 * double(base / 10)))));
+        EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(t64(static_cast<float>(base + Z) -
+                                                             30 / 100.0f * static_cast<float>(base / 10))));
         // Design cost.
         const double E = F(w, 1.014f), H = F(w, 1.017f), I = F(w, 1.019f), J = F(w, 1.027f);
         const double dx = H * 250 * GR + H * 6000 + H * 5000 * v.cx + J * 100 * Z + E * 2000 * q(v.ti_) +
