@@ -141,6 +141,13 @@ ui::TextContext StudioScreen::textContext() {
 void StudioScreen::registerShellGroupSteps() {
     for (const auto& [group, walk] : kGroupTextWalks)
         addWindowGroupStep(group, [this, walk = walk](gui::Sheet& sh) { walk(textContext(), sh); });
+    // Groups 4 and 6: the vehicle's and the engine's assisted windows name their way to the
+    // advanced designer over what their localisers wrote.
+    for (const auto& [group, button] : {std::pair<unsigned, const char*>{4, "Button_Assisted_Auto_SwitchToAdvance"},
+                                        std::pair<unsigned, const char*>{6, "Button_Assisted_Engine_SwitchToAdvance"}}) {
+        std::string name = button;
+        addWindowGroupStep(group, [this, name](gui::Sheet& sh) { setText(s_, need(sh, name), s_.getWord(12609)); });
+    }
     // Group 1: the OK confirmation's button.
     addWindowGroupStep(1, [this](gui::Sheet& sh) {
         need(need<gui::Window>(sh, "Window_OKConfirmation"), "Button_OKConfirmation")

@@ -83,6 +83,16 @@ TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
     for (char32_t c : {U'C', U',', U'-', U'/', U'1'}) name.typeCharacter(c);
     EXPECT_EQ(name.getText(), "C-1");
 
+    // The vehicle's and the engine's assisted windows get their switch caption from their
+    // own groups, not at entry.
+    for (const auto& [group, button] : {std::pair<unsigned, const char*>{4, "Button_Assisted_Auto_SwitchToAdvance"},
+                                        std::pair<unsigned, const char*>{6, "Button_Assisted_Engine_SwitchToAdvance"}}) {
+        const std::string caption = fake->getWord(12609);
+        EXPECT_NE(w<gui::TextUser>(button).getText(), caption) << button;
+        screen->initWindowGroup(group);
+        EXPECT_EQ(w<gui::TextUser>(button).getText(), caption) << button;
+    }
+
     // Group 1 binds the OK confirmation, which Return then presses.
     screen->initWindowGroup(1);
     auto& ok = w<gui::Window>("Window_OKConfirmation");
