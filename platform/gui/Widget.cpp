@@ -306,6 +306,14 @@ bool Widget::hasWidgetEventHandlers(int event) const {
     return it != widgetHandlers_.end() && !it->second.empty();
 }
 
+std::vector<EventHandler> Widget::takeWidgetEventHandlers(int event) {
+    auto it = widgetHandlers_.find(event);
+    if (it == widgetHandlers_.end()) return {};
+    std::vector<EventHandler> taken = std::move(it->second);
+    widgetHandlers_.erase(it);
+    return taken;
+}
+
 namespace {
 bool runHandlers(const std::map<int, std::vector<EventHandler>>& table, int event, const EventArgs& args) {
     auto it = table.find(event);

@@ -133,6 +133,8 @@ public:
     // raised again from inside its own handlers on the same widget is not repeated.
     bool fireKindEvent(int event, EventArgs args = EventArgs());
     bool hasWidgetEventHandlers(int event) const;
+    // Unbinds the handlers of a widget event and hands them back in binding order.
+    std::vector<EventHandler> takeWidgetEventHandlers(int event);
 
     // --- descriptions (sheet files and widgets made in code) ---
     // Takes the kind's own settings from a description (name, class and rectangle are

@@ -58,11 +58,6 @@ const std::pair<const char*, const char*> kAssistedAddonBoxes[] = {
     {"CheckBox_Assisted_GearBox_Specs_Transaxle", "CheckBox_GearBox_Specs_Transaxle"},
 };
 
-// Fixed texts of the assisted windows (size 12, white).
-const std::pair<const char*, int> kTexts[] = {
-    {"Button_Assisted_Engine_SwitchToAdvance", 12609}, {"Button_Assisted_Auto_SwitchToAdvance", 12609},
-};
-
 // The headers beside the estimate's figures (with a colon).
 const std::pair<const char*, int> kHeaders[] = {
 };
@@ -238,7 +233,6 @@ AssistedDesigns::AssistedDesigns(StudioServices& services, GameData& data, gui::
       tutorialStep_(tutorialStep) {}
 
 void AssistedDesigns::bind() {
-    for (const auto& [name, word] : kTexts) setText(s_, need(sheet_, name), s_.getWord(word));
     for (const auto& [name, word] : kHeaders) {
         // Some catalogue texts carry their colon already.
         std::string header = s_.getWord(word);
@@ -1178,7 +1172,8 @@ void AssistedDesigns::onAssistedChassisPickerEvent(const std::string& widget) {
 }
 
 void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
-    for (const auto& t : kTexts) widgets.push_back({"", t.first});
+    for (const char* n : {"Button_Assisted_Engine_SwitchToAdvance", "Button_Assisted_Auto_SwitchToAdvance"})
+        widgets.push_back({"", n});
     for (const auto& t : kHeaders) widgets.push_back({"", t.first});
     for (const char* b : kEngineBars) widgets.push_back({"Win_Design_Engine_Assisted", b});
     for (const char* b : kGearboxBars) widgets.push_back({"Win_Design_Gearbox_Assisted", b});

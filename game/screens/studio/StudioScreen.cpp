@@ -241,6 +241,7 @@ bool StudioScreen::enter() {
     // The sheet is new at every entry: every window group is set up again on first use.
     std::fill(std::begin(groupReady_), std::end(groupReady_), false);
     std::fill(std::begin(groupProgress_), std::end(groupProgress_), std::size_t{0});
+    for (auto& steps : visitGroupSteps_) steps.clear();
     cascade_ = Cascade();
     std::fill(std::begin(estimatePicks), std::end(estimatePicks), -1);
     chains_ = TutorialChains();
@@ -386,6 +387,7 @@ void StudioScreen::createGUI() {
         contractRequests_->bind();
         designTrading_->bind();
         bindAssistedAnnouncements();
+        holdDesignWindowClicks();
         for (const char* list : kUnselectableLists) need<gui::List>(sh, list).setUnselectable(true);
     });
     s_.fitSheetTexts(sheet_.get());

@@ -153,6 +153,9 @@ public:
     // Adds a step to a group's set-up, kept for the screen's life (register once, e.g.
     // when an area's handlers are created); it runs at the group's next set-up.
     void addWindowGroupStep(unsigned group, std::function<void(gui::Sheet&)> step);
+    // The click handlers the areas bound at entry to the buttons of the start, picker and
+    // assisted windows (groups 4 to 7), held back until their group is set up.
+    void holdDesignWindowClicks();
     // Hides a numbered group of design windows and resets the cascade cursor (0 all
     // design flows, 1-4 a designer, 5 every design flow, 6 body panels, 7 pickers, 8 the
     // four designers, 9 vehicle modification). Windows the sheet lacks are skipped.
@@ -335,6 +338,8 @@ private:
     // The window shell's state.
     std::vector<std::vector<std::function<void(gui::Sheet&)>>> groupSteps_ =
         std::vector<std::vector<std::function<void(gui::Sheet&)>>>(16);
+    // Steps of this visit's sheet alone, run after the lasting ones; cleared at entry.
+    std::vector<std::function<void(gui::Sheet&)>> visitGroupSteps_[16];
     std::size_t groupProgress_[16] = {};
     bool groupReady_[16] = {};
     Cascade cascade_;

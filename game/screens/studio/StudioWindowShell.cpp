@@ -106,12 +106,13 @@ bool StudioScreen::windowGroupReady(unsigned group) const { return group >= 1 &&
 
 void StudioScreen::initWindowGroup(unsigned group) {
     if (group < 1 || group > 15 || groupReady_[group] || !sheet_) return;
-    std::vector<std::function<void(gui::Sheet&)>>& steps = groupSteps_[group];
+    const std::vector<std::function<void(gui::Sheet&)>>& lasting = groupSteps_[group];
+    const std::vector<std::function<void(gui::Sheet&)>>& visit = visitGroupSteps_[group];
     // Progress is kept per step: a step that throws (a sheet without one of its widgets)
     // is retried on the next request, and the steps before it are not run twice.
-    for (std::size_t& done = groupProgress_[group]; done < steps.size(); ++done) {
+    for (std::size_t& done = groupProgress_[group]; done < lasting.size() + visit.size(); ++done) {
         try {
-            steps[done](*sheet_);
+            (done < lasting.size() ? lasting[done] : visit[done - lasting.size()])(*sheet_);
         } catch (const gui::Exception& e) {
             logGuiException(e);
             return;
@@ -119,6 +120,64 @@ void StudioScreen::initWindowGroup(unsigned group) {
     }
     s_.fitSheetTexts(sheet_.get());
     groupReady_[group] = true;
+}
+
+namespace {
+
+// The buttons of the start, picker and assisted windows that their window group binds.
+const std::pair<unsigned, std::vector<const char*>> kGroupClicks[] = {
+    {4,
+     {"Button_Assisted_Auto_DesignBody", "Button_Assisted_Auto_Ratings", "Button_Assisted_Auto_BuildIt",
+      "Button_Design_Assisted_Auto_Chassis", "Button_Design_Assisted_Auto_Engine", "Button_Design_Assisted_Auto_Gearbox",
+      "Button_Assisted_Auto_SwitchToAdvance", "Button_Design_Auto_DesignPicker_Advance",
+      "Button_Design_Auto_DesignPicker_Assisted", "Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
+      "Button_Design_Start_Auto_Gearbox", "Button_Design_Start_Auto_OK", "Button_Design_Start_Auto_View"}},
+    {5,
+     {"Button_Design_Gearbox_DesignPicker_Advance", "Button_Design_Gearbox_DesignPicker_Assisted",
+      "Button_Assisted_Gearbox_DesignToSelected", "Button_Assisted_Gearbox_Build_It",
+      "Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button",
+      "Button_Assisted_Gearbox_Addons_Button", "Button_Assisted_Gearbox_SwitchToAdvance",
+      "Button_Design_Design_Start_Gearbox_Switch_To_Combos", "Button_Start_Gearbox_Type_Button",
+      "Button_Start_Gearbox_Gears_Button", "Button_Start_Gearbox_Addons_Button", "Button_Design_Start_Gearbox_View",
+      "Button_Design_Start_Gearbox_OK"}},
+    {6,
+     {"Button_Design_Engine_DesignPicker_Advance", "Button_Design_Engine_DesignPicker_Assisted",
+      "Button_Assisted_Engine_DesignToSelected", "Button_Assisted_Engine_Layout_Button",
+      "Button_Assisted_Engine_Cylinder_Button", "Button_Assisted_Engine_Fuel_Button",
+      "Button_Assisted_Engine_Valves_Button", "Button_Assisted_Engine_Induction_Button",
+      "Button_Assisted_Engine_SwitchToAdvance", "Button_Assisted_Engine_Build_It",
+      "Button_Design_Design_Start_Engine_Switch_To_Combos", "Button_Start_Engine_Layout_Button",
+      "Button_Start_Engine_Cylinder_Button", "Button_Start_Engine_Fuel_Button", "Button_Start_Engine_Valves_Button",
+      "Button_Start_Engine_Induction_Button", "Button_Design_Start_Engine_View", "Button_Design_Start_Engine_OK"}},
+    {7,
+     {"Button_Design_Chassis_DesignPicker_Advance", "Button_Design_Chassis_DesignPicker_Assisted",
+      "Button_Assisted_Chassis_DesignToSelected", "Button_Assisted_Chassis_Frame_Button",
+      "Button_Assisted_Chassis_FrontSuspension_Button", "Button_Assisted_Chassis_RearSuspension_Button",
+      "Button_Assisted_Chassis_Drivetrain_Button", "Button_Assisted_Chassis_SwitchToAdvance",
+      "Button_Assisted_Build_It", "Button_Design_Design_Start_Chassis_Switch_To_Combos",
+      "Button_Start_Chassis_Frame_Button", "Button_Start_Chassis_Drivetrain_Button",
+      "Button_Start_Chassis_FrontSuspension_Button", "Button_Start_Chassis_RearSuspension_Button",
+      "Button_Design_Start_Chassis_View", "Button_Design_Start_Chassis_OK"}},
+};
+
+}  // namespace
+
+void StudioScreen::holdDesignWindowClicks() {
+    // Several areas answer one of these buttons, in the order they bound their handlers
+    // (the window shown, then filled, then the tutorial's page in front); the group binds
+    // them again in that order.
+    for (const auto& [group, buttons] : kGroupClicks) {
+        std::vector<std::pair<std::string, std::vector<gui::EventHandler>>> held;
+        for (const char* name : buttons)
+            held.emplace_back(name, need(*sheet_, name).takeWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_CLICK));
+        visitGroupSteps_[group].push_back([held = std::move(held)](gui::Sheet& sh) {
+            for (const auto& [name, handlers] : held) {
+                gui::Widget& button = need(sh, name);
+                for (const gui::EventHandler& h : handlers)
+                    button.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, h);
+            }
+        });
+    }
 }
 
 ui::TextContext StudioScreen::textContext() {
@@ -141,6 +200,13 @@ ui::TextContext StudioScreen::textContext() {
 void StudioScreen::registerShellGroupSteps() {
     for (const auto& [group, walk] : kGroupTextWalks)
         addWindowGroupStep(group, [this, walk = walk](gui::Sheet& sh) { walk(textContext(), sh); });
+    // Groups 4 and 6: the vehicle's and the engine's assisted windows name their way to the
+    // advanced designer over what their localisers wrote.
+    for (const auto& [group, button] : {std::pair<unsigned, const char*>{4, "Button_Assisted_Auto_SwitchToAdvance"},
+                                        std::pair<unsigned, const char*>{6, "Button_Assisted_Engine_SwitchToAdvance"}}) {
+        std::string name = button;
+        addWindowGroupStep(group, [this, name](gui::Sheet& sh) { setText(s_, need(sh, name), s_.getWord(12609)); });
+    }
     // Group 1: the OK confirmation's button.
     addWindowGroupStep(1, [this](gui::Sheet& sh) {
         need(need<gui::Window>(sh, "Window_OKConfirmation"), "Button_OKConfirmation")

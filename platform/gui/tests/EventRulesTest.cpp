@@ -128,6 +128,19 @@ TEST(GuiEvents, HandlersRunInBindingOrderAndFireWidgetEventRunsThemAtOnce) {
     args.widget = f.sheet->findWidget("CheckBox_Flag");
     button->fireWidgetEvent(WIDGET_EVENT_MOUSE_CLICK, args);
     EXPECT_EQ(order.front(), "first:CheckBox_Flag:16");
+
+    // Taken handlers leave the widget silent and come back in binding order; the widget's
+    // other events keep theirs.
+    button->addWidgetEventHandler(WIDGET_EVENT_MOUSE_ENTER, [&](const EventArgs&) { order.push_back("enter"); });
+    std::vector<EventHandler> taken = button->takeWidgetEventHandlers(WIDGET_EVENT_MOUSE_CLICK);
+    ASSERT_EQ(taken.size(), 3u);
+    order.clear();
+    EXPECT_FALSE(button->fireWidgetEvent(WIDGET_EVENT_MOUSE_CLICK));
+    EXPECT_TRUE(button->fireWidgetEvent(WIDGET_EVENT_MOUSE_ENTER));
+    EXPECT_TRUE(button->takeWidgetEventHandlers(WIDGET_EVENT_MOUSE_CLICK).empty());
+    for (EventHandler& h : taken) button->addWidgetEventHandler(WIDGET_EVENT_MOUSE_CLICK, std::move(h));
+    button->fireWidgetEvent(WIDGET_EVENT_MOUSE_CLICK);
+    EXPECT_EQ(order, (std::vector<std::string>{"enter", "first:Button_Go:16", "second:Button_Go:16", "third:Button_Go:16"}));
 }
 
 TEST(GuiEvents, VisibilityPositionAndSizeRaiseTheirEventsOnlyOnChange) {

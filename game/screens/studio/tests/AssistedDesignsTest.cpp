@@ -463,6 +463,7 @@ TEST_F(Assisted, AnAssistedEngineIsBuiltFittingItsChassis) {
 // gearbox's with the player's font offset (the engine's fitted), the chassis's without.
 TEST_F(Assisted, EachAssistedBuildCopiesItsNameInItsOwnFont) {
     studio();
+    for (unsigned group : {5u, 6u, 7u}) screen->initWindowGroup(group);  // as opening the windows does
     fake->video.fontSizeOffset = 2;
     const struct {
         const char* button;

@@ -89,9 +89,15 @@ TEST_F(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
                             ->getText();
              shot("AssistedWindow_EngineFitted.png");
              scan.scan(sheet, "EngineFitted");
-             // The widest figures the power and torque rows show.
-             EXPECT_TRUE(scripted::showWidest(sheet, {{"Label_Engine_Specs_HPVal_Assisted", "9999 hp @9999RPM"},
-                                                      {"Label_Engine_Specs_PferVal_Assisted", "9999 ft-lbs @9999 RPM"}}));
+             // The widest figures the power and torque rows show, and the widest ratings: a range,
+             // as a company short of skill reads its estimate.
+             EXPECT_TRUE(scripted::showWidest(
+                 sheet, {{"Label_Engine_Specs_HPVal_Assisted", "9999 hp @9999RPM"},
+                         {"Label_Engine_Specs_PferVal_Assisted", "9999 ft-lbs @9999 RPM"},
+                         {"Label_Design_Engine_ETS_ReliabityRating_Assisted", "Reliability (88-100)"},
+                         {"Label_Design_Engine_ETS_SmoothRating_Assisted", "Smoothness (88-100)"},
+                         {"Label_Design_Engine_EST_DesignReq_Assisted", "Design effort (88-100)"},
+                         {"Label_Design_Engine_EST_ManuReq_Assisted", "Build effort (88-100)"}}));
              scan.scan(sheet, "EngineWidest");
              click("Button_Assisted_Engine_Layout_Button");
              shot("AssistedWindow_EnginePicker.png");

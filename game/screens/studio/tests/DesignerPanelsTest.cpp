@@ -1016,6 +1016,7 @@ TEST_F(Designers, ADesignIsCreditedToTheMarqueChosenInTheBuildWindow) {
     p.startGearbox({"Left Over", 0, 0, false, true, true, false});
     w<gui::ComboBox>("Combo_Design_GearBox_CarMarquee").selectItem(1);
     w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName_Assisted").setText("Assisted Box");
+    screen->initWindowGroup(5);  // the assisted window's buttons, as opening it sets them up
     click("Button_Assisted_Gearbox_Build_It");
     EXPECT_EQ(value("SELECT Creator_ID FROM GearboxInfo WHERE Name = 'Assisted Box'"), "0");
 }

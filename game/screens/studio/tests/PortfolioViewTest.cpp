@@ -53,6 +53,7 @@ protected:
 TEST_F(Portfolio, ViewButtonsListTheirKindAndShowTheFirstDesign) {
     enterStudio();
     addFinishedDesigns();
+    screen->initWindowGroup(5);  // the gearbox start window's buttons, as opening it sets them up
     struct Row {
         const char* button;
         int kind;

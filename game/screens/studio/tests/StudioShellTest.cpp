@@ -83,6 +83,16 @@ TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
     for (char32_t c : {U'C', U',', U'-', U'/', U'1'}) name.typeCharacter(c);
     EXPECT_EQ(name.getText(), "C-1");
 
+    // The vehicle's and the engine's assisted windows get their switch caption from their
+    // own groups, not at entry.
+    for (const auto& [group, button] : {std::pair<unsigned, const char*>{4, "Button_Assisted_Auto_SwitchToAdvance"},
+                                        std::pair<unsigned, const char*>{6, "Button_Assisted_Engine_SwitchToAdvance"}}) {
+        const std::string caption = fake->getWord(12609);
+        EXPECT_NE(w<gui::TextUser>(button).getText(), caption) << button;
+        screen->initWindowGroup(group);
+        EXPECT_EQ(w<gui::TextUser>(button).getText(), caption) << button;
+    }
+
     // Group 1 binds the OK confirmation, which Return then presses.
     screen->initWindowGroup(1);
     auto& ok = w<gui::Window>("Window_OKConfirmation");
@@ -1011,10 +1021,34 @@ TEST_F(StudioFixture, TutorialPagesPointAtWidgetsOfTheSheet) {
     EXPECT_EQ(missing, std::vector<std::string>());
 }
 
+// The start, picker and assisted windows' buttons answer from their group's set-up on,
+// once per visit: a switch bound twice would toggle back at once.
+TEST_F(StudioFixture, DesignWindowButtonsAnswerFromTheirGroupsSetUp) {
+    enterStudio();
+    const std::pair<unsigned, const char*> kinds[] = {{7, "Chassis"}, {6, "Engine"}, {5, "Gearbox"}};
+    for (int visit = 0; visit < 2; ++visit) {
+        for (const auto& [group, kind] : kinds) {
+            SCOPED_TRACE(std::string(kind) + (visit ? " again" : ""));
+            const std::string k = kind;
+            gui::Widget& selectors = w("Panel_Design_Start_" + k + "_Selectors");
+            ASSERT_TRUE(selectors.getVisible());
+            click("Button_Design_Design_Start_" + k + "_Switch_To_Combos");
+            EXPECT_TRUE(selectors.getVisible()) << "before the group";
+            screen->initWindowGroup(group);
+            click("Button_Design_Design_Start_" + k + "_Switch_To_Combos");
+            EXPECT_FALSE(selectors.getVisible());
+        }
+        screen->exit();
+        ASSERT_TRUE(screen->enter());
+    }
+}
+
 // Widgets the tutorial pages point at, at work: the start windows' switch between the
 // picture selectors and the combos.
 TEST_F(StudioFixture, StartWindowSwitches) {
     enterStudio();
+    // Their buttons answer once their windows' groups are set up, as opening them does.
+    for (unsigned group : {5u, 6u, 7u}) screen->initWindowGroup(group);
     for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
         SCOPED_TRACE(kind);
         const std::string k = kind;
