@@ -75,19 +75,19 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
     const float Ccyl = fpow(e.Cyl_Cost * 160, w.F(1.003f)), Clay = fpow(e.Cost * 120, w.F(1.004f)),
                 Cval = fpow(e.Valve_Cost * 140, w.F(1.004f)), Cind = fpow(e.Indu_Cost * 435, w.F(1.004f)),
                 Cfuel = fpow(e.Fuel_Cost * 120, w.F(1.004f));
-    const double cylTerm = build ? cyl / 6.0 : cyl * 0.167;
+    const double cylTerm = build ? cyl / 6.0 * (w.F(1.005f) * 70) : cyl * 0.167f * (w.F(1.005f) * 70);
     const double S = ((double(sq(rpm)) + 0.25 + sq(tq)) * 0.5 - (0.5 - sq(eco))) * (w.F(1.004f) * 220) +
                      ((1.0 - sl) + (1.0 - sw)) * 0.5 * (w.F(1.01f) * 70) +
                      (double(sq(tq)) + sq(rpm)) * (w.F(1.01f) * 60) +
                      (double(sq(techn)) + sq(mat) + sq(comp) + 0.1) * (w.F(1.008f) * 220) +
                      sq(tech) * (w.F(1.008f) * 170) + sq(dd) * (w.F(1.0035f) * 50) +
                      sq(dp) * (w.F(1.0035f) * 180) +
-                     (2.168 * P - 4.44 * P * P + 2.646 * P * P * P + 3.126 * P4) * (w.F(1.006f) * 260) +
-                     (P + 0.75 - sq(swt) + cylTerm * (w.F(1.005f) * 70) + sq(dfe) * 10.0 - 50) * w.F(1.003f) +
+                     (double(2.168f * P) - 4.44f * P * P + 2.646f * P * P * P + 3.126f * P4) * (w.F(1.006f) * 260) +
+                     (P + 0.75 - sq(swt) + cylTerm + sq(dfe) * 10 - 50) * w.F(1.003f) +
                      Ccyl + Clay + Cval + Cind + Cfuel;
     const auto B = static_cast<std::uint32_t>(
-        t64(((S * (cyl * 0.12 + 0.125)) * (w.interestRate * 0.5) + 50) * w.carPriceRate * w.qualityFactor));
-    r.unitCost = static_cast<std::uint32_t>(t64(Z - (De * 0.01) * (B * 0.1) + B));
+        t64(((S * (cyl * 0.12f + 0.125)) * (w.interestRate * 0.5f) + 50) * w.carPriceRate * w.qualityFactor));
+    r.unitCost = static_cast<std::uint32_t>(t64(double(Z) - (De * 0.01f) * (B * 0.1f) + B));
 
     // Design cost.
     const float Pd = fpow(sd, 1.5f);
@@ -98,13 +98,13 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
                      fpow(e.Indu_DesignCost * 195, f101) + fpow(e.Valve_Cost * 90, f101);
     const float Dfuel = fpow(e.Fuel_DesignCost * 90, f101);
     const float f1033 = w.F(1.033f);
-    const double S1 = ((1.0 - sq(swt)) * 4000 * f1033 + (Pd + 0.05) * 18000 * w.F(1.025f) + E * 5000.0 * f1033 +
-                       sq(1.01f - swt) * 2500.0 * f1033 - ((1.0 - sw) + (1.0 - sl)) * (f1033 * 2500) +
+    const double S1 = ((1.0 - sq(swt)) * 4000 * f1033 + (Pd + 0.05) * 18000 * w.F(1.025f) + E * 5000 * f1033 +
+                       sq(1.01f - swt) * 2500 * f1033 - ((1.0 - sw) + (1.0 - sl)) * (f1033 * 2500) +
                        (double(sq(dp)) + 0.2 + sq(dfe)) * 12000 * w.F(1.05f) +
                        (double(sq(dd)) + 3.5) * 1500 * w.F(1.039f)) *
                       w.F(1.03f);
     std::int64_t K = t64((S1 + (double(sq(eco)) + sq(rpm) + sq(tq)) * 4000 * w.F(1.038f) +
-                          sq(tech) * 3000.0 * w.F(1.035f) + w.F(1.035f) * 500 * Z + D +
+                          sq(tech) * 3000 * w.F(1.035f) + w.F(1.035f) * 500 * Z + D +
                           Dfuel * w.interestRate) *
                          w.F(1.003f));
     if (y >= 1911 && y <= 1930)

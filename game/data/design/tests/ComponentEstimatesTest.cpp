@@ -377,14 +377,14 @@ TEST(EngineEstimate, UnitCostOfAFullDesign) {
                      (double(sq(0.85f)) + sq(0.65f) + sq(0.75f) + 0.1) * (F(w, 1.008f) * 220) +
                      sq(0.15f) * (F(w, 1.008f) * 170) + sq(0.55f) * (F(w, 1.0035f) * 50) +
                      sq(0.35f) * (F(w, 1.0035f) * 180) +
-                     (2.168 * P - 4.44 * P * P + 2.646 * P * P * P + 3.126 * P4) * (F(w, 1.006f) * 260) +
-                     (P + 0.75 - sq(0.9f) + 4 * 0.167 * (F(w, 1.005f) * 70) + sq(0.45f) * 10.0 - 50) * F(w, 1.003f) +
+                     (double(2.168f * P) - 4.44f * P * P + 2.646f * P * P * P + 3.126f * P4) * (F(w, 1.006f) * 260) +
+                     (P + 0.75 - sq(0.9f) + 4 * 0.167f * (F(w, 1.005f) * 70) + sq(0.45f) * 10 - 50) * F(w, 1.003f) +
                      fastPow(160, F(w, 1.003f)) + fastPow(60, F(w, 1.004f)) + fastPow(35, F(w, 1.004f)) +
                      fastPow(87, F(w, 1.004f)) + fastPow(90, F(w, 1.004f));
     const auto B = static_cast<std::uint32_t>(
-        static_cast<std::int64_t>(((S * (4 * 0.12 + 0.125)) * (2 * 0.5) + 50) * 7 * 1.5));
+        static_cast<std::int64_t>(((S * (4 * 0.12f + 0.125)) * (2 * 0.5) + 50) * 7 * 1.5));
     EXPECT_EQ(estimateEngine(e, skills, w).unitCost,
-              static_cast<std::uint32_t>(static_cast<std::int64_t>(Z - (40 * 0.01) * (B * 0.1) + B)));
+              static_cast<std::uint32_t>(static_cast<std::int64_t>(double(Z) - (40 * 0.01f) * (B * 0.1f) + B)));
 }
 
 // A component row with a negative cost figure (a modded table) adds no cost term: the fast
@@ -433,13 +433,13 @@ TEST(EngineEstimate, DesignCostAndMonthsOfAFullDesign) {
     const float f101 = F(w, 1.01f), f1033 = F(w, 1.033f);
     const double D = double(fastPow(0.5f * 95, f101)) + fastPow(0.4f * 115, f101) + fastPow(0.3f * 195, f101) +
                      fastPow(0.25f * 90, f101);
-    const double S1 = ((1.0 - sq(0.9f)) * 4000 * f1033 + (P + 0.05) * 18000 * F(w, 1.025f) + E * 5000.0 * f1033 +
-                       sq(1.01f - 0.9f) * 2500.0 * f1033 - (0.6 + 0.8) * (f1033 * 2500) +
+    const double S1 = ((1.0 - sq(0.9f)) * 4000 * f1033 + (P + 0.05) * 18000 * F(w, 1.025f) + E * 5000 * f1033 +
+                       sq(1.01f - 0.9f) * 2500 * f1033 - (0.6 + 0.8) * (f1033 * 2500) +
                        (double(sq(0.35f)) + 0.2 + sq(0.45f)) * 12000 * F(w, 1.05f) +
                        (double(sq(0.55f)) + 3.5) * 1500 * F(w, 1.039f)) *
                       F(w, 1.03f);
     std::int64_t K = static_cast<std::int64_t>(
-        (S1 + (double(sq(0.7f)) + sq(0.3f) + sq(0.6f)) * 4000 * F(w, 1.038f) + sq(0.15f) * 3000.0 * F(w, 1.035f) +
+        (S1 + (double(sq(0.7f)) + sq(0.3f) + sq(0.6f)) * 4000 * F(w, 1.038f) + sq(0.15f) * 3000 * F(w, 1.035f) +
          F(w, 1.035f) * 500 * Z + D + fastPow(0.6f * 90, f101) * 2) *
         F(w, 1.003f));
     K = static_cast<std::int64_t>((0.25 - (1950 - 1930) * 0.005) * 4 * K);  // 1931 to 1950
@@ -545,10 +545,17 @@ TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
                  {1951, 0.15 * 6, 0, 0, 0, 1},
                  {1951, 0.15 * 6, 0, 0, 0, 0, 1, 1.5},
                  {1951, 0.15 * 6, 2, 0, 0, 0, 0, 1, 0.5},
-                 // Z = trunc(0.231^4 x 114.175781 x 475) = 154; 31894.7754 x 154 = 4911795.41 is 4911795.5
-                 // in single precision, so (S1 60720272.2985 + 4911795.5 + the layout's 129758) x 1.43525696
-                 // = 94385118.05 (94385117.92 in double), K2 = trunc(K x 0.85) = 80227350, cost K2 / 5.
-                 {1910, 1, 0, 0.3f, 0, 0, 0, 1, 0, 16045470}};
+                 // Z = trunc(0.231^4 x 114.175781 x 475) = 154; the quality term 31894.7754 x 154 =
+                 // 4911795.41 is 4911795.5 in single precision. E x 5000 x F(1.033) = 208711.3125 and
+                 // 1.0201 x 2500 x F(1.033) = 128695.4766 in single precision (208711.3196 and 128695.4770
+                 // in double), so S1 = (1372388.4443 + 337406.7891) x 35.5131836 = 60720272.0314
+                 // (60720272.2986 in double). K = trunc((S1 + 4911795.5 + the layout's term) x 1.43525696),
+                 // K2 = trunc(K x 0.85) and the cost K2 / 5: the layout's 129758 gives 94385117.665, so
+                 // K 94385117 and K2 80227349 (with those two products in double, 94385118 and 80227350);
+                 {1910, 1, 0, 0.3f, 0, 0, 0, 1, 0, 16045469},
+                 // the layout's 17776.25 gives 94224395.079, K 94224395 and K2 80090735 (with the quality
+                 // term in double, 94224394.950: 94224394 and 80090734).
+                 {1910, 1, 0, 0.165f, 0, 0, 0, 1, 0, 16018147}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + " cylinder " + std::to_string(c.cylinder) + " pace " +
                      std::to_string(c.pace));
@@ -565,8 +572,8 @@ TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
         const float A = static_cast<float>(3 * 0.077);
         const auto Z = static_cast<std::int64_t>(A * A * A * A * F(w, 1.04f) * 475);
         const float E = fastPow(0.15f, 0.1f);
-        const double S1 = (4000 * F(w, 1.033f) + 0.05 * 18000 * F(w, 1.025f) + E * 5000.0 * F(w, 1.033f) +
-                           1.01f * 1.01f * 2500.0 * F(w, 1.033f) - 2 * (F(w, 1.033f) * 2500) +
+        const double S1 = (4000 * F(w, 1.033f) + 0.05 * 18000 * F(w, 1.025f) + E * 5000 * F(w, 1.033f) +
+                           1.01f * 1.01f * 2500 * F(w, 1.033f) - 2 * (F(w, 1.033f) * 2500) +
                            0.2 * 12000 * F(w, 1.05f) + 3.5 * 1500 * F(w, 1.039f)) *
                           F(w, 1.03f);
         auto term = [&](float cost, float weight) { return cost > 0 ? fastPow(cost * weight, F(w, 1.01f)) : 0.0f; };
@@ -625,6 +632,22 @@ TEST(EngineEstimate, UnitCostCylinderTermOfEstimateAndBuild) {
     e.Cyl_NumberOf = 12;
     for (const DesignStage stage : {DesignStage::Estimate, DesignStage::Build})
         EXPECT_EQ(estimateEngine(e, {}, world(1899), stage).unitCost, 129u) << (stage == DesignStage::Build);
+}
+
+// Five cylinders, displacement slider 0.765, the others 0, car price rate 7, in the first year (every year
+// factor 1). P = fastPow(0.765, 1.5) = 0.669086456, P4 = 0.200404167; the polynomial's products in single
+// precision 1.4505794 - 1.98768449 + 0.792567968 + 0.626463413 = 0.881926298 (0.881926420 in double); the
+// cylinder term 5 x 0.167 x 70 = 58.449997; S = 9.5 + 0.881926298 x 260 + (0.669086456 + 0.75 + 58.449997
+// - 50) = 248.6699209; 5 x 0.12 + 0.125 = 0.72499996 in single precision, so B = trunc((248.6699209 x
+// 0.72499996 x 0.5 + 50) x 7) = trunc(980.99989) = 980, and with Z = trunc(0.34881^4 x 475) = 7 the unit
+// cost is 987. With those products in double, S = 248.6699557 and B = trunc(981.000012) = 981.
+TEST(EngineEstimate, UnitCostProductsInSinglePrecision) {
+    EngineSliders e;
+    e.Cyl_NumberOf = 5;
+    e.slider_displace = 0.765f;
+    DesignWorld w = world(1899);
+    w.carPriceRate = 7;
+    EXPECT_EQ(estimateEngine(e, {}, w).unitCost, 987u);
 }
 
 // Each sub-component's design and manufacturing figure at 1 on an engine of sliders 0 (design sum 3,
