@@ -402,6 +402,51 @@ TEST_F(VehicleDesignerTest, PickedPartsShowTheDataLayersEstimate) {
     EXPECT_EQ(text("Label_Design_Car_EST_DesigntCostVAL"), "$" + addThousandsSeparators(std::to_string(moved.designCost)));
 }
 
+// Confirming another engine leaves no gearbox chosen, though the record still holds the old
+// gearbox's figures: the column keeps what it showed rather than rate a gearbox the player
+// has let go, and picking a gearbox again brings the new engine's estimate.
+TEST_F(VehicleDesignerTest, ANewEngineLeavesTheEstimateAsShownUntilAGearboxIsPicked) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    engine(2, "Eight");
+    sql("UPDATE EngineInfo SET unitcost = 2400, hp = 180 WHERE Engine_ID = 2");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    const std::string other = vd->vehicleEngine.Name == "Six" ? "Eight" : "Six";
+    const char* const labels[] = {"Label_Design_Car_EST_UnitCostVAL", "Label_Design_Car_EST_DesigntCostVAL",
+                                  "Label_Design_Car_EST_Overall"};
+    std::vector<std::string> shown;
+    for (const char* l : labels) shown.push_back(text(l));
+    const VehicleEstimate before = vd->lastEstimate;
+
+    click("Button_Design_Car_ADV_Format");
+    click("Button_Design_Start_Auto_Engine");
+    const std::vector<std::string> engines = rows("List_Car_Design_Format_Engine");
+    const auto row = std::find_if(engines.begin(), engines.end(),
+                                  [&](const std::string& r) { return r.find(other) != std::string::npos; });
+    ASSERT_NE(row, engines.end());
+    pick("Engine", static_cast<int>(row - engines.begin()));
+    ASSERT_EQ(vd->vehicleEngine.Name, other);
+    ASSERT_EQ(vd->vehicleGearbox.Gearbox_ID, -1);
+    ASSERT_EQ(vd->vehicleGearbox.Name, "Box") << "only the id is cleared";
+    ASSERT_TRUE(vd->body().hasBody());
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(text(labels[i]), shown[i]) << labels[i];
+    EXPECT_EQ(vd->lastEstimate.unitCost, before.unitCost);
+    EXPECT_EQ(vd->lastEstimate.designCost, before.designCost);
+    EXPECT_EQ(vd->lastEstimate.Overall, before.Overall);
+    EXPECT_EQ(vd->vehicleEstimate[11], before.Overall);
+
+    click("Button_Design_Start_Auto_Gearbox");
+    pick("Gearbox", 1);
+    ASSERT_EQ(vd->vehicleGearbox.Gearbox_ID, 1);
+    const VehicleEstimate e = expected();
+    EXPECT_NE(e.unitCost, before.unitCost) << "the other engine's cost must show in the estimate";
+    EXPECT_EQ(vd->lastEstimate.unitCost, e.unitCost);
+    EXPECT_EQ(text("Label_Design_Car_EST_UnitCostVAL"), "$" + addThousandsSeparators(std::to_string(e.unitCost)));
+    EXPECT_EQ(text("Label_Design_Car_EST_Overall"), "Overall: (" + std::to_string(e.Overall) + ")");
+}
+
 // The estimate column's ranges and finish date, worked by hand. With the spread 0 a label shows
 // one value; with a spread wider than the value the range's lower end stays at 0 while its
 // upper end passes 100. A modification with 14 months left keeps them (share 1, no pace
