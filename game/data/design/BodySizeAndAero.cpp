@@ -1,5 +1,6 @@
 #include "data/design/BodySizeAndAero.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -11,15 +12,41 @@
 
 namespace {
 
-// The line without its line ending, wherever that ending's characters stand.
 std::string withoutEnding(std::string line) {
-    std::string out;
-    for (char c : line)
-        if (c != '\r' && c != '\n') out += c;
-    return out;
+    stripLineEndings(line);
+    return line;
 }
 
-double leadingNumber(const std::string& line) { return std::strtod(line.c_str(), nullptr); }
+// The longest leading decimal number: blanks skipped, "." as the point, an optional exponent;
+// 0 when the line does not begin with one (hex, "inf" and "nan" are not numbers here).
+double leadingNumber(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos) return 0;
+    std::size_t end = i;
+    if (line[end] == '+' || line[end] == '-') ++end;
+    bool digits = false;
+    while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end, digits = true;
+    if (end < line.size() && line[end] == '.')
+        for (++end; end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]));) ++end, digits = true;
+    if (!digits) return 0;
+    if (end < line.size() && (line[end] == 'e' || line[end] == 'E')) {
+        std::size_t e = end + 1;
+        if (e < line.size() && (line[e] == '+' || line[e] == '-')) ++e;
+        if (e < line.size() && std::isdigit(static_cast<unsigned char>(line[e]))) {
+            while (e < line.size() && std::isdigit(static_cast<unsigned char>(line[e]))) ++e;
+            end = e;
+        }
+    }
+    return std::strtod(line.substr(i, end - i).c_str(), nullptr);
+}
+
+// A size beyond what a whole number holds (a modded body's "1e99") is taken at the nearest end
+// rather than cast, which would be undefined.
+int truncatedSize(double v) {
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
 
 }  // namespace
 
@@ -44,7 +71,7 @@ bool readBodySizeAndAero(GameData& gd, const std::vector<PredesignedCar>& bodies
     int* sizes[3] = {&length, &width, &height};
     for (int* size : sizes) {
         std::getline(in, line);
-        *size = static_cast<int>(leadingNumber(withoutEnding(line)));
+        *size = truncatedSize(leadingNumber(withoutEnding(line)));
     }
     while (std::getline(in, line)) {
         if (withoutEnding(line) != "AERO") continue;

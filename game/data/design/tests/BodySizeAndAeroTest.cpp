@@ -92,6 +92,21 @@ TEST_F(BodySizeAndAero, SizesThatAreNotNumbersAndATrailingAeroGiveZero) {
     EXPECT_FLOAT_EQ(drag, 0);
 }
 
+// Each line is read as a plain decimal number with an optional exponent; what is beyond a whole
+// number's range is held at its end.
+TEST_F(BodySizeAndAero, SizeLinesAreReadAsLeadingDecimalNumbers) {
+    const struct {
+        const char* line;
+        int size;
+    } rows[] = {{"  12.9 mm", 12}, {"-3.5", -3}, {"1.5e2", 150}, {"2e", 2}, {"0x1A", 0}, {"inf", 0}, {"nan", 0},
+                {".5", 0}, {"1e99", 2147483647}, {"-1e99", -2147483647 - 1}};
+    for (const auto& r : rows) {
+        length = -1;
+        ASSERT_TRUE(read({body("n.car", std::string("REV 1\nT\nM\n") + r.line + "\n1\n1\n")})) << r.line;
+        EXPECT_EQ(length, r.size) << r.line;
+    }
+}
+
 TEST_F(BodySizeAndAero, PassengersComeFromTheModelRow) {
     EXPECT_EQ(gd->getModelNameFromModel("saloon.mesh"), "Saloon");
     EXPECT_EQ(gd->getModelPassengerAmount("Saloon"), 4);
