@@ -1,5 +1,7 @@
 // The start windows' rating panels: where a sub-component stands in its component
 // table as star pictures, its strong and weak points, and the vehicle types it suits.
+#include <algorithm>
+
 #include "app/GuiTextFitting.h"
 #include "core/WordFormat.h"
 #include "data/core/GameData.h"
@@ -31,14 +33,19 @@ RatingLines ratingLines(const std::vector<RatingRow>& rows, const std::vector<fl
 }
 
 void fillRatingLines(StudioServices& s, gui::Sheet& sheet, const std::string& list,
-               const std::vector<std::pair<int, bool>>& lines, float height, bool fixedFont) {
+               const std::vector<std::pair<int, bool>>& lines, float height, bool fixedFont, float wrapWidth) {
     gui::List& l = need<gui::List>(sheet, list);
     l.clearItems();
     const std::string font = s.getFontName(1, 12, fixedFont);
+    // A row is as wide as its unbroken text, and the list has no horizontal bar to reach
+    // what lies past its edge: the lines break within what the list shows beside its
+    // vertical bar, however wide they were asked to be.
+    const float shown = l.getWidth() - kRatingLineMargin;
     for (const auto& [word, strength] : lines) {
         gui::ListTextItem* item =
             l.createTextItem(s.getWord(word), font, strength ? gui::ColourValue::Green : kConsColour, height);
         item->setWordWrap(true);
+        item->setWrapWidth(std::min(wrapWidth, shown));
         item->setVerticalTextAlignment(gui::VerticalTextAlignment::Top);
     }
 }
@@ -51,7 +58,12 @@ void fillRecommended(StudioServices& s, gui::Sheet& sheet, const std::string& li
     l.clearItems();
     const std::string font = s.getFontName(1, 12);
     s.pumpWindowMessage();
-    for (const std::string& type : types) l.createTextItem(type, font, gui::ColourValue::White, 20 * s.guiScale());
+    const float scale = s.guiScale();
+    for (const std::string& type : types) {
+        gui::ListTextItem* item =
+            l.createTextItem({gui::TextSegment(font, gui::ColourValue::White, type)}, gui::Size(130 * scale, 20 * scale));
+        item->setWrapWidth(130 * scale);
+    }
     s.pumpWindowMessage();
     updateListHorizontalScroll(&l);
     setScrollButtonSize(l.getVScrollBar(), 7, static_cast<float>(types.size()));
@@ -71,7 +83,8 @@ void fillRatingPanel(StudioServices& s, GameData& data, gui::Sheet& sheet, int c
         setRatingStars(sheet, "Image_" + info + rows[i].image + "Rating", ratings[i]);
     RatingLines lines = ratingLines(rows, ratings);
     // The rows grow with the GUI scale, as the fonts of their lines do.
-    fillRatingLines(s, sheet, "List_" + info + "Pros", lines.lines, lineHeight * s.guiScale(), fixedLines);
+    fillRatingLines(s, sheet, "List_" + info + "Pros", lines.lines, lineHeight * s.guiScale(), fixedLines,
+                    180 * s.guiScale());
     std::list<std::string> types;
     for (const char* column : lines.columns) data.vehicleRecommendation(column, currentYear, types);
     fillRecommended(s, sheet, "List_" + info + "RecommendedText", types);

@@ -50,9 +50,13 @@ RatingLines ratingLines(const std::vector<RatingRow>& rows, const std::vector<fl
 void fillRatingPanel(StudioServices& s, GameData& data, gui::Sheet& sheet, int currentYear, const std::string& prefix,
                      const std::string& name, const std::vector<RatingRow>& rows, const std::vector<float>& ratings,
                      int year, float lineHeight, bool fixedLines);
-// Fills a list with pros (green) and cons (light red) lines of words, word-wrapped.
+// Fills a list with pros (green) and cons (light red) lines of words, each row height
+// high, its text broken at wrapWidth or, where the list is narrower, within the width
+// the list shows beside its vertical bar (its width less kRatingLineMargin).
 void fillRatingLines(StudioServices& s, gui::Sheet& sheet, const std::string& list,
-                     const std::vector<std::pair<int, bool>>& lines, float height, bool fixedFont);
+                     const std::vector<std::pair<int, bool>>& lines, float height, bool fixedFont, float wrapWidth);
+// The vertical bar (16) and a row's text margins (2 each side) beside a rating line.
+constexpr float kRatingLineMargin = 20;
 // A sub-component's ratings against its table, in the order of its panel's rows, and
 // its year. Chassis kind 0 frame, 1 drivetrain, 2 and 3 suspension; engine kind 0
 // layout, 1 cylinders, 2 fuel (also its popularity), 3 valves (year -1), 4 induction.

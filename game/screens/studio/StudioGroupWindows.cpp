@@ -230,11 +230,9 @@ void StudioGroupWindows::onGearboxAddons(const std::string& widget) {
         const float height = 40.0f * s_.guiScale();
         for (const auto& [list, lines] : {std::make_pair("List_Assisted_Gearbox_AddonRatings_Info_Pros", pros),
                                           std::make_pair("List_Assisted_Gearbox_AddonRatings_Info_Cons", cons)}) {
-            fillRatingLines(s_, sh, list, lines, height, true);
-            // Two lines to a row: wrapped short of the list's scroll bar.
-            gui::List& l = need<gui::List>(sh, list);
-            for (gui::ListItem* item : l.getItems())
-                if (auto* text = dynamic_cast<gui::TextUser*>(item)) text->setWrapWidth(l.getWidth() - 24.0f);
+            // The strong points are sentences: broken at 180 they take three or four lines, and
+            // a row holds two. Across the whole list each takes two at most.
+            fillRatingLines(s_, sh, list, lines, height, true, need<gui::List>(sh, list).getWidth());
         }
         return;
     }

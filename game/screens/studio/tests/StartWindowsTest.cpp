@@ -850,6 +850,66 @@ TEST_F(PickerInfoTest, TheGearboxTypePageShowsComplexityTwice) {
     EXPECT_EQ(fake->fits["Label_" + p + "YearVAL"], 1);
 }
 
+// The Automatic type's lines, asked 180 wide, in the assisted picker's 148-wide list and
+// the start window's 184-wide one: rows are as wide as their unbroken texts and neither
+// list has a horizontal bar for them, so the texts break within what the list shows
+// beside its vertical bar (148 - 20 = 128, 184 - 20 = 164). "Holds back acceleration",
+// "Smooth gear changes" and "Hard to manufacture" (191, 176 and 169 px in Sans.12) take
+// two lines in both, "Heavy" one. Every line stays inside the list and every row's lines
+// inside its 80 px. The suited vehicle types break at 130, which their names never reach.
+TEST_F(PickerInfoTest, TheLinesBreakWithinTheListsThatShowThem) {
+    struct Page {
+        const char* opener;
+        const char* pageButton;  // "" for the start window
+        const char* list;
+        const char* combo;
+        const char* prefix;
+        float wrap;
+    };
+    const Page pages[] = {
+        {"Button_Design_Gearbox_DesignPicker_Assisted", "Button_Assisted_Gearbox_Type_Button",
+         "List_Design_Assisted_Gearbox_Selectors_Type", "Combo_Design_Start_Gearbox_Type",
+         "Assisted_Gearbox_TypeRatings_Info_", 128},
+        {"Button_Design_Gearbox_DesignPicker_Advance", "", "List_Design_Start_Gearbox_Selectors_Type",
+         "Combo_Design_Start_Gearbox_Type", "Start_Gearbox_TypeRatings_Info_", 164},
+    };
+    const std::pair<const char*, std::size_t> broken[] = {
+        {"Holds back acceleration", 2u}, {"Smooth gear changes", 2u}, {"Hard to manufacture", 2u}, {"Heavy", 1u}};
+    enterWithCatalogue();
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.list);
+        openAssisted("Button_Design_GearBox", p.opener);
+        if (*p.pageButton) click(p.pageButton);
+        pickByName(p.list, p.combo, "Automatic");
+        gui::List& lines = w<gui::List>(std::string("List_") + p.prefix + "Pros");
+        ASSERT_TRUE(lines.getVScrollBar()->getVisible());
+        ASSERT_FALSE(lines.getHScrollBar()->getVisible());
+        const float shown = lines.getClientRect().width;
+        for (gui::ListItem* row : lines.getItems()) {
+            SCOPED_TRACE(row->getText());
+            EXPECT_FLOAT_EQ(row->getWrapWidth(), p.wrap);
+            EXPECT_LE(row->getTextRect().x + row->getTextWidth(), shown);
+            EXPECT_LE(row->getTextHeight(), row->getHeight());
+        }
+        for (const auto& [text, count] : broken) {
+            bool found = false;
+            for (gui::ListItem* row : lines.getItems())
+                if (row->getText() == text) {
+                    found = true;
+                    EXPECT_EQ(row->getTextLayout().lines.size(), count) << text;
+                }
+            EXPECT_TRUE(found) << text;
+        }
+        gui::List& types = w<gui::List>(std::string("List_") + p.prefix + "RecommendedText");
+        ASSERT_FALSE(types.getItems().empty());
+        for (gui::ListItem* row : types.getItems()) {
+            EXPECT_FLOAT_EQ(row->getWrapWidth(), 130);
+            EXPECT_EQ(row->getTextLayout().lines.size(), 1u) << row->getText();
+        }
+        EXPECT_FALSE(types.getHScrollBar()->getVisible());
+    }
+}
+
 // Under a GUI scale of 2 the fonts of the lines double, and so do their rows: a strength
 // or weakness row of a panel whose rows are 80 high is 2 x 80 = 160 high (the engine start
 // window's layout rows, 100 high, 200), a suited vehicle type's row 2 x 20 = 40.

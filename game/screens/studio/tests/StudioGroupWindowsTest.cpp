@@ -9,7 +9,10 @@
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
+#include "gui/Fonts.h"
 #include "gui/List.h"
+#include "gui/Root.h"
+#include "gui/TextLayout.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 
@@ -116,6 +119,46 @@ TEST_F(StudioFixture, GearboxAddonPageShowsPointsAndCopiesTheBoxes) {
     click("Button_Assisted_Gearbox_Type_Button");
     EXPECT_FALSE(w("Panel_Design_Assisted_Gearbox_Addons").getVisible());
     EXPECT_TRUE(w("Panel_Design_Assisted_Gearbox_Type").getVisible());
+}
+
+// An add-on's points in rows 40 high (two lines of Sans.12, 19 px each) break across their
+// 400-wide list, less its vertical bar and the row's margins: at 380 each takes two lines
+// at most. Broken at 180 the weak points would still take two, but every strong point
+// takes three or four (its word id below), at GUI scale 1 and at 2 (Sans.24 broken at 360
+// in rows 80 high), and would run out of its row.
+TEST_F(StudioFixture, GearboxAddonPointsBreakAcrossTheirList) {
+    enterStudio();
+    click("Button_Assisted_Gearbox_Addons_Button");
+    for (const char* box : {"CheckBox_Assisted_GearBox_Specs_Transaxle", "CheckBox_Assisted_GearBox_Specs_Overdrive",
+                            "CheckBox_Assisted_GearBox_Specs_Limited", "CheckBox_Assisted_GearBox_Specs_Reserves"}) {
+        SCOPED_TRACE(box);
+        w<gui::CheckBox>(box).setChecked(true);
+        for (const char* name : {"List_Assisted_Gearbox_AddonRatings_Info_Pros",
+                                 "List_Assisted_Gearbox_AddonRatings_Info_Cons"}) {
+            gui::List& list = w<gui::List>(name);
+            ASSERT_FLOAT_EQ(list.getWidth(), 400);
+            for (gui::ListItem* row : list.getItems()) {
+                SCOPED_TRACE(row->getText());
+                EXPECT_FLOAT_EQ(row->getWrapWidth(), 380);
+                EXPECT_FLOAT_EQ(row->getHeight(), 40);
+                EXPECT_LE(row->getTextLayout().lines.size(), 2u);
+                EXPECT_LE(row->getTextHeight(), row->getHeight());
+                EXPECT_LE(row->getTextRect().x + row->getTextWidth(), list.getClientRect().width);
+            }
+        }
+    }
+    const std::pair<int, std::size_t> at180[] = {{12796, 4}, {12797, 4}, {12798, 4}, {12799, 3}, {12800, 3},
+                                                 {12801, 2}, {12802, 2}, {12803, 2}, {12804, 2}};
+    gui::Fonts& fonts = gui::Root::getSingleton().getFonts();
+    for (const auto& [word, count] : at180)
+        for (int scale : {1, 2}) {
+            const std::string font = "Sans." + std::to_string(12 * scale);
+            const gui::TextLayout layout =
+                gui::layoutText({gui::TextSegment(font, gui::ColourValue::Green, fake->words.at(word))},
+                                180.0f * scale, fonts);
+            EXPECT_EQ(layout.lines.size(), count) << word << " at " << scale;
+            EXPECT_EQ(layout.height > 40.0f * scale, count > 2) << word << " at " << scale;
+        }
 }
 
 // The offer window's answers, for the first chain offered.
