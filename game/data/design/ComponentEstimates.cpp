@@ -235,19 +235,18 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
 ChassisSize chassisSize(const ChassisSliders& c, const DesignWorld& w) {
     ChassisSize r;
     const int GL = w.globalLengths, GW = w.globalWidth, H = w.globalWeight;
-    r.length = ti(2.3 * c.FD_Length * GL + 145 - GL * 0.5 / 5);
-    r.width = ti(double(GW) * c.FD_Width + 100 + 20.0 * c.FD_Length);
-    const int raw = ti((6.0 * c.FD_Length + 0.1) * (H * 0.5) + (1.25 * c.FD_Weight + 0.1) * H +
-                       (3.3 * c.FD_Width + 0.1) * (H / 15) + (2.0 * c.FD_Height + 0.1) * (H / 20) +
-                       (5.0 * c.fr.Weight + 0.1) * (H / 5) + (3.0 * c.dt.Weight + 0.1) * (H / 10) -
-                       double(H / 5) * c.TECH_Materials - double(H / 8) * c.DE_Performance -
-                       double(H / 11) * c.TECH_Techniques + 40);
+    r.length = ti(double(2.3f * c.FD_Length * GL) + 145 - GL * 0.5f / 5);
+    r.width = ti(double(GW * c.FD_Width) + 100 + 20 * c.FD_Length);
+    const int raw = ti((double(6 * c.FD_Length) + 0.1) * (H * 0.5f) + (double(1.25f * c.FD_Weight) + 0.1) * H +
+                       (double(3.3f * c.FD_Width) + 0.1) * (H / 15) + (double(2 * c.FD_Height) + 0.1) * (H / 20) +
+                       (double(5 * c.fr.Weight) + 0.1) * (H / 5) + (double(3 * c.dt.Weight) + 0.1) * (H / 10) -
+                       (H / 5) * c.TECH_Materials - (H / 8) * c.DE_Performance - (H / 11) * c.TECH_Techniques + 40);
     r.weight = w.year < 1981 ? ti(raw / (2 * w.F(0.9962f))) : ti(raw / 1.4692629416077605);
-    const double Xl = GL * 2.25 / 24;
+    const float Xl = GL * 2.25f / 24;
     r.maxEngineLength =
         ti(((c.FD_Length + 0.1) * 2.5 * Xl + (c.FD_ENG_Length + 0.1) * Xl + 8) * c.dt.EngineLengthMod);
     r.maxEngineWidth =
-        ti(((c.FD_Width + 0.1) * 12 * 2.5 + (1.25 * c.FD_ENG_Width + 0.1) * 13 + 8) * c.dt.EngineWidthMod);
+        ti(((c.FD_Width + 0.1) * 12 * 2.5 + (double(1.25f * c.FD_ENG_Width) + 0.1) * 13 + 8) * c.dt.EngineWidthMod);
     return r;
 }
 
@@ -269,26 +268,26 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
                      c.TECH_Techniques;
     r.designReqShown = ti((10 - X) * 10);
     r.designReqStored = ti(X * 10);
-    const double d = (0.5 * fr.Weight + c.SUS_Durability + c.DE_Depend + c.TECH_Compoenents + c.TECH_Materials +
-                      c.TECH_Tech) +
-                     1.5 * c.TECH_Techniques + fr.Manu + dt.Manu + fs.Manu + rs.Manu;
+    const double d = (double(0.5f * fr.Weight) + c.SUS_Durability + c.DE_Depend + c.TECH_Compoenents +
+                      c.TECH_Materials + c.TECH_Tech) +
+                     1.5f * c.TECH_Techniques + fr.Manu + dt.Manu + fs.Manu + rs.Manu;
     r.manuFree = static_cast<float>(10 - d);
     r.manuReqShown = ti((10 - d) * 10);
     r.manuReqStored = ti(d * 10 + 0.01);
 
-    // Unit cost.
-    const double P = w.carPriceRate, Fc = w.F(1.015f), F2 = w.F(1.02f);
+    // Unit cost. A factor times a sum of squares is formed in double, as the sum is.
+    const float P = w.carPriceRate, Fc = w.F(1.015f), F2 = w.F(1.02f);
     const float wt = 1 - c.FD_Weight;
-    const double A = 1.2 * sq(c.FD_Length) + sq(c.FD_Height) + sq(c.FD_Width) + sq(wt) + 0.8 * sq(c.FD_ENG_Length) +
-                     0.8 * sq(c.FD_ENG_Width);
+    const double A = double(1.2f * sq(c.FD_Length)) + sq(c.FD_Height) + sq(c.FD_Width) + sq(wt) +
+                     0.8f * sq(c.FD_ENG_Length) + 0.8f * sq(c.FD_ENG_Width);
     const double B = Fc * 25 * A * dt.Cost * fr.Cost * Fc * P;
     const double framePart = (F2 * 15 + B + 1) + 0.04 * B + Fc * 15 * dt.Cost + Fc * 15 * fr.Cost;
-    const double C = 1.25 * sq(c.SUS_Comfort) + 0.75 * sq(c.SUS_Braking) + 1.2 * sq(c.SUS_Performance) +
-                     1.35 * sq(c.SUS_Durability) + sq(c.SUS_Stability);
+    const double C = double(1.25f * sq(c.SUS_Comfort)) + 0.75f * sq(c.SUS_Braking) + 1.2f * sq(c.SUS_Performance) +
+                     1.35f * sq(c.SUS_Durability) + sq(c.SUS_Stability);
     const double Dm = F2 * 20 * C * fs.Cost * rs.Cost * Fc * P;
     const double suspensionPart = (F2 * 15 + Dm + 1) + 0.04 * Dm + Fc * 15 * fs.Cost + Fc * 15 * rs.Cost;
-    const double Et = 1.25 * sq(c.TECH_Materials) + 1.15 * sq(c.TECH_Compoenents) + 1.25 * sq(c.TECH_Tech) +
-                      0.75 * sq(c.TECH_Techniques);
+    const double Et = double(1.25f * sq(c.TECH_Materials)) + 1.15f * sq(c.TECH_Compoenents) +
+                      1.25f * sq(c.TECH_Tech) + 0.75f * sq(c.TECH_Techniques);
     const double G = Fc * 30 * Et * P;
     const double techPart = (Fc * 15 + G + 1) + 0.04 * G;
     const std::int64_t base = t64((suspensionPart + framePart + techPart) * P * w.qualityFactor);
@@ -299,65 +298,68 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
                        19;
     const std::int64_t Z = t64(avg * avg * avg * avg * w.F(1.045f) * 450);
     const float unitCostSkill = studioSkills ? studioSkills->DESIGN_CHASSIS : sk.DESIGN_CHASSIS;
-    r.unitCost = t64((Z + base) - base / 10.0 * unitCostSkill / 100);
+    r.unitCost = t64(double(Z + base) - static_cast<float>(base) / 10 * unitCostSkill / 100);
 
-    // Design cost.
-    const double K = w.F(1.024f);
-    const std::int64_t frame =
-        t64((t64(K * 7000 * (double(sq(c.FD_ENG_Width)) + sq(c.FD_ENG_Length) + sq(c.FD_Height) +
-                             1.2 * sq(c.FD_Length) + 0.8 * sq(c.FD_Width) + (1 - 0.8 * sq(c.FD_Weight)))) +
-             5000) *
-            double(fr.Design) * dt.Design);
-    const std::int64_t suspension =
-        t64((t64(K * 9000 * (1.2 * sq(c.SUS_Comfort) + 0.8 * sq(c.SUS_Braking) + 1.25 * sq(c.SUS_Durability) +
-                             1.15 * sq(c.SUS_Performance) + 1.05 * sq(c.SUS_Stability))) +
-             2500) *
-            double(fs.Design) * rs.Design);
+    // Design cost. A whole part times the sub-components' figures is a single-precision product.
+    const float K = w.F(1.024f);
+    const std::int64_t frameWhole =
+        t64(K * 7000 *
+            (double(sq(c.FD_ENG_Width)) + sq(c.FD_ENG_Length) + sq(c.FD_Height) + 1.2f * sq(c.FD_Length) +
+             0.8f * sq(c.FD_Width) + (1.0 - 0.8f * sq(c.FD_Weight))));
+    const std::int64_t frame = t64(static_cast<float>(frameWhole + 5000) * fr.Design * dt.Design);
+    const std::int64_t suspensionWhole =
+        t64(K * 9000 *
+            (double(1.2f * sq(c.SUS_Comfort)) + 0.8f * sq(c.SUS_Braking) + 1.25f * sq(c.SUS_Durability) +
+             1.15f * sq(c.SUS_Performance) + 1.05f * sq(c.SUS_Stability)));
+    const std::int64_t suspension = t64(static_cast<float>(suspensionWhole + 2500) * fs.Design * rs.Design);
+    const std::int64_t designWhole =
+        t64(K * 14000 * 10 *
+            (double(sq(c.DE_Depend)) + sq(c.DE_Control) + sq(c.DE_Performance) + sq(c.DE_Str)));
     const std::int64_t design =
-        t64((t64(K * 14000 * 10 * (double(sq(c.DE_Depend)) + sq(c.DE_Control) + sq(c.DE_Performance) + sq(c.DE_Str))) +
-             12000) *
-            double(fr.Design) * dt.Design * fs.Design * rs.Design);
+        t64(static_cast<float>(designWhole + 12000) * fr.Design * dt.Design * fs.Design * rs.Design);
     const std::int64_t technology =
         t64(K * 9500 * (double(sq(c.TECH_Materials)) + sq(c.TECH_Compoenents) + sq(c.TECH_Tech) +
                         sq(c.TECH_Techniques))) +
         15000;
-    const std::int64_t total = technology + t64(w.F(1.025f) * 100.0 * Z) + design + suspension + frame;
+    const std::int64_t total = technology + t64(w.F(1.025f) * 100 * Z) + design + suspension + frame;
     const std::int64_t total2 = t64(total * w.F(1.032f));
-    r.designCost = t64(4.5 * sq(c.DesignPace) * total2 + (total2 / 5));
+    r.designCost = t64(double(4.5f * sq(c.DesignPace) * total2) + (total2 / 5));
 
     // Months of design work.
     const double a = c.FD_Weight + 0.25;
     double b = (double(c.FD_ENG_Width) + c.FD_ENG_Length) / 1.5 + (double(c.FD_Length) + c.FD_Height + c.FD_Width);
     b = a > 0 ? b / a : b * 4;
-    const double cc = (0.5 * c.SUS_Braking + c.SUS_Comfort + c.SUS_Durability + c.SUS_Performance + c.SUS_Stability) * 0.5;
+    const double cc =
+        (double(0.5f * c.SUS_Braking) + c.SUS_Comfort + c.SUS_Durability + c.SUS_Performance + c.SUS_Stability) * 0.5;
     const double g = (double(c.DE_Depend) + c.DE_Control + c.DE_Performance + c.DE_Str) * 6;
     const double h = (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Tech) / 1.25;
-    const double t = (cc + b + g + h) / 4.95 * w.F(1.005f) + 4 + w.F(1.003f) * 1.15 * avg;
+    const double t = (cc + b + g + h) / 4.95 * w.F(1.005f) + 4 + w.F(1.003f) * 1.15f * avg;
     r.months = std::max(1, ti(t) + paceAdjustment(c.DesignPace, w));
     finishDate(w, r.months, r.finishMonth, r.finishYear);
 
     // Ratings.
     const double bonus = build ? Dc / 10.0 : 0.0;
-    double x = 0.25 * (double(fr.Weight) + dt.Weight) + 2.0 * c.FD_Weight +
-               (double(fr.Durability) + dt.Durability + rs.Durability + fs.Durability) / 6 + 5.0 * c.FD_Height +
-               8.0 * fr.Frame_STR + c.DE_Str +
-               0.5 * (2.0 * c.TECH_Materials + 2.0 * c.TECH_Compoenents + 2.0 * c.TECH_Tech + 2.0 * c.TECH_Techniques) -
-               2.0 * c.FD_Length;
+    double x = 0.25 * (double(fr.Weight) + dt.Weight) + 2 * c.FD_Weight +
+               (double(fr.Durability) + dt.Durability + rs.Durability + fs.Durability) / 6 + 5 * c.FD_Height +
+               8 * fr.Frame_STR + c.DE_Str +
+               0.5 * (double(2 * c.TECH_Materials) + 2 * c.TECH_Compoenents + 2 * c.TECH_Tech + 2 * c.TECH_Techniques) -
+               2 * c.FD_Length;
     r.strength = static_cast<float>(std::min(100.0, x / 2.3 * 10 + bonus));
-    x = (double(rs.Suspension_Braking) + fs.Suspension_Braking) + 4.5 * c.SUS_Braking +
+    x = (double(rs.Suspension_Braking) + fs.Suspension_Braking) + 4.5f * c.SUS_Braking +
         (double(dt.Drivetrain_RideSteering) + c.DE_Control + c.FD_Weight) +
-        (double(rs.Suspension_Comfort) + fs.Suspension_Comfort + 6.0 * c.SUS_Comfort) +
-        (double(rs.Suspension_Steering) + fs.Suspension_Steering + 4.5 * c.SUS_Stability) +
+        (double(rs.Suspension_Comfort) + fs.Suspension_Comfort + 6 * c.SUS_Comfort) +
+        (double(rs.Suspension_Steering) + fs.Suspension_Steering + 4.5f * c.SUS_Stability) +
         0.5 * (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Tech + c.TECH_Techniques);
     r.comfort = static_cast<float>(std::min(100.0, x / 2.6 * 10 + bonus));
-    x = (2.0 * c.SUS_Braking + c.DE_Performance - 2.0 * c.FD_Weight + 4.0 * c.SUS_Performance +
+    x = (double(2 * c.SUS_Braking) + c.DE_Performance - 2 * c.FD_Weight + 4 * c.SUS_Performance +
          fs.Suspension_Steering + rs.Suspension_Steering) +
-        0.5 * (2.0 * c.TECH_Materials + c.TECH_Compoenents + c.TECH_Tech + c.TECH_Techniques) +
+        0.5 * (double(2 * c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Tech + c.TECH_Techniques) +
         fs.Suspension_Performance + rs.Suspension_Performance + fr.Frame_Performance +
-        2.0 * dt.Drivetrain_CarPerformance - (double(c.FD_Width) + c.FD_Length) + (1.0 - c.SUS_Stability);
+        2 * dt.Drivetrain_CarPerformance - (double(c.FD_Width) + c.FD_Length) + (1.0 - c.SUS_Stability);
     r.performance = static_cast<float>(std::min(100.0, x * 0.5 * 10 + bonus));
-    x = 1.5 * dt.Durability + 0.5 * c.DE_Depend + 1.5 * fr.Durability + 0.5 * (double(fs.Durability) + rs.Durability) +
-        2.5 * c.SUS_Durability + (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Techniques - c.TECH_Tech);
+    x = double(1.5f * dt.Durability) + 0.5f * c.DE_Depend + 1.5f * fr.Durability +
+        0.5 * (double(fs.Durability) + rs.Durability) + 2.5f * c.SUS_Durability +
+        (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Techniques - c.TECH_Tech);
     r.dependability = static_cast<float>(build ? std::min(100.0, x * 10 + bonus) : x * 10);
     r.strengthRating = ti(r.strength);
     r.comfortRating = ti(r.comfort);
@@ -365,10 +367,10 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
     r.dependabilityRating = ti(r.dependability);
     if (build) {
         const double four = double(r.performanceRating) + r.comfortRating + r.strengthRating + r.dependabilityRating;
-        r.overall = std::min(100, ti(ti((four + Dc) / 5) + 5.0 * w.chassisResearch));
+        r.overall = std::min(100, ti(ti((four + Dc) / 5) + 5 * w.chassisResearch));
     } else {
         r.overall = ti((double(r.performance) + r.comfort + r.strength + r.dependability + Dc) / 5 +
-                       5.0 * w.chassisResearch);
+                       5 * w.chassisResearch);
     }
 
     const ChassisSize size = chassisSize(c, w);
@@ -378,8 +380,8 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
     r.maxEngineLength = size.maxEngineLength;
     r.maxEngineWidth = size.maxEngineWidth;
 
-    const int rq = w.frozen ? ti(X * 10 * 10.96293) : ti(X * 10 * ((w.year - 1899) * 0.08833 + 0.275));
-    r.maxEngineers = ti(rq / 1.2 * c.DesignPace + (rq / 5) + 2);
+    const int rq = w.frozen ? ti(X * 10 * 10.96293) : ti(X * 10 * ((w.year - 1899) * 0.08833f + 0.275));
+    r.maxEngineers = ti(double(rq / 1.2f * c.DesignPace) + (rq / 5) + 2);
     return r;
 }
 
@@ -387,16 +389,16 @@ GearboxEstimate estimateGearbox(const GearboxSliders& g, const DesignSkills& sk,
                                 DesignStage stage) {
     const bool build = stage == DesignStage::Build;
     const float Dt = sk.DESIGN_TRANSMISSION;
-    const double GR = double(g.Gears) + g.Reverse;
+    const int GR = g.Gears + g.Reverse;
     GearboxEstimate r;
 
-    // Unit cost.
-    const double P = w.carPriceRate, F2 = w.F(1.02f), Fc = w.F(1.015f), A = w.F(1.01f), Bf = w.F(1.008f);
-    double x = GR * F2 * 40 + A * 20 + Bf * 60 * g.GB_Complexity + Bf * 15 * g.Overdrive + Bf * 65 * g.Transaxle +
-               Bf * 55 * g.Limited + F2 * 20 * sq(g.de_performance) + F2 * 25 * sq(g.de_fuel) +
-               F2 * 20 * sq(g.de_comfort) + F2 * 45 * sq(g.de_depend) + F2 * 80 * g.GB_Costs +
-               Fc * 30 * sq(g.TorqueInputRatio);
-    double y = x + F2 * 40 * (sq(g.Tech_Tech) + 0.5) +
+    // Unit cost. A factor times a sum is formed in double, as the sum is.
+    const float P = w.carPriceRate, F2 = w.F(1.02f), Fc = w.F(1.015f), A = w.F(1.01f), Bf = w.F(1.008f);
+    double x = double(GR * F2 * 40) + A * 20 + Bf * 60 * g.GB_Complexity + Bf * 15 * g.Overdrive +
+               Bf * 65 * g.Transaxle + Bf * 55 * g.Limited + F2 * 20 * sq(g.de_performance) +
+               F2 * 25 * sq(g.de_fuel) + F2 * 20 * sq(g.de_comfort) + F2 * 45 * sq(g.de_depend) +
+               F2 * 80 * g.GB_Costs + Fc * 30 * sq(g.TorqueInputRatio);
+    double y = x + F2 * 40 * (double(sq(g.Tech_Tech)) + 0.5) +
                (double(sq(g.Tech_Parts)) + sq(g.Tech_Material) + sq(g.Tech_Techniques)) * Fc * 55 * A;
     const auto base = static_cast<std::uint32_t>(t64(y * w.interestRate / 2.1 * P * w.qualityFactor));
     const double avgG = ((double(g.de_fuel) + g.de_performance + g.de_depend + g.de_comfort) +
@@ -409,70 +411,70 @@ GearboxEstimate estimateGearbox(const GearboxSliders& g, const DesignSkills& sk,
         t64(static_cast<float>(base + Z) - Dt / 100 * static_cast<float>(base / 10)));
 
     // Design cost.
-    const double E = w.F(1.014f), Hf = w.F(1.017f), I = w.F(1.019f), J = w.F(1.027f);
-    x = Hf * 250 * GR + Hf * 6000 + Hf * 5000 * g.GB_Complexity + J * 100 * Z + E * 2000 * sq(g.TorqueInputRatio) +
-        E * 2000 * g.Transaxle + Hf * 2000 * g.Overdrive + I * 2500 * g.Limited;
-    y = x + E * 2500 * (sq(g.Tech_Tech) + 0.5) + E * 2500 * sq(g.de_performance) + E * 3500 * sq(g.de_fuel) +
-        E * 4000 * sq(g.de_comfort) + E * 8000 * sq(g.de_depend) + E * 2200 * sq(g.Tech_Techniques) +
-        E * 2200 * sq(g.Tech_Material);
+    const float E = w.F(1.014f), Hf = w.F(1.017f), I = w.F(1.019f), J = w.F(1.027f);
+    x = double(Hf * 250 * GR) + Hf * 6000 + Hf * 5000 * g.GB_Complexity + J * 100 * Z +
+        E * 2000 * sq(g.TorqueInputRatio) + E * 2000 * g.Transaxle + Hf * 2000 * g.Overdrive + I * 2500 * g.Limited;
+    y = x + E * 2500 * (double(sq(g.Tech_Tech)) + 0.5) + E * 2500 * sq(g.de_performance) +
+        E * 3500 * sq(g.de_fuel) + E * 4000 * sq(g.de_comfort) + E * 8000 * sq(g.de_depend) +
+        E * 2200 * sq(g.Tech_Techniques) + E * 2200 * sq(g.Tech_Material);
     const std::int64_t total = t64(y * E * g.Gears);
-    r.designCost = t64(4.5 * sq(g.DesignPace) * total + (total / 5));
+    r.designCost = t64(double(4.5f * sq(g.DesignPace) * total) + (total / 5));
 
     // Torque input and power rating.
-    const double K = w.F(1.0225f);
-    r.maxTorque = ti(K * 75 * g.TorqueInputRatio + 10.0 * g.Gears + K * 35 * (1.0 - g.LoRatio) +
+    const float K = w.F(1.0225f);
+    r.maxTorque = ti(double(K * 75 * g.TorqueInputRatio) + 10 * g.Gears + K * 35 * (1.0 - g.LoRatio) +
                      K * 15 * (1.0 - g.HiRatio) + K * 5 * g.de_depend + 2 * K * 5 * g.Tech_Parts);
     if (build) r.maxTorque = ti(r.maxTorque + Dt / 5.0);
-    r.power = std::min(100, ti(r.maxTorque / (K * 150 + 80 + K * 90) * 100));
+    r.power = std::min(100, ti(r.maxTorque / (double(K * 150) + 80 + K * 90) * 100));
 
     // Requirements.
-    const int manu = ti(20.0 * g.GB_Complexity + 10 * GR / 6 + 15.0 * g.TorqueInputRatio + 5.0 * g.Overdrive +
-                        5.0 * g.Transaxle + 5.0 * g.Limited + 7.0 * g.Tech_Techniques + 13.0 * g.de_depend +
+    const int manu = ti(double(20 * g.GB_Complexity) + 10 * GR / 6.0 + 15 * g.TorqueInputRatio + 5 * g.Overdrive +
+                        5 * g.Transaxle + 5 * g.Limited + 7 * g.Tech_Techniques + 13 * g.de_depend +
                         5 * (double(g.de_comfort) + g.de_fuel + g.de_performance) / 3 +
                         5 * 0.25 * (double(g.GB_Fuel) + g.GB_Comfort + g.GB_Performance + g.GB_Smoothness) +
                         10 * (double(g.Tech_Parts) + g.Tech_Material + g.Tech_Tech) / 3);
     r.manuReqShown = 100 - manu;
     r.manuReqStored = manu;
-    const int des = ti(7.0 * g.GB_Complexity + 9 * GR / 6 + 3.0 * g.Overdrive + 3.0 * g.Limited + 3.0 * g.Tech_Tech +
-                       3.0 * g.GB_Performance + 3.0 * g.GB_Fuel + 3.0 * g.GB_Comfort + 3.0 * g.GB_Smoothness +
-                       3.0 * g.Tech_Material + 2.0 * g.Tech_Parts + 3.0 * g.TorqueInputRatio + 11.0 * g.de_comfort +
-                       14.0 * g.de_depend + 15.0 * g.de_fuel + 15.0 * g.de_performance);
+    const int des = ti(double(7 * g.GB_Complexity) + 9 * GR / 6.0 + 3 * g.Overdrive + 3 * g.Limited +
+                       3 * g.Tech_Tech + 3 * g.GB_Performance + 3 * g.GB_Fuel + 3 * g.GB_Comfort +
+                       3 * g.GB_Smoothness + 3 * g.Tech_Material + 2 * g.Tech_Parts + 3 * g.TorqueInputRatio +
+                       11 * g.de_comfort + 14 * g.de_depend + 15 * g.de_fuel + 15 * g.de_performance);
     r.designReqShown = 100 - des;
     r.designReqStored = des;
 
     // Ratings.
     const double bonus = build ? Dt / 10.0 : 0.0;
     auto rating = [&](double sum) { return std::min(100, ti(ti(sum) + bonus)); };
-    r.fuel = rating(15.0 * g.GB_Fuel + 15.0 * g.de_fuel + 13.0 * g.LoRatio + 10.0 * g.HiRatio +
-                    5 * (1.0 - g.de_performance) + 6.0 * g.Overdrive + 2.0 * g.Gears + 5.0 * g.Tech_Parts +
-                    6.0 * g.Tech_Material + 6.0 * g.Tech_Tech);
-    r.performance = rating(13.0 * g.GB_Performance + 10.0 * g.de_performance + 2.0 * g.Gears + 7.0 * g.Tech_Tech +
-                           6.0 * g.Tech_Material + 7.0 * g.Tech_Parts + 6.0 * g.Tech_Techniques +
-                           15 * (1.0 - g.LoRatio) + 10.0 * g.HiRatio + 4.0 * g.Limited + 2.0 * g.Transaxle);
-    r.comfort = rating(10.0 * (g.Limited + g.Reverse) + 40.0 * g.de_comfort + 20.0 * g.GB_Comfort +
-                       20.0 * g.GB_Smoothness);
-    r.reliability = rating(5.0 * (1 - g.Limited) + 20 * std::fabs(1.0 - g.GB_Complexity) +
-                           15.0 * g.TorqueInputRatio - GR + 10.0 * g.Tech_Material + 10.0 * g.Tech_Parts +
-                           10.0 * g.de_depend + 5 * (1.0 - g.GB_Complexity) + 5 * (1.0 - g.de_comfort) +
-                           5.0 * (1 - g.Overdrive) + 5.0 * (1 - g.Transaxle) + 10 * (1.0 - g.Tech_Tech));
+    r.fuel = rating(double(15 * g.GB_Fuel) + 15 * g.de_fuel + 13 * g.LoRatio + 10 * g.HiRatio +
+                    5 * (1.0 - g.de_performance) + 6 * g.Overdrive + 2 * g.Gears + 5 * g.Tech_Parts +
+                    6 * g.Tech_Material + 6 * g.Tech_Tech);
+    r.performance = rating(double(13 * g.GB_Performance) + 10 * g.de_performance + 2 * g.Gears + 7 * g.Tech_Tech +
+                           6 * g.Tech_Material + 7 * g.Tech_Parts + 6 * g.Tech_Techniques + 15 * (1.0 - g.LoRatio) +
+                           10 * g.HiRatio + 4 * g.Limited + 2 * g.Transaxle);
+    r.comfort = rating(double(10 * (g.Limited + g.Reverse)) + 40 * g.de_comfort + 20 * g.GB_Comfort +
+                       20 * g.GB_Smoothness);
+    r.reliability = rating(double(5 * (1 - g.Limited)) + 20 * std::fabs(1.0 - g.GB_Complexity) +
+                           15 * g.TorqueInputRatio - GR + 10 * g.Tech_Material + 10 * g.Tech_Parts +
+                           10 * g.de_depend + 5 * (1.0 - g.GB_Complexity) + 5 * (1.0 - g.de_comfort) +
+                           5 * (1 - g.Overdrive) + 5 * (1 - g.Transaxle) + 10 * (1.0 - g.Tech_Tech));
     r.overall = ti(ti((double(r.reliability) + r.comfort + r.performance + r.fuel + r.power + Dt) / 6) +
-                   2.5 * w.gearboxResearch);
+                   2.5f * w.gearboxResearch);
     if (build) r.overall = std::min(100, r.overall);
 
     // Months and weight.
-    const double t = 0.35 * g.Gears + 3 + 1.5 * g.GB_Complexity + g.Transaxle + 0.35 * g.Overdrive +
-                     0.35 * g.Limited + 0.35 * (double(g.de_depend) + g.de_comfort + g.de_fuel + g.de_performance) +
+    const double t = double(0.35f * g.Gears) + 3 + 1.5f * g.GB_Complexity + g.Transaxle + 0.35f * g.Overdrive +
+                     0.35f * g.Limited + 0.35 * (double(g.de_depend) + g.de_comfort + g.de_fuel + g.de_performance) +
                      0.35 * (double(g.GB_Fuel) + g.GB_Comfort + g.GB_Performance + g.GB_Smoothness) +
                      0.55 * (double(g.Tech_Parts) + g.Tech_Material + g.Tech_Tech + g.Tech_Techniques) -
-                     2 * w.overallVAL / 100.0 + w.F(1.003f) * 1.15 * avgG;
+                     2 * w.overallVAL / 100 + w.F(1.003f) * 1.15f * avgG;
     r.months = std::max(1, ti(t) + paceAdjustment(g.DesignPace, w));
     finishDate(w, r.months, r.finishMonth, r.finishYear);
-    r.weight = ti(15 * GR + 20 + 25.0 * g.GB_Complexity + 15.0 * g.Overdrive + 15.0 * g.Limited +
-                  50.0 * g.TorqueInputRatio - 50.0 * g.de_performance + 140.0 * g.GB_Weight +
-                  30 * (1.0 - g.Tech_Material) - 20.0 * g.Transaxle);
+    r.weight = ti(double(15 * GR) + 20 + 25 * g.GB_Complexity + 15 * g.Overdrive + 15 * g.Limited +
+                  50 * g.TorqueInputRatio - 50 * g.de_performance + 140 * g.GB_Weight +
+                  30 * (1.0 - g.Tech_Material) - 20 * g.Transaxle);
 
     const int s = r.designReqStored;
-    const int rq = w.frozen ? ti(s * 9.75293) : ti(s * ((w.year - 1899) * 0.07833 + 0.275));
-    r.maxEngineers = ti(rq / 1.2 * g.DesignPace + (rq / 5) + 2);
+    const int rq = w.frozen ? ti(s * 9.75293f) : ti(s * ((w.year - 1899) * 0.07833f + 0.275));
+    r.maxEngineers = ti(double(rq / 1.2f * g.DesignPace) + (rq / 5) + 2);
     return r;
 }

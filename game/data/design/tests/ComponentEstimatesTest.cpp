@@ -889,29 +889,31 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     DesignSkills s;
     s.DESIGN_CHASSIS = 30;
     const ChassisEstimate r = estimateChassis(c, s, w);
-    auto q = [](float x) { return double(x) * x; };
+    // Products of sliders, figures, factors and constants in single precision, sums in double.
+    auto q = [](float x) { return x * x; };
 
     // X = 0.25 x (0.7 + 0.2 + 0.4 + 0.65 + 0.45 + 0.75 + 0.55 + 0.95) + (0.05 + 0.25 + 0.15 + 0.85 + 1.3 + 1.2 + 1.1
     // + 0.9) - 0.8 = 6.1625; d = (1 + 0.75 + 0.05 + 0.1 + 0.9 + 0.95) + 1.5 x 0.8 + 0.3 + 0.4 + 0.2 + 0.1 = 5.95.
     const double X = 0.25 * (double(0.7f) + 0.2f + (1 - 0.6f) + 0.65f + 0.45f + 0.75f + 0.55f + 0.95f) +
                      (double(0.05f) + 0.25f + 0.15f + 0.85f + 1.3f + 1.2f + 1.1f + 0.9f) - 0.8f;
     EXPECT_EQ(r.designReqShown, ti((10 - X) * 10));  // 38
-    const double d = (0.5 * 2 + 0.75f + 0.05f + 0.1f + 0.9f + 0.95f) + 1.5 * 0.8f + 0.3f + 0.4f + 0.2f + 0.1f;
+    const double d = (1.0 + 0.75f + 0.05f + 0.1f + 0.9f + 0.95f) + 1.5f * 0.8f + 0.3f + 0.4f + 0.2f + 0.1f;
     EXPECT_EQ(r.manuReqShown, ti((10 - d) * 10));  // 40
     EXPECT_FLOAT_EQ(r.manuFree, static_cast<float>(10 - d));  // 4.05
     EXPECT_EQ(r.designReqStored, ti(X * 10));                 // 61
     EXPECT_EQ(r.manuReqStored, ti(d * 10 + 0.01));            // 59
 
     // Unit cost.
-    const double P = 1.3f, Fc = F(w, 1.015f), F2 = F(w, 1.02f);
+    const float P = 1.3f, Fc = F(w, 1.015f), F2 = F(w, 1.02f);
     const float wt = 1 - 0.6f;
-    const double A = 1.2 * q(0.3f) + q(0.5f) + q(0.4f) + q(wt) + 0.8 * q(0.2f) + 0.8 * q(0.7f);
+    // A factor times a sum (A, C, E) is formed in double.
+    const double A = double(1.2f * q(0.3f)) + q(0.5f) + q(0.4f) + q(wt) + 0.8f * q(0.2f) + 0.8f * q(0.7f);
     const double B = Fc * 25 * A * 1.2f * 1.1f * Fc * P;
     const double frame = (F2 * 15 + B + 1) + 0.04 * B + Fc * 15 * 1.2f + Fc * 15 * 1.1f;
-    const double C = 1.25 * q(0.45f) + 0.75 * q(0.65f) + 1.2 * q(0.55f) + 1.35 * q(0.75f) + q(0.35f);
+    const double C = double(1.25f * q(0.45f)) + 0.75f * q(0.65f) + 1.2f * q(0.55f) + 1.35f * q(0.75f) + q(0.35f);
     const double Dm = F2 * 20 * C * 0.9f * 1.3f * Fc * P;
     const double suspension = (F2 * 15 + Dm + 1) + 0.04 * Dm + Fc * 15 * 0.9f + Fc * 15 * 1.3f;
-    const double E = 1.25 * q(0.9f) + 1.15 * q(0.1f) + 1.25 * q(0.95f) + 0.75 * q(0.8f);
+    const double E = double(1.25f * q(0.9f)) + 1.15f * q(0.1f) + 1.25f * q(0.95f) + 0.75f * q(0.8f);
     const double G = Fc * 30 * E * P;
     const double technology = (Fc * 15 + G + 1) + 0.04 * G;
     const auto base = static_cast<std::int64_t>((suspension + frame + technology) * P * 1.1f);
@@ -919,64 +921,94 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
                         0.55f + 0.65f + 0.75f + 0.9f + 0.1f + 0.8f + 0.95f) /
                        19;
     const auto Z = static_cast<std::int64_t>(avg * avg * avg * avg * F(w, 1.045f) * 450);
-    EXPECT_EQ(r.unitCost, static_cast<std::int64_t>((Z + base) - base / 10.0 * 30 / 100));
+    EXPECT_EQ(r.unitCost, static_cast<std::int64_t>(double(Z + base) - static_cast<float>(base) / 10 * 30.0f / 100));
 
-    // Design cost.
-    const double K = F(w, 1.024f);
+    // Design cost: each whole part times the sub-components' design figures in single precision.
+    const float K = F(w, 1.024f);
     auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
-    const std::int64_t framePart =
-        t64((t64(K * 7000 * (q(0.7f) + q(0.2f) + q(0.5f) + 1.2 * q(0.3f) + 0.8 * q(0.4f) + (1 - 0.8 * q(0.6f)))) +
-             5000) *
-            double(1.2f) * 1.3f);
-    const std::int64_t suspensionPart =
-        t64((t64(K * 9000 * (1.2 * q(0.45f) + 0.8 * q(0.65f) + 1.25 * q(0.75f) + 1.15 * q(0.55f) + 1.05 * q(0.35f))) +
-             2500) *
-            double(1.1f) * 0.9f);
-    const std::int64_t designPart =
-        t64((t64(K * 14000 * 10 * (q(0.05f) + q(0.25f) + q(0.15f) + q(0.85f))) + 12000) * double(1.2f) * 1.3f * 1.1f *
-            0.9f);
-    const std::int64_t technologyPart = t64(K * 9500 * (q(0.9f) + q(0.1f) + q(0.95f) + q(0.8f))) + 15000;
-    const std::int64_t total = technologyPart + t64(F(w, 1.025f) * 100.0 * Z) + designPart + suspensionPart + framePart;
+    const std::int64_t frameWhole = t64(K * 7000 *
+                                        (double(q(0.7f)) + q(0.2f) + q(0.5f) + 1.2f * q(0.3f) + 0.8f * q(0.4f) +
+                                         (1.0 - 0.8f * q(0.6f))));
+    const std::int64_t framePart = t64(static_cast<float>(frameWhole + 5000) * 1.2f * 1.3f);
+    const std::int64_t suspensionWhole =
+        t64(K * 9000 *
+            (double(1.2f * q(0.45f)) + 0.8f * q(0.65f) + 1.25f * q(0.75f) + 1.15f * q(0.55f) + 1.05f * q(0.35f)));
+    const std::int64_t suspensionPart = t64(static_cast<float>(suspensionWhole + 2500) * 1.1f * 0.9f);
+    const std::int64_t designWhole = t64(K * 14000 * 10 * (double(q(0.05f)) + q(0.25f) + q(0.15f) + q(0.85f)));
+    const std::int64_t designPart = t64(static_cast<float>(designWhole + 12000) * 1.2f * 1.3f * 1.1f * 0.9f);
+    const std::int64_t technologyPart =
+        t64(K * 9500 * (double(q(0.9f)) + q(0.1f) + q(0.95f) + q(0.8f))) + 15000;
+    const std::int64_t total = technologyPart + t64(F(w, 1.025f) * 100 * Z) + designPart + suspensionPart + framePart;
     const std::int64_t total2 = t64(total * F(w, 1.032f));
-    EXPECT_EQ(r.designCost, t64(4.5 * q(0.4f) * total2 + (total2 / 5)));
+    EXPECT_EQ(r.designCost, t64(double(4.5f * q(0.4f) * total2) + (total2 / 5)));
 
     // Months: a = 0.85, b = ((0.7 + 0.2) / 1.5 + (0.3 + 0.5 + 0.4)) / a.
     const double b = ((double(0.7f) + 0.2f) / 1.5 + (double(0.3f) + 0.5f + 0.4f)) / (0.6f + 0.25);
-    const double cc = (0.5 * 0.65f + 0.45f + 0.75f + 0.55f + 0.35f) * 0.5;
+    const double cc = (double(0.5f * 0.65f) + 0.45f + 0.75f + 0.55f + 0.35f) * 0.5;
     const double g = (double(0.05f) + 0.25f + 0.15f + 0.85f) * 6;
     const double h = (double(0.9f) + 0.1f + 0.95f) / 1.25;
-    const double t = (cc + b + g + h) / 4.95 * F(w, 1.005f) + 4 + F(w, 1.003f) * 1.15 * avg;
+    const double t = (cc + b + g + h) / 4.95 * F(w, 1.005f) + 4 + F(w, 1.003f) * 1.15f * avg;
     EXPECT_EQ(r.months, ti(t) + paceAdjustment(0.4f, w));
 
     // Ratings.
     const double strength = std::min(
-        100.0, (0.25 * (2 + 1.5) + 2 * 0.6f + (1.5 + 1.1f + 0.8f + 1.2f) / 6 + 5 * 0.5 + 8 * 0.5 + 0.85f +
-                0.5 * (2 * 0.9f + 2 * 0.1f + 2 * 0.95f + 2 * 0.8f) - 2 * 0.3f) /
+        100.0, (0.25 * (2 + 1.5) + 2 * 0.6f + (1.5 + 1.1f + 0.8f + 1.2f) / 6 + 5 * 0.5f + 8 * 0.5f + 0.85f +
+                0.5 * (double(2 * 0.9f) + 2 * 0.1f + 2 * 0.95f + 2 * 0.8f) - 2 * 0.3f) /
                    2.3 * 10);
-    const double comfort = std::min(100.0, ((0.5 + 0.4f) + 4.5 * 0.65f + (0.6f + 0.25f + 0.6f) + (0.4f + 0.6f + 6 * 0.45f) +
-                                            (0.2f + 0.3f + 4.5 * 0.35f) + 0.5 * (0.9f + 0.1f + 0.95f + 0.8f)) /
-                                               2.6 * 10);
+    const double comfort =
+        std::min(100.0, ((0.5 + 0.4f) + 4.5f * 0.65f + (double(0.6f) + 0.25f + 0.6f) + (double(0.4f) + 0.6f + 6 * 0.45f) +
+                         (double(0.2f) + 0.3f + 4.5f * 0.35f) + 0.5 * (double(0.9f) + 0.1f + 0.95f + 0.8f)) /
+                            2.6 * 10);
     const double performance =
-        std::min(100.0, ((2 * 0.65f + 0.15f - 2 * 0.6f + 4 * 0.55f + 0.3f + 0.2f) +
-                         0.5 * (2 * 0.9f + 0.1f + 0.95f + 0.8f) + 0.7f + 0.6f + 0.4f + 2 * 0.7f - (0.4f + 0.3f) +
-                         (1 - 0.35f)) *
+        std::min(100.0, ((double(2 * 0.65f) + 0.15f - 2 * 0.6f + 4 * 0.55f + 0.3f + 0.2f) +
+                         0.5 * (double(2 * 0.9f) + 0.1f + 0.95f + 0.8f) + 0.7f + 0.6f + 0.4f + 2 * 0.7f -
+                         (double(0.4f) + 0.3f) + (1.0 - 0.35f)) *
                             0.5 * 10);
-    const double dependability =
-        (1.5 * 1.1f + 0.5 * 0.05f + 1.5 * 1.5 + 0.5 * (1.2f + 0.8f) + 2.5 * 0.75f + (0.9f + 0.1f + 0.8f - 0.95f)) * 10;
+    const double dependability = (double(1.5f * 1.1f) + 0.5f * 0.05f + 1.5f * 1.5f + 0.5 * (double(1.2f) + 0.8f) +
+                                  2.5f * 0.75f + (double(0.9f) + 0.1f + 0.8f - 0.95f)) *
+                                 10;
     EXPECT_NEAR(r.strength, strength, 1e-4);
     EXPECT_NEAR(r.comfort, comfort, 1e-4);
     EXPECT_NEAR(r.performance, performance, 1e-4);
     EXPECT_NEAR(r.dependability, dependability, 1e-4);
     EXPECT_EQ(r.overall, ti((performance + comfort + strength + dependability + 30) / 5 + 5 * 0.3f));
 
-    // Engineers: rq = trunc(X x 10 x (51 x 0.08833 + 0.275)).
-    const int rq = ti(X * 10 * (51 * 0.08833 + 0.275));
-    EXPECT_EQ(r.maxEngineers, ti(rq / 1.2 * 0.4f + (rq / 5) + 2));
+    // Engineers: rq = trunc(X x 10 x (51 x 0.08833 + 0.275)) = trunc(294.55) = 294, and trunc(rq / 1.2 x pace +
+    // trunc(rq / 5) + 2): 294 / 1.2 = 244.99999 in single precision (1.2 stands as 1.20000005), x 0.4 = 97.999996,
+    // so 157 where the quotient in double (245.0000000, x 0.4 = 98.0000015) would give 158.
+    const int rq = ti(X * 10 * (51 * 0.08833f + 0.275));
+    EXPECT_EQ(rq, 294);
+    EXPECT_EQ(r.maxEngineers, 157);
 
     // Engine bay: Xl = 200 x 2.25 / 24 = 18.75; (0.4 x 2.5 x 18.75 + 0.3 x 18.75 + 8) x 0.92 = 29.785 and
     // (0.5 x 12 x 2.5 + 0.975 x 13 + 8) x 1.12 = 39.956, both just short of the next whole inch.
     EXPECT_EQ(r.maxEngineLength, 29);
     EXPECT_EQ(r.maxEngineWidth, 39);
+}
+
+// The cost products in single precision, in the first year (every factor 1) with sliders 0 but one and no
+// sub-component figures; the mean of the 19 values stays below 0.07, so Z = 0.
+// Unit cost: materials 0.23, car price rate 27. E = 1.25 x 0.0529 = 0.066125005 (0.0661250018 in double),
+// G = 30 x E x 27 = 53.561254, technology part 16 + 1.04 x G = 71.703705, base = trunc((16 + 16 + 71.703705)
+// x 27) = trunc(2800.0000247) = 2800; with E in double 2799.99994 and 2799. Design cost: trunc(9500 x 0.0529)
+// + 15000 = 15502, / 5 = 3100.
+// Design cost: pace 0.02. Total 15000; 4.5 x 0.02^2 = 0.0018 x 15000 = 26.9999995, which rounds to 27 in
+// single precision: 27 + 3000 = 3027 (3026 in double). Unit cost: the three parts' 16 each, 48.
+TEST(ChassisEstimate, CostProductsInSinglePrecision) {
+    const struct {
+        float materials, pace, priceRate;
+        std::int64_t unitCost, designCost;
+    } rows[] = {{0.23f, 0, 27, 2800, 3100}, {0, 0.02f, 1, 48, 3027}};
+    for (const auto& row : rows) {
+        ChassisSliders c;
+        c.TECH_Materials = row.materials;
+        c.DesignPace = row.pace;
+        DesignWorld w = world(1899);
+        w.carPriceRate = row.priceRate;
+        const ChassisEstimate r = estimateChassis(c, {}, w);
+        EXPECT_EQ(r.unitCost, row.unitCost) << row.materials << " " << row.pace;
+        EXPECT_EQ(r.designCost, row.designCost) << row.materials << " " << row.pace;
+    }
 }
 
 // The chassis's months in the first year (every factor 1) on either side of five whole months:
@@ -991,9 +1023,21 @@ TEST(ChassisEstimate, MonthsJustEitherSideOfAWholeMonth) {
         const DesignWorld w = world(1899);
         const double b = (0.5f / 1.5 + height) / 0.25, cc = 0.5 * 0.5f * 0.5, g = 0.25f * 6.0, h = 0.5f / 1.25;
         const double avg = (1.0 + 0.5f + height + 0.5f + 0.25f + 0.5f) / 19;
-        const double t = (cc + b + g + h) / 4.95 + 4 + 1.15 * avg;
+        const double t = (cc + b + g + h) / 4.95 + 4 + 1.15f * avg;
         EXPECT_EQ(estimateChassis(c, {}, w).months, ti(t) + paceAdjustment(0, w)) << height;
     }
+}
+
+// The months' mean term F(1.003) x 1.15 x avg takes 1.15 in single precision (1.14999998). In the first year
+// with length 0.5 and performance focus 0.396944255: b = 0.5 / 0.25 = 2, g = 6 x 0.396944255 = 2.3816655,
+// avg = (0.5 + 1 + 0.396944255) / 19 = 0.0998391713; t = 4.3816655 / 4.95 + 4 + 1.14999998 x 0.0998391713 =
+// 4.8851850 + 0.1148150446 = 4.99999999973, trunc 4, plus 37 for pace 0: 41. With 1.15 in double the mean
+// term is 0.1148150470, t = 5.0000000021 and 42.
+TEST(ChassisEstimate, MonthsMeanTermInSinglePrecision) {
+    ChassisSliders c;
+    c.FD_Length = 0.5f;
+    c.DE_Performance = 0.396944255f;
+    EXPECT_EQ(estimateChassis(c, {}, world(1899)).months, 41);
 }
 
 TEST(ChassisEstimate, SizeWeightAndEngineBay) {
@@ -1015,7 +1059,7 @@ TEST(ChassisEstimate, SizeWeightAndEngineBay) {
         w.globalWidth = 80;
         w.globalWeight = 1000;
         const ChassisEstimate r = estimateChassis(c, {}, w);
-        EXPECT_EQ(r.length, ti(2.3 * 0.5 * 200 + 145 - 200 * 0.5 / 5));
+        EXPECT_EQ(r.length, ti(double(2.3f * 0.5f * 200) + 145 - 200 * 0.5f / 5));
         EXPECT_EQ(r.width, ti(80 * 0.5 + 100 + 10));
         const int raw = ti(3.1 * 500 + 0.725 * 1000 + 1.75 * 66 + 1.1 * 50 + 5.1 * 200 + 3.1 * 100 -
                            200.0 * k.materials - 125.0 * k.performance - 90.0 * k.techniques + 40);
@@ -1025,6 +1069,45 @@ TEST(ChassisEstimate, SizeWeightAndEngineBay) {
         EXPECT_EQ(r.maxEngineLength, ti(0.6 * 2.5 * X + 0.6 * X + 8));
         EXPECT_EQ(r.maxEngineWidth, ti(0.6 * 12 * 2.5 + 0.725 * 13 + 8));
     }
+}
+
+// Size and weight products in single precision, one slider and one world figure at a time in 1950 (the
+// weight in 1899, where it is raw / 2), each where the single-precision product crosses a whole number the
+// double product does not reach, or the other way.
+TEST(ChassisEstimate, SizeProductsInSinglePrecision) {
+    const struct Row {
+        const char* what;
+        float ChassisSliders::*slider;
+        float value;
+        int DesignWorld::*global;
+        int globalValue;
+        int ChassisSize::*figure;
+        int expected;
+        int year = 1950;
+    } rows[] = {
+        // 2.3 x 0.9 x 100 = 207 (206.9999945 in double) + 145 - 100 x 0.5 / 5 = 342 (341).
+        {"length", &ChassisSliders::FD_Length, 0.9f, &DesignWorld::globalLengths, 100, &ChassisSize::length, 342},
+        // 10 x 0.7 = 7 (6.99999988 in double) + 100 = 107 (106).
+        {"width", &ChassisSliders::FD_Width, 0.7f, &DesignWorld::globalWidth, 10, &ChassisSize::width, 107},
+        // Weight unit 119: 0.1 x 59.5 + 0.1 x 119 + (3.3 x 0.5 + 0.1) x 7 + 0.1 x (5 + 23 + 11) + 40, the width
+        // term 1.64999998 + 0.1 in single precision: 73.9999998 -> 73, / 2 = 36 (74 and 37 in double).
+        {"weight", &ChassisSliders::FD_Width, 0.5f, &DesignWorld::globalWeight, 119, &ChassisSize::weight, 36, 1899},
+    };
+    for (const Row& row : rows) {
+        ChassisSliders c;
+        c.*row.slider = row.value;
+        DesignWorld w = world(row.year);
+        w.*row.global = row.globalValue;
+        EXPECT_EQ(chassisSize(c, w).*row.figure, row.expected) << row.what;
+    }
+    // Engine width, engine-width slider 0.32 and the drivetrain's width figure 0.4: (0.1 x 12 x 2.5 + (1.25 x
+    // 0.32 + 0.1) x 13 + 8) x 0.4, with 1.25 x 0.32 = 0.39999998 in single precision: 17.4999997 x 0.4 =
+    // 6.99999998 -> 6; with the product in double 17.4999999 x 0.4 = 7.00000006 -> 7. (The engine length's
+    // product GL x 2.25 / 24 is exact either way.)
+    ChassisSliders c;
+    c.FD_ENG_Width = 0.32f;
+    c.dt.EngineWidthMod = 0.4f;
+    EXPECT_EQ(chassisSize(c, world(1950)).maxEngineWidth, 6);
 }
 
 TEST(ChassisEstimate, RatingsAndTheBuildsSkill) {
@@ -1097,16 +1180,19 @@ TEST(GearboxEstimate, AllAtZeroInTheFirstYear) {
 
 // In the first year the power rating is the torque input over 150 + 80 + 90 = 320, in whole percent:
 // 50 gives 15.6 (15); one gear and dependability 0.8 give 50 + 10 + 4 = 64, exactly 20 (over 321, 19).
+// Components 0.7 add 2 x 5 x 0.7 = 7 in single precision (6.99999988 in double): 57 (56) and 17.
 TEST(GearboxEstimate, PowerIsTheTorqueInputOverItsDivisor) {
     const struct {
         int gears;
         float dependability;
         int torque, power;
-    } rows[] = {{0, 0, 50, 15}, {1, 0.8f, 64, 20}};
+        float parts = 0;
+    } rows[] = {{0, 0, 50, 15}, {1, 0.8f, 64, 20}, {0, 0, 57, 17, 0.7f}};
     for (const auto& row : rows) {
         GearboxSliders g;
         g.Gears = row.gears;
         g.de_depend = row.dependability;
+        g.Tech_Parts = row.parts;
         const GearboxEstimate r = estimateGearbox(g, {}, world(1899));
         EXPECT_EQ(r.maxTorque, row.torque) << row.gears;
         EXPECT_EQ(r.power, row.power) << row.gears;
@@ -1135,7 +1221,7 @@ TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
     // The torque slider enters the unit-cost mean squared: 0.25 / 9.
     const double avg = 0.25 / 9;
     EXPECT_GE(r.months, 1);
-    EXPECT_EQ(r.months, std::max(1, ti(0.35 * 4 + 3 + 0.35 + 1.15 * avg) + paceAdjustment(0, w)));
+    EXPECT_EQ(r.months, std::max(1, ti(double(0.35f * 4) + 3 + 0.35f + 1.15f * avg) + paceAdjustment(0, w)));
     // Costs: x = 5 × 40 + 20 + 15 (overdrive) + 30 × 0.25, y = x + 40 × 0.5.
     const auto base = static_cast<std::uint32_t>(static_cast<std::int64_t>(262.5 * 1 / 2.1 * 1 * 1));
     EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(static_cast<float>(base) - 30 / 100.0f * (base / 10)));
@@ -1160,16 +1246,22 @@ TEST(GearboxEstimate, UnitCostInSinglePrecision) {
     const struct {
         float priceRate, skill;
         std::uint32_t unitCost;
+        int gears = 4;
+        float complexity = 0;
     } rows[] = {
         {1, 30, 92},  // base 95: 95 - 0.3 x 9 = 92.3
         // base trunc(13714.29) = 13714: 13714 - 0.2655 x 1371 = 13349.9995. In single precision the skill's
         // share is 0.26549998 x 1371 = 364.000458, and 13349.999542 rounds to 13350 (ulp 1/1024); a sum in
         // double, rounded once, gives 13349.999 and 13349.
         {144, 26.55f, 13350},
+        // Two gears and complexity 0.17: y = 2 x 40 + 20 + 60 x 0.17 + 20, the complexity term 10.1999998 in
+        // single precision (10.2000001 in double), base = trunc(130.1999998 / 2.1) = trunc(61.9999999) = 61 (62).
+        {1, 0, 61, 2, 0.17f},
     };
     for (const auto& row : rows) {
         GearboxSliders g;
-        g.Gears = 4;
+        g.Gears = row.gears;
+        g.GB_Complexity = row.complexity;
         DesignWorld w = world(1899);
         w.carPriceRate = row.priceRate;
         DesignSkills s;
@@ -1200,6 +1292,7 @@ TEST(GearboxEstimate, MonthsEitherSideOfAWholeMonth) {
         {5, 0, 0, 0, 0, 0, 0.72f, 0, 42},   // 5.002
         {4, 0, 0, 1, 0, 0, 0, 44, 42},      // 5.9 - 0.88
         {4, 0, 0, 1, 0, 0, 0, 46, 41},      // 4.98
+        {6, 0, 0, 0.6f, 0, 0, 0, 0, 42},    // 2.0999999 + 3 + 0.90000004 = 5.99999994 (6.00000004 in double: 43)
     };
     for (const Row& r : rows) {
         GearboxSliders g;
@@ -1257,6 +1350,8 @@ TEST(GearboxEstimate, DesignRequirementWeights) {
         {"economy", &GearboxSliders::de_fuel, 0.067f, 0, 0, 0, 7},          // 7.005
         {"performance focus", &GearboxSliders::de_performance, 0.066f, 0, 0, 0, 6},
         {"performance focus", &GearboxSliders::de_performance, 0.067f, 0, 0, 0, 7},
+        // 7.5 + 15 x 0.7 = 10.5 in single precision: 18 (10.4999998 in double: 17)
+        {"performance focus", &GearboxSliders::de_performance, 0.7f, 0, 0, 1, 18},
     };
     for (const Row& r : rows) {
         GearboxSliders g;
@@ -1294,21 +1389,71 @@ TEST(GearboxEstimate, ReadyMonthRollsIntoTheNextYear) {
     }
 }
 
+// One gear and tech 0.5 give the requirement 1.5 + 1.5 = 3, rq = trunc(3 x 4.26983) = 12; 12 / 1.2 = 10 in
+// single precision, x 0.7 = 7 (6.99999988 with the quotient in double): 7 + 2 + 2 = 11 (10).
 TEST(GearboxEstimate, EngineersFromTheDesignRequirement) {
     const struct {
         bool frozen;
         float pace;
         int engineers;
-    } rows[] = {{false, 0, 7}, {false, 1, 31}, {true, 0, 15}, {true, 0.5f, 43}};  // rq 29, 29, 68, 68
+        int gears = 4;
+        float tech = 0.34f;  // design requirement 7
+        int designReq = 7;
+    } rows[] = {{false, 0, 7}, {false, 1, 31}, {true, 0, 15}, {true, 0.5f, 43},  // rq 29, 29, 68, 68
+                {false, 0.7f, 11, 1, 0.5f, 3}};
     for (const auto& row : rows) {
         GearboxSliders g;
-        g.Gears = 4;
-        g.Tech_Tech = 0.34f;  // design requirement 7
+        g.Gears = row.gears;
+        g.Tech_Tech = row.tech;
         g.DesignPace = row.pace;
         const GearboxEstimate e = estimateGearbox(g, {}, world(1950, row.frozen));
-        ASSERT_EQ(e.designReqStored, 7);
+        ASSERT_EQ(e.designReqStored, row.designReq);
         EXPECT_EQ(e.maxEngineers, row.engineers) << row.frozen << " " << row.pace;
     }
+}
+
+// Each product of a slider and a constant in single precision, in the first year (every factor 1) with one
+// slider set, no gears unless a row has them and no options: 0.7 x 10 = 7, 0.35 x 20 = 7, 0.175 x 40 = 7,
+// 2.8 x 2.5 = 7 and 0.1 x 50 = 5 in single precision, where the products in double land just off the whole
+// number (6.99999988; the weight's subtracted term 5.00000007).
+TEST(GearboxEstimate, ProductsInSinglePrecision) {
+    const struct Row {
+        const char* what;
+        float GearboxSliders::*slider;
+        float value;
+        int GearboxEstimate::*figure;
+        int expected;
+        float research = 0;
+    } rows[] = {
+        // 20 x complexity 0.35 = 7: requirement 7 (6 in double)
+        {"manufacturing requirement", &GearboxSliders::GB_Complexity, 0.35f, &GearboxEstimate::manuReqStored, 7},
+        // 10 x high ratio 0.7 + 5 x (1 - performance focus) = 12 (11)
+        {"fuel", &GearboxSliders::HiRatio, 0.7f, &GearboxEstimate::fuel, 12},
+        // 10 x performance focus 0.7 + 15 x (1 - low ratio) = 22 (21)
+        {"performance", &GearboxSliders::de_performance, 0.7f, &GearboxEstimate::performance, 22},
+        // 40 x comfort focus 0.175 = 7 (6)
+        {"comfort", &GearboxSliders::de_comfort, 0.175f, &GearboxEstimate::comfort, 7},
+        // 5 + 20 + 10 x materials 0.7 + 5 + 5 + 5 + 5 + 10 = 62 (61)
+        {"reliability", &GearboxSliders::Tech_Material, 0.7f, &GearboxEstimate::reliability, 62},
+        // trunc((55 + 0 + 15 + 5 + 15 + 0) / 6) = 15, + 2.5 x research 2.8 = 22 (21)
+        {"overall", &GearboxSliders::de_comfort, 0, &GearboxEstimate::overall, 22, 2.8f},
+        // 20 - 50 x performance focus 0.1 + 30 = 45 (44.99999993 in double: 44)
+        {"weight", &GearboxSliders::de_performance, 0.1f, &GearboxEstimate::weight, 45},
+    };
+    for (const Row& row : rows) {
+        GearboxSliders g;
+        g.*row.slider = row.value;
+        DesignWorld w = world(1899);
+        w.gearboxResearch = row.research;
+        EXPECT_EQ(estimateGearbox(g, {}, w).*row.figure, row.expected) << row.what;
+    }
+    // Design cost, five gears and materials 0.7: y = 250 x 5 + 6000 + 2500 x 0.5 + 2200 x 0.49 with 2200 x
+    // 0.48999998 = 1078 in single precision (1077.99996 in double), total = 9578 x 5 = 47890, / 5 = 9578 (with
+    // y = 9577.99996 in double, total 47889 and 9577).
+    GearboxSliders g;
+    g.Gears = 5;
+    g.Tech_Material = 0.7f;
+    EXPECT_EQ(estimateGearbox(g, {}, world(1899)).designCost, 9578);
 }
 
 // A rating is its truncated sum plus the build's tenth of the skill, held at 100: comfort's
@@ -1375,17 +1520,19 @@ TEST(GearboxEstimate, FiguresOfAFullDesign) {
         DesignSkills s;
         s.DESIGN_TRANSMISSION = 30;
         const GearboxEstimate r = estimateGearbox(g, s, w);
-        auto q = [](float x) { return x * x; };  // slider products in single precision
+        // Products of sliders, figures, factors and constants in single precision, sums in double.
+        auto q = [](float x) { return x * x; };
         auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
-        const double GR = v.gears + v.reverse;
+        const int GR = v.gears + v.reverse;
         const int od = v.overdrive, lm = v.limited, tx = v.transaxle;
 
         // Unit cost.
-        const double F2 = F(w, 1.02f), Fc = F(w, 1.015f), A = F(w, 1.01f), B = F(w, 1.008f);
-        const double x = GR * F2 * 40 + A * 20 + B * 60 * v.cx + B * 15 * od + B * 65 * tx + B * 55 * lm +
+        const float F2 = F(w, 1.02f), Fc = F(w, 1.015f), A = F(w, 1.01f), B = F(w, 1.008f);
+        const double x = double(GR * F2 * 40) + A * 20 + B * 60 * v.cx + B * 15 * od + B * 65 * tx + B * 55 * lm +
                          F2 * 20 * q(v.dp) + F2 * 25 * q(v.df) + F2 * 20 * q(v.dc) + F2 * 45 * q(v.dd) +
                          F2 * 80 * v.cost + Fc * 30 * q(v.ti_);
-        const double y = x + F2 * 40 * (q(v.tech) + 0.5) + (double(q(v.parts)) + q(v.mat) + q(v.techniques)) * Fc * 55 * A;
+        const double y = x + F2 * 40 * (double(q(v.tech)) + 0.5) +
+                         (double(q(v.parts)) + q(v.mat) + q(v.techniques)) * Fc * 55 * A;
         const auto base = static_cast<std::uint32_t>(t64(y * 1.5f / 2.1 * 1.3f * 1.1f));
         const double avg =
             ((double(v.df) + v.dp + v.dd + v.dc) + (double(v.parts) + v.mat + v.techniques + v.tech + q(v.ti_))) / 9;
@@ -1393,51 +1540,51 @@ TEST(GearboxEstimate, FiguresOfAFullDesign) {
         EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(t64(static_cast<float>(base + Z) -
                                                              30 / 100.0f * static_cast<float>(base / 10))));
         // Design cost.
-        const double E = F(w, 1.014f), H = F(w, 1.017f), I = F(w, 1.019f), J = F(w, 1.027f);
-        const double dx = H * 250 * GR + H * 6000 + H * 5000 * v.cx + J * 100 * Z + E * 2000 * q(v.ti_) +
+        const float E = F(w, 1.014f), H = F(w, 1.017f), I = F(w, 1.019f), J = F(w, 1.027f);
+        const double dx = double(H * 250 * GR) + H * 6000 + H * 5000 * v.cx + J * 100 * Z + E * 2000 * q(v.ti_) +
                           E * 2000 * tx + H * 2000 * od + I * 2500 * lm;
-        const double dy = dx + E * 2500 * (q(v.tech) + 0.5) + E * 2500 * q(v.dp) + E * 3500 * q(v.df) +
+        const double dy = dx + E * 2500 * (double(q(v.tech)) + 0.5) + E * 2500 * q(v.dp) + E * 3500 * q(v.df) +
                           E * 4000 * q(v.dc) + E * 8000 * q(v.dd) + E * 2200 * q(v.techniques) + E * 2200 * q(v.mat);
         const std::int64_t total = t64(dy * E * v.gears);
-        EXPECT_EQ(r.designCost, t64(4.5 * q(v.pace) * total + (total / 5)));
+        EXPECT_EQ(r.designCost, t64(double(4.5f * q(v.pace) * total) + (total / 5)));
         // Torque and power.
-        const double K = F(w, 1.0225f);
-        const int T = ti(K * 75 * v.ti_ + 10.0 * v.gears + K * 35 * (1.0 - v.lo) + K * 15 * (1.0 - v.hi) +
+        const float K = F(w, 1.0225f);
+        const int T = ti(double(K * 75 * v.ti_) + 10 * v.gears + K * 35 * (1.0 - v.lo) + K * 15 * (1.0 - v.hi) +
                          K * 5 * v.dd + 2 * K * 5 * v.parts);
         EXPECT_EQ(r.maxTorque, T);
-        const int Pw = std::min(100, ti(T / (K * 150 + 80 + K * 90) * 100));
+        const int Pw = std::min(100, ti(T / (double(K * 150) + 80 + K * 90) * 100));
         EXPECT_EQ(r.power, Pw);
         // Requirements.
-        const int manu = ti(20.0 * v.cx + 10 * GR / 6 + 15.0 * v.ti_ + 5.0 * od + 5.0 * tx + 5.0 * lm +
-                            7.0 * v.techniques + 13.0 * v.dd + 5 * (double(v.dc) + v.df + v.dp) / 3 +
+        const int manu = ti(double(20 * v.cx) + 10 * GR / 6.0 + 15 * v.ti_ + 5 * od + 5 * tx + 5 * lm +
+                            7 * v.techniques + 13 * v.dd + 5 * (double(v.dc) + v.df + v.dp) / 3 +
                             5 * 0.25 * (double(v.fu) + v.co + v.pe + v.sm) + 10 * (double(v.parts) + v.mat + v.tech) / 3);
         EXPECT_EQ(r.manuReqShown, 100 - manu);
-        const int des = ti(7.0 * v.cx + 9 * GR / 6 + 3.0 * od + 3.0 * lm + 3.0 * v.tech + 3.0 * v.pe + 3.0 * v.fu +
-                           3.0 * v.co + 3.0 * v.sm + 3.0 * v.mat + 2.0 * v.parts + 3.0 * v.ti_ + 11.0 * v.dc +
-                           14.0 * v.dd + 15.0 * v.df + 15.0 * v.dp);
+        const int des = ti(double(7 * v.cx) + 9 * GR / 6.0 + 3 * od + 3 * lm + 3 * v.tech + 3 * v.pe + 3 * v.fu +
+                           3 * v.co + 3 * v.sm + 3 * v.mat + 2 * v.parts + 3 * v.ti_ + 11 * v.dc + 14 * v.dd +
+                           15 * v.df + 15 * v.dp);
         EXPECT_EQ(r.designReqShown, 100 - des);
         // Ratings.
-        const int Fu = std::min(100, ti(15.0 * v.fu + 15.0 * v.df + 13.0 * v.lo + 10.0 * v.hi + 5 * (1.0 - v.dp) +
-                                        6.0 * od + 2.0 * v.gears + 5.0 * v.parts + 6.0 * v.mat + 6.0 * v.tech));
-        const int Pf = std::min(100, ti(13.0 * v.pe + 10.0 * v.dp + 2.0 * v.gears + 7.0 * v.tech + 6.0 * v.mat +
-                                        7.0 * v.parts + 6.0 * v.techniques + 15 * (1.0 - v.lo) + 10.0 * v.hi +
-                                        4.0 * lm + 2.0 * tx));
-        const int Co = std::min(100, ti(10.0 * (lm + v.reverse) + 40.0 * v.dc + 20.0 * v.co + 20.0 * v.sm));
-        const int Re = std::min(100, ti(5.0 * (1 - lm) + 20 * std::fabs(1.0 - v.cx) + 15.0 * v.ti_ - GR +
-                                        10.0 * v.mat + 10.0 * v.parts + 10.0 * v.dd + 5 * (1.0 - v.cx) +
-                                        5 * (1.0 - v.dc) + 5.0 * (1 - od) + 5.0 * (1 - tx) + 10 * (1.0 - v.tech)));
+        const int Fu = std::min(100, ti(double(15 * v.fu) + 15 * v.df + 13 * v.lo + 10 * v.hi + 5 * (1.0 - v.dp) +
+                                        6 * od + 2 * v.gears + 5 * v.parts + 6 * v.mat + 6 * v.tech));
+        const int Pf = std::min(100, ti(double(13 * v.pe) + 10 * v.dp + 2 * v.gears + 7 * v.tech + 6 * v.mat +
+                                        7 * v.parts + 6 * v.techniques + 15 * (1.0 - v.lo) + 10 * v.hi + 4 * lm +
+                                        2 * tx));
+        const int Co = std::min(100, ti(double(10 * (lm + v.reverse)) + 40 * v.dc + 20 * v.co + 20 * v.sm));
+        const int Re = std::min(100, ti(double(5 * (1 - lm)) + 20 * std::fabs(1.0 - v.cx) + 15 * v.ti_ - GR +
+                                        10 * v.mat + 10 * v.parts + 10 * v.dd + 5 * (1.0 - v.cx) + 5 * (1.0 - v.dc) +
+                                        5 * (1 - od) + 5 * (1 - tx) + 10 * (1.0 - v.tech)));
         EXPECT_EQ(std::vector<int>({r.fuel, r.performance, r.comfort, r.reliability}),
                   std::vector<int>({Fu, Pf, Co, Re}));
-        EXPECT_EQ(r.overall, ti(ti((double(Re) + Co + Pf + Fu + Pw + 30) / 6) + 2.5 * 0.6f));
+        EXPECT_EQ(r.overall, ti(ti((double(Re) + Co + Pf + Fu + Pw + 30) / 6) + 2.5f * 0.6f));
         // Months, weight, engineers.
-        const double t = 0.35 * v.gears + 3 + 1.5 * v.cx + tx + 0.35 * od + 0.35 * lm +
+        const double t = double(0.35f * v.gears) + 3 + 1.5f * v.cx + tx + 0.35f * od + 0.35f * lm +
                          0.35 * (double(v.dd) + v.dc + v.df + v.dp) + 0.35 * (double(v.fu) + v.co + v.pe + v.sm) +
-                         0.55 * (double(v.parts) + v.mat + v.tech + v.techniques) - 2 * 40 / 100.0 +
-                         F(w, 1.003f) * 1.15 * avg;
+                         0.55 * (double(v.parts) + v.mat + v.tech + v.techniques) - 2 * 40.0f / 100 +
+                         F(w, 1.003f) * 1.15f * avg;
         EXPECT_EQ(r.months, std::max(1, ti(t) + paceAdjustment(v.pace, w)));
-        EXPECT_EQ(r.weight, ti(15 * GR + 20 + 25.0 * v.cx + 15.0 * od + 15.0 * lm + 50.0 * v.ti_ - 50.0 * v.dp +
-                               140.0 * v.gw + 30 * (1.0 - v.mat) - 20.0 * tx));
-        const int rq = ti(des * (51 * 0.07833 + 0.275));
-        EXPECT_EQ(r.maxEngineers, ti(rq / 1.2 * v.pace + (rq / 5) + 2));
+        EXPECT_EQ(r.weight, ti(double(15 * GR) + 20 + 25 * v.cx + 15 * od + 15 * lm + 50 * v.ti_ - 50 * v.dp +
+                               140 * v.gw + 30 * (1.0 - v.mat) - 20 * tx));
+        const int rq = ti(des * (51 * 0.07833f + 0.275));
+        EXPECT_EQ(r.maxEngineers, ti(double(rq / 1.2f * v.pace) + (rq / 5) + 2));
     }
 }
