@@ -936,7 +936,8 @@ TEST_F(PickerInfoTest, TheGearboxTypePageShowsComplexityTwice) {
 
 // Under a GUI scale of 2 the fonts of the lines double, and so do their rows: a strength
 // or weakness row of a panel whose rows are 80 high is 2 x 80 = 160 high (the engine start
-// window's layout rows, 100 high, 200), a suited vehicle type's row 2 x 20 = 40.
+// window's layout rows, 100 high, 200), a suited vehicle type's row 2 x 20 = 40, and a
+// line of the gearbox start window's add-on lists 2 x 82 = 164.
 TEST_F(PickerInfoTest, RatingRowsGrowWithTheGuiScale) {
     struct Page {
         const char* design;
@@ -973,6 +974,16 @@ TEST_F(PickerInfoTest, RatingRowsGrowWithTheGuiScale) {
         ASSERT_FALSE(w<gui::List>(types).getItems().empty());
         for (gui::ListItem* row : w<gui::List>(lines).getItems()) EXPECT_FLOAT_EQ(row->getHeight(), p.linesHigh);
         for (gui::ListItem* row : w<gui::List>(types).getItems()) EXPECT_FLOAT_EQ(row->getHeight(), p.typesHigh);
+    }
+    // The gearbox start window's add-on pros and cons, 82 high: 2 x 82 = 164.
+    open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+    pickRow("List_Design_Start_Gearbox_Selectors_Type", 0);
+    click("Button_Start_Gearbox_Addons_Button");
+    w<gui::CheckBox>("CheckBox_Start_GearBox_Specs_Transaxle").setChecked(true);
+    for (const char* list : {"List_Start_Gearbox_AddonRatings_Info_Pros", "List_Start_Gearbox_AddonRatings_Info_Cons"}) {
+        SCOPED_TRACE(list);
+        ASSERT_FALSE(w<gui::List>(list).getItems().empty());
+        for (gui::ListItem* row : w<gui::List>(list).getItems()) EXPECT_FLOAT_EQ(row->getHeight(), 164);
     }
 }
 
