@@ -948,14 +948,15 @@ void selectRow(gui::ComboBox& combo, int row) {
 void DesignerPanels::startEngine(const EngineStart& start) {
     guiGuarded([&] {
         setBoxText(w("TextBox_Design_Engine_EngineName"), start.name, s_.getFontName(1, 12));
-        programmaticSliderUpdate = true;
+        // The layout goes first: its own change refills the four other combos (and the bore
+        // and stroke millimetres) for it, so the start window's indexes then name the same parts.
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout"), start.layout);
-        fillEngineChildren();
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders"), start.cylinders);
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_FuelType"), start.fuel);
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu"), start.induction);
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_Valve"), start.valves);
-        programmaticSliderUpdate = false;
+        // Opening toggles: a designer already shown (a redesign can leave the start window
+        // open beside it) stays shown.
         if (!w("Panel_Design_Engine").getVisible()) openEngineDesigner("Button_Design_Start_Engine_OK");
         resetEngineSliders();
         estimateEngineDesign();
@@ -979,16 +980,21 @@ void DesignerPanels::startChassis(const ChassisStart& start) {
 
 void DesignerPanels::startGearbox(const GearboxStart& start) {
     guiGuarded([&] {
-        programmaticSliderUpdate = true;
+        setBoxText(w("TextBox_Design_GearBox_GearBoxName"), start.name, s_.getFontName(1, 12));
+        // The type's own change refills the gear sets for it, so the gears index names the
+        // start window's gear set.
         selectRow(w<gui::ComboBox>("Combo_Design_GearBox_Specs_Type"), start.type);
-        fillGearboxGears();
         selectRow(w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears"), start.gears);
+        // The designer's add-ons may still hold the last design's; the start window's count,
+        // clicked or not. One estimate follows below.
+        programmaticSliderUpdate = true;
         w<gui::CheckBox>("CheckBox_GearBox_Specs_Transaxle").setChecked(start.transaxle);
         w<gui::CheckBox>("CheckBox_GearBox_Specs_Overdrive").setChecked(start.overdrive);
         w<gui::CheckBox>("CheckBox_GearBox_Specs_Reserves").setChecked(start.reserves);
         w<gui::CheckBox>("CheckBox_GearBox_Specs_Limited").setChecked(start.limitedSlip);
         programmaticSliderUpdate = false;
-        setBoxText(w("TextBox_Design_GearBox_GearBoxName"), start.name, s_.getFontName(1, 12));
+        // Opening toggles: a designer already shown (a redesign can leave the start window
+        // open beside it) stays shown.
         if (!w("Panel_Design_GearBox").getVisible()) openGearboxDesigner("Button_Design_Start_Gearbox_OK");
         resetGearboxSliders();
         estimateGearboxDesign();

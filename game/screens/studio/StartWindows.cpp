@@ -635,9 +635,11 @@ void StartWindows::gearboxAddonClicked(const std::string& box) {
         std::vector<std::pair<int, bool>> pros, cons;
         for (int word : a.pros) pros.emplace_back(word, true);
         for (int word : kAddonConsWords) cons.emplace_back(word, false);
-        fillRatingLines(s_, sheet_, "List_Start_Gearbox_AddonRatings_Info_Pros", pros, 82, true,
+        // The rows grow with the GUI scale, as the fonts of their lines do.
+        const float high = 82 * s_.guiScale();
+        fillRatingLines(s_, sheet_, "List_Start_Gearbox_AddonRatings_Info_Pros", pros, high, true,
                         180 * s_.guiScale());
-        fillRatingLines(s_, sheet_, "List_Start_Gearbox_AddonRatings_Info_Cons", cons, 82, true,
+        fillRatingLines(s_, sheet_, "List_Start_Gearbox_AddonRatings_Info_Cons", cons, high, true,
                         180 * s_.guiScale());
         // The designer's box of the same add-on follows at once.
         const std::string designerBox = "CheckBox_GearBox_Specs_" + box.substr(std::string("CheckBox_Start_GearBox_Specs_").size());

@@ -444,6 +444,90 @@ TEST_F(StartWindowsTest, AStartedGearboxTakesTheStartWindowsAddOnsOverTheLastDes
     for (const auto& [box, ticked] : last) EXPECT_EQ(w<gui::CheckBox>(box).getChecked(), !ticked) << box;
 }
 
+// The engine and gearbox OK write the name, pick each designer combo so that its own
+// change runs (the layout or type refilling the combos below it) and show the designer,
+// also when it was showing already (a redesign can leave a start window open beside it).
+// The designer then holds the start window's parts and the estimate a player's own picks
+// of them give: Vee allows V6 and I4 (V8 is above the skill) and Petrol and Diesel;
+// Manual allows 3 and 4 Speed.
+TEST_F(StartWindowsTest, EngineAndGearboxOKPickTheDesignersCombosAndShowIt) {
+    enterWithCatalogue();
+    DesignerPanels& panels = *screen->designerPanels();
+    screen->setComponentDesigners(&panels);
+    auto items = [this](const std::string& combo) { return texts(w<gui::ComboBox>(combo).getItemList()); };
+    const std::pair<const char*, const char*> engineCombos[] = {
+        {"Combo_Design_Start_Engine_Layout", "Combo_Design_Engine_Layout_Layout"},
+        {"Combo_Design_Start_Engine_Cylinders", "Combo_Design_Engine_Layout_Cylinders"},
+        {"Combo_Design_Start_Engine_Fuel", "Combo_Design_Engine_Performance_FuelType"},
+        {"Combo_Design_Start_Engine_Valve", "Combo_Design_Engine_Performance_Valve"},
+        {"Combo_Design_Start_Engine_Induction", "Combo_Design_Engine_Performance_ForceIndu"}};
+    const std::pair<const char*, const char*> gearboxCombos[] = {
+        {"Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type"},
+        {"Combo_Design_Start_Gearbox_Gears", "Combo_Design_GearBox_Specs_Gears"}};
+    for (bool shownBefore : {false, true}) {
+        SCOPED_TRACE(shownBefore ? "designer shown before" : "designer closed before");
+        open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+        const std::pair<const char*, int> enginePicks[] = {
+            {"List_Design_Start_Engine_Selectors_Layout", 1}, {"List_Design_Start_Engine_Selectors_Cylinders", 1},
+            {"List_Design_Start_Engine_Selectors_Fuel", 1},   {"List_Design_Start_Engine_Selectors_Valve", 0},
+            {"List_Design_Start_Engine_Selectors_Induction", 0}};
+        for (const auto& [list, index] : enginePicks) pickRow(list, index);
+        w<gui::TextUser>("TextBox_Design_Start_Engine_Name").setText("Vee Twin");
+        if (shownBefore) panels.openEngineDesigner("Button_Design_Engine");
+        ASSERT_EQ(w("Panel_Design_Engine").getVisible(), shownBefore);
+        click("Button_Design_Start_Engine_OK");
+        EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+        EXPECT_FALSE(w("Win_Design_Start_Engine").getVisible());
+        EXPECT_EQ(w<gui::TextUser>("TextBox_Design_Engine_EngineName").getText(), "Vee Twin");
+        EXPECT_EQ(items("Combo_Design_Engine_Layout_Cylinders"), (std::vector<std::string>{"V6", "I4"}));
+        EXPECT_EQ(items("Combo_Design_Engine_Performance_FuelType"), (std::vector<std::string>{"Petrol", "Diesel"}));
+        for (const auto& [start, designer] : engineCombos) {
+            EXPECT_EQ(items(designer), items(start)) << designer;
+            EXPECT_EQ(w<gui::TextUser>(designer).getText(), w<gui::TextUser>(start).getText()) << designer;
+        }
+        EXPECT_EQ(w<gui::TextUser>("Combo_Design_Engine_Layout_Cylinders").getText(), "I4");
+        const EngineEstimate handed = panels.lastEngineEstimate();
+        // A player's picks of the same parts in the designer, on default sliders.
+        w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout").selectItem(1);
+        w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders").selectItem(1);
+        w<gui::ComboBox>("Combo_Design_Engine_Performance_FuelType").selectItem(1);
+        panels.resetEngineSliders();
+        panels.estimateEngineDesign();
+        const EngineEstimate& own = panels.lastEngineEstimate();
+        EXPECT_EQ(std::vector<double>({double(handed.unitCost), double(handed.designCost), double(handed.hp),
+                                       double(handed.weight), handed.bore, handed.stroke}),
+                  std::vector<double>({double(own.unitCost), double(own.designCost), double(own.hp),
+                                       double(own.weight), own.bore, own.stroke}));
+
+        open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+        pickRow("List_Design_Start_Gearbox_Selectors_Type", 1);  // Manual
+        pickRow("List_Design_Start_Gearbox_Selectors_Gears", 1);
+        w<gui::TextUser>("TextBox_Design_Start_Gearbox_Name").setText("Four Box");
+        if (shownBefore) panels.openGearboxDesigner("Button_Design_GearBox");
+        ASSERT_EQ(w("Panel_Design_GearBox").getVisible(), shownBefore);
+        click("Button_Design_Start_Gearbox_OK");
+        EXPECT_TRUE(w("Panel_Design_GearBox").getVisible());
+        EXPECT_FALSE(w("Win_Design_Start_Gearbox").getVisible());
+        EXPECT_EQ(w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName").getText(), "Four Box");
+        EXPECT_EQ(items("Combo_Design_GearBox_Specs_Gears"), (std::vector<std::string>{"3 Speed", "4 Speed"}));
+        for (const auto& [start, designer] : gearboxCombos) {
+            EXPECT_EQ(items(designer), items(start)) << designer;
+            EXPECT_EQ(w<gui::TextUser>(designer).getText(), w<gui::TextUser>(start).getText()) << designer;
+        }
+        EXPECT_EQ(w<gui::TextUser>("Combo_Design_GearBox_Specs_Gears").getText(), "4 Speed");
+        const GearboxEstimate box = panels.lastGearboxEstimate();
+        w<gui::ComboBox>("Combo_Design_GearBox_Specs_Type").selectItem(1);
+        w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears").selectItem(1);
+        panels.resetGearboxSliders();
+        panels.estimateGearboxDesign();
+        const GearboxEstimate& ownBox = panels.lastGearboxEstimate();
+        EXPECT_EQ(std::vector<double>({double(box.unitCost), double(box.designCost), double(box.maxTorque),
+                                       double(box.weight)}),
+                  std::vector<double>({double(ownBox.unitCost), double(ownBox.designCost), double(ownBox.maxTorque),
+                                       double(ownBox.weight)}));
+    }
+}
+
 // Overdrive shows from 1932 and limited slip from 1955; reserves start ticked.
 TEST_F(StartWindowsTest, GearboxAddOnsFollowTheYear) {
     struct Row {
@@ -912,7 +996,8 @@ TEST_F(PickerInfoTest, TheLinesBreakWithinTheListsThatShowThem) {
 
 // Under a GUI scale of 2 the fonts of the lines double, and so do their rows: a strength
 // or weakness row of a panel whose rows are 80 high is 2 x 80 = 160 high (the engine start
-// window's layout rows, 100 high, 200), a suited vehicle type's row 2 x 20 = 40.
+// window's layout rows, 100 high, 200), a suited vehicle type's row 2 x 20 = 40, and a
+// line of the gearbox start window's add-on lists 2 x 82 = 164.
 TEST_F(PickerInfoTest, RatingRowsGrowWithTheGuiScale) {
     struct Page {
         const char* design;
@@ -949,6 +1034,16 @@ TEST_F(PickerInfoTest, RatingRowsGrowWithTheGuiScale) {
         ASSERT_FALSE(w<gui::List>(types).getItems().empty());
         for (gui::ListItem* row : w<gui::List>(lines).getItems()) EXPECT_FLOAT_EQ(row->getHeight(), p.linesHigh);
         for (gui::ListItem* row : w<gui::List>(types).getItems()) EXPECT_FLOAT_EQ(row->getHeight(), p.typesHigh);
+    }
+    // The gearbox start window's add-on pros and cons, 82 high: 2 x 82 = 164.
+    open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+    pickRow("List_Design_Start_Gearbox_Selectors_Type", 0);
+    click("Button_Start_Gearbox_Addons_Button");
+    w<gui::CheckBox>("CheckBox_Start_GearBox_Specs_Transaxle").setChecked(true);
+    for (const char* list : {"List_Start_Gearbox_AddonRatings_Info_Pros", "List_Start_Gearbox_AddonRatings_Info_Cons"}) {
+        SCOPED_TRACE(list);
+        ASSERT_FALSE(w<gui::List>(list).getItems().empty());
+        for (gui::ListItem* row : w<gui::List>(list).getItems()) EXPECT_FLOAT_EQ(row->getHeight(), 164);
     }
 }
 

@@ -1,7 +1,7 @@
 // The advanced start windows under a real window, over the shipped catalogue: the
 // engine start window with a layout and cylinders picked, the chassis start window with
-// a frame picked and the gearbox start window with a type picked. Screenshots go to the
-// test folder.
+// a frame picked and the gearbox start window with a type picked, then on its add-ons page
+// with an add-on's lines. Screenshots go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -24,6 +24,7 @@
 #include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/Sheet.h"
 #include "screens/studio/RnDState.h"
@@ -99,6 +100,14 @@ TEST_F(StartWindowsWindow, EachKindsStartWindowWithItsRatings) {
          [&] {
              if (!pick("List_Design_Start_Gearbox_Selectors_Type", 0)) return false;
              shot("StartWindows_Gearbox.png");
+             return click("Button_Start_Gearbox_Addons_Button");
+         }},
+        {"the gearbox add-ons page with an add-on's lines",
+         [&] {
+             auto* box = dynamic_cast<gui::CheckBox*>(sheet()->findWidget("CheckBox_Start_GearBox_Specs_Transaxle"));
+             if (!box) return false;
+             box->setChecked(true);
+             shot("StartWindows_GearboxAddons.png");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
