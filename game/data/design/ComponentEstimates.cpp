@@ -277,8 +277,8 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
 
     // Unit cost. A factor times a sum of squares is formed in double, as the sum is.
     const float P = w.carPriceRate, Fc = w.F(1.015f), F2 = w.F(1.02f);
-    const float wt = 1 - c.FD_Weight;
-    const double A = double(1.2f * sq(c.FD_Length)) + sq(c.FD_Height) + sq(c.FD_Width) + sq(wt) +
+    const double wt = 1.0 - c.FD_Weight;
+    const double A = double(1.2f * sq(c.FD_Length)) + sq(c.FD_Height) + sq(c.FD_Width) + wt * wt +
                      0.8f * sq(c.FD_ENG_Length) + 0.8f * sq(c.FD_ENG_Width);
     const double B = Fc * 25 * A * dt.Cost * fr.Cost * Fc * P;
     const double framePart = (F2 * 15 + B + 1) + 0.04 * B + Fc * 15 * dt.Cost + Fc * 15 * fr.Cost;
@@ -344,23 +344,27 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
                8 * fr.Frame_STR + c.DE_Str +
                0.5 * (double(2 * c.TECH_Materials) + 2 * c.TECH_Compoenents + 2 * c.TECH_Tech + 2 * c.TECH_Techniques) -
                2 * c.FD_Length;
-    r.strength = static_cast<float>(std::min(100.0, x / 2.3 * 10 + bonus));
+    const double strengthV = std::min(100.0, x / 2.3 * 10 + bonus);
+    r.strength = static_cast<float>(strengthV);
     x = (double(rs.Suspension_Braking) + fs.Suspension_Braking) + 4.5f * c.SUS_Braking +
         (double(dt.Drivetrain_RideSteering) + c.DE_Control + c.FD_Weight) +
         (double(rs.Suspension_Comfort) + fs.Suspension_Comfort + 6 * c.SUS_Comfort) +
         (double(rs.Suspension_Steering) + fs.Suspension_Steering + 4.5f * c.SUS_Stability) +
         0.5 * (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Tech + c.TECH_Techniques);
-    r.comfort = static_cast<float>(std::min(100.0, x / 2.6 * 10 + bonus));
+    const double comfortV = std::min(100.0, x / 2.6 * 10 + bonus);
+    r.comfort = static_cast<float>(comfortV);
     x = (double(2 * c.SUS_Braking) + c.DE_Performance - 2 * c.FD_Weight + 4 * c.SUS_Performance +
          fs.Suspension_Steering + rs.Suspension_Steering) +
         0.5 * (double(2 * c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Tech + c.TECH_Techniques) +
         fs.Suspension_Performance + rs.Suspension_Performance + fr.Frame_Performance +
         2 * dt.Drivetrain_CarPerformance - (double(c.FD_Width) + c.FD_Length) + (1.0 - c.SUS_Stability);
-    r.performance = static_cast<float>(std::min(100.0, x * 0.5 * 10 + bonus));
+    const double performanceV = std::min(100.0, x * 0.5 * 10 + bonus);
+    r.performance = static_cast<float>(performanceV);
     x = double(1.5f * dt.Durability) + 0.5f * c.DE_Depend + 1.5f * fr.Durability +
         0.5 * (double(fs.Durability) + rs.Durability) + 2.5f * c.SUS_Durability +
         (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Techniques - c.TECH_Tech);
-    r.dependability = static_cast<float>(build ? std::min(100.0, x * 10 + bonus) : x * 10);
+    const double dependabilityV = build ? std::min(100.0, x * 10 + bonus) : x * 10;
+    r.dependability = static_cast<float>(dependabilityV);
     r.strengthRating = ti(r.strength);
     r.comfortRating = ti(r.comfort);
     r.performanceRating = ti(r.performance);
@@ -369,7 +373,8 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
         const double four = double(r.performanceRating) + r.comfortRating + r.strengthRating + r.dependabilityRating;
         r.overall = std::min(100, ti(ti((four + Dc) / 5) + 5 * w.chassisResearch));
     } else {
-        r.overall = ti((double(r.performance) + r.comfort + r.strength + r.dependability + Dc) / 5 +
+        // From the ratings as worked out, not as stored in single precision.
+        r.overall = ti((performanceV + comfortV + strengthV + dependabilityV + Dc) / 5 +
                        5 * w.chassisResearch);
     }
 
@@ -428,14 +433,14 @@ GearboxEstimate estimateGearbox(const GearboxSliders& g, const DesignSkills& sk,
     r.power = std::min(100, ti(r.maxTorque / (double(K * 150) + 80 + K * 90) * 100));
 
     // Requirements.
-    const int manu = ti(double(20 * g.GB_Complexity) + 10 * GR / 6.0 + 15 * g.TorqueInputRatio + 5 * g.Overdrive +
+    const int manu = ti(double(20 * g.GB_Complexity) + 10 * GR / 6.0f + 15 * g.TorqueInputRatio + 5 * g.Overdrive +
                         5 * g.Transaxle + 5 * g.Limited + 7 * g.Tech_Techniques + 13 * g.de_depend +
                         5 * (double(g.de_comfort) + g.de_fuel + g.de_performance) / 3 +
                         5 * 0.25 * (double(g.GB_Fuel) + g.GB_Comfort + g.GB_Performance + g.GB_Smoothness) +
                         10 * (double(g.Tech_Parts) + g.Tech_Material + g.Tech_Tech) / 3);
     r.manuReqShown = 100 - manu;
     r.manuReqStored = manu;
-    const int des = ti(double(7 * g.GB_Complexity) + 9 * GR / 6.0 + 3 * g.Overdrive + 3 * g.Limited +
+    const int des = ti(double(7 * g.GB_Complexity) + 9 * GR / 6.0f + 3 * g.Overdrive + 3 * g.Limited +
                        3 * g.Tech_Tech + 3 * g.GB_Performance + 3 * g.GB_Fuel + 3 * g.GB_Comfort +
                        3 * g.GB_Smoothness + 3 * g.Tech_Material + 2 * g.Tech_Parts + 3 * g.TorqueInputRatio +
                        11 * g.de_comfort + 14 * g.de_depend + 15 * g.de_fuel + 15 * g.de_performance);

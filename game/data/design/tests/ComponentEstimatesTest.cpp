@@ -1011,6 +1011,22 @@ TEST(ChassisEstimate, CostProductsInSinglePrecision) {
     }
 }
 
+// The weight share w = 1 - weight is a difference, so it is formed in double: at weight 0.2 it is
+// 0.79999999702 and w x w 0.6399999952 (0.64000004530 with w in single precision). In the first year
+// with frame and drivetrain cost 1 and car price rate 5: B = 25 x w x w x 5 = 79.9999994, the frame
+// part 15 + B + 1 + 0.04 x B + 15 + 15 = 129.1999994, the suspension part 16, the technology part 16,
+// base = trunc(161.1999994 x 5) = 805 (806 with w in single precision); Z = trunc((0.8 / 19)^4 x 450) = 0,
+// so the unit cost is 805.
+TEST(ChassisEstimate, WeightShareIsADifferenceInDouble) {
+    ChassisSliders c;
+    c.FD_Weight = 0.2f;
+    c.fr.Cost = 1;
+    c.dt.Cost = 1;
+    DesignWorld w = world(1899);
+    w.carPriceRate = 5;
+    EXPECT_EQ(estimateChassis(c, {}, w).unitCost, 805);
+}
+
 // The chassis's months in the first year (every factor 1) on either side of five whole months:
 // t = (c + b + g + h) / 4.95 + 4 + 1.15 x avg with c = 0.5 x braking x 0.5, b = (engine width / 1.5
 // + height) / (weight + 0.25), g = 6 x dependability, h = materials / 1.25; t = 4.8449 + 0.8686 x height:
@@ -1416,6 +1432,18 @@ TEST(GearboxEstimate, EngineersFromTheDesignRequirement) {
 // slider set, no gears unless a row has them and no options: 0.7 x 10 = 7, 0.35 x 20 = 7, 0.175 x 40 = 7,
 // 2.8 x 2.5 = 7 and 0.1 x 50 = 5 in single precision, where the products in double land just off the whole
 // number (6.99999988; the weight's subtracted term 5.00000007).
+// The gears' share of the manufacturing requirement, 10 x (gears + reverse) / 6, is a whole number times
+// constants, formed in single precision: one gear gives 1.66666663 (1.66666667 in double); with materials
+// 0.1 the last term is 10 x 0.100000001 / 3 = 0.33333334, so the requirement is trunc(1.99999997) = 1, not 2.
+TEST(GearboxEstimate, GearsShareOfTheManufacturingRequirementInSinglePrecision) {
+    GearboxSliders g;
+    g.Gears = 1;
+    g.Tech_Material = 0.1f;
+    const GearboxEstimate r = estimateGearbox(g, {}, world(1899));
+    EXPECT_EQ(r.manuReqStored, 1);
+    EXPECT_EQ(r.manuReqShown, 99);
+}
+
 TEST(GearboxEstimate, ProductsInSinglePrecision) {
     const struct Row {
         const char* what;
