@@ -75,7 +75,7 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
     const float Ccyl = fpow(e.Cyl_Cost * 160, w.F(1.003f)), Clay = fpow(e.Cost * 120, w.F(1.004f)),
                 Cval = fpow(e.Valve_Cost * 140, w.F(1.004f)), Cind = fpow(e.Indu_Cost * 435, w.F(1.004f)),
                 Cfuel = fpow(e.Fuel_Cost * 120, w.F(1.004f));
-    const double cylTerm = build ? cyl / 6.0 * (w.F(1.005f) * 70) : cyl * 0.167f * (w.F(1.005f) * 70);
+    const double cylTerm = build ? cyl / 6.0f * (w.F(1.005f) * 70) : cyl * 0.167f * (w.F(1.005f) * 70);
     const double S = ((double(sq(rpm)) + 0.25 + sq(tq)) * 0.5 - (0.5 - sq(eco))) * (w.F(1.004f) * 220) +
                      ((1.0 - sl) + (1.0 - sw)) * 0.5 * (w.F(1.01f) * 70) +
                      (double(sq(tq)) + sq(rpm)) * (w.F(1.01f) * 60) +
@@ -94,7 +94,7 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
     const float E = fpow(static_cast<float>(double(sq(mat)) + 0.15 + sq(techn) + sq(comp)),
                          static_cast<float>(double(sq(dp)) + 0.1 + sq(dd) + sq(dfe)));
     const float f101 = w.F(1.01f);
-    const double D = fpow(e.Cyl_DesignCost * 95, f101) + fpow(e.Engine_DesignCost * 115, f101) +
+    const double D = double(fpow(e.Cyl_DesignCost * 95, f101)) + fpow(e.Engine_DesignCost * 115, f101) +
                      fpow(e.Indu_DesignCost * 195, f101) + fpow(e.Valve_Cost * 90, f101);
     const float Dfuel = fpow(e.Fuel_DesignCost * 90, f101);
     const float f1033 = w.F(1.033f);
@@ -117,81 +117,84 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
     r.designCost = t64(sq(e.DesignPace) * 4.5 * K2 + K2 / 5);
 
     // Months of design work.
-    int M = ti(((1.0 - swt) + sd * 0.55 + (double(tq) + rpm + eco) * 0.45 + (double(dfe) + dd + dp) * 0.45) *
+    int M = ti(((1.0 - swt) + sd * 0.55f + (double(tq) + rpm + eco) * 0.45 + (double(dfe) + dd + dp) * 0.45) *
                    w.F(1.004f) +
-               e.Cyl_Finish + e.Engine_Finish + e.Indu_Finish * 0.75 + e.Fuel_Finish * 0.55 + e.Valve_Finish + 1 -
-               w.overallVAL * 0.01 * 2 + w.F(1.003f) * 1.15 * A) +
+               e.Cyl_Finish + e.Engine_Finish + e.Indu_Finish * 0.75f + e.Fuel_Finish * 0.55f + e.Valve_Finish + 1 -
+               w.overallVAL * 0.01f * 2 + w.F(1.003f) * 1.15f * A) +
             (y - 1850) / 50;
     r.months = std::max(1, M + paceAdjustment(e.DesignPace, w));
     finishDate(w, r.months, r.finishMonth, r.finishYear);
 
     // Displacement, torque, speed and power.
-    r.displacement = ti(sq(bore * 0.1f) * 0.7854 * (stroke * 0.1) * cyl);
-    const int B1 = ti((e.Cyl_Power * 13.0 + e.Engine_LayoutPower * 5.0 + e.Fuel_Power * 24.0 + e.Indu_Power * 100.0 +
+    r.displacement = ti(sq(bore * 0.1f) * 0.7854f * (stroke * 0.1f) * cyl);
+    const int B1 = ti((double(e.Cyl_Power * 13) + e.Engine_LayoutPower * 5 + e.Fuel_Power * 24 + e.Indu_Power * 100 +
                        w.F(1.004f) * 5 * dp + (double(comp) + mat + tech + techn) * 8) *
                           w.F(1.0024f) +
                       (tq - 0.4) * 1.5 * 25 * w.F(1.01f) + (double(e.Engine_Width) + e.Engine_Length) * 4 * w.F(1.005f) -
-                      (double(dfe) + eco) * 14 * w.F(1.004f) + (build ? De / 20.0 : 0.0) + 10);
-    int T0 = ti(B1 * (double(cyl) * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
+                      (double(dfe) + eco) * 14 * w.F(1.004f) + (build ? De / 20.0f : 0.0f) + 10);
+    int T0 = ti(double(B1 * (cyl * stroke) * 0.93f * bore * 0.9f * 0.000027f) + 5);
     if (y < 2050) T0 = ti(T0 * w.lateYear());
     r.torque = ti(T0 * e.Valve_Power);
 
+    // The year terms' powers are whole numbers; each times its constant is a single-precision product.
     std::int64_t J = w.yearIndex();
     if (J > 80) J = (J - 80) / 5 + 80;
-    const double R0 = (J * J * J * J) * 0.00000420875 - (19 * J * J * J) * 0.00016835 + (427 * J * J) * 0.00126 +
-                      (1315 * J) * 0.01515 + 620 + f101 * 265 * dp + (w.F(1.0105f) * 465) * (rpm * 5.5) -
-                      f101 * 10 * e.Indu_Power + (1.0 - swt) * (w.F(1.005f) * 55) -
-                      w.F(1.005f) * 30 * (double(dfe) + eco) + f101 * 25 * comp + f101 * 25 * mat + f101 * 25 * tech;
+    const double R0 = double((J * J * J * J) * 0.00000420875f) - (19 * J * J * J) * 0.00016835f +
+                      (427 * J * J) * 0.00126f + (1315 * J) * 0.01515f + 620 + f101 * 265 * dp +
+                      (w.F(1.0105f) * 465) * (rpm * 5.5f) - f101 * 10 * e.Indu_Power +
+                      (1.0 - swt) * (w.F(1.005f) * 55) - w.F(1.005f) * 30 * (double(dfe) + eco) + f101 * 25 * comp +
+                      f101 * 25 * mat + f101 * 25 * tech;
     const int R1 = ti(R0 * e.Fuel_RPM);
     const int R2 = ti(R1 * e.Valve_RPM);
     const float c = build ? static_cast<float>(fastPow(1.0f, 3.0f) * 100 + 215.9090909090909)
                           : fastPow(1.0f, 3.0f) * 100 + 215.9f;
-    r.rpm = std::max(25, ti(R2 - stroke / (c * 0.7) * (R2 / 1.5)));
+    r.rpm = std::max(25, ti(R2 - double(stroke / (c * 0.7f) * (R2 / 1.5f))));
     r.hp = static_cast<int>((static_cast<std::int64_t>(r.torque) * r.rpm) / 5252);
 
     // Length and width (inches).
-    const double a = bore / 130.0;
+    const float a = bore / 130.0f;
     const int n = e.CylinderLengthArrangment;
-    const double vs = e.Valve_Size;
+    const float vs = e.Valve_Size;
     const int Dcc = r.displacement;
     if (n == 1) {
-        const int L0 = ti((Dcc / 324.3 + 3) * e.Engine_Length + cyl * a + (a * 5 + cyl + vs * 2));
-        r.length = ti(L0 * 0.16 * sl + L0);
+        const int L0 = ti((Dcc / 324.3f + 3.0) * e.Engine_Length + cyl * a + (double(a * 5) + cyl + vs * 2));
+        r.length = ti(double(L0 * 0.16f * sl) + L0);
     } else if (n < 0) {
-        r.length = ti(ti(bore * 2 * 0.039 + 3 + sl * 5) * double(-n));
+        r.length = ti(double(bore * 2 * 0.039f) + 3 + sl * 5) * -n;
     } else {
-        const double k = n > 0 ? 1.0 / n : 0.5;
-        const int L0 = ti((Dcc * (k * 2) / 324.3 + 4) * e.Engine_Length + cyl * k * a + ((k * 2) * cyl + a * 5 + vs * 2));
-        r.length = ti(L0 * 0.16 * sl + L0);
+        const float k = n > 0 ? 1.0f / n : 0.5f;
+        const int L0 = ti((Dcc * (k * 2) / 324.3f + 4.0) * e.Engine_Length + cyl * k * a +
+                          (double((k * 2) * cyl) + a * 5 + vs * 2));
+        r.length = ti(double(L0 * 0.16f * sl) + L0);
     }
-    const int W0 = ti(bore / 115.0 * 6 + vs * 5 + (Dcc / 359.3 + 6) * e.Engine_Width);
-    r.width = ti(W0 * 0.16 * sw + W0);
-    if (n <= -2) r.width = ti(r.width * (1.0 / -n));
+    const int W0 = ti(double(bore / 115.0f * 6) + vs * 5 + (Dcc / 359.3f + 6.0) * e.Engine_Width);
+    r.width = ti(double(W0 * 0.16f * sw) + W0);
+    if (n <= -2) r.width = ti(r.width * (1.0f / -n));
     if (e.transverse) std::swap(r.length, r.width);
 
     // Weight (pounds).
     const double W5 = double(e.Weight) + e.Valve_Weight + e.Fuel_Weight + e.Indu_Weight + e.Cyl_Weight;
     const double s2 = double(sw) + sl;
-    double X = (W5 * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - mat * 15.0 +
-               e.Indu_Weight * 5.0 + s2 * 8;
-    const double footprint = build ? static_cast<float>(r.length * 1.95 * r.width) / 80.0
-                                   : static_cast<float>(r.length * 2.0 * r.width) * 0.0125;
-    X = X * (static_cast<float>(r.length * 1.78 * r.width) * 0.00125) + footprint +
-        (W5 / 5 * 55 + 30 + stroke / 80.0 * 100) + (e.Cyl_Weight * 5.0 + 5) * cyl;
+    double X = (W5 * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - mat * 15.0f +
+               e.Indu_Weight * 5.0f + s2 * 8;
+    const double footprint = build ? static_cast<float>(r.length * 1.95 * r.width) / 80.0f
+                                   : static_cast<float>(r.length * 2.0 * r.width) * 0.0125f;
+    X = X * (static_cast<float>(r.length * 1.78 * r.width) * 0.00125f) + footprint +
+        (W5 / 5 * 55 + 30 + stroke / 80.0f * 100) + (double(e.Cyl_Weight * 5) + 5) * cyl;
     r.weight = ti(X);
-    if (n > 2) r.weight = ti(n / 2.9 * r.weight);
+    if (n > 2) r.weight = ti(n / 2.9f * r.weight);
 
     // Fuel economy (mpg).
     const float f10023 = w.F(1.0023f);
     double x = static_cast<float>((f10023 * 55) * (eco + 0.1) + 95 + f10023 * 40 * dfe);
-    x = x + f10023 * 12 * e.Fuel_Fuel + f10023 * 7 * tech - (double(tq) + rpm + dp) * (w.F(1.0051f) * 15) - sd * 20.0 +
-        e.Valve_Fuel * 10.0 + e.CylFuel * 6.0 + e.Engine_LayoutFuel * 6.0;
+    x = x + f10023 * 12 * e.Fuel_Fuel + f10023 * 7 * tech - (double(tq) + rpm + dp) * (w.F(1.0051f) * 15) -
+        sd * 20.0f + e.Valve_Fuel * 10.0f + e.CylFuel * 6.0f + e.Engine_LayoutFuel * 6.0f;
     x = x * e.Indu_Fuel;
-    if (build) x += De / 50.0;
-    x = std::max(1.0, x / (Dcc / 350.0 + 1.5) + 5);
+    if (build) x += De / 50.0f;
+    x = std::max(1.0, x / (Dcc / 350.0f + 1.5) + 5);
     if (e.Fuel_Fuel < 5 && x > 30) {
         const double cut = x - fastPow(static_cast<float>(x), 0.85f) + 18;
-        x = (e.Fuel_Fuel > 1.5 && x > e.Fuel_Fuel * 2.0 + 30) ? cut + e.Fuel_Fuel * 2.0 : cut;
+        x = (e.Fuel_Fuel > 1.5f && x > e.Fuel_Fuel * 2 + 30.0) ? cut + e.Fuel_Fuel * 2 : cut;
     }
     r.mpg = static_cast<float>(x);
 

@@ -85,19 +85,19 @@ TEST(EngineEstimate, DisplacementTorqueSpeedAndPower) {
         e.Engine_LayoutPower = layoutPower;
         e.Cyl_NumberOf = cyl;
         const EngineEstimate r = estimateEngine(e, {}, w);
-        const double bore = r.bore, stroke = r.stroke;
-        const int D = ti((bore * 0.1) * (bore * 0.1) * 0.7854 * (stroke * 0.1) * cyl);
-        const int B1 = ti((13 + 5 * layoutPower + 24 + 50 + F(w, 1.004f) * 5 * 0.5 + 2.0 * 8) * F(w, 1.0024f) +
-                          0.1 * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
-        int T0 = ti(B1 * (double(cyl) * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
+        const float bore = r.bore, stroke = r.stroke;
+        const int D = ti((bore * 0.1f) * (bore * 0.1f) * 0.7854f * (stroke * 0.1f) * cyl);
+        const int B1 = ti((13.0 + 5 * layoutPower + 24 + 50 + F(w, 1.004f) * 5 * 0.5f + 2.0 * 8) * F(w, 1.0024f) +
+                          (0.5 - 0.4) * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
+        int T0 = ti(double(B1 * (cyl * stroke) * 0.93f * bore * 0.9f * 0.000027f) + 5);
         T0 = ti(T0 * fastPow(0.996f, 100));
-        const double J = 51;
-        const double R0 = J * J * J * J * 0.00000420875 - 19 * J * J * J * 0.00016835 + 427 * J * J * 0.00126 +
-                          1315 * J * 0.01515 + 620 + F(w, 1.01f) * 265 * 0.5 + F(w, 1.0105f) * 465 * 2.75 -
-                          F(w, 1.01f) * 10 * 0.5 + 0.5 * F(w, 1.005f) * 55 - F(w, 1.005f) * 30 * 1.0 +
-                          3 * F(w, 1.01f) * 25 * 0.5;
+        const std::int64_t J = 51;
+        const double R0 = double((J * J * J * J) * 0.00000420875f) - (19 * J * J * J) * 0.00016835f +
+                          (427 * J * J) * 0.00126f + (1315 * J) * 0.01515f + 620 + F(w, 1.01f) * 265 * 0.5f +
+                          (F(w, 1.0105f) * 465) * (0.5f * 5.5f) - F(w, 1.01f) * 10 * 0.5f +
+                          0.5 * (F(w, 1.005f) * 55) - F(w, 1.005f) * 30 * 1.0 + 3.0 * (F(w, 1.01f) * 25 * 0.5f);
         const int R2 = ti(R0);
-        const int rpm = std::max(25, ti(R2 - stroke / (315.90076 * 0.7) * (R2 / 1.5)));
+        const int rpm = std::max(25, ti(R2 - double(stroke / (315.90076f * 0.7f) * (R2 / 1.5f))));
         EXPECT_EQ(r.displacement, D);
         EXPECT_EQ(r.torque, T0);
         EXPECT_EQ(r.rpm, rpm);
@@ -139,10 +139,10 @@ TEST(EngineEstimate, TheLateYearFactorStaysWhileTheYearFactorsAreFrozen) {
         SCOPED_TRACE(testing::Message() << row.year << (row.frozen ? " frozen" : ""));
         const DesignWorld w = world(row.year, row.frozen);
         const EngineEstimate r = estimateEngine(e, {}, w);
-        const double bore = r.bore, stroke = r.stroke;
-        const int B1 = ti((13 + 5 + 24 + 50 + F(w, 1.004f) * 5 * 0.5 + 2.0 * 8) * F(w, 1.0024f) +
-                          0.1 * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
-        const int T0 = ti(B1 * (12.0 * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
+        const float bore = r.bore, stroke = r.stroke;
+        const int B1 = ti((13.0 + 5 + 24 + 50 + F(w, 1.004f) * 5 * 0.5f + 2.0 * 8) * F(w, 1.0024f) +
+                          (0.5 - 0.4) * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
+        const int T0 = ti(double(B1 * (12 * stroke) * 0.93f * bore * 0.9f * 0.000027f) + 5);
         EXPECT_EQ(r.torque, ti(T0 * fastPow(0.996f, row.yearsTo2050)));
     }
 }
@@ -152,19 +152,19 @@ TEST(EngineEstimate, TheLateYearFactorStaysWhileTheYearFactorsAreFrozen) {
 TEST(EngineEstimate, RevolutionsCountAFifthOfTheYearsPastEighty) {
     const struct {
         int year;
-        double J;
+        std::int64_t J;
     } rows[] = {{1979, 80}, {1980, 80}, {2000, 84}};  // indices 80, 81 and 101
     const EngineSliders e = engine();
     for (const auto& row : rows) {
         const DesignWorld w = world(row.year);
         const EngineEstimate r = estimateEngine(e, {}, w);
-        const double J = row.J;
-        const double R0 = J * J * J * J * 0.00000420875 - 19 * J * J * J * 0.00016835 + 427 * J * J * 0.00126 +
-                          1315 * J * 0.01515 + 620 + F(w, 1.01f) * 265 * 0.5 + F(w, 1.0105f) * 465 * 2.75 -
-                          F(w, 1.01f) * 10 * 0.5 + 0.5 * F(w, 1.005f) * 55 - F(w, 1.005f) * 30 * 1.0 +
-                          3 * F(w, 1.01f) * 25 * 0.5;
+        const std::int64_t J = row.J;
+        const double R0 = double((J * J * J * J) * 0.00000420875f) - (19 * J * J * J) * 0.00016835f +
+                          (427 * J * J) * 0.00126f + (1315 * J) * 0.01515f + 620 + F(w, 1.01f) * 265 * 0.5f +
+                          (F(w, 1.0105f) * 465) * (0.5f * 5.5f) - F(w, 1.01f) * 10 * 0.5f +
+                          0.5 * (F(w, 1.005f) * 55) - F(w, 1.005f) * 30 * 1.0 + 3.0 * (F(w, 1.01f) * 25 * 0.5f);
         const int R2 = ti(R0);
-        EXPECT_EQ(r.rpm, std::max(25, ti(R2 - r.stroke / (315.90076 * 0.7) * (R2 / 1.5)))) << row.year;
+        EXPECT_EQ(r.rpm, std::max(25, ti(R2 - double(r.stroke / (315.90076f * 0.7f) * (R2 / 1.5f))))) << row.year;
     }
 }
 
@@ -181,21 +181,22 @@ TEST(EngineEstimate, LengthAndWidthByCylinderArrangement) {
         e.slider_length = c.sl;
         e.transverse = c.transverse;
         const EngineEstimate r = estimateEngine(e, {}, w);
-        const double bore = r.bore, a = bore / 130, D = r.displacement;
+        const float bore = r.bore, a = bore / 130;
+        const int D = r.displacement;
         int length = 0;
         if (c.n == 1) {
-            const int L0 = ti((D / 324.3 + 3) * 0.5 + 4 * a + (a * 5 + 4 + 2));
-            length = ti(L0 * 0.16 * c.sl + L0);
+            const int L0 = ti((D / 324.3f + 3.0) * 0.5f + 4 * a + (double(a * 5) + 4 + 2));
+            length = ti(double(L0 * 0.16f * c.sl) + L0);
         } else if (c.n < 0) {
-            length = ti(ti(bore * 2 * 0.039 + 3 + c.sl * 5) * double(-c.n));
+            length = ti(double(bore * 2 * 0.039f) + 3 + c.sl * 5) * -c.n;
         } else {
-            const double k = c.n > 0 ? 1.0 / c.n : 0.5;  // no arrangement counts as two rows
-            const int L0 = ti((D * (k * 2) / 324.3 + 4) * 0.5 + 4 * k * a + ((k * 2) * 4 + a * 5 + 2));
-            length = ti(L0 * 0.16 * c.sl + L0);
+            const float k = c.n > 0 ? 1.0f / c.n : 0.5f;  // no arrangement counts as two rows
+            const int L0 = ti((D * (k * 2) / 324.3f + 4.0) * 0.5f + 4 * k * a + (double((k * 2) * 4) + a * 5 + 2));
+            length = ti(double(L0 * 0.16f * c.sl) + L0);
         }
-        const int W0 = ti(bore / 115 * 6 + 5 + (D / 359.3 + 6) * 0.5);
-        int width = ti(W0 * 0.16 * 0.5 + W0);
-        if (c.n <= -2) width = ti(width * (1.0 / -c.n));
+        const int W0 = ti(double(bore / 115 * 6) + 5 + (D / 359.3f + 6.0) * 0.5f);
+        int width = ti(double(W0 * 0.16f * 0.5f) + W0);
+        if (c.n <= -2) width = ti(width * (1.0f / -c.n));
         if (c.transverse) std::swap(length, width);
         EXPECT_EQ(r.length, length) << c.n;
         EXPECT_EQ(r.width, width) << c.n;
@@ -234,9 +235,11 @@ TEST(EngineEstimate, LengthEitherSideOfAWholeInch) {
             e.slider_length = 0;
             expectPlaced(e, &EngineSliders::Engine_Length, &EngineSliders::Engine_Width, &EngineEstimate::length, offset,
                          [n](const EngineEstimate& base) {
-                             const double a = base.bore / 130.0, D = base.displacement, k = n > 0 ? 1.0 / n : 0.5;
-                             return n == 1 ? std::pair{D / 324.3 + 3, 4 * a + (a * 5 + 4 + 2)}
-                                           : std::pair{D * (k * 2) / 324.3 + 4, 4 * k * a + ((k * 2) * 4 + a * 5 + 2)};
+                             const float a = base.bore / 130.0f, k = n > 0 ? 1.0f / n : 0.5f;
+                             const int D = base.displacement;
+                             return n == 1 ? std::pair{D / 324.3f + 3.0, 4 * a + (double(a * 5) + 4 + 2)}
+                                           : std::pair{D * (k * 2) / 324.3f + 4.0,
+                                                       4 * k * a + (double((k * 2) * 4) + a * 5 + 2)};
                          });
         }
     }
@@ -248,7 +251,7 @@ TEST(EngineEstimate, LengthEitherSideOfAWholeInch) {
         e.slider_width = 0;
         expectPlaced(e, &EngineSliders::Engine_Width, &EngineSliders::Engine_Length, &EngineEstimate::width, offset,
                      [](const EngineEstimate& base) {
-                         return std::pair{base.displacement / 359.3 + 6, base.bore / 115.0 * 6 + 5};
+                         return std::pair{base.displacement / 359.3f + 6.0, double(base.bore / 115.0f * 6) + 5};
                      });
     }
 }
@@ -267,18 +270,20 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
         e.CylinderLengthArrangment = c.n;
         e.slider_displace = 0.0f;  // a small engine, so that the economy rises above 30
         const EngineEstimate r = estimateEngine(e, {}, w);
-        const double stroke = r.stroke, L = r.length, W = r.width;
+        const float stroke = r.stroke;
+        const int L = r.length, W = r.width;
         // Weight: W5 = the induction's weight, s2 = 1; the induction counts 5 once more.
         const double W5 = c.indu;
-        const double X0 = (W5 * 15 / 5 + 15) * 0.6 + ((0.55) * 42 + 40) - 7.5 + c.indu * 5.0 + 8;
+        const double X0 = (W5 * 15 / 5 + 15) * (0.5f + 0.1) + ((1.0 * 0.5 + 0.05) * 42 + 40) - 0.5f * 15.0f +
+                          c.indu * 5.0f + 1.0 * 8;
         // The footprint term: L x 2 x W x 0.0125 in the estimate, L x 1.95 x W / 80 in the build.
         for (const bool build : {false, true}) {
-            const double footprint = build ? static_cast<float>(L * 1.95 * W) / 80.0
-                                           : static_cast<float>(L * 2 * W) * 0.0125;
-            const double X = X0 * (static_cast<float>(L * 1.78 * W) * 0.00125) + footprint +
-                             (W5 / 5 * 55 + 30 + stroke / 80 * 100) + 5.0 * 4;
+            const double footprint = build ? static_cast<float>(L * 1.95 * W) / 80.0f
+                                           : static_cast<float>(L * 2.0 * W) * 0.0125f;
+            const double X = X0 * (static_cast<float>(L * 1.78 * W) * 0.00125f) + footprint +
+                             (W5 / 5 * 55 + 30 + stroke / 80.0f * 100) + (0 + 5.0) * 4;
             int weight = ti(X);
-            if (c.n > 2) weight = ti(c.n / 2.9 * weight);
+            if (c.n > 2) weight = ti(c.n / 2.9f * weight);
             const EngineEstimate x = build ? estimateEngine(e, {}, w, DesignStage::Build) : r;
             ASSERT_EQ(x.length, r.length);
             ASSERT_EQ(x.width, r.width);
@@ -286,15 +291,15 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
         }
         // Economy.
         const float f = F(w, 1.0023f);
-        double x = static_cast<float>(f * 55 * 0.6 + 95 + f * 40 * 0.5);
-        x = (x + f * 12 * c.fuel + f * 7 * 0.5 - 1.5 * (F(w, 1.0051f) * 15)) * 1;
-        x = std::max(1.0, x / (r.displacement / 350.0 + 1.5) + 5);
+        double x = static_cast<float>((f * 55) * (0.5f + 0.1) + 95 + f * 40 * 0.5f);
+        x = (x + f * 12 * c.fuel + f * 7 * 0.5f - 1.5 * (F(w, 1.0051f) * 15)) * 1;
+        x = std::max(1.0, x / (r.displacement / 350.0f + 1.5) + 5);
         ASSERT_GT(x, 30) << c.fuel;
         if (c.fuel < 5) {
             const double cut = x - fastPow(static_cast<float>(x), 0.85f) + 18;
-            x = (c.fuel > 1.5 && x > c.fuel * 2 + 30) ? cut + c.fuel * 2 : cut;
+            x = (c.fuel > 1.5f && x > c.fuel * 2 + 30.0) ? cut + c.fuel * 2 : cut;
         }
-        EXPECT_NEAR(r.mpg, x, 1e-3) << c.fuel;
+        EXPECT_EQ(r.mpg, static_cast<float>(x)) << c.fuel;
         EXPECT_EQ(r.fuelRating, ti(std::min(100.0, x / 120 * 100))) << c.fuel;
     }
 }
@@ -311,10 +316,11 @@ TEST(EngineEstimate, WeightJustPastAWholePound) {
         EngineSliders e = engine();
         e.CylinderLengthArrangment = 1;
         const EngineEstimate base = estimateEngine(e, {}, w, stage);
-        const double L = base.length, W = base.width, stroke = base.stroke;
-        const double c1 = static_cast<float>(L * 1.78 * W) * 0.00125;
-        const double footprint = build ? static_cast<float>(L * 1.95 * W) / 80.0 : static_cast<float>(L * 2 * W) * 0.0125;
-        const double A0 = 72.6 * c1 + footprint + 30 + stroke / 80 * 100 + 20;
+        const int L = base.length, W = base.width;
+        const double c1 = static_cast<float>(L * 1.78 * W) * 0.00125f;
+        const double footprint =
+            build ? static_cast<float>(L * 1.95 * W) / 80.0f : static_cast<float>(L * 2.0 * W) * 0.0125f;
+        const double A0 = 72.6 * c1 + footprint + 30 + base.stroke / 80.0f * 100 + 20;
         const int whole = ti(A0) + 1;
         e.Indu_Weight = static_cast<float>((whole + 0.03 - A0) / (6.8 * c1 + 11));
         const EngineEstimate r = estimateEngine(e, {}, w, stage);
@@ -343,15 +349,15 @@ TEST(EngineEstimate, EconomyCutAtItsBounds) {
         e.slider_displace = 0.0f;
         const int Dcc = estimateEngine(e, {}, w).displacement;
         const float f = F(w, 1.0023f);
-        const double x0 = static_cast<float>(f * 55 * 0.6 + 95 + f * 40 * 0.5) + f * 12 * row.fuel + f * 7 * 0.5 -
-                          1.5 * (F(w, 1.0051f) * 15);
-        e.Valve_Fuel = static_cast<float>(((row.x - 5) * (Dcc / 350.0 + 1.5) - x0) / 10);
+        const double x0 = double(static_cast<float>((f * 55) * (0.5f + 0.1) + 95 + f * 40 * 0.5f)) +
+                          f * 12 * row.fuel + f * 7 * 0.5f - 1.5 * (F(w, 1.0051f) * 15);
+        e.Valve_Fuel = static_cast<float>(((row.x - 5) * (Dcc / 350.0f + 1.5) - x0) / 10);
         const EngineEstimate r = estimateEngine(e, {}, w);
         ASSERT_EQ(r.displacement, Dcc);
-        double x = (x0 + e.Valve_Fuel * 10.0) / (Dcc / 350.0 + 1.5) + 5;
+        double x = (x0 + e.Valve_Fuel * 10.0f) / (Dcc / 350.0f + 1.5) + 5;
         ASSERT_NEAR(x, row.x, 1e-4);
-        if (row.cut) x = x - fastPow(static_cast<float>(x), 0.85f) + 18 + (row.plus ? row.fuel * 2.0 : 0.0);
-        EXPECT_NEAR(r.mpg, x, 1e-3);
+        if (row.cut) x = x - fastPow(static_cast<float>(x), 0.85f) + 18 + (row.plus ? row.fuel * 2 : 0.0f);
+        EXPECT_EQ(r.mpg, static_cast<float>(x));
     }
 }
 
@@ -451,8 +457,10 @@ TEST(EngineEstimate, DesignCostAndMonthsOfAFullDesign) {
         e.Fuel_Finish = fuelFinish;
         const EngineEstimate r = estimateEngine(e, {}, w);
         EXPECT_EQ(r.designCost, static_cast<std::int64_t>(sq(0.3f) * 4.5 * K2 + K2 / 5));
-        const int M = ti((0.1 + 0.8 * 0.55 + 1.6 * 0.45 + 1.35 * 0.45) * F(w, 1.004f) + 1 + 2 + 4 * 0.75 +
-                         fuelFinish * 0.55 + 3 + 1 - 40 * 0.01 * 2 + F(w, 1.003f) * 1.15 * A) +
+        const int M = ti(((1.0 - 0.9f) + 0.8f * 0.55f + (double(0.6f) + 0.3f + 0.7f) * 0.45 +
+                          (double(0.45f) + 0.55f + 0.35f) * 0.45) *
+                             F(w, 1.004f) +
+                         1 + 2 + 4 * 0.75f + fuelFinish * 0.55f + 3 + 1 - 40 * 0.01f * 2 + F(w, 1.003f) * 1.15f * A) +
                       2;
         EXPECT_EQ(r.months, M + paceAdjustment(0.3f, w)) << fuelFinish;
     }
@@ -555,7 +563,11 @@ TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
                  {1910, 1, 0, 0.3f, 0, 0, 0, 1, 0, 16045469},
                  // the layout's 17776.25 gives 94224395.079, K 94224395 and K2 80090735 (with the quality
                  // term in double, 94224394.950: 94224394 and 80090734).
-                 {1910, 1, 0, 0.165f, 0, 0, 0, 1, 0, 16018147}};
+                 {1910, 1, 0, 0.165f, 0, 0, 0, 1, 0, 16018147},
+                 // The component terms are summed in double: the layout's 1373808 and the induction's 35.46875
+                 // make 1373843.46875 (1373843.5 in single precision), K = trunc(96170699.991) = 96170699 and
+                 // K2 81745094 (a single-precision sum gives 96170700.036: K2 81745095 and 16349019).
+                 {1910, 1, 0, 0.61f, 0.015f, 0, 0, 1, 0, 16349018}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + " cylinder " + std::to_string(c.cylinder) + " pace " +
                      std::to_string(c.pace));
@@ -648,6 +660,112 @@ TEST(EngineEstimate, UnitCostProductsInSinglePrecision) {
     DesignWorld w = world(1899);
     w.carPriceRate = 7;
     EXPECT_EQ(estimateEngine(e, {}, w).unitCost, 987u);
+}
+
+// Months, size, torque, speed, weight, economy and the build's unit cost each on a design where single-
+// precision products and double-precision sums give a different figure than products in double would.
+// Every slider and figure is 0 unless the row sets it; the first year unless said (every year factor 1).
+TEST(EngineEstimate, FiguresFormProductsInSinglePrecision) {
+    const struct {
+        const char* what;
+        std::function<void(EngineSliders&, DesignWorld&)> set;
+        std::function<double(const EngineEstimate&)> figure;
+        double expected;
+        DesignStage stage = DesignStage::Estimate;
+    } rows[] = {
+        // A = 3 x 0.077 = 0.231; 11.6458 x 0.75 = 8.7343502 and 1.15 x 0.231 = 0.26565 in single precision,
+        // so M = trunc(1 + 8.7343502 + 1 + 0.26565) = trunc(11.0000002) = 11, and the pace (0) adds
+        // trunc(9.55 x 59 / 15) = 37: 48 (in double 8.73434973 + 0.26565001 leave 10.9999997: 47).
+        {"months", [](EngineSliders& e, DesignWorld&) { e.Indu_Finish = 11.6458f; },
+         [](const EngineEstimate& r) { return r.months; }, 48},
+        // Bore 86.0174561 and stroke 98.0438232 mm: 8.60174561^2 = 73.9900284, x 0.7854 = 58.1117668,
+        // x 9.80438232 = 569.75, x 4 = 2279 exactly in single precision (2278.99995 in double: 2278).
+        {"displacement",
+         [](EngineSliders& e, DesignWorld&) {
+             e.Cyl_NumberOf = 4, e.Engine_Length = e.Engine_Width = 0.5f, e.bore = 0.76f, e.stroke = 0.86f;
+         },
+         [](const EngineEstimate& r) { return r.displacement; }, 2279},
+        // Bore 34.8925743 and stroke 72.1723175 mm; B1 = trunc(13 + 5 + 24 - 0.4 x 1.5 x 25 + 1 x 4 + 10) = 41;
+        // 41 x (6 x 72.1723175) x 0.93 x 34.8925743 x 0.9 x 0.000027 is 14 exactly in single precision
+        // (13.9999986 in double), so T0 = 19 and the torque trunc(19 x 0.996^151 (0.544876099)) = 10 (with
+        // T0 18 in double, 9).
+        {"torque",
+         [](EngineSliders& e, DesignWorld&) {
+             e.Cyl_NumberOf = 6, e.Engine_Length = e.Engine_Width = 0.5f, e.bore = 0.164f, e.stroke = 0.633f;
+             e.Cyl_Power = e.Engine_LayoutPower = e.Fuel_Power = e.Valve_Power = 1;
+         },
+         [](const EngineEstimate& r) { return r.torque; }, 10},
+        // Stroke 42.6294975 mm; R0 = 620 + 465 x (0.278 x 5.5) + 55 = 1385.985, R2 = 1385; 42.6294975 /
+        // (315.900757 x 0.7 = 221.130524) = 0.192779794 times 1385 / 1.5 = 923.333313 is 178 exactly in
+        // single precision, so the speed is 1207 (178.0000079 in double: 1206).
+        {"speed",
+         [](EngineSliders& e, DesignWorld&) {
+             e.Engine_Length = e.Engine_Width = 0.5f, e.stroke = 0.288f, e.slider_rpm = 0.278f;
+             e.Fuel_RPM = e.Valve_RPM = 1;
+         },
+         [](const EngineEstimate& r) { return r.rpm; }, 1207},
+        // 2018, no stroke: J = (119 - 80) / 5 + 80 = 87; the year terms 57289761 x 0.00000420875 = 241.118271,
+        // 12511557 x 0.00016835 = 2106.32056, 3231963 x 0.00126 = 4072.27344 and 114405 x 0.01515 =
+        // 1733.23584 in single precision (241.118282, 2106.32062, 4072.27338, 1733.23575 in double); with
+        // 620 and 0.51 x (F(1.005) x 55 = 99.3983841) the speed is trunc(4611.00017) (4610.99997 in double).
+        {"speed's year terms",
+         [](EngineSliders& e, DesignWorld& w) {
+             w = world(2018);
+             e.slider_weight = 0.49f, e.Fuel_RPM = e.Valve_RPM = 1;
+         },
+         [](const EngineEstimate& r) { return r.rpm; }, 4611},
+        // Bore 31.9995003 mm, D 191, a = 0.24615: L0 = trunc((191 / 324.3 + 3) x 0.5 + 4a + (5a + 4 + 2)) =
+        // trunc(10.0098) = 10; 10 x 0.16 = 1.5999999 and x 0.625 = 0.99999994 in single precision, so the
+        // length is trunc(10.99999994) = 10 (11 in double).
+        {"length",
+         [](EngineSliders& e, DesignWorld&) {
+             e.Cyl_NumberOf = 4, e.Engine_Length = e.Engine_Width = 0.5f, e.Valve_Size = 1;
+             e.bore = 0.11f, e.stroke = 0.5f, e.slider_length = 0.625f;
+         },
+         [](const EngineEstimate& r) { return r.length; }, 10},
+        // Length 12, width 11, stroke 48.2083092 mm: X = 1.5 + 42.1 - 0.31 x 15 (4.6500001) = 38.95; then
+        // x (234.960007 x 0.00125 = 0.29370001) + 264 x 0.0125 (3.29999995) + 30 + 48.2083092 / 80 x 100
+        // (60.2603836) + 20 = 124.9999989 in single-precision products (125.0000018 in double).
+        {"weight",
+         [](EngineSliders& e, DesignWorld&) {
+             e.Cyl_NumberOf = 4, e.Engine_Length = e.Engine_Width = 0.5f, e.Valve_Size = 1;
+             e.bore = 0.5f, e.stroke = 0.3651f, e.slider_materials = 0.31f;
+         },
+         [](const EngineEstimate& r) { return r.weight; }, 124},
+        // The build, stroke 44.873455 mm: X = 43.6 - 0.48 x 15 (7.19999981) = 36.4000002; x 0.29370001 +
+        // float(12 x 1.95 x 11) / 80 (3.21749997) + 30 + 56.0918198 + 20 = 120.0000001 (119.9999991 in double).
+        {"built weight",
+         [](EngineSliders& e, DesignWorld&) {
+             e.Cyl_NumberOf = 4, e.Engine_Length = e.Engine_Width = 0.5f, e.Valve_Size = 1;
+             e.bore = 0.5f, e.stroke = 0.32f, e.slider_materials = 0.48f;
+         },
+         [](const EngineEstimate& r) { return r.weight; }, 120, DesignStage::Build},
+        // x = float(55 x 0.1 + 95) + 12 x 6 = 172.5 and D 657: 657 / 350 = 1.87714291 in single precision,
+        // 172.5 / 3.37714291 + 5 = 56.0786795 is 56.0786781 as a float (56.0786802, 56.0786819 in double).
+        {"economy",
+         [](EngineSliders& e, DesignWorld&) {
+             e.Cyl_NumberOf = 4, e.Engine_Length = e.Engine_Width = 0.5f, e.bore = e.stroke = 0.5f;
+             e.Indu_Fuel = 1, e.Fuel_Fuel = 6;
+         },
+         [](const EngineEstimate& r) { return r.mpg; }, 56.0786781f},
+        // The build's unit cost, car price rate 10: P = 0.833831787, P4 = 0.483270645, the polynomial
+        // 1.80774724 - 3.08702302 + 1.53399932 + 1.51070404 = 1.76542759; the cylinder term 7 / 6 x 70 =
+        // 81.6666641 in single precision, so S = 9.5 + 1.76542759 x 260 + (0.833831787 + 0.75 + 81.6666641
+        // - 50) = 501.7616692 and B = trunc((S x 0.96499997 x 0.5 + 50) x 10) = trunc(2920.99999) = 2920;
+        // with Z = trunc(0.367076933^4 x 475) = 8, 2928 (the term in double: S 501.7616717, B 2921, 2929).
+        {"built unit cost",
+         [](EngineSliders& e, DesignWorld& w) {
+             e.Cyl_NumberOf = 7, e.slider_displace = 0.886f;
+             w.carPriceRate = 10;
+         },
+         [](const EngineEstimate& r) { return r.unitCost; }, 2928, DesignStage::Build},
+    };
+    for (const auto& row : rows) {
+        EngineSliders e;
+        DesignWorld w = world(1899);
+        row.set(e, w);
+        EXPECT_EQ(row.figure(estimateEngine(e, {}, w, row.stage)), row.expected) << row.what;
+    }
 }
 
 // Each sub-component's design and manufacturing figure at 1 on an engine of sliders 0 (design sum 3,
@@ -798,7 +916,7 @@ TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
     // Fuel economy: + 40 / 50 before the division by the displacement.
     EXPECT_GT(built.mpg, shown.mpg);
     ASSERT_EQ(built.displacement, shown.displacement);
-    EXPECT_NEAR(built.mpg, shown.mpg + 40 / 50.0 / (shown.displacement / 350.0 + 1.5), 1e-4);
+    EXPECT_NEAR(built.mpg, shown.mpg + 40 / 50.0f / (shown.displacement / 350.0f + 1.5), 1e-4);
     // With no skill the torque is the estimate's; the weight still differs by its constant.
     const EngineEstimate plain = estimateEngine(e, {}, w, DesignStage::Build);
     EXPECT_EQ(plain.torque, estimateEngine(e, {}, w).torque);
