@@ -882,14 +882,23 @@ TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {
     enterOffice();
     const std::string file = gd->saveFolder() + "Office.db";
     fs::remove(file);
+    // A save renamed on disk keeps its old name inside; the notices name the file it goes to.
+    gd->run("UPDATE GameInfo SET GameInfo_Data = 'Renamed' WHERE GameInfo_Varible = 'SaveGameName'", {});
+    ASSERT_EQ(gd->getSaveGameName(), "Renamed");
+    press("Button_GameMenu_SaveAs");
+    EXPECT_EQ(textOf("Label_SaveGameAs_Current"), fake->formatWord(3687, "Office"));
+    w("Window_SaveGameAs").hide();
     press("Button_GameMenu_Save");
     EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, "Office"));
     screen->update();
     EXPECT_FALSE(fs::exists(file));
     screen->update();
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Office"));
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              fake->formatWord(17001, "Office"));
 
     // A save that cannot be written says so, with no success sound; saving to leave for the main
     // menu then stays in the game, which leaving would lose.
@@ -936,6 +945,20 @@ TEST_F(OfficeFixture, SaveAsRefusesUnusableNamesAsksBeforeOverwritingAndTheNewSa
         EXPECT_TRUE(shown("Window_Warning")) << bad;
         w("Window_Warning").hide();
     }
+    // A save-as that cannot be written says why; the game stays the old save and both windows
+    // stay open for another name.
+    fs::create_directories(gd->saveFolder() + "Fails.db.saving/blocked");
+    fake->sounds.clear();
+    w("Game_MenuPanel").show();
+    saveAs("Fails");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_NE(textOf("Label_Win_Design_Error").find(gd->saveFolder() + "Fails.db"), std::string::npos)
+        << textOf("Label_Win_Design_Error");
+    EXPECT_TRUE(shown("Window_SaveGameAs"));
+    EXPECT_TRUE(shown("Game_MenuPanel"));
+    EXPECT_EQ(gd->savePath, gd->saveFolder() + "Office.db");
+    EXPECT_FALSE(fs::exists(gd->saveFolder() + "Fails.db"));
+
     // Typing keeps punctuation out of the box.
     type("TextBox_SaveGameAs", "Ok_Name.1");
     EXPECT_EQ(textOf("TextBox_SaveGameAs"), "OkName1");
