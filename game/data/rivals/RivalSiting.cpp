@@ -23,6 +23,9 @@ std::string branchCityList(GameData& gd, int company) {
     return list + "]";
 }
 
+// Figures go to the database, and are compared there, as their six-decimal text reads.
+double sixDecimals(float value) { return sixDecimalValue(static_cast<double>(value)); }
+
 float branchDealerAdjust(GameServices* services) {
     const MapInfo* map = services ? services->selectedMap() : nullptr;
     return map ? map->BranchDealerAdjust : 1.0f;
@@ -69,6 +72,8 @@ int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFig
         populationFigure = meanPopulation;
         capitaFigure = meanCapita;
         const std::string excluded = branchCityList(*this, company);
+        // Cities without people or capita have a mean of 0: the figure is then 0, where 0 / 0 would
+        // carry no number into the branch's sizing.
         auto relative = [&](db::Query& q) {
             city = q.integer(2);
             populationFigure = meanPopulation != 0 ? static_cast<float>(q.real(0)) / meanPopulation : 0.0f;
@@ -87,19 +92,20 @@ int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFig
                  q.next();)
                 relative(q);
             if (city != -1) return;
+            // The widest box takes any city in it, whatever its infrastructure and population.
             struct Box {
-                float west, east, inf;
+                float west, east;
+                bool barred;
                 double population;
             };
-            const Box boxes[] = {{10, 10, 10, floor * 0.8}, {40, 40, 10, floor * 0.6}, {50, 40, -1e30f, -1e300}};
+            const Box boxes[] = {{10, 10, true, floor * 0.8}, {40, 40, true, floor * 0.6}, {50, 40, false, 0}};
             for (const Box& b : boxes) {
+                const std::string bars = b.barred ? " AND City_INF > ?7 AND City_POPULATION > ?8" : "";
                 for (db::Query q = query("SELECT City_POPULATION, City_CAP, City_ID FROM CitiesInfo WHERE Cords_LONG < ?1 AND "
-                                         "Cords_LONG > ?2 AND Cords_LAT < ?3 AND Cords_LAT > ?4 AND City_INF > ?7 AND "
-                                         "City_POPULATION > ?8" + notIn + order,
-                                         {static_cast<double>(lon + b.east), static_cast<double>(lon - b.west),
-                                          static_cast<double>(lat + b.east), static_cast<double>(lat - b.west),
-                                          static_cast<double>(meanCapita), static_cast<double>(meanPopulation),
-                                          static_cast<double>(b.inf), b.population, excluded});
+                                         "Cords_LONG > ?2 AND Cords_LAT < ?3 AND Cords_LAT > ?4" + bars + notIn + order,
+                                         {sixDecimals(lon + b.east), sixDecimals(lon - b.west), sixDecimals(lat + b.east),
+                                          sixDecimals(lat - b.west), sixDecimals(meanCapita), sixDecimals(meanPopulation),
+                                          10, sixDecimalValue(b.population), excluded});
                      q.next();)
                     relative(q);
                 if (city != -1) return;
@@ -115,8 +121,8 @@ int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFig
         city = static_cast<int>(readInt64("SELECT City_ID FROM CitiesInfo WHERE Cords_LONG < ? AND Cords_LONG > ? AND "
                                           "Cords_LAT < ? AND Cords_LAT > ? AND City_MNF > 30 AND City_ID NOT IN " +
                                           factoryCities + " ORDER BY City_MNF DESC LIMIT 1",
-                                          {static_cast<double>(lon + 20), static_cast<double>(lon - 20),
-                                           static_cast<double>(lat + 20), static_cast<double>(lat - 20), company}, -1));
+                                          {sixDecimals(lon + 20), sixDecimals(lon - 20), sixDecimals(lat + 20),
+                                           sixDecimals(lat - 20), company}, -1));
         if (city != -1) return;
         for (db::Query q = query("SELECT City_POPULATION, City_CAP, City_ID FROM CitiesInfo WHERE City_ID NOT IN " +
                                  factoryCities + " AND City_GOVERN = 1 ORDER BY RANDOM() LIMIT 1", {company});
@@ -159,11 +165,10 @@ bool GameData::aiInsertNewBranch(int company, const std::string& cityId, float f
             "Current_Dealer, MAX_Dealers, Employees, Current_Max_Employees, Max_Employees, Employee_Wage, Employee_Moral, "
             "Max_Dealer_Resources, Max_Sales_Efficiency, Max_Personnal, Max_Sales_Resources, YearBuilt) VALUES (?1, ?2, "
             "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, 100, ?5, ?11, ?7, ?6, ?18)",
-            {static_cast<long long>(branchId), company, city, static_cast<double>(focus),
-             static_cast<double>(dealerResources), static_cast<double>(salesResources), static_cast<double>(personnel),
-             static_cast<long long>(constructionCost), static_cast<long long>(monthlyCost),
-             static_cast<double>(dealerAssociation), static_cast<double>(salesEfficiency), dealers, maxDealers, employees,
-             currentMaxEmployees, maxEmployees, static_cast<long long>(wage), getCurrentYear(true)});
+            {static_cast<long long>(branchId), company, city, sixDecimals(focus), sixDecimals(dealerResources),
+             sixDecimals(salesResources), sixDecimals(personnel), static_cast<long long>(constructionCost),
+             static_cast<long long>(monthlyCost), sixDecimals(dealerAssociation), sixDecimals(salesEfficiency), dealers,
+             maxDealers, employees, currentMaxEmployees, maxEmployees, static_cast<long long>(wage), getCurrentYear(true)});
         // A vehicle whose type has no row has no price, which the offers do not take: the
         // branch is then not opened (logged).
         run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "

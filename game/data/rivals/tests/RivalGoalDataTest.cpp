@@ -455,10 +455,14 @@ TEST_F(RivalGoalData, HeldCityMeansAreReadOnceUntilReleased) {
     EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
     EXPECT_FLOAT_EQ(population, 0.6f);
     gd->holdCityMeans(false);
-    // A world of cities without capita (a city script's) measures the capita as 0, not 0 / 0.
-    exec("UPDATE CitiesInfo SET City_CAP = 0");
-    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
-    EXPECT_EQ(capita, 0.0f);
+    // A world of cities without capita or without people (a city script's) measures that figure as 0,
+    // not 0 / 0; only the widest box, which asks no population, finds a site there.
+    for (const bool people : {false, true}) {
+        exec(std::string("UPDATE CitiesInfo SET City_POPULATION = 500000, City_CAP = 4000, ") +
+             (people ? "City_POPULATION" : "City_CAP") + " = 0");
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2) << people;
+        EXPECT_EQ(people ? population : capita, 0.0f) << people;
+    }
 }
 
 // A city of the home country is a branch site when its buyers (population x buyer rate) pass the
@@ -511,6 +515,40 @@ TEST_F(RivalGoalData, BranchSearchBoxesReachFiftyDegreesWestButOnlyFortyEast) {
         exec("DELETE FROM CitiesInfo WHERE City_ID > 1");
         addCity(4, "Far", 100, 100, e.lon, e.lat);
         EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), e.found) << e.lon << ", " << e.lat;
+    }
+    // The widest box asks nothing of a city's infrastructure or population, not even that they are recorded.
+    exec("UPDATE CitiesInfo SET Cords_LONG = -45, City_INF = NULL, City_POPULATION = NULL WHERE City_ID = 4");
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 4);
+    EXPECT_EQ(population, 0.0f);
+}
+
+// A search box's edges are the six-decimal figures of the reference point plus its reach: from a
+// head office at 10.1234567 (10.12345695 as a float) the first box's east edge is 20.123457, so a
+// city at 20.12345698 lies in it, and the factory box's edge is 30.123457.
+TEST_F(RivalGoalData, SearchBoxEdgesAreTheirSixDecimalFigures) {
+    exec("DELETE FROM CitiesInfo");
+    addCity(1, "Home", 100, 100, 0, 0, 1, 50, 0);
+    exec("UPDATE CitiesInfo SET Cords_LONG = 10.1234567 WHERE City_ID = 1");
+    setCompany(1, "HQ_ID = 1");
+    addBranch(1, 1, 1);
+    addCity(2, "Far", 5000000, 4000, 0, 0, 1, 50, 0);
+    addCity(3, "Far", 9000000, 4000, 30, 0, 1, 50, 0);  // the second branch box's best
+    // Factory sites, never branch sites: the best and, for when it is out of reach, the next.
+    addCity(4, "Far", 100, 100, 0, 0, 0, 50, 60);
+    addCity(5, "Far", 100, 100, 25, 0, 0, 50, 35);
+    gd->currentYear = 1950;
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    const struct {
+        const char* lon;
+        bool forBranch;
+        int city, site;
+    } rows[] = {{"20.12345698", true, 2, 2}, {"20.1234571", true, 2, 3}, {"30.12345698", false, 4, 4},
+                {"30.1234571", false, 4, 5}};
+    for (const auto& row : rows) {
+        exec("UPDATE CitiesInfo SET Cords_LONG = 100 WHERE City_ID IN (2, 4)");
+        exec(std::string("UPDATE CitiesInfo SET Cords_LONG = ") + row.lon + " WHERE City_ID = " + std::to_string(row.city));
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, row.forBranch, population, capita, profit), row.site) << row.lon;
     }
 }
 
@@ -580,6 +618,11 @@ TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
     // A new branch's offers start with the widest reach and no lock.
     EXPECT_EQ(value("SELECT group_concat(DISTINCT MaxDistance || '/' || LockDistance) FROM CarDistro WHERE Branch_ID = 1"),
               "20004/0");
+    // The levels are stored as their six-decimal figures.
+    ASSERT_TRUE(gd->aiInsertNewBranch(1, "1", 0.5f, 0.1234567f, 0.5f, 0.5f, 0.2f, 0.3f, 1000, 100, 9, 5, 5, 5, 26));
+    EXPECT_EQ(value("SELECT Dealer_Resources || ' ' || Max_Dealer_Resources || ' ' || Sales_Efficiency FROM BranchInfo "
+                    "ORDER BY Branch_ID DESC LIMIT 1"),
+              "0.123457 0.123457 0.3");
     EXPECT_TRUE(gd->rivalBranchNotices.empty());
     addBranch(50, 0, 1);
     gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, 0.3f, 1000, 100, 9, 5, 5, 5, 26);
