@@ -184,7 +184,7 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
     setMaxCityRes();
     if (newGameOptions.RandomHistory)
         guarded("creating player Information", [&] { st.SqlStatement("UPDATE CitiesInfo SET  City_GOVERN = 1 ;"); });
-    // A company that could not be written is not founded: the player is told and can retry.
+    // A company that could not be written is not founded: the new-game screen tells the player.
     if (!saveGame(false)) return false;
     // Founded: from now on the save is a game to keep.
     newGameSetup = false;

@@ -410,27 +410,32 @@ void NewGameScreen::onStartCompany() {
 }
 
 void NewGameScreen::createCompany() {
-    if (armed_ != 1) {
-        startRequested_ = waitShown_ = false;
-        armed_ = 0;
-        return;
-    }
     gui::Sheet& sh = *sheet_;
     if (!waitShown_) {
         waitShown_ = true;
-        guiGuarded([&] {
-            auto& w = need<gui::Window>(sh, "Window_Warning");
-            setTitle(s_, w, s_.getWord(1809));
-            setFittedText(s_, need(w, "Label_WarningInfo"), s_.getWord(10859));
-            showWindow(w);
-        });
+        if (armed_ == 1)
+            guiGuarded([&] {
+                auto& w = need<gui::Window>(sh, "Window_Warning");
+                setTitle(s_, w, s_.getWord(1809));
+                setFittedText(s_, need(w, "Label_WarningInfo"), s_.getWord(10859));
+                showWindow(w);
+            });
+        return;
+    }
+    auto clearRequest = [this] {
+        startRequested_ = waitShown_ = false;
+        armed_ = 0;
+    };
+    if (armed_ != 1) {
+        clearRequest();
         return;
     }
     std::string player, company, logo, key;
     bool read = false;
     guiGuarded([&] {
         auto* item = need<gui::ComboBox>(sh, "Combo_AI_Selection").getSelectedItem();
-        int index = item ? item->getIndex() : 0, i = 0;
+        // No row chosen is no option (the key stays empty).
+        int index = item ? item->getIndex() : -1, i = 0;
         for (const auto& [k, option] : aiOptions_) {
             s_.pumpWindowMessage();
             if (i++ == index) key = k;
@@ -443,9 +448,10 @@ void NewGameScreen::createCompany() {
         company = need<gui::TextBox>(sh, "TextBox_PC_CompanysName").getText();
         read = true;
     });
-    startRequested_ = waitShown_ = false;
-    armed_ = 0;
-    if (!read) return;
+    if (!read) {
+        clearRequest();
+        return;
+    }
     int hq = std::atoi(selectedCity_.c_str());
     data_.refusedContentFile.clear();
     data_.refusedContentReason.clear();
@@ -454,16 +460,19 @@ void NewGameScreen::createCompany() {
         s_.playSound("Success");
         s_.pumpWindowMessage();
         data_.newGameSetup = false;
+        clearRequest();
         setSwitch("OfficeState");
         return;
     }
-    // The save is half built: say so rather than leave the wait notice without a word, and
-    // name the content file when one was refused.
+    clearRequest();
+    // What was made of the company stays in the save, so Start cannot found it again here: say
+    // so rather than leave "Please wait" up without a word, and name a refused content file.
     s_.playSound("Error");
     guiGuarded([&] {
+        setTitle(s_, need<gui::Window>(sh, "Window_Warning"), s_.getWord(1221));
         showWarning(s_, sh,
                     data_.refusedContentFile.empty()
-                        ? s_.getWord(2954)
+                        ? s_.getWord(32913)
                         : s_.formatWord(15344, data_.refusedContentFile, data_.refusedContentReason),
                     12);
     });

@@ -84,23 +84,29 @@ TEST_F(NewGameScreenTest, CreatorChecksNamesThenFoundsTheCompanyAndSwitches) {
     EXPECT_EQ(fake->states[0], "OfficeState");
 }
 
-// A creation the save refuses says so with "Error" instead of leaving the wait notice up
-// as if it still ran; the creator stays and nothing switches.
+// A creation the database refuses says so with "Error" instead of leaving "Please wait" up as
+// if it still ran, and the creator stays. What was made stays in the save, so a second Start
+// waits again and fails the same way; nothing switches.
 TEST_F(NewGameScreenTest, AFailedCreationIsToldAndSwitchesNowhere) {
     gd->exec("CREATE TABLE PlayerInfo (Player_Varible VARCHAR(64), Player_Data VARCHAR(64))");
     screen->selectCity("2");
     press("Button_CityInfo_Select");
-    startCompany("Pat", "Oak Cars");
-    screen->update();
-    EXPECT_EQ(n<gui::TextUser>("Label_WarningInfo").getText(), fake->words[10859]);
-    fake->sounds.clear();
-    screen->update();
-    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
-    EXPECT_TRUE(n("Window_Warning").getVisible());
-    EXPECT_EQ(n<gui::TextUser>("Label_WarningInfo").getText(), fake->words[2954]);
-    for (int i = 0; i < 3; ++i) screen->update();
-    EXPECT_TRUE(fake->states.empty());
-    EXPECT_TRUE(n("Panel_Player_Creation").getVisible());
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        startCompany("Pat", "Oak Cars");
+        screen->update();
+        EXPECT_EQ(n<gui::Window>("Window_Warning").getTitleBarText(), fake->words[1809]) << attempt;
+        EXPECT_EQ(n<gui::TextUser>("Label_WarningInfo").getText(), fake->words[10859]) << attempt;
+        fake->sounds.clear();
+        screen->update();
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"}) << attempt;
+        EXPECT_TRUE(n("Window_Warning").getVisible()) << attempt;
+        EXPECT_EQ(n<gui::Window>("Window_Warning").getTitleBarText(), fake->words[1221]) << attempt;
+        EXPECT_EQ(n<gui::TextUser>("Label_WarningInfo").getText(), fake->words[32913]) << attempt;
+        for (int i = 0; i < 3; ++i) screen->update();
+        EXPECT_TRUE(fake->states.empty()) << attempt;
+        EXPECT_TRUE(n("Panel_Player_Creation").getVisible()) << attempt;
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CompanyList'"), "0");
 }
 
 TEST_F(NewGameScreenTest, BackToTheMenuDeletesTheNewSave) {
