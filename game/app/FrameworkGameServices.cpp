@@ -57,6 +57,10 @@ void FrameworkGameServices::notifySidePanelChanged() {
     if (of_.sidePanelPinned) of_.sidePanelNeedsRefresh = true;
 }
 
+std::string FrameworkGameServices::padTextToWidth(const std::string& text, int blanks) {
+    return of_.padTextToWidth(text, blanks, of_.getFontName(2, 12));
+}
+
 void FrameworkGameServices::rebuildMapResourceGroups(const MapInfo& map) {
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
     for (const char* group : {"MenuMapView", "Newspaper", "MapFiles"})

@@ -29,6 +29,9 @@ public:
     int renderWindowWidth() override;
     bool smallReportBrowser() override;
     void notifySidePanelChanged() override;
+    // Measured as the screens measure their columns: in the monospace font at size 12 with
+    // the player's font-size offset.
+    std::string padTextToWidth(const std::string& text, int blanks) override;
     // Destroys "MenuMapView", "Newspaper" and "MapFiles", then binds the map's news
     // archive and the shared newspaper archive as "Newspaper" and the map's art, scripts,
     // city art, flags and rival logos, then the built-in world map scene, as "MapFiles".

@@ -11,6 +11,7 @@
 #include "app/FrameworkGameServices.h"
 #include "app/EngineFrameHost.h"
 #include "app/OF.h"
+#include "gui/Root.h"
 #include "data/core/GameData.h"
 #include "os/Portability.h"
 
@@ -63,6 +64,21 @@ TEST(FrameworkGameServices, MapGroupsAreBuiltFromTheMapsArchivesAndReplacedOnThe
     services.selectMap(&map);
     EXPECT_EQ(services.selectedMap(), &of.maps["VeltranoWorld"]);
     EXPECT_EQ(services.findMap("NotInstalled"), nullptr);
+}
+
+TEST(FrameworkGameServices, TheDataPadsItsColumnsByMeasuringInTheMonospaceFont) {
+    gui::Root::getSingleton().getFonts().loadCatalogue(std::string(VT_BIN_DIR_PATH) + "/media/fonts/Fonts.xml",
+                                                       gui::Fonts::systemFontFolders());
+    OF of;
+    FrameworkGameServices services(of);
+    of.words.monoFontName = "Mono";
+    EXPECT_EQ(services.padTextToWidth("Off", 10), "Off       ");
+    EXPECT_EQ(services.padTextToWidth("Eleven wide", 10), "Eleven wide");
+    // Measured, not counted (counting gives both seven blanks): in the proportional font at 16
+    // pixels a blank is 5 wide, "i" 4, "W" 16 and "A" 11, so (50 - 12) / 11 = 3 and (50 - 48) / 11 = 0.
+    of.words.monoFontName = "Sans";
+    EXPECT_EQ(services.padTextToWidth("iii", 10), "iii   ");
+    EXPECT_EQ(services.padTextToWidth("WWW", 10), "WWW");
 }
 
 TEST(EngineFrameHost, TheFrameClockRunsOnTheWallClockSoTheFrameCapSleeps) {

@@ -112,6 +112,9 @@ TEST(TextFitting, PaddingAndScrollShares) {
     auto measure = [](const std::string& t) { return 5.0f * t.size(); };
     EXPECT_EQ(paddingSpaces("abc", 10, measure), 7);
     EXPECT_EQ(paddingSpaces("abc", 1, measure), 0);
+    // Each width is cut to whole pixels before the division: with an advance of 7.9 the field
+    // is 79, "Off" 23 and "A" 7, so (79 - 23) / 7 = 8 blanks, not the 7 that counting gives.
+    EXPECT_EQ(paddingSpaces("Off", 10, [](const std::string& t) { return 7.9f * t.size(); }), 8);
     // A font that measures its glyph as 0 wide pads nothing rather than dividing by it.
     EXPECT_EQ(paddingSpaces("abc", 10, [](const std::string& t) { return t == "A" ? 0.0f : 5.0f * t.size(); }), 0);
     EXPECT_FLOAT_EQ(scrollButtonShare(17, 5), 0.5f);

@@ -128,10 +128,10 @@ std::list<std::string> GameData::getCarsUsingComponent(int id, int kind, bool wi
             add(q);
         }
         if (!withContracts) return;
-        // Contracts in the order they were granted.
-        for (db::Query q = query(std::string("SELECT Active, ProjectName FROM ContractsGranted WHERE UnitID = ? AND ") +
-                                     k.contracts + " ORDER BY IndexID",
-                                 {id});
+        // The contracts in the order the database gives them.
+        for (db::Query q =
+                 query(std::string("SELECT Active, ProjectName FROM ContractsGranted WHERE UnitID = ? AND ") + k.contracts,
+                       {id});
              q.next();)
             lines.push_back(status(q.integer(0) == 1) + q.text(1));
     });

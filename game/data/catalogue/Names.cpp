@@ -115,11 +115,14 @@ bool GameData::duplicateNameChecker(std::string name, int kind, int company, con
     const int year = anyYear ? 0 : std::atoi(modelYear.c_str());
     guarded("duplicateNameChecker", [&] {
         if (kind == 0) {
-            // The name alone or with its sub-name: one pass over the vehicles (no index holds the names).
-            const std::string fullName = name + " " + subName;
-            taken = readInt64("SELECT EXISTS (SELECT 1 FROM CarInfo WHERE (Name = ?1 OR Name = ?2) AND (?3 = 1 OR "
-                              "YearBuilt = ?4) AND (?5 = '' OR Trim = ?5) AND (?6 = '' OR SubName = ?6))",
-                              {name, fullName, anyYear ? 1 : 0, year, trim, subName}, 0) > 0;
+            // The name alone, then with its sub-name; each answer is kept as soon as it is known,
+            // so an error in a later question leaves the earlier one.
+            const char* sameModel =
+                "SELECT EXISTS (SELECT 1 FROM CarInfo WHERE Name = ?1 AND (?2 = 1 OR YearBuilt = ?3) AND "
+                "(?4 = '' OR Trim = ?4) AND (?5 = '' OR SubName = ?5))";
+            taken = readInt64(sameModel, {name, anyYear ? 1 : 0, year, trim, subName}, 0) > 0;
+            if (taken) return;
+            taken = readInt64(sameModel, {name + " " + subName, anyYear ? 1 : 0, year, trim, subName}, 0) > 0;
             if (taken) return;
             // Another company's own design under this base name (-1: any company's).
             taken = readInt64("SELECT COUNT(*) FROM CarInfo WHERE BaseName = ? AND Company_ID != ? AND "

@@ -87,8 +87,9 @@ public:
         static const std::vector<std::string> none;
         return none;
     }
-    // The text followed by as many blanks as fill the width of `blanks` blanks in the memo
-    // column font. Without a font (tools, tests) every character counts as one blank.
+    // The text followed by as many blanks as fill the width of `blanks` blanks in the
+    // monospace font of size 12, measured as the screens' columns are. Without a font (tools,
+    // tests) every character counts as one blank.
     virtual std::string padTextToWidth(const std::string& text, int blanks) {
         int width = 0;
         for (unsigned char c : text) width += (c & 0xC0) != 0x80;  // code points, not bytes

@@ -1,5 +1,8 @@
 // Reading existing designs back: the newest vehicle for the studio's list, stored sliders,
 // stored bodies and the body model and accessory rules, and the users of a component.
+#include <algorithm>
+#include <iterator>
+#include <list>
 #include <tuple>
 
 #include "data/catalogue/CarMeshPart.h"
@@ -264,20 +267,25 @@ TEST_F(DesignLookups, TheVehiclesAndContractsUsingAComponent) {
          // Contracts of a neighbouring kind on the same unit ids: never listed.
          "(9, 20, 1, 1, 'Vehicles of twenty'), (10, 10, 7, 1, 'Gearboxes of ten'), (11, 30, 8, 1, 'Chassis of thirty')");
     using Lines = std::list<std::string>;
-    // Display lines: the status word padded to ten, then year, trim and name; ordered by trim, name, year.
-    EXPECT_EQ(gd->getCarsUsingComponent(10, 1, true, false, false, false),
-              (Lines{"On        1951 Lux Arrow", "On        1950 Std Arrow", "Off       1949 Std Bolt",
-                     "On        Frames"}));
-    EXPECT_EQ(gd->getCarsUsingComponent(20, 2, true, false, false, false),
-              (Lines{"On        1950 Std Arrow", "On        1952 Std Arrow", "Off       1949 Std Bolt",
-                     "On        Mail vans", "Off       Boats"}));
-    EXPECT_EQ(gd->getCarsUsingComponent(30, 3, true, false, false, false),
-              (Lines{"On        1951 Lux Arrow", "On        1950 Std Arrow", "On        1952 Std Arrow",
-                     "On        Boxes", "Off       Spares"}));
+    // Display lines: the status word padded to ten, then year, trim and name; the vehicles ordered
+    // by trim, name and year, then the contracts in the database's order (so compared sorted).
+    auto display = [&](int id, int kind, std::size_t vehicles) {
+        Lines lines = gd->getCarsUsingComponent(id, kind, true, false, false, false), contracts;
+        contracts.splice(contracts.end(), lines, std::next(lines.begin(), std::min(vehicles, lines.size())),
+                         lines.end());
+        contracts.sort();
+        lines.splice(lines.end(), contracts);
+        return lines;
+    };
+    EXPECT_EQ(display(10, 1, 3), (Lines{"On        1951 Lux Arrow", "On        1950 Std Arrow", "Off       1949 Std Bolt",
+                                        "On        Frames"}));
+    EXPECT_EQ(display(20, 2, 3), (Lines{"On        1950 Std Arrow", "On        1952 Std Arrow", "Off       1949 Std Bolt",
+                                        "Off       Boats", "On        Mail vans"}));
+    EXPECT_EQ(display(30, 3, 3), (Lines{"On        1951 Lux Arrow", "On        1950 Std Arrow", "On        1952 Std Arrow",
+                                        "Off       Spares", "On        Boxes"}));
     // Kind 4: the vehicles sharing the model's base name, and the vehicle's own contracts.
-    EXPECT_EQ(gd->getCarsUsingComponent(1, 4, true, false, false, false),
-              (Lines{"On        1951 Lux Arrow", "On        1950 Std Arrow", "On        1952 Std Arrow",
-                     "On        Taxis"}));
+    EXPECT_EQ(display(1, 4, 3), (Lines{"On        1951 Lux Arrow", "On        1950 Std Arrow", "On        1952 Std Arrow",
+                                       "On        Taxis"}));
     // A vehicle without a row lists those with an empty base name.
     EXPECT_EQ(gd->getCarsUsingComponent(99, 4, false, false, false, false), (Lines{"On        1950 Std Comet"}));
     // The refit's ids: active and finished vehicles only, no contracts.

@@ -21,7 +21,7 @@ TEST_F(DesignUsage, VehicleNamesClashOnlyWhereTheModelDoes) {
     car(2, 0, "Bolt GT", "GT", "Bolt");
     car(3, 2, "Comet", "", "Comet");             // a rival's own design
     car(4, 2, "Dart", "", "Dart", 1950, "Std", 7);  // a rival's licensed design
-    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name) VALUES (1, 3, 'Flathead')");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name) VALUES (1, 3, 'Flathead'), (2, 3, 'Sidevalve ')");
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (1, 3, 'Ladder')");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name) VALUES (1, 3, 'Crash')");
     struct Case {
@@ -46,6 +46,8 @@ TEST_F(DesignUsage, VehicleNamesClashOnlyWhereTheModelDoes) {
         {"Zephyr", 4, 0, "", "", "", false},   // a base name no vehicle has
         {"Flathead", 2, 0, "", "", "", true},  // a rival's engine name is taken too
         {"Flathead", 1, 0, "", "", "", false},
+        {"Sidevalve ", 2, 0, "", "", "", true},  // a stored name ending in a blank is taken, with or without it
+        {"Sidevalve", 2, 0, "", "", "", true},
         {"Ladder", 1, 0, "", "", "", true},    // chassis, engine and gearbox names each in their own table
         {"Ladder", 3, 0, "", "", "", false},
         {"Crash", 3, 0, "", "", "", true},
