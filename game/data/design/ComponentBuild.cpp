@@ -53,6 +53,12 @@ DesignSkills companyDesignSkills(GameData& gd, int company) {
 
 bool isUnpopularFuel(const EngineSliders& e) { return e.PopularityValues < 0.1f; }
 
+void creditCompany(GameData& gd, const std::string& marque, ComponentBuildRequest& request) {
+    const int company = gd.getCompanyIDByName(marque);
+    request.creditedCompany = company <= 0 ? -1 : company;
+    request.creditedSkills = companyDesignSkills(gd, company);
+}
+
 namespace {
 
 // Runs the store and the caller's records as one unit; any database error or an unwritten
@@ -65,7 +71,7 @@ ComponentBuildResult storeAsOneUnit(GameData& gd, const char* label, const Compo
     const bool ok = gd.monthStep(label, [&] {
         id = store();
         if (id == 0) throw db::SQLiteException(__FILE__, __LINE__, "the design row was not written");
-        if (request.alsoRecord) request.alsoRecord(id);
+        if (request.alsoRecord) request.alsoRecord(id, request.creditedSkills);
     });
     if (!ok) return result;
     result.outcome = BuildOutcome::Built;
@@ -77,57 +83,67 @@ bool nameTaken(GameData& gd, const std::string& name, int kind) {
     return gd.duplicateNameChecker(name, kind, 0, "", "", "");
 }
 
+ComponentBuildRequest credited(GameData& gd, const ComponentBuildRequest& request) {
+    ComponentBuildRequest r = request;
+    if (r.creditedMarque) creditCompany(gd, *r.creditedMarque, r);
+    return r;
+}
+
 }  // namespace
 
 ComponentBuildResult buildEngine(GameData& gd, const ComponentBuildRequest& request, const EngineSliders& e,
                                  const DesignWorld& w) {
     if (nameTaken(gd, request.name, 2)) return {BuildOutcome::NameTaken, 0};
-    const EngineEstimate x = estimateEngine(e, request.creditedSkills, w, DesignStage::Build);
+    const ComponentBuildRequest r = credited(gd, request);
+    const EngineEstimate x = estimateEngine(e, r.creditedSkills, w, DesignStage::Build);
     if (x.hp == 0) return {BuildOutcome::NoPower, 0};
-    if (request.engineFits && !request.engineFits(x.length, x.width)) return {BuildOutcome::DoesNotFit, 0};
+    if (r.engineFits && !r.engineFits(x.length, x.width)) return {BuildOutcome::DoesNotFit, 0};
     const std::vector<float> sliders = {e.slider_displace,         e.slider_length,        e.slider_width,
                                         e.slider_weight,           e.slider_rpm,           e.slider_torq,
                                         e.slider_eco,              e.slider_materials,     e.slider_techniques,
                                         e.slider_compoenents,      e.slider_designperformance,
                                         e.slider_designfueleco,    e.slider_designdependability};
-    return storeAsOneUnit(gd, "building an engine", request, [&] {
-        return gd.createNewEngine(0, request.name, e.Cylinders, e.Layout, e.Fueltype, e.Induction, sliders, x.hp,
+    return storeAsOneUnit(gd, "building an engine", r, [&] {
+        return gd.createNewEngine(0, r.name, e.Cylinders, e.Layout, e.Fueltype, e.Induction, sliders, x.hp,
                                   x.torque, x.rpm, x.weight, x.displacement, x.length, x.width, e.transverse, x.mpg,
                                   x.designReq, x.manuReq, x.powerRating, x.fuelRating, x.dependabilityRating,
                                   x.overallRating, static_cast<float>(x.months), static_cast<int>(x.unitCost),
                                   x.designCost, w.year, x.maxEngineers, x.bore, x.stroke,
                                   static_cast<float>(x.smoothnessRating), e.Valve, e.DisplacementUseage,
-                                  e.slider_tech, e.Turbine, e.Cyl_NumberOf, e.DesignPace, request.creditedCompany);
+                                  e.slider_tech, e.Turbine, e.Cyl_NumberOf, e.DesignPace, r.creditedCompany);
     });
 }
 
 ComponentBuildResult buildChassis(GameData& gd, const ComponentBuildRequest& request, const ChassisSliders& c,
                                   const DesignWorld& w) {
-    if (nameTaken(gd, request.name, 1)) return {BuildOutcome::NameTaken, 0};
-    const ChassisEstimate x = estimateChassis(c, request.creditedSkills, w, DesignStage::Build,
-                                              request.studioSkills ? &*request.studioSkills : nullptr);
+    // A chassis reads its credited company first.
+    const ComponentBuildRequest r = credited(gd, request);
+    if (nameTaken(gd, r.name, 1)) return {BuildOutcome::NameTaken, 0};
+    const ChassisEstimate x = estimateChassis(c, r.creditedSkills, w, DesignStage::Build,
+                                              r.studioSkills ? &*r.studioSkills : nullptr);
     const std::vector<float> sliders = {c.FD_Length,     c.FD_Width,       c.FD_Height,       c.FD_Weight,
                                         c.FD_ENG_Width,  c.FD_ENG_Length,  c.SUS_Stability,   c.SUS_Comfort,
                                         c.SUS_Performance, c.SUS_Braking,  c.SUS_Durability,  c.DE_Performance,
                                         c.DE_Control,    c.DE_Str,         c.DE_Depend,       c.TECH_Materials,
                                         c.TECH_Compoenents, c.TECH_Techniques, c.TECH_Tech};
-    return storeAsOneUnit(gd, "building a chassis", request, [&] {
-        return gd.createNewChassis(0, request.name, x.length, x.width, x.weight, x.maxEngineLength, x.maxEngineWidth,
+    return storeAsOneUnit(gd, "building a chassis", r, [&] {
+        return gd.createNewChassis(0, r.name, x.length, x.width, x.weight, x.maxEngineLength, x.maxEngineWidth,
                                    sliders, c.Fr_Suspension, c.Rr_Suspension, c.Frame_Type, c.Drivetrain,
                                    x.strengthRating, x.comfortRating, x.performanceRating, x.dependabilityRating,
                                    x.overall, x.designReqStored, x.manuReqStored, x.months, x.designCost,
                                    static_cast<int>(x.unitCost), x.maxEngineers, w.year, c.DesignPace,
-                                   request.creditedCompany);
+                                   r.creditedCompany);
     });
 }
 
 ComponentBuildResult buildGearbox(GameData& gd, const ComponentBuildRequest& request, const GearboxSliders& g,
                                   const DesignWorld& w) {
     if (nameTaken(gd, request.name, 3)) return {BuildOutcome::NameTaken, 0};
-    const GearboxEstimate x = estimateGearbox(g, request.creditedSkills, w, DesignStage::Build);
-    return storeAsOneUnit(gd, "building a gearbox", request, [&] {
+    const ComponentBuildRequest r = credited(gd, request);
+    const GearboxEstimate x = estimateGearbox(g, r.creditedSkills, w, DesignStage::Build);
+    return storeAsOneUnit(gd, "building a gearbox", r, [&] {
         return gd.createNewGearbox(
-            0, request.name, g.Gears, g.Reverse, g.Overdrive, g.Limited, g.Transaxle, g.LoRatio, g.HiRatio,
+            0, r.name, g.Gears, g.Reverse, g.Overdrive, g.Limited, g.Transaxle, g.LoRatio, g.HiRatio,
             g.TorqueInputRatio,
             {g.Tech_Material, g.Tech_Parts, g.Tech_Techniques, g.Tech_Tech, g.de_performance, g.de_fuel, g.de_depend,
              g.de_comfort},
@@ -135,6 +151,6 @@ ComponentBuildResult buildGearbox(GameData& gd, const ComponentBuildRequest& req
              g.GB_DesignCosts},
             g.GearboxType, x.power, x.fuel, x.performance, x.reliability, x.overall, x.weight, x.unitCost,
             x.designCost, x.manuReqStored, x.designReqStored, x.months, x.maxEngineers, w.year, x.maxTorque,
-            x.comfort, g.DesignPace, request.creditedCompany);
+            x.comfort, g.DesignPace, r.creditedCompany);
     });
 }

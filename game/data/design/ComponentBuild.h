@@ -32,19 +32,25 @@ struct ComponentBuildResult {
 
 // What a build needs beyond the record: the design's name, the company credited as its
 // creator (-1: the player's own company) with that company's skills, and a step run with
-// the new id inside the same unit (news, action log); a database error there undoes all.
-// An engine may also have to fit a bay (length and width in inches, after the transverse
-// swap); it is asked once the name and the power have passed.
+// the new id and the credited skills inside the same unit (news, action log); a database
+// error there undoes all. An engine may also have to fit a bay (length and width in
+// inches, after the transverse swap); it is asked once the name and the power have passed.
 struct ComponentBuildRequest {
     std::string name;
     int creditedCompany = -1;
     DesignSkills creditedSkills;
+    // When set, the credited company is the one of this name: the build reads it and its
+    // skills itself, an engine or a gearbox once its name has passed the check.
+    std::optional<std::string> creditedMarque;
     // The player's skills as the studio read them on entering: a chassis's unit cost
     // discounts by these whoever is credited.
     std::optional<DesignSkills> studioSkills;
-    std::function<void(std::int64_t)> alsoRecord;
+    std::function<void(std::int64_t id, const DesignSkills& credited)> alsoRecord;
     std::function<bool(int length, int width)> engineFits;
 };
+
+// Credits the company of this name (-1 for the player's own) with its skills.
+void creditCompany(GameData& gd, const std::string& marque, ComponentBuildRequest& request);
 
 ComponentBuildResult buildEngine(GameData& gd, const ComponentBuildRequest& request, const EngineSliders& e,
                                  const DesignWorld& w);

@@ -663,12 +663,15 @@ void DesignerPanels::refreshBottomPanel() {
     if (bottomPanelRefresh) bottomPanelRefresh();
 }
 
-ComponentBuildRequest DesignerPanels::buildRequest(const std::string& nameBox, const std::string& marqueCombo) {
+ComponentBuildRequest DesignerPanels::buildRequest(const std::string& nameBox, const std::string& marqueCombo,
+                                                   bool creditNow) {
     ComponentBuildRequest request;
     request.name = w<gui::TextUser>(nameBox).getText();
-    const int company = data_.getCompanyIDByName(w<gui::TextUser>(marqueCombo).getText());
-    request.creditedCompany = company <= 0 ? -1 : company;
-    request.creditedSkills = companyDesignSkills(data_, company);
+    const std::string marque = w<gui::TextUser>(marqueCombo).getText();
+    if (creditNow)
+        creditCompany(data_, marque, request);
+    else
+        request.creditedMarque = marque;
     request.studioSkills = skills;
     return request;
 }
@@ -681,19 +684,20 @@ bool DesignerPanels::buildEngineDesign(const std::string& button) {
     const EngineSliders e = gatherEngineDesign();
     auto& warning = w<gui::Window>("Window_UnpopularFuelType");
     if (isUnpopularFuel(e) && !warning.getVisible() && data_.fuelPopWarning == 0) {
-        showWindow(warning);
+        showWindow(warning, !customLayout());
         w("Button_UnpopularFuelType_Yes").show();
         w("Button_UnpopularFuelType_Yes_Auto").hide();
         return false;
     }
-    ComponentBuildRequest request = buildRequest("TextBox_Design_Engine_EngineName", "Combo_Design_Engine_CarMarquee");
-    const EngineEstimate x = estimateEngine(e, request.creditedSkills, world, DesignStage::Build);
-    // While the tutorial teaches it, an assisted engine must fit its bay; the refusal is
-    // told by the build command.
+    // The credited company and its skills are read by the build once the name has passed.
+    ComponentBuildRequest request =
+        buildRequest("TextBox_Design_Engine_EngineName", "Combo_Design_Engine_CarMarquee", false);
+    // While the tutorial teaches it, an assisted engine must fit its bay.
     if (button == "Button_Assisted_Engine_Build_It" && tutorialAllowsAssistedEngine)
         request.engineFits = tutorialAllowsAssistedEngine;
     const std::string company = data_.getCompanyNameByID(0);
-    request.alsoRecord = [&](std::int64_t) {
+    request.alsoRecord = [&](std::int64_t, const DesignSkills& credited) {
+        const EngineEstimate x = estimateEngine(e, credited, world, DesignStage::Build);
         data_.insertAINews(company, formatPattern(word(2336), 2336, company, e.Layout, std::to_string(e.Cyl_NumberOf),
                                                   units(2, "hp", static_cast<float>(x.hp)),
                                                   units(3, "ft-lbs", static_cast<float>(x.torque)),
@@ -711,7 +715,10 @@ bool DesignerPanels::buildEngineDesign(const std::string& button) {
         showError(1221, formatPattern(word(14863), 14863, word(10845)), false);
         return false;
     case BuildOutcome::NoPower: showError(12515, word(12514)); return false;
-    case BuildOutcome::DoesNotFit: return false;
+    case BuildOutcome::DoesNotFit:
+        // The bay is told unless the fuel warning is open: the player answers that first.
+        if (!warning.getVisible()) showError(1221, word(10071));
+        return false;
     case BuildOutcome::NotStored: showError(1221, word(28458)); return false;
     case BuildOutcome::Built: break;
     }
@@ -726,7 +733,7 @@ bool DesignerPanels::buildEngineDesign(const std::string& button) {
 
 bool DesignerPanels::buildChassisDesign() {
     ComponentBuildRequest request =
-        buildRequest("TextBox_Design_Chassis_ChassisName", "Combo_Design_Chassis_CarMarquee");
+        buildRequest("TextBox_Design_Chassis_ChassisName", "Combo_Design_Chassis_CarMarquee", true);
     if (slidersLoading) {
         s_.playSound("Error");
         return false;
@@ -734,7 +741,7 @@ bool DesignerPanels::buildChassisDesign() {
     const ChassisSliders c = gatherChassisDesign();
     const ChassisEstimate x = estimateChassis(c, request.creditedSkills, world, DesignStage::Build, &skills);
     const std::string company = data_.getCompanyNameByID(0);
-    request.alsoRecord = [&](std::int64_t) {
+    request.alsoRecord = [&](std::int64_t, const DesignSkills&) {
         data_.insertAINews(company, formatPattern(word(2335), 2335, company, c.Drivetrain, c.Frame_Type,
                                                   c.Fr_Suspension, c.Rr_Suspension, c.Drivetrain,
                                                   units(4, "kg", static_cast<float>(x.weight)),
@@ -765,11 +772,12 @@ bool DesignerPanels::buildGearboxDesign() {
         return false;
     }
     const GearboxSliders g = gatherGearboxDesign();
+    // The credited company and its skills are read by the build once the name has passed.
     ComponentBuildRequest request =
-        buildRequest("TextBox_Design_GearBox_GearBoxName", "Combo_Design_GearBox_CarMarquee");
-    const GearboxEstimate x = estimateGearbox(g, request.creditedSkills, world, DesignStage::Build);
+        buildRequest("TextBox_Design_GearBox_GearBoxName", "Combo_Design_GearBox_CarMarquee", false);
     const std::string company = data_.getCompanyNameByID(0);
-    request.alsoRecord = [&](std::int64_t) {
+    request.alsoRecord = [&](std::int64_t, const DesignSkills& credited) {
+        const GearboxEstimate x = estimateGearbox(g, credited, world, DesignStage::Build);
         data_.insertAINews(company, formatPattern(word(2338), 2338, company, std::to_string(g.Gears), g.GearboxType,
                                                   std::to_string(x.weight), std::to_string(x.overall)));
         data_.insertPlayerAction(1, word(17066),

@@ -346,9 +346,11 @@ void appendDesignerWidgets(std::vector<StudioWidget>& widgets) {
     for (const char* name : kDesignerWidgets) widgets.push_back({"", name});
 }
 
+bool DesignerPanels::customLayout() const { return s_.customLayouts().rnd; }
+
 DesignerPanels::DesignerPanels(StudioServices& services, GameData& data, gui::Sheet& sheet,
-                               const StudioSnapshot& snapshot, bool customLayout)
-    : s_(services), data_(data), sheet_(sheet), snapshot_(snapshot), customLayout_(customLayout) {
+                               const StudioSnapshot& snapshot)
+    : s_(services), data_(data), sheet_(sheet), snapshot_(snapshot) {
     world.year = snapshot.currentYear;
     world.month = snapshot.currentMonth;
     world.frozen = data.fewMoreTurns;
@@ -805,7 +807,7 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
     if (kind == PartKind::Chassis) estimateChassisDesign();
     if (kind == PartKind::Gearbox) estimateGearboxDesign();
     auto& menu = w<gui::Window>("Win_BuildComponentMenu");
-    showWindow(menu, !customLayout_);
+    showWindow(menu, !customLayout());
     const char* boxes[3] = {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
                             "TextBox_Design_GearBox_GearBoxName"};
     auto& nameBox = w<gui::TextBox>(boxes[index(kind)]);
@@ -834,7 +836,7 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
 }
 
 void DesignerPanels::openCancelConfirm(PartKind kind) {
-    showWindow(w("Window_CancelConfirm"), !customLayout_);
+    showWindow(w("Window_CancelConfirm"), !customLayout());
     for (int i = 0; i < 4; ++i) w(kDeleteButtons[i]).setVisible(i == index(kind));
 }
 

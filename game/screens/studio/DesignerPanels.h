@@ -27,8 +27,7 @@ enum class PartKind { Chassis = 0, Engine = 1, Gearbox = 2 };
 
 class DesignerPanels : public ComponentDesigners {
 public:
-    DesignerPanels(StudioServices& services, GameData& data, gui::Sheet& sheet, const StudioSnapshot& snapshot,
-                   bool customLayout);
+    DesignerPanels(StudioServices& services, GameData& data, gui::Sheet& sheet, const StudioSnapshot& snapshot);
 
     // Texts, handlers and the designers' lists; run once when the studio builds its GUI.
     void bind();
@@ -186,7 +185,9 @@ private:
     bool buildEngineDesign(const std::string& button);
     bool buildChassisDesign();
     bool buildGearboxDesign();
-    ComponentBuildRequest buildRequest(const std::string& nameBox, const std::string& marqueCombo);
+    // The build menu's name and marque; creditNow reads the marque's company and skills at
+    // once, otherwise the build reads them after its name check.
+    ComponentBuildRequest buildRequest(const std::string& nameBox, const std::string& marqueCombo, bool creditNow);
     void applySummary(PartKind kind);
     std::vector<SliderValue> sliderSetValues(SliderKind kind);
     void loadSliderSet(SliderKind kind, const std::vector<std::vector<SliderValue>>& sets);
@@ -197,7 +198,9 @@ private:
     GameData& data_;
     gui::Sheet& sheet_;
     const StudioSnapshot& snapshot_;
-    bool customLayout_;
+    // The player's own studio layout, read when a window opens: F11 or the game menu may
+    // keep or drop it during the visit.
+    bool customLayout() const;
     EngineEstimate engineShown_;
     ChassisEstimate chassisShown_;
     GearboxEstimate gearboxShown_;

@@ -173,7 +173,7 @@ void DesignerPanels::onSummaryButton(const std::string& b) {
                                                          {"Button_Design_Chassis_SliderSummery", "Win_ChassisSummery"},
                                                          {"Button_Design_GearBox_SliderSummery", "Win_GearBoxSummery"}};
     for (const auto& [button, window] : opens)
-        if (b == button) return showWindow(w(window), !customLayout_);
+        if (b == button) return showWindow(w(window), !customLayout());
     if (b == "Button_Design_Engine_Sum_Apply") return applySummary(PartKind::Engine);
     if (b == "Button_Design_Chassis_Sum_Apply") return applySummary(PartKind::Chassis);
     if (b == "Button_Design_GearBox_Sum_Apply") return applySummary(PartKind::Gearbox);
@@ -282,7 +282,7 @@ void DesignerPanels::applyGearboxSliders(const GearboxSliders& g) {
 }
 
 void DesignerPanels::openSaveWindow(SliderKind kind) {
-    showWindow(w("Win_Design_Save_Sliders"), !customLayout_);
+    showWindow(w("Win_Design_Save_Sliders"), !customLayout());
     w("Label_SaveSliders_Warning").hide();
     label("Label_SaveSlidersHeader", word(13807));
     label("Label_SaveSliders", word(13806));
@@ -346,7 +346,7 @@ void DesignerPanels::saveSliders(SliderKind kind) {
 
 void DesignerPanels::openLoader(SliderKind kind) {
     sliderLoaderKind = static_cast<int>(kind);
-    showWindow(w("Win_Design_SliderLoader"), !customLayout_);
+    showWindow(w("Win_Design_SliderLoader"), !customLayout());
     auto& list = w<gui::List>("List_Load_SliderLoader");
     list.clearItems();
     label("Label_SliderLoader_Header", word(13805));
@@ -497,7 +497,7 @@ void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std:
     auto& window = w<gui::Window>("Win_Mod_Refit");
     if (!cars.empty()) {
         window.setTitleBarText(word(14784), s_.getFontName(1, 14), gui::ColourValue::White);
-        showWindow(window, !customLayout_);
+        showWindow(window, !customLayout());
         w<gui::TextUser>("Label_Refit_VehicleHeader")
             .setText(formatPattern(word(14803), 14803, word(kind->headerWord), componentName),
                      s_.getFontName(1, 12, true), gui::ColourValue::White);

@@ -344,7 +344,7 @@ void StudioScreen::createGUI() {
         bindSharedPanels();
         bindDesignWindows();
         bindShellWindows();
-        designerPanels_ = std::make_unique<DesignerPanels>(s_, data_, sh, snapshot_, customLayout());
+        designerPanels_ = std::make_unique<DesignerPanels>(s_, data_, sh, snapshot_);
         designerPanels_->bind();
         designerPanels_->tutorialAllowsAssistedEngine = [this](int length, int width) {
             return tutorialAllowsAssistedEngine(length, width);

@@ -203,9 +203,7 @@ void StudioScreen::tutorialAfterVehicleBuild() {
 
 bool StudioScreen::tutorialAllowsAssistedEngine(int length, int width) {
     if (!s_.settings().tutorials || tutorialStep_ < 101 || tutorialStep_ > 109 || !assisted_) return true;
-    if (length <= assisted_->maxEngineLength && width <= assisted_->maxEngineWidth) return true;
-    showError(s_.getWord(10071), true);
-    return false;
+    return length <= assisted_->maxEngineLength && width <= assisted_->maxEngineWidth;
 }
 
 void StudioScreen::rehighlightTutorialStep() {

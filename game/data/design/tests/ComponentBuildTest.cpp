@@ -108,7 +108,7 @@ TEST_F(ComponentBuilds, ANameOfTheSameKindIsRefused) {
 TEST_F(ComponentBuilds, AFailingRecordUndoesTheWholeBuild) {
     for (const auto& c : builders()) {
         auto req = request(std::string("Broken ") + c.kind);
-        req.alsoRecord = [&](std::int64_t) {
+        req.alsoRecord = [&](std::int64_t, const DesignSkills&) {
             exec("INSERT INTO NoSuchTable VALUES (1)");
         };
         const ComponentBuildResult r = c.build(req);

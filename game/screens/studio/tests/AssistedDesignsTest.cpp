@@ -950,6 +950,27 @@ TEST_F(Assisted, TheMainTutorialMovesOnWithEachAssistedBuild) {
     EXPECT_EQ(fake->shownSteps.back(), 113);
 }
 
+// While the fuel warning is open the player is answering it: pressing the assisted build
+// again with the engine still too big for the bay stores nothing and says nothing over it.
+TEST_F(Assisted, AnEngineTooBigForTheBayIsNotToldOverTheFuelWarning) {
+    fake->step = 109;
+    studio::AssistedDesigns& a = studio();
+    openEngine();
+    screen->setTutorialStep(109);
+    a.maxEngineLength = 1;
+    column("UPDATE FuelComponents SET PopularityValues = 0.05");
+    w<gui::TextBox>("TextBox_Design_Engine_EngineName_Assisted").setText("Smoky Four");
+    click("Button_Assisted_Engine_Build_It");
+    ASSERT_TRUE(w("Window_UnpopularFuelType").getVisible());
+    ASSERT_FALSE(w("Win_Design_Error").getVisible());
+    fake->sounds.clear();
+    click("Button_Assisted_Engine_Build_It");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Smoky Four'"), "0");
+    EXPECT_FALSE(w("Win_Design_Error").getVisible());
+    EXPECT_TRUE(fake->sounds.empty());
+    EXPECT_EQ(std::vector<int>({screen->tutorialStep(), fake->step}), (std::vector<int>{109, 109}));
+}
+
 // The gearbox page waits until a chassis, an engine and a gearbox are all under design,
 // and says which is missing; a visit at an office step is not pulled back into the
 // studio's chapter by a build.

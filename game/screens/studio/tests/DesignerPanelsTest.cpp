@@ -613,6 +613,33 @@ TEST_F(Designers, UnderThePlayersLayoutTabsCascadeAndTheConfirmationStaysPut) {
     EXPECT_EQ(w("Window_CancelConfirm").getPosition().y, 4);
 }
 
+// A layout kept during the visit (F11) holds from then on: the windows the designers'
+// commands open stay where it put them.
+TEST_F(Designers, ALayoutKeptDuringTheVisitKeepsTheWindowsTheCommandsOpenInPlace) {
+    studio::DesignerPanels& p = designers();
+    ASSERT_FALSE(fake->layouts.rnd);
+    screen->keyReleased(studio::kKeyF11, false);
+    ASSERT_TRUE(fake->layouts.rnd);
+    const char* windows[] = {"Win_Mod_Refit", "Win_EngineSummery", "Win_BuildComponentMenu",
+                             "Window_UnpopularFuelType", "Window_CancelConfirm"};
+    for (const char* n : windows) w(n).setPosition(3, 4);
+    column("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, Gearbox_ID, Status, Completion_Time, YearBuilt, "
+           "MilContract, NewGenerationCreated) VALUES (9001, 0, 'Zephyr', 'B', 77, 1, 0, 1958, 0, 0)");
+    p.openRefitWindow(2, 77, "Crash Box");
+    p.startEngine({"Smoky", 0, 0, 0, 0, 0});
+    column("UPDATE FuelComponents SET PopularityValues = 0.05");
+    click("Button_Design_Engine_SliderSummery");
+    click("Button_Design_Engine_EST_Build");
+    click("Button_Design_Engine_GDC_Build");
+    click("Button_Design_Engine_ADV_Cancel");
+    for (const char* n : windows) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(w(n).getVisible());
+        EXPECT_EQ(w(n).getPosition().x, 3);
+        EXPECT_EQ(w(n).getPosition().y, 4);
+    }
+}
+
 TEST_F(Designers, AStartSelectsItsRowsAndOpensTheDesignerAtTheStartPositions) {
     studio::DesignerPanels& p = designers();
     move("HScrollBar_Design_Engine_Tech_Tech", 0.9f);
