@@ -107,12 +107,6 @@ void StudioGroupWindows::registerSteps() {
     screen_.addWindowGroupStep(13, [this](gui::Sheet& sh) {
         for (const GroupText& t : kGroupTexts) setText(s_, need(sh, t.widget), s_.getWord(t.word), t.size);
     });
-    screen_.addWindowGroupStep(5, [this](gui::Sheet& sh) {
-        // The assisted add-ons button shows the picture of the add-on that word 13158 names.
-        std::string picture, about;
-        data_.getComponentPictureAndAbout(s_.getWord(13158), picture, about, 9);
-        need<gui::Button>(sh, "Button_Assisted_Gearbox_Addons_Button").setImage("button_" + picture);
-    });
     screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
         need<gui::TextBox>(sh, "TextBox_Design_Chassis_ChassisName").setDefaultFont(s_.getFontName(1, 12, true));
     });

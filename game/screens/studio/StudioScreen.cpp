@@ -241,7 +241,7 @@ bool StudioScreen::enter() {
     // The sheet is new at every entry: every window group is set up again on first use.
     std::fill(std::begin(groupReady_), std::end(groupReady_), false);
     std::fill(std::begin(groupProgress_), std::end(groupProgress_), std::size_t{0});
-    for (auto& steps : visitGroupSteps_) steps.clear();
+    heldClicks_.clear();
     cascade_ = Cascade();
     std::fill(std::begin(estimatePicks), std::end(estimatePicks), -1);
     chains_ = TutorialChains();

@@ -6,6 +6,7 @@
 // drive it through the widget tree.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -279,6 +280,13 @@ private:
     // Ends a running chain: recorded as finished, steps cleared, the voice paused.
     void endChainAsSeen(bool TutorialChains::*running, const char* finishedKey);
     void registerShellGroupSteps();
+    // Groups 4 to 7: the design kinds' start, picker and assisted windows, block by block
+    // in their order of set-up after the localiser.
+    void registerDesignGroupBlocks();
+    // A block of a design kind's group (4 to 7): one window message is let through first,
+    // then the work runs and the held clicks of the buttons are bound.
+    void addDesignGroupBlock(unsigned group, std::function<void(gui::Sheet&)> work,
+                             std::vector<std::string> clicks = {});
     // What the window groups' text walks read: words, fonts, the map's region names.
     ui::TextContext textContext();
     void registerSaveCarGroupStep();
@@ -338,8 +346,10 @@ private:
     // The window shell's state.
     std::vector<std::vector<std::function<void(gui::Sheet&)>>> groupSteps_ =
         std::vector<std::vector<std::function<void(gui::Sheet&)>>>(16);
-    // Steps of this visit's sheet alone, run after the lasting ones; cleared at entry.
-    std::vector<std::function<void(gui::Sheet&)>> visitGroupSteps_[16];
+    // The start, picker and assisted windows' buttons whose clicks their group binds, and
+    // the handlers the areas bound to them at this visit's entry (cleared at entry).
+    std::vector<std::string> heldClickButtons_;
+    std::map<std::string, std::vector<gui::EventHandler>> heldClicks_;
     std::size_t groupProgress_[16] = {};
     bool groupReady_[16] = {};
     Cascade cascade_;

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/GameServices.h"
+#include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/TextBox.h"
@@ -106,13 +107,12 @@ bool StudioScreen::windowGroupReady(unsigned group) const { return group >= 1 &&
 
 void StudioScreen::initWindowGroup(unsigned group) {
     if (group < 1 || group > 15 || groupReady_[group] || !sheet_) return;
-    const std::vector<std::function<void(gui::Sheet&)>>& lasting = groupSteps_[group];
-    const std::vector<std::function<void(gui::Sheet&)>>& visit = visitGroupSteps_[group];
+    const std::vector<std::function<void(gui::Sheet&)>>& steps = groupSteps_[group];
     // Progress is kept per step: a step that throws (a sheet without one of its widgets)
     // is retried on the next request, and the steps before it are not run twice.
-    for (std::size_t& done = groupProgress_[group]; done < lasting.size() + visit.size(); ++done) {
+    for (std::size_t& done = groupProgress_[group]; done < steps.size(); ++done) {
         try {
-            (done < lasting.size() ? lasting[done] : visit[done - lasting.size()])(*sheet_);
+            steps[done](*sheet_);
         } catch (const gui::Exception& e) {
             logGuiException(e);
             return;
@@ -122,62 +122,28 @@ void StudioScreen::initWindowGroup(unsigned group) {
     groupReady_[group] = true;
 }
 
-namespace {
-
-// The buttons of the start, picker and assisted windows that their window group binds.
-const std::pair<unsigned, std::vector<const char*>> kGroupClicks[] = {
-    {4,
-     {"Button_Assisted_Auto_DesignBody", "Button_Assisted_Auto_Ratings", "Button_Assisted_Auto_BuildIt",
-      "Button_Design_Assisted_Auto_Chassis", "Button_Design_Assisted_Auto_Engine", "Button_Design_Assisted_Auto_Gearbox",
-      "Button_Assisted_Auto_SwitchToAdvance", "Button_Design_Auto_DesignPicker_Advance",
-      "Button_Design_Auto_DesignPicker_Assisted", "Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
-      "Button_Design_Start_Auto_Gearbox", "Button_Design_Start_Auto_OK", "Button_Design_Start_Auto_View"}},
-    {5,
-     {"Button_Design_Gearbox_DesignPicker_Advance", "Button_Design_Gearbox_DesignPicker_Assisted",
-      "Button_Assisted_Gearbox_DesignToSelected", "Button_Assisted_Gearbox_Build_It",
-      "Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button",
-      "Button_Assisted_Gearbox_Addons_Button", "Button_Assisted_Gearbox_SwitchToAdvance",
-      "Button_Design_Design_Start_Gearbox_Switch_To_Combos", "Button_Start_Gearbox_Type_Button",
-      "Button_Start_Gearbox_Gears_Button", "Button_Start_Gearbox_Addons_Button", "Button_Design_Start_Gearbox_View",
-      "Button_Design_Start_Gearbox_OK"}},
-    {6,
-     {"Button_Design_Engine_DesignPicker_Advance", "Button_Design_Engine_DesignPicker_Assisted",
-      "Button_Assisted_Engine_DesignToSelected", "Button_Assisted_Engine_Layout_Button",
-      "Button_Assisted_Engine_Cylinder_Button", "Button_Assisted_Engine_Fuel_Button",
-      "Button_Assisted_Engine_Valves_Button", "Button_Assisted_Engine_Induction_Button",
-      "Button_Assisted_Engine_SwitchToAdvance", "Button_Assisted_Engine_Build_It",
-      "Button_Design_Design_Start_Engine_Switch_To_Combos", "Button_Start_Engine_Layout_Button",
-      "Button_Start_Engine_Cylinder_Button", "Button_Start_Engine_Fuel_Button", "Button_Start_Engine_Valves_Button",
-      "Button_Start_Engine_Induction_Button", "Button_Design_Start_Engine_View", "Button_Design_Start_Engine_OK"}},
-    {7,
-     {"Button_Design_Chassis_DesignPicker_Advance", "Button_Design_Chassis_DesignPicker_Assisted",
-      "Button_Assisted_Chassis_DesignToSelected", "Button_Assisted_Chassis_Frame_Button",
-      "Button_Assisted_Chassis_FrontSuspension_Button", "Button_Assisted_Chassis_RearSuspension_Button",
-      "Button_Assisted_Chassis_Drivetrain_Button", "Button_Assisted_Chassis_SwitchToAdvance",
-      "Button_Assisted_Build_It", "Button_Design_Design_Start_Chassis_Switch_To_Combos",
-      "Button_Start_Chassis_Frame_Button", "Button_Start_Chassis_Drivetrain_Button",
-      "Button_Start_Chassis_FrontSuspension_Button", "Button_Start_Chassis_RearSuspension_Button",
-      "Button_Design_Start_Chassis_View", "Button_Design_Start_Chassis_OK"}},
-};
-
-}  // namespace
+void StudioScreen::addDesignGroupBlock(unsigned group, std::function<void(gui::Sheet&)> work,
+                                       std::vector<std::string> clicks) {
+    addWindowGroupStep(group, [this](gui::Sheet&) { s_.pumpWindowMessage(); });
+    heldClickButtons_.insert(heldClickButtons_.end(), clicks.begin(), clicks.end());
+    addWindowGroupStep(group, [this, work = std::move(work), clicks = std::move(clicks)](gui::Sheet& sh) {
+        // Every button is found before any is bound, so a retry binds none twice.
+        std::vector<gui::Widget*> buttons;
+        for (const std::string& name : clicks) buttons.push_back(&need(sh, name));
+        if (work) work(sh);
+        for (std::size_t i = 0; i < clicks.size(); ++i)
+            for (const gui::EventHandler& h : heldClicks_[clicks[i]])
+                buttons[i]->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, h);
+    });
+}
 
 void StudioScreen::holdDesignWindowClicks() {
     // Several areas answer one of these buttons, in the order they bound their handlers
     // (the window shown, then filled, then the tutorial's page in front); the group binds
     // them again in that order.
-    for (const auto& [group, buttons] : kGroupClicks) {
-        std::vector<std::pair<std::string, std::vector<gui::EventHandler>>> held;
-        for (const char* name : buttons)
-            held.emplace_back(name, need(*sheet_, name).takeWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_CLICK));
-        visitGroupSteps_[group].push_back([held = std::move(held)](gui::Sheet& sh) {
-            for (const auto& [name, handlers] : held) {
-                gui::Widget& button = need(sh, name);
-                for (const gui::EventHandler& h : handlers)
-                    button.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, h);
-            }
-        });
-    }
+    heldClicks_.clear();
+    for (const std::string& name : heldClickButtons_)
+        heldClicks_[name] = need(*sheet_, name).takeWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_CLICK);
 }
 
 ui::TextContext StudioScreen::textContext() {
@@ -200,13 +166,7 @@ ui::TextContext StudioScreen::textContext() {
 void StudioScreen::registerShellGroupSteps() {
     for (const auto& [group, walk] : kGroupTextWalks)
         addWindowGroupStep(group, [this, walk = walk](gui::Sheet& sh) { walk(textContext(), sh); });
-    // Groups 4 and 6: the vehicle's and the engine's assisted windows name their way to the
-    // advanced designer over what their localisers wrote.
-    for (const auto& [group, button] : {std::pair<unsigned, const char*>{4, "Button_Assisted_Auto_SwitchToAdvance"},
-                                        std::pair<unsigned, const char*>{6, "Button_Assisted_Engine_SwitchToAdvance"}}) {
-        std::string name = button;
-        addWindowGroupStep(group, [this, name](gui::Sheet& sh) { setText(s_, need(sh, name), s_.getWord(12609)); });
-    }
+    registerDesignGroupBlocks();
     // Group 1: the OK confirmation's button.
     addWindowGroupStep(1, [this](gui::Sheet& sh) {
         need(need<gui::Window>(sh, "Window_OKConfirmation"), "Button_OKConfirmation")
@@ -221,21 +181,14 @@ void StudioScreen::registerShellGroupSteps() {
                              s_.getFontName(1, 14), gui::ColourValue::White);
     });
     addWindowGroupStep(2, [this](gui::Sheet& sh) { ui::localizeContractWindows(textContext(), sh); });
-    // Group 7: the widgets the chassis estimate uses, then the assisted estimate's captions.
-    addWindowGroupStep(7, [](gui::Sheet& sh) { findChassisGroupHandles(sh); });
-    addWindowGroupStep(7, [this](gui::Sheet& sh) { ui::captionAssistedChassisRatings(textContext(), sh); });
     // Group 3: the summaries' and the research budgets' boxes show typed figures in the
     // normal font; then the research teams window's boxes, bars and Apply.
     addWindowGroupStep(3, [this](gui::Sheet& sh) { setSummaryBoxFonts(sh, s_.getFontName(1, 12)); });
     addWindowGroupStep(3, [this](gui::Sheet&) { bindResearchTeams(); });
-    // The name boxes of the vehicle, gearbox and chassis windows and of the build window
-    // take design names only (the engine's get theirs at entry).
+    // The name boxes of the modify and build windows take design names only.
     const std::pair<unsigned, std::vector<const char*>> nameBoxes[] = {
         {2, {"TextBox_Design_Modify_RenameComponent_Rename", "TextBox_Refit_NewTrimNameReplace",
              "TextBox_ModVehicle_CarSubName"}},
-        {4, {"TextBox_Design_Start_Auto_Name"}},
-        {5, {"TextBox_Design_GearBox_GearBoxName_Assisted", "TextBox_Design_Start_Gearbox_Name"}},
-        {7, {"TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Start_Chassis_Name"}},
         {14,
          {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
           "TextBox_Design_GearBox_GearBoxName", "TextBox_Design_Car_CarName", "TextBox_Design_Car_CarSubName"}},
@@ -251,6 +204,97 @@ void StudioScreen::registerShellGroupSteps() {
         need<gui::TextBox>(sh, "TextBox_Design_Modify_RenameComponent_Rename")
             .setDefaultFont(s_.getFontName(1, 12, true));
     });
+}
+
+void StudioScreen::registerDesignGroupBlocks() {
+    // The vehicle's and the engine's assisted windows name their way to the advanced
+    // designer over what their localisers wrote.
+    auto advancedCaption = [this](std::string button) {
+        return [this, button](gui::Sheet& sh) { setText(s_, need(sh, button), s_.getWord(12609)); };
+    };
+    // The vehicle, gearbox and chassis name boxes take design names only (the engine's get
+    // theirs at entry).
+    auto designNames = [](std::string box) {
+        return [box](gui::Sheet& sh) { need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar); };
+    };
+
+    // Group 4, the vehicle.
+    addDesignGroupBlock(4, nullptr,
+                        {"Button_Assisted_Auto_DesignBody", "Button_Assisted_Auto_Ratings",
+                         "Button_Assisted_Auto_BuildIt", "Button_Design_Assisted_Auto_Chassis",
+                         "Button_Design_Assisted_Auto_Engine", "Button_Design_Assisted_Auto_Gearbox",
+                         "Button_Assisted_Auto_SwitchToAdvance"});
+    addDesignGroupBlock(4, advancedCaption("Button_Assisted_Auto_SwitchToAdvance"));
+    addDesignGroupBlock(4, nullptr,
+                        {"Button_Design_Auto_DesignPicker_Advance", "Button_Design_Auto_DesignPicker_Assisted"});
+    addDesignGroupBlock(4, designNames("TextBox_Design_Start_Auto_Name"));
+    const std::vector<std::string> parts = {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
+                                            "Button_Design_Start_Auto_Gearbox"};
+    // The part buttons' names sit in the middle again, wherever the last design or a kept
+    // layout left them.
+    addDesignGroupBlock(
+        4,
+        [parts](gui::Sheet& sh) {
+            for (const std::string& b : parts)
+                need<gui::TextUser>(sh, b).setVerticalTextAlignment(gui::VerticalTextAlignment::Center);
+        },
+        parts);
+    addDesignGroupBlock(4, nullptr, {"Button_Design_Start_Auto_OK", "Button_Design_Start_Auto_View"});
+
+    // Group 5, the gearbox.
+    addDesignGroupBlock(5, designNames("TextBox_Design_GearBox_GearBoxName_Assisted"));
+    addDesignGroupBlock(5, nullptr,
+                        {"Button_Design_Gearbox_DesignPicker_Advance", "Button_Design_Gearbox_DesignPicker_Assisted"});
+    addDesignGroupBlock(5, nullptr,
+                        {"Button_Assisted_Gearbox_DesignToSelected", "Button_Assisted_Gearbox_Build_It",
+                         "Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button",
+                         "Button_Assisted_Gearbox_Addons_Button"});
+    addDesignGroupBlock(5, [this](gui::Sheet& sh) {
+        // The assisted add-ons button shows the picture of the add-on that word 13158 names.
+        std::string picture, about;
+        data_.getComponentPictureAndAbout(s_.getWord(13158), picture, about, 9);
+        need<gui::Button>(sh, "Button_Assisted_Gearbox_Addons_Button").setImage("button_" + picture);
+    });
+    addDesignGroupBlock(5, nullptr, {"Button_Assisted_Gearbox_SwitchToAdvance"});
+    addDesignGroupBlock(5, designNames("TextBox_Design_Start_Gearbox_Name"));
+    addDesignGroupBlock(5, nullptr,
+                        {"Button_Design_Design_Start_Gearbox_Switch_To_Combos", "Button_Start_Gearbox_Type_Button",
+                         "Button_Start_Gearbox_Gears_Button", "Button_Start_Gearbox_Addons_Button",
+                         "Button_Design_Start_Gearbox_View", "Button_Design_Start_Gearbox_OK"});
+
+    // Group 6, the engine.
+    addDesignGroupBlock(6, nullptr,
+                        {"Button_Design_Engine_DesignPicker_Advance", "Button_Design_Engine_DesignPicker_Assisted"});
+    addDesignGroupBlock(6, nullptr,
+                        {"Button_Assisted_Engine_DesignToSelected", "Button_Assisted_Engine_Layout_Button",
+                         "Button_Assisted_Engine_Cylinder_Button", "Button_Assisted_Engine_Fuel_Button",
+                         "Button_Assisted_Engine_Valves_Button", "Button_Assisted_Engine_Induction_Button",
+                         "Button_Assisted_Engine_SwitchToAdvance"});
+    addDesignGroupBlock(6, advancedCaption("Button_Assisted_Engine_SwitchToAdvance"));
+    addDesignGroupBlock(6, nullptr,
+                        {"Button_Assisted_Engine_Build_It", "Button_Design_Design_Start_Engine_Switch_To_Combos",
+                         "Button_Start_Engine_Layout_Button", "Button_Start_Engine_Cylinder_Button",
+                         "Button_Start_Engine_Fuel_Button", "Button_Start_Engine_Valves_Button",
+                         "Button_Start_Engine_Induction_Button", "Button_Design_Start_Engine_View",
+                         "Button_Design_Start_Engine_OK"});
+
+    // Group 7, the chassis: first the widgets the chassis estimate uses.
+    addDesignGroupBlock(7, [](gui::Sheet& sh) { findChassisGroupHandles(sh); });
+    addDesignGroupBlock(7, nullptr,
+                        {"Button_Design_Chassis_DesignPicker_Advance", "Button_Design_Chassis_DesignPicker_Assisted"});
+    addDesignGroupBlock(7, [this](gui::Sheet& sh) { ui::captionAssistedChassisRatings(textContext(), sh); });
+    addDesignGroupBlock(7, designNames("TextBox_Assisted_Chassis_ChassisName"));
+    addDesignGroupBlock(7, nullptr,
+                        {"Button_Assisted_Chassis_DesignToSelected", "Button_Assisted_Chassis_Frame_Button",
+                         "Button_Assisted_Chassis_FrontSuspension_Button",
+                         "Button_Assisted_Chassis_RearSuspension_Button", "Button_Assisted_Chassis_Drivetrain_Button",
+                         "Button_Assisted_Chassis_SwitchToAdvance", "Button_Assisted_Build_It"});
+    addDesignGroupBlock(7, designNames("TextBox_Design_Start_Chassis_Name"));
+    addDesignGroupBlock(7, nullptr,
+                        {"Button_Design_Design_Start_Chassis_Switch_To_Combos", "Button_Start_Chassis_Frame_Button",
+                         "Button_Start_Chassis_Drivetrain_Button", "Button_Start_Chassis_FrontSuspension_Button",
+                         "Button_Start_Chassis_RearSuspension_Button", "Button_Design_Start_Chassis_View",
+                         "Button_Design_Start_Chassis_OK"});
 }
 
 void StudioScreen::hideWindowGroup(int group) {

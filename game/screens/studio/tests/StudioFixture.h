@@ -2,6 +2,7 @@
 // The studio over the tiny world of the data tests: a recording framework stand-in
 // whose texts come from the game's English word file (a word the studio asks for that
 // the file lacks fails the test), and every sheet lookup guarded.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -61,7 +62,12 @@ public:
     std::string getWord(int id) override;
     // The window messages let through, and how many had passed at the first word asked.
     int pumps = 0, pumpsAtFirstWord = -1;
-    void pumpWindowMessage() override { ++pumps; }
+    // Stands for a waiting message when set: runs at each message let through.
+    std::function<void()> onPump;
+    void pumpWindowMessage() override {
+        ++pumps;
+        if (onPump) onPump();
+    }
     // The player's font-size offset is added unless the caller leaves it out.
     std::string getFontName(int type, int size, bool withoutOffset) override {
         return (type == 2 ? "Mono." : "Sans.") + std::to_string(size + (withoutOffset ? 0 : video.fontSizeOffset));

@@ -84,7 +84,11 @@ TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
     EXPECT_EQ(name.getText(), "C-1");
 
     // The vehicle's and the engine's assisted windows get their switch caption from their
-    // own groups, not at entry.
+    // own groups, not at entry; the vehicle's group puts the names of the start window's
+    // part buttons back in the middle, where a design (or a kept layout) left them low.
+    const char* const parts[] = {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
+                                 "Button_Design_Start_Auto_Gearbox"};
+    for (const char* b : parts) w<gui::TextUser>(b).setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
     for (const auto& [group, button] : {std::pair<unsigned, const char*>{4, "Button_Assisted_Auto_SwitchToAdvance"},
                                         std::pair<unsigned, const char*>{6, "Button_Assisted_Engine_SwitchToAdvance"}}) {
         const std::string caption = fake->getWord(12609);
@@ -92,6 +96,8 @@ TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
         screen->initWindowGroup(group);
         EXPECT_EQ(w<gui::TextUser>(button).getText(), caption) << button;
     }
+    for (const char* b : parts)
+        EXPECT_EQ(w<gui::TextUser>(b).getVerticalTextAlignment(), gui::VerticalTextAlignment::Center) << b;
 
     // Group 1 binds the OK confirmation, which Return then presses.
     screen->initWindowGroup(1);
@@ -1022,25 +1028,51 @@ TEST_F(StudioFixture, TutorialPagesPointAtWidgetsOfTheSheet) {
 }
 
 // The start, picker and assisted windows' buttons answer from their group's set-up on,
-// once per visit: a switch bound twice would toggle back at once.
+// once per visit: a switch bound twice would toggle back at once. The vehicle's switch to
+// the advanced designer, with no parts chosen, says so in the error window.
 TEST_F(StudioFixture, DesignWindowButtonsAnswerFromTheirGroupsSetUp) {
     enterStudio();
-    const std::pair<unsigned, const char*> kinds[] = {{7, "Chassis"}, {6, "Engine"}, {5, "Gearbox"}};
+    struct Row {
+        unsigned group;
+        const char* button;
+        const char* widget;  // its visibility flips at the click
+    };
+    const Row rows[] = {
+        {7, "Button_Design_Design_Start_Chassis_Switch_To_Combos", "Panel_Design_Start_Chassis_Selectors"},
+        {6, "Button_Design_Design_Start_Engine_Switch_To_Combos", "Panel_Design_Start_Engine_Selectors"},
+        {5, "Button_Design_Design_Start_Gearbox_Switch_To_Combos", "Panel_Design_Start_Gearbox_Selectors"},
+        {4, "Button_Assisted_Auto_SwitchToAdvance", "Win_Design_Error"},
+    };
     for (int visit = 0; visit < 2; ++visit) {
-        for (const auto& [group, kind] : kinds) {
-            SCOPED_TRACE(std::string(kind) + (visit ? " again" : ""));
-            const std::string k = kind;
-            gui::Widget& selectors = w("Panel_Design_Start_" + k + "_Selectors");
-            ASSERT_TRUE(selectors.getVisible());
-            click("Button_Design_Design_Start_" + k + "_Switch_To_Combos");
-            EXPECT_TRUE(selectors.getVisible()) << "before the group";
-            screen->initWindowGroup(group);
-            click("Button_Design_Design_Start_" + k + "_Switch_To_Combos");
-            EXPECT_FALSE(selectors.getVisible());
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.button) + (visit ? " again" : ""));
+            gui::Widget& shown = w(r.widget);
+            const bool before = shown.getVisible();
+            click(r.button);
+            EXPECT_EQ(shown.getVisible(), before) << "before the group";
+            screen->initWindowGroup(r.group);
+            click(r.button);
+            EXPECT_EQ(shown.getVisible(), !before);
         }
         screen->exit();
         ASSERT_TRUE(screen->enter());
     }
+}
+
+// The vehicle's group lets window messages through between its blocks: one handled
+// there finds the picker's buttons answering and the start window's part buttons not yet.
+TEST_F(StudioFixture, WindowMessagesPassBetweenTheVehicleGroupsBlocks) {
+    enterStudio();
+    std::vector<std::pair<bool, bool>> seen;
+    auto answers = [&](const char* button) { return w(button).hasWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_CLICK); };
+    fake->onPump = [&] {
+        seen.emplace_back(answers("Button_Design_Auto_DesignPicker_Advance"),
+                          answers("Button_Design_Start_Auto_Chassis"));
+    };
+    screen->initWindowGroup(4);
+    fake->onPump = nullptr;
+    EXPECT_NE(std::find(seen.begin(), seen.end(), std::make_pair(true, false)), seen.end());
+    EXPECT_TRUE(answers("Button_Design_Start_Auto_Chassis"));
 }
 
 // Widgets the tutorial pages point at, at work: the start windows' switch between the
