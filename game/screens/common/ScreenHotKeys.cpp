@@ -2,6 +2,7 @@
 
 #include "data/core/GameData.h"
 #include "gui/Window.h"
+#include "screens/common/OpenedSave.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetLookup.h"
 
@@ -31,7 +32,7 @@ bool releaseHotKey(ScreenServices& s, GameData& data, gui::Sheet& sheet, int key
         case kHotKeyF7:
             keys.quickSave();
             if (keys.savingNotice) keys.savingNotice();
-            else keys.notice(s.formatWord(45, data.isOpen() ? data.getSaveGameName() : std::string()));
+            else keys.notice(s.formatWord(45, openedSaveName(data)));
             return true;
         case kHotKeyF8:
             if (keys.saveAs) keys.saveAs();

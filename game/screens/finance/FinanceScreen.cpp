@@ -13,6 +13,7 @@
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
+#include "screens/common/OpenedSave.h"
 #include "screens/common/ScreenHotKeys.h"
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
@@ -410,7 +411,7 @@ std::string FinanceScreen::money(std::int64_t amount) { return s_.formatWord(114
 
 std::string FinanceScreen::percentText(double value) { return s_.formatWord(14740, fmt::format("{0:.1f}", value)); }
 
-std::string FinanceScreen::saveName() { return data_.isOpen() ? data_.getSaveGameName() : std::string(); }
+std::string FinanceScreen::saveName() { return common::openedSaveName(data_); }
 
 // ---- frames ----
 

@@ -1,11 +1,11 @@
 // The office's side and bottom panels (the shared ones), did-you-know tip, and the game
 // menu's saves and settings.
-#include <filesystem>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
 #include "os/Portability.h"
+#include "screens/common/OpenedSave.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/office/OfficeScreen.h"
@@ -63,7 +63,7 @@ void OfficeScreen::viewDidYouKnowChanged() {
 // ---- game menu: saves and settings ----
 
 std::string OfficeScreen::saveName() const {
-    return GameData::saveStemOf(std::filesystem::path(data_.savePath).filename().string());
+    return common::openedSaveName(data_);
 }
 
 void OfficeScreen::gameMenuClicked(const std::string& b) {

@@ -15,6 +15,7 @@
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
+#include "screens/common/OpenedSave.h"
 #include "screens/common/ScreenHotKeys.h"
 #include "screens/common/SheetLookup.h"
 #include "screens/common/SidePanel.h"
@@ -304,7 +305,7 @@ void RacingScreen::showMessage(const std::string& text, bool errorSound) {
     if (errorSound) s_.playSound("Error");
 }
 
-std::string RacingScreen::saveName() { return data_.isOpen() ? data_.getSaveGameName() : std::string(); }
+std::string RacingScreen::saveName() { return common::openedSaveName(data_); }
 
 void RacingScreen::updateBottomPanel() {
     if (bottomPanel_) bottomPanel_->update();

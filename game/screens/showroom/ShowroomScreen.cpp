@@ -15,6 +15,7 @@
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
+#include "screens/common/OpenedSave.h"
 #include "screens/common/ScreenHotKeys.h"
 #include "screens/common/SheetLookup.h"
 #include "screens/common/SidePanel.h"
@@ -246,7 +247,7 @@ void ShowroomScreen::showError(const std::string& text) {
     if (sheet_) guiGuarded([&] { showMessage(text, true); });
 }
 
-std::string ShowroomScreen::saveName() { return data_.isOpen() ? data_.getSaveGameName() : std::string(); }
+std::string ShowroomScreen::saveName() { return common::openedSaveName(data_); }
 
 void ShowroomScreen::updateBottomPanel() {
     if (bottomPanel_) bottomPanel_->update();

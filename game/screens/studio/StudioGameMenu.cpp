@@ -7,6 +7,7 @@
 #include "gui/CheckBox.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/common/OpenedSave.h"
 #include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
@@ -119,10 +120,7 @@ void StudioScreen::bindShellWindows() {
           [this](const std::string& n) { handleGameMenu(n); });
 }
 
-std::string StudioScreen::saveName() const {
-    std::string name = data_.savePath.substr(data_.savePath.find_last_of("/\\") + 1);
-    return GameData::saveStemOf(name);
-}
+std::string StudioScreen::saveName() const { return common::openedSaveName(data_); }
 
 void StudioScreen::showSavingMessage(bool fitWindow) {
     gui::Window& w = need<gui::Window>(*sheet_, "Win_Design_Error");

@@ -28,6 +28,7 @@
 #include "os/Portability.h"
 #include "gui/TextUser.h"
 #include "screens/mapview/CityQueries.h"
+#include "screens/common/OpenedSave.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/common/UiServices.h"
@@ -739,10 +740,7 @@ void WorldMapScreen::onSaveAs(const std::string& widget) {
     });
 }
 
-std::string WorldMapScreen::saveName() const {
-    std::string name = data_.savePath.substr(data_.savePath.find_last_of("/\\") + 1);
-    return GameData::saveStemOf(name);
-}
+std::string WorldMapScreen::saveName() const { return common::openedSaveName(data_); }
 
 void WorldMapScreen::onReturnToMenu() {
     saveAndQuitRequested_ = true;

@@ -132,6 +132,9 @@ TEST_F(FinanceFixture, QuickSaveRunsOnceInTheFrameAfterItIsArmed) {
     enterFinance();
     const std::string save = gd->savePath;
     std::filesystem::remove(save);
+    // A save renamed on disk keeps its old name inside; the notices name the file it goes to.
+    exec("UPDATE GameInfo SET GameInfo_Data = 'Renamed' WHERE GameInfo_Varible = 'SaveGameName'");
+    ASSERT_EQ(gd->getSaveGameName(), "Renamed");
     screen->keyReleased(finance::kF7, false, false);
     screen->keyReleased(finance::kF7, false, false);
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, std::string("Finance")));
@@ -231,6 +234,22 @@ TEST_F(FinanceFixture, SafeRoomObjectsOpenTheirWindowsWhileNothingCoversTheRoom)
     EXPECT_FALSE(screen->isSceneUnobstructed());
     fake->setSidePanelPinned(true);
     EXPECT_TRUE(screen->isSceneUnobstructed());
+}
+
+TEST_F(FinanceFixture, TheGunDropsTheOpenedFileNotTheSaveNamedInsideIt) {
+    enterFinance();
+    // Finance.db renamed from another save still holds that save's name; the gun must not
+    // delete that other save and keep this one.
+    exec("UPDATE GameInfo SET GameInfo_Data = 'Other' WHERE GameInfo_Varible = 'SaveGameName'");
+    ASSERT_EQ(gd->getSaveGameName(), "Other");
+    press("Button_GameMenu_SaveAs");
+    EXPECT_EQ(textOf("Label_SaveGameAs_Current"), fake->formatWord(3687, std::string("Finance")));
+    w("Window_SaveGameAs").hide();
+    screen->clickObject("Finance_Gun");
+    press("Button_Gun_Yes");
+    press("Button_Gun_Yes");
+    EXPECT_FALSE(gd->isOpen());
+    EXPECT_EQ(fake->pendingDeletion, "Finance");
 }
 
 TEST_F(FinanceFixture, TheGunAsksTwiceAndDropsTheSave) {
