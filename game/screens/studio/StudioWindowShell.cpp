@@ -18,6 +18,7 @@
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/VehicleDesigner.h"
 
 namespace studio {
 
@@ -221,6 +222,10 @@ void StudioScreen::registerShellGroupSteps() {
                              s_.getFontName(1, 14), gui::ColourValue::White);
     });
     addWindowGroupStep(2, [this](gui::Sheet& sh) { ui::localizeContractWindows(textContext(), sh); });
+    // Group 12: the format lists' sort combos.
+    addWindowGroupStep(12, [this](gui::Sheet&) {
+        if (vehicle_) vehicle_->fillFormatSortCombos();
+    });
     // Group 7: the widgets the chassis estimate uses, then the assisted estimate's captions.
     addWindowGroupStep(7, [](gui::Sheet& sh) { findChassisGroupHandles(sh); });
     addWindowGroupStep(7, [this](gui::Sheet& sh) { ui::captionAssistedChassisRatings(textContext(), sh); });
