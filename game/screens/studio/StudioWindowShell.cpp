@@ -19,6 +19,7 @@
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/VehicleDesigner.h"
 
 namespace studio {
 
@@ -181,6 +182,10 @@ void StudioScreen::registerShellGroupSteps() {
                              s_.getFontName(1, 14), gui::ColourValue::White);
     });
     addWindowGroupStep(2, [this](gui::Sheet& sh) { ui::localizeContractWindows(textContext(), sh); });
+    // Group 12: the format lists' sort combos.
+    addWindowGroupStep(12, [this](gui::Sheet&) {
+        if (vehicle_) vehicle_->fillFormatSortCombos();
+    });
     // Group 3: the summaries' and the research budgets' boxes show typed figures in the
     // normal font; then the research teams window's boxes, bars and Apply.
     addWindowGroupStep(3, [this](gui::Sheet& sh) { setSummaryBoxFonts(sh, s_.getFontName(1, 12)); });

@@ -301,22 +301,6 @@ void VehicleDesigner::bind() {
         changed("List_Car_Design_Format_" + k, member(&VehicleDesigner::onFormatListSelection));
     }
     changed("List_Car_Design_Format_Car", member(&VehicleDesigner::onFormatListSelection));
-    // The sort combos get their items with item 0 chosen before their handler is bound.
-    const std::pair<const char*, std::vector<int>> sorts[] = {
-        {"Combo_Design_Format_Chassis_Sort", {13941, 132, 2184, 1439, 1440, 1556}},
-        {"Combo_Design_Format_Engine_Sort", {13941, 132, 2184, 673, 12562, 873, 1556}},
-        {"Combo_Design_Format_Gearbox_Sort", {13941, 132, 2184, 855, 3437, 1556}}};
-    for (const auto& [combo, items] : sorts) {
-        gui::ComboBox& c = w<gui::ComboBox>(combo);
-        c.clearItems();
-        // The normal font: the longest order names would not fit their boxes in the fixed-width one.
-        for (int id : items)
-            c.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(c))
-                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
-        c.selectItem(0);
-        changed(combo, member(&VehicleDesigner::onFormatSortChanged));
-    }
-
     auto estimate = [this](const std::string&) { estimateVehicleDesign(); };
     for (const SliderRow& r : kSliders) changed(r.slider, estimate);
     for (const char* c : {kGender, kIncome, kAge}) changed(c, estimate);
@@ -334,6 +318,30 @@ void VehicleDesigner::bind() {
         click(b, member(&VehicleDesigner::handleVehicleSliderSummaryButton));
 }
 
+void VehicleDesigner::fillFormatSortCombos() {
+    const std::pair<const char*, std::vector<int>> sorts[] = {
+        {"Combo_Design_Format_Chassis_Sort", {13941, 132, 2184, 1439, 1440, 1556}},
+        {"Combo_Design_Format_Engine_Sort", {13941, 132, 2184, 673, 12562, 873, 1556}},
+        {"Combo_Design_Format_Gearbox_Sort", {13941, 132, 2184, 855, 3437, 1556}}};
+    // All three looked up first, so that a sheet lacking one fills none and the retry of
+    // the group's set-up binds no handler twice.
+    gui::ComboBox* combos[3];
+    for (int i = 0; i < 3; ++i) combos[i] = &w<gui::ComboBox>(sorts[i].first);
+    for (int i = 0; i < 3; ++i) {
+        gui::ComboBox& c = *combos[i];
+        c.clearItems();
+        // The normal font: the longest order names would not fit their boxes in the fixed-width one.
+        for (int id : sorts[i].second)
+            c.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(c))
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
+        // Item 0 is chosen before the handler is bound: setting the group up reloads no
+        // list (one opened from a fit panel keeps its designs in development).
+        c.selectItem(0);
+        c.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { onFormatSortChanged(a.widget->getName()); });
+        });
+    }
+}
 
 // ---- inputs ----
 

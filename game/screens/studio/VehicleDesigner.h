@@ -81,6 +81,9 @@ public:
     bool openEngineSelector(const std::string& widget);
     bool openGearboxSelector(const std::string& widget);
     void onFormatSortChanged(const std::string& combo);
+    // The format lists' window group: the sort combos get their orders, the first chosen,
+    // and then their handler (before it they are empty and the lists take the first order).
+    void fillFormatSortCombos();
     void confirmFormatSelection(const std::string& button);
 
     // ---- designer ----

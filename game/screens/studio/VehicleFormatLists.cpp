@@ -323,6 +323,9 @@ bool VehicleDesigner::openChassisSelector(const std::string& widget) {
                            widget == "Button_Design_Engine_EstimateVehicle_SelectChassis" ||
                            widget == "Button_Design_Gearbox_EstimateVehicle_SelectChassis" ||
                            widget == "Button_Design_Chassis_Sum_Clone";
+    // The vehicle's own chassis buttons set the format lists up before loading, even when
+    // the list then comes out empty.
+    if (start) screen_.initWindowGroup(12);
     formatChassisList.clear();
     gd_.retrieveCarFormatChassisID(formatChassisList, order, !fitOrTest);
     if ((start || fitOrTest) && formatChassisList.empty()) {

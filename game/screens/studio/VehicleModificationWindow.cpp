@@ -673,9 +673,14 @@ int VehicleModificationWindow::refitVehicleId() const {
     if (selected.empty()) return -1;
     const int k = selected.front()->getIndex();
     const RefitPart part = refitPart();
+    // The rows are the company's own vehicles only (one built on a licensed design belongs
+    // to its maker and has no row), so row k is counted among those.
     int i = 0;
-    for (const std::string& car : data_.getCarsUsingComponent(part.id, part.k + 1, false, true, true, true))
-        if (i++ == k) return std::atoi(car.c_str());
+    for (const std::string& car : data_.getCarsUsingComponent(part.id, part.k + 1, false, true, true, true)) {
+        const int id = std::atoi(car.c_str());
+        if (data_.getCompanyIDFromPartID(id, 4) != 0) continue;
+        if (i++ == k) return id;
+    }
     return 0;
 }
 

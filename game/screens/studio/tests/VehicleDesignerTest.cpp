@@ -276,6 +276,7 @@ TEST_F(VehicleDesignerTest, ChoosersOfferOnlyWhatFits) {
     EXPECT_FALSE(w("Win_View_Parts").getVisible());
     EXPECT_TRUE(w("Win_Design_Error").getVisible());
     EXPECT_EQ(text("Label_Win_Design_Error"), "Your company has no finished chassis to use.");
+    EXPECT_TRUE(screen->windowGroupReady(12)) << "the chassis button sets the format lists up before loading";
 
     w("Win_Design_Error").hide();
     sql("UPDATE ChassisInfo SET Finished_Turns = 0");
@@ -314,6 +315,40 @@ TEST_F(VehicleDesignerTest, ChoosersOfferOnlyWhatFits) {
     EXPECT_NE(byName[1].find("Alpha"), std::string::npos);
     EXPECT_NE(byName[2].find("Unfinished"), std::string::npos);
     EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Chassis").getSelection().front()->getIndex(), 1);
+}
+
+// The sort combos stay empty until the format lists' window group is set up, and a list
+// opened meanwhile takes the first order (year built, then name). The set-up gives the
+// combos their orders with the first chosen and reloads no list: one opened from a fit
+// panel keeps its designs in development.
+TEST_F(VehicleDesignerTest, TheSortCombosGetTheirOrdersWithTheFormatLists) {
+    chassis(1, "Zeta", 40, 30, 3);
+    chassis(2, "Alpha", 40, 30, 3);
+    enter();
+    const std::pair<const char*, std::size_t> combos[] = {
+        {"Combo_Design_Format_Chassis_Sort", 6}, {"Combo_Design_Format_Engine_Sort", 7}, {"Combo_Design_Format_Gearbox_Sort", 6}};
+    for (const auto& [combo, items] : combos) {
+        EXPECT_EQ(w<gui::ComboBox>(combo).getNumberOfItems(), 0u) << combo;
+        EXPECT_EQ(comboIndexOf(combo), -1) << combo;
+    }
+    auto listed = [&] {
+        std::vector<std::string> names;
+        for (const ChassisRecord& c : vd->formatChassisList) names.push_back(c.Name);
+        return names;
+    };
+    ASSERT_TRUE(vd->openChassisSelector("Button_Design_Engine_ChassisFit_SelectChassis"));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Alpha", "Zeta"}));
+    ASSERT_FALSE(screen->windowGroupReady(12));
+    screen->initWindowGroup(12);
+    for (const auto& [combo, items] : combos) {
+        EXPECT_EQ(w<gui::ComboBox>(combo).getNumberOfItems(), items) << combo;
+        EXPECT_EQ(comboIndexOf(combo), 0) << combo;
+    }
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Format_Chassis_Sort").getText(), fake->words.at(13941));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Alpha", "Zeta"}));
+    // A later change of the combo still reloads, with finished designs only.
+    w<gui::ComboBox>("Combo_Design_Format_Chassis_Sort").selectItem(1);
+    EXPECT_TRUE(vd->formatChassisList.empty());
 }
 
 // The advice list compares each chosen part's rating with the type's wish (0.5 for the
@@ -1755,6 +1790,7 @@ TEST_F(VehicleDesignerTest, DesignToSelectedListsEveryDesignOfTheKind) {
     engine(2, "Four");
     sql("UPDATE EngineInfo SET finDate = 5 WHERE Engine_ID = 2");
     enter();
+    screen->initWindowGroup(12);
     w<gui::ComboBox>("Combo_Design_Format_Engine_Sort").selectItem(3);
     screen->designPicks()->pickForAssistedDesign("Button_Assisted_Gearbox_DesignToSelected");
     ASSERT_TRUE(w("Win_View_Parts").getVisible());

@@ -337,6 +337,27 @@ TEST_F(VehicleWindow, RefitBuildsFromTheStoredBody) {
     EXPECT_TRUE(shown("Panel_RefitNoBody"));
 }
 
+// A vehicle built on the part but sold by another company (a licensed design) has no row
+// of the refit window, so the rows below it stand for the company's own vehicles: the
+// first row is Nova although Comet sorts before it among the part's vehicles.
+TEST_F(VehicleWindow, ARefitRowActsOnTheVehicleItShows) {
+    buildVehicle("Comet");
+    buildVehicle("Nova");
+    const int comet = carId("Comet"), nova = carId("Nova");
+    gd->run("UPDATE CarInfo SET Company_ID = 1 WHERE Car_ID = ?", {std::to_string(comet)});
+    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("");
+    const int chassis = std::stoi(value("SELECT Chassis_ID FROM CarInfo WHERE Car_ID = " + std::to_string(nova)));
+    screen->designerPanels()->openRefitWindow(4, chassis, "Frame");
+    gui::List& refits = w<gui::List>("List_Refit_Vehicles");
+    ASSERT_EQ(refits.getNumberOfItems(), 1u);
+    ASSERT_NE(static_cast<gui::TextUser*>(refits.getItem(0))->getText().find("Nova"), std::string::npos);
+    EXPECT_EQ(text("TextBox_Design_Car_CarName"), "Nova") << "the selection loads the vehicle shown";
+    click("Button_Refit_NewModelYear");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "3");
+    EXPECT_NE(gd->hasNewGen(std::to_string(nova)), 0);
+    EXPECT_EQ(gd->hasNewGen(std::to_string(comet)), 0);
+}
+
 // The vehicle modification tutorial from its offer to its end: Go turns the explaining
 // pages, a new model year and a new trim turn the others; closing the window ends it as
 // seen. Each page is shown over the widgets it talks about.
