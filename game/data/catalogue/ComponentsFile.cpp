@@ -3,12 +3,15 @@
 // form (the tables below), then the skill lowering of components already on sale.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "base/Log.h"
 #include "data/catalogue/CatalogueSource.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
+#include "data/core/SavedRanges.h"
 #include "data/core/Schema.h"
 #include "os/Portability.h"
 #include "base/TextConversion.h"
@@ -193,15 +196,47 @@ std::string where(XmlNode* n, const char* attribute) {
     return content::attributeOf(n, attribute) + (name ? std::string(" \"") + name + "\"" : std::string());
 }
 
-float realAttr(XmlNode* n, const char* name, const char* fallback = nullptr) {
-    const std::string text = fallback ? content::optional(n, name, fallback) : content::required(n, name);
-    return static_cast<float>(content::leadingRealWithin(text, -content::kLargestContentNumber,
-                                                         content::kLargestContentNumber, where(n, name)));
+// The number a value stands for where the save reads it: its leading decimal number after
+// white space, 0 when there is none ("12abc" is 12, "abc" 0). One that is not finite or lies
+// beyond what a save may hold would make the new save one its own load refuses, so it refuses
+// the file instead.
+double numberASaveKeeps(const std::string& text, const std::string& where) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    const std::size_t start = i;
+    auto digits = [&](std::size_t& at) {
+        const std::size_t from = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        return at - from;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t figures = digits(i);
+    if (i < text.size() && text[i] == '.') figures += digits(++i);
+    double v = 0;
+    if (figures > 0) {
+        std::size_t e = i;
+        if (e < text.size() && (text[e] == 'e' || text[e] == 'E')) {
+            ++e;
+            if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+            if (digits(e) > 0) i = e;
+        }
+        v = readDecimal(text.substr(start, i - start).c_str(), nullptr);
+    }
+    const double limit = data::kLargestStoredNumber;
+    if (!std::isfinite(v) || v < -limit || v > limit)
+        throw std::runtime_error(where + " is \"" + text + "\", not a number from " + content::shortNumber(-limit) +
+                                 " to " + content::shortNumber(limit));
+    return v;
 }
 
+float realAttr(XmlNode* n, const char* name, const char* fallback = nullptr) {
+    const std::string text = fallback ? content::optional(n, name, fallback) : content::required(n, name);
+    return static_cast<float>(numberASaveKeeps(text, where(n, name)));
+}
+
+// A whole number of a vehicle type, as the 32-bit integer its record holds.
 int intAttr(XmlNode* n, const char* name) {
-    const int limit = static_cast<int>(content::kLargestContentNumber);
-    return content::leadingWholeWithin(content::required(n, name), -limit, limit, where(n, name));
+    return content::leadingWholeWithin(content::required(n, name), INT32_MIN, INT32_MAX, where(n, name));
 }
 
 // Whether a column of a save table holds numbers (declared INTEGER or REAL).
@@ -275,12 +310,11 @@ void GameData::writeCatalogueRows(XmlFile& doc) {
                     case Form::AccHeight: values.push_back(hasWidth ? content::required(n, c.attribute) : "0"); break;
                 }
             }
-            // A number is stored as the text it is written in: one that is not finite, or
-            // beyond what the catalogue's rules carry, refuses the file.
+            // Every value is stored as the text it is written in, and the column's type makes
+            // a number of it as usual; only a number the save could not be loaded with refuses
+            // the file.
             for (size_t i = 0; i < values.size(); ++i)
-                if (numeric[i])
-                    content::numberWithin(values[i].c_str(), -content::kLargestContentNumber,
-                                          content::kLargestContentNumber, where(n, t.columns[i].attribute));
+                if (numeric[i]) numberASaveKeeps(values[i], where(n, t.columns[i].attribute));
             execBound(sql, values);
             (t.component ? shared : own)++;
         }
@@ -310,7 +344,7 @@ void GameData::writeCatalogueRows(XmlFile& doc) {
         record.AUpop = realAttr(n, "popAU");
         record.PopularityValue = realAttr(n, "pop");
         // The mod tools write "True"; older files hold an integer. Both mean available.
-        std::string aval = content::optional(n, "aval", "0");
+        std::string aval = content::required(n, "aval");
         std::transform(aval.begin(), aval.end(), aval.begin(), [](unsigned char c) { return std::tolower(c); });
         record.Available = aval == "true" || content::intOf(aval) != 0;
         record.WealthIndex = intAttr(n, "wealth");
@@ -354,18 +388,9 @@ bool GameData::parseComponents() {
         XmlFile doc;
         content::parse(doc, *text);
         os::pumpWindowMessage();
-        // One unit: a malformed element or a database error leaves no partial catalogue.
-        bool written = false;
-        try {
-            db::Savepoint unit(*statement_, "parseComponents");
-            written = guarded("Exception Occured creating database in parseComponents.\n",
-                              [&] { writeCatalogueRows(doc); });
-            if (written) unit.Release();
-        } catch (const db::SQLiteException& e) {
-            logDatabaseError("Exception Occured creating database in parseComponents.\n", e, false);
+        // Rows written before a failure stay: the refused new game's save is deleted whole.
+        if (!guarded("Exception Occured creating database in parseComponents.\n", [&] { writeCatalogueRows(doc); }))
             return false;
-        }
-        if (!written) return false;
     } catch (const std::exception& e) {
         logXmlError("parsecomponents", e.what());
         refuseContentFile(file, e.what());

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "data/catalogue/CatalogueSource.h"
+#include "data/core/SavedRanges.h"
 #include "data/testing/CatalogueFixture.h"
 
 namespace {
@@ -41,7 +42,10 @@ std::string carType(const std::string& name, std::map<std::string, std::string> 
         {"popAF", "0.5"}, {"popAS", "0.5"}, {"popAU", "0.5"}, {"pop", "0.5"}, {"aval", "1"}, {"wealth", "3"},
         {"age", "2"}, {"about", "A|b"}, {"picture", "p"}, {"year", "1900"}, {"death", "3000"}, {"cargo", "0.5"},
         {"milFleet", "0"}, {"civFleet", "1"}, {"civ", "1"}, {"selectionIndex", "7"}};
-    for (auto& [k, v] : changes) a[k] = v;
+    for (auto& [k, v] : changes) {
+        if (v.empty()) a.erase(k);  // "" removes one
+        else a[k] = v;
+    }
     std::string out = "<car";
     for (auto& [k, v] : a) out += " " + k + "=\"" + v + "\"";
     return out + "/>";
@@ -88,7 +92,7 @@ TEST_F(ComponentsFile, FillsEachColumnFromItsAttributeInItsForm) {
                element("gearbox", {{"name", "Box|s"}, {"possiblegears", "A|B/C"}}) +
                "</GearboxComponents><CarModels>" + element("car", {{"name", "Body|s"}, {"type", "Van"}}) +
                "</CarModels><AccessoriesModels>" + element("access", {{"name", "Mirror"}, {"width", ""}}) +
-               "</AccessoriesModels><NewCarType>" + carType("Sedan") + "</NewCarType>");
+               "</AccessoriesModels><NewCarType>" + carType("Sedan", {{"picture", "P|s"}}) + "</NewCarType>");
     ASSERT_TRUE(gd->parseComponents());
     const std::pair<const char*, const char*> expected[] = {
         {"SELECT group_concat(IndexID) FROM (SELECT IndexID FROM ChassisFrameComponents ORDER BY IndexID)", "0,1"},
@@ -105,9 +109,9 @@ TEST_F(ComponentsFile, FillsEachColumnFromItsAttributeInItsForm) {
         {"SELECT Name || ' ' || Gearbox_PossibleGears FROM GearboxComponents", "Box's A|B/C"},
         {"SELECT IndexID || ' ' || Name || ' ' || Type FROM CarModels", "0 Body's Van"},
         {"SELECT IndexID || ' ' || Width || ' ' || Height FROM AccessoryModels", "0 0 0"},
-        {"SELECT IndexID || ' ' || CarType || ' ' || Weight || ' ' || Size || ' ' || About || ' ' || Available FROM "
-         "CarTypes",
-         "1 Sedan 1.0 2.0 A'b true"},
+        {"SELECT IndexID || ' ' || CarType || ' ' || Weight || ' ' || Size || ' ' || About || ' ' || Picture || ' ' || "
+         "Available FROM CarTypes",
+         "1 Sedan 1.0 2.0 A'b P's true"},  // a vehicle type's picture is escaped like its name
         // Skill falls 0.72 a year on the market before the start year, never below 0.01.
         {"SELECT round(SkillReq, 4) FROM ChassisFrameComponents WHERE IndexID = 0", "0.8"},
         {"SELECT SkillReq FROM ChassisFrameComponents WHERE IndexID = 1", "0.01"},
@@ -136,14 +140,17 @@ TEST_F(ComponentsFile, BadFilesRefuseTheNewGameWithALogLine) {
         std::string components;
         std::string racing;
         const char* logLine;
+        int chassis;  // rows written before the failure stay
     };
+    const std::string chassis = "<ChassisComponents>" + element("chassis", {}) + "</ChassisComponents>";
     const Case cases[] = {
-        {"malformed XML", "<ChassisComponents><chassis", kRacing, "gd parsecomponents"},
+        {"malformed XML", "<ChassisComponents><chassis", kRacing, "gd parsecomponents", 0},
         {"missing attribute",
          "<ChassisComponents>" + element("chassis", {}) + element("chassis", {{"cost", ""}}) + "</ChassisComponents>",
-         kRacing, "lacks the attribute \"cost\""},
-        {"missing racing file root", "<ChassisComponents>" + element("chassis", {}) + "</ChassisComponents>",
-         "<Nothing/>", "parseRacingSeries"},
+         kRacing, "lacks the attribute \"cost\"", 1},
+        {"vehicle type without availability", chassis + "<NewCarType>" + carType("Sedan", {{"aval", ""}}) + "</NewCarType>",
+         kRacing, "lacks the attribute \"aval\"", 1},
+        {"missing racing file root", chassis, "<Nothing/>", "parseRacingSeries", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,9 +161,9 @@ TEST_F(ComponentsFile, BadFilesRefuseTheNewGameWithALogLine) {
         EXPECT_FALSE(gd->parseComponents());
         EXPECT_TRUE(logged(c.logLine));
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractCustomers"), "0");
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ChassisFrameComponents"), c.chassis);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM CarTypes"), 0);
     }
-    // A bad element leaves no partial catalogue; a bad racing file leaves the catalogue complete.
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisFrameComponents"), "1");
     content("Components.xml", "<Components/>");
     std::remove((folder + "General/EngineContracts.xml").c_str());
     content("RacingSeries.xml", kRacing);
@@ -169,7 +176,7 @@ TEST_F(ComponentsFile, BadFilesRefuseTheNewGameWithALogLine) {
 
 // A number that is not finite, or beyond what the catalogue's rules carry, refuses the file
 // it stands in, named with the element, attribute and value in the log and for the new
-// game's message; nothing of the catalogue is kept and no infinity is stored.
+// game's message; the element's row is not stored, so no infinity is.
 TEST_F(ComponentsFile, ANumberNoRuleCanCarryRefusesItsFile) {
     const std::string chassis = "<ChassisComponents>" + element("chassis", {}) + "</ChassisComponents>";
     const char* contractFile =
@@ -198,9 +205,12 @@ TEST_F(ComponentsFile, ANumberNoRuleCanCarryRefusesItsFile) {
          kRacing, contracts("1"), "Components.xml", "\"skill\" of <induction> \"Blower\" is \"1e999\""},
         {"infinite design need", "<CarModels>" + element("car", {{"name", "Body"}, {"designreq", "1e999"}}) + "</CarModels>",
          kRacing, contracts("1"), "Components.xml", "\"designreq\" of <car> \"Body\" is \"1e999\""},
-        {"design beyond a million", "<EngineComponents>" + element("valve", {{"name", "Side"}, {"design", "1e7"}}) +
-                                        "</EngineComponents>",
-         kRacing, contracts("1"), "Components.xml", "\"design\" of <valve> \"Side\" is \"1e7\", not a number from -1e+06"},
+        {"a weight beyond what a save holds",
+         "<EngineComponents>" + element("valve", {{"name", "Side"}, {"weight", "2e17"}}) + "</EngineComponents>",
+         kRacing, contracts("1"), "Components.xml", "\"weight\" of <valve> \"Side\" is \"2e17\", not a number from -1e+17"},
+        {"a text that begins with an infinite number",
+         "<EngineComponents>" + element("valve", {{"name", "Side"}, {"cost", " 1e999 dollars"}}) + "</EngineComponents>",
+         kRacing, contracts("1"), "Components.xml", "\"cost\" of <valve> \"Side\" is \" 1e999 dollars\""},
         {"a vehicle type's rating beyond a float", chassis + "<NewCarType>" + carType("Sedan", {{"Rating_Luxury", "1e39"}}) +
                                                        "</NewCarType>",
          kRacing, contracts("1"), "Components.xml", "\"Rating_Luxury\" of <car> \"Sedan\" is \"1e39\""},
@@ -224,12 +234,11 @@ TEST_F(ComponentsFile, ANumberNoRuleCanCarryRefusesItsFile) {
         EXPECT_TRUE(logged(c.reason));
         EXPECT_EQ(gd->refusedContentFile, c.file);
         EXPECT_NE(gd->refusedContentReason.find(c.reason), std::string::npos) << gd->refusedContentReason;
-        // The refused file's rows are none (a later file is not read at all).
+        // The refused element's row is none (a later file is not read at all).
         const std::string file = c.file;
         std::vector<const char*> empty = {"Racing", "ContractCustomers"};
         if (file == "Components.xml")
-            empty.insert(empty.end(), {"ChassisFrameComponents", "InductionComponents", "ValveComponents", "CarModels",
-                                       "CarTypes"});
+            empty.insert(empty.end(), {"InductionComponents", "ValveComponents", "CarModels", "CarTypes"});
         if (file == "RacingSeries.xml") {
             EXPECT_EQ(number("SELECT COUNT(*) FROM ChassisFrameComponents"), 1);
         }
@@ -237,6 +246,30 @@ TEST_F(ComponentsFile, ANumberNoRuleCanCarryRefusesItsFile) {
         for (const char* table : empty) EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
         for (const char* table : {"ChassisFrameComponents", "Racing"}) exec(std::string("DELETE FROM ") + table);
     }
+}
+
+// Values go in as the text they are written in and the columns' types make numbers of them as
+// usual: a text that is no number stays a text, which the save's readers take as its leading
+// number, and the save loads. Only a number past what a save holds is refused, since the
+// save's load refuses it.
+TEST_F(ComponentsFile, TextsAndLargeNumbersAreStoredAsWrittenAndTheSaveLoads) {
+    components("<EngineComponents>" +
+               element("valve", {{"name", "Side"}, {"cost", "12abc"}, {"design", "abc"}, {"manu", " "},
+                                 {"weight", "-1e17"}, {"size", " 7 "}}) +
+               "</EngineComponents><NewCarType>" + carType("Sedan", {{"weight", "1e17"}, {"wealth", "3 stars"}}) +
+               "</NewCarType>");
+    ASSERT_TRUE(gd->parseComponents());
+    EXPECT_EQ(value("SELECT quote(Valve_Cost) || ' ' || quote(Design) || ' ' || quote(Manu) || ' ' || "
+                    "Valve_Weight || ' ' || Valve_Size FROM ValveComponents"),
+              "'12abc' 'abc' ' ' -1.0e+17 7.0");
+    EXPECT_EQ(value("SELECT CAST(Weight AS INTEGER) || ' ' || WealthIndex FROM CarTypes"), "99999998430674944 3");
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_Year', 1950), ('Current_Turn', 1)");
+    EXPECT_EQ(data::findValueTheGameCannotPlay(gd->database()), std::nullopt);
+    // What the file would have put there unchecked: a save its own load refuses.
+    exec("UPDATE ValveComponents SET Valve_Weight = '2e17'");
+    const auto refused = data::findValueTheGameCannotPlay(gd->database());
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->find("Valve_Weight"), std::string::npos) << *refused;
 }
 
 TEST_F(ComponentsFile, ContractCustomersAreNumberedAcrossKindsWithTheirLimits) {

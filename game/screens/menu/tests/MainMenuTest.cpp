@@ -58,7 +58,7 @@ TEST_F(MenuFixture, ARefusedContentFileIsNamedWithItsFault) {
     EXPECT_TRUE(fake->states.empty());
     const std::string shown = w<gui::TextUser>("Label_WarningInfo").getText();
     EXPECT_EQ(shown, formatPattern(fake->words[15344], 15344, "Components.xml",
-                                   "\"skill\" of <chassis> \"Ladder|s\" is \"1e999\", not a number from -1e+06 to 1e+06"));
+                                   "\"skill\" of <chassis> \"Ladder|s\" is \"1e999\", not a number from -1e+17 to 1e+17"));
     EXPECT_TRUE(w("Window_Warning").getVisible());
 }
 
