@@ -728,12 +728,13 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         return;
     }
     // An unpopular fuel asks first; the build goes on while the warning is open (its Yes
-    // brings the player back here) and never asks during a refit.
+    // brings the player back here) and never asks during a refit. Under the player's own
+    // layout, as it stands now, the warning opens where the player left it.
     gui::Widget& fuelWarning = w("Window_UnpopularFuelType");
     if (gd_.fuelPopWarning == 0 && vehicleEngine.Engine_ID != -1 &&
         gd_.getFuelPopularity(vehicleEngine.Fueltype) < 0.1 && !fuelWarning.getVisible() &&
         !w("Win_Mod_Refit").getVisible() && !autoBuildInProgress) {
-        showWindow(fuelWarning);
+        showWindow(fuelWarning, !customLayout());
         w("Button_UnpopularFuelType_Yes_Auto").show();
         w("Button_UnpopularFuelType_Yes").hide();
         return;

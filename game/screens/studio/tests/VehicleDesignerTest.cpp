@@ -3,6 +3,7 @@
 // layer's figures, the ratings window, the build that ends in the factory's production
 // list, and the assisted vehicle.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -834,11 +835,18 @@ TEST_F(VehicleDesignerTest, AnUnpopularFuelAsksBeforeTheVehicleIsBuilt) {
     gearbox(1, "Box");
     sql("UPDATE FuelComponents SET PopularityValues = 0.05 WHERE Name = 'Petrol'");
     enter();
+    // The warning follows the player's layout as it stands when it opens: kept during the
+    // visit, it stays where the player left it; dropped again, it is centred.
+    gui::Window& warning = w<gui::Window>("Window_UnpopularFuelType");
+    fake->layouts.rnd = true;
+    warning.setPosition(3, 4);
     composeVehicle();
     click("Button_Design_Car_EST_Build");
     w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Smoke");
     click("Button_Design_Vehicle_GDC_Build");
     ASSERT_TRUE(w("Window_UnpopularFuelType").getVisible());
+    EXPECT_EQ(warning.getPosition().x, 3);
+    EXPECT_EQ(warning.getPosition().y, 4);
     EXPECT_TRUE(w("Button_UnpopularFuelType_Yes_Auto").getVisible());
     EXPECT_FALSE(w("Button_UnpopularFuelType_Yes").getVisible());
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "0");
@@ -853,8 +861,13 @@ TEST_F(VehicleDesignerTest, AnUnpopularFuelAsksBeforeTheVehicleIsBuilt) {
     click("Button_Assisted_Auto_DesignBody");
     w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted").setText("Fumes");
     w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(0);
+    fake->layouts.rnd = false;
+    warning.setPosition(3, 4);
     click("Button_Assisted_Auto_BuildIt");
     ASSERT_TRUE(w("Window_UnpopularFuelType").getVisible());
+    const gui::Rect client = warning.getParent()->getClientRect();
+    EXPECT_FLOAT_EQ(warning.getPosition().x, std::floor((client.width - warning.getWidth()) / 2));
+    EXPECT_FLOAT_EQ(warning.getPosition().y, std::floor((client.height - warning.getHeight()) / 2));
     w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(0);
     click("Button_UnpopularFuelType_Yes_Auto");
     EXPECT_EQ(value("SELECT DemoGender || DemoAge || DemoIncome FROM CarInfo WHERE Name = 'Fumes'"), "224");
