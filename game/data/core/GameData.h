@@ -1735,7 +1735,8 @@ public:
     void getCompanyCarsInCity(int company, std::int64_t& income, std::int64_t& costs);
     // The worth of opening a branch: 0, or a draw from 0 to 6 when money allows.
     float aiBuildBranch(int company);
-    // Mean capita of the company's branch cities against 1.5 times the world's mean.
+    // Mean capita of the company's branch cities against 1.5 times the world's mean; on an
+    // error 1 over what was read of the divisor (1 before it).
     float getAIBranchCapitaMod(int company);
     std::vector<std::string> getDebugAI();
     // Quarterly housekeeping of the rivals: empties their news lines.

@@ -190,7 +190,8 @@ float GameData::aiBuildBranch(int company) {
             const std::int64_t profit = q.int64(0), reach = q.int64(1);
             if (static_cast<float>(profit) > -100000.0f * yearFactor(1.02f))
                 available = reach + profit;
-            else if (static_cast<float>(reach) > 1000000.0f * yearFactor(1.05f) && cities > 0 &&
+            // A world without cities gives inf or NaN here, which fails the test like a large share.
+            else if (static_cast<float>(reach) > 1000000.0f * yearFactor(1.05f) &&
                      static_cast<double>(branches) / cities < 0.07)
                 available = reach + 100 * profit;
         }
@@ -200,16 +201,17 @@ float GameData::aiBuildBranch(int company) {
 }
 
 float GameData::getAIBranchCapitaMod(int company) {
-    // Neutral 0 on an error: a plausible ratio would steer the designs without data.
-    float value = 0;
+    // An error divides what was read so far: 1 / 1 before the world's mean, 1 / divisor after it.
+    float divisor = 1, mean = 1;
     guarded("\nException Occured getAIBranchCapitaMod \n", [&] {
-        const float divisor = static_cast<float>(readReal("SELECT AVG(City_CAP) FROM CitiesInfo", {}, 1.0) * 1.5);
-        const float mean = static_cast<float>(readReal(
+        divisor = static_cast<float>(readReal("SELECT AVG(City_CAP) FROM CitiesInfo", {}, 0.0) * 1.5);
+        mean = static_cast<float>(readReal(
             "SELECT AVG(City_CAP) FROM CitiesInfo WHERE City_ID IN (SELECT City_ID FROM BranchInfo WHERE Company_ID = ?)",
             {company}, 0.0));
-        value = divisor != 0 ? mean / divisor : 0.0f;
     });
-    return value;
+    // Cities all without capita would give 0 / 0, which the caller's cap at 1 would read as the richest.
+    if (mean == 0 && divisor == 0) return 0.0f;
+    return mean / divisor;
 }
 
 std::vector<std::string> GameData::getDebugAI() {

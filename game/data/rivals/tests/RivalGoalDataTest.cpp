@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -331,6 +332,33 @@ TEST_F(RivalGoalData, BranchWorthFollowsFreeLinesAndMoneyAvailable) {
     setCompany(1, "FUNDS_ONHAND = " + std::to_string(reach));
     for (int id = 5; id <= 7; ++id) addBranch(id, 1, id);  // 0.07 fails
     EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
+    // Without cities the share is 0 / 0 or 1 / 0, and neither passes where no branch among 100 cities does.
+    exec("DELETE FROM BranchInfo");
+    gd->random().seed(9);
+    EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    exec("DELETE FROM CitiesInfo");
+    EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
+    addBranch(1, 1, 1);
+    EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
+}
+
+// A damaged save: the capita figure divides what it had read, 1 / 1 at the start, 1 / (1.5 x the world's mean)
+// once that is read, so 1 / 0 in a world without capita.
+TEST_F(RivalGoalData, CapitaFigureOnADatabaseErrorDividesWhatWasRead) {
+    addBranch(1, 1, 1);
+    struct Case {
+        const char* damage;
+        float value;
+    } cases[] = {{"DROP TABLE BranchInfo", 1.0f / 6000.0f},
+                 {"UPDATE CitiesInfo SET City_CAP = 0", std::numeric_limits<float>::infinity()},
+                 {"DROP TABLE CitiesInfo", 1.0f}};
+    for (const Case& c : cases) {
+        exec(c.damage);
+        log.clear();
+        EXPECT_FLOAT_EQ(gd->getAIBranchCapitaMod(1), c.value) << c.damage;
+        ASSERT_EQ(log.size(), 1u) << c.damage;
+        EXPECT_EQ(log[0].rfind("\nException Occured getAIBranchCapitaMod \nfile: ", 0), 0u) << log[0];
+    }
 }
 
 TEST_F(RivalGoalData, CompanyFacts) {
