@@ -167,8 +167,18 @@ Ogre::Entity* WorldMapScene::markerOf(int city) const {
     return scene_ && scene_->hasEntity(name) ? scene_->getEntity(name) : nullptr;
 }
 
+Ogre::Entity* WorldMapScene::markerOnNodeOf(int city) const {
+    const std::string name = std::to_string(city);
+    if (!scene_ || !scene_->hasSceneNode(name)) return nullptr;
+    Ogre::SceneNode* node = scene_->getSceneNode(name);
+    if (node->numAttachedObjects() == 0) return nullptr;
+    Ogre::MovableObject* object = node->getAttachedObject(0);
+    return object->getMovableType() == "Entity" ? static_cast<Ogre::Entity*>(object) : nullptr;
+}
+
 bool WorldMapScene::setMarkerMaterial(int city, const std::string& material) {
-    Ogre::Entity* marker = markerOf(city);
+    // The marker is what the city's node carries first, whatever a map pack names its model.
+    Ogre::Entity* marker = markerOnNodeOf(city);
     if (!marker) return false;
     try {
         marker->getSubEntity(0)->setMaterialName(material);
@@ -319,24 +329,39 @@ void WorldMapScene::hideSelectionBox() {
     changed_ = true;
 }
 
-std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {
-    if (!scene_) return std::string();
+void WorldMapScene::renewPickQuery() {
+    if (!scene_) return;
     if (query_) scene_->destroyQuery(query_);
-    query_ = scene_->createRayQuery(ray, Ogre::SceneManager::WORLD_GEOMETRY_TYPE_MASK);
+    query_ = scene_->createRayQuery(Ogre::Ray(Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z),
+                                    Ogre::SceneManager::WORLD_GEOMETRY_TYPE_MASK);
     query_->setSortByDistance(true);
+}
+
+std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {
+    // The world map casts a fresh query for every pick; the new-game screen renews its own
+    // on every left click.
+    if (screen_ == Screen::WorldMap) {
+        if (!scene_) return std::string();
+        renewPickQuery();
+    }
+    if (!query_) {
+        logMessage("Cannot raycast without RaySceneQuery instance");
+        return std::string();
+    }
+    query_->setRay(ray);
     Ogre::RaySceneQueryResult& results = query_->execute();
     if (results.empty()) return std::string();
 
     const bool worldMap = screen_ == Screen::WorldMap;
-    std::string firstCounted, best, bestNode;
+    std::string firstCountedNode, best, bestNode;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Ogre::RaySceneQueryResultEntry& r : results) {
         if (!r.movable || r.movable->getMovableType() != "Entity") continue;
         // The world map weighs its own pieces too: a marker under a piece of the map is not picked.
         if (!worldMap && isMapPiece(r.movable->getName())) continue;
         auto* entity = static_cast<Ogre::Entity*>(r.movable);
-        if (firstCounted.empty()) firstCounted = entity->getName();
         Ogre::Node* node = entity->getParentNode();
+        if (firstCountedNode.empty()) firstCountedNode = node->getName();
         std::size_t vertexCount = 0, indexCount = 0;
         Ogre::Vector3* vertices = nullptr;
         std::uint32_t* indices = nullptr;
@@ -355,11 +380,11 @@ std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {
         delete[] indices;
     }
     // The city is named by the node the met entity hangs on (a picked city's pink copy on
-    // the world map, a map pack's own model on the new-game map).
+    // the world map, a map pack's own model on the new-game map), also when only its box is met.
     if (worldMap) return isMapPiece(best) ? std::string() : bestNode;
     if (!best.empty()) return bestNode;
     // A click on a marker's box that misses its triangles still picks it.
-    if (!firstCounted.empty()) return firstCounted;
+    if (!firstCountedNode.empty()) return firstCountedNode;
     return nearestCityTo(ray);
 }
 

@@ -66,17 +66,22 @@ public:
     // The displacement of the next camera step.
     Ogre::Vector3 moveVector = Ogre::Vector3::ZERO;
 
-    // The city whose marker the ray meets (its id in decimal), "" for none; a fresh
-    // ray query each time. The new-game map also takes a marker whose box alone the ray
-    // meets, or the marker within a unit of where it meets the map; the world map only the
-    // nearest triangle met (its node's name), and nothing when that is the map's own.
+    // Replaces the pick query by a fresh one; the new-game screen does so on every left click.
+    void renewPickQuery();
+    // The city whose marker the ray meets (its node's name, the id in decimal), "" for none.
+    // The world map casts a fresh ray query each time; the new-game map uses the one renewed
+    // last and picks nothing (logged) without one. The new-game map also takes a marker whose
+    // box alone the ray meets, or the marker within a unit of where it meets the map; the
+    // world map only the nearest triangle met, and nothing when that is the map's own.
     std::string pickCity(const Ogre::Ray& ray);
     // Whether the world moved or a marker changed since the last call.
     bool takeChanged() { return std::exchange(changed_, false); }
 
 private:
     class NoCullFrustum;
+    // The entity named by the city id, and the first object on the node named by it.
     Ogre::Entity* markerOf(int city) const;
+    Ogre::Entity* markerOnNodeOf(int city) const;
     std::string nearestCityTo(const Ogre::Ray& ray) const;
 
     Ogre::SceneManager* scene_ = nullptr;

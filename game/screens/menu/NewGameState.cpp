@@ -188,6 +188,7 @@ bool NewGameState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id
 void NewGameState::pickCityAtCursor() {
     OF& of = *OF::getSingletonPtr();
     gui::GUIManager& manager = gui_->manager();
+    world_->renewPickQuery();
     if (screen_->creatorOpen() || !screen_->mapClicksAllowed() || manager.getWidgetUnderMouseCursor()) return;
     const gui::Point p = manager.getMouseCursor()->getPosition();
     Ogre::Ray ray = camera_->getCameraToViewportRay(p.x / static_cast<float>(of.renderWindow->getWidth()),

@@ -9,6 +9,7 @@
 
 #include <Ogre.h>
 
+#include "base/Log.h"
 #include "data/testing/DataFixture.h"
 #include "core/MapInfo.h"
 #include "screens/mapview/CityQueries.h"
@@ -126,6 +127,7 @@ TEST_F(WorldMapSceneTest, APickFindsTheMarkerUnderTheRayAndNothingOnOpenMap) {
         SCOPED_TRACE(newGame ? "new game" : "world map");
         ASSERT_NE(world.build(scene, *gd, map, false, screen), nullptr);
         scene->getRootSceneNode()->_update(true, false);  // as a drawn frame leaves it
+        world.renewPickQuery();  // as the new-game screen's left click does
         const Ogre::Vector3 one = at("1"), two = at("2");
         // A corner of the round marker's box lies outside the marker itself.
         const Ogre::Vector3 half = scene->getEntity("2")->getBoundingBox().getHalfSize() * 0.95f;
@@ -181,27 +183,31 @@ TEST_F(WorldMapSceneTest, AMapPackSceneItCannotShowGivesNoCameraAndAGapInTheIdsN
     for (const char* city : {"1", "3"}) EXPECT_EQ(scene->getEntity(city)->getRenderQueueGroup(), 100) << city;
 }
 
-// The new-game map names the city by the node the met entity hangs on, and a click on open
-// map that finds no marker near it picks nothing when the scene lacks a city's node (a gap in
-// the ids) or the map plane itself (a map pack's own scene).
+// The new-game map names the city by the node the met entity hangs on, whether the ray meets
+// the entity's triangles or only its box, and a mode recolours what the city's node carries;
+// a click on open map that finds no marker near it picks nothing when the scene lacks a city's
+// node (a gap in the ids) or the map plane itself (a map pack's own scene), and no click picks
+// anything before the screen made its pick query.
 TEST_F(WorldMapSceneTest, ANewGamePickNamesTheNodesCityAndSurvivesAMissingNodeOrMapPlane) {
     using Change = void (*)(GameData&, Ogre::SceneManager&);
+    const Change modelOnTwo = [](GameData&, Ogre::SceneManager& sm) {
+        Ogre::SceneNode* node = sm.getSceneNode("2");
+        node->detachAllObjects();
+        sm.destroyEntity("2");
+        node->attachObject(sm.createEntity("Model of 2", kCityMarkerMesh));
+    };
+    enum class Where { OnCityTwo, InCityTwosBoxCorner, FarAtSea };
     const struct {
         const char* what;
         Change beforeBuild, afterBuild;
-        bool onCityTwo;  // else far out at sea
+        Where where;
+        bool query;
         const char* city;
+        const char* onNodeTwo;  // the entity a mode recolours for city 2, none without its node
     } cases[] = {
-        {"a model named otherwise on city 2's node", nullptr,
-         [](GameData&, Ogre::SceneManager& sm) {
-             Ogre::SceneNode* node = sm.getSceneNode("2");
-             node->detachAllObjects();
-             sm.destroyEntity("2");
-             node->attachObject(sm.createEntity("Model of 2", kCityMarkerMesh));
-         },
-         true, "2"},
-        {"no node for city 2", [](GameData& g, Ogre::SceneManager&) { g.exec("DELETE FROM CitiesInfo WHERE City_ID = 2"); },
-         nullptr, false, ""},
+        {"a model named otherwise on city 2's node", nullptr, modelOnTwo, Where::OnCityTwo, true, "2", "Model of 2"},
+        {"that model's box met off its triangles", nullptr, modelOnTwo, Where::InCityTwosBoxCorner, true, "2",
+         "Model of 2"},
         {"no map plane, a border piece under the click", nullptr,
          [](GameData&, Ogre::SceneManager& sm) {
              Ogre::SceneNode* plane = sm.getSceneNode("World_Map");
@@ -210,22 +216,42 @@ TEST_F(WorldMapSceneTest, ANewGamePickNamesTheNodesCityAndSurvivesAMissingNodeOr
              Ogre::SceneNode* border = sm.getRootSceneNode()->createChildSceneNode("World_Map_Border", {-300, -397, 100});
              border->attachObject(sm.createEntity("World_Map_Border", kCityMarkerMesh));
          },
-         false, ""},
+         Where::FarAtSea, true, "", "2"},
+        {"no pick query made yet", nullptr, nullptr, Where::OnCityTwo, false, "", "2"},
+        // Last: the city stays out of the save.
+        {"no node for city 2", [](GameData& g, Ogre::SceneManager&) { g.exec("DELETE FROM CitiesInfo WHERE City_ID = 2"); },
+         nullptr, Where::FarAtSea, true, "", nullptr},
     };
+    std::vector<std::string> logged;
+    LogSink previous = setLogSink([&](const std::string& m) { logged.push_back(m); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.beforeBuild) c.beforeBuild(*gd, *scene);
         ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
         if (c.afterBuild) c.afterBuild(*gd, *scene);
         scene->getRootSceneNode()->_update(true, false);  // as a drawn frame leaves it
-        const Ogre::Ray ray = c.onCityTwo ? down(at("2").x, at("2").z) : down(-300, 100);
+        if (c.query) world.renewPickQuery();
+        Ogre::Ray ray = down(-300, 100);
+        if (c.where == Where::OnCityTwo) ray = down(at("2").x, at("2").z);
+        if (c.where == Where::InCityTwosBoxCorner) {
+            // A corner of the round marker's box lies outside the marker itself.
+            const Ogre::Vector3 half = scene->getEntity("Model of 2")->getBoundingBox().getHalfSize() * 0.95f;
+            ray = down(at("2").x + half.x, at("2").z + half.z);
+        }
+        logged.clear();
         std::string city = "unset";
         EXPECT_NO_THROW(city = world.pickCity(ray));
         EXPECT_EQ(city, c.city);
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), "Cannot raycast without RaySceneQuery instance"),
+                  c.query ? 0 : 1);
+        EXPECT_EQ(world.setMarkerMaterial(2, "BaseWhiteNoLighting"), c.onNodeTwo != nullptr);
+        if (c.onNodeTwo)
+            EXPECT_EQ(scene->getEntity(c.onNodeTwo)->getSubEntity(0)->getMaterialName(), "BaseWhiteNoLighting");
         world.clear();
         scene->clearScene();
         scene->destroyAllCameras();
     }
+    setLogSink(previous);
 }
 
 TEST_F(WorldMapSceneTest, TheCameraStepMovesTheWorldAndPushesItBackAtTheLimits) {
@@ -422,8 +448,10 @@ TEST_F(WorldMapSceneTest, EveryVisitReleasesItsPickQueryAndItsCullingFrustum) {
         ASSERT_NE(camera, nullptr);
         EXPECT_NE(camera->getCullingFrustum(), nullptr);
         counting.getRootSceneNode()->_update(true, false);
-        world.pickCity(down(0, 0));
-        world.pickCity(down(1, 1));
+        for (const Ogre::Ray& ray : {down(0, 0), down(1, 1)}) {
+            world.renewPickQuery();  // as each left click does
+            world.pickCity(ray);
+        }
         world.clear();
         EXPECT_EQ(camera->getCullingFrustum(), nullptr) << "the frustum goes with the visit";
         EXPECT_EQ(counting.alive, 0) << "visit " << visit;
