@@ -1,8 +1,9 @@
 // What a rival does once a goal is chosen: close a branch or an idle factory, offer old
 // designs for sale, set its lobbying, retire old vehicles and components, cut prices that
 // do not sell; once a year the rivals pay unhappy staff more, and rivals eating their cash
-// take drastic measures. Each operation changes money and stock as one unit: a database
-// error rolls the whole operation back.
+// take drastic measures. Retiring vehicles moves money and stock and does it as one unit: a
+// database error rolls all of it back. The other operations move neither and keep what ran
+// before an error.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -70,7 +71,7 @@ void GameData::aiSellDesign(int company) {
 }
 
 void GameData::aiAdjustLobby(int company) {
-    monthStep("building aiAdjustLobby", [&] {
+    guarded("building aiAdjustLobby", [&] {
         for (db::Query q = query("SELECT COST_LASTTURN_LOBBYING, LAST_TAX_PAYMENT FROM CompanyList WHERE ID = ?", {company});
              q.next();) {
             const std::int64_t spend = q.int64(0), tax = q.int64(1);
@@ -83,7 +84,7 @@ void GameData::aiAdjustLobby(int company) {
 }
 
 void GameData::aiWageChanger() {
-    monthStep("looking up aiWageChanger", [&] {
+    guarded("looking up aiWageChanger", [&] {
         run("UPDATE CarManufactor SET Wages = Wages * 1.3 + 1, Moral = 100 WHERE Moral < 90 AND Company_ID != 0 AND "
             "EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0", {});
         run("UPDATE BranchInfo SET Employee_Wage = Employee_Wage * 1.3 + 1, Employee_Moral = 100 WHERE Employee_Moral < 90 "
@@ -95,11 +96,13 @@ void GameData::aiWageChanger() {
 }
 
 void GameData::aiCloseFactory(int company) {
-    monthStep("looking up aiCloseFactory", [&] {
+    // The sale is a unit of its own; without an idle old factory it is asked for city -1 and
+    // finds nothing to sell.
+    guarded("looking up aiCloseFactory", [&] {
         const int city = static_cast<int>(readInt64("SELECT City_ID FROM FactoryInfo WHERE Company_ID = ? AND "
                                                     "CarsInProduction = 0 AND BuildYear < ? ORDER BY Monthly_Cost DESC LIMIT 1",
                                                     {company, getCurrentYear(true) - 10}, -1));
-        if (city != -1) sellFactory(company, std::to_string(city));
+        sellFactory(company, std::to_string(city));
     });
 }
 
@@ -138,6 +141,7 @@ void GameData::aiKillCar(int company) {
             if (rebadged && readInt64("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1 AND IndexID IN (" + rebadges +
                                           " AND Company_ID = 0)", {car}, 0) > 0)
                 continue;
+            // Read whole: a unit cost past 32 bits would wrap and turn the refund into a debit.
             std::int64_t unitCost = 0, stock = 0;
             for (db::Query q = query("SELECT ci.unitcost, CAST(TOTAL(IFNULL(cm.Reserve, 0) + IFNULL(rs.Amount, 0)) AS INTEGER) "
                                      "FROM CarInfo ci LEFT JOIN CarManufactor cm ON cm.Car_ID = ci.Car_ID LEFT JOIN "
@@ -147,7 +151,8 @@ void GameData::aiKillCar(int company) {
                 stock = q.int64(1);
             }
             const long long refund = static_cast<long long>(static_cast<double>(unitCost) * 0.5 * static_cast<double>(stock));
-            run("UPDATE CompanyList SET INCOME_TURN = INCOME_TURN + ?1, FUNDS_ONHAND = FUNDS_ONHAND + ?1 WHERE ID = ?2",
+            run("UPDATE CompanyList SET INCOME_TURN = CAST(INCOME_TURN + ?1 AS INTEGER), FUNDS_ONHAND = CAST(FUNDS_ONHAND "
+                "+ ?1 AS INTEGER) WHERE ID = ?2",
                 {refund, company});
             run("UPDATE CarInfo SET Status = 0 WHERE Car_ID = ?", {car});
             run("DELETE FROM CarManufactor WHERE Car_ID = ?", {car});
@@ -163,22 +168,26 @@ void GameData::aiKillCar(int company) {
 }
 
 void GameData::aiGetFindAndKillComponent(int company) {
-    monthStep("doing aiGetFindAndKillComponent", [&] {
+    guarded("doing aiGetFindAndKillComponent", [&] {
         const int limit = getCurrentYear(true) - 7;
-        // Own designs and rebadged ones no vehicle of the company uses, in one pass a table: the
-        // vehicles the second kind asks about are not written here, and a retired row keeps its size.
-        for (const char* part : {"Chassis", "Engine", "Gearbox"}) {
+        static const char* const parts[] = {"Chassis", "Engine", "Gearbox"};
+        // Own designs first, then the rebadged ones no vehicle of the company uses.
+        for (const char* part : parts)
+            run(std::string("UPDATE ") + part + "Info SET Status = 0 WHERE Status = 1 AND YearBuilt < ? AND Company_ID = ? "
+                                                "AND RebadgeBuyerPartID = -1",
+                {limit, company});
+        for (const char* part : parts) {
             const std::string p = part;
             run("UPDATE " + p + "Info SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND "
-                    "(RebadgeBuyerPartID = -1 OR (RebadgeBuyerPartID > -1 AND " + p + "_ID NOT IN (SELECT " + p +
-                    "_ID FROM CarInfo WHERE Status = 1 AND Company_ID = ?2)))",
+                    "RebadgeBuyerPartID > -1 AND " + p + "_ID NOT IN (SELECT " + p +
+                    "_ID FROM CarInfo WHERE Status = 1 AND Company_ID = ?2)",
                 {limit, company});
         }
     });
 }
 
 void GameData::aiReducePrice(int company) {
-    monthStep("doing aiReducePrice", [&] {
+    guarded("doing aiReducePrice", [&] {
         // The offers unsold this month and last, found in one pass over the company's offers:
         // both statements below touch only these (each keeps its whole condition), and the
         // withdrawal only removes some of them.

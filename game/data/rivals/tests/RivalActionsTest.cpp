@@ -1,5 +1,5 @@
 // A rival's corrective actions, the yearly wage changer and the drastic measures: exact
-// figures, and each operation all or nothing.
+// figures; what moves money or stock all or nothing, the rest keeping what ran before an error.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -62,12 +62,18 @@ TEST_F(RivalActions, WageChangerRaisesUnhappyRivalStaffOnly) {
     EXPECT_EQ(column("SELECT ADMIN_WAGES || '/' || ADMIN_MORAL FROM CompanyList ORDER BY ID"),
               (std::vector<std::string>{"10/10", "14/100", "10/90"}));  // 10 x 1.3 + 1 = 14
 
-    // All or nothing: a failing last statement leaves the first three undone.
-    exec("UPDATE BranchInfo SET Employee_Moral = 89, Employee_Wage = 1000");
+    // No money moves: a failing last statement leaves the lines, branches and administrators it
+    // raised before raised.
+    exec("UPDATE BranchInfo SET Employee_Moral = 89, Employee_Wage = 1000 WHERE Branch_ID = 1");
+    exec("UPDATE CarManufactor SET Wages = 100, Moral = 50 WHERE Index_ID = 1");
+    setCompany(1, "ADMIN_MORAL = 89, ADMIN_WAGES = 10");
     exec("DROP TABLE Marketing");
     gd->aiWageChanger();
-    EXPECT_EQ(value("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 1"), "1000");
-    EXPECT_TRUE(logged("aiWageChanger"));
+    EXPECT_EQ(value("SELECT (SELECT Wages || '/' || Moral FROM CarManufactor WHERE Index_ID = 1) || ' ' || (SELECT "
+                    "Employee_Wage || '/' || Employee_Moral FROM BranchInfo WHERE Branch_ID = 1) || ' ' || (SELECT "
+                    "ADMIN_WAGES || '/' || ADMIN_MORAL FROM CompanyList WHERE ID = 1)"),
+              "131/100 1301/100 14/100");
+    EXPECT_TRUE(logged("\nException Occured looking up aiWageChanger.\n"));
 }
 
 TEST_F(RivalActions, IdleFactoryClosedIsTheDearestOlderThanTenYears) {
@@ -87,6 +93,8 @@ TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
     addCar(3, 1, 1944, 3000);  // 6 years: retired whatever it sold
     exec("UPDATE CarInfo SET sold_last_year = 500 WHERE Car_ID = 3");
     addCar(4, 1, 1946);  // 4 years: never a candidate
+    addCar(9, 1, 1945);  // 5 years, last year unrecorded: the sum is none, read as 0, retired
+    exec("UPDATE CarInfo SET sold_last_year = NULL, year_to_date = 1 WHERE Car_ID = 9");
     addCar(5, 1, 1940);  // the player rebadges it under a live contract
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Reserve) VALUES (1, 1, 3, 4)");
     exec("INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 1, 3, 1, 6)");
@@ -112,6 +120,49 @@ TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
               (std::vector<std::string>{"7:1", "8:0", "9:1"}));
 }
 
+// The refund is whole money added to whole money, from a unit cost read in full.
+TEST_F(RivalActions, RetiringAVehicleRefundsWholeMoney) {
+    struct Case {
+        const char* unitCost;
+        int units;
+        const char* funds;
+        const char* result;  // INCOME_TURN and FUNDS_ONHAND after
+    } cases[] = {
+        {"3000", 10, "1000", "15000 16000"},
+        {"3000", 10, "1000.5", "15000 16000"},            // cash stored with a fraction
+        {"3000000000", 1, "0", "1500000000 1500000000"},  // a unit cost past 32 bits
+    };
+    for (const Case& c : cases) {
+        exec("DELETE FROM CarInfo");
+        exec("DELETE FROM ReserveStorage");
+        addCar(1, 1, 1944);
+        exec(std::string("UPDATE CarInfo SET unitcost = ") + c.unitCost);
+        exec("INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 1, 1, 1, " +
+             std::to_string(c.units) + ")");
+        setCompany(1, std::string("INCOME_TURN = 0, FUNDS_ONHAND = ") + c.funds);
+        gd->aiKillCar(1);
+        EXPECT_EQ(value("SELECT INCOME_TURN || ' ' || FUNDS_ONHAND FROM CompanyList WHERE ID = 1"), c.result)
+            << c.unitCost << " " << c.funds;
+    }
+}
+
+// A vehicle is refunded only with its stock released: an error at the last release leaves the
+// money, the vehicle and its lines and offers as they were.
+TEST_F(RivalActions, AVehicleWhoseStockCannotBeReleasedIsNotRefunded) {
+    addCar(3, 1, 1944, 3000);
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Reserve) VALUES (1, 1, 3, 4)");
+    exec("INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 1, 3, 1, 6)");
+    exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, SellPrice) VALUES (1, 1, 1, 3, 5000)");
+    exec("CREATE TRIGGER held BEFORE DELETE ON ReserveStorage BEGIN SELECT RAISE(ABORT, 'held'); END");
+    setCompany(1, "INCOME_TURN = 0, FUNDS_ONHAND = 1000");
+    gd->aiKillCar(1);
+    EXPECT_EQ(value("SELECT INCOME_TURN || ' ' || FUNDS_ONHAND || ' ' || (SELECT Status FROM CarInfo WHERE Car_ID = 3) || "
+                    "' ' || (SELECT COUNT(*) FROM CarManufactor) || (SELECT COUNT(*) FROM CarDistro) || (SELECT "
+                    "COUNT(*) FROM ReserveStorage) FROM CompanyList WHERE ID = 1"),
+              "0 1000 1 111");
+    EXPECT_TRUE(logged("\nException Occured doing aiKillCar.\n"));
+}
+
 TEST_F(RivalActions, OldComponentsRetireUnlessRebadgedAndInUse) {
     gd->currentYear = 1960;  // limit 1953
     // Chassis 6, rebadged and unused, is of the limit year itself and stays too; chassis 7 is of neither kind.
@@ -132,6 +183,20 @@ TEST_F(RivalActions, OldComponentsRetireUnlessRebadgedAndInUse) {
     gd->aiGetFindAndKillComponent(1);
     EXPECT_EQ(value("SELECT group_concat(Engine_ID) FROM EngineInfo WHERE Status = 1"), "1,4");
     EXPECT_EQ(value("SELECT group_concat(Gearbox_ID) FROM GearboxInfo WHERE Status = 1"), "1,3");
+}
+
+// Own designs go first, then the unused rebadged ones; an error at the engines leaves the own
+// chassis retired before it retired and the rebadged chassis in production.
+TEST_F(RivalActions, ComponentsRetiredBeforeAnErrorStayRetired) {
+    gd->currentYear = 1960;
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
+         "(1, 1, 1, 1950, -1), (2, 1, 1, 1950, 8)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES (1, 1, 1, 1950, -1)");
+    exec("CREATE TRIGGER stopped BEFORE UPDATE ON EngineInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+    gd->aiGetFindAndKillComponent(1);
+    EXPECT_EQ(column("SELECT Chassis_ID || ':' || Status FROM ChassisInfo ORDER BY Chassis_ID"),
+              (std::vector<std::string>{"1:0", "2:1"}));
+    EXPECT_TRUE(logged("\nException Occured doing aiGetFindAndKillComponent.\n"));
 }
 
 TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {
