@@ -594,7 +594,7 @@ void OfficeScreen::keepMusicGoing() {
         musicAdvanced_ = true;
         guiGuarded([&] {
             auto& songs = need<gui::List>(*sheet_, "List_MusicPlayerListOfSong");
-            if (songs.getVisible()) songs.selectItem(os->currentTrack());
+            songs.selectItem(os->currentTrack());
         });
     }
 }
@@ -1009,7 +1009,6 @@ void OfficeScreen::musicPlayerEvent(const std::string& w) {
             if (!os || sel.empty()) return;
             musicAdvanced_ = true;
             os->playTrack(sel.front()->getIndex());
-            showCurrentTrack();
         } else if (w == "CheckBox_Car_MusicPlayer_Random" || w == "CheckBox_Car_MusicPlayer_YearLimit" ||
                    w == "CheckBox_Car_MusicPlayer_ContinuePlay") {
             if (!os) return;

@@ -335,16 +335,23 @@ TEST_F(OfficeFixture, TheRoomsGlowFollowsThePointerOnlyOffButtonsWithTheViewFree
 }
 
 // The frame runs the music before the month run and the saves: a stopped track is followed
-// once even in a frame that counts a switch down, and the tutorial's voice pauses the music,
+// once even in a frame that counts a switch down, the playlist selecting the new current track
+// with the player's window closed, and the tutorial's voice pauses the music,
 // which plays again once no voice plays; the tutorial frames fade while tutorials are on.
 TEST_F(OfficeFixture, TheFrameKeepsTheMusicGoingAndTheTutorialVoicePausesIt) {
     enterOffice();
     FakeOfficeServices& music = officeFake();
+    auto& songs = w<gui::List>("List_MusicPlayerListOfSong");
+    songs.clearSelection();
+    ASSERT_FALSE(shown("Window_MusicPlayer"));
+    music.track = 1;  // the track the next one made current
     music.playing = false;
     screen->keyReleased(0x3E);  // F4: the finance screen in three frames
     screen->update();
     screen->update();
     EXPECT_EQ(music.nextTracks, 1);
+    ASSERT_EQ(songs.getSelection().size(), 1u);
+    EXPECT_EQ(songs.getSelection().front()->getIndex(), 1);
     screen->update();
     EXPECT_EQ(fake->states, std::vector<std::string>{"FinancialState"});
     EXPECT_EQ(music.nextTracks, 1);
@@ -1047,9 +1054,10 @@ TEST_F(OfficeFixture, TheMusicPlayersBarsOpenAtTheStoredVolumes) {
 
 // The playlist reads artist-name, hyphen alone where there is no artist, and its scroll
 // button is sized for ten visible rows.
-// The music player's controls: play starts the selected track (nothing without a selection),
-// mute moves the music bar to 0 which stores both volumes, the three switches open at the
-// stored flags and each change stores them with the volumes, and a selection shows its track.
+// The music player's controls: play starts the selected track (nothing without a selection)
+// and leaves the now-playing label as the window's opening set it, mute moves the music bar
+// to 0 which stores both volumes, the three switches open at the stored flags and each change
+// stores them with the volumes, and a selection shows its track.
 TEST_F(OfficeFixture, TheMusicPlayersControlsPlayMuteStoreAndDescribe) {
     officeFake().tracks = {{"Band", "First", 1900, 1930, "A march"}, {"Duo", "Second", 1925, 1950, ""}};
     officeFake().flags = {true, false, true};
@@ -1074,9 +1082,14 @@ TEST_F(OfficeFixture, TheMusicPlayersControlsPlayMuteStoreAndDescribe) {
     EXPECT_EQ(textOf("Label_MusicPlayer_Info"), "Band|First|1900|1930|A march");
     press("Button_Car_MusicPlayer_Play");  // the track playing now starts again
     EXPECT_EQ(officeFake().track, 0);
+    press("Button_UpperPanel_Music");
+    ASSERT_EQ(textOf("Label_MusicPlayerCurrent"), fake->getWord(3383) + "First");
     select("List_MusicPlayerListOfSong", 1);
     press("Button_Car_MusicPlayer_Play");
     EXPECT_EQ(officeFake().track, 1);
+    EXPECT_EQ(textOf("Label_MusicPlayerCurrent"), fake->getWord(3383) + "First");
+    press("Button_UpperPanel_Music");
+    EXPECT_EQ(textOf("Label_MusicPlayerCurrent"), fake->getWord(3383) + "Second");
 
     w<gui::ScrollBar>("HScrollBar_MusicPlayer_Volume").setPercentage(0.4f);
     fake->volumes.clear();
