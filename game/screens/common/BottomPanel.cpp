@@ -51,6 +51,7 @@ void BottomPanel::setUp() {
 }
 
 void BottomPanel::update() {
+    // The game data's queries run on the open save's statement; with none they would crash.
     if (!data_.isOpen()) return;
     std::string calendar, company, money, cash, stock, debt, expenses;
     const bool warning = data_.officeBottomPanelInfo(calendar, company, money, cash, stock, debt, expenses);

@@ -495,7 +495,6 @@ void OfficeScreen::createGUI() {
             if (tutorials_) tutorials_->sidePanelOpened();
         });
         sidePanel_->setUp();
-        updateBottomPanel();
         // A tip is shown once: it stays for the next visit only during a run of months.
         if (data_.officeDYK && !data_.didYouKnowText.empty()) {
             showDidYouKnow();

@@ -154,4 +154,9 @@ TEST_F(SharedPanelsTest, BottomPanelSwapsToADetailViewAndBack) {
     w("Button_BottomPanel_Money_Warning").show();
     press("Button_BottomPanel_Money_Warning");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(12367));
+    // With the save closed a refresh leaves the panel as it was.
+    gd->closeDBConnection(false);
+    screen->updateBottomPanel();
+    EXPECT_EQ(textOf("Label_BottomPanel_Money"), money);
+    EXPECT_TRUE(shown("Button_BottomPanel_Money_Warning"));
 }

@@ -2,6 +2,7 @@
 // with English text, the end-turn window and the month run, saves (save, save as with
 // refused and existing names, and loading the result), the notepad, the automation
 // switches on the game data, and the office's objects and upper panel.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,8 @@ TEST_F(OfficeFixture, TheOfficesOwnPanelsShowTheirWords) {
         {"Label_Calc_Company_Header", 17313, "", false},   {"Label_Calc_Auto_Header", 17314, "", false},
     };
     gui::testing::expectWordedWidgets(*screen->sheet(), rows, [&](int id) { return fake->getWord(id); });
+    // The bottom panel's figures are read once while the office is built.
+    EXPECT_EQ(std::count(fake->fitted.begin(), fake->fitted.end(), "BottomPanel_Expenses"), 1);
 }
 
 TEST_F(OfficeFixture, EveryWindowOpensWithItsWordsAndEveryRowHasEnglishText) {
