@@ -39,21 +39,15 @@ std::list<std::string> GameData::getCarTypes(int year) {
 }
 
 void GameData::vehicleRecommendation(const std::string& ratingColumn, int year, std::list<std::string>& types) {
-    // The column is chosen from the known ratings, never written from the caller's text.
-    static const char* const kRatings[] = {"Rating_Performance", "Rating_Drivability", "Rating_Luxury",
-                                           "Rating_Safety",      "Rating_Fuel",        "Rating_Power",
-                                           "Rating_Dependability"};
-    const char* column = nullptr;
-    for (const char* r : kRatings)
-        if (ratingColumn == r) column = r;
-    if (!column) {
-        logMessage("vehicleRecommendation: \"" + ratingColumn + "\" is not a vehicle type rating; nothing added");
-        return;
-    }
+    // The name goes in as a quoted column name, so it can only ever name a column: a name
+    // that is none fails like any unknown column. Backticks, not double quotes, which the
+    // database would take as a string when no column matches.
+    std::string column = "`";
+    for (char c : ratingColumn) column += c == '`' ? std::string("``") : std::string(1, c);
+    column += '`';
     guarded("Exception Occured vehicleRecommendation.\n", [&] {
-        for (db::Query q = query(std::string("SELECT CarType FROM CarTypes WHERE PopularityValue >= 0.01 AND Year < ? "
-                                             "AND ") + column + " > 0.6 ORDER BY " + column +
-                                     " DESC, PopularityValue DESC",
+        for (db::Query q = query("SELECT CarType FROM CarTypes WHERE PopularityValue >= 0.01 AND Year < ? AND " + column +
+                                     " > 0.6 ORDER BY " + column + " DESC, PopularityValue DESC",
                                  {year});
              q.next();) {
             std::string name = q.text(0);

@@ -54,10 +54,27 @@ TEST_F(CompanySkills, TypesOfAYearAndRecommendations) {
         if (e) want.push_back(e);
         EXPECT_EQ(picks, want) << (e ? e : "every qualifying type already listed");
     }
-    // The column comes from the known ratings only: anything else adds nothing.
-    gd->vehicleRecommendation("Rating_Performance > 0 OR 1", 1950, picks);
-    EXPECT_EQ(picks, want);
-    EXPECT_TRUE(logged("is not a vehicle type rating"));
+
+    // Every rating column of a vehicle type can be asked for; text that names no column fails
+    // as a database error and adds nothing, even when it reads as a condition.
+    exec("INSERT INTO CarTypes (CarType, Year, Death, PopularityValue, Rating_Cargo) VALUES ('Van', 1920, 1990, 0.5, 0.8)");
+    struct Case {
+        const char* column;
+        const char* added;  // nullptr: nothing added
+        bool error;
+    } cases[] = {
+        {"Rating_Cargo", "Van", false},
+        {"Rating_Comfort", nullptr, true},
+        {"Rating_Performance > 0 OR 1", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        gd->vehicleRecommendation(c.column, 1950, picks);
+        if (c.added) want.push_back(c.added);
+        EXPECT_EQ(picks, want) << c.column;
+        EXPECT_EQ(logged("Exception Occured vehicleRecommendation.\n"), c.error) << c.column;
+        EXPECT_EQ(log.size(), c.error ? 1u : 0u) << c.column;
+    }
 }
 
 TEST_F(CompanySkills, EngineBayOfThePlayer) {
