@@ -403,8 +403,8 @@ void StudioScreen::pressFocusedWindowDefaultButton() {
         // A window of one default button presses it as it is; of several, the one shown.
         const bool several = d.buttons.size() > 1;
         for (const char* name : d.buttons) {
-            gui::Widget* button = focused->findWidget(name, false);
-            if (!button || (several && !button->getVisible())) continue;
+            gui::Widget* button = &need(*focused, name);
+            if (several && !button->getVisible()) continue;
             gui::EventArgs args;
             args.widget = button;
             args.button = gui::MB_Left;
