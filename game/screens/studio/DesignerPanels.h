@@ -131,6 +131,9 @@ public:
     // and gearbox of the estimate vehicle, the chassis designer's engine, the engine
     // designer's chassis.
     std::int64_t pickIds[5] = {-1, -1, -1, -1, -1};
+    // Forgets the picks (ids only, with the picked records'), the engine designer's chassis
+    // too unless kept.
+    void clearPicks(bool keepEngineFitChassis = false);
     // The fit tests' designs (the chassis designer's engine, the engine designer's
     // chassis): name, length and largest length, width and largest width in inches.
     std::string fitName[2];
@@ -162,7 +165,6 @@ private:
     void fillGearboxTypes();
     void fillGearboxGears();
     void fillVehicleTypes(const std::string& combo);
-    void clearPicks(bool keepEngineFitChassis = false);
     void setSlider(const std::string& name, float position);
     void showTab(const std::string& window, bool toggle);
     void hideKindWindows(PartKind kind);

@@ -243,7 +243,6 @@ bool StudioScreen::enter() {
     std::fill(std::begin(groupProgress_), std::end(groupProgress_), std::size_t{0});
     heldClicks_.clear();
     cascade_ = Cascade();
-    std::fill(std::begin(estimatePicks), std::end(estimatePicks), -1);
     chains_ = TutorialChains();
     tutorialStep_ = s_.settings().tutorials ? s_.tutorialStep() : -1;
     vehicleChange_ = VehicleChange();

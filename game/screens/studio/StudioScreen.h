@@ -242,8 +242,6 @@ public:
         int refitMonth = 0, refitYear = 0;
     };
     VehicleChange& vehicleChange() { return vehicleChange_; }
-    // The five component picks of the designers' estimate vehicles (-1 none).
-    int estimatePicks[5] = {-1, -1, -1, -1, -1};
 
     // ---- game menu ----
     struct PendingSave {

@@ -311,15 +311,16 @@ void StudioScreen::hideWindowGroup(int group) {
             continue;
         }
         need(*sheet_, name).hide();
-        if (group == 5 && std::string(name) == "Panel_VehicleAndComponentsDesignLeft_Engine")
-            for (int& pick : estimatePicks) pick = -1;
+        if (group == 5 && std::string(name) == "Panel_VehicleAndComponentsDesignLeft_Engine" && designerPanels_)
+            designerPanels_->clearPicks();
     }
     if (group == 6) s_.destroySceneNodeTree("AccessEditorNode");
     if (group == 9) {
         gui::Widget& setup = need(*sheet_, "Panel_ModCarSetup");
         if (setup.getVisible()) setup.hide();
         if (vehicleChange_.value > 0) vehicleChange_.value = 0;
-        vehicleChange_.figures[0] = vehicleChange_.figures[1] = vehicleChange_.figures[2] = 0;
+        // The first two figures only; the design start, the one caller, clears the third.
+        vehicleChange_.figures[0] = vehicleChange_.figures[1] = 0;
         vehicleChange_.vehicleId = -1;
         need<gui::CheckBox>(*sheet_, "CheckBox_ModVehicle_NewGen_Replace").setChecked(false);
     }
@@ -402,8 +403,8 @@ void StudioScreen::pressFocusedWindowDefaultButton() {
         // A window of one default button presses it as it is; of several, the one shown.
         const bool several = d.buttons.size() > 1;
         for (const char* name : d.buttons) {
-            gui::Widget* button = focused->findWidget(name, false);
-            if (!button || (several && !button->getVisible())) continue;
+            gui::Widget* button = &need(*focused, name);
+            if (several && !button->getVisible()) continue;
             gui::EventArgs args;
             args.widget = button;
             args.button = gui::MB_Left;

@@ -539,6 +539,23 @@ TEST_F(Assisted, AnAssistedGearboxFollowsItsTargetsAndIsBuilt) {
     EXPECT_FALSE(w("Win_Design_Gearbox_Assisted").getVisible());
 }
 
+// An engine picked for the torque check before the design menu is forgotten by the design
+// start: the assisted gearbox names no engine the player has not chosen for it.
+TEST_F(Assisted, TheAssistedGearboxForgetsAnEnginePickedBefore) {
+    studio();
+    studio::DesignerPanels& designers = *screen->designerPanels();
+    designers.pickIds[1] = 12;
+    designers.estimateEngineName = "Big Six";
+    designers.estimateEngineTorque = 1;
+    click("Button_Design_GearBox");
+    click("Button_Design_Gearbox_DesignPicker_Assisted");
+    ASSERT_TRUE(w("Win_Design_Gearbox_Assisted").getVisible());
+    EXPECT_EQ(designers.pickIds[1], -1);
+    for (const char* label : {"Label_GearBox_TorqueChecker_SelectedSelection",
+                              "Label_Assisted_Gearbox_DesignToSelectedSelection"})
+        EXPECT_EQ(text(label).find("Big Six"), std::string::npos) << label;
+}
+
 // Each draw of a weight w lies in [0.75 w, w), so each target, a mean of its draws, does too:
 // the price the mean of four dependability draws (0.4), the complexity the mean of the
 // performance, fuel, luxury and dependability draws (0.9, 0.2, 0.6, 0.4: a mean weight of

@@ -20,6 +20,7 @@
 #include "gui/Window.h"
 #include "os/Portability.h"
 #include "screens/common/SheetAccess.h"
+#include "screens/studio/DesignPicks.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/StudioWiring.h"
@@ -205,17 +206,32 @@ TEST_F(StudioFixture, HideGroupsCloseTheirWindows) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.group);
         for (const char* name : kDesignWindows) w(name).show();
-        std::fill(std::begin(screen->estimatePicks), std::end(screen->estimatePicks), 7);
-        screen->vehicleChange().vehicleId = 12;
+        DesignerPanels& designers = *screen->designerPanels();
+        DesignPicks& picks = *screen->designPicks();
+        std::fill(std::begin(designers.pickIds), std::end(designers.pickIds), 7);
+        picks.estimateVehicleEngine.Engine_ID = 7;
+        picks.estimateVehicleEngine.torque = 250;
+        picks.engineFitChassis.Chassis_ID = 7;
+        StudioScreen::VehicleChange& change = screen->vehicleChange();
+        change.vehicleId = 12;
+        const int figures[] = {4, 5, 6};
+        std::copy(std::begin(figures), std::end(figures), change.figures);
         screen->hideWindowGroup(r.group);
         std::vector<std::string> open;
         for (const char* name : kDesignWindows)
             if (w(name).getVisible()) open.push_back(name);
         EXPECT_EQ(open, r.stayOpen);
-        // Only the design flows' group forgets the estimate picks; only 9 the vehicle change.
+        // Only the design flows' group forgets the designers' five picks (their ids, not the
+        // picked records' figures); only 9 the vehicle change, the first two figures of it.
         const bool flows = r.group == 5 || r.group == 0;
-        EXPECT_EQ(screen->estimatePicks[4], flows ? -1 : 7);
-        EXPECT_EQ(screen->vehicleChange().vehicleId, r.group == 9 ? -1 : 12);
+        for (std::int64_t id : designers.pickIds) EXPECT_EQ(id, flows ? -1 : 7);
+        EXPECT_EQ(picks.estimateVehicleEngine.Engine_ID, flows ? -1 : 7);
+        EXPECT_EQ(picks.engineFitChassis.Chassis_ID, flows ? -1 : 7);
+        EXPECT_EQ(picks.estimateVehicleEngine.torque, 250);
+        const bool mod = r.group == 9;
+        EXPECT_EQ(change.vehicleId, mod ? -1 : 12);
+        EXPECT_EQ(std::vector<int>(std::begin(change.figures), std::end(change.figures)),
+                  (mod ? std::vector<int>{0, 0, 6} : std::vector<int>{4, 5, 6}));
     }
 }
 
