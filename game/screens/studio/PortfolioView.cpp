@@ -87,7 +87,9 @@ void showChooserBesideDetails(gui::Sheet& sheet, const std::string& panel) {
     const gui::Rect r = window.getRect();
     const float room = sheet.getClientRect().width - r.width;
     if (r.x > room) window.setPosition(room > 0 ? room : 0, r.y);
-    showOnly(sheet, panel);
+    // Every way into the window already left only this chooser shown.
+    need(sheet, panel).show();
+    need(sheet, "Panel_ViewParts_ViewPanel").hide();
 }
 
 PortfolioView::PortfolioView(StudioServices& services, GameData& data, gui::Sheet& sheet, StudioScreen& screen)

@@ -378,6 +378,7 @@ TEST_F(Portfolio, AFormatListLineShowsItsDesignsPage) {
     EXPECT_FALSE(w("Panel_ViewParts_ViewPanel").getVisible());
     EXPECT_LE(w("Panel_ViewParts_ChassisSelect").getRect().right(), details.getRect().x);
     const gui::Rect window = w("Win_View_Parts").getRect();
+    EXPECT_LE(details.getRect().right(), window.width) << "the page lies inside the window";
     EXPECT_LE(window.x + window.width, screen->sheet()->getClientRect().width);
     const std::pair<const char*, const char*> labels[] = {{"Label_Chassis_Name", "Unibody"},
                                                           {"Label_Chassis_FrameType_Val", "Monocoque"},
