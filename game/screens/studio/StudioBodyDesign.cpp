@@ -106,7 +106,8 @@ void StudioBodyDesign::bind() {
     for (const char* b : {"Button_LoadCar", "Button_CloseLoader", "Button_DeleteCar", "Button_DeleteConfirm_SavedCar"})
         click(b, &StudioBodyDesign::handleSavedBodyLoader);
     // The delete confirmation answers the press as well as the click: the first deletes and
-    // empties the list's choice, so the second finds nothing to delete.
+    // empties the list's choice, so the second finds nothing to delete. The screen holds
+    // both back until the body windows' and the confirmations' groups bind them.
     w("Button_DeleteConfirm_SavedCar")
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN, [this](const gui::EventArgs& a) {
             guiGuarded([&] { handleSavedBodyLoader(a.widget->getName()); });

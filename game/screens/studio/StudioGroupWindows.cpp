@@ -104,6 +104,9 @@ StudioGroupWindows::StudioGroupWindows(StudioServices& services, GameData& data,
 void StudioGroupWindows::registerSteps() {
     for (const auto& [group, walk] : kGroupCaptions)
         screen_.addWindowGroupStep(group, [this, walk = walk](gui::Sheet& sh) { walk(studioTextContext(s_), sh); });
+    // The chassis, engine and vehicle designers' tab windows let one window message
+    // through once their words are set.
+    for (unsigned group : {8u, 9u, 11u}) screen_.addWindowGroupStep(group, [this](gui::Sheet&) { s_.pumpWindowMessage(); });
     screen_.addWindowGroupStep(13, [this](gui::Sheet& sh) {
         for (const GroupText& t : kGroupTexts) setText(s_, need(sh, t.widget), s_.getWord(t.word), t.size);
     });

@@ -229,6 +229,10 @@ StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(servic
     contractData_ = std::make_unique<contracts::GameContractRequestsData>(data_);
     contractRequests_ = std::make_unique<ContractRequestWindow>(s_, *contractData_, *this);
     designTrading_ = std::make_unique<DesignTradingWindow>(s_, data_, *this);
+    // The saved-body delete confirmation answers the press from the body windows' group
+    // and the click from the confirmations' group.
+    addHeldHandlerStep(13, "Button_DeleteConfirm_SavedCar", gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
+    addHeldHandlerStep(14, "Button_DeleteConfirm_SavedCar", gui::WIDGET_EVENT_MOUSE_CLICK);
 }
 StudioScreen::~StudioScreen() = default;
 
@@ -242,6 +246,7 @@ bool StudioScreen::enter() {
     std::fill(std::begin(groupReady_), std::end(groupReady_), false);
     std::fill(std::begin(groupProgress_), std::end(groupProgress_), std::size_t{0});
     heldClicks_.clear();
+    heldEvents_.clear();
     cascade_ = Cascade();
     chains_ = TutorialChains();
     tutorialStep_ = s_.settings().tutorials ? s_.tutorialStep() : -1;

@@ -157,6 +157,10 @@ public:
     // The click handlers the areas bound at entry to the buttons of the start, picker and
     // assisted windows (groups 4 to 7), held back until their group is set up.
     void holdDesignWindowClicks();
+    // A widget event of a button that an area binds at entry but a later group binds by
+    // its place in the set-up: the handlers are held back at entry and bound by the step
+    // this adds to the group.
+    void addHeldHandlerStep(unsigned group, std::string button, int event);
     // Hides a numbered group of design windows and resets the cascade cursor (0 all
     // design flows, 1-4 a designer, 5 every design flow, 6 body panels, 7 pickers, 8 the
     // four designers, 9 vehicle modification). Windows the sheet lacks are skipped.
@@ -348,6 +352,9 @@ private:
     // the handlers the areas bound to them at this visit's entry (cleared at entry).
     std::vector<std::string> heldClickButtons_;
     std::map<std::string, std::vector<gui::EventHandler>> heldClicks_;
+    // The same for the other held buttons and events (addHeldHandlerStep).
+    std::vector<std::pair<std::string, int>> heldEventKeys_;
+    std::map<std::pair<std::string, int>, std::vector<gui::EventHandler>> heldEvents_;
     std::size_t groupProgress_[16] = {};
     bool groupReady_[16] = {};
     Cascade cascade_;

@@ -145,6 +145,17 @@ void StudioScreen::holdDesignWindowClicks() {
     heldClicks_.clear();
     for (const std::string& name : heldClickButtons_)
         heldClicks_[name] = need(*sheet_, name).takeWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_CLICK);
+    heldEvents_.clear();
+    for (const auto& key : heldEventKeys_)
+        heldEvents_[key] = need(*sheet_, key.first).takeWidgetEventHandlers(key.second);
+}
+
+void StudioScreen::addHeldHandlerStep(unsigned group, std::string button, int event) {
+    heldEventKeys_.emplace_back(button, event);
+    addWindowGroupStep(group, [this, key = heldEventKeys_.back()](gui::Sheet& sh) {
+        gui::Widget& widget = need(sh, key.first);
+        for (const gui::EventHandler& h : heldEvents_[key]) widget.addWidgetEventHandler(key.second, h);
+    });
 }
 
 ui::TextContext StudioScreen::textContext() {

@@ -1091,6 +1091,19 @@ TEST_F(StudioFixture, WindowMessagesPassBetweenTheVehicleGroupsBlocks) {
     EXPECT_TRUE(answers("Button_Design_Start_Auto_Chassis"));
 }
 
+// The designers' tab window groups: the chassis, engine and vehicle ones let one window
+// message through after their words (the chassis words let three through on their way),
+// the view-parts and gearbox ones none.
+TEST_F(StudioFixture, DesignerTabGroupsLetOneWindowMessageThrough) {
+    enterStudio();
+    const std::pair<unsigned, int> rows[] = {{1, 0}, {8, 4}, {9, 1}, {10, 0}, {11, 1}};
+    for (const auto& [group, messages] : rows) {
+        const int before = fake->pumps;
+        screen->initWindowGroup(group);
+        EXPECT_EQ(fake->pumps - before, messages) << "group " << group;
+    }
+}
+
 // Widgets the tutorial pages point at, at work: the start windows' switch between the
 // picture selectors and the combos.
 TEST_F(StudioFixture, StartWindowSwitches) {
