@@ -11,7 +11,6 @@
 #include "data/catalogue/CatalogueSource.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
-#include "data/core/SavedRanges.h"
 #include "data/core/Schema.h"
 #include "os/Portability.h"
 #include "base/TextConversion.h"
@@ -196,42 +195,9 @@ std::string where(XmlNode* n, const char* attribute) {
     return content::attributeOf(n, attribute) + (name ? std::string(" \"") + name + "\"" : std::string());
 }
 
-// The number a value stands for where the save reads it: its leading decimal number after
-// white space, 0 when there is none ("12abc" is 12, "abc" 0). One that is not finite or lies
-// beyond what a save may hold would make the new save one its own load refuses, so it refuses
-// the file instead.
-double numberASaveKeeps(const std::string& text, const std::string& where) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    const std::size_t start = i;
-    auto digits = [&](std::size_t& at) {
-        const std::size_t from = at;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
-        return at - from;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t figures = digits(i);
-    if (i < text.size() && text[i] == '.') figures += digits(++i);
-    double v = 0;
-    if (figures > 0) {
-        std::size_t e = i;
-        if (e < text.size() && (text[e] == 'e' || text[e] == 'E')) {
-            ++e;
-            if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
-            if (digits(e) > 0) i = e;
-        }
-        v = readDecimal(text.substr(start, i - start).c_str(), nullptr);
-    }
-    const double limit = data::kLargestStoredNumber;
-    if (!std::isfinite(v) || v < -limit || v > limit)
-        throw std::runtime_error(where + " is \"" + text + "\", not a number from " + content::shortNumber(-limit) +
-                                 " to " + content::shortNumber(limit));
-    return v;
-}
-
 float realAttr(XmlNode* n, const char* name, const char* fallback = nullptr) {
     const std::string text = fallback ? content::optional(n, name, fallback) : content::required(n, name);
-    return static_cast<float>(numberASaveKeeps(text, where(n, name)));
+    return static_cast<float>(content::numberASaveKeeps(text, where(n, name)));
 }
 
 // A whole number of a vehicle type, as the 32-bit integer its record holds.
@@ -314,7 +280,7 @@ void GameData::writeCatalogueRows(XmlFile& doc) {
             // a number of it as usual; only a number the save could not be loaded with refuses
             // the file.
             for (size_t i = 0; i < values.size(); ++i)
-                if (numeric[i]) numberASaveKeeps(values[i], where(n, t.columns[i].attribute));
+                if (numeric[i]) content::numberASaveKeeps(values[i], where(n, t.columns[i].attribute));
             execBound(sql, values);
             (t.component ? shared : own)++;
         }

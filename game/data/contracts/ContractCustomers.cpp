@@ -1,6 +1,7 @@
 // Loading the contract customer script into a new save: engine, vehicle, chassis and
 // gearbox customers, numbered from 1 across the four kinds, with their modifiers and
 // the limits on fuels, layouts, cylinders, vehicle types, gearbox types and gears.
+#include <cstdint>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -15,17 +16,24 @@ namespace {
 std::string where(XmlNode* n, const char* name) {
     return content::attributeOf(n, name) + " of \"" + xml::attr(n, "for") + "\"";
 }
-// Modifiers are kept as 32-bit reals and stored with six decimals; like every number of the
-// script, one beyond what the contract rules carry refuses the file.
+// Modifiers are kept as 32-bit reals and stored with six decimals; only a number the save
+// could not be loaded with refuses the file.
 std::string realText(XmlNode* n, const char* name, const std::string& text) {
-    const double limit = content::kLargestContentNumber;
-    return floatToString(static_cast<float>(content::leadingRealWithin(text, -limit, limit, where(n, name))));
+    return floatToString(static_cast<float>(content::numberASaveKeeps(text, where(n, name))));
 }
 std::string real(XmlNode* n, const char* name) { return realText(n, name, content::required(n, name)); }
 std::string realOr1(XmlNode* n, const char* name) { return realText(n, name, content::optional(n, name, "1")); }
+// A whole number of a customer, as the 32-bit integer its record holds.
 std::string integer(XmlNode* n, const char* name) {
-    const int limit = static_cast<int>(content::kLargestContentNumber);
-    return std::to_string(content::leadingWholeWithin(content::required(n, name), -limit, limit, where(n, name)));
+    return std::to_string(content::leadingWholeWithin(content::required(n, name), INT32_MIN, INT32_MAX, where(n, name)));
+}
+
+// The number of characters of a UTF-8 text (a localised word may be any script's).
+std::size_t characters(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
 }
 
 // Splits at "/", keeping a part in double quotes whole (without its quotes); empty items dropped.
@@ -82,7 +90,7 @@ bool GameData::parseenginecontractscript() {
         if (content::intOf(content::optional(n, localize, "0")) == 0 || content::intOf(value) < 0) return value;
         std::string out;
         for (const auto& item : splitQuoted(value)) out += word(content::intOf(item)) + "/";
-        if (out.size() >= 3) out.pop_back();
+        if (characters(out) >= 3) out.pop_back();
         return out;
     };
     try {
@@ -91,8 +99,8 @@ bool GameData::parseenginecontractscript() {
         os::pumpWindowMessage();
         XmlNode* root = doc.root("ContractingEngines");
         if (!root) throw std::runtime_error("the contract customer script has no \"ContractingEngines\" root element");
-        db::Savepoint unit(*statement_, "parseenginecontractscript");
-        bool ok = guarded("creating database in parseenginecontractscript", [&] {
+        // Rows written before a failure stay: the refused new game's save is deleted whole.
+        return guarded("creating database in parseenginecontractscript", [&] {
             int counter = 0;
             for (const char* kind : {"engine", "car", "chassis", "gearbox"}) {
                 for (XmlNode* n = xml::child(root, kind); n; n = xml::next(n)) {
@@ -155,8 +163,6 @@ bool GameData::parseenginecontractscript() {
                 }
             }
         });
-        if (ok) unit.Release();
-        return ok;
     } catch (const std::exception& e) {
         logXmlError("parseenginecontractscript", e.what());
         refuseContentFile(file, e.what());

@@ -3,6 +3,7 @@
 // reviews, cities, turn events, rival companies): parsing that fails loudly, the "|" for
 // apostrophe convention, numbers read by their leading digits, localised word lists, and
 // required attributes that fail loudly.
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "base/TextConversion.h"
 #include "base/XmlFile.h"
+#include "data/core/SavedRanges.h"
 
 namespace content {
 
@@ -47,10 +49,9 @@ inline bool wholeNumber(const char* text) {
     return *end == '\0';
 }
 
-// The largest size of a number in the catalogue files (components, vehicle types, racing
-// series, contract customers, rival companies): their values are ratings, costs, years and
-// ids far below it, and the design and market rules multiply a few of them, which stays well
-// within a float.
+// The largest size of a number in the racing series and rival company files: their values are
+// ratings, costs, years and ids far below it, and the rules multiply a few of them, which stays
+// well within a float.
 constexpr double kLargestContentNumber = 1e6;
 
 // A bound as a message writes it: 1000000 as "1e+06", 0.25 as "0.25".
@@ -91,6 +92,39 @@ inline double leadingRealWithin(const std::string& text, double low, double high
                                  shortNumber(high));
     return v;
 }
+// The number a value stands for where the save reads it: its leading decimal number after
+// white space, 0 when there is none ("12abc" is 12, "abc" 0). One that is not finite or lies
+// beyond what a save may hold would make the new save one its own load refuses, so it refuses
+// the file instead.
+inline double numberASaveKeeps(const std::string& text, const std::string& where) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    const std::size_t start = i;
+    auto digits = [&](std::size_t& at) {
+        const std::size_t from = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        return at - from;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t figures = digits(i);
+    if (i < text.size() && text[i] == '.') figures += digits(++i);
+    double v = 0;
+    if (figures > 0) {
+        std::size_t e = i;
+        if (e < text.size() && (text[e] == 'e' || text[e] == 'E')) {
+            ++e;
+            if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+            if (digits(e) > 0) i = e;
+        }
+        v = readDecimal(text.substr(start, i - start).c_str(), nullptr);
+    }
+    const double limit = data::kLargestStoredNumber;
+    if (!std::isfinite(v) || v < -limit || v > limit)
+        throw std::runtime_error(where + " is \"" + text + "\", not a number from " + shortNumber(-limit) +
+                                 " to " + shortNumber(limit));
+    return v;
+}
+
 // Where an attribute of an element stands, for the messages above: "\"skill\" of <chassis>".
 inline std::string attributeOf(const XmlNode* node, const char* attribute) {
     return "\"" + std::string(attribute) + "\" of <" + node->name() + ">";

@@ -68,7 +68,7 @@ protected:
     void SetUp() override {
         CatalogueFixture::SetUp();
         services->words = {{10021, "Gasoil"}, {10030, "Vee|s"}, {12001, "Flat"}, {20, "Sedan"}, {21, "Coupe"},
-                           {30, "Petrol"}, {31, "Diesel"}};
+                           {30, "Petrol"}, {31, "Diesel"}, {22, "\xC3\x89"}};
         content("RacingSeries.xml", kRacing);
         content("EngineContracts.xml", "<ContractingEngines/>");
     }
@@ -288,10 +288,13 @@ TEST_F(ComponentsFile, ContractCustomersAreNumberedAcrossKindsWithTheirLimits) {
             "localizeFuel=\"1\" localizeType=\"1\"/>"
             "<gearbox for=\"Farm\" type=\"1\" military=\"0\" birth=\"1920\" death=\"3000\" weightModifier=\"1\" "
             "typeLimit=\"Sliding\" gearLimit=\"-1\" localizeType=\"1\" localizeGear=\"1\"/>"
+            "<gearbox for=\"Mill\" type=\"1\" military=\"0\" birth=\"1920\" death=\"3000\" weightModifier=\"1\" "
+            "typeLimit=\"5\" gearLimit=\"22\" localizeType=\"0\" localizeGear=\"1\"/>"
             "</ContractingEngines>");
     ASSERT_TRUE(gd->parseComponents());
     EXPECT_EQ(column("SELECT IndexID || ' ' || Catagory || ' ' || Name FROM ContractCustomers ORDER BY IndexID"),
-              (std::vector<std::string>{"1 Engine Navy's", "2 Car Sedan", "3 Chassis Guild", "4 Gearbox Farm"}));
+              (std::vector<std::string>{"1 Engine Navy's", "2 Car Sedan", "3 Chassis Guild", "4 Gearbox Farm",
+                                        "5 Gearbox Mill"}));
     EXPECT_EQ(value("SELECT fuelTypeLimit || ' ' || layoutTypeLimit || ' ' || cylinderTypeLimit || ' ' || UnitNumber || "
                     "' ' || UnitPrice FROM ContractCustomers WHERE IndexID = 1"),
               "Petrol/Diesel/-2 0 -1 2.0 1.0");
@@ -299,8 +302,63 @@ TEST_F(ComponentsFile, ContractCustomersAreNumberedAcrossKindsWithTheirLimits) {
               "-2 Sedan/Coupe");
     EXPECT_EQ(value("SELECT gearboxTypeLimit || ' ' || gearboxGearsLimit FROM ContractCustomers WHERE IndexID = 4"),
               "Sliding -1");
+    // A list of one character keeps its slash, however many bytes the character takes.
+    EXPECT_EQ(value("SELECT gearboxTypeLimit || ' ' || gearboxGearsLimit FROM ContractCustomers WHERE IndexID = 5"),
+              "5 \xC3\x89/");
     EXPECT_EQ(value("SELECT WeightMOD || ' ' || chassisMaxWidthMOD FROM ContractCustomers WHERE IndexID = 3"),
               "0.1 1.234568");
+}
+
+// A number of the script is its leading decimal number (0 when there is none) and is stored
+// whatever its size, as long as a save holds it; one past that, or past the 32 bits of a
+// whole number's field, refuses the file, and the customers written before it stay.
+TEST_F(ComponentsFile, ContractNumbersAreTheirLeadingDecimalNumberWithinWhatASaveHolds) {
+    components("");
+    auto chassis = [](const char* name, const std::string& attribute, const std::string& text) {
+        std::map<std::string, std::string> a = {{"for", name}, {"type", "1"}, {"military", "0"}, {"birth", "1900"},
+                                                {"death", "1980"}, {"weightModifier", "1"}, {"minLengthModifier", "1"},
+                                                {"maxLengthModifier", "1"}, {"minWidthModifier", "1"},
+                                                {"maxWidthModifier", "1"}};
+        a[attribute] = text;
+        std::string out = "<chassis";
+        for (auto& [k, v] : a) out += " " + k + "=\"" + v + "\"";
+        return out + "/>";
+    };
+    struct Case {
+        const char *attribute, *text, *column;
+        const char* stored;  // null: refused
+    };
+    const Case cases[] = {
+        {"unitPrice", "2500000", "printf('%.6f', UnitPrice)", "2500000.000000"},
+        {"unitPrice", "1e17", "CAST(UnitPrice AS INTEGER)", "99999998430674944"},  // as its 32-bit real
+        {"weightModifier", "inf", "printf('%.6f', WeightMOD)", "0.000000"},
+        {"weightModifier", "nan", "printf('%.6f', WeightMOD)", "0.000000"},
+        {"weightModifier", "0x10", "printf('%.6f', WeightMOD)", "0.000000"},
+        {"weightModifier", " 12.5abc", "printf('%.6f', WeightMOD)", "12.500000"},
+        {"birth", "2000000", "Birth", "2000000"},
+        {"unitPrice", "2e17", "UnitPrice", nullptr},
+        {"birth", "4294967296", "Birth", nullptr},
+    };
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_Year', 1950), ('Current_Turn', 1)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + "=\"" + c.text + "\"");
+        for (const char* table : {"Racing", "ContractCustomers"}) exec(std::string("DELETE FROM ") + table);
+        log.clear();
+        gd->refusedContentFile.clear();
+        content("EngineContracts.xml", "<ContractingEngines>" + chassis("Guild", "type", "1") +
+                                           chassis("Works", c.attribute, c.text) + "</ContractingEngines>");
+        if (!c.stored) {
+            EXPECT_FALSE(gd->parseComponents());
+            const std::string reason = std::string("\"") + c.attribute + "\" of <chassis> of \"Works\" is \"" + c.text;
+            EXPECT_TRUE(logged(reason));
+            EXPECT_EQ(gd->refusedContentFile, "EngineContracts.xml");
+            EXPECT_EQ(column("SELECT Name FROM ContractCustomers"), std::vector<std::string>{"Guild"});
+            continue;
+        }
+        ASSERT_TRUE(gd->parseComponents());
+        EXPECT_EQ(value(std::string("SELECT ") + c.column + " FROM ContractCustomers WHERE Name = 'Works'"), c.stored);
+        EXPECT_EQ(data::findValueTheGameCannotPlay(gd->database()), std::nullopt);
+    }
 }
 
 TEST_F(ComponentsFile, TheDefaultWorldLoadsWhole) {
