@@ -38,7 +38,13 @@ std::list<CarMeshPart> GameData::getCarMeshParts(int bodyId) {
 bool GameData::meshAvailableChecker(int year, const std::string& mesh) {
     bool available = false;
     guarded("meshAvailableChecker", [&] {
-        available = readInt64("SELECT 1 FROM CarModels WHERE Model = ? AND Year <= ? LIMIT 1", {mesh, year}, 0) == 1;
+        // Each year is read as an integer, as every other reader of the column does, so a
+        // year written "1925x" or "1925.5" counts as 1925 here too.
+        for (db::Query q = query("SELECT Year FROM CarModels WHERE Model = ?", {mesh}); q.next();)
+            if (q.integer(0) <= year) {
+                available = true;
+                break;
+            }
     });
     return available;
 }

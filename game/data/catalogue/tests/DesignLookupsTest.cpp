@@ -211,7 +211,8 @@ TEST_F(DesignLookups, AStoredBodyIsItsBaseRowThenItsParts) {
 TEST_F(DesignLookups, BodyModelAndAccessoryRules) {
     exec("INSERT INTO CarModels (Type, Name, Model, Year, Passengers) VALUES "
          "('Sedan', 'Tourer', 'tourer.mesh', 1930, 5), ('Coupe', 'Tourer 2', 'tourer.mesh', 1920, 2), "
-         "('Van', 'Box|Van', 'box''s|van.mesh', 1950, 3)");
+         "('Van', 'Box|Van', 'box''s|van.mesh', 1950, 3), ('Sedan', 'Marked', 'marked.mesh', '1925x', 4), "
+         "('Sedan', 'Half', 'half.mesh', '1925.5', 4)");
     exec("INSERT INTO AccessoryModels (Type, Name, Model, Width, Height, AutoMirror, AutoPaint) VALUES "
          "('Mirrors', 'Chrome', 'chrome.mesh', 10, 10, 0, 0), ('Decals', 'Flame', 'flame_a', 20, 5, 1, 1), "
          "('Decals', 'Flame', 'flame_b', 30, 6, 1, 1), ('Wings', 'Fin''s|Tail', 'fin''s|tail.mesh', 40, 7, 1, 0)");
@@ -220,7 +221,10 @@ TEST_F(DesignLookups, BodyModelAndAccessoryRules) {
         const char* mesh;
         bool available;
     } years[] = {{1919, "tourer.mesh", false}, {1920, "tourer.mesh", true}, {1925, "tourer.mesh", true},
-                 {1950, "box's|van.mesh", true}, {1949, "box's|van.mesh", false}, {2000, "none.mesh", false}};
+                 {1950, "box's|van.mesh", true}, {1949, "box's|van.mesh", false}, {2000, "none.mesh", false},
+                 // A year kept as text, or as a real, counts by its integer read.
+                 {1924, "marked.mesh", false}, {1925, "marked.mesh", true}, {1925, "half.mesh", true},
+                 {1924, "half.mesh", false}};
     for (const auto& y : years) EXPECT_EQ(gd->meshAvailableChecker(y.year, y.mesh), y.available) << y.mesh << y.year;
     EXPECT_TRUE(gd->isModelOfType("Coupe", "tourer.mesh"));
     EXPECT_TRUE(gd->isModelOfType("Van", "box's|van.mesh"));
