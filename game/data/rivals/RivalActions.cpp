@@ -214,7 +214,8 @@ void GameData::aiReducePrice(int company) {
 }
 
 void GameData::etAIDrasticMessures() {
-    monthStep("\nException Occured etAIDrasticMessures \n", [&] {
+    // No unit of its own: a marque's sale is one by itself, and the rest moves no money.
+    guarded("\nException Occured etAIDrasticMessures \n", [&] {
         const int y = getCurrentYear(true), m = getCurrentTurn(true);
         if (y - 3 <= 1899) return;
         // The result of the last three years is their sum: one year's row alone would let a
@@ -236,7 +237,9 @@ void GameData::etAIDrasticMessures() {
                 continue;
             }
             if (random_->nextIntUpTo(10) >= 3) continue;
-            const std::string name = getCompanyNameByID(company);
+            std::string name;
+            for (db::Query q = query("SELECT COMPANY_NAME FROM CompanyList WHERE ID = ?", {company}); q.next();)
+                name = q.text(0);
             std::vector<std::pair<int, std::string>> marques;
             for (db::Query q = query("SELECT ID, COMPANY_NAME FROM CompanyList WHERE ID != ?1 AND OWNER_ID = ?1", {company});
                  q.next();)
@@ -245,8 +248,8 @@ void GameData::etAIDrasticMessures() {
                 if (random_->nextIntUpTo(100) >= 50) continue;
                 const std::string picture = "Office" + unsignedToString(random_->nextIntUpTo(17)) + ".jpg";
                 addNewsItem(m, y, 1, word(2596), formatText(word(2600), name, marqueName), picture);
-                if (!sellOffMarque(marque, company, marque, true, true, marqueName))
-                    throw db::SQLiteException(__FILE__, __LINE__, "a marque could not be sold to itself");
+                // A sale that fails is undone by itself and logged; the next marque still goes.
+                sellOffMarque(marque, company, marque, true, true, marqueName);
                 logMessage("AI DRASTIC Hit");
             }
         }

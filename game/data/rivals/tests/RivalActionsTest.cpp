@@ -239,7 +239,8 @@ protected:
         gd->currentYear = 1950;
         gd->currentTurn = 5;
         setCompany(1, "FUNDS_ONHAND = 1000, COST_TOTAL_YTD = 500, INCOME_YTD = 400");
-        // -600 over the years after 1946; the gain of 1946 itself does not count.
+        // -600 over the years after 1946, below half the funds with them (either year alone, -300 + 1000, is
+        // not); the gain of 1946 itself does not count.
         exec("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1948, 100, 400), "
              "(1, 1949, 100, 400), (1, 1946, 10000, 0)");
         exec("INSERT INTO Marketing (CompanyID, City) VALUES (1, 1)");
@@ -255,6 +256,15 @@ protected:
             bool all = true;
             for (auto [bound, wanted] : draws) all = all && replay.nextIntUpTo(bound) == wanted;
             if (all) return seed;
+        }
+    }
+    // The first seed whose draws pass the check, which draws on the replay as the measures would.
+    template <class Check>
+    std::uint32_t seedWhere(Check check) {
+        RandomGenerator replay;
+        for (std::uint32_t seed = 1;; ++seed) {
+            replay.seed(seed);
+            if (check(replay)) return seed;
         }
     }
     // The seed of a cut (the first draw 2, the last below 3) or of a sale (3, then 2, then 49 for the marque).
@@ -306,6 +316,69 @@ TEST_F(DrasticMeasures, DrawsJustPastEachBoundLeaveTheCompanyAsItIs) {
             << draws.size();
         EXPECT_TRUE(gd->newsItems.empty());
     }
+}
+
+TEST_F(DrasticMeasures, AnErrorEndsTheMeasuresKeepingTheSalesBeforeIt) {
+    // A second failing rival, listed after the first (-500 + 900 is below 450), whose cut fails half-way.
+    company(2, "Second", 1);
+    setCompany(2, "FUNDS_ONHAND = 900, COST_TOTAL_YTD = 500, INCOME_YTD = 400");
+    exec("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (2, 1949, 0, 500)");
+    exec("INSERT INTO Marketing (CompanyID, City) VALUES (2, 1)");
+    exec("INSERT INTO RacingBudget (CompID) VALUES (2)");
+    exec("CREATE TRIGGER failingCut BEFORE DELETE ON RacingBudget WHEN OLD.CompID = 2 BEGIN SELECT RAISE(ABORT, "
+         "'disk I/O error'); END");
+    const std::string fundsBefore = value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 5");
+    // The first rival sells its marque (the sale draws its capital and its picture), the second is cut.
+    gd->random().seed(seedWhere([](RandomGenerator& r) {
+        const bool sells = r.nextIntUpTo(10) >= 3 && r.nextIntUpTo(10) < 3 && r.nextIntUpTo(100) < 50;
+        if (!sells) return false;
+        r.nextIntUpTo(17);
+        r.nextIntUpTo(2000000);
+        r.nextIntUpTo(17);
+        return r.nextIntUpTo(10) < 3;
+    }));
+    gd->etAIDrasticMessures();
+    EXPECT_TRUE(logged("\nException Occured etAIDrasticMessures \n"));
+    // The sale stands whole: the marque is on its own and has paid its price to the seller; the
+    // drastic news and the sale's own stay.
+    EXPECT_EQ(value("SELECT OWNER_ID || ' ' || ACTIVE FROM CompanyList WHERE ID = 5"), "5 1");
+    EXPECT_EQ(value("SELECT " + fundsBefore + " - FUNDS_ONHAND - (SELECT INCOME_SOLDASS FROM CompanyList WHERE ID = 1) "
+                    "FROM CompanyList WHERE ID = 5"),
+              "0");
+    EXPECT_NE(value("SELECT INCOME_SOLDASS FROM CompanyList WHERE ID = 1"), "0");
+    EXPECT_EQ(gd->newsItems.size(), 2u);
+    // The cut ran up to the failing statement.
+    EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM Marketing WHERE CompanyID = 2) || ' ' || (SELECT COUNT(*) FROM "
+                    "RacingBudget WHERE CompID = 2)"),
+              "0 1");
+}
+
+TEST_F(DrasticMeasures, AMarqueThatCannotBeSoldIsPassedOver) {
+    company(6, "Other", 1);
+    setCompany(6, "OWNER_ID = 1");
+    exec("CREATE TRIGGER failingSale BEFORE UPDATE ON CompanyList WHEN NEW.ID = 5 AND NEW.OWNER_ID = 5 BEGIN SELECT "
+         "RAISE(ABORT, 'disk I/O error'); END");
+    // Both marques go; the first sale fails after drawing its capital.
+    gd->random().seed(seedWhere([](RandomGenerator& r) {
+        if (r.nextIntUpTo(10) < 3 || r.nextIntUpTo(10) >= 3 || r.nextIntUpTo(100) >= 50) return false;
+        r.nextIntUpTo(17);
+        r.nextIntUpTo(2000000);
+        return r.nextIntUpTo(100) < 50;
+    }));
+    gd->etAIDrasticMessures();
+    EXPECT_EQ(column("SELECT OWNER_ID || ' ' || ACTIVE FROM CompanyList WHERE ID IN (5, 6) ORDER BY ID"),
+              (std::vector<std::string>{"1 1", "6 1"}));
+    EXPECT_TRUE(logged("\nException Occured getting sellOffMarque...\n"));
+    EXPECT_FALSE(logged("etAIDrasticMessures"));
+}
+
+TEST_F(DrasticMeasures, AnUnreadableNameEndsTheMeasures) {
+    exec("ALTER TABLE CompanyList RENAME COLUMN COMPANY_NAME TO OLD_NAME");
+    gd->random().seed(seedFor(false));
+    gd->etAIDrasticMessures();
+    EXPECT_TRUE(logged("\nException Occured etAIDrasticMessures \n"));
+    EXPECT_FALSE(logged("getCompanyNameByID"));
+    EXPECT_TRUE(gd->newsItems.empty());
 }
 
 TEST_F(DrasticMeasures, NobodyIsListedBefore1903OrWhenCashCoversTheLosses) {
