@@ -3,7 +3,6 @@
 // engine layout or gearbox type allows, and pictures and descriptions.
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
-#include "base/TextConversion.h"
 
 namespace {
 
@@ -15,20 +14,25 @@ const char* const kPictureTables[] = {"ChassisFrameComponents", "SuspensionCompo
 const char* const kEngineTables[] = {"LayoutComponents", "CylinderComponents", "FuelComponents",
                                      "InductionComponents", "ValveComponents"};
 
-// The alive-and-skill condition; skill -1 lists every alive row.
-std::string skillCondition(float skill) {
+// The alive-and-skill condition with the skill as parameter ?<mark>; skill -1 lists every alive
+// row. The skill is bound as the float itself: written as text it would be rounded to six
+// decimals and a non-finite skill from a damaged save would break the statement.
+std::string skillCondition(float skill, int mark) {
     std::string alive = "Year <= ?1 AND Death >= ?1";
     if (skill == -1.0f) return alive;
-    return "(SkillReq <= " + floatToString(skill) + " OR playerUnlocked = 1) AND " + alive;
+    return "(SkillReq <= ?" + std::to_string(mark) + " OR playerUnlocked = 1) AND " + alive;
 }
 
 }  // namespace
 
 namespace {
-// Appends the first column of every row of a query whose ?1 is the year.
-void appendNames(db::SQLiteStatement& st, const std::string& sql, int year, std::list<std::string>& out) {
+// Appends the first column of every row of a query whose ?1 is the year and whose ?2, when the
+// skill is asked for, is the skill.
+void appendNames(db::SQLiteStatement& st, const std::string& sql, int year, bool bindSkill, float skill,
+                 std::list<std::string>& out) {
     st.Prepare(sql);
     st.BindInt(1, year);
+    if (bindSkill) st.BindDouble(2, skill);
     while (st.FetchRow()) out.push_back(st.GetColumnString(0));
     st.FreeQuery();
 }
@@ -36,29 +40,29 @@ void appendNames(db::SQLiteStatement& st, const std::string& sql, int year, std:
 
 void GameData::fillFrameList(int year, std::list<std::string>& out, float skill) {
     guarded("Exception Occured Filling FrameList.\n", [&] {
-        appendNames(*statement_, "SELECT Name FROM ChassisFrameComponents WHERE " + skillCondition(skill) + " ORDER BY Name",
-                    year, out);
+        appendNames(*statement_, "SELECT Name FROM ChassisFrameComponents WHERE " + skillCondition(skill, 2) + " ORDER BY Name",
+                    year, skill != -1.0f, skill, out);
     });
 }
 
 void GameData::fillSuspensionList(int year, std::list<std::string>& out, float skill) {
     guarded("Exception Occured Filling SuspensionList.\n", [&] {
-        appendNames(*statement_, "SELECT Name FROM SuspensionComponents WHERE " + skillCondition(skill) + " ORDER BY Name",
-                    year, out);
+        appendNames(*statement_, "SELECT Name FROM SuspensionComponents WHERE " + skillCondition(skill, 2) + " ORDER BY Name",
+                    year, skill != -1.0f, skill, out);
     });
 }
 
 void GameData::fillDrivetrainList(int year, std::list<std::string>& out, float skill) {
     guarded("Exception Occured Filling DriveList.\n", [&] {
-        appendNames(*statement_, "SELECT Name FROM DrivetrainComponents WHERE " + skillCondition(skill) + " ORDER BY Name",
-                    year, out);
+        appendNames(*statement_, "SELECT Name FROM DrivetrainComponents WHERE " + skillCondition(skill, 2) + " ORDER BY Name",
+                    year, skill != -1.0f, skill, out);
     });
 }
 
 void GameData::fillCarTypeList(std::list<std::string>& out, int year) {
     guarded("Exception Occured Filling Car List.\n", [&] {
         appendNames(*statement_, "SELECT CarType FROM CarTypes WHERE Year <= ?1 AND Death >= ?1 ORDER BY CarType", year,
-                    out);
+                    false, 0.0f, out);
     });
 }
 
@@ -66,9 +70,9 @@ void GameData::fillEngineList(std::list<std::string>& out, int kind, float skill
     if (kind < 1 || kind > 5) return;
     guarded("Exception Occured Filling Engine List.\n", [&] {
         appendNames(*statement_,
-                    std::string("SELECT Name FROM ") + kEngineTables[kind - 1] + " WHERE " + skillCondition(skill) +
+                    std::string("SELECT Name FROM ") + kEngineTables[kind - 1] + " WHERE " + skillCondition(skill, 2) +
                         " ORDER BY Name",
-                    getCurrentYear(true), out);
+                    getCurrentYear(true), skill != -1.0f, skill, out);
     });
 }
 
@@ -89,20 +93,23 @@ void GameData::fillEngineChildLists(const std::string& layout, std::vector<std::
         }
         st.FreeQuery();
         // Children pass on SkillReq alone: an unlocked child the skill does not cover is not offered.
-        const std::string skillPart = skill == -1.0f ? "" : "SkillReq <= " + floatToString(skill) + " AND ";
+        const bool bySkill = skill != -1.0f;
+        const std::string skillPart = bySkill ? "SkillReq <= ?2 AND " : "";
         const char* tables[3] = {"CylinderComponents", "FuelComponents", "InductionComponents"};
         std::vector<std::string>* outs[3] = {&cylinders, &fuels, &inductions};
         for (int i = 0; i < 3; ++i) {
             for (const auto& piece : content::splitSlashes(lists[i])) {
-                st.Prepare(std::string("SELECT Year, Death FROM ") + tables[i] + " WHERE " + skillPart + "Name = ?");
+                st.Prepare(std::string("SELECT Year, Death FROM ") + tables[i] + " WHERE " + skillPart + "Name = ?1");
                 st.BindString(1, piece);
+                if (bySkill) st.BindDouble(2, skill);
                 while (st.FetchRow())
                     if (st.GetColumnInt(0) <= y && st.GetColumnInt(1) >= y) outs[i]->push_back(piece);
                 st.FreeQuery();
             }
         }
-        st.Prepare("SELECT Year, Name, Death FROM ValveComponents WHERE " + skillPart + "Valve_Limit = ? ORDER BY Name");
+        st.Prepare("SELECT Year, Name, Death FROM ValveComponents WHERE " + skillPart + "Valve_Limit = ?1 ORDER BY Name");
         st.BindInt(1, valveLimit);
+        if (bySkill) st.BindDouble(2, skill);
         while (st.FetchRow())
             if (st.GetColumnInt(0) <= y && st.GetColumnInt(2) >= y) valves.push_back(st.GetColumnString(1));
         st.FreeQuery();
@@ -114,13 +121,13 @@ void GameData::fillTransmissionList(int year, std::list<std::string>& out, int k
     guarded("Exception Occured Filling Transmission List.\n", [&] {
         auto& st = *statement_;
         if (kind == 1) {
-            appendNames(st, "SELECT Name FROM GearboxComponents WHERE " + skillCondition(skill) + " ORDER BY Name", year,
-                        out);
+            appendNames(st, "SELECT Name FROM GearboxComponents WHERE " + skillCondition(skill, 2) + " ORDER BY Name", year,
+                        skill != -1.0f, skill, out);
         } else if (kind == 4) {
             appendNames(st,
-                        "SELECT Name FROM GearsComponents WHERE SkillReq <= " + floatToString(skill) +
-                            " AND Year <= ?1 AND Death >= ?1 ORDER BY Name",
-                        year, out);
+                        "SELECT Name FROM GearsComponents WHERE SkillReq <= ?2 AND Year <= ?1 AND Death >= ?1 "
+                        "ORDER BY Name",
+                        year, true, skill, out);
         } else if (kind == 2) {
             std::string list;
             bool found = false;
@@ -138,9 +145,10 @@ void GameData::fillTransmissionList(int year, std::list<std::string>& out, int k
                     out.push_back(piece);
                     continue;
                 }
-                st.Prepare("SELECT Name FROM GearsComponents WHERE Name = ?2 AND " + skillCondition(skill));
+                st.Prepare("SELECT Name FROM GearsComponents WHERE Name = ?2 AND " + skillCondition(skill, 3));
                 st.BindInt(1, year);
                 st.BindString(2, piece);
+                if (skill != -1.0f) st.BindDouble(3, skill);
                 bool alive = st.FetchRow();
                 st.FreeQuery();
                 if (alive) out.push_back(piece);

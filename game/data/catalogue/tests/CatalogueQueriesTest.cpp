@@ -35,10 +35,23 @@ TEST_F(CatalogueQueries, ListsOfferWhatIsOnSaleAndWithinSkill) {
     frame("Dead", 1900, 1949, 5);
     frame("Hard", 1900, 1990, 40);
     frame("Unlocked", 1900, 1990, 40, 1);
+    // The skill compares as the float it is, never rounded to six decimals: 2.3f and the float
+    // just below 5 lie below 2.3 and 5, and 0.0000004f does not shrink to nothing. A skill a
+    // damaged save holds as NaN covers no requirement.
+    frame("Needs 2.3", 1900, 1990, 2.3);
+    exec("INSERT INTO ChassisFrameComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES "
+         "('Needs 3e-7', 1900, 1990, 3e-7, 0)");
     struct Case {
         float skill;
         const char* frames;
-    } cases[] = {{10, "Born,Dies,Unlocked"}, {-1, "Born,Dies,Hard,Unlocked"}, {40, "Born,Dies,Hard,Unlocked"}};
+    } cases[] = {{10, "Born,Dies,Needs 2.3,Needs 3e-7,Unlocked"},
+                 {-1, "Born,Dies,Hard,Needs 2.3,Needs 3e-7,Unlocked"},
+                 {40, "Born,Dies,Hard,Needs 2.3,Needs 3e-7,Unlocked"},
+                 {2.3f, "Needs 3e-7,Unlocked"},
+                 {std::nextafter(5.0f, 0.0f), "Needs 2.3,Needs 3e-7,Unlocked"},
+                 {0.0000004f, "Needs 3e-7,Unlocked"},
+                 {std::nanf(""), "Unlocked"},
+                 {INFINITY, "Born,Dies,Hard,Needs 2.3,Needs 3e-7,Unlocked"}};
     for (const auto& c : cases) {
         std::list<std::string> out;
         gd->fillFrameList(1950, out, c.skill);
@@ -59,15 +72,18 @@ TEST_F(CatalogueQueries, ListsOfferWhatIsOnSaleAndWithinSkill) {
     EXPECT_EQ(valves, (std::vector<std::string>{"OHV", "Side"}));
     // A child needing exactly the skill is offered, one needing a little more is not.
     exec("INSERT INTO LayoutComponents (Name, Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction, "
-         "Engine_LayoutValveLimit) VALUES ('Flat', 'At/Over', '', '', 2)");
+         "Engine_LayoutValveLimit) VALUES ('Flat', 'At/Over/Tiny', '', '', 2)");
     exec("INSERT INTO CylinderComponents (Name, Year, Death, SkillReq) VALUES ('At', 1900, 2000, 10), "
-         "('Over', 1900, 2000, 10.5)");
+         "('Over', 1900, 2000, 10.5), ('Tiny', 1900, 2000, 3e-7)");
     cylinders.clear(), fuels.clear(), inductions.clear(), valves.clear();
     gd->fillEngineChildLists("Flat", cylinders, fuels, inductions, valves, 10);
-    EXPECT_EQ(cylinders, (std::vector<std::string>{"At"}));
+    EXPECT_EQ(cylinders, (std::vector<std::string>{"At", "Tiny"}));
+    cylinders.clear(), fuels.clear(), inductions.clear(), valves.clear();
+    gd->fillEngineChildLists("Flat", cylinders, fuels, inductions, valves, 0.0000004f);
+    EXPECT_EQ(cylinders, (std::vector<std::string>{"Tiny"}));
     cylinders.clear(), fuels.clear(), inductions.clear(), valves.clear();
     gd->fillEngineChildLists("Flat", cylinders, fuels, inductions, valves, -1);  // -1: no skill asked
-    EXPECT_EQ(cylinders, (std::vector<std::string>{"At", "Over"}));
+    EXPECT_EQ(cylinders, (std::vector<std::string>{"At", "Over", "Tiny"}));
 }
 
 TEST_F(CatalogueQueries, ComparisonValuesAreFractionsOfTheTable) {
@@ -401,6 +417,14 @@ TEST_F(CatalogueQueries, GearSetsOfAGearboxTypeAreCheckedOnlyAboveSkillMinusOne)
     std::list<std::string> all;
     gd->fillTransmissionList(1950, all, 4, "", 5.0f);
     EXPECT_EQ(joined(all), "At skill,Born now,Dies now");
+    exec("DELETE FROM GearsComponents");
+    exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq) VALUES ('Needs 2.3', 1900, 2000, 2.3), "
+         "('Needs 3e-7', 1900, 2000, 3e-7)");
+    for (auto [skill, sets] : {std::pair{2.3f, "Needs 3e-7"}, {0.0000004f, "Needs 3e-7"}, {2.31f, "Needs 2.3,Needs 3e-7"}}) {
+        std::list<std::string> listed;
+        gd->fillTransmissionList(1950, listed, 4, "", skill);
+        EXPECT_EQ(joined(listed), sets) << skill;
+    }
 }
 
 // A copied design takes each slider from its own column with a small deviation: with the first
