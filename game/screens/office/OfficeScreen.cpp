@@ -1248,6 +1248,8 @@ void OfficeScreen::tutorialMenuClicked(const std::string& b) {
         } else if (b == "Button_MenuTutorials_StartTutorial" || b == "Button_MenuTutorials_StopTutorial") {
             const bool on = b == "Button_MenuTutorials_StartTutorial";
             s_.setTutorialsEnabled(on);
+            // A layout that stopped the GUI set-up before the tutorials were made leaves these
+            // buttons bound without them: the switch still applies, with no page to offer.
             if (tutorials_ && on) tutorials_->tutorialsSwitchedOn();
             else if (tutorials_) tutorials_->tutorialsSwitchedOff();
             need(*sheet_, "Button_MenuTutorials_StartTutorial").setVisible(!on);

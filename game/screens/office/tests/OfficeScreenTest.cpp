@@ -1275,6 +1275,28 @@ TEST_F(OfficeFixture, TheTutorialsMenuLogsTheVideoButtonOnly) {
     EXPECT_TRUE(logged("Button_Tutorial_Video"));
 }
 
+// A player's layout whose switch is of another kind stops the GUI set-up after the tutorials
+// menu is bound and before the tutorials are made: the menu's switch still turns them on and
+// off (it had nothing to run).
+TEST_F(OfficeFixture, ALayoutThatStopsTheSetUpEarlyStillSwitchesTutorialsOnAndOff) {
+    fake->layouts.office = true;
+    std::string sheet = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Office.sheet");
+    const std::string box = "<CheckBox name=\"CheckBox_Calc_ShipAllEnable\"/>";
+    ASSERT_NE(sheet.find(box), std::string::npos);
+    sheet.replace(sheet.find(box), box.size(), "<Label name=\"CheckBox_Calc_ShipAllEnable\"/>");
+    DataFixture::writeFile(user + "Settings/Custom_Office.sheet", sheet);
+    fake->video.tutorials = false;
+    enterOffice();
+    ASSERT_EQ(screen->tutorials(), nullptr);
+    press("Button_MenuTutorials_StartTutorial");
+    EXPECT_TRUE(fake->video.tutorials);
+    EXPECT_TRUE(w("Button_MenuTutorials_StopTutorial").getVisible());
+    EXPECT_FALSE(w("Button_MenuTutorials_StartTutorial").getVisible());
+    press("Button_MenuTutorials_StopTutorial");
+    EXPECT_FALSE(fake->video.tutorials);
+    EXPECT_TRUE(w("Button_MenuTutorials_StartTutorial").getVisible());
+}
+
 // The renewal, request, contract-part and HR lists let a chosen row go at a second click.
 TEST_F(OfficeFixture, TheRequestAndHRListsLetAChosenRowGo) {
     enterOffice();
