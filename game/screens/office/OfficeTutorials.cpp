@@ -64,9 +64,11 @@ void OfficeTutorials::bind() {
         autoPlay.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
             audioClicked(a.widget ? a.widget->getName() : std::string());
         });
+        // Shown as well as hidden: a chapter whose window went while it could not end (the
+        // assignment window at work) ends at the next change of any of these windows.
         for (const char* w : {"Window_MegaManager", "Win_Assign_EngineContracting_Factory", "Window_HR"})
             need(sheet_, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
-                if (a.widget && !a.widget->getVisible()) windowHidden(a.widget->getName());
+                if (a.widget) windowHidden(a.widget->getName());
             });
         for (const char* w : {"Window_MegaManager", "Win_Assign_EngineContracting_Factory", "Window_HR",
                               "Win_BenefitNegotiations"})
