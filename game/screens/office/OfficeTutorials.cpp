@@ -298,6 +298,10 @@ void OfficeTutorials::marketBudgetWarningClicked() {
 // ---- the help menu's switch ----
 
 void OfficeTutorials::offerMainTutorial() {
+    // The start window's Yes starts the first chapter flagged: an offer left unanswered (or a
+    // chapter cut off when tutorials were switched off) would take this offer's place.
+    for (bool& a : active_) a = false;
+    sync();
     s_.setTutorialStep(-1);
     common::setFittedText(s_, need(sheet_, "Label_MainTutorial_Start"), s_.getWord(10027));
     need(sheet_, "Button_MainTutorial_Start_LeaveMeAlone").hide();
