@@ -283,8 +283,6 @@ void OfficeTutorials::menuHidden(const std::string& window) {
 void OfficeTutorials::marketBudgetWarningClicked() {
     guiGuarded([&] {
         auto& window = need<gui::Window>(sheet_, "Window_TutorialNoButton");
-        // Titled with the budget it explains; its close button dismisses it.
-        common::setTitle(s_, window, s_.getWord(2314));
         window.show();
         window.bringToFront();
         window.center();
