@@ -64,9 +64,11 @@ void OfficeTutorials::bind() {
         autoPlay.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
             audioClicked(a.widget ? a.widget->getName() : std::string());
         });
+        // Shown as well as hidden: a chapter whose window went while it could not end (the
+        // assignment window at work) ends at the next change of any of these windows.
         for (const char* w : {"Window_MegaManager", "Win_Assign_EngineContracting_Factory", "Window_HR"})
             need(sheet_, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
-                if (a.widget && !a.widget->getVisible()) windowHidden(a.widget->getName());
+                if (a.widget) windowHidden(a.widget->getName());
             });
         for (const char* w : {"Window_MegaManager", "Win_Assign_EngineContracting_Factory", "Window_HR",
                               "Win_BenefitNegotiations"})
@@ -281,8 +283,6 @@ void OfficeTutorials::menuHidden(const std::string& window) {
 void OfficeTutorials::marketBudgetWarningClicked() {
     guiGuarded([&] {
         auto& window = need<gui::Window>(sheet_, "Window_TutorialNoButton");
-        // Titled with the budget it explains; its close button dismisses it.
-        common::setTitle(s_, window, s_.getWord(2314));
         window.show();
         window.bringToFront();
         window.center();
@@ -296,6 +296,10 @@ void OfficeTutorials::marketBudgetWarningClicked() {
 // ---- the help menu's switch ----
 
 void OfficeTutorials::offerMainTutorial() {
+    // The start window's Yes starts the first chapter flagged: an offer left unanswered (or a
+    // chapter cut off when tutorials were switched off) would take this offer's place.
+    for (bool& a : active_) a = false;
+    sync();
     s_.setTutorialStep(-1);
     common::setFittedText(s_, need(sheet_, "Label_MainTutorial_Start"), s_.getWord(10027));
     need(sheet_, "Button_MainTutorial_Start_LeaveMeAlone").hide();

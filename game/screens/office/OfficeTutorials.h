@@ -85,6 +85,7 @@ public:
     void startClicked(const std::string& button);
     void nextClicked();
     void audioClicked(const std::string& widget);
+    // Any change of the visibility of the Mega Manager, the assignment window or personnel.
     void windowHidden(const std::string& window);
     void refreshHighlights();
     void menuHidden(const std::string& window);

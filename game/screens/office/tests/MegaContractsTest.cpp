@@ -728,6 +728,32 @@ TEST_F(MegaContractsFixture, TheContractWalkOutlastsWindowsClosedWhileTheAssignm
     EXPECT_TRUE(cd().finished.count("ContractsB1"));
 }
 
+// The walk kept when the Mega Manager closed during the fill ends, marked done, when personnel
+// opens: any window's change looks again at the walk's window, shown as well as hidden.
+TEST_F(MegaContractsFixture, TheContractWalkKeptByTheFillEndsWhenAnotherWindowOpens) {
+    fake->video.tutorials = true;
+    fake->step = -1;
+    enterMega();
+    press("Button_ContractsNotAssigned_OpenMM");
+    press("Button_MainTutorial_Start_Yes");
+    press("Button_TutorialStuff_TutorialNormalGo");
+    select(kOverview, 2);
+    select(kOverview, 3);
+    bool closeInPump = true;
+    fake->duringPump = [&] {
+        if (closeInPump) w<gui::Window>("Window_MegaManager").hide();
+        closeInPump = false;
+    };
+    press("Button_MM_Contracts_AssingOverview_Chassis_AddMore_ContractedComponent");
+    ASSERT_EQ(fake->step, 19004);
+    ASSERT_TRUE(shown("Window_TutorialNormal"));
+    w<gui::Window>("Window_HR").show();
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_FALSE(screen->tutorials()->active(office::OfficeTutorials::Contracts));
+    EXPECT_TRUE(cd().finished.count("ContractsB1"));
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+}
+
 TEST_F(MegaContractsFixture, DecliningTheContractTutorialTwiceThenItIsNotOfferedAgain) {
     fake->video.tutorials = true;
     fake->step = -1;

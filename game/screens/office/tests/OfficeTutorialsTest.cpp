@@ -209,20 +209,37 @@ TEST_F(OfficeTutorialsTest, TheStartWindowsAnswersAndClosingTheWindowMidway) {
 }
 
 // An offer left untaken keeps its flag, and the start window's answers act on the first flag
-// set: a later offer of another chapter replaces it, so its "Yes" starts the chapter it offered.
+// set: a later offer, of another chapter or of the main tutorial when the tutorials menu
+// switches tutorials off and on, replaces it, so its "Yes" starts what it offered.
 TEST_F(OfficeTutorialsTest, AnOfferLeftUntakenGivesWayToTheNextOffer) {
-    enterOffice();
-    press("Button_UpperPanel_MegaMenu");
-    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
-    closeWindow("Window_MegaManager");
-    ASSERT_TRUE(tutorials().active(office::OfficeTutorials::MegaManager));
-    gd->benefits = true;
-    press("Button_PhoneMenu_HR");
-    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
-    EXPECT_FALSE(tutorials().active(office::OfficeTutorials::MegaManager));
-    press("Button_MainTutorial_Start_Yes");
-    EXPECT_EQ(tutorials().step(), 21000);
-    EXPECT_TRUE(tutorials().active(office::OfficeTutorials::Benefits));
+    const struct {
+        const char* name;
+        std::vector<const char*> presses;  // what brings the next offer
+        int offerWord;
+        int step;  // the page its Yes shows
+    } cases[] = {
+        {"benefits", {"Button_PhoneMenu_HR"}, officewords::kOfferBenefits, 21000},
+        {"main tutorial", {"Button_MenuTutorials_StopTutorial", "Button_MenuTutorials_StartTutorial"}, 10027, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake->video.tutorials = true;
+        fake->step = -1;
+        if (screen) reenter();
+        else enterOffice();
+        press("Button_UpperPanel_MegaMenu");
+        ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+        closeWindow("Window_MegaManager");
+        ASSERT_TRUE(tutorials().active(office::OfficeTutorials::MegaManager));
+        gd->benefits = true;
+        for (const char* p : c.presses) press(p);
+        ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+        EXPECT_EQ(textOf("Label_MainTutorial_Start"), fake->getWord(c.offerWord));
+        EXPECT_FALSE(tutorials().active(office::OfficeTutorials::MegaManager));
+        press("Button_MainTutorial_Start_Yes");
+        EXPECT_EQ(tutorials().step(), c.step);
+        EXPECT_EQ(fake->step, c.step);
+    }
 }
 
 // The main tutorial in the office: offered on entry, the door page, the research button's
