@@ -102,10 +102,8 @@ void ContractRequestWindow::bind() {
         for (int word : words)
             combo.createTextItem(s_.getWord(word), font, common::boxTextColour(combo))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-        // A combo changed from code while disabled runs no filter.
-        combo.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this, &combo](const gui::EventArgs&) {
-            if (combo.getEnabled()) guiGuarded([&] { filterContractRequests(); });
-        });
+        combo.addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                  [this](const gui::EventArgs&) { guiGuarded([&] { filterContractRequests(); }); });
     }
     setText(s_, need(sh, "Label_Win_ContractRequest_Cats"), s_.getWord(3482));
     auto& requests = need<gui::List>(sh, "List_ContractRequest_Requests");
@@ -156,16 +154,16 @@ void ContractRequestWindow::openContractRequestWindow(const std::string& button)
     else return;
     requests_.clear();
     need(sh, "FleetContractPanel").hide();
-    requests_ = d_.contractRequests(0, category);
+    // Each selection runs the filter as a player's would; the window is filled below from the
+    // kind's own query whatever those runs showed.
+    auto& catsBox = need<gui::ComboBox>(sh, "Combo_ContractRequest_Cats");
+    need<gui::ComboBox>(sh, "Combo_ContractRequest_Type").selectItem(0);
+    catsBox.selectItem(0);
+    std::vector<ContractListItem> kindRequests = d_.contractRequests(0, category);
     // The first engine class with requests wins.
-    while (category >= 2 && category < 4 && requests_.empty()) requests_ = d_.contractRequests(0, ++category);
-    for (const auto& [name, item] : {std::pair<const char*, int>{"Combo_ContractRequest_Type", 0},
-                                     std::pair<const char*, int>{"Combo_ContractRequest_Cats", category}}) {
-        auto& combo = need<gui::ComboBox>(sh, name);
-        combo.setEnabled(false);
-        combo.selectItem(item);
-        combo.setEnabled(true);
-    }
+    while (category >= 2 && category < 4 && kindRequests.empty()) kindRequests = d_.contractRequests(0, ++category);
+    catsBox.selectItem(category);
+    requests_ = std::move(kindRequests);
     gui::Widget& cats = need(sh, "Label_Win_ContractRequest_Cats");
     setText(s_, cats, s_.getWord(3482));
     s_.fitTextToWidget(&cats);

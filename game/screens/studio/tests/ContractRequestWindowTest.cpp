@@ -113,6 +113,19 @@ TEST_F(ContractRequestWindowTest, KindButtonsOpenOnTheirFirstCategoryWithRequest
     w<gui::ComboBox>("Combo_ContractRequest_Cats").selectItem(0);
     EXPECT_FALSE(shown("Label_ContractRequest_NoContracts"));
     EXPECT_EQ(requests.getNumberOfItems(), 2u);
+
+    // The combos' selections on opening filter on their way (every kind, then none of the
+    // first engine class); the window still ends on the kind's own requests.
+    addRequest(3, 1, "Cab Company");
+    click("Button_FleetContract_Auto");
+    click("Button_FleetContract_Engine");
+    EXPECT_EQ(w<gui::ComboBox>("Combo_ContractRequest_Cats").getText(), fake->getWord(3528));
+    EXPECT_FALSE(shown("Label_ContractRequest_NoContracts"));
+    ASSERT_EQ(requests.getNumberOfItems(), 2u);
+    EXPECT_EQ(requests.getItem(0)->getText(), "Army Depot");
+    EXPECT_EQ(requests.getItem(1)->getText(), "Harbour Board");
+    EXPECT_EQ(window().selectedContractRequest().IndexID, 2);
+    EXPECT_EQ(text("Label_ContractRequest_Requirements"), "About Army Depot");
 }
 
 TEST_F(ContractRequestWindowTest, ColoursBidsAndTheirRefusals) {
