@@ -40,11 +40,10 @@ void MenuScreen::handleTutorialOffer(const std::string& widget) {
             s_.setTutorialStep(1);
             if (need(sh, "Window_NewGame").getVisible()) putNewGameWindowInTutorialForm();
         } else if (widget == "Button_MainTutorial_Start_No") {
-            // Declining ends the lesson only; the tutorials stay as the settings have them.
+            // Declining ends the lesson only: the tutorials and the help menu's entries stay
+            // as they are.
             s_.setTutorialStep(-1);
             need(sh, "Window_MainTutorial_Start").hide();
-            need(sh, "Button_MenuTutorials_StartTutorial").show();
-            need(sh, "Button_MenuTutorials_StopTutorial").hide();
         }
     });
 }

@@ -152,29 +152,35 @@ void NewGameScreen::createGUI() {
         click("Button_GameMenu_Exit", [this](const std::string&) { onGameMenuExit(); });
         click("Button_GameMenu_SaveGUI", [this](const std::string&) { onSaveGUILayout(); });
         click("Button_CityInfo_Select", [this](const std::string&) { toggleCompanyCreator(); });
-        for (const char* w : {"Button_CityInfo_Select", "Window_CityInfo"}) {
-            on(w, gui::WIDGET_EVENT_MOUSE_ENTER, [this] { mapClicks_ = false; });
-            on(w, gui::WIDGET_EVENT_MOUSE_LEAVE, [this] { mapClicks_ = true; });
+        on("Button_CityInfo_Select", gui::WIDGET_EVENT_MOUSE_ENTER, [this] { mapClicks_ = false; });
+        on("Button_CityInfo_Select", gui::WIDGET_EVENT_MOUSE_LEAVE, [this] { mapClicks_ = true; });
+        // What the city window and the creator fill later is looked up now: a layout that lacks
+        // one stops the set-up here, as any missing widget does.
+        auto& city = need<gui::Window>(sh, "Window_CityInfo");
+        for (const char* w : {"Image_CityInfo_Flag", "Label_CityInfo_Name", "Image_CityInfo_City",
+                              "Label_CityInfo_Population_Value", "Label_CityInfo_PerCapita_Value",
+                              "Image_CityInfo_Growth_Value", "Image_CityInfo_Infrastructure_Value",
+                              "Image_CityInfo_Manufacturing_Value", "Image_CityInfo_ManufacturingGrowth_Value",
+                              "Image_CityInfo_Resources_Value", "Image_CityInfo_Fuel_Value",
+                              "Image_CityInfo_Labor_Skill_Value", "Label_CityInfo_Labor_Wage_Value",
+                              "Label_CityInfo_Government_Value", "Label_CityInfo_Tax_Value"}) {
+            if (std::string(w).rfind("Image_", 0) == 0) need<gui::Image>(city, w);
+            else need<gui::TextUser>(city, w);
         }
+        need(sh, "Panel_Player_Creation");
         for (const char* t : {"TextBox_PC_PlayerName", "TextBox_PC_CompanysName"}) {
             auto& box = need<gui::TextBox>(sh, t);
             box.setTextInputValidator(acceptNameCharacter);
             box.setText("");
         }
+        need<gui::Image>(sh, "Image_PC_Selected_Logo");
         auto& combo = need<gui::ComboBox>(sh, "Combo_LogoSelecter");
         auto& logos = need<gui::List>(sh, "List_Logos");
         s_.pumpWindowMessage();
-        int index = 0;
         for (const auto& [name, file] : s_.playerLogos()) {
             // Black on the box's light skin (light on the dark one of an older kept layout).
             forwardListItemWheel(*combo.createTextItem(name, s_.getFontName(1, 12), boxTextColour(combo)));
-            gui::ListItem* tile = logos.createImageItem(file, {128, 64});
-            forwardListItemWheel(*tile);
-            // The list keeps no selection, so a click on a tile chooses its logo itself.
-            tile->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, index](const gui::EventArgs&) {
-                guiGuarded([&] { need<gui::ComboBox>(*sheet_, "Combo_LogoSelecter").selectItem(index); });
-            });
-            ++index;
+            forwardListItemWheel(*logos.createImageItem(file, {128, 64}));
         }
         s_.pumpWindowMessage();
         setScrollButtonSize(logos.getVScrollBar(), 5, static_cast<float>(logos.getNumberOfItems()));
@@ -184,6 +190,8 @@ void NewGameScreen::createGUI() {
         logos.setUnselectable(true);
         click("Button_PCCreator_Starts", [this](const std::string&) { onStartCompany(); });
         click("Button_PCCreator_Back", [this](const std::string&) { toggleCompanyCreator(); });
+        on("Window_CityInfo", gui::WIDGET_EVENT_MOUSE_ENTER, [this] { mapClicks_ = false; });
+        on("Window_CityInfo", gui::WIDGET_EVENT_MOUSE_LEAVE, [this] { mapClicks_ = true; });
 
         // Rival options: the mod's for this map, lettered in key order, or the map's own.
         aiOptions_.clear();
@@ -222,7 +230,6 @@ void NewGameScreen::createGUI() {
         click("Button_MainTutorial_Start_Yes", [this](const std::string& n) { handleTutorialOffer(n); });
         click("Button_MainTutorial_Start_No", [this](const std::string& n) { handleTutorialOffer(n); });
         need(sh, "transparentTutorial").setSize(sh.getSize());
-        auto& city = need<gui::Window>(sh, "Window_CityInfo");
         city.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED, [this](const gui::EventArgs&) { refreshTutorialHighlight(); });
         city.addWindowEventHandler(gui::WINDOW_EVENT_NOTIFY, [this](const gui::EventArgs&) { refreshTutorialHighlight(); });
         city.addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) { onCityInfoVisibility(); });
@@ -235,8 +242,8 @@ void NewGameScreen::createGUI() {
             changed("HScrollBar_Zoom_Cities", [this](const std::string&) { onZoomBar(); });
         }
         if (map && !map->EnableEdgeWarp) zoom.setPercentage(0.5f);
-        click("Button_ZoomIn", [this](const std::string& n) { onZoomButton(n); });
         click("Button_ZoomOut", [this](const std::string& n) { onZoomButton(n); });
+        click("Button_ZoomIn", [this](const std::string& n) { onZoomButton(n); });
         on("Panel_Zoomer", gui::WIDGET_EVENT_MOUSE_ENTER, [this] { zoomHover_ = !zoomHover_; });
         on("Panel_Zoomer", gui::WIDGET_EVENT_MOUSE_LEAVE, [this] { zoomHover_ = !zoomHover_; });
         zoomHover_ = false;
@@ -557,11 +564,10 @@ void NewGameScreen::handleTutorialOffer(const std::string& widget) {
             tutorialStep_ = 3;
             s_.setTutorialStep(3);
         } else if (widget == "Button_MainTutorial_Start_No") {
-            // Declining ends the lesson only; the tutorials stay as the settings have them.
+            // Declining ends the lesson only: the tutorials and the help menu's entries stay
+            // as they are.
             s_.setTutorialStep(-1);
             need(sh, "Window_MainTutorial_Start").hide();
-            need(sh, "Button_MenuTutorials_StartTutorial").show();
-            need(sh, "Button_MenuTutorials_StopTutorial").hide();
         }
     });
 }

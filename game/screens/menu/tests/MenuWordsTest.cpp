@@ -85,7 +85,8 @@ TEST_F(MenuFixture, TheSavedSettingsAboutAndTutorialOfferWindowsSayWhatTheyAreFo
 }
 
 // "Yes" opens the tutorial's first page over the help button; Continue leads to the
-// second. "No" turns tutorials off, so the next start makes no offer.
+// second. "No" ends the lesson only: the tutorials stay on, the help menu still offers to
+// stop them, and the next start makes the offer again.
 TEST_F(MenuFixture, TheTutorialOfferYesShowsThePageAndNoEndsTheLessonOnly) {
     writeFile(user + "Settings/localSelected", "");
     fake->video.tutorials = true;
@@ -108,7 +109,9 @@ TEST_F(MenuFixture, TheTutorialOfferYesShowsThePageAndNoEndsTheLessonOnly) {
     click("Button_MainTutorial_Start_No");
     EXPECT_TRUE(fake->video.tutorials);
     EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
-    EXPECT_TRUE(w("Button_MenuTutorials_StartTutorial").getVisible());
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_TRUE(w("Button_MenuTutorials_StopTutorial").getVisible());
+    EXPECT_FALSE(w("Button_MenuTutorials_StartTutorial").getVisible());
     // With the tutorials still on, the next entry offers the lesson again.
     menuScreen->exit();
     enterMenu();

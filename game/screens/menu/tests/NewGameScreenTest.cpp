@@ -1,6 +1,11 @@
 // The new-game screen: a picked city's window, map modes on the markers, and the
 // company creator from its checks to the switch to the office.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "MenuFixture.h"
+#include "gui/GUIManager.h"
 #include "core/TextFitting.h"
 #include "os/Portability.h"
 #include "base/TextConversion.h"
@@ -118,18 +123,66 @@ TEST_F(NewGameScreenTest, BackToTheMenuDeletesTheNewSave) {
     EXPECT_EQ(fake->states.back(), "MenuState");
 }
 
+// The player's click on a tile (through the pointer, so the list's own action runs) chooses
+// its logo in the drop-down and the picture.
 TEST_F(NewGameScreenTest, ALogoTileChoosesItsLogoForTheCompany) {
     screen->selectCity("2");
     press("Button_CityInfo_Select");
     auto& tiles = n<gui::List>("List_Logos");
     ASSERT_EQ(tiles.getNumberOfItems(), 2u);
-    tiles.getItem(1)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);  // the logos in key order: Arrow, Star
+    gui::GUIManager pointer(gui::GUIManagerDesc{"NewGamePointer", {1024, 768}, 100});
+    pointer.setActiveSheet(screen->sheet());
+    const gui::Rect r = tiles.getItem(1)->getScreenRect();  // the logos in key order: Arrow, Star
+    pointer.injectMousePosition(r.x + r.width / 2, r.y + r.height / 2);
+    pointer.injectMouseButtonDown(gui::MB_Left);
+    pointer.injectMouseButtonUp(gui::MB_Left);
     EXPECT_EQ(n<gui::ComboBox>("Combo_LogoSelecter").getText(), "Star");
     EXPECT_EQ(n<gui::Image>("Image_PC_Selected_Logo").getImageName(), "star.png");
     startCompany("Pat", "Oak Cars");
     screen->update();
     screen->update();
     EXPECT_EQ(value("SELECT LOGO FROM CompanyList WHERE ID = 0"), "star.png");
+}
+
+// A kept layout that lacks a widget the city window or the creator fills later stops the
+// set-up when it is looked up, before the logos are listed; the missing name is logged.
+TEST_F(NewGameScreenTest, AKeptLayoutWithoutAFilledWidgetStopsTheSetUpThere) {
+    std::ifstream in(fake->sheetFolder() + "NGWorldMap.sheet");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::filesystem::create_directories(user + "Settings");
+    fake->layouts.ng = true;
+    guard.reset();  // the kept layouts lack a widget on purpose
+    for (const std::string missing : {"Image_CityInfo_Flag", "Image_PC_Selected_Logo"}) {
+        SCOPED_TRACE(missing);
+        std::string sheet = text.str();
+        const std::size_t at = sheet.find("<Image name=\"" + missing + "\"");
+        ASSERT_NE(at, std::string::npos);
+        sheet.erase(at, sheet.find('\n', at) - at);
+        writeFile(user + "Settings/Custom_NGWorldMap.sheet", sheet);
+        screen->exit();
+        screen->enter();
+        EXPECT_TRUE(logged("'" + missing + "'"));
+        EXPECT_EQ(n<gui::List>("List_Logos").getNumberOfItems(), 0u);
+    }
+}
+
+// Start tutorial from the help menu offers the lesson; "No" ends only the lesson: the
+// tutorials stay on and the help menu keeps the entry that stops them.
+TEST_F(NewGameScreenTest, DecliningTheOfferedLessonLeavesTheTutorialsOnAndStoppable) {
+    fake->video.tutorials = false;
+    screen->exit();
+    screen->enter();
+    press("Button_MenuTutorials_StartTutorial");
+    ASSERT_TRUE(n("Window_MainTutorial_Start").getVisible());
+    ASSERT_TRUE(n("Button_MenuTutorials_StopTutorial").getVisible());
+    fake->step = 5;
+    press("Button_MainTutorial_Start_No");
+    EXPECT_FALSE(n("Window_MainTutorial_Start").getVisible());
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_TRUE(fake->video.tutorials);
+    EXPECT_TRUE(n("Button_MenuTutorials_StopTutorial").getVisible());
+    EXPECT_FALSE(n("Button_MenuTutorials_StartTutorial").getVisible());
 }
 
 // Only an empty box is refused, the player's name first; a name of blanks is a name.
@@ -178,21 +231,44 @@ TEST_F(NewGameScreenTest, ScrollButtonsAreSizedForTheirVisibleRows) {
     }
 }
 
-// The logo and rival drop-downs are light boxes with black rows.
-TEST_F(NewGameScreenTest, TheLogoAndRivalDropDownsAreLightBoxesWithBlackRows) {
+// The logo and rival drop-downs are light boxes with black rows; a layout kept from before
+// they were light keeps its dark boxes, and their rows are written light to stay readable.
+TEST_F(NewGameScreenTest, TheLogoAndRivalDropDownRowsStandOutOnTheirBoxes) {
     const_cast<MapInfo*>(services->selectedMap())->AIStartingOptions = {{"1", {3, "ai.xml", "Three rivals"}},
                                                                        {"2", {6, "ai6.xml", "Six rivals"}}};
-    screen->exit();
-    screen->enter();
-    for (const char* name : {"Combo_LogoSelecter", "Combo_AI_Selection"}) {
-        SCOPED_TRACE(name);
-        auto& combo = n<gui::ComboBox>(name);
-        EXPECT_EQ(combo.getSkinTypeName(), "Paper");
-        ASSERT_GT(combo.getNumberOfItems(), 0u);
-        for (gui::ListItem* item : combo.getItemList())
-            EXPECT_EQ(item->getTextSegments().front().colour, gui::ColourValue::Black);
+    std::ifstream in(fake->sheetFolder() + "NGWorldMap.sheet");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string older = text.str();
+    for (const std::string combo : {"Combo_LogoSelecter", "Combo_AI_Selection"}) {
+        const std::string light = "<ComboBox name=\"" + combo + "\" skin=\"Paper\"/>";
+        const std::size_t at = older.find(light);
+        ASSERT_NE(at, std::string::npos) << combo;
+        older.replace(at, light.size(), "<ComboBox name=\"" + combo + "\"/>");
     }
-    EXPECT_EQ(n<gui::ComboBox>("Combo_AI_Selection").getText(), "Three rivals");
+    std::filesystem::create_directories(user + "Settings");
+    writeFile(user + "Settings/Custom_NGWorldMap.sheet", older);
+
+    const struct {
+        bool kept;
+        const char* skin;
+        gui::ColourValue rows;
+    } cases[] = {{false, "Paper", gui::ColourValue::Black}, {true, "default", gui::ColourValue::White}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept ? "older kept layout" : "shipped layout");
+        fake->layouts.ng = c.kept;
+        screen->exit();
+        screen->enter();
+        for (const char* name : {"Combo_LogoSelecter", "Combo_AI_Selection"}) {
+            SCOPED_TRACE(name);
+            auto& combo = n<gui::ComboBox>(name);
+            EXPECT_EQ(combo.getSkinTypeName(), c.skin);
+            ASSERT_GT(combo.getNumberOfItems(), 0u);
+            for (gui::ListItem* item : combo.getItemList())
+                EXPECT_EQ(item->getTextSegments().front().colour, c.rows);
+        }
+        EXPECT_EQ(n<gui::ComboBox>("Combo_AI_Selection").getText(), "Three rivals");
+    }
 }
 
 // The game menu pauses the screen while it is open; closing it resumes the screen and drops
