@@ -228,6 +228,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     // Acceleration and braking.
     double accel = 0;
     if (speed * 0.621371192 >= 62) {
+        r.reaches62Mph = true;
         const float Pw = en.hp * 745.699872f;
         const float t = fpow(en.torque * 1.35581795f, 0.5f) * fpow(Pw, 0.5f);
         const float b = fpow(wk * 2.2046f, 0.5f);

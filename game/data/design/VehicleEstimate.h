@@ -70,6 +70,10 @@ struct VehicleEstimate {
     // The lost percents of the gearbox torque warning: dependability, then quality.
     int torqueLossDependability = 0, torqueLossQuality = 0;
     float acceleration60 = 0;  // the build's 0-60 time
+    // True when the top speed reaches 62 mph and the times and braking distance were worked
+    // out. The shown speed is rounded to single precision, which can land either side of that
+    // line, so the windows go by this instead of testing the speed again.
+    bool reaches62Mph = false;
     // The ratings window's 0-60 mph and 0-100 km/h times, without the estimate's floor of 0.5;
     // false when the vehicle is too slow or has no power or torque to time.
     bool accelerationTimed = false;

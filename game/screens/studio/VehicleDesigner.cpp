@@ -545,8 +545,7 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
     setLabel("Label_Design_Car_ETS_FinishDate_VAL", months + "\n" + date, 12, wide);
     setLabel("Label_Design_Car_ETS_FinishDate_VAL_Assisted", months + " " + date, 12, wide);
     setLabel("Label_Design_Ready_To_Build_CompleteDate", formatPattern(word(12691), 12691, months, date), 18);
-    if (e.topSpeed * 0.621371192f >= 62)
-        setLabel("Label_Car_Rating_BreakingVAL", brakingText(e.braking));
+    if (e.reaches62Mph) setLabel("Label_Car_Rating_BreakingVAL", brakingText(e.braking));
 }
 
 std::string VehicleDesigner::brakingText(int feet) {
@@ -689,7 +688,7 @@ void VehicleDesigner::fillVehicleRatingsWindow() {
     setLabel("Label_Car_Rating_RedLineVAL", std::to_string(vehicleEngine.rpm) + " RPMs");
     setLabel("Label_Car_Rating_FuelVAL", word(12562) + ": " + convert(1, "mpg", e.mpg));
     setLabel("Label_Car_Rating_TopSpeedVAL", convert(8, "km/h", std::trunc(e.topSpeed)));
-    const bool slow = e.topSpeed * 0.621371192f < 62;
+    const bool slow = !e.reaches62Mph;
     // The unit service shows the seconds to 60 mph or to 100 km/h, as the player counts.
     setLabel("Label_Car_Rating_AccelVAL",
              slow || !e.accelerationTimed ? word(1234)
@@ -786,7 +785,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         return;
     }
     // The ratings window's times and braking follow the figures just worked out.
-    if (r.figures.topSpeed * 0.621371192f < 62) {
+    if (!r.figures.reaches62Mph) {
         setLabel("Label_Car_Rating_AccelVAL", word(1234));
         setLabel("Label_Car_Rating_BreakingVAL", word(1234));
     } else {

@@ -252,6 +252,7 @@ TEST(VehicleEstimate, NoWeightNoPowerAndNoTypeWeightsStayFinite) {
     EXPECT_TRUE(std::isfinite(r.mpg));
     EXPECT_EQ(r.acceleration, 0.0f);
     EXPECT_EQ(r.braking, 0);
+    EXPECT_FALSE(r.reaches62Mph);
     EXPECT_EQ(r.TypeRating, 0);  // all type weights 0: divided by 1
     EXPECT_TRUE(has(r, kWarnRough));
     EXPECT_TRUE(has(r, kWarnOldComponents));
@@ -768,6 +769,7 @@ TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
         const VehicleEstimate r =
             estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
         ASSERT_GE(r.topSpeed * 0.621371192, 62);
+        EXPECT_TRUE(r.reaches62Mph);
         const int wk = r.weight;
         const float Pw = row.hp * 745.699872f;
         const float t = fastPow(row.torque * 1.35581795f, 0.5f) * fastPow(Pw, 0.5f);

@@ -769,6 +769,60 @@ TEST_F(VehicleDesignerTest, RatingsWindowShowsTheVehiclesFigures) {
     EXPECT_FALSE(w("Win_Design_Car_Ratings").getVisible());
 }
 
+// A vehicle a hair short of 62 mph (49 hp, drag 0.6, top gear 0.9591294: 99.7793274 km/h when
+// rounded to single precision, under 62 / 0.621371192 = 99.779328 before) is not timed and has no
+// braking distance, though its rounded speed times 0.621371192 in single precision reaches 62.
+// The estimate leaves the braking label as it was; the ratings window and the build show text
+// 1234 for both the times and the braking.
+TEST_F(VehicleDesignerTest, AVehicleJustShortOf62MphShowsNoBrakingDistance) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    sql("UPDATE EngineInfo SET hp = 49");
+    sql("UPDATE GearboxInfo SET HiRatio = 0.9591294");
+    enter();
+    static_cast<FakeBody&>(vd->body()).figures.dragCoefficient = 0.6f;
+    composeVehicle();
+    for (DesignStage stage : {DesignStage::Estimate, DesignStage::Ratings, DesignStage::Build}) {
+        const VehicleEstimate e = expected(stage);
+        ASSERT_EQ(e.braking, 0);
+        ASSERT_FALSE(e.reaches62Mph);
+        ASSERT_GE(e.topSpeed * 0.621371192f, 62.0f) << "the rounded speed must pass the line";
+    }
+    const std::string none = fake->words.at(1234);
+    ASSERT_FALSE(none.empty());
+    struct Row {
+        const char* what;
+        std::function<void()> run;
+        std::string accel, braking;
+    };
+    const Row rows[] = {
+        {"estimate", [&] { vd->estimateVehicleDesign(); }, "stale", "stale"},
+        {"ratings window",
+         [&] {
+             click("Button_Design_Car_ADV_Ratings");
+             ASSERT_TRUE(w("Win_Design_Car_Ratings").getVisible());
+         },
+         none, none},
+        {"build",
+         [&] {
+             click("Button_Design_Car_EST_Build");
+             w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Crawler");
+             click("Button_Design_Vehicle_GDC_Build");
+             ASSERT_EQ(value("SELECT Spec_Braking FROM CarInfo WHERE Name = 'Crawler'"), "0");
+         },
+         none, none},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        w<gui::TextUser>("Label_Car_Rating_AccelVAL").setText("stale");
+        w<gui::TextUser>("Label_Car_Rating_BreakingVAL").setText("stale");
+        row.run();
+        EXPECT_EQ(text("Label_Car_Rating_AccelVAL"), row.accel);
+        EXPECT_EQ(text("Label_Car_Rating_BreakingVAL"), row.braking);
+    }
+}
+
 // From existing parts to a stored vehicle that the factories can build once its design
 // work is done; a taken name stores nothing.
 TEST_F(VehicleDesignerTest, BuiltVehicleIsOfferedForProduction) {
