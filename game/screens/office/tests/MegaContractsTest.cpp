@@ -172,6 +172,8 @@ public:
     office::MegaContractsData* megaContractsData() override { return &contracts; }
 };
 
+const char* const kOverview = "List_MM_Contracts_AssingOverview";
+
 class MegaContractsFixture : public OfficeFixture {
 protected:
     void enterMega() {
@@ -182,6 +184,18 @@ protected:
             if (window->getName() != "SidePanel") window->hide();
         screen->megaMenu();
         fake->sounds.clear();
+    }
+    // Tutorials on: the won contracts open the Mega Manager, the walk is taken and led through
+    // the overview's first rows to its step 19003.
+    void takeTheContractWalkTo19003() {
+        fake->video.tutorials = true;
+        fake->step = -1;
+        enterMega();
+        press("Button_ContractsNotAssigned_OpenMM");
+        press("Button_MainTutorial_Start_Yes");
+        press("Button_TutorialStuff_TutorialNormalGo");
+        select(kOverview, 2);
+        select(kOverview, 3);
     }
     FakeContractsData& cd() { return data.contracts; }
     std::vector<std::string> calls(const std::string& prefix = "") {
@@ -207,7 +221,6 @@ protected:
 const char* const kContracts = "List_Assign_EngineContracting_UnassignedContracts";
 const char* const kFactories = "List_Assign_EngineContracting_Factories";
 const char* const kInfo = "List_Assign_EngineContracting_SelectFactoryInfo";
-const char* const kOverview = "List_MM_Contracts_AssingOverview";
 
 }  // namespace
 
@@ -694,14 +707,7 @@ TEST_F(MegaContractsFixture, TheWalksSecondPageLeadsByTheVehiclePanel) {
 // during an assignment move it on; once that window is closed by the player, the walk
 // moves on and ends with the Mega Manager already closed.
 TEST_F(MegaContractsFixture, TheContractWalkOutlastsWindowsClosedWhileTheAssignmentWindowWorks) {
-    fake->video.tutorials = true;
-    fake->step = -1;
-    enterMega();
-    press("Button_ContractsNotAssigned_OpenMM");
-    press("Button_MainTutorial_Start_Yes");
-    press("Button_TutorialStuff_TutorialNormalGo");
-    select(kOverview, 2);
-    select(kOverview, 3);
+    takeTheContractWalkTo19003();
     ASSERT_EQ(fake->step, 19003);
     std::string closeInPump;
     fake->duringPump = [&] {
@@ -731,14 +737,7 @@ TEST_F(MegaContractsFixture, TheContractWalkOutlastsWindowsClosedWhileTheAssignm
 // The walk kept when the Mega Manager closed during the fill ends, marked done, when personnel
 // opens: any window's change looks again at the walk's window, shown as well as hidden.
 TEST_F(MegaContractsFixture, TheContractWalkKeptByTheFillEndsWhenAnotherWindowOpens) {
-    fake->video.tutorials = true;
-    fake->step = -1;
-    enterMega();
-    press("Button_ContractsNotAssigned_OpenMM");
-    press("Button_MainTutorial_Start_Yes");
-    press("Button_TutorialStuff_TutorialNormalGo");
-    select(kOverview, 2);
-    select(kOverview, 3);
+    takeTheContractWalkTo19003();
     bool closeInPump = true;
     fake->duringPump = [&] {
         if (closeInPump) w<gui::Window>("Window_MegaManager").hide();
