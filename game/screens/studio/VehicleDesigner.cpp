@@ -441,10 +441,12 @@ void VehicleDesigner::estimateVehicleDesign() {
     if (estimateSuspended || !body_->hasBody()) return;
     const VehicleBodyFigures figures = body_->measure();
     if (slidersSetByCode) return;
-    // Without all three parts there is nothing to rate yet; the column keeps what it showed.
-    if (vehicleChassis.Chassis_ID == -1 || vehicleEngine.Engine_ID == -1 || vehicleGearbox.Gearbox_ID == -1) return;
+    // The gather comes first: it keeps the summary boxes and the default buyers in step with
+    // the sliders even while a part is missing.
     VehicleDesignInputs in;
     gatherVehicleDesignInputs(in);
+    // Without all three parts there is nothing to rate yet; the column keeps what it showed.
+    if (vehicleChassis.Chassis_ID == -1 || vehicleEngine.Engine_ID == -1 || vehicleGearbox.Gearbox_ID == -1) return;
     const CarTypeRecord type = gd_.getCarTypeData(comboText("Combo_Design_Start_Auto_Type"));
     VehicleEstimate e = estimateVehicle(in, chassisWithParts(vehicleChassis), vehicleEngine, vehicleGearbox, type,
                                         figures, skills(), world(), gd_.getDifficulty(), modification());

@@ -472,6 +472,14 @@ TEST_F(VehicleDesignerTest, ANewEngineLeavesTheEstimateAsShownUntilAGearboxIsPic
     EXPECT_EQ(vd->lastEstimate.designCost, before.designCost);
     EXPECT_EQ(vd->lastEstimate.Overall, before.Overall);
     EXPECT_EQ(vd->vehicleEstimate[11], before.Overall);
+    // The inputs are still gathered: the summary follows a slider moved meanwhile, so that its
+    // Apply keeps the move rather than put back the old value.
+    click("Button_Design_Car_SliderSummery");
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.9f);
+    EXPECT_EQ(text("TextBox_Design_Car_Inter_Lux_Sum"), "90.0");
+    click("Button_Design_Car_Sum_Apply");
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Inter_Lux"), 0.9f, 1e-5);
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(text(labels[i]), shown[i]) << labels[i];
 
     click("Button_Design_Start_Auto_Gearbox");
     pick("Gearbox", 1);
@@ -481,6 +489,25 @@ TEST_F(VehicleDesignerTest, ANewEngineLeavesTheEstimateAsShownUntilAGearboxIsPic
     EXPECT_EQ(vd->lastEstimate.unitCost, e.unitCost);
     EXPECT_EQ(text("Label_Design_Car_EST_UnitCostVAL"), "$" + addThousandsSeparators(std::to_string(e.unitCost)));
     EXPECT_EQ(text("Label_Design_Car_EST_Overall"), "Overall: (" + std::to_string(e.Overall) + ")");
+}
+
+// An engine of 0 hp gives no weight per power to rate: the column keeps what it showed.
+TEST_F(VehicleDesignerTest, AnEngineWithoutPowerLeavesTheEstimateAsShown) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    const std::string overall = text("Label_Design_Car_EST_Overall"), cost = text("Label_Design_Car_EST_UnitCostVAL");
+    const int shown = vd->vehicleEstimate[11];
+    const VehicleEstimate before = vd->lastEstimate;
+    vd->vehicleEngine.hp = 0;
+    vd->vehicleEngine.unitcost += 5000;
+    vd->estimateVehicleDesign();
+    EXPECT_EQ(text("Label_Design_Car_EST_Overall"), overall);
+    EXPECT_EQ(text("Label_Design_Car_EST_UnitCostVAL"), cost);
+    EXPECT_EQ(vd->vehicleEstimate[11], shown);
+    EXPECT_EQ(vd->lastEstimate.unitCost, before.unitCost);
 }
 
 // The estimate column's ranges and finish date, worked by hand. With the spread 0 a label shows
