@@ -229,6 +229,31 @@ TEST_F(ComponentPreferences, MalformedFileWritesNothing) {
     }
 }
 
+// A database error is logged under the operation's own text, with no line break before it,
+// whether the years are caught up one by one or in memory.
+TEST_F(ComponentPreferences, DatabaseErrorsAreLoggedUnderTheOperationsText) {
+    content("ComponentStartingPopularity.xml", "<StartingPops><year y=\"1900\">" + comp("7", 0.5, 0.2, 0.4, 0.1, 0.6) +
+                                                   "</year><year y=\"1910\">" + comp("7", 0.7, 0.2, 0.4, 0.1, 0.6) +
+                                                   "</year></StartingPops>");
+    gd->currentYear = 1900;
+    gd->computeYearFactors();
+    exec("DROP TABLE GearsComponents");
+    auto startsWith = [&](const std::string& head) {
+        for (const std::string& m : log)
+            if (m.rfind(head, 0) == 0) return true;
+        return false;
+    };
+    gd->fillAIComponentSelectionData();
+    gd->interpolateAIComponentSelectionData(1900);
+    gd->updateAIComponentSelectionValues();
+    EXPECT_TRUE(startsWith("Exception Occured fillAIComponentSelectionData.\n"));
+    EXPECT_TRUE(startsWith("Exception Occured interpolateAIComponentSelectionData.\n"));
+    EXPECT_TRUE(startsWith("Exception Occured updateAIComponentSelectionValues.\n"));
+    log.clear();
+    gd->replayAIComponentSelectionYears({1900, 1901});
+    EXPECT_TRUE(startsWith("Exception Occured interpolateAIComponentSelectionData.\n"));
+}
+
 // A year element without its year is no later key year: the change leads to the next key
 // year that has one (0.02 a year over 10 years), never to a year 0 that turns it backwards.
 TEST_F(ComponentPreferences, AYearWithoutItsYearIsNoLaterKeyYear) {
