@@ -90,6 +90,7 @@ std::unique_ptr<StartingPopularity> readStartingPopularity(GameServices* service
     for (XmlNode* y = xml::child(doc.root("StartingPops"), "year"); y; y = xml::next(y)) {
         KeyYear& year = file->years.emplace_back();
         year.hasYear = xml::attrOrNull(y, "y") != nullptr;
+        if (!year.hasYear) logMessage("ComponentStartingPopularity: a year element lacks \"y\"; it is no key year");
         year.year = xml::toInt(xml::attr(y, "y"));
         for (XmlNode* comp = xml::child(y, "comp"); comp; comp = xml::next(comp)) {
             KeyComponent& c = year.components.emplace_back();
@@ -123,6 +124,8 @@ std::vector<PreferenceChange> changesOfYear(const StartingPopularity& file, int 
         if (!usable(now)) continue;
         const KeyComponent* later = nullptr;
         for (auto ly = current + 1; ly != file.years.end() && !later; ++ly) {
+            // A year without its year would count as year 0 and turn the changes backwards.
+            if (!ly->hasYear) continue;
             for (const KeyComponent& lc : ly->components) {
                 if (lc.values.selectionIndex != now.values.selectionIndex) continue;
                 if (usable(lc)) {
@@ -301,6 +304,11 @@ void GameData::fillAIComponentSelectionData() {
 void GameData::interpolateAIComponentSelectionData(int year) {
     auto file = readStartingPopularity(services_, "interpolateAIComponentSelectionData");
     if (file) {
+        // One pump for every year element looked at, up to the year's own.
+        for (const KeyYear& y : file->years) {
+            os::pumpWindowMessage();
+            if (y.hasYear && y.year == year) break;
+        }
         try {
             writeChanges(*this, changesOfYear(*file, year));
         } catch (const db::SQLiteException& e) {
@@ -335,11 +343,13 @@ void GameData::replayAIComponentSelectionYears(const std::vector<int>& years) {
     const StartingPopularity& keys = file ? *file : empty;
     std::vector<std::vector<PreferenceRow>> tables(std::size(kPreferenceTables));
     bool inMemory = true;
-    if (!guarded("interpolateAIComponentSelectionData", [&] {
-            for (size_t t = 0; t < tables.size() && inMemory; ++t)
-                inMemory = readPreferenceRows(*this, kPreferenceTables[t], t == kFuelTable, tables[t]);
-        }))
+    try {
+        for (size_t t = 0; t < tables.size() && inMemory; ++t)
+            inMemory = readPreferenceRows(*this, kPreferenceTables[t], t == kFuelTable, tables[t]);
+    } catch (const db::SQLiteException& e) {
+        logMessage("Exception Occured interpolateAIComponentSelectionData.\n" + e.GetString());
         return;
+    }
     if (!inMemory) {
         // Values SQL reads by its own rules: the same years, one statement at a time.
         for (int year : years) {
@@ -363,9 +373,11 @@ void GameData::replayAIComponentSelectionYears(const std::vector<int>& years) {
         updateRows(tables, currentYear);
         os::pumpWindowMessage();
     }
-    guarded("updateAIComponentSelectionValues", [&] {
+    try {
         db::Savepoint savepoint(*statement_, "replayAIComponentSelectionYears");
         writeRows(*this, tables);
         savepoint.Release();
-    });
+    } catch (const db::SQLiteException& e) {
+        logMessage("Exception Occured updateAIComponentSelectionValues.\n" + e.GetString());
+    }
 }

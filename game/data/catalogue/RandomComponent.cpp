@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "base/Log.h"
@@ -61,6 +62,10 @@ std::string GameData::returnRandomComponent(int kind, CarTypeRecord type, const 
         logMessage("\nException Occured  returnRandomComponent.\n" + why + "\n\n Type: " + std::to_string(kind) + "\n\n");
         return std::string();
     };
+    // The layout's five weight draws come first, whatever the skill text turns out to be.
+    double r[6] = {0, 0, 0, 0, 0, 0};
+    if (kind == 4 && !ignorePreferences)
+        for (int i = 1; i <= 5; ++i) r[i] = random_->nextRealExclusive(0.4);
     // The skill is a number: read it and bind it, never write the caller's text into SQL.
     double skill = 0;
     {
@@ -70,7 +75,8 @@ std::string GameData::returnRandomComponent(int kind, CarTypeRecord type, const 
         if (addTenToSkill) {
             skill = static_cast<double>(static_cast<long long>(read + 10));
         } else {
-            while (end && *end == ' ') ++end;
+            // Trailing white space as SQL reads it (blank, tab, line break, form feed).
+            while (end && *end && std::strchr(" \t\n\f\r", *end)) ++end;
             if (end == begin || !end || *end != '\0' || !std::isfinite(read))
                 return failed("the skill \"" + skillText + "\" is not a number");
             skill = read;
@@ -79,6 +85,7 @@ std::string GameData::returnRandomComponent(int kind, CarTypeRecord type, const 
     const bool filtered = allowedNames && !allowedNames->empty() && (kind == 5 || kind == 6 || kind == 7 || kind == 12);
     auto allowed = [&](const std::string& name) {
         if (!filtered) return true;
+        if (name == "-1") return true;  // the list's filler entry admits a component of that name
         for (const auto& n : *allowedNames)
             if (n == name) return true;
         return false;
@@ -89,9 +96,6 @@ std::string GameData::returnRandomComponent(int kind, CarTypeRecord type, const 
                 saf = type.Rating_Safety, fuel = type.Rating_Fuel, pow = type.Rating_Power,
                 dep = type.Rating_Dependability;
     const float cost = static_cast<float>(8 - type.WealthIndex) / 10.0f;
-    double r[6] = {0, 0, 0, 0, 0, 0};
-    if (kind == 4 && !ignorePreferences)
-        for (int i = 1; i <= 5; ++i) r[i] = random_->nextRealExclusive(0.4);
 
     const std::string skillCondition =
         skillRule == ComponentSkillRule::OrPlayerUnlocked ? "(SkillReq <= :S OR playerUnlocked = 1)" : "(SkillReq <= :S)";

@@ -200,13 +200,70 @@ TEST_F(ComponentPreferences, LinkedFuelsCountFromTheirFirstToTheirLastYear) {
     }
 }
 
+// A file that does not parse, or is not there at all: each reader logs it and writes
+// nothing, and the game goes on.
 TEST_F(ComponentPreferences, MalformedFileWritesNothing) {
-    content("ComponentStartingPopularity.xml", "<StartingPops><year y=\"1900\">");
-    gd->interpolateAIComponentSelectionData(1900);
+    const struct {
+        bool present;
+        const char* fillLog;
+        const char* interpolateLog;
+    } cases[] = {{false, "ComponentStartingPopularity: the file could not be opened",  // before it is written
+                  "ComponentStartingPopularity: the file could not be opened"},
+                 {true, "RapidXML Error, gd fillAIComponentSelectionData Exception ERROR: ",
+                  "RapidXML Error, gd interpolateAIComponentSelectionData Exception ERROR: "}};
+    gd->currentYear = 1900;
+    gd->computeYearFactors();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.present ? "malformed" : "missing");
+        log.clear();
+        if (c.present) content("ComponentStartingPopularity.xml", "<StartingPops><year y=\"1900\">");
+        gd->interpolateAIComponentSelectionData(1900);
+        EXPECT_TRUE(logged(c.interpolateLog));
+        log.clear();
+        gd->fillAIComponentSelectionData();
+        EXPECT_TRUE(logged(c.fillLog));
+        gd->replayAIComponentSelectionYears({1900, 1901});
+        EXPECT_NEAR(weight("ChassisFrameComponents", "aiPopFuel"), 0.01, 1e-9);
+        EXPECT_NEAR(weight("FuelComponents", "PopularityValues"), 0.3, 1e-9);
+        EXPECT_NEAR(weight("GearsComponents", "popindexChange"), 0.0, 1e-9);
+    }
+}
+
+// A database error is logged under the operation's own text, with no line break before it,
+// whether the years are caught up one by one or in memory.
+TEST_F(ComponentPreferences, DatabaseErrorsAreLoggedUnderTheOperationsText) {
+    content("ComponentStartingPopularity.xml", "<StartingPops><year y=\"1900\">" + comp("7", 0.5, 0.2, 0.4, 0.1, 0.6) +
+                                                   "</year><year y=\"1910\">" + comp("7", 0.7, 0.2, 0.4, 0.1, 0.6) +
+                                                   "</year></StartingPops>");
+    gd->currentYear = 1900;
+    gd->computeYearFactors();
+    exec("DROP TABLE GearsComponents");
+    auto startsWith = [&](const std::string& head) {
+        for (const std::string& m : log)
+            if (m.rfind(head, 0) == 0) return true;
+        return false;
+    };
     gd->fillAIComponentSelectionData();
-    EXPECT_TRUE(logged("RapidXML Error, gd interpolateAIComponentSelectionData Exception ERROR: "));
-    EXPECT_TRUE(logged("RapidXML Error, gd fillAIComponentSelectionData Exception ERROR: "));
-    EXPECT_NEAR(weight("ChassisFrameComponents", "aiPopFuel"), 0.01, 1e-9);
+    gd->interpolateAIComponentSelectionData(1900);
+    gd->updateAIComponentSelectionValues();
+    EXPECT_TRUE(startsWith("Exception Occured fillAIComponentSelectionData.\n"));
+    EXPECT_TRUE(startsWith("Exception Occured interpolateAIComponentSelectionData.\n"));
+    EXPECT_TRUE(startsWith("Exception Occured updateAIComponentSelectionValues.\n"));
+    log.clear();
+    gd->replayAIComponentSelectionYears({1900, 1901});
+    EXPECT_TRUE(startsWith("Exception Occured interpolateAIComponentSelectionData.\n"));
+}
+
+// A year element without its year is no later key year: the change leads to the next key
+// year that has one (0.02 a year over 10 years), never to a year 0 that turns it backwards.
+TEST_F(ComponentPreferences, AYearWithoutItsYearIsNoLaterKeyYear) {
+    content("ComponentStartingPopularity.xml",
+            "<StartingPops><year y=\"1900\">" + comp("7", 0.5, 0.2, 0.4, 0.1, 0.6) + "</year><year>" +
+                comp("7", 0.9, 0.2, 0.4, 0.1, 0.6) + "</year><year y=\"1910\">" + comp("7", 0.7, 0.2, 0.4, 0.1, 0.6) +
+                "</year></StartingPops>");
+    gd->interpolateAIComponentSelectionData(1900);
+    EXPECT_NEAR(weight("InductionComponents", "popindexChange"), (0.7 - 0.5) / 10, 1e-9);
+    EXPECT_TRUE(logged("ComponentStartingPopularity: a year element lacks \"y\"; it is no key year"));
 }
 
 // Every rule of the file meets the replay: a comp lacking attributes, an index written

@@ -1,5 +1,6 @@
 // The weighted random choice of sub-components and the random vehicle type picks.
 #include <map>
+#include <utility>
 
 #include "core/RandomGenerator.h"
 #include "data/testing/CatalogueFixture.h"
@@ -470,6 +471,9 @@ TEST_F(RandomComponent, HostileSkillTextIsRefused) {
         EXPECT_TRUE(logged("Type: 1")) << skill;
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CarTypes'"), "1");
+    // White space after the number is no part of it, as SQL reads it.
+    frame("Easy", 1, 10);
+    for (const char* skill : {"20\n", "20\t", "20 \r\n", "20\f"}) EXPECT_EQ(frameFor(skill), "Easy") << skill;
     // A database error is one line: the head, the database's details, then the kind.
     exec("DROP TABLE ChassisFrameComponents");
     log.clear();
@@ -502,6 +506,19 @@ TEST_F(RandomComponent, AllowedNamesKeepToTheListForEngineParts) {
     EXPECT_EQ(seen.size(), 3u);
     frame("Frame", 1);
     EXPECT_EQ(gd->returnRandomComponent(1, powerOnly(), "20", Rule::SkillOnly, false, "", true, &none), "Frame");
+    // A "|" is a character of the name like any other (not an apostrophe), and a component
+    // named -1 is admitted by every list.
+    exec("INSERT INTO CylinderComponents (Name, Year, Death, SkillReq) VALUES ('V|6', 1900, 2000, 1), "
+         "('V''6', 1900, 2000, 1), ('-1', 1900, 2000, 1)");
+    std::vector<std::string> bar{"V|6"};
+    seen.clear();
+    for (int i = 0; i < 200; ++i) {
+        ++seen[gd->returnRandomComponent(5, powerOnly(), "20", Rule::SkillOnly, false, "", false, &bar)];
+        EXPECT_EQ(gd->returnRandomComponent(5, powerOnly(), "20", Rule::SkillOnly, false, "", true, &none), "-1");
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_GT(seen["V|6"], 0);
+    EXPECT_GT(seen["-1"], 0);
 }
 
 TEST_F(RandomComponent, GearSetsFollowTheGearboxType) {
@@ -605,15 +622,18 @@ TEST_F(RandomComponent, EachSuspensionRatingCountsByItsWeightSquared) {
     }
 }
 
+// The five draws are made whether a row is found or the skill text is refused.
 TEST_F(RandomComponent, LayoutWithPreferencesDrawsFiveNumbers) {
     exec("INSERT INTO LayoutComponents (Name, Year, Death, SkillReq, Engine_LayoutPower, Engine_LayoutFuel) VALUES "
          "('Inline', 1900, 2000, 1, 1, 1)");
-    gd->random().seed(5);
-    EXPECT_EQ(gd->returnRandomComponent(4, powerOnly(), "20", Rule::SkillOnly, false, "", false), "Inline");
-    auto after = gd->random().nextInt();
-    gd->random().seed(5);
-    for (int i = 0; i < 5; ++i) gd->random().nextRealExclusive(0.4);
-    EXPECT_EQ(after, gd->random().nextInt());
+    for (auto [skill, expected] : {std::pair{"20", "Inline"}, std::pair{"1 OR 1=1", ""}}) {
+        gd->random().seed(5);
+        EXPECT_EQ(gd->returnRandomComponent(4, powerOnly(), skill, Rule::SkillOnly, false, "", false), expected);
+        auto after = gd->random().nextInt();
+        gd->random().seed(5);
+        for (int i = 0; i < 5; ++i) gd->random().nextRealExclusive(0.4);
+        EXPECT_EQ(after, gd->random().nextInt()) << skill;
+    }
 }
 
 TEST_F(RandomComponent, VehicleTypePicks) {
