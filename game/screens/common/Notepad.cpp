@@ -36,7 +36,7 @@ void fillNotepadList(PanelServices& s, GameData& data, gui::Sheet& sheet, bool n
 }  // namespace
 
 void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const std::string& w,
-                     const std::function<void(gui::Window&)>& place, bool newNoteRowCounts) {
+                     const std::function<void(gui::Window&)>& place, bool newNoteRowCounts, bool fitsChosenNote) {
     auto& head = need<gui::TextBox>(sheet, "TextBox_SidePanel_NotepadHead");
     auto& body = need<gui::TextBox>(sheet, "TextArea_SidePanel_NotepadBody");
     if (w == "Button_SidePanel_Notepad") {
@@ -62,16 +62,19 @@ void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const 
         }
         head.setText(headline);
         body.setText(text);
-        s.fitTextToWidget(&head);
-        s.fitTextToWidget(&body);
+        if (fitsChosenNote) {
+            s.fitTextToWidget(&head);
+            s.fitTextToWidget(&body);
+        }
     }
 }
 
 void bindNotepad(PanelServices& s, GameData& data, gui::Sheet& sheet, std::function<void(gui::Window&)> place,
-                 bool newNoteRowCounts) {
-    auto run = [&s, &data, &sheet, place, newNoteRowCounts](const gui::EventArgs& a) {
+                 bool newNoteRowCounts, bool fitsChosenNote) {
+    auto run = [&s, &data, &sheet, place, newNoteRowCounts, fitsChosenNote](const gui::EventArgs& a) {
         guiGuarded([&] {
-            runNotepadEvent(s, data, sheet, a.widget ? a.widget->getName() : std::string(), place, newNoteRowCounts);
+            runNotepadEvent(s, data, sheet, a.widget ? a.widget->getName() : std::string(), place, newNoteRowCounts,
+                            fitsChosenNote);
         });
     };
     for (const char* b : kButtons) need(sheet, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, run);

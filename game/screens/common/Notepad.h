@@ -19,12 +19,14 @@ class PanelServices;
 // place shows; the other buttons and the list's selection act on it). Other names change
 // nothing.
 // The list's scroll button is sized for five rows over all its rows, or over the stored
-// notes alone when the new-note row is not counted.
+// notes alone when the new-note row is not counted. A chosen note's headline and body are
+// fitted to their boxes where the screen asks for it (the office shows them as stored).
 void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const std::string& widget,
-                     const std::function<void(gui::Window&)>& place, bool newNoteRowCounts = true);
+                     const std::function<void(gui::Window&)>& place, bool newNoteRowCounts = true,
+                     bool fitsChosenNote = true);
 // Binds the four buttons and the list's selection to runNotepadEvent, and clears the
 // new-note prompts when the player clicks into them.
 void bindNotepad(PanelServices& s, GameData& data, gui::Sheet& sheet, std::function<void(gui::Window&)> place,
-                 bool newNoteRowCounts = true);
+                 bool newNoteRowCounts = true, bool fitsChosenNote = true);
 
 }  // namespace common

@@ -39,10 +39,9 @@ void SidePanel::setUp() {
             w.addWidgetEventHandler(event, [this](const gui::EventArgs&) { guiGuarded([&] { open(); }); });
         };
         openOn(need(sheet_, "SidePanel"), gui::WIDGET_EVENT_MOUSE_ENTER);
-        // The arrow lies on the strip: pointing at it or clicking it opens the panel as well.
-        auto& arrow = need(sheet_, "Button_SidePanel_Open");
-        openOn(arrow, gui::WIDGET_EVENT_MOUSE_ENTER);
-        openOn(arrow, gui::WIDGET_EVENT_MOUSE_CLICK);
+        // The arrow covers the strip, and the pointer's entry reaches only the widget it lands
+        // on: the arrow opens the panel too.
+        openOn(need(sheet_, "Button_SidePanel_Open"), gui::WIDGET_EVENT_MOUSE_ENTER);
         need(sheet_, "Button_SidePanel_Chat")
             .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
                 guiGuarded([&] { chatClicked(a.widget ? a.widget->getName() : std::string()); });
@@ -98,6 +97,7 @@ void SidePanel::open() {
     for (const PanelList& l : kLists)
         for (gui::ListItem* item : need<gui::List>(sheet_, l.list).getItems())
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+    // Last: a tutorial page shown from here frames the lists where the open panel shows them.
     if (opened_) opened_();
 }
 

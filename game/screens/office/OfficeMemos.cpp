@@ -83,12 +83,13 @@ void OfficePeople::memoPopupLine() {
 
 void OfficePeople::openMemos() {
     data_.newMemoFlag = false;
+    // The memo shown last may be gone by now (deleted with the others, or purged): none shows.
     guiGuarded([&] {
         label("Label_SelectedMemo", "", 12, false);
         common::growToText(need(sheet(), "Label_SelectedMemo"), need(sheet(), "Panel_SelectedMemo").getHeight());
-        place(need<gui::Window>(sheet(), "Window_Memos"));
     });
     fillMemoList();
+    guiGuarded([&] { place(need<gui::Window>(sheet(), "Window_Memos")); });
 }
 
 void OfficePeople::fillMemoList() {

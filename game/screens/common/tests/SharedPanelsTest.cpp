@@ -54,6 +54,11 @@ TEST_F(SharedPanelsTest, SidePanelOpensOnceAndClosesWhenThePointerLeavesItUnpinn
     EXPECT_FALSE(screen->sidePanelOpen());
     EXPECT_FLOAT_EQ(panelX(), closedX);
     EXPECT_EQ(w<gui::Button>("Button_SidePanel_Open").getImageName(), "SmallLeftArrow.dds");
+    // With the save closed it still opens, its lists empty.
+    gd->closeDBConnection(false);
+    w("SidePanel").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+    EXPECT_FLOAT_EQ(panelX(), closedX - 400);
+    EXPECT_EQ(recent.getNumberOfItems(), 0u);
 }
 
 TEST_F(SharedPanelsTest, APinnedPanelOpensOnEveryScreenAndRefillsWhenAsked) {
@@ -125,6 +130,11 @@ TEST_F(SharedPanelsTest, NotepadKeepsOneNotePerHeadlineAsTyped) {
     exec("DROP TABLE Notepad");
     press("Button_SidePanel_Notepad_Delete");
     EXPECT_EQ(fake->sounds.back(), "Error");
+    // With the save closed a write is refused as well, and the list keeps only the new-note entry.
+    gd->closeDBConnection(false);
+    press("Button_SidePanel_Notepad_Add");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(list.getNumberOfItems(), 1u);
 }
 
 TEST_F(SharedPanelsTest, BottomPanelSwapsToADetailViewAndBack) {

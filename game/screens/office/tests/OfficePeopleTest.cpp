@@ -470,6 +470,10 @@ TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
     press("Button_Memo_DeleteAll");
     EXPECT_EQ(recording.calls, (std::vector<std::string>{"deleteAllMemos()", "setMemoPopupPriority(4)"}));
     EXPECT_FALSE(shown("Window_Memos"));
+    // Opened again, the window no longer shows the memo deleted with the others.
+    press("Button_SidePanel_Memos");
+    EXPECT_TRUE(shown("Window_Memos"));
+    EXPECT_EQ(textOf("Label_SelectedMemo"), "");
 }
 
 // Forty memos: the button shows 17 of them; a deleted memo's place stays chosen and in view

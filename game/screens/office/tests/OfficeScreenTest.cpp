@@ -510,6 +510,10 @@ TEST_F(OfficeFixture, TheDidYouKnowChoiceIsKeptInASaveWithoutItsRow) {
         EXPECT_EQ(value(stored), on ? "1" : "0");
         EXPECT_EQ(gd->officeDYK, on);
     }
+    // With the save closed the choice is still the player's.
+    gd->closeDBConnection(false);
+    w<gui::CheckBox>("CheckBox_EndTurn_ViewDYK").setChecked(true);
+    EXPECT_TRUE(gd->officeDYK);
 }
 
 // The phone: back from the finance screen's gun it answers once with the joke (size 10, not
@@ -1010,11 +1014,14 @@ TEST_F(OfficeFixture, TheSidePanelsArrowOpensThePanelAndItsMemosButtonCountsTheP
     EXPECT_LT(w("SidePanel").getPosition().x, closedX);
     EXPECT_EQ(w<gui::Button>("Button_SidePanel_Open").getImageName(), "SmallRightArrow.dds");
     EXPECT_EQ(textOf("Button_SidePanel_Memos"), formatText(fake->getWord(2143), memos + 1)) << "the player's only";
-    // The pointer leaves to the panel's left: the frame closes it, and the arrow opens it again.
+    // The pointer leaves to the panel's left: the frame closes it, and back on the arrow it
+    // opens it again.
+    manager.injectMousePosition(5, 300);
     screen->pointerAt(5, 300);
     screen->update();
     ASSERT_FALSE(screen->sidePanelOpen());
-    press("Button_SidePanel_Open");
+    const gui::Rect closedArrow = w("Button_SidePanel_Open").getScreenRect();
+    manager.injectMousePosition(closedArrow.x + closedArrow.width / 2, closedArrow.y + closedArrow.height / 2);
     EXPECT_LT(w("SidePanel").getPosition().x, closedX);
 }
 

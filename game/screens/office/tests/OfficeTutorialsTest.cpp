@@ -278,6 +278,10 @@ TEST_F(OfficeTutorialsTest, TheMainTutorialsOfficePages) {
     EXPECT_EQ(tutorials().step(), 52);
     EXPECT_TRUE(shown("Window_TutorialNormal"));
     EXPECT_EQ(screen->sheet()->getWindow("Window_TutorialNormal")->getTitleBarText(), "Tutorial - page 18");
+    // The page frames the research list where the opened panel shows it, and the clock is marked.
+    EXPECT_TRUE(w("Image_Tutorial_HighlightGreen").getVisible());
+    EXPECT_EQ(w("Image_Tutorial_HighlightGreen").getScreenRect(), w("List_SidePanel_Research").getScreenRect());
+    EXPECT_EQ(screen->tutorialMarkLit(), "Clock");
     screen->openEndTurnWindow();
     press("Button_EndTurn_Yes");
     EXPECT_EQ(tutorials().step(), 65);
