@@ -3,6 +3,7 @@
 // catalogue is renamed, and the keys turned back into the new names. References that
 // lost their component are then filled with random components.
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -85,50 +86,61 @@ void GameData::refreshCatalogueNames(XmlFile& doc) {
         return content::mapped(content::intOf(content::optional(n, "localName", "0")) == 1 ? word(content::intOf(v)) : v);
     };
     auto& st = *statement_;
-    for (const auto& r : kReferences)
-        st.SqlStatement(std::string("UPDATE ") + r.table + " SET " + r.column + " = (SELECT " + r.key + " FROM " +
-                        r.catalogue + " WHERE " + r.name + " = " + r.table + "." + r.column + " LIMIT 1) WHERE " +
+    // Turns one design column from names into keys, or back from keys into the current names.
+    auto convert = [&](const Reference& r, bool toKeys) {
+        const char* from = toKeys ? r.name : r.key;
+        const char* to = toKeys ? r.key : r.name;
+        st.SqlStatement(std::string("UPDATE ") + r.table + " SET " + r.column + " = (SELECT " + to + " FROM " +
+                        r.catalogue + " WHERE " + from + " = " + r.table + "." + r.column + " LIMIT 1) WHERE " +
                         r.condition);
+    };
+    const std::size_t count = std::size(kReferences);
+    std::size_t converted = 0, restored = 0;
+    try {
+        for (; converted < count; ++converted) convert(kReferences[converted], true);
 
-    for (const auto& r : renames()) {
-        std::string sql = std::string("UPDATE ") + r.table + " SET Name = ?";
-        for (const auto& list : r.lists) sql += std::string(", ") + list.first + " = ?";
-        sql += " WHERE SelectableIndex = ?";
-        for (XmlNode* n = xml::child(xml::child(root, r.section), r.element); n; n = xml::next(n)) {
-            os::pumpWindowMessage();
-            bool localParam = content::intOf(content::optional(n, "localParam", "0")) == 1;
-            std::vector<std::string> values = {nameOf(n, "name")};
-            for (const auto& list : r.lists) {
-                std::string v = content::required(n, list.second);
-                values.push_back(localParam ? content::localisedList(v, word) : v);
+        for (const auto& r : renames()) {
+            std::string sql = std::string("UPDATE ") + r.table + " SET Name = ?";
+            for (const auto& list : r.lists) sql += std::string(", ") + list.first + " = ?";
+            sql += " WHERE SelectableIndex = ?";
+            for (XmlNode* n = xml::child(xml::child(root, r.section), r.element); n; n = xml::next(n)) {
+                os::pumpWindowMessage();
+                bool localParam = content::intOf(content::optional(n, "localParam", "0")) == 1;
+                std::vector<std::string> values = {nameOf(n, "name")};
+                for (const auto& list : r.lists) {
+                    std::string v = content::required(n, list.second);
+                    values.push_back(localParam ? content::localisedList(v, word) : v);
+                }
+                values.push_back(content::required(n, "selectionIndex"));
+                execBound(sql, values);
             }
-            values.push_back(content::required(n, "selectionIndex"));
-            execBound(sql, values);
         }
+        int position = 0;
+        for (XmlNode* n = xml::child(xml::child(root, "NewCarType"), "car"); n; n = xml::next(n)) {
+            os::pumpWindowMessage();
+            execBound("UPDATE CarTypes SET CarType = ? WHERE IndexID = ?", {nameOf(n, "type"), std::to_string(++position)});
+        }
+        st.SqlStatement("DELETE FROM CarModels");
+        int index = 0;
+        for (XmlNode* n = xml::child(xml::child(root, "CarModels"), "car"); n; n = xml::next(n)) {
+            os::pumpWindowMessage();
+            std::string type = content::required(n, "type");
+            if (content::intOf(content::optional(n, "localDesc", "0")) == 1) type = word(content::intOf(type));
+            execBound("INSERT INTO CarModels (IndexID, Name, Type, Model, Year, Death, DesignReq, Passengers) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                      {std::to_string(index++), content::mapped(content::required(n, "name")), content::mapped(type),
+                       content::required(n, "model"), enableAllVehicleModels ? "1000" : content::required(n, "year"),
+                       enableAllVehicleModels ? "3000" : content::required(n, "death"), content::required(n, "designreq"),
+                       content::required(n, "pass")});
+        }
+        for (; restored < converted; ++restored) convert(kReferences[restored], false);
+    } catch (...) {
+        // Whatever stops the refresh, the designs keep names, never keys: the columns already
+        // turned into keys get the names their keys have now; the renames made stay.
+        for (; restored < converted; ++restored)
+            guarded("\nexception in updateComponentsLocalNames A...\n", [&] { convert(kReferences[restored], false); });
+        throw;
     }
-    int position = 0;
-    for (XmlNode* n = xml::child(xml::child(root, "NewCarType"), "car"); n; n = xml::next(n)) {
-        os::pumpWindowMessage();
-        execBound("UPDATE CarTypes SET CarType = ? WHERE IndexID = ?", {nameOf(n, "type"), std::to_string(++position)});
-    }
-    st.SqlStatement("DELETE FROM CarModels");
-    int index = 0;
-    for (XmlNode* n = xml::child(xml::child(root, "CarModels"), "car"); n; n = xml::next(n)) {
-        os::pumpWindowMessage();
-        std::string type = content::required(n, "type");
-        if (content::intOf(content::optional(n, "localDesc", "0")) == 1) type = word(content::intOf(type));
-        execBound("INSERT INTO CarModels (IndexID, Name, Type, Model, Year, Death, DesignReq, Passengers) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                  {std::to_string(index++), content::mapped(content::required(n, "name")), content::mapped(type),
-                   content::required(n, "model"), enableAllVehicleModels ? "1000" : content::required(n, "year"),
-                   enableAllVehicleModels ? "3000" : content::required(n, "death"), content::required(n, "designreq"),
-                   content::required(n, "pass")});
-    }
-
-    for (const auto& r : kReferences)
-        st.SqlStatement(std::string("UPDATE ") + r.table + " SET " + r.column + " = (SELECT " + r.name + " FROM " +
-                        r.catalogue + " WHERE " + r.key + " = " + r.table + "." + r.column + " LIMIT 1) WHERE " +
-                        r.condition);
 }
 
 void GameData::repairDesignReferences() {
@@ -164,22 +176,16 @@ void GameData::updateComponentsLocalNames() {
     if (!text) {
         logXmlError("updateComponentsLocalNames", "the components file cannot be opened; names stay as saved");
     } else {
-        // One unit: whatever stops the refresh, the designs keep names, never keys.
         try {
             XmlFile doc;
             content::parse(doc, *text);
-            db::Savepoint unit(*statement_, "refreshCatalogueNames");
-            if (guarded("\nexception in updateComponentsLocalNames A...\n", [&] { refreshCatalogueNames(doc); }))
-                unit.Release();
+            guarded("\nexception in updateComponentsLocalNames A...\n", [&] { refreshCatalogueNames(doc); });
         } catch (const db::SQLiteException& e) {
             logDatabaseError("\nexception in updateComponentsLocalNames A...\n", e, false);
         } catch (const std::exception& e) {
             logXmlError("updateComponentsLocalNames", e.what());
         }
     }
-    guarded("\nexception in updateComponentsLocalNames B...\n", [&] {
-        db::Savepoint unit(*statement_, "repairDesignReferences");
-        repairDesignReferences();
-        unit.Release();
-    });
+    // A failed repair keeps the fills it made, so the office's notice still tells of a repair.
+    guarded("\nexception in updateComponentsLocalNames B...\n", [&] { repairDesignReferences(); });
 }

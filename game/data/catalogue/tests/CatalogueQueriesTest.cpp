@@ -228,13 +228,54 @@ TEST_F(CatalogueQueries, OnlyALostFrameCallsTheRepair) {
     EXPECT_EQ(value("SELECT Frame_Type FROM ChassisInfo"), "Ladder");
 }
 
+// Whatever stops the refresh after the designs' names were turned into keys, the designs end
+// up holding names: a frame renamed before the stop has its new name, the others keep theirs.
 TEST_F(CatalogueQueries, AFailedRefreshLeavesNamesNotKeys) {
+    struct Case {
+        const char* chassis;
+        const char* trigger;
+        const char* frame;
+        const char* log;
+    } cases[] = {
+        {"<chassis selectionIndex=\"100\"/>", "", "Ladder", "lacks the attribute \"name\""},
+        {"<chassis name=\"New Ladder\" selectionIndex=\"100\"/>",
+         "CREATE TRIGGER NoModels BEFORE INSERT ON CarModels BEGIN SELECT RAISE(ABORT, 'no models'); END",
+         "New Ladder", "exception in updateComponentsLocalNames A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        exec("DELETE FROM ChassisInfo");
+        exec("DELETE FROM ChassisFrameComponents");
+        exec("DROP TRIGGER IF EXISTS NoModels");
+        log.clear();
+        frame("Ladder", 1900, 2000, 1, 0, 1, 1, 100);
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Frame_Type) VALUES (1, 'Ladder')");
+        if (*c.trigger) exec(c.trigger);
+        content("Components.xml", std::string("<Components><ChassisComponents>") + c.chassis +
+                                      "</ChassisComponents><CarModels><car name=\"B\" type=\"Van\" model=\"m\" "
+                                      "year=\"1900\" death=\"2000\" designreq=\"1\" pass=\"2\"/></CarModels></Components>");
+        gd->updateComponentsLocalNames();
+        EXPECT_EQ(value("SELECT IFNULL(Frame_Type, 'NULL') FROM ChassisInfo"), c.frame);
+        EXPECT_TRUE(logged(c.log));
+    }
+}
+
+// A repair stopped by a database error keeps the fills it made, so the notice it set is true.
+TEST_F(CatalogueQueries, AFailedRepairKeepsItsFillsAndItsNotice) {
     frame("Ladder", 1900, 2000, 1, 0, 1, 1, 100);
-    exec("INSERT INTO ChassisInfo (Chassis_ID, Frame_Type) VALUES (1, 'Ladder')");
-    content("Components.xml", "<Components><ChassisComponents><chassis selectionIndex=\"100\"/></ChassisComponents></Components>");
+    exec("INSERT INTO CarTypes (IndexID, CarType, Year, Death, PopularityValue) VALUES (1, 'Sedan', 1900, 3000, 0.5)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Frame_Type) VALUES (1, 0, 'gone')");
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID, CarType) VALUES (1, 0, 'Sedan')");
+    exec("INSERT INTO CarDistro (Car_ID, CarType) VALUES (1, NULL)");
+    exec("CREATE TRIGGER NoDistro BEFORE UPDATE OF CarType ON CarDistro WHEN NEW.CarType IS NOT NULL BEGIN "
+         "SELECT RAISE(ABORT, 'no distro'); END");
+    content("Components.xml", "<Components/>");
+    content("RacingSeries.xml", "<RacingSeries/>");
     gd->updateComponentsLocalNames();
-    EXPECT_EQ(value("SELECT Frame_Type FROM ChassisInfo"), "Ladder");
-    EXPECT_TRUE(logged("lacks the attribute \"name\""));
+    EXPECT_TRUE(logged("exception in updateComponentsLocalNames B"));
+    EXPECT_EQ(value("SELECT IFNULL(Frame_Type, 'NULL') FROM ChassisInfo"), "Ladder");
+    EXPECT_EQ(value("SELECT IFNULL(CarType, 'NULL') FROM CarDistro"), "NULL");
+    EXPECT_TRUE(gd->saveRepairNotice);
 }
 
 TEST_F(CatalogueQueries, BodyModelsAndSavedBodies) {
