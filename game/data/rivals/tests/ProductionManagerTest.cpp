@@ -382,9 +382,13 @@ TEST_F(ProductionManager, ComponentContractsAreRequestTypesTwoToNine) {
     }
 }
 
+// The run fails at its last statement, the staff settling, after the vehicle's new line is
+// written: that line goes with the rest, leaving the 80 the run found.
 TEST_F(ProductionManager, TheRunIsOneUnit) {
     row(1, 1, 1, 2, 80);
-    exec("DROP TABLE Strike");  // the wage lookup of a new line fails
+    exec("UPDATE CarManufactor SET Current_Employees = 5");
+    exec("CREATE TRIGGER settleFails BEFORE UPDATE OF Current_Employees ON CarManufactor BEGIN "
+         "SELECT RAISE(ABORT, 'settling fails'); END");
     gd->carSalesTotals[1].units = 500;
     log.clear();
     gd->aiProductionManager();
