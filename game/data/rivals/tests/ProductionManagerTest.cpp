@@ -464,16 +464,20 @@ namespace {
 // and takes the missing 30 when it is contented (morale above 70) or when the line in 4
 // already runs at full speed and the last search, the most contented free factory, is reached.
 // A slow line of the vehicle in the rival's factory 1 is not the player's to grow: 3 takes the 30.
+// Factory 4 unbound but with more lines used than it has (2 of 1) is found first by the search
+// for a slow line every time and can give none: the vehicle keeps its 20 and the run ends.
 TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowLine) {
     struct Case {
         int morale;
         double speed;
         int factory, company, city;  // of the line of 20
+        int marqueBound, used;       // factory 4's
         const char* lines;           // factory:built
-    } cases[] = {{70, 0.9, 4, 0, 2, "4:50"},
-                 {71, 0.9, 4, 0, 2, "3:30,4:20"},
-                 {70, 1.0, 4, 0, 2, "3:30,4:20"},
-                 {70, 0.9, 1, 1, 1, "1:20,3:30"}};
+    } cases[] = {{70, 0.9, 4, 0, 2, 1, 1, "4:50"},
+                 {71, 0.9, 4, 0, 2, 1, 1, "3:30,4:20"},
+                 {70, 1.0, 4, 0, 2, 1, 1, "3:30,4:20"},
+                 {70, 0.9, 1, 1, 1, 1, 1, "1:20,3:30"},
+                 {70, 0.9, 4, 0, 2, 0, 2, "4:20"}};
     for (const Case& c : cases) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -483,7 +487,8 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         addFactory(4, 0, 2, 1, 1);
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
         exec("UPDATE FactoryInfo SET APMorale = " + std::to_string(c.morale) + " WHERE Factory_ID = 3");
-        exec("UPDATE FactoryInfo SET APMarqueLimit = 1, Creator_ID = 5 WHERE Factory_ID = 4");
+        exec("UPDATE FactoryInfo SET APMarqueLimit = " + std::to_string(c.marqueBound) + ", Creator_ID = 5, "
+             "CarsInProduction = " + std::to_string(c.used) + " WHERE Factory_ID = 4");
         exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
              "MaxMonth_Build, Moral, Speed) VALUES (1, " + std::to_string(c.company) + ", " + std::to_string(c.city) + ", " +
              std::to_string(c.factory) + ", 2, 1, 20, 20, 100, " + std::to_string(c.speed) + ")");
