@@ -199,12 +199,17 @@ TEST_F(ProductionManager, AFactoryInACityWithoutGovernmentIsNotAtWar) {
 // factory 1 (tied with 2) and takes the rest from 2 (10 free against 3's 8); car 2 then
 // finds 3 (8 free against 2's 7), which counts its 4 lines. In the next run car 1 grows by a
 // line in 3 (8 free against 2's 7), car 2's line in 3 goes, and car 3 finds 3 (11 free
-// against 2's 7).
+// against 2's 7). Another company's idle row of car 2 with more lines (factory 4) is neither
+// searched nor taken: car 2 loses its own line.
 TEST_F(ProductionManager, EachSearchSeesTheLinesTheRunGaveAndTook) {
     addCar(2, 1, 1948);
     addCar(3, 1, 1948);
     addFactory(3, 1, 1, 4, 12);
+    company(2, "Other", 2);
+    addFactory(4, 2, 2, 5, 20);
     exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
+         "MaxMonth_Build) VALUES (0, 2, 2, 4, 2, 5, 0, 0)");
     auto lines = [&] {
         std::string out;
         for (const std::string& r : column("SELECT Car_ID || '@' || Factory_ID || ':' || Lines FROM CarManufactor ORDER "
@@ -216,12 +221,12 @@ TEST_F(ProductionManager, EachSearchSeesTheLinesTheRunGaveAndTook) {
     gd->carSalesTotals[1].units = 4000;
     gd->carSalesTotals[2].units = 1000;
     gd->aiProductionManager();
-    EXPECT_EQ(lines(), "1@1:10 1@2:3 2@3:4 10 3 4 ");
+    EXPECT_EQ(lines(), "2@4:5 1@1:10 1@2:3 2@3:4 10 3 4 5 ");
     gd->carSalesTotals[1].units = 4300;
     gd->carSalesTotals[2].units = 0;
     gd->carSalesTotals[3].units = 1000;
     gd->aiProductionManager();
-    EXPECT_EQ(lines(), "1@1:10 1@2:3 1@3:1 3@3:4 10 3 5 ");
+    EXPECT_EQ(lines(), "2@4:5 1@1:10 1@2:3 1@3:1 3@3:4 10 3 5 5 ");
 }
 
 // After each line a rival's vehicle is given, its production is counted again before the next:
@@ -382,9 +387,13 @@ TEST_F(ProductionManager, ComponentContractsAreRequestTypesTwoToNine) {
     }
 }
 
+// The run fails at its last statement, the staff settling, after the vehicle's new line is
+// written: that line goes with the rest, leaving the 80 the run found.
 TEST_F(ProductionManager, TheRunIsOneUnit) {
     row(1, 1, 1, 2, 80);
-    exec("DROP TABLE Strike");  // the wage lookup of a new line fails
+    exec("UPDATE CarManufactor SET Current_Employees = 5");
+    exec("CREATE TRIGGER settleFails BEFORE UPDATE OF Current_Employees ON CarManufactor BEGIN "
+         "SELECT RAISE(ABORT, 'settling fails'); END");
     gd->carSalesTotals[1].units = 500;
     log.clear();
     gd->aiProductionManager();
@@ -454,12 +463,21 @@ namespace {
 // so only the search for a line below full speed in any factory finds it. Factory 3 is free
 // and takes the missing 30 when it is contented (morale above 70) or when the line in 4
 // already runs at full speed and the last search, the most contented free factory, is reached.
+// A slow line of the vehicle in the rival's factory 1 is not the player's to grow: 3 takes the 30.
+// Factory 4 unbound but with more lines used than it has (2 of 1) is found first by the search
+// for a slow line every time and can give none: the vehicle keeps its 20 and the run ends.
 TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowLine) {
     struct Case {
         int morale;
         double speed;
-        const char* lines;  // factory:built
-    } cases[] = {{70, 0.9, "4:50"}, {71, 0.9, "3:30,4:20"}, {70, 1.0, "3:30,4:20"}};
+        int factory, company, city;  // of the line of 20
+        int marqueBound, used;       // factory 4's
+        const char* lines;           // factory:built
+    } cases[] = {{70, 0.9, 4, 0, 2, 1, 1, "4:50"},
+                 {71, 0.9, 4, 0, 2, 1, 1, "3:30,4:20"},
+                 {70, 1.0, 4, 0, 2, 1, 1, "3:30,4:20"},
+                 {70, 0.9, 1, 1, 1, 1, 1, "1:20,3:30"},
+                 {70, 0.9, 4, 0, 2, 0, 2, "4:20"}};
     for (const Case& c : cases) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -469,9 +487,11 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         addFactory(4, 0, 2, 1, 1);
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
         exec("UPDATE FactoryInfo SET APMorale = " + std::to_string(c.morale) + " WHERE Factory_ID = 3");
-        exec("UPDATE FactoryInfo SET APMarqueLimit = 1, Creator_ID = 5 WHERE Factory_ID = 4");
+        exec("UPDATE FactoryInfo SET APMarqueLimit = " + std::to_string(c.marqueBound) + ", Creator_ID = 5, "
+             "CarsInProduction = " + std::to_string(c.used) + " WHERE Factory_ID = 4");
         exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
-             "MaxMonth_Build, Moral, Speed) VALUES (1, 0, 2, 4, 2, 1, 20, 20, 100, " + std::to_string(c.speed) + ")");
+             "MaxMonth_Build, Moral, Speed) VALUES (1, " + std::to_string(c.company) + ", " + std::to_string(c.city) + ", " +
+             std::to_string(c.factory) + ", 2, 1, 20, 20, 100, " + std::to_string(c.speed) + ")");
         gd->autoProduce = true;
         gd->autoHire = gd->autoWage = false;
         gd->carSalesTotals[2].units = 50;
