@@ -89,10 +89,19 @@ void ReportSettingsWindow::open(gui::Sheet& sheet, bool centre) {
 
 void ReportSettingsWindow::fill(gui::Sheet& sheet) {
     // Boxes are set from the save before the handler is bound, so filling writes nothing back.
-    for (const ReportBox& b : kBoxes) box(sheet, b.ending).setChecked(data_.isReportEnabled(b.row) != 0);
-    for (const ReportGroup& g : kGroups) {
+    // Group by group, the charts before the quarterly/annual and second reports; a group box
+    // is only ever checked here, otherwise it keeps the sheet's state.
+    const auto setFromSave = [&](const ReportBox& b) {
+        box(sheet, b.ending).setChecked(data_.isReportEnabled(b.row) != 0);
+    };
+    setFromSave(kBoxes[0]);
+    for (int gi : {0, 1, 2, 5, 3, 4}) {
+        const ReportGroup& g = kGroups[gi];
         bool all = true;
-        for (int row = g.first; row <= g.last; ++row) all = all && box(sheet, kBoxes[row].ending).getChecked();
+        for (int row = g.first; row <= g.last; ++row) {
+            setFromSave(kBoxes[row]);
+            all = all && box(sheet, kBoxes[row].ending).getChecked();
+        }
         if (all) box(sheet, g.ending).setChecked(true);
     }
     common::setText(s_, need(sheet, "Label_ReportsGeneration_SettingHeader"), s_.getWord(14173));
