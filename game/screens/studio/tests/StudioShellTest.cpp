@@ -689,7 +689,7 @@ TEST_F(StudioFixture, SaveCarDialogKeepsABodyOnce) {
 }
 
 // The marque combos list the company's name, then its marques by name, in the
-// fixed-width font; the build window starts on the company's name.
+// fixed-width font; each build starts on the company's name.
 TEST_F(StudioFixture, MarqueCombosListTheCompanyThenItsMarques) {
     enterStudio();
     const std::string company = gd->getCompanyNameByID(0);
@@ -719,11 +719,28 @@ TEST_F(StudioFixture, MarqueCombosListTheCompanyThenItsMarques) {
                     {});
         screen->exit();
         ASSERT_TRUE(screen->enter());
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(items(kMarqueCombos[i]), v.listed) << kMarqueCombos[i];
-        for (int i = 1; i < 5; ++i) EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getText(), company) << kMarqueCombos[i];
-        EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[0]).getSelectedItem(), nullptr);
+        for (const char* combo : kMarqueCombos) EXPECT_EQ(items(combo), v.listed) << combo;
+        // The assisted component windows and the vehicle's build show the company's name;
+        // the component build windows and the assisted vehicle choose theirs on opening.
+        for (int i : {1, 5, 6, 7}) EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getText(), company) << kMarqueCombos[i];
+        for (int i : {0, 2, 3, 4})
+            EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getSelectedItem(), nullptr) << kMarqueCombos[i];
         EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[2]).getItem(0)->getTextSegments().at(0).font, "Mono.12");
     }
+    // Each component build window opens on the company's name, whatever was chosen before.
+    for (const auto& [open, combo] : {std::pair<const char*, const char*>{"Button_Design_Chassis_EST_Build",
+                                                                          "Combo_Design_Chassis_CarMarquee"},
+                                      {"Button_Design_Engine_EST_Build", "Combo_Design_Engine_CarMarquee"},
+                                      {"Button_Design_GearBox_EST_Build", "Combo_Design_GearBox_CarMarquee"}}) {
+        SCOPED_TRACE(open);
+        w<gui::ComboBox>(combo).selectItem(2);
+        click(open);
+        EXPECT_EQ(w<gui::ComboBox>(combo).getText(), company);
+    }
+    // So does the vehicle designer when it comes up afresh.
+    w<gui::ComboBox>("Combo_Design_Car_CarMarquee").selectItem(2);
+    screen->toggleBodyDesignPanels("Button_Design_Start_Auto_OK");
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_CarMarquee").getText(), company);
 }
 
 // The trading window's filters: the no-filter entry, then the catalogue's names of the
