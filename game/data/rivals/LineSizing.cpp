@@ -24,6 +24,13 @@ int componentLines(std::int64_t need, int output, int freeLines) {
     return lines;
 }
 
+float boughtPartsFactor(int bought) {
+    // A tenth added per part, one addition at a time (three give 1.30000007, not 1.29999995).
+    float c = 1.0f;
+    for (int i = 0; i < bought; ++i) c += 0.1f;
+    return c;
+}
+
 float toolingFactor(int toolYear) {
     if (toolYear > 1949) return 5.0f;
     const int gap = toolYear - 1949;

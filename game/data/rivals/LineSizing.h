@@ -10,6 +10,8 @@ namespace linesizing {
 int componentLineOutput(int quality, int manuReq, int toolYear, int speed, int efficiency);
 // Lines a component need takes: one, then one more while need is left and lines are free.
 int componentLines(std::int64_t need, int output, int freeLines);
+// 1.0 plus a tenth for each bought-in part of the vehicle (chassis, engine, gearbox).
+float boughtPartsFactor(int bought);
 // 5 from tooling of 1949 on, less for older tooling.
 float toolingFactor(int toolYear);
 // Factory quality against the vehicle's manufacturing requirement, held within 0.33..1.67.

@@ -243,19 +243,20 @@ void sizeVehicleLines(GameData& gd, int company, const Factory& f, int car, int 
         target = shortfall + q.int64(1);
     }
     const int available = f.capacity - f.used + present;
-    // With no line to give the vehicle gets nothing here.
-    if (available < 1) return;
-    const float c = 1.0f + 0.1f * static_cast<float>(bought);
+    const float c = linesizing::boughtPartsFactor(bought);
     const float rate = linesizing::lineRate(f.toolYear, f.speed, f.efficiency, d, c, gd.fewMoreTurns);
-    const int lines = linesizing::chooseLines(rate, available, target, morale);
-    const int capacity = linesizing::lineCapacity(rate, lines, morale);
+    // A factory already using more lines than it has can give none: the vehicle keeps its
+    // lines there but builds nothing on them.
+    const int lines = available < 1 ? present : linesizing::chooseLines(rate, available, target, morale);
+    const int capacity = available < 1 ? 0 : linesizing::lineCapacity(rate, lines, morale);
     const int staff = linesizing::lineEmployees(capacity, lines, f.toolYear, gd.difficultyDivisor, c, gd.fewMoreTurns);
     std::int64_t wage = gd.readInt64("SELECT MAX(ReqWage) FROM Strike WHERE Strike = 0 AND Type = 8 AND TypeID = ?", {f.id}, -1);
     if (wage >= 0)
         wage += 1;
     else
+        // The era's rate enters the wage as the six decimals it is stored with elsewhere.
         wage = static_cast<std::int64_t>(gd.readReal("SELECT City_WAGE FROM CitiesInfo WHERE City_ID = ?", {f.city}, 0) *
-                                         gd.getEconomicRateByType(2)) + 1;
+                                         sixDecimalValue(gd.getEconomicRateByType(2))) + 1;
     double speed = 1.0;
     std::int64_t build = capacity;
     if (capacity > target) {

@@ -80,6 +80,14 @@ TEST(LineSizing, LinesCapacityStaffAndSpeed) {
         static_cast<double>(15.0f * fasterPow(1950 - 1898.5f, -0.8f) * static_cast<float>(300 / 20)) +
         (1.339 * u + 20 - 0.014 * u * u + 0.0000787 * u * u * u) * (1.1 * 3));
     EXPECT_EQ(lineEmployees(300, 3, 1950, 20, 1.0f, false), n1);
+    // The bought-part factor adds a tenth per part one addition at a time: three give 1.30000007, so
+    // staff of n0 = 90 (207 x 15 x 121.5^-0.8 + 1.1 x 21.3250787) is 117; 1 + 0.1 x 3 = 1.29999995 gave 116.
+    for (const auto& [parts, factor] : {std::pair<int, float>{0, 1.0f}, {1, 1.1f}, {2, 1.20000005f}, {3, 1.30000007f}})
+        EXPECT_EQ(boughtPartsFactor(parts), factor) << parts;
+    EXPECT_EQ(static_cast<int>(static_cast<double>(static_cast<float>(4140 / 20) * 15.0f * fasterPow(121.5f, -0.8f)) +
+                               1.1 * 21.3250787),
+              90);
+    EXPECT_EQ(lineEmployees(4140, 1, 1950, 20, boughtPartsFactor(3), true), 117);
 }
 
 class ProductionManager : public RivalWorld {
@@ -148,6 +156,15 @@ TEST_F(ProductionManager, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {
     exec("UPDATE Strike SET ReqWage = 0 WHERE Strike = 0");
     gd->aiProductionManager();
     EXPECT_EQ(value("SELECT Wages FROM CarManufactor"), "1");
+    // The era's rate counts at six decimals: 0.4999996 as 0.5, so a city wage of 200 pays 101, not 100.
+    exec("DELETE FROM CarManufactor");
+    exec("DELETE FROM Strike");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 0");
+    exec("UPDATE CitiesInfo SET City_WAGE = 200");
+    gd->difficultyYearFactor = -0.0211004f;
+    ASSERT_NEAR(gd->getEconomicRateByType(2), 0.4999996, 1e-7);
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT Wages FROM CarManufactor"), "101");
 }
 
 // A line in a restricted city counts half its monthly maximum, the others what they build:
@@ -465,7 +482,8 @@ namespace {
 // already runs at full speed and the last search, the most contented free factory, is reached.
 // A slow line of the vehicle in the rival's factory 1 is not the player's to grow: 3 takes the 30.
 // Factory 4 unbound but with more lines used than it has (2 of 1) is found first by the search
-// for a slow line every time and can give none: the vehicle keeps its 20 and the run ends.
+// for a slow line and can give none: the vehicle keeps its line there at full speed but builds
+// nothing on it, and the most contented free factory, 3, takes the whole 50.
 TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowLine) {
     struct Case {
         int morale;
@@ -477,7 +495,7 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
                  {71, 0.9, 4, 0, 2, 1, 1, "3:30,4:20"},
                  {70, 1.0, 4, 0, 2, 1, 1, "3:30,4:20"},
                  {70, 0.9, 1, 1, 1, 1, 1, "1:20,3:30"},
-                 {70, 0.9, 4, 0, 2, 0, 2, "4:20"}};
+                 {70, 0.9, 4, 0, 2, 0, 2, "3:50,4:0"}};
     for (const Case& c : cases) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
