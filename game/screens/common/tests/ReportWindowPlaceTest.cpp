@@ -1,5 +1,6 @@
 // A report window centred on a 1024 x 768 screen goes 20 pixels down unless that lays it
-// over the bottom panel that its centred place leaves clear.
+// over the bottom panel that its centred place leaves clear. The window is drawn in front of
+// the panel, so on a screen 768 high the full 20 pixels would cut the top off the funds line.
 #include <gtest/gtest.h>
 
 #include <memory>
