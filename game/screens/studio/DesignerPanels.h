@@ -120,6 +120,8 @@ public:
     // Lists the player's vehicles in production that use the component (modifyKind 2
     // gearbox, 3 engine, 4 chassis); any other kind does nothing.
     void openRefitWindow(int modifyKind, int componentId, const std::string& componentName);
+    // The vehicle ids of the refit list's rows, in row order.
+    const std::vector<int>& refitVehicles() const { return refitVehicles_; }
 
     // What the estimates read of the world, read when the studio is entered.
     DesignWorld world;
@@ -151,6 +153,7 @@ public:
     int sliderLoaderKind = 0;
 
 private:
+    std::vector<int> refitVehicles_;
     template <class T = gui::Widget>
     T& w(const std::string& name) {
         return need<T>(sheet_, name);

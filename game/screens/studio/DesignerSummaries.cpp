@@ -490,6 +490,7 @@ void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std:
     if (!kind) return;
     auto& list = w<gui::List>("List_Refit_Vehicles");
     list.clearItems();
+    refitVehicles_.clear();
     // The active, finished vehicles built on the component (ids only, no contracts).
     std::vector<int> cars;
     for (const std::string& car : data_.getCarsUsingComponent(componentId, kind->usingKind, false, true, true, true))
@@ -509,6 +510,7 @@ void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std:
         os::pumpWindowMessage();
         for (int car : cars) {
             if (data_.getCompanyIDFromPartID(car, 4) != 0) continue;
+            refitVehicles_.push_back(car);
             const bool followed = data_.hasNewGen(std::to_string(car)) != 0;
             list.createTextItem(data_.getCarNameFromID(car, true), s_.getFontName(1, 12),
                                 followed ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White)

@@ -671,17 +671,11 @@ std::string VehicleModificationWindow::refitDate() const {
 int VehicleModificationWindow::refitVehicleId() const {
     const auto selected = need<gui::List>(sheet_, "List_Refit_Vehicles").getSelection();
     if (selected.empty()) return -1;
-    const int k = selected.front()->getIndex();
-    const RefitPart part = refitPart();
-    // The rows are the company's own vehicles only (one built on a licensed design belongs
-    // to its maker and has no row), so row k is counted among those.
-    int i = 0;
-    for (const std::string& car : data_.getCarsUsingComponent(part.id, part.k + 1, false, true, true, true)) {
-        const int id = std::atoi(car.c_str());
-        if (data_.getCompanyIDFromPartID(id, 4) != 0) continue;
-        if (i++ == k) return id;
-    }
-    return 0;
+    const std::size_t k = selected.front()->getIndex();
+    // Each row is the vehicle the refit window listed there (a vehicle another company builds
+    // on the part has no row).
+    const DesignerPanels* panels = screen_.designerPanels();
+    return panels && k < panels->refitVehicles().size() ? panels->refitVehicles()[k] : 0;
 }
 
 int VehicleModificationWindow::reloadActiveVehicles(int carId) {
