@@ -34,6 +34,13 @@ public:
     virtual void startGearbox(const GearboxStart& start) = 0;
     // Every choice in the chassis start window re-runs the chassis designer's estimate.
     virtual void estimateChassisDesign() = 0;
+    // The designers' own sub-component combos and add-on boxes answer through the start
+    // windows' handlers: a choice there re-runs the estimate, a new engine layout or
+    // gearbox type first refills the designer's dependent combos.
+    virtual void estimateEngineDesign() = 0;
+    virtual void estimateGearboxDesign() = 0;
+    virtual void engineDesignerLayoutPicked() = 0;
+    virtual void gearboxDesignerTypePicked() = 0;
     // True while code sets the designers' widgets (an assisted design, a refresh): the
     // engine start window then ignores the events that raises.
     virtual bool designEventsSuppressed() const = 0;

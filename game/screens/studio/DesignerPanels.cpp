@@ -485,10 +485,6 @@ void DesignerPanels::bindHandlers() {
                           "Button_Design_Engine_EstimateVehicle_SelectGearbox_Cancel",
                           "Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel"})
         click(b, [this](const std::string& n) { cancelEstimateVehiclePick(n); });
-    for (const char* b : {"Button_UnpopularFuelType_No", "Button_UnpopularFuelType_Yes",
-                          "Button_UnpopularFuelType_Yes_Auto"})
-        click(b, [this](const std::string& n) { onUnpopularFuelWarning(n); });
-    changed("CheckBox_UnpopularFuelType_Shutup", [this](const std::string& n) { onUnpopularFuelWarning(n); });
 
     // Engine inputs.
     for (const char* bar : {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke"})
@@ -507,21 +503,8 @@ void DesignerPanels::bindHandlers() {
           "HScrollBar_Design_Engine_Tech_Tech", "HScrollBar_Design_Engine_Tech_ManuTech",
           "HScrollBar_Design_Engine_Design_Performance", "HScrollBar_Design_Engine_Design_FuelEco",
           "HScrollBar_Design_Engine_Design_Dependability", "HScrollBar_Design_Engine_Design_DesignPace",
-          "CheckBox_Engine_Layout_Transverse", "Combo_Design_Engine_Layout_Cylinders",
-          "Combo_Design_Engine_Performance_FuelType", "Combo_Design_Engine_Performance_ForceIndu",
-          "Combo_Design_Engine_Performance_Valve"})
+          "CheckBox_Engine_Layout_Transverse"})
         changed(bar, [this](const std::string&) { estimateEngineDesign(); });
-    changed("Combo_Design_Engine_Layout_Layout", [this](const std::string&) {
-        if (programmaticSliderUpdate) return;
-        // Another layout allows other cylinders, fuels, inductions and valve trains, and
-        // other millimetres for the same bore and stroke positions.
-        fillEngineChildren();
-        for (const char* bar : {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke"}) {
-            auto& b = w<gui::ScrollBar>(bar);
-            b.setPercentage(b.getPercentage());
-        }
-        estimateEngineDesign();
-    });
     for (const char* box : {"TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal"}) {
         on(box, gui::WIDGET_EVENT_TEXT_DONE, false, [this](const std::string& n) {
             logMessage(n);
@@ -539,9 +522,7 @@ void DesignerPanels::bindHandlers() {
           "HScrollBar_Design_Chassis_Design_Ride", "HScrollBar_Design_Chassis_Design_Strength",
           "HScrollBar_Design_Chassis_Design_Dependability", "HScrollBar_Design_Chassis_Tech_Materials",
           "HScrollBar_Design_Chassis_Tech_Components", "HScrollBar_Design_Chassis_Tech_Techniques",
-          "HScrollBar_Design_Chassis_Tech_Technology", "HScrollBar_Design_Chassis_Design_Deadline",
-          "Combo_Design_Chassis_Design_Frame", "Combo_Design_Chassis_Design_Front_Suspension",
-          "Combo_Design_Chassis_Design_Rear_Suspension", "Combo_Design_Chassis_Design_Drivetrain"})
+          "HScrollBar_Design_Chassis_Tech_Technology", "HScrollBar_Design_Chassis_Design_Deadline"})
         changed(bar, [this](const std::string&) { estimateChassisDesign(); });
     for (const char* bar :
          {"HScrollBar_Design_GearBox_Tech_Materials", "HScrollBar_Design_GearBox_Tech_Components",
@@ -549,14 +530,8 @@ void DesignerPanels::bindHandlers() {
           "HScrollBar_Design_GearBox_Design_Performance", "HScrollBar_Design_GearBox_Design_Fuel",
           "HScrollBar_Design_GearBox_Design_Dependability", "HScrollBar_Design_GearBox_Design_Comfort",
           "HScrollBar_Design_GearBox_Spec_LowRatio", "HScrollBar_Design_GearBox_Spec_HighRatio",
-          "HScrollBar_Design_GearBox_Spec_TorqueInputRate", "HScrollBar_Design_GearBox_Design_DesignPace",
-          "Combo_Design_GearBox_Specs_Gears", "CheckBox_GearBox_Specs_Transaxle", "CheckBox_GearBox_Specs_Overdrive",
-          "CheckBox_GearBox_Specs_Limited", "CheckBox_GearBox_Specs_Reserves"})
+          "HScrollBar_Design_GearBox_Spec_TorqueInputRate", "HScrollBar_Design_GearBox_Design_DesignPace"})
         changed(bar, [this](const std::string&) { estimateGearboxDesign(); });
-    changed("Combo_Design_GearBox_Specs_Type", [this](const std::string&) {
-        fillGearboxGears();
-        estimateGearboxDesign();
-    });
 
     // Slider summaries, saved sets and their windows.
     for (const char* b :
@@ -577,6 +552,28 @@ void DesignerPanels::bindHandlers() {
     w<gui::TextBox>("TextBox_SaveSliders").setTextInputValidator([](char32_t c) {
         return c < 0x80 && isSliderSetName(std::string(1, static_cast<char>(c)));
     });
+    // Last, the unpopular-fuel warning.
+    for (const char* b : {"Button_UnpopularFuelType_No", "Button_UnpopularFuelType_Yes",
+                          "Button_UnpopularFuelType_Yes_Auto"})
+        click(b, [this](const std::string& n) { onUnpopularFuelWarning(n); });
+    changed("CheckBox_UnpopularFuelType_Shutup", [this](const std::string& n) { onUnpopularFuelWarning(n); });
+}
+
+void DesignerPanels::engineDesignerLayoutPicked() {
+    if (programmaticSliderUpdate) return;
+    // Another layout allows other cylinders, fuels, inductions and valve trains, and
+    // other millimetres for the same bore and stroke positions.
+    fillEngineChildren();
+    for (const char* bar : {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke"}) {
+        auto& b = w<gui::ScrollBar>(bar);
+        b.setPercentage(b.getPercentage());
+    }
+    estimateEngineDesign();
+}
+
+void DesignerPanels::gearboxDesignerTypePicked() {
+    fillGearboxGears();
+    estimateGearboxDesign();
 }
 
 // ---- lists ----

@@ -54,10 +54,12 @@ public:
     EngineSliders gatherEngineDesign();
     ChassisSliders gatherChassisDesign();
     GearboxSliders gatherGearboxDesign();
-    void estimateEngineDesign();
+    void estimateEngineDesign() override;
     void estimateChassisDesign() override;
     bool designEventsSuppressed() const override { return programmaticSliderUpdate; }
-    void estimateGearboxDesign();
+    void estimateGearboxDesign() override;
+    void engineDesignerLayoutPicked() override;
+    void gearboxDesignerTypePicked() override;
     const EngineEstimate& lastEngineEstimate() const { return engineShown_; }
     const ChassisEstimate& lastChassisEstimate() const { return chassisShown_; }
     const GearboxEstimate& lastGearboxEstimate() const { return gearboxShown_; }

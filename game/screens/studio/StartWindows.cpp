@@ -1,5 +1,7 @@
 #include "screens/studio/StartWindows.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/GuiTextFitting.h"
@@ -35,6 +37,21 @@ int selectedIndex(gui::ComboBox& combo) {
 int selectedIndex(gui::List& list) {
     std::vector<gui::ListItem*> selection = list.getSelection();
     return selection.empty() ? -1 : selection.front()->getIndex();
+}
+
+// The designers' own sub-component combos and add-on boxes.
+const char* const kChassisDesignerCombos[] = {
+    "Combo_Design_Chassis_Design_Frame", "Combo_Design_Chassis_Design_Drivetrain",
+    "Combo_Design_Chassis_Design_Front_Suspension", "Combo_Design_Chassis_Design_Rear_Suspension"};
+const char* const kEngineDesignerCombos[] = {
+    "Combo_Design_Engine_Layout_Layout", "Combo_Design_Engine_Layout_Cylinders",
+    "Combo_Design_Engine_Performance_FuelType", "Combo_Design_Engine_Performance_ForceIndu",
+    "Combo_Design_Engine_Performance_Valve"};
+const char* const kGearboxDesignerAddonBoxes[] = {"CheckBox_GearBox_Specs_Transaxle", "CheckBox_GearBox_Specs_Overdrive",
+                                                  "CheckBox_GearBox_Specs_Limited", "CheckBox_GearBox_Specs_Reserves"};
+
+bool isOneOf(const std::string& name, const char* const* first, const char* const* last) {
+    return std::find(first, last, name) != last;
 }
 
 // Every row gets the wheel: over a picture it scrolls the picture's list.
@@ -146,26 +163,34 @@ void StartWindows::bind() {
             guiGuarded([&] { f(a.widget->getName()); });
         });
     };
+    // A second click on a selector's chosen picture leaves the choice as it is.
+    auto changeList = [&](const std::string& name, std::function<void(const std::string&)> f) {
+        change(name, std::move(f));
+        need<gui::List>(sheet_, name).setUnselectable(true);
+    };
+    // One handler per family serves the start window and the designer's own combos and
+    // boxes: start combos, selector lists, then the designer's (the gearbox's lists last).
     auto chassis = [this](const std::string& n) { onChassisStartEvent(n); };
-    for (const ChassisKind& k : kChassisKinds) {
-        change(k.combo, chassis);
-        change(k.list, chassis);
-        click(k.button, chassis);
-    }
+    for (const ChassisKind& k : kChassisKinds) change(k.combo, chassis);
+    for (const ChassisKind& k : kChassisKinds) changeList(k.list, chassis);
+    for (const char* combo : kChassisDesignerCombos) change(combo, chassis);
+    for (const ChassisKind& k : kChassisKinds) click(k.button, chassis);
     click("Button_Design_Start_Chassis_OK", [this](const std::string&) { onChassisStartOK(); });
 
     auto engine = [this](const std::string& n) { onEngineStartEvent(n); };
-    for (const EngineKind& k : kEngineKinds) {
-        change(k.combo, engine);
-        change(k.list, engine);
-        click(k.button, engine);
-    }
+    for (const EngineKind& k : kEngineKinds) change(k.combo, engine);
+    for (const EngineKind& k : kEngineKinds) changeList(k.list, engine);
+    for (const char* combo : kEngineDesignerCombos) change(combo, engine);
+    for (const EngineKind& k : kEngineKinds) click(k.button, engine);
     click("Button_Design_Start_Engine_OK", [this](const std::string&) { onEngineStartOK(); });
 
     auto gearbox = [this](const std::string& n) { onGearboxStartEvent(n); };
     for (const char* w : {"Combo_Design_Start_Gearbox_Type", "Combo_Design_Start_Gearbox_Gears",
-                          "List_Design_Start_Gearbox_Selectors_Type", "List_Design_Start_Gearbox_Selectors_Gears"})
+                          "Combo_Design_GearBox_Specs_Type", "Combo_Design_GearBox_Specs_Gears"})
         change(w, gearbox);
+    for (const char* w : {"List_Design_Start_Gearbox_Selectors_Type", "List_Design_Start_Gearbox_Selectors_Gears"})
+        changeList(w, gearbox);
+    for (const char* box : kGearboxDesignerAddonBoxes) change(box, gearbox);
     for (const GearboxAddon& a : kGearboxAddons) change(a.box, gearbox);
     for (const char* w : {"Button_Start_Gearbox_Type_Button", "Button_Start_Gearbox_Gears_Button",
                           "Button_Start_Gearbox_Addons_Button"})
@@ -254,6 +279,11 @@ void StartWindows::openChassisStart() {
 }
 
 void StartWindows::onChassisStartEvent(const std::string& widget) {
+    // A choice in the designer changes nothing in the start window: only the estimate runs.
+    if (isOneOf(widget, std::begin(kChassisDesignerCombos), std::end(kChassisDesignerCombos))) {
+        if (designers_) designers_->estimateChassisDesign();
+        return;
+    }
     for (int kind = 0; kind < 4; ++kind) {
         const ChassisKind& k = kChassisKinds[kind];
         if (widget == k.combo) {
@@ -369,6 +399,15 @@ void StartWindows::openEngineStart() {
 
 void StartWindows::onEngineStartEvent(const std::string& widget) {
     if (designers_ && designers_->designEventsSuppressed()) return;
+    // The designer's combos stay with the designer: a layout refills its other four.
+    if (isOneOf(widget, std::begin(kEngineDesignerCombos), std::end(kEngineDesignerCombos))) {
+        if (!designers_) return;
+        if (widget == kEngineDesignerCombos[0])
+            designers_->engineDesignerLayoutPicked();
+        else
+            designers_->estimateEngineDesign();
+        return;
+    }
     for (int kind = 0; kind < 5; ++kind) {
         const EngineKind& k = kEngineKinds[kind];
         if (widget == k.button) {
@@ -522,6 +561,16 @@ void StartWindows::openGearboxStart() {
 }
 
 void StartWindows::onGearboxStartEvent(const std::string& widget) {
+    // The designer's type refills its gears; its gears and add-ons re-run its estimate.
+    if (widget == "Combo_Design_GearBox_Specs_Type") {
+        if (designers_) designers_->gearboxDesignerTypePicked();
+        return;
+    }
+    if (widget == "Combo_Design_GearBox_Specs_Gears" ||
+        isOneOf(widget, std::begin(kGearboxDesignerAddonBoxes), std::end(kGearboxDesignerAddonBoxes))) {
+        if (designers_) designers_->estimateGearboxDesign();
+        return;
+    }
     const std::string about = "Label_Design_Start_Gearbox_About", aboutPanel = "Panel_Design_Start_Gearbox_About";
     gui::Widget& header = need(sheet_, "Label_Start_Gearbox_About_SelectorHeader");
     gui::Widget& placeholder = need(sheet_, "Image_Design_Start_Gearbox_Component");

@@ -45,14 +45,10 @@ namespace studio {
 namespace {
 
 // The studio's lists a second click on the chosen row leaves with no choice: the
-// selector and picker lists of the design windows and the part and vehicle lists.
+// picker lists of the design windows and the part and vehicle lists (the component
+// start windows make their selector lists so as they bind them).
 const char* const kUnselectableLists[] = {
-    "List_Design_Start_Chassis_Selectors_Frame", "List_Design_Start_Chassis_Selectors_DriveTrain",
-    "List_Design_Start_Chassis_Selectors_FrontSuspension", "List_Design_Start_Chassis_Selectors_RearSuspension",
-    "List_Design_Start_Engine_Selectors_Layout", "List_Design_Start_Engine_Selectors_Cylinders",
-    "List_Design_Start_Engine_Selectors_Fuel", "List_Design_Start_Engine_Selectors_Induction",
-    "List_Design_Start_Engine_Selectors_Valve", "List_Design_Start_Gearbox_Selectors_Type",
-    "List_Design_Start_Gearbox_Selectors_Gears", "List_Design_Start_Auto_Selectors_Type",
+    "List_Design_Start_Auto_Selectors_Type",
     "List_Design_Start_Chassis_Assisted_Selectors_Frame", "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain",
     "List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension",
     "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension", "List_Design_Assisted_Engine_Selectors_Layout",

@@ -30,8 +30,12 @@ public:
     void startEngine(const EngineStart& s) override { engines.push_back(s); }
     void startChassis(const ChassisStart& s) override { chassis.push_back(s); }
     void startGearbox(const GearboxStart& s) override { gearboxes.push_back(s); }
-    int chassisEstimates = 0;
+    int chassisEstimates = 0, engineEstimates = 0, gearboxEstimates = 0, engineLayouts = 0, gearboxTypes = 0;
     void estimateChassisDesign() override { ++chassisEstimates; }
+    void estimateEngineDesign() override { ++engineEstimates; }
+    void estimateGearboxDesign() override { ++gearboxEstimates; }
+    void engineDesignerLayoutPicked() override { ++engineLayouts; }
+    void gearboxDesignerTypePicked() override { ++gearboxTypes; }
     bool suppressed = false;
     bool designEventsSuppressed() const override { return suppressed; }
 };
@@ -214,6 +218,74 @@ TEST_F(StartWindowsTest, EveryChassisStartChoiceRunsTheDesignersEstimate) {
         designers.chassisEstimates = 0;
         r.act();
         EXPECT_EQ(designers.chassisEstimates, r.estimates);
+    }
+}
+
+// A choice in a designer's own combo or add-on box reaches its family's handler and does
+// the designer's part only: the chassis and the engine's child combos re-run the estimate,
+// the engine layout and the gearbox type refill what hangs on them, the gearbox's gears and
+// add-ons re-run its estimate; the start window keeps its choices and texts. While code sets
+// the designs, the engine designer's combos do nothing.
+TEST_F(StartWindowsTest, ADesignerChoiceLeavesTheStartWindowAsItWas) {
+    enterWithCatalogue();
+    open("Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance");
+    pickRow("List_Design_Start_Chassis_Selectors_Frame", 0);
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 1);
+    pickRow("List_Design_Start_Engine_Selectors_Cylinders", 1);
+    open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+    pickRow("List_Design_Start_Gearbox_Selectors_Type", 1);
+    // What the start windows show, and the designers' combos given rows to choose.
+    const char* const startWidgets[] = {
+        "Combo_Design_Start_Chassis_Frame", "Combo_Design_Start_Chassis_Drivetrain",
+        "Label_Design_Start_Chassis_About", "Label_Start_Chassis_About_SelectorHeader",
+        "Combo_Design_Start_Engine_Layout", "Combo_Design_Start_Engine_Cylinders", "Label_Design_Start_Engine_About",
+        "Label_Start_Engine_About_SelectorHeader", "Combo_Design_Start_Gearbox_Type",
+        "Combo_Design_Start_Gearbox_Gears", "Label_Design_Start_Gearbox_About"};
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const char* n : startWidgets) out.push_back(w<gui::TextUser>(n).getText());
+        return out;
+    };
+    for (const char* c : {"Combo_Design_Engine_Performance_FuelType", "Combo_Design_GearBox_Specs_Gears"}) {
+        w<gui::ComboBox>(c).clearItems();
+        for (const char* item : {"A", "B"}) w<gui::ComboBox>(c).createTextItem(item, "Normal.12", gui::ColourValue::Black);
+    }
+    const std::vector<std::string> before = shown();
+    ASSERT_FALSE(before[0].empty());
+    struct Row {
+        const char* widget;
+        int FakeDesigners::*count;
+    };
+    const Row rows[] = {
+        {"Combo_Design_Chassis_Design_Frame", &FakeDesigners::chassisEstimates},
+        {"Combo_Design_Chassis_Design_Rear_Suspension", &FakeDesigners::chassisEstimates},
+        {"Combo_Design_Engine_Layout_Layout", &FakeDesigners::engineLayouts},
+        {"Combo_Design_Engine_Performance_FuelType", &FakeDesigners::engineEstimates},
+        {"Combo_Design_GearBox_Specs_Type", &FakeDesigners::gearboxTypes},
+        {"Combo_Design_GearBox_Specs_Gears", &FakeDesigners::gearboxEstimates},
+        {"CheckBox_GearBox_Specs_Overdrive", &FakeDesigners::gearboxEstimates},
+    };
+    for (bool suppressed : {false, true}) {
+        designers.suppressed = suppressed;
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.widget) + (suppressed ? " while code sets the designs" : ""));
+            designers.chassisEstimates = designers.engineEstimates = designers.gearboxEstimates = 0;
+            designers.engineLayouts = designers.gearboxTypes = 0;
+            if (auto* box = dynamic_cast<gui::CheckBox*>(&w(r.widget)))
+                box->setChecked(!box->getChecked());
+            else
+                w<gui::ComboBox>(r.widget).selectItem(w<gui::ComboBox>(r.widget).getSelectedItem() &&
+                                                              w<gui::ComboBox>(r.widget).getSelectedItem()->getIndex() == 1
+                                                          ? 0
+                                                          : 1);
+            const bool engine = std::string(r.widget).find("_Engine_") != std::string::npos;
+            EXPECT_EQ(designers.*r.count, suppressed && engine ? 0 : 1);
+            const int all = designers.chassisEstimates + designers.engineEstimates + designers.gearboxEstimates +
+                            designers.engineLayouts + designers.gearboxTypes;
+            EXPECT_EQ(all, designers.*r.count) << "nothing else runs";
+            EXPECT_EQ(shown(), before);
+        }
     }
 }
 
