@@ -163,8 +163,10 @@ void StudioWiring::openAssistedVehicle() {
                             "HScrollBar_Assisted_Auto_Price"})
         need<gui::ScrollBar>(sheet_, bar).setPercentage(0.15f);
     need<gui::ComboBox>(sheet_, kMarqueCombos[0]).selectItem(0);
-    // The second vehicle type of the year; a year with one type leaves none chosen.
-    types.selectItem(1);
+    // The second vehicle type of the year, or its only one: left without a type, the
+    // vehicle would be designed and stored with none (through its body designer's cancel
+    // or the switch to the full designer, which both take this combo's type).
+    types.selectItem(types.getNumberOfItems() > 1 ? 1 : 0);
 }
 
 void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {

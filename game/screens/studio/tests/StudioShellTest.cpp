@@ -983,7 +983,8 @@ TEST_F(StudioFixture, EveryDropDownEntryAnswersTheWheel) {
 }
 
 // The assisted vehicle opens with a fresh name, the year's vehicle types and its
-// targets at their start, and designs for the year's second type; at the main
+// targets at their start, and designs for the year's second type (its only one in a
+// year of one); at the main
 // tutorial's step 153 it announces that step.
 TEST_F(StudioFixture, TheAssistedVehicleOpensOnTheSecondTypeOfTheYear) {
     enterStudio();
@@ -992,7 +993,8 @@ TEST_F(StudioFixture, TheAssistedVehicleOpensOnTheSecondTypeOfTheYear) {
         std::vector<const char*> alive;  // the vehicle types of 1960, by name
         int chosen;
     };
-    const Year years[] = {{{"Coupe", "Sedan"}, 1}, {{"Coupe"}, -1}};
+    // The second type, or a year's only one; a year without types chooses none.
+    const Year years[] = {{{"Coupe", "Sedan"}, 1}, {{"Coupe"}, 0}, {{}, -1}};
     for (const Year& y : years) {
         SCOPED_TRACE(y.alive.size());
         gd->run("DELETE FROM CarTypes", {});

@@ -1225,6 +1225,41 @@ TEST_F(VehicleDesignerTest, TheAssistedVehicleOpensOnTheSecondTypeWithAFreshName
     EXPECT_EQ(vd->vehicleChassis.Name, "Big Bay") << "the second type designed at once";
 }
 
+// A year of a single vehicle type: the assisted vehicle opens on it, so a vehicle whose
+// body step is cancelled back into the full designer, given a body there and built keeps
+// that type and the company's marque (with no type chosen it was stored with none).
+TEST_F(VehicleDesignerTest, AnAssistedVehicleInAYearOfOneTypeIsBuiltWithThatType) {
+    chassis(1, "Big Bay", 40, 30);
+    engine(1, "Six", 35, 28, 150);
+    gearbox(1, "Strong", 200);
+    sql("UPDATE CarTypes SET Death = 1900 WHERE CarType <> 'Sedan'");
+    ASSERT_EQ(gd->getCarTypes(1960), std::list<std::string>{"Sedan"});
+    enter();
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    ASSERT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
+    EXPECT_EQ(text("Combo_Assisted_Design_Auto_VehicleType"), "Sedan");
+    // The parts taken by hand on the window's buttons, then the body step.
+    for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
+        click(std::string("Button_Design_Assisted_Auto_") + kind);
+        click(std::string("Button_Car_Design_Format_") + kind + "_Select");
+    }
+    ASSERT_EQ(vd->vehicleGearbox.Name, "Strong");
+    click("Button_Assisted_Auto_DesignBody");
+    ASSERT_TRUE(vd->body().hasBody());
+    // The body designer's cancel: the body goes and the full designer comes back.
+    vd->body().destroyBody();
+    screen->toggleBodyDesignPanels("Button_BodyDesign_Cancel");
+    ASSERT_TRUE(w("Panel_Design_Car").getVisible());
+    click("Button_Design_Car_ADV_DesignBody");
+    ASSERT_TRUE(vd->body().hasBody());
+    click("Button_Design_Car_EST_Build");
+    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Lone");
+    click("Button_Design_Vehicle_GDC_Build");
+    EXPECT_EQ(value("SELECT CarType || '|' || Trim FROM CarInfo WHERE Name = 'Lone'"),
+              "Sedan|" + gd->getCompanyNameByID(0));
+}
+
 // The assisted vehicle's switch to the vehicle designer: refused on the main tutorial's
 // studio pages and while a part is missing; else the designer's panels open with the
 // assisted names and type, the type's wishes and the parts on the start window's buttons.
