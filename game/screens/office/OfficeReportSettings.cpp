@@ -82,7 +82,10 @@ gui::CheckBox& box(gui::Sheet& sheet, const char* ending) { return need<gui::Che
 void ReportSettingsWindow::open(gui::Sheet& sheet, bool centre) {
     common::guiGuarded([&] {
         auto& w = need<gui::Window>(sheet, "Window_ReportsGeneration_Settings");
-        common::showWindow(w, centre);
+        // In front of the report window it was opened from, which keeps the focus.
+        w.show();
+        if (centre) w.center();
+        w.bringToFront();
         if (!filled_) fill(sheet);
     });
 }

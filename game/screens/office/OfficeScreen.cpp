@@ -284,17 +284,15 @@ void OfficeScreen::createGUI() {
         s_.createBrowserWindows(&sh);
         buildBrowserWindows(s_, sh);
         reportSettings_ = std::make_unique<ReportSettingsWindow>(s_, data_);
-        if (sh.findWidget("Button_WebBrowser_ReportsA_Settings", false))
-            click("Button_WebBrowser_ReportsA_Settings",
-                  [this](const std::string&) { reportSettings_->open(*sheet_, !customLayout()); });
         // Closing report window B leaves its browser on the local video tutorial page.
         need(sh, "Window_WebBrowser_ReportsB")
             .addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED,
                                    [this](const gui::EventArgs&) { tutorialMenuClicked("Window_WebBrowser_ReportsB"); });
         for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_OpenNewWindow",
-                              "Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Back",
-                              "Button_WebBrowser_ReportsB_OpenNewWindow", "Button_WebBrowser_ReportsB_Forward"})
-            if (sh.findWidget(b, false)) click(b, [this](const std::string& n) { reportBrowserClicked(n); });
+                              "Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsA_Settings",
+                              "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_OpenNewWindow",
+                              "Button_WebBrowser_ReportsB_Forward"})
+            click(b, [this](const std::string& n) { reportBrowserClicked(n); });
         s_.pumpWindowMessage();
         for (const char* b : {"Button_DoorMenu_Research", "Button_DoorMenu_RaceTrack", "Button_DoorMenu_Showroom"})
             click(b, [this](const std::string& n) { doorMenuClicked(n); });
@@ -953,10 +951,17 @@ void OfficeScreen::openReportPage(const std::string& page, int titleWord, bool m
     common::setTitle(s_, w, s_.getWord(titleWord));
 }
 
-void OfficeScreen::reportBrowserClicked(const std::string& button) {
-    if (button.find("OpenNewWindow") != std::string::npos) {
-        // The page opens in the second report window beside the first.
-        const int from = button.find("ReportsA") != std::string::npos ? 2 : 3;
+void OfficeScreen::reportBrowserClicked(const std::string& clicked) {
+    // A button's "_Side" twin, where a layout carries one, does what the button does.
+    static const std::string side = "_Side";
+    const bool twin = clicked.size() > side.size() && clicked.compare(clicked.size() - side.size(), side.size(), side) == 0;
+    const std::string button = twin ? clicked.substr(0, clicked.size() - side.size()) : clicked;
+    if (button == "Button_WebBrowser_ReportsA_Back" || button == "Button_WebBrowser_ReportsA_Forward" ||
+        button == "Button_WebBrowser_ReportsB_Back" || button == "Button_WebBrowser_ReportsB_Forward") {
+        s_.navigateReportBrowser(button);
+    } else if (button == "Button_WebBrowser_ReportsA_OpenNewWindow" || button == "Button_WebBrowser_ReportsB_OpenNewWindow") {
+        // The page opens in the other report window.
+        const int from = button == "Button_WebBrowser_ReportsA_OpenNewWindow" ? 2 : 3;
         const int to = 5 - from;
         const std::string window = to == 2 ? "Window_WebBrowser_ReportsA" : "Window_WebBrowser_ReportsB";
         const std::string image = to == 2 ? "Image_WebBrowser_ReportsA" : "Image_WebBrowser_ReportsB";
@@ -973,9 +978,9 @@ void OfficeScreen::reportBrowserClicked(const std::string& button) {
             w.bringToFront();
             common::setTitle(s_, w, s_.getWord(1294));
         });
-        return;
+    } else if (button == "Button_WebBrowser_ReportsA_Settings") {
+        if (reportSettings_) reportSettings_->open(*sheet_, !customLayout());
     }
-    s_.navigateReportBrowser(button);
 }
 
 void OfficeScreen::openMemos() {

@@ -122,6 +122,8 @@ public:
     // The month's magazine in report window A, written first when the month has none yet.
     void openMagazine();
     void openReportPage(const std::string& page, int titleWord, bool monthReportsRequired);
+    // The report windows' buttons, told apart by their whole names (or those of their "_Side"
+    // twins): Back and Forward, the page opened in the other window, window A's settings.
     void reportBrowserClicked(const std::string& button);
     void openMemos();
     void openMusicPlayer();

@@ -724,6 +724,60 @@ TEST_F(OfficeFixture, AReportPageOpensInTheOtherWindowTitledAndPlaced) {
     }
 }
 
+// The report windows' buttons are told apart by their whole names; a "_Side" twin does what
+// its button does, and any other name does nothing (window B has no settings button). The
+// settings window comes in front of the report window it is opened from, which keeps the focus.
+TEST_F(OfficeFixture, TheReportButtonsAreToldApartByTheirWholeNamesOrTheirSideTwins) {
+    enterOffice();
+    auto& a = w<gui::Window>("Window_WebBrowser_ReportsA");
+    auto& settings = w<gui::Window>("Window_ReportsGeneration_Settings");
+    const struct {
+        const char* name;
+        bool bound;              // pressed on the sheet, else handed to the handler
+        const char* navigation;  // the button passed to the browser's Back or Forward
+        int loadedInto;          // 2 window A, 3 window B
+        bool settingsShown;
+    } rows[] = {
+        {"Button_WebBrowser_ReportsA_Back", true, "Button_WebBrowser_ReportsA_Back", 0, false},
+        {"Button_WebBrowser_ReportsA_Forward", true, "Button_WebBrowser_ReportsA_Forward", 0, false},
+        {"Button_WebBrowser_ReportsB_Back", true, "Button_WebBrowser_ReportsB_Back", 0, false},
+        {"Button_WebBrowser_ReportsB_Forward", true, "Button_WebBrowser_ReportsB_Forward", 0, false},
+        {"Button_WebBrowser_ReportsA_OpenNewWindow", true, nullptr, 3, false},
+        {"Button_WebBrowser_ReportsB_OpenNewWindow", true, nullptr, 2, false},
+        {"Button_WebBrowser_ReportsA_Settings", true, nullptr, 0, true},
+        {"Button_WebBrowser_ReportsB_Back_Side", false, "Button_WebBrowser_ReportsB_Back", 0, false},
+        {"Button_WebBrowser_ReportsA_Forward_Side", false, "Button_WebBrowser_ReportsA_Forward", 0, false},
+        {"Button_WebBrowser_ReportsB_OpenNewWindow_Side", false, nullptr, 2, false},
+        {"Button_WebBrowser_ReportsA_Settings_Side", false, nullptr, 0, true},
+        {"Button_WebBrowser_ReportsB_Settings", false, nullptr, 0, false},
+        {"Button_WebBrowser_ReportsA_OpenNewWindow_Help", false, nullptr, 0, false},
+        {"Button_WebBrowser_ReportsA_Back_Side_Side", false, nullptr, 0, false},
+        {"Button_WebBrowser_ReportsC_Back", false, nullptr, 0, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        fake->navigations.clear();
+        fake->loaded.clear();
+        settings.hide();
+        a.show();
+        screen->sheet()->focusWindow(&a);
+        if (r.bound) press(r.name);
+        else screen->reportBrowserClicked(r.name);
+        EXPECT_EQ(fake->navigations, r.navigation ? std::vector<std::string>{r.navigation} : std::vector<std::string>{});
+        if (r.loadedInto) {
+            ASSERT_EQ(fake->loaded.size(), 1u);
+            EXPECT_EQ(fake->loaded.back().first, r.loadedInto);
+        } else {
+            EXPECT_TRUE(fake->loaded.empty());
+        }
+        EXPECT_EQ(settings.getVisible(), r.settingsShown);
+        if (r.settingsShown) {
+            EXPECT_EQ(screen->sheet()->getWindowsInZOrder().back(), &settings);
+            EXPECT_EQ(screen->sheet()->getWindowInFocus(), &a);
+        }
+    }
+}
+
 // The tutorials menu opens 300 pixels (scaled) from the right edge; its pages load into report
 // window B, the chat into its own window (not again while it is on the chat service), each
 // titled; closing window B leaves the local video page in it.
