@@ -44,7 +44,10 @@ float strokeMillimetres(const EngineSliders& e, const DesignWorld& w) {
 int paceAdjustment(float designPace, const DesignWorld& w) {
     const double q = designPace + 0.05;
     const double r = q > 0 ? 0.5 / q - 0.45 : 9.55;
-    int adj = w.frozen ? (q > 0 ? ti(r * 12) : 114) : ti((w.year - 1840) / 15.0 * r);
+    // The years' share is a single-precision quotient; times the pace's difference it is formed
+    // in double, as the difference is.
+    const float years = (w.year - 1840) / 15.0f;
+    int adj = w.frozen ? (q > 0 ? ti(r * 12) : 114) : ti(r * years);
     if (designPace >= 0.5f) adj -= ti((designPace - 0.5) / 0.2);
     return adj;
 }
@@ -107,14 +110,16 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
                           sq(tech) * 3000 * w.F(1.035f) + w.F(1.035f) * 500 * Z + D +
                           Dfuel * w.interestRate) *
                          w.F(1.003f));
+    // The cylinder factor's year share is a single-precision product; the factor, a difference,
+    // is in double, and so is its product with K.
     if (y >= 1911 && y <= 1930)
-        K = t64((1 - (y - 1910) * 0.0375) * cyl * K);
+        K = t64((1 - double((y - 1910) * 0.0375f)) * cyl * K);
     else if (y >= 1931 && y <= 1950)
-        K = t64((0.25 - (y - 1930) * 0.005) * cyl * K);
+        K = t64((0.25 - double((y - 1930) * 0.005f)) * cyl * K);
     else if (y >= 1951)
-        K = t64(cyl * 0.15 * K);
-    const std::int64_t K2 = t64(K * 0.15 * e.Cyl_DesignCost + K * 0.85);
-    r.designCost = t64(sq(e.DesignPace) * 4.5 * K2 + K2 / 5);
+        K = t64(cyl * 0.15f * K);
+    const std::int64_t K2 = t64(double(K * 0.15f * e.Cyl_DesignCost) + K * 0.85f);
+    r.designCost = t64(double(sq(e.DesignPace) * 4.5f * K2) + K2 / 5);
 
     // Months of design work.
     int M = ti(((1.0 - swt) + sd * 0.55f + (double(tq) + rpm + eco) * 0.45 + (double(dfe) + dd + dp) * 0.45) *
@@ -207,8 +212,8 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
                      3.0f * techn + 3.0f * e.LayoutManu + 3.0f * e.CylManu + 2.0f * e.InduManu + e.FuelManu +
                      2.0f * e.ValveManu;
     r.manuReq = ti(Xm / 2.7 * 10);
-    const double p1 = cyl != 0 ? std::min(50.0, 50.0 * r.torque / (w.F(1.007f) * 100.0 * cyl / 2.2)) : 0.0;
-    r.power = std::min(100.0f, static_cast<float>(r.torque / 2000.0 * 50) + static_cast<float>(p1));
+    const float p1 = cyl != 0 ? std::min(50.0f, 50.0f * r.torque / (w.F(1.007f) * 100 * cyl / 2.2f)) : 0.0f;
+    r.power = std::min(100.0f, r.torque / 2000.0f * 50 + p1);
     r.fuel = static_cast<float>(std::min(100.0, x / 120 * 100));
     const float dSum = 3.0f * (1.0f - dp) + 6.0f * dd + static_cast<float>(5 * (1 - r.rpm / 10000.0)) + (2.0f - tq) +
                        (3.0f - rpm) + 3.0f * comp + 2.0f * mat + (1.0f - tech) + techn + (1.0f - e.Indu_Reliability) +

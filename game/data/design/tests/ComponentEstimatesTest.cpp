@@ -448,15 +448,15 @@ TEST(EngineEstimate, DesignCostAndMonthsOfAFullDesign) {
         (S1 + (double(sq(0.7f)) + sq(0.3f) + sq(0.6f)) * 4000 * F(w, 1.038f) + sq(0.15f) * 3000 * F(w, 1.035f) +
          F(w, 1.035f) * 500 * Z + D + fastPow(0.6f * 90, f101) * 2) *
         F(w, 1.003f));
-    K = static_cast<std::int64_t>((0.25 - (1950 - 1930) * 0.005) * 4 * K);  // 1931 to 1950
-    const auto K2 = static_cast<std::int64_t>(K * 0.15 * 0.5 + K * 0.85);
+    K = static_cast<std::int64_t>((0.25 - double((1950 - 1930) * 0.005f)) * 4 * K);  // 1931 to 1950
+    const auto K2 = static_cast<std::int64_t>(double(K * 0.15f * 0.5f) + K * 0.85f);
     // M = trunc((0.1 + 0.8 x 0.55 + 1.6 x 0.45 + 1.35 x 0.45) x F(1.004) + 1 + 2 + 4 x 0.75 + fuel x 0.55 + 3 + 1
     //     - 40 x 0.01 x 2 + F(1.003) x 1.15 x A) + (1950 - 1850) / 50: a fuel finish of 2.9 leaves the sum at
     //     about 13.96, one of 1.2 at about 13.02, so that a change either way moves the months.
     for (const float fuelFinish : {2.9f, 1.2f}) {
         e.Fuel_Finish = fuelFinish;
         const EngineEstimate r = estimateEngine(e, {}, w);
-        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(sq(0.3f) * 4.5 * K2 + K2 / 5));
+        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(double(sq(0.3f) * 4.5f * K2) + K2 / 5));
         const int M = ti(((1.0 - 0.9f) + 0.8f * 0.55f + (double(0.6f) + 0.3f + 0.7f) * 0.45 +
                           (double(0.45f) + 0.55f + 0.35f) * 0.45) *
                              F(w, 1.004f) +
@@ -534,40 +534,44 @@ TEST(EngineEstimate, SmoothnessTermsLimitsAndWarning) {
 TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
     // Every slider at 0 and frozen year factors: the cost before the cylinder factor is the same in
     // every year, plus each component's design-cost term fastPow(cost x weight, F(1.01)) (the valve's
-    // unit cost, and the fuel's term times the interest rate). K2 = trunc(K x 0.15 x Cyl_DesignCost +
-    // K x 0.85), and the design cost trunc(pace^2 x 4.5 x K2 + K2 / 5).
+    // unit cost, and the fuel's term times the interest rate). The factor's year share is a single-
+    // precision product, the factor itself (a difference) and its product with K in double, but from
+    // 1951 on cyl x 0.15 x K is a single-precision product; K2 = trunc(K x 0.15 x Cyl_DesignCost +
+    // K x 0.85) and the design cost trunc(pace^2 x 4.5 x K2 + K2 / 5) take their products in single
+    // precision, so K counts only to the nearest 8 there.
     struct Case {
         int year;
-        double factor;  // applied to K; 1 means none
         float cylinder = 0, layout = 0, induction = 0, valve = 0, fuel = 0, interest = 1, pace = 0;
         std::int64_t designCost = 0;  // worked out by hand where given
-    } cases[] = {{1910, 1},
-                 {1911, 0.9625 * 6},
-                 {1930, 0.25 * 6},
-                 {1950, 0.15 * 6},
-                 {1951, 0.15 * 6},
-                 {1951, 0.15 * 6, 2},
-                 {1910, 1, 2},
-                 {1951, 0.15 * 6, 0, 1.5},
-                 {1951, 0.15 * 6, 0, 0, 0.5},
-                 {1951, 0.15 * 6, 0, 0, 0, 1},
-                 {1951, 0.15 * 6, 0, 0, 0, 0, 1, 1.5},
-                 {1951, 0.15 * 6, 2, 0, 0, 0, 0, 1, 0.5},
+    } cases[] = {{1910},
+                 {1911},
+                 {1930},
+                 {1950},
+                 {1951},
+                 {1951, 2},
+                 {1910, 2},
+                 {1951, 0, 1.5},
+                 {1951, 0, 0, 0.5},
+                 {1951, 0, 0, 0, 1},
+                 {1951, 0, 0, 0, 0, 1, 1.5},
+                 {1951, 2, 0, 0, 0, 0, 1, 0.5},
                  // Z = trunc(0.231^4 x 114.175781 x 475) = 154; the quality term 31894.7754 x 154 =
                  // 4911795.41 is 4911795.5 in single precision. E x 5000 x F(1.033) = 208711.3125 and
                  // 1.0201 x 2500 x F(1.033) = 128695.4766 in single precision (208711.3196 and 128695.4770
                  // in double), so S1 = (1372388.4443 + 337406.7891) x 35.5131836 = 60720272.0314
                  // (60720272.2986 in double). K = trunc((S1 + 4911795.5 + the layout's term) x 1.43525696),
-                 // K2 = trunc(K x 0.85) and the cost K2 / 5: the layout's 129758 gives 94385117.665, so
-                 // K 94385117 and K2 80227349 (with those two products in double, 94385118 and 80227350);
-                 {1910, 1, 0, 0.3f, 0, 0, 0, 1, 0, 16045469},
-                 // the layout's 17776.25 gives 94224395.079, K 94224395 and K2 80090735 (with the quality
-                 // term in double, 94224394.950: 94224394 and 80090734).
-                 {1910, 1, 0, 0.165f, 0, 0, 0, 1, 0, 16018147},
-                 // The component terms are summed in double: the layout's 1373808 and the induction's 35.46875
-                 // make 1373843.46875 (1373843.5 in single precision), K = trunc(96170699.991) = 96170699 and
-                 // K2 81745094 (a single-precision sum gives 96170700.036: K2 81745095 and 16349019).
-                 {1910, 1, 0, 0.61f, 0.015f, 0, 0, 1, 0, 16349018}};
+                 // K2 = trunc(float(K) x 0.85) and the cost K2 / 5: the layout's 2.184631 gives
+                 // 94198884.728, so K 94198884 (94198880 in single precision) and K2 80069048 (with those two
+                 // products in double, 94198885.112: K 94198885, 94198888, K2 80069056 and 16013811);
+                 {1910, 0, 0.011f, 0, 0, 0, 1, 0, 16013809},
+                 // the layout's 53639.5 gives 94275868.058, K 94275868 (94275872) and K2 80134496 (with the
+                 // quality term in double, 94275867.930: 94275867, 94275864, K2 80134488 and 16026897).
+                 {1910, 0, 0.23f, 0, 0, 0, 1, 0, 16026899},
+                 // The component terms are summed in double: the layout's 214616 and the induction's 4.386108
+                 // make 214620.386108 (214620.390625 in single precision), K = trunc(94506916.995) = 94506916
+                 // (94506912) and K2 80330880 (a single-precision sum gives 94506917.002: K 94506917,
+                 // 94506920, K2 80330888 and 16066177).
+                 {1910, 0, 0.349f, 0.008f, 0, 0, 1, 0, 16066176}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + " cylinder " + std::to_string(c.cylinder) + " pace " +
                      std::to_string(c.pace));
@@ -592,10 +596,15 @@ TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
         const double D = double(term(c.cylinder, 95)) + term(c.layout, 115) + term(c.induction, 195) +
                          term(c.valve, 90) + term(c.fuel, 90) * c.interest;
         std::int64_t K = static_cast<std::int64_t>((S1 + F(w, 1.035f) * 500 * Z + D) * F(w, 1.003f));
-        if (c.factor != 1) K = static_cast<std::int64_t>(c.factor * K);
-        const std::int64_t K2 = static_cast<std::int64_t>(K * 0.15 * c.cylinder + K * 0.85);
+        if (c.year >= 1951)
+            K = static_cast<std::int64_t>(6 * 0.15f * K);
+        else if (c.year >= 1931)
+            K = static_cast<std::int64_t>((0.25 - double((c.year - 1930) * 0.005f)) * 6 * K);
+        else if (c.year >= 1911)
+            K = static_cast<std::int64_t>((1 - double((c.year - 1910) * 0.0375f)) * 6 * K);
+        const auto K2 = static_cast<std::int64_t>(double(K * 0.15f * c.cylinder) + K * 0.85f);
         const std::int64_t designCost = estimateEngine(e, {}, w).designCost;
-        EXPECT_EQ(designCost, static_cast<std::int64_t>(c.pace * c.pace * 4.5 * K2 + K2 / 5));
+        EXPECT_EQ(designCost, static_cast<std::int64_t>(double(c.pace * c.pace * 4.5f * K2) + K2 / 5));
         if (c.designCost) EXPECT_EQ(designCost, c.designCost);
     }
 }
@@ -759,6 +768,51 @@ TEST(EngineEstimate, FiguresFormProductsInSinglePrecision) {
              w.carPriceRate = 10;
          },
          [](const EngineEstimate& r) { return r.unitCost; }, 2928, DesignStage::Build},
+        // Design costs with frozen year factors: S1 = 60720272.0314, the quality term 4911795.5 and the
+        // layout's fastPow(0.3 x 115, F(1.01)) = 129758 give K = trunc(94385117.665) = 94385117 (94385120
+        // in single precision) before the cylinder factor, the cost being trunc(float(K) x 0.85) / 5.
+        // 1921, one cylinder: 11 x 0.0375 = 0.412500024, 0.587499976 x 94385117 = 55451253.99, K 55451253
+        // (55451252), K2 = 47133564 and 9426712 (the factor in double: 55451256.24, K2 47133568, 9426713).
+        {"design cost, 1911 to 1930",
+         [](EngineSliders& e, DesignWorld& w) { w = world(1921, true), e.Cyl_NumberOf = 1, e.Engine_DesignCost = 0.3f; },
+         [](const EngineEstimate& r) { return r.designCost; }, 9426712},
+        // 1931, three cylinders: 0.25 - 0.00499999989 = 0.245000000112, x 3 x 94385117 = 69373061.03, K
+        // 69373061 (69373064), K2 58967108 and 11793421 (in double 69373060.995: 69373056, 58967100, 11793420).
+        {"design cost, 1931 to 1950",
+         [](EngineSliders& e, DesignWorld& w) { w = world(1931, true), e.Cyl_NumberOf = 3, e.Engine_DesignCost = 0.3f; },
+         [](const EngineEstimate& r) { return r.designCost; }, 11793421},
+        // 1951, four cylinders: 4 x 0.15 = 0.600000024 times 94385120 is 56631076 in single precision
+        // (56631070.2 in double), K2 48136416 and 9627283 (from 56631070: 48136412, 9627282).
+        {"design cost from 1951",
+         [](EngineSliders& e, DesignWorld& w) { w = world(1951, true), e.Cyl_NumberOf = 4, e.Engine_DesignCost = 0.3f; },
+         [](const EngineEstimate& r) { return r.designCost; }, 9627283},
+        // 1910, the cylinders' design cost 0.14 and no layout: its term fastPow(13.3, F(1.01)) = 5454.1875
+        // gives K = 94206709 (94206712); K x 0.15 = 14131007 and x 0.14 = 1978341 in single precision,
+        // K x 0.85 = 80075704, so K2 = 82054045 and the cost 16410809 (in double 1978340.897 + 80075702.65:
+        // K2 82054043, 16410808).
+        {"design cost's K2",
+         [](EngineSliders& e, DesignWorld& w) { w = world(1910, true), e.Cyl_DesignCost = 0.14f; },
+         [](const EngineEstimate& r) { return r.designCost; }, 16410809},
+        // 1910, layout 0.3 and pace 0.5: K2 = 80227352; 0.25 x 4.5 x 80227352 = 90255771 is 90255768 in
+        // single precision, plus 80227352 / 5 = 16045470: 106301238 (106301241 in double).
+        {"design cost's pace",
+         [](EngineSliders& e, DesignWorld& w) { w = world(1910, true), e.Engine_DesignCost = 0.3f, e.DesignPace = 0.5f; },
+         [](const EngineEstimate& r) { return r.designCost; }, 106301238},
+        // One cylinder, bore 27 and stroke 40.7492714 mm: B1 = 41, T0 = trunc(41 x 40.7492714 x 0.93 x 27
+        // x 0.9 x 0.000027 + 5) = 6, the torque trunc(6 x 0.544876099) = 3. p1 = 50 x 3 / (100 x 1 / 2.2 =
+        // 45.4545441) = 3.30000019 in single precision (3.3 in double, 3.29999995 as a float), and with
+        // 3 / 2000 x 50 = 0.075000003 the power before truncation is 3.37500024 (3.375).
+        {"power's torque per cylinder",
+         [](EngineSliders& e, DesignWorld&) {
+             e.Cyl_NumberOf = 1, e.Engine_Length = e.Engine_Width = 0.5f, e.stroke = 0.26f;
+             e.Cyl_Power = e.Engine_LayoutPower = e.Fuel_Power = e.Valve_Power = 1;
+         },
+         [](const EngineEstimate& r) { return r.power; }, 3.37500024f},
+        // No cylinders and a valve power of 3.5: T0 = trunc(5 x 0.544876099) = 2, the torque trunc(2 x 3.5)
+        // = 7 and the power 7 / 2000 x 50 = 0.175000012 in single precision (0.174999997 from double).
+        {"power's torque share",
+         [](EngineSliders& e, DesignWorld&) { e.Valve_Power = 3.5f; },
+         [](const EngineEstimate& r) { return r.power; }, 0.175000012f},
     };
     for (const auto& row : rows) {
         EngineSliders e;
@@ -948,6 +1002,9 @@ TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {
         // (0.71875 - 0.5) / 0.2 = 1.09 one month.
         {0.6875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.7375 - 0.45))},
         {0.71875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
+        // (1905 - 1840) / 15 = 4.33333349 in single precision; q = 0.155316609, 0.5 / q - 0.45 =
+        // 2.76923072 and times it 12.0000002 (11.9999998 with the years' share in double: 11).
+        {0.105316609f, 1905, false, 12},
         // A pace at or below -0.05 (q at most 0) takes r = 9.55, or 114 months with frozen factors.
         {-0.1f, 1950, false, ti(110 / 15.0 * 9.55)},
         {-0.1f, 1950, true, 114},
