@@ -20,8 +20,6 @@ namespace {
 
 // Factories outside cities at war.
 const char* const kNotAtWar = " AND City_ID NOT IN (SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0)";
-// A balancing loop that has not met its target in this many steps gives up for the month.
-constexpr int kMaxBalanceSteps = 64;
 
 struct Vehicle {
     int id = 0, production = 0, chassis = 0, engine = 0, gearbox = 0, manuReq = 0, unitCost = 0, status = 0;
@@ -279,7 +277,8 @@ void GameData::aiProductionManager() {
         bool regionRestricted = false;
         if (autoProduce) {
             regionRestricted = readInt64("SELECT APRegionRestricted FROM CompanyList WHERE ID = 0", {}, 0) != 0;
-            for (bool& refresh : regionDistrictRefresh) refresh = regionRestricted;
+            if (regionRestricted)
+                for (bool& refresh : regionDistrictRefresh) refresh = true;
             if (productionDisruptionStage == 2) idleTool(0, 0);
         }
         const std::int64_t clearRequest =
@@ -363,7 +362,8 @@ void GameData::aiProductionManager() {
                 manuReq = q.integer(0);
                 unitCost = q.integer(1);
             }
-            for (int step = 0; remaining > 0 && step < kMaxBalanceSteps; ++step) {
+            // Every line taken covers at least 50 units, so the need runs out or the factories do.
+            while (remaining > 0) {
                 const std::string free = "WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction AND APMorale > 30";
                 Factory f = firstFactory(*this, free + notAtWar + " ORDER BY MaxCarsInProduction - CarsInProduction DESC LIMIT 1",
                                          {need.company});
@@ -483,14 +483,31 @@ void GameData::aiProductionManager() {
                 trace = "SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?";
                 marqueId = static_cast<int>(readInt64(trace, {v.marque}, -1));
             }
-            for (int step = 0; step < kMaxBalanceSteps; ++step) {
+            // A step that leaves the vehicle's rows and the factory's line count as they were
+            // ends the balancing: the next would find the same factory in the same state and
+            // change nothing again (a factory whose free fraction of a line passes the search
+            // but gives no whole line), for ever.
+            const std::string rowsSql =
+                "SELECT IFNULL((SELECT group_concat(r, ' ') FROM (SELECT Index_ID || ':' || Factory_ID || ':' || City_ID || ':' || "
+                "Lines || ':' || IFNULL(Speed, '') || ':' || CurrentMonth_Build || ':' || MaxMonth_Build AS r FROM "
+                "CarManufactor WHERE Car_ID = ?1 ORDER BY Index_ID)), '') || '/' || IFNULL((SELECT CarsInProduction FROM "
+                "FactoryInfo WHERE Factory_ID = ?2), '')";
+            auto rowsOf = [&](int factory) {
+                std::string out;
+                for (db::Query q = query(rowsSql, {id, factory}); q.next();) out = q.text(0);
+                return out;
+            };
+            for (;;) {
                 const std::int64_t shortfall = target - v.production;
                 if (shortfall == 0) break;
-                const int before = v.production;
+                std::string before;
+                int stepFactory = -1;
                 if (shortfall > 0) {
                     const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry, notAtWar, trace)
                                                      : rivalFactory(v.company);
                     if (f.id < 0) break;
+                    stepFactory = f.id;
+                    before = rowsOf(stepFactory);
                     sizeVehicleLines(*this, v.company, f, id, v.chassis, v.engine, v.gearbox, v.manuReq, v.unitCost,
                                      shortfall,
                                      static_cast<int>(boughtChassis.count(v.chassis) + boughtEngines.count(v.engine) +
@@ -509,11 +526,13 @@ void GameData::aiProductionManager() {
                         factory = q.integer(1);
                     }
                     if (index < 0) break;
+                    stepFactory = factory;
+                    before = rowsOf(stepFactory);
                     removeCarFactoryManufactor(v.company, factory, index);
                     freeLines.reread(factory);
                 }
                 v.production = presentProduction(id);
-                if (v.production == before) break;
+                if (rowsOf(stepFactory) == before) break;
             }
         }
 
@@ -521,15 +540,21 @@ void GameData::aiProductionManager() {
         run(std::string("UPDATE CarManufactor SET Current_Employees = Max_Employees WHERE EngineContract = 0 AND "
                         "ChassisContract = 0 AND GearboxContract = 0 AND Current_Employees != Max_Employees AND Company_ID") +
                 filter, {});
+        // The furlough pools move with the run: a failure here takes the run's lines back too.
+        for (const auto& [company, change] : pendingFurloughChanges) {
+            employingMoraleBoost(-change, company);
+            run("UPDATE CompanyList SET FurloughedEmployees = CASE WHEN FurloughedEmployees + ?1 < 0 THEN 0 ELSE "
+                "FurloughedEmployees + ?1 END WHERE ID = ?2",
+                {change, company});
+        }
     });
+    pendingFurloughChanges.clear();
     if (!ok) {
         logMessage(trace);
-        pendingFurloughChanges.clear();
         return;
     }
     if (productionDisruptionStage == 2)
         productionDisruptionStage = 0;
     else if (productionDisruptionStage == 1)
         productionDisruptionStage = 2;
-    flushPendingFurloughs();
 }

@@ -358,8 +358,13 @@ TEST_F(ProductionManager, ComponentContractsGetLinesFromTheNextIndex) {
 
 // A contract line builds 50 / (49 + 1) x 10 x ((1950 - 1899) + 20 + 30) + 50 = 1,060 a month. A need of exactly
 // two outputs, 2,120, takes two lines at the freest factory (2) and no more; 2,121 takes a third line there.
+// The vehicle's own line on the contracted chassis plans none of it: counted with its stored amount of -1, the
+// need of 2,120 would have been 2,121 short and taken the third line, then one more for each such vehicle line.
 TEST_F(ProductionManager, AContractMetExactlyTakesNoFurtherLine) {
     row(7, 1, 1, 1, 40);
+    exec("UPDATE CarManufactor SET Chassis_ID = 4 WHERE Index_ID = 7");
+    exec("UPDATE CarInfo SET Chassis_ID = 4 WHERE Car_ID = 1");
+    ASSERT_EQ(value("SELECT ComponentContructionAmount FROM CarManufactor WHERE Index_ID = 7"), "-1");
     gd->carSalesTotals[1].units = 40;
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
     for (auto [need, lines] : {std::pair{"2120", "8 2 2 2120"}, {"2121", "8 2 3 3180"}}) {
@@ -404,24 +409,115 @@ TEST_F(ProductionManager, ComponentContractsAreRequestTypesTwoToNine) {
     }
 }
 
-// The run fails at its last statement, the staff settling, after the vehicle's new line is
-// written: that line goes with the rest, leaving the 80 the run found.
+// The run fails after the vehicle's new line is written, at the staff settling or at the
+// furlough pool the new line's staff come from (its last statements): that line goes with the
+// rest, leaving the 80 the run found, the pool keeps its 500 and the disruption countdown
+// stays where it was.
 TEST_F(ProductionManager, TheRunIsOneUnit) {
-    row(1, 1, 1, 2, 80);
-    exec("UPDATE CarManufactor SET Current_Employees = 5");
-    exec("CREATE TRIGGER settleFails BEFORE UPDATE OF Current_Employees ON CarManufactor BEGIN "
-         "SELECT RAISE(ABORT, 'settling fails'); END");
-    gd->carSalesTotals[1].units = 500;
+    for (const char* failing : {"UPDATE OF Current_Employees ON CarManufactor", "UPDATE OF FurloughedEmployees ON CompanyList"}) {
+        SCOPED_TRACE(failing);
+        exec("DROP TRIGGER IF EXISTS runFails");
+        exec("DELETE FROM CarManufactor");
+        row(1, 1, 1, 2, 80);
+        exec("UPDATE CarManufactor SET Current_Employees = 5");
+        exec("UPDATE CompanyList SET FurloughedEmployees = 500 WHERE ID = 1");
+        exec(std::string("CREATE TRIGGER runFails BEFORE ") + failing + " BEGIN SELECT RAISE(ABORT, 'the run fails'); END");
+        gd->carSalesTotals[1].units = 500;
+        gd->productionDisruptionStage = 1;
+        log.clear();
+        gd->aiProductionManager();
+        EXPECT_EQ(built(), 80);
+        EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 1"), "500");
+        EXPECT_EQ(gd->productionDisruptionStage, 1);
+        // The error is logged with the last factory search the run made, the rival's own.
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].rfind("Exception Occured aiProductionManager.\nfile: ", 0), 0u) << log[0];
+        EXPECT_EQ(log[1].rfind("SELECT Factory_ID, City_ID, ", 0), 0u) << log[1];
+        EXPECT_NE(log[1].find("FROM FactoryInfo WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction"),
+                  std::string::npos)
+            << log[1];
+    }
+}
+
+// A line in a governed city counts half its monthly build, so each step that grows it meets half
+// the shortfall: 96 counts 48 against a demand of 50, 98 counts 49, 99 still counts 49 (49.5) and
+// only 100 meets it. Factory 2 is full, so factory 1 takes every step.
+TEST_F(ProductionManager, ALineInAGovernedCityGrowsUntilItsHalfMeetsTheDemand) {
+    exec("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 1");
+    row(1, 1, 1, 1, 96);
+    exec("UPDATE FactoryInfo SET CarsInProduction = 10 WHERE Factory_ID = 2");
+    gd->carSalesTotals[1].units = 50;
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || CurrentMonth_Build || ':' || MaxMonth_Build) FROM CarManufactor"),
+              "1:100:100");
+}
+
+// Another company's idle line of the vehicle in a governed city (5 lines, built 0 of 80) counts 40 at every step
+// of the balance, not 40 before the first step and 0 after it: a demand of 50 takes one line of 10 in factory 1,
+// and the next run, with the same demand, keeps that line as it is. Counted at 0 after the first step, the run
+// would have added 40 more in factory 2, and each later run would have removed a line and built it anew.
+TEST_F(ProductionManager, AnotherCompanysLineCountsAlikeAtEveryStep) {
+    addCity(3, "Land", 1000000, 4000, 0, 0, 0);
+    company(2, "Other", 2);
+    addFactory(5, 2, 3, 5, 10);
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
+         "MaxMonth_Build) VALUES (1, 2, 3, 5, 1, 5, 0, 80)");
+    gd->carSalesTotals[1].units = 50;
+    std::vector<std::string> runs;
+    for (int run = 0; run < 2; ++run) {
+        gd->aiProductionManager();
+        runs.push_back(value("SELECT group_concat(Index_ID || '@' || Factory_ID || ':' || CurrentMonth_Build) FROM "
+                             "CarManufactor WHERE Company_ID = 1"));
+    }
+    EXPECT_EQ(runs, (std::vector<std::string>{"2@1:10", "2@1:10"}));
+}
+
+// A factory with half a line free (the 10 lines of another vehicle, which meet its demand, of 10.5) passes the
+// search for a free line but has no whole line to give, so sizing there changes nothing; the balance ends after
+// that step instead of choosing it again for ever, and the run completes. Factory 2 has no lines.
+TEST_F(ProductionManager, ABalanceStepThatChangesNothingEndsTheVehiclesTurn) {
+    addCar(2, 1, 1948);
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
+         "MaxMonth_Build, Max_Employees, Current_Employees) VALUES (1, 1, 1, 1, 2, 10, 40, 40, 10, 10)");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 10, MaxCarsInProduction = 10.5 WHERE Factory_ID = 1");
+    exec("UPDATE FactoryInfo SET MaxCarsInProduction = 0 WHERE Factory_ID = 2");
+    gd->carSalesTotals[1].units = 150;
+    gd->carSalesTotals[2].units = 40;
     log.clear();
     gd->aiProductionManager();
-    EXPECT_EQ(built(), 80);
-    // The error is logged with the last factory search the run made, the rival's own.
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0].rfind("Exception Occured aiProductionManager.\nfile: ", 0), 0u) << log[0];
-    EXPECT_EQ(log[1].rfind("SELECT Factory_ID, City_ID, ", 0), 0u) << log[1];
-    EXPECT_NE(log[1].find("FROM FactoryInfo WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction"),
-              std::string::npos)
-        << log[1];
+    EXPECT_EQ(value("SELECT group_concat(Car_ID || '@' || Factory_ID || ':' || Lines) FROM CarManufactor"), "2@1:10");
+    // One step: its sizing of no staff removes a line that is not there, which is logged once.
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("Couldn't find index_id for car manufactor", 0), 0u) << log[0];
+}
+
+// The balance and the supply contracts go on as long as factories give lines: with 70 factories of one line each
+// (the two of ten full), a demand beyond them takes a line in every one, and so does a chassis need of 70 outputs
+// of 1,060 (see above), 74,200.
+TEST_F(ProductionManager, EveryFactoryWithALineFreeServesTheDemand) {
+    exec("UPDATE FactoryInfo SET CarsInProduction = 10");
+    for (int f = 10; f < 80; ++f) addFactory(f, 1, 1, 0, 1);
+    exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    const struct {
+        int demand, need;
+        const char* rows;  // vehicle lines, contract lines, the contract's planned units
+    } cases[] = {{100000, 0, "70 0 0"}, {0, 74200, "0 70 74200"}};
+    for (const auto& c : cases) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM ContractsGranted");
+        exec("UPDATE FactoryInfo SET CarsInProduction = 0 WHERE Factory_ID >= 10");
+        if (c.need > 0)
+            exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
+                 "(1, 1, 4, 6, 1, " + std::to_string(c.need) + ")");
+        gd->carSalesTotals[1].units = c.demand;
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 1) || ' ' || (SELECT COUNT(*) FROM "
+                        "CarManufactor WHERE ChassisContract = 1) || ' ' || (SELECT CAST(TOTAL(ComponentContructionAmount) "
+                        "AS INTEGER) FROM CarManufactor WHERE ChassisContract = 1)"),
+                  c.rows)
+            << c.demand << " " << c.need;
+    }
 }
 
 }  // namespace
@@ -627,10 +723,13 @@ TEST_F(ProductionManager, ThePlayersRunReleasesDistrictLocksBelow20001) {
     gd->autoProduce = true;
     gd->autoHire = gd->autoWage = false;
     gd->carSalesTotals[2].units = 50;
+    // The regions' lock flags are the region-restricted run's: this run leaves them as they are.
+    for (bool& refresh : gd->regionDistrictRefresh) refresh = true;
     gd->aiProductionManager();
     EXPECT_EQ(column("SELECT DistrictName || '/' || DistrictLock || '/' || LockDistance || '/' || MaxDistance FROM CarDistro "
                      "ORDER BY Index_ID"),
               (std::vector<std::string>{"/0/0/20002", "South/1/300/20001", "East/1/300/500"}));
+    for (bool refresh : gd->regionDistrictRefresh) EXPECT_TRUE(refresh);
 }
 
 }  // namespace
