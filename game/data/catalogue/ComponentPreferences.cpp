@@ -78,12 +78,11 @@ std::unique_ptr<StartingPopularity> readStartingPopularity(GameServices* service
     os::pumpWindowMessage();
     XmlFile doc;
     std::string error;
-    bool ok = doc.parse(*text, error);
-    os::pumpWindowMessage();
-    if (!ok) {
+    if (!doc.parse(*text, error)) {
         logMessage("RapidXML Error, gd " + unit + " Exception ERROR: " + error);
         return nullptr;
     }
+    os::pumpWindowMessage();
     auto file = std::make_unique<StartingPopularity>();
     const char* const attributes[] = {"popindex", "aiPopFuel", "aiPopPerformance", "aiPopLuxury", "aiPopCosts"};
     const int weightOf[] = {kPopindex, 0, 1, 2, 3};

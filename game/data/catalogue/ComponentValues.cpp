@@ -30,6 +30,9 @@ struct RangeColumn {
 };
 
 // Fractions of each column's span over the whole table (minimum from 100, maximum from 0).
+// The scan reads every row through the outputs, so they hold the table's last row until
+// the named row replaces it: that row, normalised, when no row has the name, and raw when
+// the named row cannot be read.
 void rangeMethod(db::SQLiteStatement& st, const std::string& table, const std::vector<RangeColumn>& columns,
                  const std::string& name, const std::vector<float*>& outs, int& year) {
     std::string list;
@@ -39,6 +42,7 @@ void rangeMethod(db::SQLiteStatement& st, const std::string& table, const std::v
     while (st.FetchRow())
         for (size_t i = 0; i < columns.size(); ++i) {
             float v = static_cast<float>(st.GetColumnDouble(static_cast<int>(i)));
+            *outs[i] = v;
             low[i] = std::min(low[i], v);
             high[i] = std::max(high[i], v);
         }

@@ -400,6 +400,32 @@ TEST_F(CatalogueQueries, GearboxCostIsTheMeanOfBothCostsInTheTablesRange) {
     EXPECT_NEAR(v[6], 0.0f, 1e-6);
 }
 
+// The range scan reads every row through the outputs. A name no row has leaves the table's last
+// row there, normalised: strength (30 - 10) / 20 = 1, weight (150 - 120) / 50 = 0.6 inverted. A
+// named row that cannot be read (a table without Year) leaves the last row raw; the year is untouched.
+TEST_F(CatalogueQueries, AComparisonReaderHoldsTheScansLastRowWhenTheNamedRowIsMissing) {
+    frame("Low", 1900, 2000, 1, 0, 10, 150);
+    frame("High", 1910, 2000, 1, 0, 30, 120);
+    float str = -1, safety = -1, durability = -1, weight = -1, design = -1, manu = -1, cost = -1, performance = -1;
+    int year = 77;
+    gd->chassisFrameDataMaxMin("Gone", str, safety, durability, weight, design, manu, cost, performance, year);
+    EXPECT_FLOAT_EQ(str, 1.0f);
+    EXPECT_FLOAT_EQ(weight, 0.6f);
+    EXPECT_EQ(year, 77);
+
+    exec("DROP TABLE GearboxComponents");
+    exec("CREATE TABLE GearboxComponents (Name TEXT, GB_Weight REAL, GB_Complexity REAL, GB_Smoothness REAL, "
+         "GB_Comfort REAL, GB_Fuel REAL, GB_Performance REAL, GB_Costs REAL, GB_DesignCosts REAL)");
+    exec("INSERT INTO GearboxComponents VALUES ('A', 10, 20, 30, 40, 50, 60, 70, 90), "
+         "('B', 15, 25, 35, 45, 55, 65, 300, 100)");
+    float v[7] = {-1, -1, -1, -1, -1, -1, -1};
+    gd->fillGearboxDataMaxMin("A", v[0], v[1], v[2], v[3], v[4], v[5], v[6], year);
+    const float lastRow[7] = {15, 25, 35, 45, 55, 65, 200};
+    for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(v[i], lastRow[i]) << "output " << i;
+    EXPECT_EQ(year, 77);
+    EXPECT_TRUE(logged("Exception Occured fillGearboxDataMaxMin.\n"));
+}
+
 // A design is offered for sale only while the company's factories have free lines in total:
 // 6 lines of 5 used leave 1, 5 of 5 none, and a factory 1 over its limit cancels one 1 under.
 TEST_F(CatalogueQueries, ADesignIsOfferedOnlyWithFreeLines) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/testing/CatalogueFixture.h"
+#include "os/Portability.h"
 
 namespace {
 
@@ -227,6 +228,35 @@ TEST_F(ComponentPreferences, MalformedFileWritesNothing) {
         EXPECT_NEAR(weight("FuelComponents", "PopularityValues"), 0.3, 1e-9);
         EXPECT_NEAR(weight("GearsComponents", "popindexChange"), 0.0, 1e-9);
     }
+}
+
+// Window messages while the file is read: one before the parse and one after it (none after a
+// failed parse), one for each year element the interpolation looks at up to the year's own (all
+// of them when none matches), and a last one on the way out.
+TEST_F(ComponentPreferences, OneWindowMessageForEachYearElementLookedAt) {
+    const std::string years = "<StartingPops><year y=\"1900\">" + comp("7", 0.5, 0.2, 0.4, 0.1, 0.6) +
+                              "</year><year y=\"1910\">" + comp("7", 0.6, 0.2, 0.4, 0.1, 0.6) +
+                              "</year><year y=\"1910\"/><year y=\"1920\">" + comp("7", 0.7, 0.2, 0.4, 0.1, 0.6) +
+                              "</year></StartingPops>";
+    const std::string malformed = "<StartingPops><year y=\"1900\">";
+    const struct {
+        const std::string& file;
+        int year;  // 0: the starting set
+        int pumps;
+    } cases[] = {{years, 1900, 2 + 1 + 1}, {years, 1910, 2 + 2 + 1}, {years, 1915, 2 + 4 + 1},
+                 {years, 0, 2 + 1},        {malformed, 1900, 1 + 1}, {malformed, 0, 1 + 1}};
+    gd->currentYear = 1900;
+    gd->computeYearFactors();
+    int pumped = 0;
+    os::setWindowMessagePump([&] { ++pumped; });
+    for (const auto& c : cases) {
+        content("ComponentStartingPopularity.xml", c.file);
+        pumped = 0;
+        if (c.year) gd->interpolateAIComponentSelectionData(c.year);
+        else gd->fillAIComponentSelectionData();
+        EXPECT_EQ(pumped, c.pumps) << (&c.file == &years ? "years " : "malformed ") << c.year;
+    }
+    os::setWindowMessagePump(nullptr);
 }
 
 // A database error is logged under the operation's own text, with no line break before it,
