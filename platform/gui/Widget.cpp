@@ -314,6 +314,14 @@ std::vector<EventHandler> Widget::takeWidgetEventHandlers(int event) {
     return taken;
 }
 
+std::vector<EventHandler> Widget::takeKindEventHandlers(int event) {
+    auto it = kindHandlers_.find(event);
+    if (it == kindHandlers_.end()) return {};
+    std::vector<EventHandler> taken = std::move(it->second);
+    kindHandlers_.erase(it);
+    return taken;
+}
+
 namespace {
 bool runHandlers(const std::map<int, std::vector<EventHandler>>& table, int event, const EventArgs& args) {
     auto it = table.find(event);

@@ -135,6 +135,8 @@ public:
     bool hasWidgetEventHandlers(int event) const;
     // Unbinds the handlers of a widget event and hands them back in binding order.
     std::vector<EventHandler> takeWidgetEventHandlers(int event);
+    // The same for an event of the widget's kind.
+    std::vector<EventHandler> takeKindEventHandlers(int event);
 
     // --- descriptions (sheet files and widgets made in code) ---
     // Takes the kind's own settings from a description (name, class and rectangle are

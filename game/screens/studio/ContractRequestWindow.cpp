@@ -65,20 +65,7 @@ void onClick(gui::Widget& w, std::function<void(const std::string&)> f) {
 
 ContractRequestWindow::ContractRequestWindow(StudioServices& services, contracts::ContractRequestsData& data,
                                              StudioScreen& screen)
-    : s_(services), d_(data), screen_(screen) {
-    screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
-        gui::Window& window = need<gui::Window>(sh, kWindow);
-        for (const char* b : {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_CancelBid"})
-            onClick(need(window, b), [this](const std::string& n) { submitOrCancelContractBid(n); });
-        onClick(need(window, "Button_ContractRequest_AssistedDesign"),
-                [this](const std::string&) { startAssistedEngineForContract(); });
-        // Digits and the point, as every numeric box of the studio takes them; the bid reads
-        // the whole number the text starts with.
-        auto& bid = need<gui::TextBox>(window, "TextBox_ContractRequest_Bid");
-        bid.setDefaultFont(s_.getFontName(1, 12));
-        bid.setTextInputValidator(isNumberChar);
-    });
-}
+    : s_(services), d_(data), screen_(screen) {}
 
 void ContractRequestWindow::bind() {
     gui::Sheet& sh = sheet();
@@ -89,6 +76,11 @@ void ContractRequestWindow::bind() {
     partKind_ = 0, page_ = pageCount_ = 1;
     tutorialOffered_ = false;
     for (const char* b : kKindButtons) onClick(need(sh, b), [this](const std::string& n) { openContractRequestWindow(n); });
+    gui::Window& window = need<gui::Window>(sh, kWindow);
+    for (const char* b : {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_CancelBid"})
+        onClick(need(window, b), [this](const std::string& n) { submitOrCancelContractBid(n); });
+    onClick(need(window, "Button_ContractRequest_AssistedDesign"),
+            [this](const std::string&) { startAssistedEngineForContract(); });
     const std::string font = s_.getFontName(1, 12);
     const std::pair<const char*, std::vector<int>> combos[] = {
         {"Combo_ContractRequest_Type",

@@ -21,8 +21,6 @@ namespace studio {
 
 class ContractRequestWindow {
 public:
-    // Registers window group 14's step: the window's texts, the bid and assisted-design
-    // buttons and the bid box (once for the screen's life).
     ContractRequestWindow(StudioServices& services, contracts::ContractRequestsData& data, StudioScreen& screen);
 
     // At each entry: forgets the last visit's requests and binds the new sheet's kind

@@ -50,45 +50,26 @@ int listIndex(const gui::Sheet& sh, const char* name) {
 }  // namespace
 
 DesignTradingWindow::DesignTradingWindow(StudioServices& services, GameData& data, StudioScreen& screen)
-    : s_(services), data_(data), screen_(screen) {
-    screen_.addWindowGroupStep(2, [this](gui::Sheet& sh) {
-        // Every widget is found before any is bound, so a retry binds none twice.
-        gui::Window& window = need<gui::Window>(sh, kWindow);
-        auto box = [&](const char* name) -> gui::TextBox& { return need<gui::TextBox>(window, name); };
-        std::vector<gui::TextBox*> numbers, modelNames, normalFont;
-        for (const char* b : kNumberBoxes) numbers.push_back(&box(b));
-        for (const char* b : {"TextBox_Contract_NameModel", "TextBox_Contract_Purchase_NameModel"})
-            modelNames.push_back(&box(b));
-        for (const char* b : {"TextBox_Contract_Buy_Amount_Puchase_HowMany", "TextBox_Contract_NameModel",
-                              "TextBox_Contract_Purchase_NameModel", "TextBox_Contracting_SigningFee",
-                              "TextBox_Contracting_Sell", "TextBox_Contracting_Sell_Purchase"})
-            normalFont.push_back(&box(b));
-        gui::ComboBox& type = need<gui::ComboBox>(window, "Combo_Contract_Manage_Type");
-        gui::List& models = need<gui::List>(window, "List_Contract_Manage_Models");
-        gui::Widget& orderMoreBox = need(window, "TextBox_Contract_Manage_OrderMore");
-        gui::Widget& orderMore = need(window, "Button_Contract_Manage_OrderMore");
-        gui::Widget& terminate = need(window, "Button_Contract_Manage_TerminateContract");
-        gui::Widget& statusInfo = need(window, "Button_Contract_Manage_Status_Info");
-        std::vector<gui::Widget*> deals;
-        for (const char* b : kDealButtons) deals.push_back(&need(window, b));
-        gui::Widget& howMany = need(window, "TextBox_Contract_Buy_Amount_Puchase_HowMany");
-        std::vector<gui::Widget*> randomNames;
-        for (const char* b : {"Button_Contract_NameModel_RandomName", "Button_Contract_Purchase_NameModel_RandomName"})
-            randomNames.push_back(&need(window, b));
+    : s_(services), data_(data), screen_(screen) {}
 
-        for (gui::TextBox* b : numbers) b->setTextInputValidator(isNumberChar);
-        for (gui::TextBox* b : modelNames) b->setTextInputValidator(isModelNameChar);
-        // The quantities, prices and model names the player types, in the normal font.
-        for (gui::TextBox* b : normalFont) b->setDefaultFont(s_.getFontName(1, 12));
-        type.clearItems();
-        for (int word : {660, 661, 662, 761})
-            type.createTextItem(s_.getWord(word), s_.getFontName(1, 12), common::boxTextColour(type))
-                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-        type.addKindEventHandler(gui::KIND_EVENT_CHANGED,
-                                 [this](const gui::EventArgs&) { guiGuarded([&] { fillManageList(); }); });
-        models.addKindEventHandler(gui::KIND_EVENT_CHANGED,
-                                   [this](const gui::EventArgs&) { guiGuarded([&] { showManagedContract(); }); });
-        orderMoreBox.addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs&) {
+void DesignTradingWindow::fillManageTypes(gui::Sheet& sh) {
+    // No kind is chosen: the list waits for the player's pick.
+    gui::ComboBox& type = need<gui::ComboBox>(need<gui::Window>(sh, kWindow), "Combo_Contract_Manage_Type");
+    type.clearItems();
+    for (int word : {660, 661, 662, 761})
+        type.createTextItem(s_.getWord(word), s_.getFontName(1, 12), common::boxTextColour(type))
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+}
+
+void DesignTradingWindow::bindManageAndDeals(gui::Sheet& sh) {
+    gui::Window& window = need<gui::Window>(sh, kWindow);
+    need(window, "Combo_Contract_Manage_Type")
+        .addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) { guiGuarded([&] { fillManageList(); }); });
+    need(window, "List_Contract_Manage_Models")
+        .addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                             [this](const gui::EventArgs&) { guiGuarded([&] { showManagedContract(); }); });
+    need(window, "TextBox_Contract_Manage_OrderMore")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs&) {
             guiGuarded([&] {
                 const std::int64_t amount =
                     leadingWholeNumber(need<gui::TextUser>(sheet(), "TextBox_Contract_Manage_OrderMore").getText());
@@ -96,21 +77,24 @@ DesignTradingWindow::DesignTradingWindow(StudioServices& services, GameData& dat
                         formatPattern(s_.getWord(14469), 14469, addThousandsSeparators(std::to_string(amount / 12 + 1))));
             });
         });
-        onClick(orderMore, [this](const std::string&) { orderMoreOrTerminate(true); });
-        onClick(terminate, [this](const std::string&) { orderMoreOrTerminate(false); });
-        onClick(statusInfo, [this](const std::string&) { screen_.showNotice(373, s_.getWord(12408)); });
-        for (gui::Widget* b : deals) onClick(*b, [this](const std::string& n) { handleContractDealAction(n); });
-        howMany.addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs&) {
+    onClick(need(window, "Button_Contract_Manage_OrderMore"), [this](const std::string&) { orderMoreOrTerminate(true); });
+    onClick(need(window, "Button_Contract_Manage_TerminateContract"),
+            [this](const std::string&) { orderMoreOrTerminate(false); });
+    onClick(need(window, "Button_Contract_Manage_Status_Info"),
+            [this](const std::string&) { screen_.showNotice(373, s_.getWord(12408)); });
+    for (const char* b : kDealButtons)
+        onClick(need(window, b), [this](const std::string& n) { handleContractDealAction(n); });
+    need(window, "TextBox_Contract_Buy_Amount_Puchase_HowMany")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs&) {
             guiGuarded([&] { handleContractDealAction("TextBox_Contract_Buy_Amount_Puchase_HowMany"); });
         });
-        for (gui::Widget* b : randomNames)
-            onClick(*b, [this](const std::string& n) {
-                const bool purchase = n.find("Purchase") != std::string::npos;
-                gui::Widget& box = need(sheet(), purchase ? "TextBox_Contract_Purchase_NameModel" : "TextBox_Contract_NameModel");
-                need<gui::TextUser>(sheet(), box.getName())
-                    .setText(data_.generateUniqueRandomName(), s_.getFontName(1, 12, true), common::boxTextColour(box));
-            });
-    });
+    for (const char* b : {"Button_Contract_NameModel_RandomName", "Button_Contract_Purchase_NameModel_RandomName"})
+        onClick(need(window, b), [this](const std::string& n) {
+            const bool purchase = n.find("Purchase") != std::string::npos;
+            gui::Widget& box = need(sheet(), purchase ? "TextBox_Contract_Purchase_NameModel" : "TextBox_Contract_NameModel");
+            need<gui::TextUser>(sheet(), box.getName())
+                .setText(data_.generateUniqueRandomName(), s_.getFontName(1, 12, true), common::boxTextColour(box));
+        });
 }
 
 void DesignTradingWindow::bind() {
@@ -138,9 +122,11 @@ void DesignTradingWindow::bind() {
     need<gui::List>(sh, "List_Contract_Models")
         .addKindEventHandler(gui::KIND_EVENT_CHANGED,
                              [this](const gui::EventArgs&) { guiGuarded([&] { showContractOfferDetails(); }); });
+    bindManageAndDeals(sh);
+    // The paired box follows once the typed value is done (Return or the focus gone).
     for (const UnitPair& p : kUnitPairs)
         for (const char* box : {p.stored, p.other})
-            need(sh, box).addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs& a) {
+            need(sh, box).addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_DONE, [this](const gui::EventArgs& a) {
                 guiGuarded([&] { convertContractFilterUnits(a.widget ? a.widget->getName() : std::string()); });
             });
 }

@@ -21,12 +21,14 @@ class DesignTradingWindow {
 public:
     static constexpr int kRowsPerPage = 40;
 
-    // Registers window group 2's step: the window's texts and the deal buttons.
     DesignTradingWindow(StudioServices& services, GameData& data, StudioScreen& screen);
 
     // At each entry: forgets the last visit's offers and binds the new sheet's menu,
-    // switches, radios, combos, list, page buttons and paired unit boxes.
+    // switches, radios, combos, list, page buttons, paired unit boxes, the managed
+    // contracts' and the deals' widgets (the window group holds those it sets up).
     void bind();
+    // The managed contracts' kinds, none chosen (window group 2).
+    void fillManageTypes(gui::Sheet& sheet);
 
     // The menu buttons and the window's switches, by the name of the raising widget.
     void handleContractWindowEvent(const std::string& name);
@@ -48,6 +50,7 @@ public:
     bool contractOffersPaging = false;
 
 private:
+    void bindManageAndDeals(gui::Sheet& sheet);
     void switchKind(int kind, const std::string& source);
     void announceTutorialStep(int step, const char* voice);
     void openManageView(const std::string& source);

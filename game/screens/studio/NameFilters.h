@@ -2,6 +2,7 @@
 // The characters the studio's text boxes take, one filter per kind of box: set as a
 // box's text input validator, each accepts or refuses one typed character.
 #include <string>
+#include <vector>
 
 namespace gui {
 class Sheet;
@@ -19,9 +20,9 @@ bool isModelNameChar(char32_t c);
 // Names of saved files: ASCII letters, digits, space and hyphen only.
 bool isSaveNameChar(char32_t c);
 
-// Gives every numeric text box of the studio's sheet the digits-and-point filter.
+// Gives the numeric text boxes bound at entry the digits-and-point filter.
 void installNumericFilters(gui::Sheet& sheet);
-// The font typed figures show in, for the designers' summary boxes and the research budgets.
-void setSummaryBoxFonts(gui::Sheet& sheet, const std::string& font);
+// The numeric boxes of the window groups whose names start and end so, in sheet order.
+std::vector<std::string> numericBoxes(const std::string& prefix, const std::string& suffix = "");
 
 }  // namespace studio

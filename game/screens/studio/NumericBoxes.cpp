@@ -1,6 +1,7 @@
 // The studio's numeric text boxes: each takes digits and the point only (reading the
 // number is the business of the box's handler).
 #include <string>
+#include <vector>
 
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
@@ -11,11 +12,11 @@ namespace studio {
 
 namespace {
 
-// The contract bid box takes the same filter when its window is first set up; the contract
-// filters and trading boxes belong to windows the studio's sheet does not hold yet, and are
-// passed over until it does.
+// The engine designer's two value boxes take the filter at entry; the trading, summary and
+// research boxes take it when their window group is set up.
+const char* const kEntryBoxes[] = {"TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal"};
+
 const char* const kNumericBoxes[] = {
-    "TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal",
     "TextBox_Contract_Filer_Chassis_EngineLengthMM", "TextBox_Contract_Filer_Chassis_EngineLengthIN",
     "TextBox_Contract_Filer_Chassis_EngineWidthMM", "TextBox_Contract_Filer_Chassis_EngineWidthIN",
     "TextBox_Contract_Filer_Chassis_FinancesSigning", "TextBox_Contract_Filer_Chassis_FinancesRoyal",
@@ -73,15 +74,17 @@ const char* const kNumericBoxes[] = {
 }  // namespace
 
 void installNumericFilters(gui::Sheet& sheet) {
-    for (const char* name : kNumericBoxes)
+    for (const char* name : kEntryBoxes)
         if (auto* box = dynamic_cast<gui::TextBox*>(common::optional(sheet, name))) box->setTextInputValidator(isNumberChar);
 }
 
-void setSummaryBoxFonts(gui::Sheet& sheet, const std::string& font) {
+std::vector<std::string> numericBoxes(const std::string& prefix, const std::string& suffix) {
+    std::vector<std::string> found;
     for (const std::string name : kNumericBoxes)
-        if ((name.size() > 4 && name.compare(name.size() - 4, 4, "_Sum") == 0) ||
-            name.rfind("TextBox_ResearchTeam_", 0) == 0)
-            common::need<gui::TextBox>(sheet, name).setDefaultFont(font);
+        if (name.rfind(prefix, 0) == 0 && name.size() >= suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            found.push_back(name);
+    return found;
 }
 
 }  // namespace studio

@@ -53,9 +53,7 @@ const std::pair<unsigned, std::vector<const char*>> kGroupWindows[] = {
 // Each later group's captions: one table, walked when the group is first needed.
 const std::pair<unsigned, void (*)(const ui::TextContext&, gui::Sheet&)> kGroupCaptions[] = {
     {9, ui::localizeEngineDesignWindows},   {10, ui::localizeGearboxDesignWindows},
-    {11, ui::localizeCarDesignWindows},     {12, ui::localizeCarRatingWindows},
-    {13, ui::localizeBodyDesignWindows},    {14, ui::localizeContractRequestWindow},
-    {15, ui::localizeAssistedSubComponentWindows},
+    {11, ui::localizeCarDesignWindows},
 };
 
 // The body design picker's two choices and the load-car window's header, which group 13
@@ -107,12 +105,10 @@ void StudioGroupWindows::registerSteps() {
     // The chassis, engine and vehicle designers' tab windows let one window message
     // through once their words are set.
     for (unsigned group : {8u, 9u, 11u}) screen_.addWindowGroupStep(group, [this](gui::Sheet&) { s_.pumpWindowMessage(); });
-    screen_.addWindowGroupStep(13, [this](gui::Sheet& sh) {
-        for (const GroupText& t : kGroupTexts) setText(s_, need(sh, t.widget), s_.getWord(t.word), t.size);
-    });
-    screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
-        need<gui::TextBox>(sh, "TextBox_Design_Chassis_ChassisName").setDefaultFont(s_.getFontName(1, 12, true));
-    });
+}
+
+void captionBodyPickerAndLoader(StudioServices& s, gui::Sheet& sh) {
+    for (const GroupText& t : kGroupTexts) setText(s, need(sh, t.widget), s.getWord(t.word), t.size);
 }
 
 void StudioGroupWindows::bind() {

@@ -38,6 +38,9 @@ private:
     StudioScreen& screen_;
 };
 
+// The body design picker's two choices and the load-car window's header (window group 13).
+void captionBodyPickerAndLoader(StudioServices& services, gui::Sheet& sheet);
+
 void appendGroupWindowWidgets(std::vector<StudioWidget>& widgets);
 
 }  // namespace studio

@@ -200,9 +200,7 @@ void StudioScreen::bindResearchTeams() {
         need(window, l.bar).addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { onResearchTeams(a.widget->getName()); });
         });
-        gui::TextBox& box = need<gui::TextBox>(window, l.box);
-        box.setTextInputValidator(isNumberChar);
-        box.addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs& a) {
+        need(window, l.box).addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { onResearchTeamTextChanged(a.widget->getName()); });
         });
     }

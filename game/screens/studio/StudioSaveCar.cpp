@@ -8,20 +8,12 @@
 
 namespace studio {
 
-void StudioScreen::registerSaveCarGroupStep() {
-    // Group 13: the dialog's buttons and its name box (its texts are the group's).
-    addWindowGroupStep(13, [this](gui::Sheet& sh) {
-        // Every widget is found before any is bound, so a retry binds none twice.
-        gui::Window& dialog = need<gui::Window>(sh, "Win_Design_Car_Body_SaveCar");
-        gui::Widget* buttons[] = {&need(dialog, "Button_SaveCar"), &need(dialog, "Button_DontCar")};
-        gui::TextBox& name = need<gui::TextBox>(dialog, "TextBox_SaveCar");
-        for (gui::Widget* b : buttons)
-            b->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
-                guiGuarded([&] { onSaveCarDialog(a.widget->getName()); });
-            });
-        name.setDefaultFont(s_.getFontName(1, 14));
-        name.setTextInputValidator(isSaveNameChar);
-    });
+void StudioScreen::bindSaveCarDialog() {
+    gui::Window& dialog = need<gui::Window>(*sheet_, "Win_Design_Car_Body_SaveCar");
+    for (const char* b : {"Button_SaveCar", "Button_DontCar"})
+        need(dialog, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { onSaveCarDialog(a.widget->getName()); });
+        });
 }
 
 void StudioScreen::openSaveCarDialog() {

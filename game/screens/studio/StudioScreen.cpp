@@ -55,9 +55,7 @@ const char* const kUnselectableLists[] = {
     "List_Design_Assisted_Engine_Selectors_Cylinders", "List_Design_Assisted_Engine_Selectors_Fuel",
     "List_Design_Assisted_Engine_Selectors_Induction", "List_Design_Assisted_Engine_Selectors_Valve",
     "List_Design_Assisted_Gearbox_Selectors_Type", "List_Design_Assisted_Gearbox_Selectors_Gears",
-    "List_Car_Design_Format_Chassis", "List_Car_Design_Format_Engine", "List_Car_Design_Format_Gearbox",
-    "List_Car_Design_Format_Car", "List_Contract_Manage_Models", "List_Refit_Vehicles",
-    "List_RestartProductionSelection", "List_LoadModableParts", "List_LoadModableVehicles", "List_ViewParts",
+    "List_LoadModableParts", "List_LoadModableVehicles", "List_ViewParts",
     "List_Contract_Models", "List_ContractRequest_Part"};
 
 const char* const kSheet = "RnDState.sheet";
@@ -220,15 +218,11 @@ const std::vector<StudioWidget>& studioWidgets() {
 
 StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(services), data_(data) {
     registerShellGroupSteps();
-    registerSaveCarGroupStep();
     groupWindows_ = std::make_unique<StudioGroupWindows>(s_, data_, *this);
     contractData_ = std::make_unique<contracts::GameContractRequestsData>(data_);
     contractRequests_ = std::make_unique<ContractRequestWindow>(s_, *contractData_, *this);
     designTrading_ = std::make_unique<DesignTradingWindow>(s_, data_, *this);
-    // The saved-body delete confirmation answers the press from the body windows' group
-    // and the click from the confirmations' group.
-    addHeldHandlerStep(13, "Button_DeleteConfirm_SavedCar", gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
-    addHeldHandlerStep(14, "Button_DeleteConfirm_SavedCar", gui::WIDGET_EVENT_MOUSE_CLICK);
+    registerGroupContent();
 }
 StudioScreen::~StudioScreen() = default;
 
@@ -344,6 +338,8 @@ void StudioScreen::createGUI() {
         bindSharedPanels();
         bindDesignWindows();
         bindShellWindows();
+        bindSaveCarDialog();
+        bindResearchTeams();
         designerPanels_ = std::make_unique<DesignerPanels>(s_, data_, sh, snapshot_);
         designerPanels_->bind();
         designerPanels_->tutorialAllowsAssistedEngine = [this](int length, int width) {

@@ -157,10 +157,12 @@ public:
     // The click handlers the areas bound at entry to the buttons of the start, picker and
     // assisted windows (groups 4 to 7), held back until their group is set up.
     void holdDesignWindowClicks();
-    // A widget event of a button that an area binds at entry but a later group binds by
+    // A widget event of a widget that an area binds at entry but a later group binds by
     // its place in the set-up: the handlers are held back at entry and bound by the step
-    // this adds to the group.
-    void addHeldHandlerStep(unsigned group, std::string button, int event);
+    // this adds to the group. kHeldChange names the change event of the widget's kind
+    // (combo box, list, radio button, scroll bar).
+    static constexpr int kHeldChange = -1;
+    void addHeldHandlerStep(unsigned group, std::string widget, int event);
     // Hides a numbered group of design windows and resets the cascade cursor (0 all
     // design flows, 1-4 a designer, 5 every design flow, 6 body panels, 7 pickers, 8 the
     // four designers, 9 vehicle modification). Windows the sheet lacks are skipped.
@@ -291,7 +293,10 @@ private:
                              std::vector<std::string> clicks = {});
     // What the window groups' text walks read: words, fonts, the map's region names.
     ui::TextContext textContext();
-    void registerSaveCarGroupStep();
+    // Window groups 2, 3 and 12 to 15: their blocks in order, the handlers the areas bound
+    // at entry held back until the block that binds them.
+    void registerGroupContent();
+    void bindSaveCarDialog();
     void bindShellWindows();
     void bindTutorialOffers();
     void cancelVehicleChange();

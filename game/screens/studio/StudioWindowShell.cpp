@@ -92,7 +92,7 @@ bool designMenuStep(int step) { return step == 102 || step == 107 || step == 111
 
 // The window groups whose first set-up step gives their windows their words.
 const std::pair<unsigned, void (*)(const ui::TextContext&, gui::Sheet&)> kGroupTextWalks[] = {
-    {3, ui::localizeDesignSummaryWindows}, {4, ui::localizeVehicleStartWindows},
+    {4, ui::localizeVehicleStartWindows},
     {5, ui::localizeGearboxStartWindows},  {6, ui::localizeEngineStartWindows},
     {7, ui::localizeChassisStartWindows},  {8, ui::localizeChassisDesignWindows},
 };
@@ -146,15 +146,23 @@ void StudioScreen::holdDesignWindowClicks() {
     for (const std::string& name : heldClickButtons_)
         heldClicks_[name] = need(*sheet_, name).takeWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_CLICK);
     heldEvents_.clear();
-    for (const auto& key : heldEventKeys_)
-        heldEvents_[key] = need(*sheet_, key.first).takeWidgetEventHandlers(key.second);
+    for (const auto& key : heldEventKeys_) {
+        gui::Widget& widget = need(*sheet_, key.first);
+        heldEvents_[key] = key.second == kHeldChange ? widget.takeKindEventHandlers(gui::KIND_EVENT_CHANGED)
+                                                     : widget.takeWidgetEventHandlers(key.second);
+    }
 }
 
 void StudioScreen::addHeldHandlerStep(unsigned group, std::string button, int event) {
     heldEventKeys_.emplace_back(button, event);
     addWindowGroupStep(group, [this, key = heldEventKeys_.back()](gui::Sheet& sh) {
         gui::Widget& widget = need(sh, key.first);
-        for (const gui::EventHandler& h : heldEvents_[key]) widget.addWidgetEventHandler(key.second, h);
+        for (const gui::EventHandler& h : heldEvents_[key]) {
+            if (key.second == kHeldChange)
+                widget.addKindEventHandler(gui::KIND_EVENT_CHANGED, h);
+            else
+                widget.addWidgetEventHandler(key.second, h);
+        }
     });
 }
 
@@ -184,41 +192,6 @@ void StudioScreen::registerShellGroupSteps() {
         need(need<gui::Window>(sh, "Window_OKConfirmation"), "Button_OKConfirmation")
             .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                    [this](const gui::EventArgs&) { guiGuarded([&] { closeOkConfirmation(); }); });
-    });
-    // Group 2: the trading window's title names its three kinds of deal; then the words of
-    // the trading and modify windows.
-    addWindowGroupStep(2, [this](gui::Sheet& sh) {
-        need<gui::Window>(sh, "Win_Mod_Contract")
-            .setTitleBarText(s_.getWord(750) + "/" + s_.getWord(13821) + "/" + s_.getWord(13817),
-                             s_.getFontName(1, 14), gui::ColourValue::White);
-    });
-    addWindowGroupStep(2, [this](gui::Sheet& sh) { ui::localizeContractWindows(textContext(), sh); });
-    // Group 12: the format lists' sort combos.
-    addWindowGroupStep(12, [this](gui::Sheet&) {
-        if (vehicle_) vehicle_->fillFormatSortCombos();
-    });
-    // Group 3: the summaries' and the research budgets' boxes show typed figures in the
-    // normal font; then the research teams window's boxes, bars and Apply.
-    addWindowGroupStep(3, [this](gui::Sheet& sh) { setSummaryBoxFonts(sh, s_.getFontName(1, 12)); });
-    addWindowGroupStep(3, [this](gui::Sheet&) { bindResearchTeams(); });
-    // The name boxes of the modify and build windows take design names only.
-    const std::pair<unsigned, std::vector<const char*>> nameBoxes[] = {
-        {2, {"TextBox_Design_Modify_RenameComponent_Rename", "TextBox_Refit_NewTrimNameReplace",
-             "TextBox_ModVehicle_CarSubName"}},
-        {14,
-         {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
-          "TextBox_Design_GearBox_GearBoxName", "TextBox_Design_Car_CarName", "TextBox_Design_Car_CarSubName"}},
-    };
-    for (const auto& [group, boxes] : nameBoxes) {
-        std::vector<const char*> names = boxes;
-        addWindowGroupStep(group, [names](gui::Sheet& sh) {
-            for (const char* box : names) need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
-        });
-    }
-    // The part's new name reads in the fixed size, as the part lists show names.
-    addWindowGroupStep(2, [this](gui::Sheet& sh) {
-        need<gui::TextBox>(sh, "TextBox_Design_Modify_RenameComponent_Rename")
-            .setDefaultFont(s_.getFontName(1, 12, true));
     });
 }
 

@@ -280,10 +280,6 @@ void VehicleDesigner::bind() {
     };
     for (const auto& [name, id] : kCaptions) setText(s_, w(name), word(id));
     addCarSliderEndLabels(sheet_);
-    // The engine chooser's sort label is the studio's own; the other choosers' captions come
-    // with group 12.
-    setText(s_, w("Label_Design_Format_Engine_Sort"), word(12592));
-
     // The picker's buttons come here after the studio has shown their window.
     click("Button_Design_Auto_DesignPicker_Assisted", member(&VehicleDesigner::applyAssistedVehicleDesign));
     changed("Combo_Design_Start_Auto_Type", member(&VehicleDesigner::onVehicleStartEvent));
@@ -318,29 +314,24 @@ void VehicleDesigner::bind() {
         click(b, member(&VehicleDesigner::handleVehicleSliderSummaryButton));
 }
 
-void VehicleDesigner::fillFormatSortCombos() {
-    const std::pair<const char*, std::vector<int>> sorts[] = {
+void VehicleDesigner::fillFormatSortCombo(int kind) {
+    static const std::pair<const char*, std::vector<int>> sorts[] = {
         {"Combo_Design_Format_Chassis_Sort", {13941, 132, 2184, 1439, 1440, 1556}},
         {"Combo_Design_Format_Engine_Sort", {13941, 132, 2184, 673, 12562, 873, 1556}},
         {"Combo_Design_Format_Gearbox_Sort", {13941, 132, 2184, 855, 3437, 1556}}};
-    // All three looked up first, so that a sheet lacking one fills none and the retry of
-    // the group's set-up binds no handler twice.
-    gui::ComboBox* combos[3];
-    for (int i = 0; i < 3; ++i) combos[i] = &w<gui::ComboBox>(sorts[i].first);
-    for (int i = 0; i < 3; ++i) {
-        gui::ComboBox& c = *combos[i];
-        c.clearItems();
-        // The normal font: the longest order names would not fit their boxes in the fixed-width one.
-        for (int id : sorts[i].second)
-            c.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(c))
-                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
-        // Item 0 is chosen before the handler is bound: setting the group up reloads no
-        // list (one opened from a fit panel keeps its designs in development).
-        c.selectItem(0);
-        c.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
-            guiGuarded([&] { onFormatSortChanged(a.widget->getName()); });
-        });
-    }
+    if (kind < 0 || kind > 2) return;
+    gui::ComboBox& c = w<gui::ComboBox>(sorts[kind].first);
+    c.clearItems();
+    // The normal font: the longest order names would not fit their boxes in the fixed-width one.
+    for (int id : sorts[kind].second)
+        c.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(c))
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
+    // Item 0 is chosen before the handler is bound: setting the group up reloads no list
+    // (one opened from a fit panel keeps its designs in development).
+    c.selectItem(0);
+    c.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
+        guiGuarded([&] { onFormatSortChanged(a.widget->getName()); });
+    });
 }
 
 // ---- inputs ----

@@ -83,7 +83,7 @@ public:
     void onFormatSortChanged(const std::string& combo);
     // The format lists' window group: the sort combos get their orders, the first chosen,
     // and then their handler (before it they are empty and the lists take the first order).
-    void fillFormatSortCombos();
+    void fillFormatSortCombo(int kind);
     void confirmFormatSelection(const std::string& button);
 
     // ---- designer ----

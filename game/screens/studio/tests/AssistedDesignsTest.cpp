@@ -188,6 +188,7 @@ protected:
         screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
         EXPECT_TRUE(screen->enter());
         for (float& s : screen->designerPanels()->estimateSpread) s = 0;
+        setUpWindowGroups();
         return *screen->assistedDesigns();
     }
     void catalogue() {

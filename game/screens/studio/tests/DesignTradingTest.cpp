@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         StudioFixture::SetUp();
         enterStudio();
+        setUpWindowGroups({2});
         gd->run("DELETE FROM CompanyList WHERE ID = 71", {});
         gd->run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FUNDS_ONHAND) VALUES "
                 "(71, 'Apex Motors', 1, 71, 1, 500000)",
@@ -76,6 +77,8 @@ protected:
         for (char c : typed) b.typeCharacter(static_cast<unsigned char>(c));
         if (typed.empty()) b.fireWidgetEvent(gui::WIDGET_EVENT_TEXT_TYPED);
     }
+    // Return in the box (or the focus gone): the typed value is done.
+    void done(const char* box) { w<gui::TextBox>(box).fireWidgetEvent(gui::WIDGET_EVENT_TEXT_DONE); }
     std::string value(const std::string& sql) {
         db::Query q = gd->query(sql, {});
         return q.next() ? q.text(0) : std::string("none");
@@ -136,6 +139,7 @@ TEST_F(DesignTradingTest, TheLicenceMenuOpensTheOffersOfItsKindWithFiltersAndSor
 
     // Power of at least 100 hp: the kilowatt box follows (100 x 0.7457 + 0.5 = 75).
     type("TextBox_Contract_Filer_Engine_SpecsHPHP", "100");
+    done("TextBox_Contract_Filer_Engine_SpecsHPHP");
     EXPECT_EQ(text("TextBox_Contract_Filer_Engine_SpecsHPPS"), "75");
     click("Button_Contract_Engine_FilterApply");
     EXPECT_EQ(rows(), "Newer Vee");
@@ -286,7 +290,10 @@ TEST_F(DesignTradingTest, PairedUnitBoxesAgreeWhicheverSideIsTyped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
+        const std::string before = text(c.partner);
         type(c.box, c.typed);
+        EXPECT_EQ(text(c.partner), before) << "the partner follows the value done, not each character";
+        done(c.box);
         EXPECT_EQ(text(c.partner), c.expected);
         EXPECT_EQ(text(c.box), c.typed) << "the partner's change never converts back";
         EXPECT_TRUE(w(c.partner).getEnabled());

@@ -41,6 +41,7 @@ protected:
         catalogue();
         screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
         EXPECT_TRUE(screen->enter());
+        setUpWindowGroups();
         studio::DesignerPanels& p = *screen->designerPanels();
         // Exact figures: no estimate error in these tests.
         for (float& s : p.estimateSpread) s = 0;

@@ -151,6 +151,11 @@ protected:
         return *typed;
     }
     void click(const std::string& name);
+    // Sets up the window groups of the windows a test works in, as the handlers that show
+    // those windows would.
+    void setUpWindowGroups(std::initializer_list<unsigned> groups = {2, 3, 12, 13, 14, 15}) {
+        for (unsigned g : groups) screen->initWindowGroup(g);
+    }
     // Gives the player a finished chassis, engine and gearbox that fit together, which a
     // vehicle design needs.
     void addFinishedDesigns();

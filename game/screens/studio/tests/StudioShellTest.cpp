@@ -156,6 +156,7 @@ TEST_F(StudioFixture, NameBoxesTakeDesignNamesFromTheirGroup) {
 // the engine layout's stroke and the research budgets.
 TEST_F(StudioFixture, NumericBoxesTakeDigitsAndPointsOnly) {
     enterStudio();
+    setUpWindowGroups({2, 3});
     const struct {
         const char* typed;
         const char* kept;
@@ -1108,6 +1109,53 @@ TEST_F(StudioFixture, WindowMessagesPassBetweenTheVehicleGroupsBlocks) {
     fake->onPump = nullptr;
     EXPECT_NE(std::find(seen.begin(), seen.end(), std::make_pair(true, false)), seen.end());
     EXPECT_TRUE(answers("Button_Design_Start_Auto_Chassis"));
+}
+
+// The later groups' windows answer only once their group is set up, block after block
+// with a window message let through between blocks: a block's widgets are bound in its
+// place, the first before a message passes, the last after every message.
+TEST_F(StudioFixture, LaterGroupsBindTheirWindowsBlockByBlockWhenSetUp) {
+    enterStudio();
+    // The body windows' other buttons are the body designer's, which this studio lacks.
+    const struct {
+        unsigned group;
+        const char* first;
+        const char* last;
+        int messages;  // the group's own and its words'
+    } rows[] = {
+        {2, "Button_Contract_Chassis_FilterApply", "Button_Refit_NewTrim", 10 + 7},
+        {3, "Button_Design_Chassis_Sum_Apply", "Button_ResearchTeam_Apply", 6 + 1},
+        {12, "Button_Car_Design_Format_Chassis_PageLeft", "Button_Car_Design_Format_Car_Select", 8},
+        {13, "Button_SaveCar", "Button_SaveCar", 5},
+        {14, "Button_DeleteConfirm_ModComponent", "Button_Design_Vehicle_GDC_Build", 3},
+        {15, "Button_CancelConfirm_DeleteChassis", "Button_RestartProductionSelection", 5},
+    };
+    auto answers = [&](const char* button) { return w(button).hasWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_CLICK); };
+    EXPECT_FALSE(w<gui::TextBox>("TextBox_Contract_Filer_Chassis_EngineLengthMM").hasTextInputValidator());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.group);
+        EXPECT_FALSE(answers(r.first));
+        EXPECT_FALSE(answers(r.last));
+        std::vector<std::pair<bool, bool>> seen;
+        fake->onPump = [&] { seen.emplace_back(answers(r.first), answers(r.last)); };
+        screen->initWindowGroup(r.group);
+        fake->onPump = nullptr;
+        EXPECT_EQ(static_cast<int>(seen.size()), r.messages);
+        if (r.group == 13) {
+            EXPECT_EQ(seen.front(), std::make_pair(false, false));
+            EXPECT_EQ(seen.back(), std::make_pair(true, true));
+        } else {
+            EXPECT_NE(std::find(seen.begin(), seen.end(), std::make_pair(true, false)), seen.end());
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), std::make_pair(true, true)), 0);
+        }
+        EXPECT_TRUE(answers(r.first));
+        EXPECT_TRUE(answers(r.last));
+    }
+    // The filters, too, come with their group; the paired unit boxes convert once a value is done.
+    auto& box = w<gui::TextBox>("TextBox_Contract_Filer_Chassis_EngineLengthMM");
+    EXPECT_TRUE(box.hasTextInputValidator());
+    EXPECT_TRUE(box.hasWidgetEventHandlers(gui::WIDGET_EVENT_TEXT_DONE));
+    EXPECT_FALSE(box.hasWidgetEventHandlers(gui::WIDGET_EVENT_TEXT_TYPED));
 }
 
 // The designers' tab window groups: the chassis, engine and vehicle ones let one window

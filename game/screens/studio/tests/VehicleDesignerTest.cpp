@@ -54,6 +54,7 @@ protected:
         // The vehicle windows' buttons answer as once the player has opened one of them,
         // also where a test presses them past a refused design button.
         screen->initWindowGroup(4);
+        setUpWindowGroups({2, 3, 13, 14, 15});
     }
     void sql(const std::string& s) { gd->statement().SqlStatement(s); }
     void chassis(int id, const std::string& name, int bayLength = 40, int bayWidth = 30, int finishedTurns = 0,

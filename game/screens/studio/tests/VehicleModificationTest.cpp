@@ -33,6 +33,7 @@ protected:
         screen->bodySceneFactory = [this](gui::Sheet&) { return std::make_unique<FakeBody>(*gd); };
         ASSERT_TRUE(screen->enter());
         vd = screen->vehicleDesigner();
+        setUpWindowGroups();
         // A chassis, an engine and a gearbox that fit together, finished in 1958.
         gd->run("INSERT INTO ChassisInfo (Company_ID, Name, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, "
                 "ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, Drivetrain, Frame_Type, Fr_Suspension, "
