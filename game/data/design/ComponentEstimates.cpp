@@ -215,10 +215,11 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
     const float p1 = cyl != 0 ? std::min(50.0f, 50.0f * r.torque / (w.F(1.007f) * 100 * cyl / 2.2f)) : 0.0f;
     r.power = std::min(100.0f, r.torque / 2000.0f * 50 + p1);
     r.fuel = static_cast<float>(std::min(100.0, x / 120 * 100));
-    const float dSum = 3.0f * (1.0f - dp) + 6.0f * dd + static_cast<float>(5 * (1 - r.rpm / 10000.0)) + (2.0f - tq) +
+    // The speed's and the stroke's shares are single-precision quotients, like every term of the sum.
+    const float dSum = 3.0f * (1.0f - dp) + 6.0f * dd + 5.0f * (1.0f - r.rpm / 10000.0f) + (2.0f - tq) +
                        (3.0f - rpm) + 3.0f * comp + 2.0f * mat + (1.0f - tech) + techn + (1.0f - e.Indu_Reliability) +
                        e.Fuel_Reliability + e.CylReliability + e.Engine_Reliability + 2.0f * e.Valve_Reliability +
-                       static_cast<float>(8 * (1 - stroke / 150.0));
+                       8.0f * (1.0f - stroke / 150.0f);
     double d = dSum / 4.5 * 10;
     if (build) d += De / 10.0;
     r.dependability = static_cast<float>(std::clamp(d, 0.0, 100.0));

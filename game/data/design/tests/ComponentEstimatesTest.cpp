@@ -813,6 +813,29 @@ TEST(EngineEstimate, FiguresFormProductsInSinglePrecision) {
         {"power's torque share",
          [](EngineSliders& e, DesignWorld&) { e.Valve_Power = 3.5f; },
          [](const EngineEstimate& r) { return r.power; }, 0.175000012f},
+        // Stroke 27 mm and the speed slider at 0.8: R2 = trunc(620 + 465 x 4.4 + 55) = 2721, the speed
+        // trunc(2721 - 27 / 221.130524 x 1814) = 2499. 2499 / 10000 = 0.249899998 in single precision, so
+        // 5 x 0.750100017 = 3.7505002 (3.75049996 from 0.2499 in double); 27 / 150 = 0.180000007 and 8 x
+        // 0.819999993 = 6.55999994. With 6 x 0.123249829 = 0.739498973 and 3 - 0.8 = 2.20000005 the
+        // single-precision sum 3 + 0.739498973 + 3.7505002 + 2 + 2.20000005 + 1 + 1 + 6.55999994 is 20.25,
+        // and 20.25 / 4.5 x 10 = 45 (20.2499981 and 44.9999962 with the speed's share in double: 44).
+        {"dependability's speed share",
+         [](EngineSliders& e, DesignWorld&) {
+             e.Engine_Length = e.Engine_Width = 0.5f, e.slider_rpm = 0.8f, e.Fuel_RPM = e.Valve_RPM = 1;
+             e.slider_designdependability = 0.123249829f;
+         },
+         [](const EngineEstimate& r) { return r.dependabilityRating; }, 45},
+        // Stroke 34.6683617 mm and the speed slider at 0.3: R2 = trunc(620 + 465 x 1.65 + 55) = 1442, the
+        // speed trunc(1442 - 34.6683617 / 221.130524 x 961.333313) = 1291, whose share 5 x (1 - 0.129099995)
+        // is 4.35450029. 34.6683617 / 150 = 0.231122404 in single precision, so 8 x 0.768877625 = 6.151021
+        // (6.15102053 from 0.231122411 in double). With 6 x 0.00741293095 = 0.0444775857 and 2.70000005
+        // the sum is 20.25 and the rating 45 (20.2499981 with the stroke's share in double: 44).
+        {"dependability's stroke share",
+         [](EngineSliders& e, DesignWorld&) {
+             e.Engine_Length = e.Engine_Width = 0.5f, e.stroke = 0.16f, e.slider_rpm = 0.3f;
+             e.Fuel_RPM = e.Valve_RPM = 1, e.slider_designdependability = 0.00741293095f;
+         },
+         [](const EngineEstimate& r) { return r.dependabilityRating; }, 45},
     };
     for (const auto& row : rows) {
         EngineSliders e;
