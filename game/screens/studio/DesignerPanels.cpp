@@ -423,9 +423,8 @@ void DesignerPanels::twin(const std::string& name, const std::string& text, bool
 void DesignerPanels::bind() {
     applyWindowTexts();
     bindHandlers();
-    fillEngineLayouts();
-    fillChassisLists();
-    fillGearboxTypes();
+    // The sub-component combos stay empty here: the start and assisted windows fill them
+    // for the design they begin.
     w<gui::CheckBox>("CheckBox_UnpopularFuelType_Shutup").setChecked(data_.fuelPopWarning != 0);
 }
 
@@ -591,18 +590,6 @@ std::vector<std::string> toVector(const std::list<std::string>& l) { return {l.b
 
 }  // namespace
 
-void DesignerPanels::fillEngineLayouts() {
-    std::list<std::string> layouts;
-    data_.fillEngineList(layouts, 1, snapshot_.skillEngine);
-    const bool was = programmaticSliderUpdate;
-    programmaticSliderUpdate = true;
-    auto& combo = w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout");
-    fillCombo(s_, combo, toVector(layouts));
-    combo.selectItem(0);
-    fillEngineChildren();
-    programmaticSliderUpdate = was;
-}
-
 void DesignerPanels::fillEngineChildren() {
     std::vector<std::string> lists[4];
     data_.fillEngineChildLists(w<gui::TextUser>("Combo_Design_Engine_Layout_Layout").getText(), lists[0], lists[1],
@@ -625,38 +612,6 @@ void DesignerPanels::fillEngineChildren() {
         else
             combo.selectItem(0);
     }
-    programmaticSliderUpdate = was;
-}
-
-void DesignerPanels::fillChassisLists() {
-    std::list<std::string> frames, suspensions, drivetrains;
-    data_.fillFrameList(world.year, frames, snapshot_.skillChassis);
-    data_.fillSuspensionList(world.year, suspensions, snapshot_.skillChassis);
-    data_.fillDrivetrainList(world.year, drivetrains, snapshot_.skillChassis);
-    const bool was = programmaticSliderUpdate;
-    programmaticSliderUpdate = true;
-    const std::pair<const char*, const std::list<std::string>*> combos[] = {
-        {"Combo_Design_Chassis_Design_Frame", &frames},
-        {"Combo_Design_Chassis_Design_Front_Suspension", &suspensions},
-        {"Combo_Design_Chassis_Design_Rear_Suspension", &suspensions},
-        {"Combo_Design_Chassis_Design_Drivetrain", &drivetrains}};
-    for (const auto& [name, items] : combos) {
-        auto& combo = w<gui::ComboBox>(name);
-        fillCombo(s_, combo, toVector(*items));
-        combo.selectItem(0);
-    }
-    programmaticSliderUpdate = was;
-}
-
-void DesignerPanels::fillGearboxTypes() {
-    std::list<std::string> types;
-    data_.fillTransmissionList(world.year, types, 1, "", snapshot_.skillTransmission);
-    const bool was = programmaticSliderUpdate;
-    programmaticSliderUpdate = true;
-    auto& combo = w<gui::ComboBox>("Combo_Design_GearBox_Specs_Type");
-    fillCombo(s_, combo, toVector(types));
-    combo.selectItem(0);
-    fillGearboxGears();
     programmaticSliderUpdate = was;
 }
 

@@ -29,7 +29,7 @@ class DesignerPanels : public ComponentDesigners {
 public:
     DesignerPanels(StudioServices& services, GameData& data, gui::Sheet& sheet, const StudioSnapshot& snapshot);
 
-    // Texts, handlers and the designers' lists; run once when the studio builds its GUI.
+    // Texts and handlers; run once when the studio builds its GUI.
     void bind();
     // The bottom panel's cash after a booking.
     void refreshBottomPanel();
@@ -165,9 +165,6 @@ private:
     void twin(const std::string& name, const std::string& text, bool withoutOffset = false);
     void applyWindowTexts();
     void bindHandlers();
-    void fillEngineLayouts();
-    void fillChassisLists();
-    void fillGearboxTypes();
     void fillGearboxGears();
     void fillVehicleTypes(const std::string& combo);
     void setSlider(const std::string& name, float position);

@@ -27,6 +27,7 @@
 #include "gui/TextBox.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/RatingStars.h"
+#include "screens/studio/StartWindows.h"
 
 namespace fs = std::filesystem;
 
@@ -43,10 +44,18 @@ protected:
         EXPECT_TRUE(screen->enter());
         setUpWindowGroups();
         studio::DesignerPanels& p = *screen->designerPanels();
+        openStartWindows();
         // Exact figures: no estimate error in these tests.
         for (float& s : p.estimateSpread) s = 0;
         for (float& o : p.estimateOffset) o = 0;
         return p;
+    }
+    // As before every design: the start windows fill the designers' sub-component combos.
+    void openStartWindows() {
+        studio::StartWindows& start = *screen->startWindows();
+        start.openEngineStart();
+        start.openChassisStart();
+        start.openGearboxStart();
     }
     void catalogue() {
         const std::string alive = "Year, Death, SkillReq, playerUnlocked";
@@ -1001,6 +1010,7 @@ TEST_F(Designers, ADesignIsCreditedToTheMarqueChosenInTheBuildWindow) {
     column("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (902, 'Rival Marque', 1, 1)");
     screen->exit();
     ASSERT_TRUE(screen->enter());
+    openStartWindows();
     studio::DesignerPanels& p = *screen->designerPanels();
     const std::string company = gd->getCompanyNameByID(0);
     struct Kind {

@@ -29,6 +29,7 @@
 #include "gui/TextUser.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/DesignerPanels.h"
+#include "screens/studio/StartWindows.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/tests/StudioWindowWorld.h"
 
@@ -73,6 +74,12 @@ TEST_F(DesignerWindow, EachDesignerWithItsEstimate) {
         shot(file);
         sheet->getWindow("Window_TutorialNormal")->hide();
     };
+    // As the player does, each design begins in its start window, which fills the
+    // designer's sub-component combos; the start window is then put away.
+    auto begin = [&](void (studio::StartWindows::*open)(), const char* window) {
+        (studioState->screen()->startWindows()->*open)();
+        studioState->screen()->sheet()->getWindow(window)->hide();
+    };
     std::string engineHP;
     size_t marqueItems = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
@@ -85,6 +92,7 @@ TEST_F(DesignerWindow, EachDesignerWithItsEstimate) {
         {"the engine designer",
          [&] {
              if (host->listener != studioState || !panels() || ++wait < 5) return false;
+             begin(&studio::StartWindows::openEngineStart, "Win_Design_Start_Engine");
              panels()->startEngine({"Shot Six", 0, 0, 0, 0, 0});
              return click("Button_Design_Design_Engine_ADV_OpenALLWindows");
          }},
@@ -97,6 +105,7 @@ TEST_F(DesignerWindow, EachDesignerWithItsEstimate) {
              shot("DesignerWindow_EngineSummary.png");
              // The design menu clears the other designers' windows before a start window opens.
              studioState->screen()->hideWindowGroup(8);
+             begin(&studio::StartWindows::openChassisStart, "Win_Design_Start_Chassis");
              panels()->startChassis({"Shot Frame", 0, 0, 0, 0});
              return click("Button_Design_Design_Chassis_ADV_OpenALLWindows");
          }},
@@ -105,6 +114,7 @@ TEST_F(DesignerWindow, EachDesignerWithItsEstimate) {
              shot("DesignerWindow_Chassis.png");
              helpShot("Button_Design_Chassis_Sus_Comfort_Help", "DesignerWindow_ChassisHelp.png");
              studioState->screen()->hideWindowGroup(8);
+             begin(&studio::StartWindows::openGearboxStart, "Win_Design_Start_Gearbox");
              panels()->startGearbox({"Shot Box", 0, 0, false, true, true, false});
              return click("Button_Design_Design_GearBox_ADV_OpenALLWindows");
          }},

@@ -134,9 +134,10 @@ protected:
     FakeDesigners designers;
 };
 
-// Each kind's combo, picture list and designer combo hold the same names: those on sale
-// in the year and within the company's skill or unlocked, by name; the combo shows its
-// prompt, and both combos' drop lists are sized for eleven rows in view.
+// The designers' combos are filled only by a start window. Each kind's combo, picture list
+// and designer combo then hold the same names: those on sale in the year and within the
+// company's skill or unlocked, by name; the combo shows its prompt, and both combos' drop
+// lists are sized for eleven rows in view.
 TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
     struct Row {
         const char* design;
@@ -167,6 +168,18 @@ TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
          {"Automatic", "Manual"}},
     };
     enterWithCatalogue();
+    // Until a design starts, the designers' combos hold no rows and show their captions.
+    for (const char* c : {"Combo_Design_Chassis_Design_Frame", "Combo_Design_Chassis_Design_Drivetrain",
+                          "Combo_Design_Chassis_Design_Front_Suspension", "Combo_Design_Chassis_Design_Rear_Suspension",
+                          "Combo_Design_Engine_Layout_Layout", "Combo_Design_Engine_Layout_Cylinders",
+                          "Combo_Design_Engine_Performance_FuelType", "Combo_Design_Engine_Performance_ForceIndu",
+                          "Combo_Design_Engine_Performance_Valve", "Combo_Design_GearBox_Specs_Type",
+                          "Combo_Design_GearBox_Specs_Gears"})
+        EXPECT_EQ(w<gui::ComboBox>(c).getNumberOfItems(), 0u) << c;
+    for (const auto& [combo, caption] : {std::pair<const char*, int>{"Combo_Design_Chassis_Design_Frame", 942},
+                                         {"Combo_Design_Chassis_Design_Rear_Suspension", 948},
+                                         {"Combo_Design_Engine_Layout_Layout", 871}})
+        EXPECT_EQ(w<gui::TextUser>(combo).getText(), fake->words[caption]) << combo;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.combo);
         open(r.design, r.advance);

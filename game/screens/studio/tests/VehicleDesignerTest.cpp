@@ -28,6 +28,7 @@
 #include "gui/Window.h"
 #include "screens/studio/DesignPicks.h"
 #include "screens/studio/DesignerPanels.h"
+#include "screens/studio/StartWindows.h"
 #include "screens/studio/RatingStars.h"
 #include "screens/studio/VehicleDesigner.h"
 
@@ -1509,6 +1510,7 @@ TEST_F(VehicleDesignerTest, TheTestEngineListFitsTheChassisOfTheTest) {
         "EngineLengthMod) VALUES ('Rear Drive', 1900, 2100, 0, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1)");
     enter();
     DesignerPanels& p = *screen->designerPanels();
+    screen->startWindows()->openChassisStart();
     p.startChassis({"Frame", 0, 0, 0, 0});
     const int bay = p.lastChassisEstimate().maxEngineLength;
     ASSERT_GT(bay, 10);
