@@ -87,5 +87,5 @@ float GameData::getResearchEstimate(int line, int year) {
     else if (s > 1.0 && s < 99.0)
         r = q * 0.85 * f - 0.25;
     const float result = static_cast<float>(r);
-    return result > -0.0001f && result < 0.0001f ? 0.0f : result;
+    return result > -0.0001 && result < 0.0001 ? 0.0f : result;
 }

@@ -16,7 +16,9 @@ void GameData::processResearchingEffects() {
     std::int64_t budgets[4] = {0, 0, 0, 0};
     int locks[4] = {0, 0, 0, 0};
     getResearchTeamAmounts(budgets, locks);
-    monthStep("\nException Occured processResearchingEffects \n", [&] {
+    // No money moves: the ceilings written before an error stay (the month end undoes a
+    // failed month on its own).
+    guarded("\nException Occured processResearchingEffects \n", [&] {
         float effect[4] = {0, 0, 0, 0};
         for (db::Query q = query("SELECT Employees, MaxEmployees, Type, Moral FROM Researching WHERE CompanyID = 0 AND "
                                  "Type != 5");
@@ -28,10 +30,10 @@ void GameData::processResearchingEffects() {
             const float ratio = static_cast<float>(budgets[line - 1]) / static_cast<float>(base[line - 1]);
             effect[line - 1] = static_cast<float>(static_cast<double>(staffing) * (static_cast<double>(ratio) / 3));
         }
-        run("UPDATE Researching SET MaxEmployees = 25 * ? * Percent + 5 WHERE CompanyID = 0 AND Type != 5",
+        run("UPDATE Researching SET MaxEmployees = 25 * ? * Percent + 5 WHERE Type != 5",
             {sixDecimalValue(yearFactor1_05)});
         for (int line = 1; line <= 4; ++line)
-            run("UPDATE Researching SET Effect = Effect + ? WHERE CompanyID = 0 AND Type = ?",
+            run("UPDATE Researching SET Effect = Effect + ? WHERE Type = ?",
                 {sixDecimalValue(effect[line - 1]), line});
     });
 }

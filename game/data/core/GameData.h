@@ -1789,10 +1789,10 @@ public:
     std::int64_t getCompanyCash(int company);
     // ---- Design studio: the player's four research lines (chassis, engine, gearbox, vehicle) ----
     // The yearly Amount (twelve times the monthly budget) and the Lock of lines 1..4 of
-    // company 0; zeros when a line is missing or the read fails.
+    // company 0; a line without a row, or not read for an error, leaves the caller's values.
     void getResearchTeamAmounts(std::int64_t amounts[4], int locks[4]);
-    // Stores the four lines' Amounts, Locks and Percents as one unit; false (nothing
-    // stored) on a database error.
+    // Stores the four lines' Amounts, Locks and Percents, their staff ceilings, and lets the
+    // staff of unfunded lines go; false on a database error (what was stored before it stays).
     bool setResearchTeamAmounts(const std::int64_t amounts[4], const int locks[4], const float percents[4]);
     // ---- Vehicle designer: body models (data/design) ----
     // Passengers of a body model by its name (1 without a row), and a model's name by its mesh.

@@ -81,8 +81,8 @@ void StudioScreen::bindShellWindows() {
     for (const char* b : kTutorialMenu) click(need(tutorials, b), upper);
     need(tutorials, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
     need(tutorials, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
-    if (gui::Window* reportsB = sh.getWindow("Window_WebBrowser_ReportsB", false))
-        reportsB->addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
+    need<gui::Window>(sh, "Window_WebBrowser_ReportsB")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { handleUpperPanelButton(a.widget->getName()); });
         });
     gui::Window& tutorialWindow = need<gui::Window>(sh, "Window_TutorialNormal");
@@ -104,6 +104,9 @@ void StudioScreen::bindShellWindows() {
         });
     });
     bindTutorialOffers();
+    // The frames' window covers the sheet: a kept layout holds the size of the last visit's
+    // screen, which the sheet's anchors would stretch again.
+    need(sh, "transparentTutorial").setSize(sh.getWidth(), sh.getHeight());
     for (const char* name : kAssistedWindows) {
         gui::Window& w = need<gui::Window>(sh, name);
         auto rehighlight = [this](const gui::EventArgs&) { guiGuarded([&] { rehighlightTutorialStep(); }); };

@@ -158,7 +158,8 @@ const std::vector<StudioWidget>& studioWidgets() {
         }
         for (const char* w : {"Button_UpperPanel_ResearchTeams", "Button_UpperPanel_ReturnOffice",
                               "Button_UpperPanel_Reports", "Button_UpperPannel_Tutorials", "TutorialPanel",
-                              "SidePanel", "Button_SidePanel_Pin", "BottomPanel", "BottomPanel_Cash",
+                              "SidePanel", "Button_SidePanel_Pin", "Panel_AccessoryControls",
+                              "Panel_ListAccessorySelector", "BottomPanel", "BottomPanel_Cash",
                               "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses", "Label_BottomPanel_Money",
                               "Game_MenuPanel", "Label_Win_Design_Error",
                               "HScrollBar_Zoom_Designer"})
@@ -385,6 +386,9 @@ void StudioScreen::createGUI() {
         bindAssistedAnnouncements();
         holdDesignWindowClicks();
         for (const char* list : kUnselectableLists) need<gui::List>(sh, list).setUnselectable(true);
+        // Last, the bottom panel: its summary row, filled.
+        bottomPanel_ = std::make_unique<common::BottomPanel>(*panelServices_, data_, sh, 1221);
+        bottomPanel_->setUp();
     });
     s_.fitSheetTexts(sheet_.get());
 }
@@ -473,7 +477,6 @@ void StudioScreen::bindSharedPanels() {
     click(need(sh, "Button_UpperPanel_ResearchTeams"), [this](const std::string&) { openResearchTeams(); });
     for (const char* b : kGameMenuButtons)
         click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
-    bindCommonPanels();
     s_.createBrowserWindows(sheet_.get());
     // The report browsers' Back and Forward.
     for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
@@ -482,6 +485,7 @@ void StudioScreen::bindSharedPanels() {
         setText(s_, button, s_.getWord(std::string(b).find("_Back") != std::string::npos ? 38 : 66));
         click(button, [this](const std::string& n) { s_.navigateReportBrowser(n); });
     }
+    bindCommonPanels();
 }
 
 namespace {
@@ -519,15 +523,14 @@ void StudioScreen::bindCommonPanels() {
     sidePanel_->setUp();
     // The body designer's panels stand beside a pinned side panel.
     auto movePinnedPanels = [this](float dx) {
-        for (const char* name : kPinnedPanels)
-            if (gui::Widget* p = sheet_->findWidget(name, false))
-                p->setPosition(p->getPosition().x + dx, p->getPosition().y);
+        for (const char* name : kPinnedPanels) {
+            gui::Widget& panel = need(*sheet_, name);
+            panel.setPosition(panel.getPosition().x + dx, panel.getPosition().y);
+        }
     };
     sidePanel_->onPinToggled([movePinnedPanels](bool pinned) { movePinnedPanels(pinned ? -400.0f : 400.0f); });
     if (s_.sidePanelPinned() && s_.renderWidth() >= 2000) movePinnedPanels(-400.0f);
     common::bindNotepad(*panelServices_, data_, sh, [this](gui::Window& w) { showWindow(w, !customLayout()); });
-    bottomPanel_ = std::make_unique<common::BottomPanel>(*panelServices_, data_, sh, 1221);
-    bottomPanel_->setUp();
 }
 
 void StudioScreen::bindDesignWindows() {

@@ -1,6 +1,7 @@
 // Company-wide changes to the player's company, the quick staffing fill and the month's
 // research effects, with figures worked by hand on the small market world.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "base/FastPow.h"
@@ -370,11 +371,50 @@ TEST_F(CompanyWide, ResearchTeamsAreTheFourLinesBeforeTheRacingLine) {
     EXPECT_EQ((std::vector<int>(locks, locks + 5)), (std::vector<int>{0, 1, 0, 1, 7}));
     const std::int64_t written[5] = {100, 200, 300, 400, 999};
     const int writtenLocks[5] = {1, 0, 1, 0, 1};
-    const float percents[5] = {0.25f, 0.5f, 0.75f, 1, 0.5f};
+    // A slider's 0.15 is 0.150000005960464 in float: stored with six decimals, 0.15.
+    const float percents[5] = {0.15f, 0.5f, 0.75f, 1, 0.5f};
     ASSERT_TRUE(gd->setResearchTeamAmounts(written, writtenLocks, percents));
     EXPECT_EQ(row("SELECT group_concat(Type || ':' || Amount || ':' || Lock || ':' || Percent, ' ') FROM (SELECT * FROM "
                   "Researching WHERE CompanyID = 0 ORDER BY Type)"),
-              "1:100:1:0.25 2:200:0:0.5 3:300:1:0.75 4:400:0:1.0 5:50:0:0.0");
+              "1:100:1:0.15 2:200:0:0.5 3:300:1:0.75 4:400:0:1.0 5:50:0:0.0");
+}
+
+// Storing the research lines and the month's research move no money: a database error at
+// the last statement keeps what ran before it. Apply stopped at letting staff go keeps the
+// budget and the ceiling 25 x 1.3 x 0.5 + 5 and reports the failure; the month stopped at
+// the effects keeps the new ceiling 25 x 1.3 x 0.4 + 5 with the effect unchanged.
+TEST_F(CompanyWide, ResearchWritesBeforeAnErrorStay) {
+    gd->yearFactor1_05 = 1.3f;
+    const std::int64_t budgets[4] = {0, 0, 0, 0};
+    const int locks[4] = {0, 0, 0, 0};
+    const float shares[4] = {0.5f, 0, 0, 0};
+    const struct {
+        const char* what;
+        const char* failing;
+        std::function<bool()> step;
+        const char* label;
+        const char* expected;  // Amount/MaxEmployees/Employees/Effect of line 1
+    } rows[] = {
+        {"apply", "BEFORE UPDATE OF Employees ON Researching",
+         [&] { return gd->setResearchTeamAmounts(budgets, locks, shares); }, "setResearchTeamAmounts", "0/21.25/7/0.25"},
+        {"month end", "BEFORE UPDATE OF Effect ON Researching",
+         [&] {
+             gd->processResearchingEffects();
+             return false;
+         },
+         "processResearchingEffects", "900/18/7/0.25"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM Researching; INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, "
+            "CompanyID, Percent, Effect, Lock) VALUES (1, 900, 7, 20, 0, 100, 0, 0.4, 0.25, 0)");
+        sql(std::string("CREATE TRIGGER stopped ") + r.failing + " BEGIN SELECT RAISE(ABORT, 'full'); END");
+        EXPECT_FALSE(r.step());
+        sql("DROP TRIGGER stopped");
+        EXPECT_EQ(row("SELECT Amount || '/' || MaxEmployees || '/' || Employees || '/' || Effect FROM Researching"),
+                  r.expected);
+        EXPECT_TRUE(logged(r.label));
+    }
 }
 
 // Applying the window sets each line's ceiling to 25 x F x share + 5, F and the share with six

@@ -388,10 +388,11 @@ TEST_F(StudioFixture, KeptLayoutsLiveInThePlayersFolder) {
     EXPECT_EQ(w("Win_ResearchTeams").getPosition().x, 40);
     screen->exit();
 
-    // An older layout without the research teams window, or without an assisted window's
-    // marque choice, gives way to the shipped sheet.
+    // An older layout without the research teams window, an assisted window's marque choice
+    // or a body panel that moves with the pinned side panel gives way to the shipped sheet.
     const std::string kept = readFile(custom);
-    for (const std::string missing : {"Win_ResearchTeams", "Combo_Design_Engine_CarMarquee_Assisted"}) {
+    for (const std::string missing : {"Win_ResearchTeams", "Combo_Design_Engine_CarMarquee_Assisted",
+                                      "Panel_ListAccessorySelector"}) {
         SCOPED_TRACE(missing);
         std::string text = kept;
         const std::string name = "name=\"" + missing + "\"";
@@ -406,6 +407,25 @@ TEST_F(StudioFixture, KeptLayoutsLiveInThePlayersFolder) {
         screen->exit();
     }
     ASSERT_TRUE(screen->enter());
+}
+
+// The tutorial frames' window covers the screen on every visit: a kept layout holds the
+// 1920 x 1080 of the last visit, which the 1024 x 768 sheet's anchors would stretch by
+// 896 x 312 more on each entry.
+TEST_F(StudioFixture, TheTutorialFramesWindowCoversTheScreenOnEveryVisit) {
+    fake->video.autoSaveGUI = true;
+    fake->viewWidth = 1920;
+    fake->viewHeight = 1080;
+    enterStudio();
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        EXPECT_EQ(screen->sheetFile().find("Custom_") != std::string::npos, visit > 1);
+        const gui::Rect frames = w("transparentTutorial").getRect();
+        EXPECT_FLOAT_EQ(frames.width, 1920);
+        EXPECT_FLOAT_EQ(frames.height, 1080);
+        screen->exit();
+        ASSERT_TRUE(screen->enter());
+    }
 }
 
 // Without any sheet the studio asks to go back rather than run on nothing.
@@ -443,6 +463,18 @@ TEST_F(StudioFixture, SidePanelLayoutFollowsTheScreenWidth) {
     click("Button_SidePanel_Pin");
     EXPECT_FALSE(fake->pinned);
     EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), "sp_PinIcon.dds");
+    // Entered pinned, the panel stands open once, 400 in from its closed place (not twice
+    // over, which left it 800 in), and the body designer's three panels stand 400 further left.
+    const char* const bodyPanels[] = {"Panel_LightControls", "Panel_AccessoryControls", "Panel_ListAccessorySelector"};
+    std::vector<float> unpinnedX;
+    for (const char* p : bodyPanels) unpinnedX.push_back(w(p).getPosition().x);
+    screen->exit();
+    fake->pinned = true;
+    ASSERT_TRUE(screen->enter());
+    EXPECT_FLOAT_EQ(w("SidePanel").getPosition().x, screen->sheet()->getWidth() - 15 - 400);
+    EXPECT_EQ(w<gui::Button>("Button_SidePanel_Open").getImageName(), "SmallRightArrow.dds");
+    EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), "sp_UnpinIcon.dds");
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(w(bodyPanels[i]).getPosition().x, unpinnedX[i] - 400) << bodyPanels[i];
 }
 
 // The studio carries the panels of every game screen: the side panel slides out under the
@@ -463,8 +495,19 @@ TEST_F(StudioFixture, SidePanelNotepadAndMoneyStrip) {
     screen->update();
     EXPECT_FLOAT_EQ(side.getPosition().x, closedX) << "closed once the pointer left it";
 
+    // The arrow over the panel's edge takes the pointer's entry itself: it opens the panel too.
+    gui::Widget& arrow = w("Button_SidePanel_Open");
+    enter.widget = &arrow;
+    arrow.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER, enter);
+    EXPECT_FLOAT_EQ(side.getPosition().x, closedX - 400);
+
     click("Button_SidePanel_Notepad");
     EXPECT_TRUE(w("SidePanelNotes").getVisible());
+    // The new note's prompt goes when the player clicks into its box.
+    auto& head = w<gui::TextBox>("TextBox_SidePanel_NotepadHead");
+    ASSERT_EQ(head.getText(), fake->getWord(355));
+    head.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
+    EXPECT_EQ(head.getText(), "");
     w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("Rivals");
     w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("Watch the sedans.");
     click("Button_SidePanel_Notepad_Add");
