@@ -8,8 +8,10 @@ namespace {
 
 int ti(double x) { return static_cast<int>(x); }
 std::int64_t t64(double x) { return static_cast<std::int64_t>(x); }
-double sq(double x) { return x * x; }
 float fpow(float x, float p) { return x > 0 ? fastPow(x, p) : 0.0f; }
+// The costs' squares and fourth power are fast powers like the year factors; only the top-speed
+// cubic squares exactly.
+double sq(double x) { return fpow(static_cast<float>(x), 2); }
 int range1(int v) { return v > 100 ? 100 : (v < 0 ? 1 : v); }
 int range0(int v) { return v > 100 ? 100 : (v < 0 ? 0 : v); }
 
@@ -86,7 +88,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     const int sliderCost = ti(S * Y102 * 200 * (type.WealthIndex / 3.0) * (w.interestRate / 2.1) * w.carPriceRate *
                                   w.qualityFactor +
                               income / 5 * Y102 * 130 + Y102 * 150 * (income / 10) * TDemo);
-    const std::int64_t finish = t64(avg * avg * avg * avg * Y104 * 450);
+    const std::int64_t finish = t64(fpow(static_cast<float>(avg), 4) * Y104 * 450);
     const std::int64_t parts = ch.Unit_Manu_Cost + en.unitcost + gb.Manu_Cost;
     std::int64_t unitCost = t64(double(parts) + sliderCost + finish - sk.DESIGN_BODY / 100.0 * ti(sliderCost / 10.0));
 

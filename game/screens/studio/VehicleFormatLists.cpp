@@ -368,6 +368,16 @@ bool VehicleDesigner::openEngineSelector(const std::string& widget) {
     if (fit || clone) maxLength = maxWidth = 9999;
     if (test) maxLength = estimateBayLength, maxWidth = estimateBayWidth;
     if (!start && !fit && !test && !clone && vehicleChassis.Chassis_ID == -1) maxLength = maxWidth = 9999;
+    // The Select button that confirms into the caller's slot; the test and clone lists show it
+    // even when they come out empty, the fit list only once it holds an engine.
+    auto showSelect = [this](const std::string& shown) {
+        for (const std::string& b : kEngineSelects) w(b).setVisible(b == shown);
+    };
+    if (widget == "Button_Design_Chassis_EstimateVehicle_SelectEngine")
+        showSelect("Button_Car_Design_Format_EngineTest_EngineSelect");
+    if (widget == "Button_Design_Gearbox_EstimateVehicle_SelectEngine")
+        showSelect("Button_Car_Design_Format_GearboxTest_EngineSelect");
+    if (clone) showSelect("Button_Car_Design_Format_Engine_Select_Sum");
     formatEngineList.clear();
     gd_.retrieveCarFormatEngineID(formatEngineList, order, maxLength, maxWidth, !(fit || test || clone));
     if ((start || fit || test) && formatEngineList.empty()) {
@@ -376,6 +386,7 @@ bool VehicleDesigner::openEngineSelector(const std::string& widget) {
     }
     formatEnginePageCount = pageCount(formatEngineList.size());
     formatEnginePage = 1;
+    if (fit) showSelect("Button_Car_Design_Format_EngineFit_Select");
     gui::List& list = w<gui::List>("List_Car_Design_Format_Engine");
     if (widget == "Button_Design_Start_Auto_Engine") {
         const int p = locate(formatEngineList, vehicleEngine.Engine_ID);
@@ -396,6 +407,11 @@ bool VehicleDesigner::openGearboxSelector(const std::string& widget) {
     const bool test = widget == "Button_Design_Chassis_EstimateVehicle_SelectGearbox" ||
                       widget == "Button_Design_Engine_EstimateVehicle_SelectGearbox";
     const bool clone = widget == "Button_Design_GearBox_Sum_Clone";
+    auto showSelect = [this](const std::string& shown) {
+        for (const std::string& b : kGearboxSelects) w(b).setVisible(b == shown);
+    };
+    // The clone list shows its Select button even when empty, the test lists once they hold a gearbox.
+    if (clone) showSelect("Button_Car_Design_Format_Gearbox_Select_Sum");
     formatGearboxList.clear();
     gd_.retrieveCarFormatGearboxID(formatGearboxList, order, std::string(), !(test || clone));
     if ((start || test) && formatGearboxList.empty()) {
@@ -404,6 +420,10 @@ bool VehicleDesigner::openGearboxSelector(const std::string& widget) {
     }
     formatGearboxPageCount = pageCount(formatGearboxList.size());
     formatGearboxPage = 1;
+    if (widget == "Button_Design_Chassis_EstimateVehicle_SelectGearbox")
+        showSelect("Button_Car_Design_Format_Gearbox_VehicleTest_Select");
+    if (widget == "Button_Design_Engine_EstimateVehicle_SelectGearbox")
+        showSelect("Button_Car_Design_Format_Gearbox_Select_EngineTest");
     if (widget == "Button_Design_Start_Auto_Gearbox") {
         const int p = locate(formatGearboxList, vehicleGearbox.Gearbox_ID);
         formatGearboxPage = (p - 1) / kPageRows + 1;

@@ -147,7 +147,9 @@ TEST(VehicleBuildFormulas, BuildDiffersFromTheEstimateWhereItShould) {
     w.year = 1950;
     const VehicleEstimate b = estimateVehicle(in, ch, en, gb, {}, {}, {}, w, 1, {}, DesignStage::Build, 3);
     const std::int64_t base = static_cast<std::int64_t>(1000 * 400 * fastPow(1.03f, 51));
-    EXPECT_EQ(b.designCost, static_cast<std::int64_t>(4.5 * (base / 1.25) + base / 5));
+    ASSERT_EQ(base, 1801025);
+    // Pace 1 squared by the fast power (1.00000763): 1.00000763 x 4.5 x base / 1.25 + 360205.
+    EXPECT_EQ(b.designCost, 6843944);
     // Towing: ((0.5 + 1) × 4 + 1.25) × 100 × 7.5 × 0.454 less the weight, at least 10.
     EXPECT_EQ(b.towing, std::max(10, static_cast<int>(static_cast<int>(7.25 * 100 * 7.5) * 0.454 - b.weight)));
     // Research funding 3 lifts the build's overall by 5 × 3.

@@ -105,9 +105,12 @@ TEST(VehicleEstimate, RequirementsFromTheDefaultSliders) {
 TEST(VehicleEstimate, NewVehiclePaceAndModificationRules) {
     const Parts p;
     const float Y1005 = fastPow(1.005f, 51), Y103 = fastPow(1.03f, 51), Y105 = fastPow(1.05f, 51);
-    // A new vehicle: share 1, months M + 1 before the pace.
+    // A new vehicle: share 1, months M + 1 before the pace. The pace is squared by the fast
+    // power: 0.5 -> 0.250003815, 1 -> 1.00000763, 0.71875 -> 0.516586304 (exact products would
+    // give 2048665, 7114048 and 3849251).
     {
         const std::int64_t base = static_cast<std::int64_t>(1000 * 400 * Y103);
+        ASSERT_EQ(base, 1801025);  // 400000 x 1.03^51 (4.50256348)
         const int M = ti(Y1005 * 2.0) + ti(80 / 30.0);
         struct Case {
             float pace;
@@ -115,12 +118,10 @@ TEST(VehicleEstimate, NewVehiclePaceAndModificationRules) {
             int months;
         } cases[] = {
             {0.0f, base / 5, M + 1 + ti(110 / 15.0 * 9.55)},
-            {0.5f, static_cast<std::int64_t>(0.25 * 4.5 * (base / 1.2) + base / 5),
-             M + 1 + ti(110 / 15.0 * (0.5 / 0.55 - 0.45))},
-            {1.0f, static_cast<std::int64_t>(4.5 * (base / 1.2) + base / 5), M + 1},
+            {0.5f, 2048691, M + 1 + ti(110 / 15.0 * (0.5 / 0.55 - 0.45))},  // 0.250003815 x 4.5 x base / 1.2 + 360205
+            {1.0f, 7114100, M + 1},                                          // 1.00000763 x 4.5 x base / 1.2 + 360205
             // a pace of 0.71875 takes a month off: (0.71875 - 0.5) / 0.2 = 1.09
-            {0.71875f, static_cast<std::int64_t>(0.71875 * 0.71875 * 4.5 * (base / 1.2) + base / 5),
-             M + 1 + ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
+            {0.71875f, 3849148, M + 1 + ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
         };
         for (const auto& c : cases) {
             VehicleDesignInputs in = zeroSliders();
@@ -134,7 +135,8 @@ TEST(VehicleEstimate, NewVehiclePaceAndModificationRules) {
     VehicleDesignInputs in = zeroSliders();
     in.Scroll_DesignDepend = 1;
     in.SlidersDesignPace = 1;  // pace 1 in 1950 adds no months
-    const std::int64_t base = static_cast<std::int64_t>(Y105 * 20000.0 + 1000 * 400 * Y103);
+    const double one = fastPow(1.0f, 2);  // the fast square of a full slider and of pace 1
+    const std::int64_t base = static_cast<std::int64_t>(one * Y105 * 20000.0 + 1000 * 400 * Y103);
     const int M = ti(2 * 0.9 + Y1005 * 2.0) + 2;
     struct Case {
         int baseReq;
@@ -151,7 +153,7 @@ TEST(VehicleEstimate, NewVehiclePaceAndModificationRules) {
         const VehicleEstimate r = p.run(in, mod);
         ASSERT_EQ(r.DesignReq, 20);
         const std::int64_t cost = c.share == 0 ? base : static_cast<std::int64_t>(base * c.share);
-        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(4.5 * (cost / 1.2) + cost / 5)) << c.baseReq;
+        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(one * 4.5 * (cost / 1.2) + cost / 5)) << c.baseReq;
         EXPECT_EQ(r.months, std::max(1, c.share == 0 ? M + 1 : ti(M * c.share + 1))) << c.baseReq;
         EXPECT_EQ(has(r, kWarnTooFarFromBase), c.warned) << c.baseReq;
     }
@@ -331,7 +333,8 @@ TEST(VehicleEstimate, FiguresOfAFullDesign) {
     DesignWorld w = world();
     w.interestRate = 1.5f, w.carPriceRate = 1.3f, w.qualityFactor = 1.1f, w.overallVAL = 40;
     const VehicleEstimate r = estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, body, sk, w, 1, {});
-    auto q = [](double x) { return x * x; };
+    // Squares and the fourth power of the costs are fast powers.
+    auto q = [](double x) { return double(fastPow(static_cast<float>(x), 2)); };
     auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
     const double skillFree = (1 - 40 / 100.0) * 5;  // 3
     const double sum = double(IStyle) + IInno + ILux + IComf + ISafe + ITech + MQual + MInter + MPaint + MManu +
@@ -355,7 +358,7 @@ TEST(VehicleEstimate, FiguresOfAFullDesign) {
                      (q(MQual) + q(MManu) + q(MInter) + q(MPaint)) / 1.5;
     const int sliderCost = ti(S * Y102 * 200 * (4 / 3.0) * (1.5 / 2.1) * 1.3f * 1.1f + 3 / 5.0 * Y102 * 130 +
                               Y102 * 150 * (3 / 10.0) * TDemo);
-    const std::int64_t finish = t64(avg * avg * avg * avg * Y104 * 450);
+    const std::int64_t finish = t64(fastPow(static_cast<float>(avg), 4) * Y104 * 450);
     EXPECT_EQ(r.unitCost,
               static_cast<std::uint32_t>(t64(1000.0 + sliderCost + 1200 + 300 + finish - 30 / 100.0 * ti(sliderCost / 10.0))));
 
@@ -822,9 +825,9 @@ TEST(VehicleEstimate, PaceOfAModificationWithMonthsLeft) {
         const VehicleEstimate r = p.run(in, mod);
         ASSERT_EQ(ti(fastPow(1.005f, 51) * 2.0) + ti(80 / 30.0), 4);
         EXPECT_EQ(r.paceOffered, row.offered);
-        const double pace = row.offered ? 0.3f : 0.5f;
+        const double paceSquared = fastPow(row.offered ? 0.3f : 0.5f, 2);
         const std::int64_t cost = static_cast<std::int64_t>(base * (0.25f + double(0.5f) + 0.125f + 0.15));
-        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(pace * pace * 4.5 * (cost / 1.2) + cost / 5));
+        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(paceSquared * 4.5 * (cost / 1.2) + cost / 5));
         EXPECT_EQ(r.months, row.months);
     }
 }
@@ -894,7 +897,7 @@ TEST(VehicleEstimate, DifficultyScalesBothCosts) {
     in.DemoIncome = 0;
     in.SlidersDesignPace = 1;
     const std::int64_t base = static_cast<std::int64_t>(1001.0 * 400 * fastPow(1.03f, 51));
-    const std::int64_t cost = static_cast<std::int64_t>(4.5 * (base / 1.2) + base / 5);
+    const std::int64_t cost = static_cast<std::int64_t>(fastPow(1.0f, 2) * 4.5 * (base / 1.2) + base / 5);
     struct Case {
         int difficulty;
         std::uint32_t unit;
@@ -1135,7 +1138,8 @@ TEST(VehicleEstimate, ABaseRequirementOfOneCounts) {
     in.Scroll_DesignDepend = 0.34f;
     in.SlidersDesignPace = 1;
     const float Y103 = fastPow(1.03f, 51), Y105 = fastPow(1.05f, 51);
-    const std::int64_t base = static_cast<std::int64_t>(double(0.34f * 0.34f) * Y105 * 20000 + 1000 * 400.0 * Y103);
+    const std::int64_t base =
+        static_cast<std::int64_t>(double(fastPow(0.34f, 2)) * Y105 * 20000 + 1000 * 400.0 * Y103);
     for (const auto& [baseReq, share] : {std::pair{1, 0.25}, {2, 0.25}, {4, 0.2}}) {
         VehicleModification mod;
         mod.baseCarDesignReq = baseReq;
@@ -1143,7 +1147,7 @@ TEST(VehicleEstimate, ABaseRequirementOfOneCounts) {
         const VehicleEstimate r = p.run(in, mod);
         ASSERT_EQ(r.DesignReq, 10);
         const std::int64_t cost = static_cast<std::int64_t>(base * share);
-        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(4.5 * (cost / 1.2) + cost / 5)) << baseReq;
+        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(fastPow(1.0f, 2) * 4.5 * (cost / 1.2) + cost / 5)) << baseReq;
     }
 }
 

@@ -1533,6 +1533,52 @@ TEST_F(VehicleDesignerTest, TheTestEngineListFitsTheChassisOfTheTest) {
     EXPECT_EQ(offered(), (std::vector<std::string>{"Long", "Short"}));
 }
 
+// Each engine and gearbox chooser shows the Select button of the slot its caller fills and hides
+// its list's others, whoever calls it: the test engine and the clone lists before loading, even when
+// they come out empty; the fit engine and the test gearbox lists only once they hold a design, so an
+// empty one leaves the buttons as they were.
+TEST_F(VehicleDesignerTest, TheChoosersShowTheSelectButtonOfTheirCaller) {
+    enter();
+    const std::vector<std::string> engineSelects = {
+        "Button_Car_Design_Format_Engine_Select", "Button_Car_Design_Format_Engine_Select_Sum",
+        "Button_Car_Design_Format_EngineFit_Select", "Button_Car_Design_Format_EngineTest_EngineSelect",
+        "Button_Car_Design_Format_GearboxTest_EngineSelect"};
+    const std::vector<std::string> gearboxSelects = {
+        "Button_Car_Design_Format_Gearbox_Select", "Button_Car_Design_Format_Gearbox_Select_Sum",
+        "Button_Car_Design_Format_Gearbox_VehicleTest_Select", "Button_Car_Design_Format_Gearbox_Select_EngineTest"};
+    const struct {
+        bool engineList;
+        const char* widget;
+        const char* shown;
+        bool emptyKeeps;
+    } cases[] = {
+        {true, "Button_Design_Chassis_EngineFit_SelectEngine", "Button_Car_Design_Format_EngineFit_Select", true},
+        {true, "Button_Design_Chassis_EstimateVehicle_SelectEngine", "Button_Car_Design_Format_EngineTest_EngineSelect",
+         false},
+        {true, "Button_Design_Gearbox_EstimateVehicle_SelectEngine",
+         "Button_Car_Design_Format_GearboxTest_EngineSelect", false},
+        {true, "Button_Design_Engine_Sum_Clone", "Button_Car_Design_Format_Engine_Select_Sum", false},
+        {false, "Button_Design_Chassis_EstimateVehicle_SelectGearbox",
+         "Button_Car_Design_Format_Gearbox_VehicleTest_Select", true},
+        {false, "Button_Design_Engine_EstimateVehicle_SelectGearbox",
+         "Button_Car_Design_Format_Gearbox_Select_EngineTest", true},
+        {false, "Button_Design_GearBox_Sum_Clone", "Button_Car_Design_Format_Gearbox_Select_Sum", false},
+    };
+    for (const bool withDesigns : {false, true}) {
+        if (withDesigns) engine(1, "Short", 10, 10), gearbox(1, "Box");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.widget << (withDesigns ? " with designs" : " empty"));
+            const std::vector<std::string>& selects = c.engineList ? engineSelects : gearboxSelects;
+            for (const std::string& b : selects) w(b).setVisible(true);
+            if (c.engineList) vd->openEngineSelector(c.widget);
+            else vd->openGearboxSelector(c.widget);
+            for (const std::string& b : selects)
+                EXPECT_EQ(w(b).getVisible(), (!withDesigns && c.emptyKeeps) || b == c.shown) << b;
+            w("Win_Design_Error").hide();
+        }
+    }
+}
+
 // The assisted vehicle's part buttons open the list on the part already chosen (row 1
 // with none), with the vehicle Select button; an empty list explains instead.
 TEST_F(VehicleDesignerTest, AssistedPartButtonsOpenTheListOnTheChosenPart) {
