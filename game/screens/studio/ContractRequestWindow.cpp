@@ -131,6 +131,9 @@ void ContractRequestWindow::showRequestWidgets(bool found) {
     none.setVisible(!found);
     if (!found) {
         setText(s_, need(sh, "Label_ContractRequest_Requirements"), "");
+        // The verdict sits on the window itself, beside the notice: it must not speak for a
+        // request that is no longer listed.
+        setText(s_, need(sh, "Label_ContractRequest_Warning"), "");
         setText(s_, none, s_.getWord(kNoContractsWord));
         s_.fitTextToWidget(&none);
     }
