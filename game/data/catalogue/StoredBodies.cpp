@@ -6,8 +6,13 @@
 
 int GameData::getCarMeshID(int carId) {
     int body = -1;
-    guarded("getCarMeshID..",
-            [&] { body = static_cast<int>(readInt64("SELECT MeshID FROM CarInfo WHERE Car_ID = ?", {carId}, -1)); });
+    // A NULL id reads as 0 like any integer column; only a missing row gives -1.
+    guarded("getCarMeshID..", [&] {
+        for (db::Query q = query("SELECT MeshID FROM CarInfo WHERE Car_ID = ?", {carId}); q.next();) {
+            body = q.integer(0);
+            break;
+        }
+    });
     return body;
 }
 
@@ -71,7 +76,11 @@ void GameData::getDecalInfo(const std::string& name, std::string& model, int& wi
 bool GameData::getAccessoriesAutoMirror(const std::string& section) {
     bool mirror = true;
     guarded("getAccessoriesAutoMirror", [&] {
-        mirror = readInt64("SELECT AutoMirror FROM AccessoryModels WHERE Type = ?", {section}, 1) != 0;
+        // A NULL flag reads as 0, so off; only an unknown section keeps the default.
+        for (db::Query q = query("SELECT AutoMirror FROM AccessoryModels WHERE Type = ?", {section}); q.next();) {
+            mirror = q.integer(0) != 0;
+            break;
+        }
     });
     return mirror;
 }
@@ -79,7 +88,10 @@ bool GameData::getAccessoriesAutoMirror(const std::string& section) {
 bool GameData::getAccessoriesAutoPaint(const std::string& mesh) {
     bool paint = true;
     guarded("getAccessoriesAutoPaint", [&] {
-        paint = readInt64("SELECT AutoPaint FROM AccessoryModels WHERE Model = ?", {mesh}, 1) != 0;
+        for (db::Query q = query("SELECT AutoPaint FROM AccessoryModels WHERE Model = ?", {mesh}); q.next();) {
+            paint = q.integer(0) != 0;
+            break;
+        }
     });
     return paint;
 }

@@ -81,6 +81,16 @@ void ContractRequestWindow::bind() {
         onClick(need(window, b), [this](const std::string& n) { submitOrCancelContractBid(n); });
     onClick(need(window, "Button_ContractRequest_AssistedDesign"),
             [this](const std::string&) { startAssistedEngineForContract(); });
+    for (const char* b : {"Button_List_ContractRequest_Part_PageLeft", "Button_List_ContractRequest_Part_PageRight"})
+        onClick(need(sh, b), [this](const std::string& n) { pageContractRequestPartList(n); });
+    auto& requests = need<gui::List>(sh, "List_ContractRequest_Requests");
+    requests.addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                 [this](const gui::EventArgs&) { guiGuarded([&] { selectContractRequest(); }); });
+    requests.setUnselectable(true);
+    need<gui::List>(sh, "List_ContractRequest_Part")
+        .addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                             [this](const gui::EventArgs&) { guiGuarded([&] { showSelectedPartBid(); }); });
+    setText(s_, need(sh, "Label_Win_ContractRequest_Cats"), s_.getWord(3482));
     const std::string font = s_.getFontName(1, 12);
     const std::pair<const char*, std::vector<int>> combos[] = {
         {"Combo_ContractRequest_Type",
@@ -97,17 +107,6 @@ void ContractRequestWindow::bind() {
         combo.addKindEventHandler(gui::KIND_EVENT_CHANGED,
                                   [this](const gui::EventArgs&) { guiGuarded([&] { filterContractRequests(); }); });
     }
-    setText(s_, need(sh, "Label_Win_ContractRequest_Cats"), s_.getWord(3482));
-    auto& requests = need<gui::List>(sh, "List_ContractRequest_Requests");
-    requests.setUnselectable(true);
-    requests.addKindEventHandler(gui::KIND_EVENT_CHANGED,
-                                 [this](const gui::EventArgs&) { guiGuarded([&] { selectContractRequest(); }); });
-    need<gui::List>(sh, "List_ContractRequest_Part")
-        .addKindEventHandler(gui::KIND_EVENT_CHANGED,
-                             [this](const gui::EventArgs&) { guiGuarded([&] { showSelectedPartBid(); }); });
-    for (const char* b : {"Button_List_ContractRequest_Part_PageLeft", "Button_List_ContractRequest_Part_PageRight"})
-        onClick(need(sh, b), [this](const std::string& n) { pageContractRequestPartList(n); });
-
 }
 
 bool ContractRequestWindow::qualifies(const contracts::ContractDesign& d) {
@@ -131,6 +130,9 @@ void ContractRequestWindow::showRequestWidgets(bool found) {
     none.setVisible(!found);
     if (!found) {
         setText(s_, need(sh, "Label_ContractRequest_Requirements"), "");
+        // The verdict sits on the window itself, beside the notice: it must not speak for a
+        // request that is no longer listed.
+        setText(s_, need(sh, "Label_ContractRequest_Warning"), "");
         setText(s_, none, s_.getWord(kNoContractsWord));
         s_.fitTextToWidget(&none);
     }

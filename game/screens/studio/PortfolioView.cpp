@@ -118,8 +118,6 @@ void PortfolioView::bind() {
     need<gui::CheckBox>(sheet_, "Combo_ViewActiveParts").setChecked(true);
     gui::List& list = need<gui::List>(sheet_, "List_ViewParts");
     list.clearItems();
-    // A second click on the chosen line lets the player leave the list with none chosen.
-    list.setUnselectable(true);
     auto reload = [this](const gui::EventArgs& a) {
         guiGuarded([&] { openViewParts(a.widget ? a.widget->getName() : std::string()); });
     };
@@ -131,9 +129,11 @@ void PortfolioView::bind() {
         need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { pageViewPartsList(a.widget->getName()); });
         });
-    need(sheet_, "List_ViewParts").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
+    list.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
         guiGuarded([&] { showSelectedViewPart(); });
     });
+    // A second click on the chosen line lets the player leave the list with none chosen.
+    list.setUnselectable(true);
 }
 
 void PortfolioView::openViewParts(const std::string& widget) {

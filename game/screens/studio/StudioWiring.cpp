@@ -123,19 +123,21 @@ void StudioWiring::fillTradingFilters() {
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     };
     for (const FilterFamily& f : kTradingFamilies) {
+        // Every combo of the family gets its no-filter entry, then the filters their names
+        // and the sort its orders.
         std::vector<gui::ComboBox*> combos;
-        for (const FilterCombo& c : f.filters) {
-            gui::ComboBox& combo = need<gui::ComboBox>(sheet_, c.combo);
-            combo.clearItems();
-            add(combo, s_.getWord(1814));
-            for (const std::string& name : tradingNames(c.source)) add(combo, name);
-            setComboScrollButtonSize(&combo, 11);
-            combos.push_back(&combo);
-        }
+        for (const FilterCombo& c : f.filters) combos.push_back(&need<gui::ComboBox>(sheet_, c.combo));
         gui::ComboBox& sort = need<gui::ComboBox>(sheet_, f.sort);
-        sort.clearItems();
-        for (int word : f.sortWords) add(sort, s_.getWord(word));
         combos.push_back(&sort);
+        for (gui::ComboBox* combo : combos) {
+            combo->clearItems();
+            add(*combo, s_.getWord(1814));
+        }
+        for (std::size_t i = 0; i < f.filters.size(); ++i) {
+            for (const std::string& name : tradingNames(f.filters[i].source)) add(*combos[i], name);
+            setComboScrollButtonSize(combos[i], 11);
+        }
+        for (std::size_t i = 1; i < f.sortWords.size(); ++i) add(sort, s_.getWord(f.sortWords[i]));
         // The first entries are chosen before the trading window listens, so building
         // the window runs no filter.
         for (gui::ComboBox* combo : combos) combo->selectItem(0);

@@ -181,7 +181,7 @@ TEST_F(DesignLookups, AVehiclesSlidersPresetANewTrim) {
 }
 
 TEST_F(DesignLookups, AStoredBodyIsItsBaseRowThenItsParts) {
-    exec("INSERT INTO CarInfo (Car_ID, MeshID) VALUES (1, 4), (2, 8)");
+    exec("INSERT INTO CarInfo (Car_ID, MeshID) VALUES (1, 4), (2, 8), (3, NULL)");
     exec("INSERT INTO SavedCars (IndexID, FatherID, Mesh, Material, Pos_X, Pos_Y, Pos_Z, Rot_X, Rot_Y, Rot_Z, Rot_W, "
          "AnimationWeights) VALUES "
          "(4, NULL, 'sedan.mesh', 'red', 1.5, 2, 3, 0, 0, 0, 1, 'Roof@0.25;Nose@1'), "
@@ -191,6 +191,7 @@ TEST_F(DesignLookups, AStoredBodyIsItsBaseRowThenItsParts) {
          "(NULL, 6, 'orphan.mesh', '', 0, 0, 0, 0, 0, 0, 1, '')");
     EXPECT_EQ(gd->getCarMeshID(1), 4);
     EXPECT_EQ(gd->getCarMeshID(99), -1);
+    EXPECT_EQ(gd->getCarMeshID(3), 0);  // an empty id reads as 0; only a missing row is -1
     std::vector<std::string> meshes;
     const std::list<CarMeshPart> parts = gd->getCarMeshParts(gd->getCarMeshID(1));
     for (const CarMeshPart& p : parts) meshes.push_back(p.Mesh);
@@ -215,7 +216,8 @@ TEST_F(DesignLookups, BodyModelAndAccessoryRules) {
          "('Sedan', 'Half', 'half.mesh', '1925.5', 4)");
     exec("INSERT INTO AccessoryModels (Type, Name, Model, Width, Height, AutoMirror, AutoPaint) VALUES "
          "('Mirrors', 'Chrome', 'chrome.mesh', 10, 10, 0, 0), ('Decals', 'Flame', 'flame_a', 20, 5, 1, 1), "
-         "('Decals', 'Flame', 'flame_b', 30, 6, 1, 1), ('Wings', 'Fin''s|Tail', 'fin''s|tail.mesh', 40, 7, 1, 0)");
+         "('Decals', 'Flame', 'flame_b', 30, 6, 1, 1), ('Wings', 'Fin''s|Tail', 'fin''s|tail.mesh', 40, 7, 1, 0), "
+         "('Horns', 'Bare', 'bare.mesh', 10, 10, NULL, NULL)");
     const struct {
         int year;
         const char* mesh;
@@ -253,6 +255,9 @@ TEST_F(DesignLookups, BodyModelAndAccessoryRules) {
     EXPECT_FALSE(gd->getAccessoriesAutoPaint("fin's|tail.mesh"));  // by the accessory's mesh, not its section
     EXPECT_TRUE(gd->getAccessoriesAutoPaint("flame_a"));
     EXPECT_TRUE(gd->getAccessoriesAutoPaint("unknown.mesh"));
+    // Empty flags read as 0: off, unlike a row that is missing.
+    EXPECT_FALSE(gd->getAccessoriesAutoMirror("Horns"));
+    EXPECT_FALSE(gd->getAccessoriesAutoPaint("bare.mesh"));
 }
 
 TEST_F(DesignLookups, TheVehiclesAndContractsUsingAComponent) {

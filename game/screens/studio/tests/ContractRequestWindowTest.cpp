@@ -2,6 +2,8 @@
 // design colours, bids typed and refused, paging, and the assisted engine for a request.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "StudioFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -126,6 +128,34 @@ TEST_F(ContractRequestWindowTest, KindButtonsOpenOnTheirFirstCategoryWithRequest
     EXPECT_EQ(requests.getItem(1)->getText(), "Harbour Board");
     EXPECT_EQ(window().selectedContractRequest().IndexID, 2);
     EXPECT_EQ(text("Label_ContractRequest_Requirements"), "About Army Depot");
+}
+
+// The verdict label lies on the window beside the notice, outside what the notice hides:
+// with nothing listed it speaks for no request, whichever way the list became empty.
+TEST_F(ContractRequestWindowTest, TheNoContractsStateShowsNoVerdictOfARequestNotListed) {
+    addRequest(1, 2, "Army Depot");
+    addEngine("Big Six", 150, 10001);
+    click("Button_UpperPanel_Contracts");
+    // The first opening of the visit, on a kind without requests: its combo selections
+    // filter on their way, every kind first, which chooses the engine request and judges
+    // the engine for it before the gearbox category empties the list.
+    click("Button_FleetContract_GearBox");
+    EXPECT_EQ(window().selectedContractRequest().IndexID, 1);
+    EXPECT_TRUE(shown("Label_ContractRequest_NoContracts"));
+    EXPECT_EQ(text("Label_ContractRequest_Warning"), "");
+    // A request listed has its verdict; the notice that follows, by a kind button or by the
+    // category combo, clears it.
+    const std::function<void()> toNone[] = {
+        [&] { click("Button_FleetContract_GearBox"); },
+        [&] { w<gui::ComboBox>("Combo_ContractRequest_Cats").selectItem(6); },
+    };
+    for (const auto& empty : toNone) {
+        click("Button_FleetContract_Engine");
+        ASSERT_EQ(text("Label_ContractRequest_Warning"), fake->getWord(12481));
+        empty();
+        EXPECT_TRUE(shown("Label_ContractRequest_NoContracts"));
+        EXPECT_EQ(text("Label_ContractRequest_Warning"), "");
+    }
 }
 
 TEST_F(ContractRequestWindowTest, ColoursBidsAndTheirRefusals) {

@@ -269,6 +269,17 @@ TEST_F(StudioWindow, OfficeToStudioAndBack) {
         {"the contract requests",
          [&] {
              shot("StudioWindow_ContractRequests.png");
+             click("Button_UpperPanel_Contracts");
+             return click("Button_FleetContract_GearBox");
+         }},
+        {"no gearbox requests",
+         [&] {
+             // The notice alone: no verdict left over from the engine request before.
+             shot("StudioWindow_NoContractRequests.png");
+             auto* warning = dynamic_cast<gui::TextUser*>(sheet()->findWidget("Label_ContractRequest_Warning"));
+             EXPECT_TRUE(warning && warning->getText().empty());
+             click("Button_UpperPanel_Contracts");
+             if (!click("Button_FleetContract_Engine")) return false;
              return click("Button_ContractRequest_SubmitBid_Help");
          }},
         {"the bid's help",
