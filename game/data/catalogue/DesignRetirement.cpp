@@ -42,7 +42,8 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
     const DesignKind& k = kKinds[kind - 1];
     const std::string i = intToString(id), c = intToString(company);
     int result = 1;
-    // One unit: a database error undoes the steps already taken and is reported as "nothing done".
+    // One unit: a database error undoes the steps already taken and is reported as "nothing done"
+    // (a check, which changes nothing, reports it as 1: nothing to warn of).
     bool ok = guarded("checkComponentAndRemove..", [&] {
         auto& st = *statement_;
         db::Savepoint unit(st, "checkComponentAndRemove");
@@ -95,9 +96,11 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
         st.SqlStatement(std::string("UPDATE ") + k.table + " SET Status = 0, " + time + " = -" + time + " WHERE " +
                         k.idColumn + " = " + i + " OR RebadgeBuyerPartID = " + i);
         if (kind == 1) {
+            // The rebadge contracts of the vehicle and of the rivals' copies end; the player's own
+            // copies, like their stock and sales above, are left to the player's contracts.
             st.SqlStatement("UPDATE ContractsGranted SET Active = 0 WHERE CompID != 0 AND IndexID IN (SELECT "
                             "RebadgeContractGrantedID FROM CarInfo WHERE RebadgeContractGrantedID > 0 AND (Car_ID = " + i +
-                            " OR RebadgeBuyerPartID = " + i + "))");
+                            " OR (RebadgeBuyerPartID = " + i + " AND Company_ID != 0)))");
             st.SqlStatement("DELETE FROM CarManufactor WHERE Car_ID = " + i);
             st.SqlStatement("DELETE FROM DelayedActions WHERE Type IN ('RefitModel', 'replaceKillScrap') AND OtherInfo = '" +
                             i + "'");
@@ -112,7 +115,7 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
         }
         unit.Release();
     });
-    return ok ? result : 0;
+    return ok ? result : (checkOnly ? 1 : 0);
 }
 
 // ---- Neighbouring services retirement calls ----

@@ -1,8 +1,7 @@
 #include "screens/common/SheetLookup.h"
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
-#include "gui/List.h"
-#include "gui/ScrollBar.h"
 #include "gui/Window.h"
 
 namespace common {
@@ -42,15 +41,8 @@ bool closeTitledWindowOnEscape(gui::Sheet& sheet) {
 }
 
 void forwardListItemWheel(gui::Widget& item) {
-    item.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&item](const gui::EventArgs& args) {
-        // The row's list (or the drop-down) scrolls as if the wheel were over its bar.
-        gui::Widget* owner = item.getParent();
-        while (owner && !dynamic_cast<gui::List*>(owner)) owner = owner->getParent();
-        auto* list = dynamic_cast<gui::List*>(owner);
-        if (!list || !list->getVScrollBar()) return;
-        if (args.wheelChange > 0) list->getVScrollBar()->scrollUp();
-        else if (args.wheelChange < 0) list->getVScrollBar()->scrollDown();
-    });
+    // The row's list (or the drop-down) scrolls by the shared wheel step.
+    item.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
 }
 
 }  // namespace common

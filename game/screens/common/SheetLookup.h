@@ -38,7 +38,7 @@ void guiGuarded(Body&& body) {
 // Fires a click (widget event 16) on the named widget, naming it as the sender, so that its
 // handlers run as if the player had clicked it.
 void pressButton(const gui::Widget& scope, const std::string& name);
-// Binds a list row or drop-down item's wheel to scroll its list.
+// Binds a list row or drop-down item's wheel to scroll its list by the shared wheel step.
 void forwardListItemWheel(gui::Widget& item);
 // Escape on a game screen: closes the focused titled window (the first titled window still
 // open, in the sheet's window order, takes the focus), else the first titled window open

@@ -2,6 +2,8 @@
 // company, one contract's figures, ordering more units and ending the contract. The hidden
 // combo holds the design id of each list row, row for row.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "app/GuiTextFitting.h"
@@ -18,12 +20,10 @@ namespace {
 
 std::string withSeparators(std::int64_t v) { return addThousandsSeparators(std::to_string(v)); }
 
-// A typed amount: its digits, 0 without any.
+// A whole number read from the leading digits of a text, 0 without any; a run past the
+// largest int stops there.
 int typedUnits(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c >= '0' && c <= '9' && digits.size() < 9) digits += c;
-    return digits.empty() ? 0 : std::stoi(digits);
+    return static_cast<int>(std::min<std::int64_t>(leadingDigits(text), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void OfficeScreen::outsourcedPanelEvent(const std::string& w) {
         std::size_t longest = 0;
         for (const auto& d : designs) {
             if (auto* row = models.createTextItem({gui::TextSegment(s_.getFontName(1, 12), gui::ColourValue::White, d.second)}))
-                common::forwardListItemWheel(*row);
+                row->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
             longest = std::max(longest, d.second.size());
         }
         s_.pumpWindowMessage();
@@ -79,7 +79,9 @@ void OfficeScreen::outsourcedPanelEvent(const std::string& w) {
         const OutsourcedSupply c = officeData_.outsourcedSupply(kind(), designId());
         setLabel("Label_Contract_OrderMorePerMonth", "");
         setLabel("Label_Contract_Manage_Name", s_.formatWord(12419, name));
-        setLabel("Label_Contract_Manage_Source", s_.getWord(1820) + ": " + c.supplier);
+        // The supplier fills a pattern of the word and ": {0}" (braces in the word fill in too).
+        const std::string source = s_.getWord(1820) + ": {0}";
+        setLabel("Label_Contract_Manage_Source", formatPattern(source, 1820, c.supplier));
         setLabel("Label_Contract_Manage_Ordered", s_.formatWord(12417, withSeparators(c.ordered)));
         setLabel("Label_Contract_Manage_OrderedPerMonth", s_.formatWord(12418, withSeparators(c.perMonth)));
         setLabel("Label_Contract_Manage_UnitsShipped", s_.formatWord(12416, withSeparators(c.shipped)));

@@ -189,6 +189,28 @@ TEST_F(DesignLife, RetirementResultsAndWhatItEnds) {
     exec("DROP TABLE DelayedActions");  // a database error undoes the retirement and says so
     EXPECT_EQ(gd->checkComponentAndRemove(1, 6, 0, false), 0);
     EXPECT_EQ(value("SELECT Status || ' ' || Name FROM CarInfo WHERE Car_ID = 6"), "1 Car6");
+    exec("DROP TABLE ContractsGranted");  // a check that cannot read has nothing to warn of
+    EXPECT_EQ(gd->checkComponentAndRemove(1, 6, 0, true), 1);
+}
+
+// A rival's vehicle retired: the rebadge contracts of the vehicle and of a rival's copy end,
+// the contract of the player's copy stays; every copy is retired with the vehicle.
+TEST_F(DesignLife, RetiringAVehicleEndsTheRebadgeContractsOfItAndOfTheRivalsCopies) {
+    car(10, 5, 1948, 50);  // the rival's vehicle, itself made under contract 52
+    car(20, 0, 1948, 50);  // the player's copy under contract 50
+    car(21, 6, 1948, 50);  // another rival's copy under contract 51
+    exec("UPDATE CarInfo SET RebadgeContractGrantedID = 52 WHERE Car_ID = 10");
+    exec("UPDATE CarInfo SET RebadgeBuyerPartID = 10, RebadgeContractGrantedID = 30 + Car_ID WHERE Car_ID IN (20, 21)");
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, Penalty, ProjectName, "
+         "CustomerName) VALUES (50, 5, 10, 3, 1, 0, 'P', 'C'), (51, 5, 10, 3, 1, 0, 'P', 'C'), "
+         "(52, 8, 10, 3, 1, 0, 'P', 'C')");
+    company(0, "Player", 1);
+    company(5, "Rival", 1);
+    company(6, "Other", 1);
+    EXPECT_EQ(gd->checkComponentAndRemove(1, 10, 5, false), 1);
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Active) FROM (SELECT * FROM ContractsGranted ORDER BY IndexID)"),
+              "50:1,51:0,52:0");
+    EXPECT_EQ(value("SELECT group_concat(Status) FROM CarInfo"), "0,0,0");
 }
 
 // A design's contracts are those of its own request types: vehicles 0 and 1, gearboxes 7 and 9,

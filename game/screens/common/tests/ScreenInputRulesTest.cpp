@@ -1,12 +1,17 @@
-// The click sound by the class of the pressed widget, a typed whole number, and the
-// software cursor's speed-up with its hold inside the viewport.
+// The click sound by the class of the pressed widget, a typed whole number, the software
+// cursor's speed-up with its hold inside the viewport, and the wheel over list rows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ScrollBar.h"
+#include "gui/SheetFile.h"
 #include "gui/Widget.h"
 #include "screens/common/ScreenInputRules.h"
+#include "screens/common/SheetLookup.h"
 
 namespace {
 
@@ -118,4 +123,40 @@ TEST(MenuInputRules, ATypedWholeNumberIsDigitsWithinItsRangeAndALongRunIsRefused
         // A refused text leaves the value as it was.
         EXPECT_EQ(value, c.read ? c.value : -1) << '"' << c.text << '"';
     }
+}
+
+// The wheel over a list row or a drop-down item moves its list half a button share, down for
+// no delta too; a list whose bar is hidden stays. Ten rows of 20 in view: a share of 0.5.
+TEST(MenuInputRules, TheWheelOverARowOrADropDownItemMovesItsListHalfAShare) {
+    auto sheet = gui::readSheet(R"(<Sheet name="Wheel" width="800" height="600">
+  <List name="List_Rows" x="10" y="10" w="200" h="200" itemHeight="20"/>
+  <List name="List_Short" x="10" y="250" w="200" h="200" itemHeight="20"/>
+  <ComboBox name="Combo_Pick" x="300" y="10" w="150" h="24" dropDownHeight="100" itemHeight="20"/>
+</Sheet>)",
+                                "wheel");
+    auto* rows = sheet->findWidgetAs<gui::List>("List_Rows");
+    auto* pick = sheet->findWidgetAs<gui::ComboBox>("Combo_Pick");
+    auto* shortList = sheet->findWidgetAs<gui::List>("List_Short");
+    for (int i = 0; i < 20; ++i) {
+        common::forwardListItemWheel(*rows->createTextItem("row", "Sans.12", gui::ColourValue::White));
+        common::forwardListItemWheel(*pick->createTextItem("item", "Sans.12", gui::ColourValue::Black));
+    }
+    common::forwardListItemWheel(*shortList->createTextItem("row", "Sans.12", gui::ColourValue::White));
+    rows->getVScrollBar()->setButtonShare(0.5f);
+    gui::EventArgs wheel;
+    const std::pair<float, float> notches[] = {{-120, 0.25f}, {0, 0.5f}, {120, 0.25f}};
+    for (const auto& [delta, at] : notches) {
+        wheel.wheelChange = delta;
+        rows->getItem(3)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_WHEEL, wheel);
+        EXPECT_FLOAT_EQ(rows->getVScrollBar()->getPercentage(), at) << delta;
+    }
+    EXPECT_FLOAT_EQ(rows->getVScrollBar()->getButtonShare(), 0.5f);
+    // The open drop-down: 100 / 20 - 1 = 4 rows of 20 in view, a share of 0.2, a notch 0.1.
+    pick->showDropDownList();
+    wheel.wheelChange = -120;
+    pick->getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_WHEEL, wheel);
+    EXPECT_FLOAT_EQ(pick->getItem(0)->getList()->getVScrollBar()->getPercentage(), 0.1f);
+    ASSERT_FALSE(shortList->getVScrollBar()->getVisible());
+    shortList->getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_WHEEL, wheel);
+    EXPECT_FLOAT_EQ(shortList->getVScrollBar()->getPercentage(), 0.0f);
 }

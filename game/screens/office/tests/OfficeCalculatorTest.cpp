@@ -357,6 +357,27 @@ TEST_F(OfficeFixture, OutsourcedSupplyShowsTheContractOrdersMoreAndEndsIt) {
         w<gui::ComboBox>("Combo_Contract_Manage_Type").selectItem(3);
         EXPECT_EQ(models.getHScrollBar()->getVisible(), sideways) << bytes;
     }
+    // The wheel over a row moves the list half a button share: 20 designs give a share of 0.5,
+    // a notch 0.25; no delta scrolls down too.
+    recording.outsourcedList.clear();
+    for (int d = 0; d < 20; ++d) recording.outsourcedList.push_back({100 + d, "Design " + std::to_string(d)});
+    w<gui::ComboBox>("Combo_Contract_Manage_Type").selectItem(0);
+    w<gui::ComboBox>("Combo_Contract_Manage_Type").selectItem(3);
+    ASSERT_TRUE(models.getVScrollBar()->getVisible());
+    const std::pair<float, float> notches[] = {{-120, 0.25f}, {0, 0.5f}, {120, 0.25f}};
+    for (const auto& [delta, at] : notches) {
+        gui::EventArgs wheel;
+        wheel.wheelChange = delta;
+        models.getItem(5)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_WHEEL, wheel);
+        EXPECT_FLOAT_EQ(models.getVScrollBar()->getPercentage(), at) << delta;
+    }
+    EXPECT_FLOAT_EQ(models.getVScrollBar()->getButtonShare(), 0.5f);
+    // The kinds are dark rows on their light box.
+    auto& kinds = w<gui::ComboBox>("Combo_Contract_Manage_Type");
+    EXPECT_EQ(kinds.getSkinTypeName(), "Paper");
+    ASSERT_EQ(kinds.getNumberOfItems(), 4u);
+    for (gui::ListItem* item : kinds.getItemList())
+        EXPECT_EQ(item->getTextSegments().front().colour, common::paperTextColour()) << item->getText();
 }
 
 // A flat price change is read by the leading digits of its box (none: 0); only an amount past
