@@ -311,7 +311,9 @@ void GameData::interpolateAIComponentSelectionData(int year) {
         try {
             writeChanges(*this, changesOfYear(*file, year));
         } catch (const db::SQLiteException& e) {
+            // A failed write ends the operation at once, without the last pump.
             logMessage("Exception Occured interpolateAIComponentSelectionData.\n" + e.GetString());
+            return;
         }
     }
     os::pumpWindowMessage();

@@ -270,6 +270,8 @@ void sizeVehicleLines(GameData& gd, int company, const Factory& f, int car, int 
 
 void GameData::aiProductionManager() {
     pendingFurloughChanges.clear();
+    // The player's boosts are stored with the run; an undone run takes them back in memory too.
+    const float boostLimitBefore = moraleBoostLimit;
     std::string trace;
     const bool ok = monthStep("Exception Occured aiProductionManager.\n", [&] {
         // A. The player's switches.
@@ -550,6 +552,7 @@ void GameData::aiProductionManager() {
     });
     pendingFurloughChanges.clear();
     if (!ok) {
+        moraleBoostLimit = boostLimitBefore;
         logMessage(trace);
         return;
     }

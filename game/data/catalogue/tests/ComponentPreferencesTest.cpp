@@ -232,7 +232,8 @@ TEST_F(ComponentPreferences, MalformedFileWritesNothing) {
 
 // Window messages while the file is read: one before the parse and one after it (none after a
 // failed parse), one for each year element the interpolation looks at up to the year's own (all
-// of them when none matches), and a last one on the way out.
+// of them when none matches), and a last one on the way out. A failing write stops the
+// interpolation before that last one; the starting set still pumps it.
 TEST_F(ComponentPreferences, OneWindowMessageForEachYearElementLookedAt) {
     const std::string years = "<StartingPops><year y=\"1900\">" + comp("7", 0.5, 0.2, 0.4, 0.1, 0.6) +
                               "</year><year y=\"1910\">" + comp("7", 0.6, 0.2, 0.4, 0.1, 0.6) +
@@ -243,18 +244,27 @@ TEST_F(ComponentPreferences, OneWindowMessageForEachYearElementLookedAt) {
         const std::string& file;
         int year;  // 0: the starting set
         int pumps;
+        const char* failing = nullptr;  // a column whose write fails in the last table
     } cases[] = {{years, 1900, 2 + 1 + 1}, {years, 1910, 2 + 2 + 1}, {years, 1915, 2 + 4 + 1},
-                 {years, 0, 2 + 1},        {malformed, 1900, 1 + 1}, {malformed, 0, 1 + 1}};
+                 {years, 0, 2 + 1},        {malformed, 1900, 1 + 1}, {malformed, 0, 1 + 1},
+                 {years, 1900, 2 + 1, "aiPopFuelChange"}, {years, 0, 2 + 1, "aiPopFuel"}};
     gd->currentYear = 1900;
     gd->computeYearFactors();
     int pumped = 0;
     os::setWindowMessagePump([&] { ++pumped; });
     for (const auto& c : cases) {
         content("ComponentStartingPopularity.xml", c.file);
+        exec("DROP TRIGGER IF EXISTS writeFails");
+        if (c.failing)
+            exec(std::string("CREATE TRIGGER writeFails BEFORE UPDATE OF ") + c.failing +
+                 " ON GearsComponents BEGIN SELECT RAISE(ABORT, 'the write fails'); END");
+        log.clear();
         pumped = 0;
         if (c.year) gd->interpolateAIComponentSelectionData(c.year);
         else gd->fillAIComponentSelectionData();
-        EXPECT_EQ(pumped, c.pumps) << (&c.file == &years ? "years " : "malformed ") << c.year;
+        EXPECT_EQ(pumped, c.pumps) << (&c.file == &years ? "years " : "malformed ") << c.year << " "
+                                   << (c.failing ? c.failing : "");
+        if (c.failing) EXPECT_TRUE(logged("Exception Occured"));
     }
     os::setWindowMessagePump(nullptr);
 }

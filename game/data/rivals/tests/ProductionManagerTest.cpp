@@ -412,15 +412,30 @@ TEST_F(ProductionManager, ComponentContractsAreRequestTypesTwoToNine) {
 // The run fails after the vehicle's new line is written, at the staff settling or at the
 // furlough pool the new line's staff come from (its last statements): that line goes with the
 // rest, leaving the 80 the run found, the pool keeps its 500 and the disruption countdown
-// stays where it was.
+// stays where it was. In the last row the player's new line has already taken its staff from
+// the player's pool of 1,000 and raised the month's morale boost limit from 0.5 before the
+// rival's pool fails: the limit goes back with the stored one.
 TEST_F(ProductionManager, TheRunIsOneUnit) {
-    for (const char* failing : {"UPDATE OF Current_Employees ON CarManufactor", "UPDATE OF FurloughedEmployees ON CompanyList"}) {
+    for (const char* failing : {"UPDATE OF Current_Employees ON CarManufactor", "UPDATE OF FurloughedEmployees ON CompanyList",
+                                "UPDATE OF FurloughedEmployees ON CompanyList WHEN NEW.ID = 1"}) {
         SCOPED_TRACE(failing);
+        const bool player = std::string(failing).find("NEW.ID") != std::string::npos;
         exec("DROP TRIGGER IF EXISTS runFails");
         exec("DELETE FROM CarManufactor");
         row(1, 1, 1, 2, 80);
         exec("UPDATE CarManufactor SET Current_Employees = 5");
         exec("UPDATE CompanyList SET FurloughedEmployees = 500 WHERE ID = 1");
+        if (player) {
+            addCar(2, 0, 1948);
+            addFactory(3, 0, 1, 0, 10);
+            exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+            exec("UPDATE CompanyList SET FurloughedEmployees = 1000 WHERE ID = 0");
+            exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('MoraleBoostLimit', '0.500000')");
+            gd->moraleBoostLimit = 0.5f;
+            gd->autoProduce = true;
+            gd->autoHire = gd->autoWage = false;
+            gd->carSalesTotals[2].units = 100;
+        }
         exec(std::string("CREATE TRIGGER runFails BEFORE ") + failing + " BEGIN SELECT RAISE(ABORT, 'the run fails'); END");
         gd->carSalesTotals[1].units = 500;
         gd->productionDisruptionStage = 1;
@@ -429,13 +444,23 @@ TEST_F(ProductionManager, TheRunIsOneUnit) {
         EXPECT_EQ(built(), 80);
         EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 1"), "500");
         EXPECT_EQ(gd->productionDisruptionStage, 1);
-        // The error is logged with the last factory search the run made, the rival's own.
+        if (player) {
+            EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 0) || ' ' || FurloughedEmployees "
+                            "FROM CompanyList WHERE ID = 0"),
+                      "0 1000");
+            EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'MoraleBoostLimit'"), "0.500000");
+            EXPECT_EQ(gd->moraleBoostLimit, 0.5f);
+        }
+        // The error is logged with the last factory search the run made, the rival's own
+        // (the player's vehicle, when there is one, comes later).
         ASSERT_EQ(log.size(), 2u);
         EXPECT_EQ(log[0].rfind("Exception Occured aiProductionManager.\nfile: ", 0), 0u) << log[0];
         EXPECT_EQ(log[1].rfind("SELECT Factory_ID, City_ID, ", 0), 0u) << log[1];
-        EXPECT_NE(log[1].find("FROM FactoryInfo WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction"),
-                  std::string::npos)
-            << log[1];
+        if (!player) {
+            EXPECT_NE(log[1].find("FROM FactoryInfo WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction"),
+                      std::string::npos)
+                << log[1];
+        }
     }
 }
 
