@@ -861,6 +861,7 @@ void AssistedDesigns::handleAssistedEnginePicker(const std::string& widget) {
 
 void AssistedDesigns::openPickerPanel(int kind) {
     const PickerKind& k = kPickerKinds[kind];
+    if (initWindowGroup) initWindowGroup(15);
     showWindow(need(sheet_, kPickerWindow), !customLayout_());
     for (const PickerKind& other : kPickerKinds) need(sheet_, other.panel).setVisible(&other == &k);
     std::vector<std::string> names;
@@ -1068,6 +1069,7 @@ void AssistedDesigns::handleAssistedGearboxPicker(const std::string& widget) {
 }
 
 void AssistedDesigns::openGearboxPickerPanel(bool types) {
+    if (initWindowGroup) initWindowGroup(15);
     showWindow(need(sheet_, "Win_Design_Gearbox_Assisted_SubCompSelection"), !customLayout_());
     need(sheet_, "Panel_Design_Assisted_Gearbox_Type").setVisible(types);
     need(sheet_, "Panel_Design_Assisted_Gearbox_Gears").setVisible(!types);
@@ -1148,6 +1150,7 @@ void AssistedDesigns::onAssistedChassisPickerEvent(const std::string& widget) {
         auto& list = need<gui::List>(sheet_, k.list);
         auto& designer = need<gui::ComboBox>(sheet_, k.designerCombo);
         if (widget == k.button) {
+            if (initWindowGroup) initWindowGroup(15);
             showWindow(need(sheet_, kChassisPickerWindow), !customLayout_());
             for (const ChassisPickerKind& other : kChassisPicker) need(sheet_, other.panel).setVisible(&other == &k);
             // The pages were filled with the designer combo's choices as the window opened.

@@ -79,6 +79,9 @@ public:
 
     // Texts and handlers; once per sheet.
     void bind();
+    // The studio's window groups: the sub-component pickers' group is set up before a
+    // picker window is shown.
+    std::function<void(unsigned group)> initWindowGroup;
 
     // The pickers' Assisted buttons: targets back to their start, a fresh name, the
     // vehicle types of the year with the first one chosen.

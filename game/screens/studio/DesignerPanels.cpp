@@ -660,12 +660,13 @@ void DesignerPanels::setSlider(const std::string& name, float position) {
     w<gui::ScrollBar>(name).setPercentage(position);
 }
 
-void DesignerPanels::showTab(const std::string& name, bool toggle) {
+void DesignerPanels::showTab(const std::string& name, bool toggle, unsigned group) {
     auto& window = w<gui::Window>(name);
     if (toggle && window.getVisible()) {
         window.hide();
         return;
     }
+    if (initWindowGroup) initWindowGroup(group);
     window.show();
     window.bringToFront();
     if (placeWindowCascaded) placeWindowCascaded(window);
@@ -755,6 +756,8 @@ void DesignerPanels::openGearboxDesigner(const std::string& button) {
 }
 
 void DesignerPanels::openBuildMenu(PartKind kind) {
+    // The build buttons and the name boxes' filters come with the build menu's group.
+    if (initWindowGroup) initWindowGroup(14);
     if (kind == PartKind::Engine) estimateEngineDesign();
     if (kind == PartKind::Chassis) estimateChassisDesign();
     if (kind == PartKind::Gearbox) estimateGearboxDesign();
@@ -788,6 +791,7 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
 }
 
 void DesignerPanels::openCancelConfirm(PartKind kind) {
+    if (initWindowGroup) initWindowGroup(15);
     showWindow(w("Window_CancelConfirm"), !customLayout());
     for (int i = 0; i < 4; ++i) w(kDeleteButtons[i]).setVisible(i == index(kind));
 }
@@ -795,7 +799,7 @@ void DesignerPanels::openCancelConfirm(PartKind kind) {
 void DesignerPanels::onEngineButton(const std::string& b) {
     for (const auto& tab : kEngineTabs)
         if (b == tab[0] || b == "Button_Design_Design_Engine_ADV_OpenALLWindows") {
-            showTab(tab[1], true);
+            showTab(tab[1], true, 9);
             if (b == tab[0]) return;
         }
     if (b == "Button_Design_Design_Engine_ADV_OpenALLWindows") return;
@@ -816,7 +820,7 @@ void DesignerPanels::onEngineButton(const std::string& b) {
 void DesignerPanels::onChassisButton(const std::string& b) {
     for (const auto& tab : kChassisTabs)
         if (b == tab[0] || b == "Button_Design_Design_Chassis_ADV_OpenALLWindows") {
-            showTab(tab[1], false);
+            showTab(tab[1], false, 8);
             // The frame's window (alone or with all the others) turns the tutorial to the sliders' page.
             if (&tab == &kChassisTabs[0] && moveTutorialOn) moveTutorialOn(15006, 15007);
             if (b == tab[0]) return;
@@ -841,7 +845,7 @@ void DesignerPanels::onChassisButton(const std::string& b) {
 void DesignerPanels::onGearboxButton(const std::string& b) {
     for (const auto& tab : kGearboxTabs)
         if (b == tab[0] || b == "Button_Design_Design_GearBox_ADV_OpenALLWindows") {
-            showTab(tab[1], true);
+            showTab(tab[1], true, 10);
             if (b == tab[0]) return;
         }
     if (b == "Button_Design_Design_GearBox_ADV_OpenALLWindows") return;

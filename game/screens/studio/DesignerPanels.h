@@ -113,6 +113,8 @@ public:
     std::function<void()> endComponentTutorial;
     // The studio's numbered hide groups (the window shell's).
     std::function<void(int group)> hideWindowGroup;
+    // The studio's window groups, set up once a visit before a window of theirs is shown.
+    std::function<void(unsigned group)> initWindowGroup;
     // The studio's cascade placement of a newly opened window (the studio's one cursor).
     std::function<void(gui::Window& window)> placeWindowCascaded;
     // The vehicle designer's build, run again when the player builds despite an unpopular fuel.
@@ -168,7 +170,7 @@ private:
     void fillGearboxGears();
     void fillVehicleTypes(const std::string& combo);
     void setSlider(const std::string& name, float position);
-    void showTab(const std::string& window, bool toggle);
+    void showTab(const std::string& window, bool toggle, unsigned group);
     void hideKindWindows(PartKind kind);
     // Closes the engine's build menu and left panels after a build.
     void closeBuiltEngine();

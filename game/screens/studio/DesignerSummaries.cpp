@@ -173,7 +173,10 @@ void DesignerPanels::onSummaryButton(const std::string& b) {
                                                          {"Button_Design_Chassis_SliderSummery", "Win_ChassisSummery"},
                                                          {"Button_Design_GearBox_SliderSummery", "Win_GearBoxSummery"}};
     for (const auto& [button, window] : opens)
-        if (b == button) return showWindow(w(window), !customLayout());
+        if (b == button) {
+            if (initWindowGroup) initWindowGroup(3);
+            return showWindow(w(window), !customLayout());
+        }
     if (b == "Button_Design_Engine_Sum_Apply") return applySummary(PartKind::Engine);
     if (b == "Button_Design_Chassis_Sum_Apply") return applySummary(PartKind::Chassis);
     if (b == "Button_Design_GearBox_Sum_Apply") return applySummary(PartKind::Gearbox);

@@ -131,6 +131,16 @@ void PartsModification::bind() {
     click("Button_RestartProductionSelection", [this](const std::string& n) { restartSelectedPart(n); });
 }
 
+void PartsModification::fillOrderCombo(gui::Sheet& sh) {
+    gui::ComboBox& order = need<gui::ComboBox>(sh, "Combo_ModParts_OrderBy");
+    order.clearItems();
+    for (int id : kOrderWords)
+        order.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(order))
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
+    // Selected before the handler is bound, so the selection reloads nothing.
+    order.selectItem(0);
+}
+
 void PartsModification::setUpWindow(gui::Sheet& sh) {
     auto click = [this, &sh](const std::string& name, std::function<void(const std::string&)> f) {
         need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [f](const gui::EventArgs& a) {
@@ -138,11 +148,6 @@ void PartsModification::setUpWindow(gui::Sheet& sh) {
         });
     };
     gui::ComboBox& order = need<gui::ComboBox>(sh, "Combo_ModParts_OrderBy");
-    order.clearItems();
-    for (int id : kOrderWords)
-        order.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(order))
-            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
-    order.selectItem(0);
     order.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
         guiGuarded([&] { openModifyWindow(a.widget->getName()); });
     });

@@ -70,6 +70,8 @@ public:
     // The selected part's place in its loaded list (-1 without a selection or record),
     // and the list index and page of the selection.
     int selectedPart(int* line = nullptr) const;
+    // The parts window's sort orders, the first one chosen (its window group's set-up).
+    void fillOrderCombo(gui::Sheet& sheet);
 
 private:
     // The facts of the part at a place of the loaded list of kind index k.
@@ -77,7 +79,7 @@ private:
     // The place of the part a confirmation was opened for (-1 when the list changed since).
     int pendingPart() const;
     void fillPage();
-    // The order combo, the buttons' words and handlers.
+    // The order combo's and the buttons' handlers.
     void setUpWindow(gui::Sheet& sheet);
     void showError(const std::string& text);
     void setLabel(const std::string& name, const std::string& text, int size = 12);

@@ -17,6 +17,7 @@
 #include "screens/studio/StudioGroupWindows.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioWiring.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/VehicleDesigner.h"
 
@@ -124,6 +125,9 @@ void StudioScreen::registerGroupContent() {
     held(2, {"Button_ModParts_ModPart", "Button_ModParts_EndProduction", "Button_ModParts_Restore",
              "Button_ModParts_Rename", "Button_ModParts_Rename_Cancel", "Button_ModParts_Rename_Confirm"},
          kClick);
+    step(2, [this](gui::Sheet& sh) {
+        if (wiring_ && wiring_->partsModification()) wiring_->partsModification()->fillOrderCombo(sh);
+    });
     held(2, {"Combo_ModParts_OrderBy"}, kChange);
     boxes(2, {"TextBox_Design_Modify_RenameComponent_Rename"}, false, isDesignNameChar);
     // The part's new name reads in the fixed size, as the part lists show names.

@@ -26,30 +26,6 @@ namespace studio {
 
 namespace {
 
-// The windows (and panels) of the groups set up on first use: showing one sets its group up.
-const std::pair<unsigned, std::vector<const char*>> kGroupWindows[] = {
-    {3, {"Win_ChassisSummery", "Win_EngineSummery", "Win_GearBoxSummery", "Win_CarSummery", "Win_Design_Save_Sliders",
-         "Win_Design_SliderLoader"}},
-    {4, {"Win_Design_Auto_DesignPicker", "Win_Design_Auto_Assisted", "Win_Design_Start_Auto"}},
-    {5, {"Win_Design_Gearbox_DesignPicker", "Win_Design_Gearbox_Assisted", "Win_Design_Start_Gearbox"}},
-    {6, {"Win_Design_Engine_DesignPicker", "Win_Design_Engine_Assisted", "Win_Design_Start_Engine"}},
-    {7, {"Win_Design_Chassis_DesignPicker", "Win_Design_Chassis_Assisted", "Win_Design_Start_Chassis"}},
-    {8, {"Win_Design_Chassis_FrameDim", "Win_Design_Chassis_Suspension", "Win_Design_Chassis_Design",
-         "Win_Design_Chassis_Tech"}},
-    {9, {"Win_Design_Engine_Layout", "Win_Design_Engine_Performance", "Win_Design_Engine_Tech",
-         "Win_Design_Engine_Design"}},
-    {10, {"Win_Design_GearBox_Design", "Win_Design_GearBox_Tech", "Win_Design_GearBox_Specs"}},
-    {11, {"Win_Design_Car_Design", "Win_Design_Car_Interior", "Win_Design_Car_Material", "Win_Design_Car_Testing"}},
-    {12, {"Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect", "Panel_ViewParts_GearboxSelect",
-          "Panel_ViewParts_CarSelect", "Win_Design_Car_Ratings", "Win_Design_Car_TestRatings"}},
-    {13, {"Win_Design_Car_Body_SaveCar", "Win_Design_Car_Body_MeshSelector", "Win_Design_CarBody_DesignPicker",
-          "Win_Design_Car_Body_Predesigns", "Win_Design_Car_Body_LoadCar"}},
-    {14, {"Window_DeleteConfirm", "Win_ContractRequest", "Win_BuildComponentMenu"}},
-    {15, {"Window_CancelConfirm", "Win_Design_Chassis_Assisted_SubCompSelection",
-          "Win_Design_Engine_Assisted_SubCompSelection", "Win_Design_Gearbox_Assisted_SubCompSelection",
-          "Panel_ViewParts_RestartProduction"}},
-};
-
 // Each later group's captions: one table, walked when the group is first needed.
 const std::pair<unsigned, void (*)(const ui::TextContext&, gui::Sheet&)> kGroupCaptions[] = {
     {9, ui::localizeEngineDesignWindows},   {10, ui::localizeGearboxDesignWindows},
@@ -113,17 +89,6 @@ void captionBodyPickerAndLoader(StudioServices& s, gui::Sheet& sh) {
 
 void StudioGroupWindows::bind() {
     gui::Sheet& sh = *screen_.sheet();
-    for (const auto& [group, windows] : kGroupWindows) {
-        const unsigned g = group;
-        for (const char* name : windows) {
-            // A window another area has not put on this sheet yet sets nothing up.
-            gui::Widget* w = sh.findWidget(name, false);
-            if (!w) continue;
-            w->addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this, g](const gui::EventArgs& a) {
-                if (a.widget && a.widget->getVisible()) screen_.initWindowGroup(g);
-            });
-        }
-    }
     need(sh, "Button_Design_Chassis_DesignPicker_Assisted")
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) {
             guiGuarded([&] {

@@ -1,8 +1,8 @@
 #pragma once
-// The windows of the studio's later window groups: each group is set up the first time
-// one of its windows is shown; the texts of the body design windows (whose handlers are
-// the body designer's) and of the delete confirmation; the restart-production list; and
-// the assisted gearbox's add-on page.
+// The windows of the studio's later window groups (each set up by the handlers that open
+// its windows): the words of the designers' tab windows; the texts of the body design
+// windows (whose handlers are the body designer's) and of the delete confirmation; the
+// restart-production list; and the assisted gearbox's add-on page.
 #include <string>
 #include <vector>
 

@@ -100,6 +100,8 @@ const DesignKind kDesignKinds[] = {
 };
 namespace {
 const DesignKind& kGearboxDesign = kDesignKinds[2];
+// The window group of a kind's picker, start and assisted windows: 7 chassis to 4 vehicle.
+unsigned windowGroupOf(const DesignKind& kind) { return 7u - static_cast<unsigned>(&kind - kDesignKinds); }
 
 // Random-name buttons, the box written first, the box that copies it, and the source:
 // a design name of kind 1 chassis, 2 engine, 3 gearbox, or 0 for a model name.
@@ -355,6 +357,7 @@ void StudioScreen::createGUI() {
         };
         designerPanels_->endComponentTutorial = [this] { endComponentChain(); };
         designerPanels_->hideWindowGroup = [this](int group) { hideWindowGroup(group); };
+        designerPanels_->initWindowGroup = [this](unsigned group) { initWindowGroup(group); };
         designerPanels_->placeWindowCascaded = [this](gui::Window& window) { placeWindowCascaded(window); };
         installNumericFilters(sh);
         setComponentDesigners(designerPanels_.get());
@@ -371,6 +374,7 @@ void StudioScreen::createGUI() {
             s_, data_, sh, snapshot_, *designerPanels_,
             VehicleParts{vehicle_->vehicleChassis, vehicle_->vehicleEngine, vehicle_->vehicleGearbox},
             [this] { return customLayout(); }, tutorialStep_);
+        assisted_->initWindowGroup = [this](unsigned group) { initWindowGroup(group); };
         assisted_->bind();
         picks_ = std::make_unique<DesignPicks>(s_, data_, sh, *vehicle_, *designerPanels_,
                                                [this](unsigned g) { initWindowGroup(g); }, [this] { return customLayout(); });
@@ -547,6 +551,7 @@ void StudioScreen::bindDesignWindows() {
             guiGuarded([&] {
                 clearForDesignStart(kind->assistedButton);
                 need(*sheet_, kind->picker).hide();
+                initWindowGroup(windowGroupOf(*kind));
                 showWindow(need(*sheet_, kind->assistedWindow), !customLayout());
             });
         });
@@ -579,6 +584,7 @@ void StudioScreen::openAdvancedStart(const DesignKind& kind) {
         showWindow(need(sh, kind.picker), !customLayout());
         return;
     }
+    initWindowGroup(windowGroupOf(kind));
     if (&kind == &kDesignKinds[0]) return startWindows_->openChassisStart();
     if (&kind == &kDesignKinds[1]) return startWindows_->openEngineStart();
     if (&kind == &kGearboxDesign) return startWindows_->openGearboxStart();

@@ -566,6 +566,7 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
             tab.hide();
             return;
         }
+        screen_.initWindowGroup(11);
         tab.show();
         tab.bringToFront();
         placeWindowCascaded(tab);
@@ -576,6 +577,7 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
             return;
         }
         screen_.toggleBodyDesignPanels(button);
+        screen_.initWindowGroup(4);
         showDesignWindow("Win_Design_Start_Auto", !customLayout());
         for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
                               "Button_Design_Start_Auto_Gearbox"})
@@ -599,6 +601,7 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
             ratings.hide();
         } else if (body_->hasBody()) {
             fillVehicleRatingsWindow();
+            screen_.initWindowGroup(12);
             showWindow(ratings, !customLayout());
         } else {
             showError(1233);
@@ -629,6 +632,7 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         setLabel("Label_Design_Ready_To_Build_Component", formatPattern(word(12692), 12692, word(10842)));
         screen_.moveChainOn(16012, 16013);
     } else if (button == "Button_Design_Car_ADV_Cancel") {
+        screen_.initWindowGroup(15);
         gui::Window& confirm = w<gui::Window>("Window_CancelConfirm");
         showWindow(confirm);
         for (const char* b : {"Button_CancelConfirm_DeleteChassis", "Button_CancelConfirm_DeleteEngine",
@@ -980,6 +984,7 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
 
 void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button) {
     if (button == "Button_Design_Car_SliderSummery") {
+        screen_.initWindowGroup(3);
         showDesignWindow("Win_CarSummery", !customLayout());
     } else if (button == "Button_Design_Car_Sum_Apply") {
         // A box's leading whole number is its percent; the slider holds a value above 100 at its end.
@@ -1029,6 +1034,7 @@ void VehicleDesigner::openCloneList() {
     gui::List& list = w<gui::List>("List_Car_Design_Format_Car");
     list.clearItems();
     vehicleTrimList.clear();
+    screen_.initWindowGroup(12);
     showPartsChooser(sheet_, "Panel_ViewParts_CarSelect", !customLayout());
     // The parts modification window's order: newest, marque, dearest, best rated, type.
     static const TrimOrder kCloneOrders[5] = {TrimOrder::YearBuiltDesc, TrimOrder::MarqueNewestName,

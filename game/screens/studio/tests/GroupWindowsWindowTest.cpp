@@ -69,7 +69,13 @@ TEST_F(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
              return true;
          }},
         {"the studio ready",
-         [&] { return host->listener == studioState && panels() && ++wait >= 5; }},
+         [&] {
+             if (!(host->listener == studioState && panels() && ++wait >= 5)) return false;
+             // The windows below are shown straight away, not by the handlers that set their
+             // groups up first.
+             for (unsigned group = 1; group <= 15; ++group) studioState->screen()->initWindowGroup(group);
+             return true;
+         }},
     };
     // The captioned windows of the designers' later groups, each shot alone.
     auto only = [&](std::initializer_list<const char*> shown, std::initializer_list<const char*> hidden) {

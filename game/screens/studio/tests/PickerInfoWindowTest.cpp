@@ -137,6 +137,8 @@ TEST_F(PickerInfoWindow, EachPickerRatesThePickedRow) {
              // Not read: the trading screen that titles the window and its buttons is not built.
              scripted::screenshot(testFolder / "PickerInfo_TradingFilters.png", false);
              find("Win_Mod_Contract")->hide();
+             // Shown straight away: its group is set up as the request handlers would.
+             studioState->screen()->initWindowGroup(14);
              studio::showWindow(*find("Win_ContractRequest"));
              return true;
          }},

@@ -76,9 +76,7 @@ TEST_F(StudioDesignerTexts, SeparatorsFixedSizesAndColoursInEnglish) {
     fake->video.fontSizeOffset = 2;
     enterStudio();
     // Opening one window of a group captions the whole group.
-    w("Win_Design_Engine_Performance").show();
-    w("Win_Design_Car_TestRatings").show();
-    for (unsigned group : {10u, 11u, 14u, 15u}) screen->initWindowGroup(group);
+    for (unsigned group : {9u, 10u, 11u, 12u, 14u, 15u}) screen->initWindowGroup(group);
     const struct {
         const char* widget;
         const char* text;

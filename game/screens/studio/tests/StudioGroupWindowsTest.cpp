@@ -1,5 +1,5 @@
-// The studio's later window groups through the widget tree: each group is set up when
-// one of its windows is shown; the assisted gearbox's add-on page; and the tutorial
+// The studio's later window groups through the widget tree: each group is set up by the
+// handler that opens one of its windows; the assisted gearbox's add-on page; and the tutorial
 // offers with their feature windows.
 #include <list>
 #include <set>
@@ -28,31 +28,41 @@ std::vector<std::string> rows(gui::List& list) {
 
 }  // namespace
 
-// Showing any window of a group sets the group up; its texts come with it.
-TEST_F(StudioFixture, EachLaterGroupIsSetUpByItsWindows) {
-    const std::pair<unsigned, const char*> cases[] = {
-        {8, "Win_Design_Chassis_FrameDim"},     {9, "Win_Design_Engine_Tech"},
-        {10, "Win_Design_GearBox_Specs"},       {11, "Win_Design_Car_Interior"},
-        {12, "Panel_ViewParts_EngineSelect"},   {12, "Win_Design_Car_Ratings"},
-        {13, "Win_Design_Car_Body_LoadCar"},    {13, "Win_Design_CarBody_DesignPicker"},
-        {14, "Window_DeleteConfirm"},           {14, "Win_BuildComponentMenu"},
-        {15, "Window_CancelConfirm"},           {15, "Panel_ViewParts_RestartProduction"},
-        {15, "Win_Design_Gearbox_Assisted_SubCompSelection"},
+// A group is set up by the handler that opens one of its windows, not by the window
+// being shown; its texts come with it.
+TEST_F(StudioFixture, EachLaterGroupIsSetUpByTheHandlerThatOpensItsWindow) {
+    struct Case {
+        unsigned group;
+        const char* window;
+        const char* button;  // the handler's button, clicked with the window shut
+    };
+    const Case cases[] = {
+        {3, "Win_EngineSummery", "Button_Design_Engine_SliderSummery"},
+        {8, "Win_Design_Chassis_FrameDim", "Button_Design_Chassis_Frame"},
+        {9, "Win_Design_Engine_Tech", "Button_Design_Engine_Technology"},
+        {10, "Win_Design_GearBox_Specs", "Button_Design_GearBox_ADV_Specs"},
+        {11, "Win_Design_Car_Interior", "Button_Design_Car_ADV_Interior"},
+        {14, "Win_BuildComponentMenu", "Button_Design_Engine_EST_Build"},
+        {15, "Window_CancelConfirm", "Button_Design_Engine_ADV_Cancel"},
+        {15, "Window_CancelConfirm", "Button_Design_Car_ADV_Cancel"},
     };
     enterStudio();
-    for (const auto& [group, window] : cases) {
-        SCOPED_TRACE(window);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
         screen->exit();
         ASSERT_TRUE(screen->enter());
-        EXPECT_FALSE(screen->windowGroupReady(group));
-        w(window).show();
-        EXPECT_TRUE(screen->windowGroupReady(group));
+        w(c.window).show();
+        EXPECT_FALSE(screen->windowGroupReady(c.group));
+        w(c.window).hide();
+        click(c.button);
+        EXPECT_TRUE(w(c.window).getVisible());
+        EXPECT_TRUE(screen->windowGroupReady(c.group));
     }
-    // The groups' own texts (this visit has set up group 15 only so far).
-    w("Win_Design_Car_Body_LoadCar").show();
+    // The groups' own texts (this visit has set up group 15 by the vehicle's cancel).
+    screen->initWindowGroup(13);
     EXPECT_EQ(w<gui::TextUser>("Button_LoadCar").getText(), fake->words.at(2607));
-    EXPECT_EQ(w<gui::TextUser>("Button_RestartProductionSelection").getText(), fake->words.at(3681));
     EXPECT_EQ(w<gui::Window>("Win_Design_Car_Body_MeshSelector").getTitleBarText(), fake->words.at(820));
+    EXPECT_EQ(w<gui::TextUser>("Button_RestartProductionSelection").getText(), fake->words.at(3681));
     EXPECT_TRUE(guard->missingNames().empty());
 }
 

@@ -1158,6 +1158,25 @@ TEST_F(StudioFixture, LaterGroupsBindTheirWindowsBlockByBlockWhenSetUp) {
     EXPECT_FALSE(box.hasWidgetEventHandlers(gui::WIDGET_EVENT_TEXT_TYPED));
 }
 
+// The parts window's sort orders come with the trading and modify windows' group: none at
+// entry, then the four orders with the first chosen before the order's handler is bound,
+// so choosing it reloads nothing.
+TEST_F(StudioFixture, PartsOrderComboIsFilledByItsGroup) {
+    enterStudio();
+    auto& order = w<gui::ComboBox>("Combo_ModParts_OrderBy");
+    EXPECT_EQ(order.getNumberOfItems(), 0u);
+    screen->initWindowGroup(2);
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < order.getNumberOfItems(); ++i)
+        texts.push_back(dynamic_cast<gui::TextUser*>(order.getItem(static_cast<int>(i)))->getText());
+    EXPECT_EQ(texts, (std::vector<std::string>{fake->getWord(13941), fake->getWord(132), fake->getWord(2184),
+                                               fake->getWord(647)}));
+    ASSERT_NE(order.getSelectedItem(), nullptr);
+    EXPECT_EQ(order.getSelectedItem()->getIndex(), 0);
+    EXPECT_FALSE(w("Win_Mod_Parts").getVisible());
+    EXPECT_FALSE(w("Win_Design_Error").getVisible());
+}
+
 // The designers' tab window groups: the chassis, engine and vehicle ones let one window
 // message through after their words (the chassis words let three through on their way),
 // the view-parts and gearbox ones none.
@@ -1192,8 +1211,8 @@ TEST_F(StudioFixture, StartWindowSwitches) {
         EXPECT_TRUE(selectors.getVisible());
     }
     EXPECT_EQ(w<gui::TextUser>("Button_Design_Design_Start_Chassis_Switch_To_Combos").getText(), fake->getWord(31517));
-    // The vehicle start window's captions come with its group, set up when it first shows.
-    w("Win_Design_Start_Auto").show();
+    // The vehicle start window's captions come with its group.
+    screen->initWindowGroup(4);
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Year").getText(), fake->getWord(12985));
 
 }

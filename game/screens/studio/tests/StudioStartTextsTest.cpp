@@ -153,32 +153,31 @@ TEST(StudioStartTexts, ComposedRowsAndFixedSizesShowAsWritten) {
 
 // Each group's walk runs when the group is first set up in a visit, in the game's words;
 // the vehicle start window's regions come from the running map.
-TEST_F(StudioFixture, EachGroupsWindowsTakeTheirWordsWhenFirstShown) {
+TEST_F(StudioFixture, EachGroupsWindowsTakeTheirWordsWhenFirstSetUp) {
     enterStudio();
     struct Case {
-        const char* window;
+        unsigned group;
         const char* widget;
         int word;
     };
     const Case cases[] = {
-        {"Win_ChassisSummery", "Label_Design_Chassis_Sum_Header", 2658},
-        {"Win_Design_Start_Auto", "Label_Design_Start_Auto_Type", 914},
-        {"Win_Design_Gearbox_Assisted", "Label_Assisted_Gearbox_Complex", 12632},
-        {"Win_Design_Engine_Assisted", "Label_Assisted_Engine_DesignToSelected", 12635},
-        {"Win_Design_Start_Chassis", "Label_Design_Start_Chassis_Name", 769},
-        {"Win_Design_Chassis_Design", "Label_Design_Chassis_Design_Ride", 990},
+        {3, "Label_Design_Chassis_Sum_Header", 2658},
+        {4, "Label_Design_Start_Auto_Type", 914},
+        {5, "Label_Assisted_Gearbox_Complex", 12632},
+        {6, "Label_Assisted_Engine_DesignToSelected", 12635},
+        {7, "Label_Design_Start_Chassis_Name", 769},
+        {8, "Label_Design_Chassis_Design_Ride", 990},
     };
     // The chassis group also captions the assisted chassis estimate's rating labels.
     w<gui::TextUser>("Label_Assisted_Chassis_ETS_ComfortRating").setText("before");
     for (const Case& e : cases) {
-        SCOPED_TRACE(e.window);
+        SCOPED_TRACE(e.widget);
         w<gui::TextUser>(e.widget).setText("before");
-        w(e.window).show();
+        screen->initWindowGroup(e.group);
         EXPECT_EQ(w<gui::TextUser>(e.widget).getText(), fake->words.at(e.word));
         // Once set up, the group is not walked again in this visit.
         w<gui::TextUser>(e.widget).setText("kept");
-        w(e.window).hide();
-        w(e.window).show();
+        screen->initWindowGroup(e.group);
         EXPECT_EQ(w<gui::TextUser>(e.widget).getText(), "kept");
     }
     EXPECT_EQ(w<gui::TextUser>("Label_Assisted_Chassis_ETS_ComfortRating").getText(), fake->words.at(776));
@@ -214,7 +213,7 @@ TEST_F(StudioFixture, RegionCaptionsFallBackWhenTheMapNamesTooFewRegions) {
         services->selectMap(&services->addMap(map));
         screen->exit();
         ASSERT_TRUE(screen->enter());
-        w("Win_Design_Start_Auto").show();
+        screen->initWindowGroup(4);
         EXPECT_EQ(w<gui::TextUser>(c.widget).getText(), c.shown);
     }
 }

@@ -1412,7 +1412,7 @@ TEST_F(VehicleDesignerTest, CloneCopiesAStoredVehiclesSliders) {
 // each other after the end labels and the buyers' header were put in.
 TEST_F(VehicleDesignerTest, SliderWindowsAreCaptionedAndTheirEndLabelsFit) {
     enter();
-    w("Win_Design_Car_Interior").show();  // the first of the windows to open captions all four
+    click("Button_Design_Car_ADV_Interior");  // the first of the windows to open captions all four
     const std::pair<const char*, std::string> cases[] = {
         {"Label_Design_Car_Inter_Lux", fake->getWord(2422) + ":"},
         {"Label_Design_Car_Inter_Safe", fake->getWord(619) + " "},
