@@ -460,18 +460,18 @@ void DesignerPanels::bindHandlers() {
         on(name, gui::KIND_EVENT_CHANGED, true, std::move(f));
     };
     // The panels' buttons.
-    for (const char* b : {"Button_Design_Engine_ADV_Cancel", "Button_Design_Engine_Design",
-                          "Button_Design_Engine_Technology", "Button_Design_Engine_Performance",
-                          "Button_Design_Engine_EST_Build", "Button_Design_Engine_Layout",
-                          "Button_Design_Design_Engine_ADV_OpenALLWindows", "Button_Design_Engine_GDC_Build",
-                          "Button_CancelConfirm_DeleteEngine"})
-        click(b, [this](const std::string& n) { onEngineButton(n); });
     for (const char* b : {"Button_Design_Chassis_Frame", "Button_Design_Chassis_Suspension",
                           "Button_Design_Chassis_Design", "Button_Design_Chassis_Components",
                           "Button_Design_Chassis_EST_Build", "Button_Design_Chassis_ADV_Cancel",
                           "Button_Design_Design_Chassis_ADV_OpenALLWindows", "Button_Design_Chassis_GDC_Build",
                           "Button_CancelConfirm_DeleteChassis"})
         click(b, [this](const std::string& n) { onChassisButton(n); });
+    for (const char* b : {"Button_Design_Engine_ADV_Cancel", "Button_Design_Engine_Design",
+                          "Button_Design_Engine_Technology", "Button_Design_Engine_Performance",
+                          "Button_Design_Engine_EST_Build", "Button_Design_Engine_Layout",
+                          "Button_Design_Design_Engine_ADV_OpenALLWindows", "Button_Design_Engine_GDC_Build",
+                          "Button_CancelConfirm_DeleteEngine"})
+        click(b, [this](const std::string& n) { onEngineButton(n); });
     for (const char* b : {"Button_Design_GearBox_ADV_Cancel", "Button_Design_GearBox_ADV_Design",
                           "Button_Design_GearBox_ADV_Tech", "Button_Design_GearBox_ADV_Specs",
                           "Button_Design_GearBox_EST_Build", "Button_Design_Design_GearBox_ADV_OpenALLWindows",
@@ -485,7 +485,19 @@ void DesignerPanels::bindHandlers() {
                           "Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel"})
         click(b, [this](const std::string& n) { cancelEstimateVehiclePick(n); });
 
-    // Engine inputs.
+    // The sliders: chassis, engine, gearbox.
+    for (const char* bar :
+         {"HScrollBar_Design_Chassis_FD_Length", "HScrollBar_Design_Chassis_FD_Width",
+          "HScrollBar_Design_Chassis_FD_Height", "HScrollBar_Design_Chassis_FD_Weight",
+          "HScrollBar_Design_Chassis_FD_Eng_Width", "HScrollBar_Design_Chassis_FD_Eng_Length",
+          "HScrollBar_Design_Chassis_Sus_Stability", "HScrollBar_Design_Chassis_Sus_Comfort",
+          "HScrollBar_Design_Chassis_Sus_Perf", "HScrollBar_Design_Chassis_Sus_Breaking",
+          "HScrollBar_Design_Chassis_Sus_Durability", "HScrollBar_Design_Chassis_Design_Performance",
+          "HScrollBar_Design_Chassis_Design_Ride", "HScrollBar_Design_Chassis_Design_Strength",
+          "HScrollBar_Design_Chassis_Design_Dependability", "HScrollBar_Design_Chassis_Tech_Materials",
+          "HScrollBar_Design_Chassis_Tech_Components", "HScrollBar_Design_Chassis_Tech_Techniques",
+          "HScrollBar_Design_Chassis_Tech_Technology", "HScrollBar_Design_Chassis_Design_Deadline"})
+        changed(bar, [this](const std::string&) { estimateChassisDesign(); });
     for (const char* bar : {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke"})
         changed(bar, [this](const std::string& n) { onBoreStrokeSlider(n); });
     for (const char* bar : {"HScrollBar_Design_Engine_Layout_Length", "HScrollBar_Design_Engine_Layout_Width"})
@@ -501,28 +513,8 @@ void DesignerPanels::bindHandlers() {
           "HScrollBar_Design_Engine_Tech_Materials", "HScrollBar_Design_Engine_Tech_Components",
           "HScrollBar_Design_Engine_Tech_Tech", "HScrollBar_Design_Engine_Tech_ManuTech",
           "HScrollBar_Design_Engine_Design_Performance", "HScrollBar_Design_Engine_Design_FuelEco",
-          "HScrollBar_Design_Engine_Design_Dependability", "HScrollBar_Design_Engine_Design_DesignPace",
-          "CheckBox_Engine_Layout_Transverse"})
+          "HScrollBar_Design_Engine_Design_Dependability", "HScrollBar_Design_Engine_Design_DesignPace"})
         changed(bar, [this](const std::string&) { estimateEngineDesign(); });
-    for (const char* box : {"TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal"}) {
-        on(box, gui::WIDGET_EVENT_TEXT_DONE, false, [this](const std::string& n) {
-            logMessage(n);
-            applyTypedBoreOrStroke(n == "TextBox_Design_Engine_Layout_StrokeVal" ? 1 : 2);
-        });
-    }
-    // Chassis and gearbox inputs.
-    for (const char* bar :
-         {"HScrollBar_Design_Chassis_FD_Length", "HScrollBar_Design_Chassis_FD_Width",
-          "HScrollBar_Design_Chassis_FD_Height", "HScrollBar_Design_Chassis_FD_Weight",
-          "HScrollBar_Design_Chassis_FD_Eng_Width", "HScrollBar_Design_Chassis_FD_Eng_Length",
-          "HScrollBar_Design_Chassis_Sus_Stability", "HScrollBar_Design_Chassis_Sus_Comfort",
-          "HScrollBar_Design_Chassis_Sus_Perf", "HScrollBar_Design_Chassis_Sus_Breaking",
-          "HScrollBar_Design_Chassis_Sus_Durability", "HScrollBar_Design_Chassis_Design_Performance",
-          "HScrollBar_Design_Chassis_Design_Ride", "HScrollBar_Design_Chassis_Design_Strength",
-          "HScrollBar_Design_Chassis_Design_Dependability", "HScrollBar_Design_Chassis_Tech_Materials",
-          "HScrollBar_Design_Chassis_Tech_Components", "HScrollBar_Design_Chassis_Tech_Techniques",
-          "HScrollBar_Design_Chassis_Tech_Technology", "HScrollBar_Design_Chassis_Design_Deadline"})
-        changed(bar, [this](const std::string&) { estimateChassisDesign(); });
     for (const char* bar :
          {"HScrollBar_Design_GearBox_Tech_Materials", "HScrollBar_Design_GearBox_Tech_Components",
           "HScrollBar_Design_GearBox_Tech_ManuTech", "HScrollBar_Design_GearBox_Tech_Tech",
@@ -531,6 +523,13 @@ void DesignerPanels::bindHandlers() {
           "HScrollBar_Design_GearBox_Spec_LowRatio", "HScrollBar_Design_GearBox_Spec_HighRatio",
           "HScrollBar_Design_GearBox_Spec_TorqueInputRate", "HScrollBar_Design_GearBox_Design_DesignPace"})
         changed(bar, [this](const std::string&) { estimateGearboxDesign(); });
+    // The typed bore and stroke.
+    for (const char* box : {"TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal"}) {
+        on(box, gui::WIDGET_EVENT_TEXT_DONE, false, [this](const std::string& n) {
+            logMessage(n);
+            applyTypedBoreOrStroke(n == "TextBox_Design_Engine_Layout_StrokeVal" ? 1 : 2);
+        });
+    }
 
     // Slider summaries, saved sets and their windows.
     for (const char* b :
@@ -551,6 +550,7 @@ void DesignerPanels::bindHandlers() {
     w<gui::TextBox>("TextBox_SaveSliders").setTextInputValidator([](char32_t c) {
         return c < 0x80 && isSliderSetName(std::string(1, static_cast<char>(c)));
     });
+    changed("CheckBox_Engine_Layout_Transverse", [this](const std::string&) { estimateEngineDesign(); });
     // Last, the unpopular-fuel warning.
     for (const char* b : {"Button_UnpopularFuelType_No", "Button_UnpopularFuelType_Yes",
                           "Button_UnpopularFuelType_Yes_Auto"})

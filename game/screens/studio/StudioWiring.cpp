@@ -9,7 +9,6 @@
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
-#include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "screens/common/SheetAccess.h"
@@ -62,9 +61,6 @@ StudioWiring::StudioWiring(StudioServices& services, GameData& data, gui::Sheet&
 void StudioWiring::bind() {
     fillMarques();
     fillTradingFilters();
-    need(sheet_, "Button_Design_Auto_DesignPicker_Assisted")
-        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
-                               [this](const gui::EventArgs&) { guiGuarded([&] { openAssistedVehicle(); }); });
     need(sheet_, "Button_Assisted_Auto_SwitchToAdvance")
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { switchAssistedVehicleToAdvanced(a.widget->getName()); });
@@ -142,33 +138,6 @@ void StudioWiring::fillTradingFilters() {
         // the window runs no filter.
         for (gui::ComboBox* combo : combos) combo->selectItem(0);
     }
-}
-
-void StudioWiring::openAssistedVehicle() {
-    screen_.initWindowGroup(4);
-    // A new vehicle is no change of an existing one.
-    StudioScreen::VehicleChange& change = screen_.vehicleChange();
-    change.figures[0] = change.figures[1] = change.figures[2] = 0;
-    change.vehicleId = -1;
-    gui::ComboBox& types = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Auto_VehicleType");
-    types.clearItems();
-    screen_.onRandomName("Button_Assisted_Car_RandomName");
-    gui::TextBox& name = need<gui::TextBox>(sheet_, "TextBox_Design_Car_CarName_Assisted");
-    sheet_.setKeyboardListener(&name);
-    name.setCursorIndex(name.getText().size());
-    const std::string font = s_.getFontName(1, 12);
-    for (const std::string& type : data_.getCarTypes(data_.getCurrentYear(true)))
-        types.createTextItem(type, font, common::boxTextColour(types))
-            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-    setComboScrollButtonSize(&types, 11);
-    for (const char* bar : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
-                            "HScrollBar_Assisted_Auto_Price"})
-        need<gui::ScrollBar>(sheet_, bar).setPercentage(0.15f);
-    need<gui::ComboBox>(sheet_, kMarqueCombos[0]).selectItem(0);
-    // The second vehicle type of the year, or its only one: left without a type, the
-    // vehicle would be designed and stored with none (through its body designer's cancel
-    // or the switch to the full designer, which both take this combo's type).
-    types.selectItem(types.getNumberOfItems() > 1 ? 1 : 0);
 }
 
 void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {

@@ -36,9 +36,6 @@ public:
     // The trading window's filter and sort combos: the no-filter entry, the catalogue's
     // names of the year, the sort orders; each shows its first entry.
     void fillTradingFilters();
-    // The picker's Assisted button of a vehicle, after the vehicle designer has readied
-    // its window: a fresh name, the year's vehicle types, the three targets at their start and the second type chosen, which designs for it.
-    void openAssistedVehicle();
     // The assisted vehicle's switch to the vehicle designer: refused during the main
     // tutorial's studio pages and while a part is not chosen; else the designer's panels
     // with the names, marque, type and its wishes, and the three parts on the start

@@ -851,7 +851,8 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         sheet_.setKeyboardListener(&nameBox);
         nameBox.setCursorIndex(nameBox.getText().size());
         for (const std::string& n : gd_.getCarTypes(snap_.currentYear))
-            types.createTextItem(n, s_.getFontName(1, 12), common::boxTextColour(types));
+            types.createTextItem(n, s_.getFontName(1, 12), common::boxTextColour(types))
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
         setComboScrollButtonSize(&types, 11);
         // The targets move no designer slider until a type is chosen.
         estimateSuspended = summaryByCode_ = true;
@@ -861,8 +862,10 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         gui::ComboBox& marques = w<gui::ComboBox>("Combo_Design_Car_CarMarquee_Assisted");
         if (marques.getNumberOfItems() > 0) marques.selectItem(0);
         estimateSuspended = summaryByCode_ = false;
-        // With one type or none there is no second entry, and nothing is chosen.
-        if (types.getNumberOfItems() > 1) types.selectItem(1);
+        // The second vehicle type of the year, or its only one: left without a type, the
+        // vehicle would be designed and stored with none (through its body designer's cancel
+        // or the switch to the full designer, which both take this combo's type).
+        if (types.getNumberOfItems() > 0) types.selectItem(types.getNumberOfItems() > 1 ? 1 : 0);
         return;
     }
     // The summary sliders set below only show their groups' means; they move no slider.

@@ -1208,7 +1208,8 @@ TEST_F(VehicleDesignerTest, TheAssistedTypeChoiceKeepsItsDrawsAndNeedsAnEngine) 
 }
 
 // Each opening of the assisted vehicle names a fresh vehicle in both name boxes, keeps
-// the company as the marque and chooses the year's second vehicle type.
+// the company as the marque and chooses the year's second vehicle type. It opens once:
+// the name shown is the first draw and the type's design the one right after it.
 TEST_F(VehicleDesignerTest, TheAssistedVehicleOpensOnTheSecondTypeWithAFreshName) {
     chassis(1, "Big Bay", 40, 30);
     engine(1, "Six", 35, 28, 150);
@@ -1217,10 +1218,22 @@ TEST_F(VehicleDesignerTest, TheAssistedVehicleOpensOnTheSecondTypeWithAFreshName
     const std::list<std::string> types = gd->getCarTypes(1960);
     ASSERT_GE(types.size(), 2u);
     click("Button_Design_Auto");
+    gd->random().seed(5);
+    const std::string drawn = gd->generateUniqueRandomName();
+    gd->random().seed(5);
     click("Button_Design_Auto_DesignPicker_Assisted");
     const std::string first = text("TextBox_Design_Car_CarName_Assisted");
-    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, drawn);
     EXPECT_EQ(text("TextBox_Design_Car_CarName"), first);
+    const char* const sliders[] = {"HScrollBar_Design_Car_Inter_Style", "HScrollBar_Design_Car_Design_Cargo",
+                                   "HScrollBar_Design_Car_Test_Reliablity"};
+    std::vector<float> opened;
+    for (const char* bar : sliders) opened.push_back(w<gui::ScrollBar>(bar).getPercentage());
+    gd->random().seed(5);
+    gd->generateUniqueRandomName();
+    vd->applyAssistedVehicleDesign("Combo_Assisted_Design_Auto_VehicleType");
+    for (std::size_t i = 0; i < opened.size(); ++i)
+        EXPECT_FLOAT_EQ(w<gui::ScrollBar>(sliders[i]).getPercentage(), opened[i]) << sliders[i];
     EXPECT_EQ(text("Combo_Assisted_Design_Auto_VehicleType"), *std::next(types.begin()));
     EXPECT_EQ(w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getNumberOfItems(), types.size());
     EXPECT_EQ(text("Combo_Design_Car_CarMarquee_Assisted"), text("Combo_Design_Car_CarMarquee"));
