@@ -203,15 +203,16 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
     }
     r.mpg = static_cast<float>(x);
 
-    // Requirements and ratings: their sums are taken in single precision.
+    // Requirements and ratings: their sums are taken in single precision, and so are the divisions
+    // of those sums; the fuel rating divides the economy, a double-precision sum, in double.
     const float Xd = 5.0f * (dfe + dd + dp) + 3.0f * rpm + 2.0f * (eco + tq + tech) + (1.0f - swt) + (1.0f - sw) +
                      (1.0f - sl) + sd - 2.0f * techn + e.FuelDesign + e.CylDesign + e.ValveDesign +
                      5.0f * e.InduDesign + 3.0f * e.LayoutDesign;
-    r.designReq = ti(Xd / 3.7 * 10);
+    r.designReq = ti(Xd / 3.7f * 10);
     const float Xm = 2.0f * (1.0f - sl) + sd + 2.0f * (1.0f - sw) + eco + 2.0f * rpm + 2.0f * tq + comp + mat + tech +
                      3.0f * techn + 3.0f * e.LayoutManu + 3.0f * e.CylManu + 2.0f * e.InduManu + e.FuelManu +
                      2.0f * e.ValveManu;
-    r.manuReq = ti(Xm / 2.7 * 10);
+    r.manuReq = ti(Xm / 2.7f * 10);
     const float p1 = cyl != 0 ? std::min(50.0f, 50.0f * r.torque / (w.F(1.007f) * 100 * cyl / 2.2f)) : 0.0f;
     r.power = std::min(100.0f, r.torque / 2000.0f * 50 + p1);
     r.fuel = static_cast<float>(std::min(100.0, x / 120 * 100));
@@ -220,16 +221,16 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
                        (3.0f - rpm) + 3.0f * comp + 2.0f * mat + (1.0f - tech) + techn + (1.0f - e.Indu_Reliability) +
                        e.Fuel_Reliability + e.CylReliability + e.Engine_Reliability + 2.0f * e.Valve_Reliability +
                        8.0f * (1.0f - stroke / 150.0f);
-    double d = dSum / 4.5 * 10;
-    if (build) d += De / 10.0;
-    r.dependability = static_cast<float>(std::clamp(d, 0.0, 100.0));
+    float d = dSum / 4.5f * 10;
+    if (build) d += De / 10;
+    r.dependability = std::clamp(d, 0.0f, 100.0f);
     const float mSum = 2.0f * (e.Fuel_Smooth + e.Cyl_Smooth + e.Engine_LayoutSmooth + e.Valve_Smooth + tech) +
                        3.0f * (comp + techn) + De / 25.0f + (5.0f - static_cast<float>((cyl - 8) * (cyl - 8)) * 0.1f);
-    r.smoothness = static_cast<float>(std::clamp(mSum / 2.5 * 10, 1.0, 100.0));
+    r.smoothness = std::clamp(mSum / 2.5f * 10, 1.0f, 100.0f);
     r.smoothnessWarning = r.smoothness < 5;
-    const double research = w.engineResearch * (build ? 5.0 : 0.5);
+    const float research = w.engineResearch * (build ? 5.0f : 0.5f);
     const float oSum = r.dependability + r.fuel + r.power + r.smoothness + De;
-    r.overall = static_cast<float>(std::min(100.0, oSum / 5.0 + research));
+    r.overall = std::min(100.0f, oSum / 5 + research);
     r.powerRating = ti(r.power);
     r.fuelRating = ti(r.fuel);
     r.dependabilityRating = ti(r.dependability);

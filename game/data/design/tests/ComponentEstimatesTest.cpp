@@ -836,6 +836,30 @@ TEST(EngineEstimate, FiguresFormProductsInSinglePrecision) {
              e.Fuel_RPM = e.Valve_RPM = 1, e.slider_designdependability = 0.00741293095f;
          },
          [](const EngineEstimate& r) { return r.dependabilityRating; }, 45},
+        // The ratings' last divisions are single-precision quotients of their single-precision sums. Xd =
+        // 5 x 0.066 + 3 = 3.32999992; 3.32999992 / 3.7 = 0.899999976 and x 10 = 9 (8.9999998 in double: 8).
+        {"design requirement's division",
+         [](EngineSliders& e, DesignWorld&) { e.slider_designfueleco = 0.066f; },
+         [](const EngineEstimate& r) { return r.designReq; }, 9},
+        // Xm = 2 + 2 + 2.48 = 6.48000002; / 2.7 = 2.39999986, x 10 = 23.9999981: 23 (24.0000001 in double).
+        {"manufacturing requirement's division", [](EngineSliders& e, DesignWorld&) { e.FuelManu = 2.48f; },
+         [](const EngineEstimate& r) { return r.manuReq; }, 23},
+        // No stroke, the speed at its least 25: 5 x (1 - 0.0025) = 4.98750019, and the sum 3 + 4.98750019
+        // + 2 + 3 + 1 + 1 + 1.3125 + 8 = 24.2999992; / 4.5 = 5.39999962, x 10 = 53.9999962: 53 (53.9999983
+        // in double, which is 54 as the single-precision rating).
+        {"dependability's division", [](EngineSliders& e, DesignWorld&) { e.Fuel_Reliability = 1.3125f; },
+         [](const EngineEstimate& r) { return r.dependabilityRating; }, 53},
+        // No cylinders: 5 - 64 x 0.1 = -1.4000001, and 2 x 4.57499981 - 1.4000001 = 7.74999952; / 2.5 =
+        // 3.0999999, x 10 = 31 (30.999998 in double: 30).
+        {"smoothness's division", [](EngineSliders& e, DesignWorld&) { e.Fuel_Smooth = 4.575f; },
+         [](const EngineEstimate& r) { return r.smoothnessRating; }, 31},
+        // Dependability (22.9875002 + 1.26) / 4.5 x 10 = 53.8833313, fuel 5 / 120 x 100 = 4.16666651 (economy
+        // 5 with no induction), power 0 (no torque), smoothness 1: 59.0499992 / 5 = 11.8099995, and with the
+        // research 0.38 x 0.5 = 0.189999998 the overall is 11.999999: 11 (11.9999998 in double, 12 as the
+        // single-precision rating).
+        {"overall's division",
+         [](EngineSliders& e, DesignWorld& w) { e.Fuel_Reliability = 1.26f, w.engineResearch = 0.38f; },
+         [](const EngineEstimate& r) { return r.overallRating; }, 11},
     };
     for (const auto& row : rows) {
         EngineSliders e;
