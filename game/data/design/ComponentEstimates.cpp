@@ -354,27 +354,23 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
                8 * fr.Frame_STR + c.DE_Str +
                0.5 * (double(2 * c.TECH_Materials) + 2 * c.TECH_Compoenents + 2 * c.TECH_Tech + 2 * c.TECH_Techniques) -
                2 * c.FD_Length;
-    const double strengthV = std::min(100.0, x / 2.3 * 10 + bonus);
-    r.strength = static_cast<float>(strengthV);
+    r.strength = std::min(100.0, x / 2.3 * 10 + bonus);
     x = (double(rs.Suspension_Braking) + fs.Suspension_Braking) + 4.5f * c.SUS_Braking +
         (double(dt.Drivetrain_RideSteering) + c.DE_Control + c.FD_Weight) +
         (double(rs.Suspension_Comfort) + fs.Suspension_Comfort + 6 * c.SUS_Comfort) +
         (double(rs.Suspension_Steering) + fs.Suspension_Steering + 4.5f * c.SUS_Stability) +
         0.5 * (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Tech + c.TECH_Techniques);
-    const double comfortV = std::min(100.0, x / 2.6 * 10 + bonus);
-    r.comfort = static_cast<float>(comfortV);
+    r.comfort = std::min(100.0, x / 2.6 * 10 + bonus);
     x = (double(2 * c.SUS_Braking) + c.DE_Performance - 2 * c.FD_Weight + 4 * c.SUS_Performance +
          fs.Suspension_Steering + rs.Suspension_Steering) +
         0.5 * (double(2 * c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Tech + c.TECH_Techniques) +
         fs.Suspension_Performance + rs.Suspension_Performance + fr.Frame_Performance +
         2 * dt.Drivetrain_CarPerformance - (double(c.FD_Width) + c.FD_Length) + (1.0 - c.SUS_Stability);
-    const double performanceV = std::min(100.0, x * 0.5 * 10 + bonus);
-    r.performance = static_cast<float>(performanceV);
+    r.performance = std::min(100.0, x * 0.5 * 10 + bonus);
     x = double(1.5f * dt.Durability) + 0.5f * c.DE_Depend + 1.5f * fr.Durability +
         0.5 * (double(fs.Durability) + rs.Durability) + 2.5f * c.SUS_Durability +
         (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Techniques - c.TECH_Tech);
-    const double dependabilityV = build ? std::min(100.0, x * 10 + bonus) : x * 10;
-    r.dependability = static_cast<float>(dependabilityV);
+    r.dependability = build ? std::min(100.0, x * 10 + bonus) : x * 10;
     r.strengthRating = ti(r.strength);
     r.comfortRating = ti(r.comfort);
     r.performanceRating = ti(r.performance);
@@ -383,9 +379,8 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
         const double four = double(r.performanceRating) + r.comfortRating + r.strengthRating + r.dependabilityRating;
         r.overall = std::min(100, ti(ti((four + Dc) / 5) + 5 * w.chassisResearch));
     } else {
-        // From the ratings as worked out, not as stored in single precision.
-        r.overall = ti((performanceV + comfortV + strengthV + dependabilityV + Dc) / 5 +
-                       5 * w.chassisResearch);
+        // From the ratings as worked out, before truncation.
+        r.overall = ti((r.performance + r.comfort + r.strength + r.dependability + Dc) / 5 + 5 * w.chassisResearch);
     }
 
     const ChassisSize size = chassisSize(c, w);

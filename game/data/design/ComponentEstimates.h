@@ -44,7 +44,9 @@ struct ChassisEstimate {
     float manuFree = 0;  // 10 - d, carried by the estimate vehicle
     std::int64_t unitCost = 0, designCost = 0;
     int months = 0, finishMonth = 0, finishYear = 0;
-    float strength = 0, comfort = 0, performance = 0, dependability = 0;
+    // The ratings as worked out, in double: each whole rating drops their fraction, and the
+    // dependability label reads the uncapped value itself.
+    double strength = 0, comfort = 0, performance = 0, dependability = 0;
     int strengthRating = 0, comfortRating = 0, performanceRating = 0, dependabilityRating = 0, overall = 0;
     int length = 0, width = 0, weight = 0, maxEngineLength = 0, maxEngineWidth = 0;
     int maxEngineers = 0;

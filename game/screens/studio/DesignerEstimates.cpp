@@ -295,9 +295,11 @@ void DesignerPanels::showGearboxSliderSummary(const GearboxSliders& g) {
 // ---- shown figures ----
 
 void DesignerPanels::showRating(const std::string& labelName, const std::string& imageName, int wordId,
-                                const std::string& sep, float value, float stars, PartKind kind,
+                                const std::string& sep, double value, double stars, PartKind kind,
                                 bool dependabilityStars) {
     const float e = estimateOffset[static_cast<int>(kind)], s = estimateSpread[static_cast<int>(kind)];
+    // The range's ends are sums, formed in double: a value just below a whole number keeps
+    // its whole part.
     std::string text = word(wordId) + sep;
     if (value - s == value + s)
         text += " (" + std::to_string(ti(value + s)) + ")";
@@ -305,9 +307,11 @@ void DesignerPanels::showRating(const std::string& labelName, const std::string&
         text += " (" + std::to_string(std::max(0, ti(value - s))) + "-" + std::to_string(ti(value + s)) + ")";
     // A dependability, not capped at 1, takes the panels' stars; the rest the estimate rows'.
     const StarSet set = dependabilityStars ? StarSet::A : StarSet::B;
-    setStarPicture(w<gui::Image>(imageName), set, stars + e);
+    const float shownStars = static_cast<float>(stars + e);
+    setStarPicture(w<gui::Image>(imageName), set, shownStars);
     label(labelName, text);
-    if (auto* image = dynamic_cast<gui::Image*>(optional(assistedTwin(imageName)))) setStarPicture(*image, set, stars + e);
+    if (auto* image = dynamic_cast<gui::Image*>(optional(assistedTwin(imageName))))
+        setStarPicture(*image, set, shownStars);
     twin(assistedTwin(labelName), text);
 }
 
@@ -457,8 +461,9 @@ void DesignerPanels::estimateChassisDesign() {
                static_cast<float>(x.comfortRating), x.comfortRating / 100.0f, k);
     showRating("Label_Design_Chassis_ETS_PerformanceRating", "Image_Design_Chassis_EST_PerformanceRating", 668, ":",
                static_cast<float>(x.performanceRating), x.performanceRating / 100.0f, k);
+    // The dependability's label and stars read its value before truncation.
     showRating("Label_Design_Chassis_EST_Depend", "Image_Design_Chassis_EST_Depend", 676, "", x.dependability,
-               x.dependability / 100.0f, k, true);
+               x.dependability / 100, k, true);
     showRating("Label_Design_Chassis_ETS_OverallRating", "Image_Design_Chassis_EST_OverallRating", 667, ":",
                static_cast<float>(x.overall), x.overall / 100.0f, k);
     if (pickIds[3] != -1) {

@@ -179,7 +179,7 @@ private:
     void openCancelConfirm(PartKind kind);
     void showError(int titleWord, const std::string& text, bool fitted = true);
     void showRating(const std::string& labelName, const std::string& imageName, int word, const std::string& sep,
-                    float value, float stars, PartKind kind, bool dependabilityStars = false);
+                    double value, double stars, PartKind kind, bool dependabilityStars = false);
     void showRequirement(const std::string& labelName, const std::string& imageName, int word, int shown,
                          PartKind kind);
     void showFinishDate(const std::string& labelName, int months, int finishMonth, int finishYear);

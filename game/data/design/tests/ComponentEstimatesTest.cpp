@@ -1403,6 +1403,46 @@ TEST(ChassisEstimate, RatingsAndTheBuildsSkill) {
     }
 }
 
+// Each rating drops the fraction of its value as worked out in double, one figure at a time with every
+// slider 0 (stability 0, so performance carries 1 - stability = 1):
+// strength: frame strength 0.1725 (0.172499999 in single precision) x 8 = 1.37999999 / 2.3 x 10 = 5.99999998 -> 5;
+// comfort: front suspension comfort 0.78 (0.779999971) / 2.6 x 10 = 2.99999989 -> 2;
+// performance: 1 + frame performance 1.4 (1.39999998) = 2.39999998 x 0.5 x 10 = 11.9999999 -> 11;
+// dependability: 1.5 x drivetrain durability 1.4 = 2.09999990 in single precision, x 10 = 20.9999990 -> 20.
+// Held in single precision first, each value would round up to the next whole number (6, 3, 12, 21).
+// A build with skill 10 adds 1 before the fraction is dropped: 6.99999998 -> 6.
+TEST(ChassisEstimate, RatingsDropTheFractionOfTheirValueAsWorkedOut) {
+    const auto strength = [](ChassisSliders& c, float v) { c.fr.Frame_STR = v; };
+    const auto comfort = [](ChassisSliders& c, float v) { c.fs.Suspension_Comfort = v; };
+    const auto performance = [](ChassisSliders& c, float v) { c.fr.Frame_Performance = v; };
+    const auto dependability = [](ChassisSliders& c, float v) { c.dt.Durability = v; };
+    const struct {
+        const char* what;
+        void (*set)(ChassisSliders&, float);
+        float value;
+        int ChassisEstimate::*rating;
+        int expected;
+        DesignStage stage;
+    } rows[] = {
+        {"strength", strength, 0.1725f, &ChassisEstimate::strengthRating, 5, DesignStage::Estimate},
+        {"comfort", comfort, 0.78f, &ChassisEstimate::comfortRating, 2, DesignStage::Estimate},
+        {"performance", performance, 1.4f, &ChassisEstimate::performanceRating, 11, DesignStage::Estimate},
+        {"dependability", dependability, 1.4f, &ChassisEstimate::dependabilityRating, 20, DesignStage::Estimate},
+        {"built strength", strength, 0.1725f, &ChassisEstimate::strengthRating, 6, DesignStage::Build},
+    };
+    DesignSkills s;
+    s.DESIGN_CHASSIS = 10;
+    for (const auto& row : rows) {
+        ChassisSliders c;
+        row.set(c, row.value);
+        EXPECT_EQ(estimateChassis(c, s, world(1950), row.stage).*row.rating, row.expected) << row.what;
+    }
+    // The dependability is carried unrounded as well: the label and the stars read it.
+    ChassisSliders c;
+    c.dt.Durability = 1.4f;
+    EXPECT_EQ(estimateChassis(c, {}, world(1950)).dependability, double(1.5f * 1.4f) * 10);
+}
+
 TEST(GearboxEstimate, AllAtZeroInTheFirstYear) {
     GearboxSliders g;
     const DesignWorld w = world(1899);  // every year factor 1

@@ -414,6 +414,45 @@ TEST_F(Designers, TheGearboxIsCheckedAgainstThePickedEnginesTorque) {
     }
 }
 
+// The dependability label is built from the dependability as worked out, not as held in single
+// precision. Every slider 0, a drivetrain of durability 1.4 and parts that name no row:
+// 1.5 x 1.4 = 2.0999999 (single precision) x 10 = 20.999999, which shows 20 (21 from a float);
+// with a spread of 2 the range is trunc(18.999999) to trunc(22.999999), 18-22. The range's ends are
+// sums in double: the performance 5 (1 - stability, x 0.5 x 10) with a spread of 0.99999994 reaches
+// 5.99999994, 4-5, where a float sum rounds to 6; the dependability's range is then 19-21.
+TEST_F(Designers, TheDependabilityLabelReadsTheValueAsWorkedOut) {
+    studio::DesignerPanels& p = designers();
+    column("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, playerUnlocked, "
+           "Drivetrain_RidePerformance, Drivetrain_RideSteering, Durability, Weight, Drivetrain_CarPerformance, "
+           "Manu, Design, Cost, EngineWidthMod, EngineLengthMod) VALUES ('Sturdy', 1900, 2100, 0, 1, 0, 0, 1.4, 0, 0, "
+           "0, 0, 0, 1, 1)");
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    p.programmaticSliderUpdate = true;
+    for (const char* bar : {"FD_Length", "FD_Width", "FD_Height", "FD_Weight", "FD_Eng_Width", "FD_Eng_Length",
+                            "Sus_Stability", "Sus_Comfort", "Sus_Perf", "Sus_Breaking", "Sus_Durability",
+                            "Design_Performance", "Design_Ride", "Design_Strength", "Design_Dependability",
+                            "Design_Deadline", "Tech_Materials", "Tech_Components", "Tech_Techniques",
+                            "Tech_Technology"})
+        move(std::string("HScrollBar_Design_Chassis_") + bar, 0);
+    p.programmaticSliderUpdate = false;
+    for (const char* combo : {"Frame", "Front_Suspension", "Rear_Suspension"})
+        w<gui::TextUser>(std::string("Combo_Design_Chassis_Design_") + combo).setText("None");
+    w<gui::TextUser>("Combo_Design_Chassis_Design_Drivetrain").setText("Sturdy");
+    const struct {
+        float spread;
+        std::string dependability, performance;
+    } rows[] = {{0, " (20)", ": (5)"}, {2, " (18-22)", ": (3-7)"}, {0.99999994f, " (19-21)", ": (4-5)"}};
+    for (const auto& row : rows) {
+        p.estimateSpread[0] = row.spread;
+        p.estimateChassisDesign();
+        ASSERT_EQ(p.lastChassisEstimate().dependabilityRating, 20);
+        ASSERT_EQ(p.lastChassisEstimate().performanceRating, 5);
+        EXPECT_EQ(text("Label_Design_Chassis_EST_Depend"), word(676) + row.dependability) << row.spread;
+        EXPECT_EQ(text("Label_Assisted_Chassis_ETS_DependableRating"), word(676) + row.dependability) << row.spread;
+        EXPECT_EQ(text("Label_Design_Chassis_ETS_PerformanceRating"), word(668) + row.performance) << row.spread;
+    }
+}
+
 TEST_F(Designers, AnEstimateErrorShowsRangesNeverBelowZero) {
     studio::DesignerPanels& p = designers();
     p.startGearbox({"Box", 0, 0, false, false, true, false});
