@@ -284,6 +284,8 @@ void VehicleDesigner::bind() {
     click("Button_Design_Auto_DesignPicker_Assisted", member(&VehicleDesigner::applyAssistedVehicleDesign));
     changed("Combo_Design_Start_Auto_Type", member(&VehicleDesigner::onVehicleStartEvent));
     changed("List_Design_Start_Auto_Selectors_Type", member(&VehicleDesigner::onVehicleStartEvent));
+    // A second click on the chosen type's picture leaves the choice as it is.
+    w<gui::List>("List_Design_Start_Auto_Selectors_Type").setUnselectable(true);
     for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
                           "Button_Design_Start_Auto_Gearbox"})
         click(b, member(&VehicleDesigner::onVehicleStartEvent));
