@@ -256,6 +256,7 @@ void AssistedDesigns::bind() {
         on(k.button, false, [this](const std::string& n) { handleAssistedEnginePicker(n); });
         on(k.select, false, [this](const std::string& n) { handleAssistedEnginePicker(n); });
         on(k.list, true, [this](const std::string& n) { handleAssistedEnginePicker(n); });
+        need<gui::List>(sheet_, k.list).setUnselectable(true);
     }
     for (const char* b : {"Button_Assisted_Engine_SwitchToAdvance", "Button_Assisted_Gearbox_SwitchToAdvance",
                           "Button_Assisted_Chassis_SwitchToAdvance"})

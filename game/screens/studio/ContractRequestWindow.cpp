@@ -91,6 +91,10 @@ void ContractRequestWindow::bind() {
         .addKindEventHandler(gui::KIND_EVENT_CHANGED,
                              [this](const gui::EventArgs&) { guiGuarded([&] { showSelectedPartBid(); }); });
     setText(s_, need(sh, "Label_Win_ContractRequest_Cats"), s_.getWord(3482));
+}
+
+void ContractRequestWindow::bindFilters() {
+    gui::Sheet& sh = sheet();
     const std::string font = s_.getFontName(1, 12);
     const std::pair<const char*, std::vector<int>> combos[] = {
         {"Combo_ContractRequest_Type",

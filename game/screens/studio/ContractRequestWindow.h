@@ -24,8 +24,10 @@ public:
     ContractRequestWindow(StudioServices& services, contracts::ContractRequestsData& data, StudioScreen& screen);
 
     // At each entry: forgets the last visit's requests and binds the new sheet's kind
-    // buttons, combos, lists and page buttons.
+    // buttons, lists and page buttons.
     void bind();
+    // The type and category combos: their entries, none chosen, then their handler.
+    void bindFilters();
 
     // The four kind buttons: the window on the first category of the kind with requests,
     // or its no-contracts state.

@@ -97,6 +97,85 @@ void DesignTradingWindow::bindManageAndDeals(gui::Sheet& sh) {
         });
 }
 
+namespace {
+
+// A filter family of the window: its filter combos (each led by the no-filter entry and
+// followed by the catalogue's names), its sort combo with the sort orders, and the order
+// in which its combos start listening.
+struct FilterCombo {
+    const char* combo;
+    int source;  // which catalogue list fills it (see fillAndBindFilters)
+};
+struct FilterFamily {
+    std::vector<FilterCombo> filters;
+    const char* sort;
+    std::vector<int> sortWords;
+    std::vector<const char*> bound;
+};
+const FilterFamily kFilterFamilies[] = {
+    {{{"Combo_Contract_Chassis_Drivetrain", 0}}, "Combo_Contract_Chassis_SortBy",
+     {1814, 12588, 12587, 900, 12585, 676, 668, 667},
+     {"Combo_Contract_Chassis_Drivetrain", "Combo_Contract_Chassis_SortBy"}},
+    {{{"Combo_Contract_Engine_Layout", 1}, {"Combo_Contract_Engine_Cylinders", 2}}, "Combo_Contract_Engine_SortBy",
+     {1814, 12588, 12587, 12542, 12543, 868, 873, 673, 1265, 12562, 667},
+     {"Combo_Contract_Engine_Layout", "Combo_Contract_Engine_SortBy", "Combo_Contract_Engine_Cylinders"}},
+    {{{"Combo_Contract_GearBoxType", 3}, {"Combo_Contract_GearBoxGears", 4}}, "Combo_Contract_GearBox_SortBy",
+     {1814, 12588, 12587, 12558, 668, 12543, 868, 12542, 12553, 667},
+     {"Combo_Contract_GearBoxType", "Combo_Contract_GearBoxGears", "Combo_Contract_GearBox_SortBy"}},
+    {{{"Combo_Contract_VehicleType", 5}}, "Combo_Contract_Vehicle_SortBy",
+     {1814, 12588, 12587, 673, 1265, 12562, 2940, 12548, 12547, 12546, 12545, 12536, 12544, 12543, 12542, 12541,
+      12540, 12539, 12538, 840},
+     {"Combo_Contract_VehicleType", "Combo_Contract_Vehicle_SortBy", "Combo_Contract_Company"}},
+};
+
+}  // namespace
+
+void DesignTradingWindow::fillAndBindFilters(gui::Sheet& sh) {
+    // The constant skills open the lists to every component of the year, not only to
+    // what the company could design itself.
+    const int year = data_.getCurrentYear(true);
+    auto tradingNames = [&](int source) {
+        std::list<std::string> names;
+        switch (source) {
+        case 0: data_.fillDrivetrainList(year, names, 1000); break;
+        case 1: data_.fillEngineList(names, 1, 1000); break;
+        case 2: data_.fillEngineList(names, 2, 1000); break;
+        case 3: data_.fillTransmissionList(year, names, 1, std::string(), 100000); break;
+        case 4: data_.fillTransmissionList(year, names, 4, std::string(), 100000); break;
+        default: names = data_.getCarTypes(year); break;
+        }
+        return names;
+    };
+    const std::string font = s_.getFontName(1, 12);
+    auto add = [&](gui::ComboBox& combo, const std::string& text) {
+        combo.createTextItem(text, font, common::boxTextColour(combo))
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+    };
+    for (const FilterFamily& f : kFilterFamilies) {
+        // Every combo of the family gets its no-filter entry, then the filters their names
+        // and the sort its orders.
+        std::vector<gui::ComboBox*> combos;
+        for (const FilterCombo& c : f.filters) combos.push_back(&need<gui::ComboBox>(sh, c.combo));
+        gui::ComboBox& sort = need<gui::ComboBox>(sh, f.sort);
+        combos.push_back(&sort);
+        for (gui::ComboBox* combo : combos) {
+            combo->clearItems();
+            add(*combo, s_.getWord(1814));
+        }
+        for (std::size_t i = 0; i < f.filters.size(); ++i) {
+            for (const std::string& name : tradingNames(f.filters[i].source)) add(*combos[i], name);
+            setComboScrollButtonSize(combos[i], 11);
+        }
+        for (std::size_t i = 1; i < f.sortWords.size(); ++i) add(sort, s_.getWord(f.sortWords[i]));
+        // The first entries are chosen before the family listens, so building the window
+        // runs no filter.
+        for (gui::ComboBox* combo : combos) combo->selectItem(0);
+        for (const char* c : f.bound)
+            need(sh, c).addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                            [this](const gui::EventArgs&) { guiGuarded([&] { fillContractModelList(); }); });
+    }
+}
+
 void DesignTradingWindow::bind() {
     gui::Sheet& sh = sheet();
     contractOfferKind = 0;
@@ -112,9 +191,7 @@ void DesignTradingWindow::bind() {
             auto* radio = dynamic_cast<gui::RadioButton*>(a.widget);
             if (radio && radio->getSelected()) guiGuarded([&] { onContractRadioChanged(); });
         });
-    for (const char* c : kListingCombos)
-        need(sh, c).addKindEventHandler(gui::KIND_EVENT_CHANGED,
-                                        [this](const gui::EventArgs&) { guiGuarded([&] { fillContractModelList(); }); });
+    fillAndBindFilters(sh);
     for (const Family& f : kFamilies)
         onClick(need(sh, f.apply), [this](const std::string&) { fillContractModelList(); });
     for (const char* b : {"Button_Contract_OutsourceParts_PageLeft", "Button_Contract_OutsourceParts_PageRight"})

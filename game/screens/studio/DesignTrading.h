@@ -51,6 +51,9 @@ public:
 
 private:
     void bindManageAndDeals(gui::Sheet& sheet);
+    // The filter and sort combos, family by family: the no-filter entry, the catalogue's
+    // names of the year, the sort orders, the first entry shown, then the handler.
+    void fillAndBindFilters(gui::Sheet& sheet);
     void switchKind(int kind, const std::string& source);
     void announceTutorialStep(int step, const char* voice);
     void openManageView(const std::string& source);

@@ -20,6 +20,7 @@
 #include "gui/Window.h"
 #include "os/Portability.h"
 #include "screens/common/SheetAccess.h"
+#include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 
@@ -523,8 +524,9 @@ void DesignerPanels::bindHandlers() {
           "HScrollBar_Design_GearBox_Spec_LowRatio", "HScrollBar_Design_GearBox_Spec_HighRatio",
           "HScrollBar_Design_GearBox_Spec_TorqueInputRate", "HScrollBar_Design_GearBox_Design_DesignPace"})
         changed(bar, [this](const std::string&) { estimateGearboxDesign(); });
-    // The typed bore and stroke.
+    // The typed bore and stroke: each box takes digits and the point, then listens.
     for (const char* box : {"TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal"}) {
+        w<gui::TextBox>(box).setTextInputValidator(isNumberChar);
         on(box, gui::WIDGET_EVENT_TEXT_DONE, false, [this](const std::string& n) {
             logMessage(n);
             applyTypedBoreOrStroke(n == "TextBox_Design_Engine_Layout_StrokeVal" ? 1 : 2);

@@ -20,8 +20,6 @@ bool isModelNameChar(char32_t c);
 // Names of saved files: ASCII letters, digits, space and hyphen only.
 bool isSaveNameChar(char32_t c);
 
-// Gives the numeric text boxes bound at entry the digits-and-point filter.
-void installNumericFilters(gui::Sheet& sheet);
 // The numeric boxes of the window groups whose names start and end so, in sheet order.
 std::vector<std::string> numericBoxes(const std::string& prefix, const std::string& suffix = "");
 

@@ -12,10 +12,8 @@ namespace studio {
 
 namespace {
 
-// The engine designer's two value boxes take the filter at entry; the trading, summary and
-// research boxes take it when their window group is set up.
-const char* const kEntryBoxes[] = {"TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal"};
-
+// The engine designer's two value boxes take the filter as the designer binds them; the
+// trading, summary and research boxes take it when their window group is set up.
 const char* const kNumericBoxes[] = {
     "TextBox_Contract_Filer_Chassis_EngineLengthMM", "TextBox_Contract_Filer_Chassis_EngineLengthIN",
     "TextBox_Contract_Filer_Chassis_EngineWidthMM", "TextBox_Contract_Filer_Chassis_EngineWidthIN",
@@ -72,11 +70,6 @@ const char* const kNumericBoxes[] = {
 };
 
 }  // namespace
-
-void installNumericFilters(gui::Sheet& sheet) {
-    for (const char* name : kEntryBoxes)
-        if (auto* box = dynamic_cast<gui::TextBox*>(common::optional(sheet, name))) box->setTextInputValidator(isNumberChar);
-}
 
 std::vector<std::string> numericBoxes(const std::string& prefix, const std::string& suffix) {
     std::vector<std::string> found;

@@ -65,6 +65,17 @@ void appendShellWidgets(std::vector<StudioWidget>& v) {
     for (const std::string& name : tree) v.push_back({"Win_ResearchTeams", name.c_str()});
 }
 
+void StudioScreen::bindTutorialMenu() {
+    gui::Widget& tutorials = need(*sheet_, "TutorialPanel");
+    for (const char* b : kTutorialMenu)
+        need(tutorials, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { handleUpperPanelButton(a.widget->getName()); });
+        });
+    // Only the one of the two that changes the setting shows.
+    need(tutorials, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
+    need(tutorials, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
+}
+
 void StudioScreen::bindShellWindows() {
     gui::Sheet& sh = *sheet_;
     for (const auto& [widget, id] : kShellTexts) setText(s_, need(sh, widget), s_.getWord(id));
@@ -74,17 +85,6 @@ void StudioScreen::bindShellWindows() {
         w.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                 [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget->getName()); }); });
     };
-    auto upper = [this](const std::string& n) { handleUpperPanelButton(n); };
-    click(need(sh, "Button_UpperPannel_Tutorials"), upper);
-    click(need(sh, "Button_UpperPanel_Reports"), upper);
-    gui::Widget& tutorials = need(sh, "TutorialPanel");
-    for (const char* b : kTutorialMenu) click(need(tutorials, b), upper);
-    need(tutorials, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
-    need(tutorials, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
-    need<gui::Window>(sh, "Window_WebBrowser_ReportsB")
-        .addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
-            guiGuarded([&] { handleUpperPanelButton(a.widget->getName()); });
-        });
     gui::Window& tutorialWindow = need<gui::Window>(sh, "Window_TutorialNormal");
     click(need(tutorialWindow, "Button_TutorialStuff_TutorialNormalGo"), [this](const std::string&) { advanceTutorial(); });
     // The voice: played again or stopped by its button; the box says whether pages speak at once.

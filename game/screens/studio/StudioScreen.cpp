@@ -44,17 +44,10 @@ namespace studio {
 
 namespace {
 
-// The studio's lists a second click on the chosen row leaves with no choice: the
-// picker lists of the design windows and the part and vehicle lists (the component
-// start windows make their selector lists so as they bind them).
+// The studio's part, vehicle and request lists, which a second click on the chosen row
+// leaves with no choice (the start windows and the pickers make their selector lists
+// so as they bind them).
 const char* const kUnselectableLists[] = {
-    "List_Design_Start_Auto_Selectors_Type",
-    "List_Design_Start_Chassis_Assisted_Selectors_Frame", "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain",
-    "List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension",
-    "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension", "List_Design_Assisted_Engine_Selectors_Layout",
-    "List_Design_Assisted_Engine_Selectors_Cylinders", "List_Design_Assisted_Engine_Selectors_Fuel",
-    "List_Design_Assisted_Engine_Selectors_Induction", "List_Design_Assisted_Engine_Selectors_Valve",
-    "List_Design_Assisted_Gearbox_Selectors_Type", "List_Design_Assisted_Gearbox_Selectors_Gears",
     "List_LoadModableParts", "List_LoadModableVehicles", "List_ViewParts",
     "List_Contract_Models", "List_ContractRequest_Part"};
 
@@ -359,7 +352,6 @@ void StudioScreen::createGUI() {
         designerPanels_->hideWindowGroup = [this](int group) { hideWindowGroup(group); };
         designerPanels_->initWindowGroup = [this](unsigned group) { initWindowGroup(group); };
         designerPanels_->placeWindowCascaded = [this](gui::Window& window) { placeWindowCascaded(window); };
-        installNumericFilters(sh);
         setComponentDesigners(designerPanels_.get());
         startWindows_ = std::make_unique<StartWindows>(s_, data_, sh, snapshot_, designers_,
                                                        [this] { return customLayout(); },
@@ -387,6 +379,7 @@ void StudioScreen::createGUI() {
         groupWindows_->bind();
         contractRequests_->bind();
         designTrading_->bind();
+        contractRequests_->bindFilters();
         bindAssistedAnnouncements();
         holdDesignWindowClicks();
         for (const char* list : kUnselectableLists) need<gui::List>(sh, list).setUnselectable(true);
@@ -479,9 +472,14 @@ void StudioScreen::bindSharedPanels() {
         });
     click(need(sh, "Button_UpperPanel_ReturnOffice"), [this](const std::string&) { returnToOffice(); });
     click(need(sh, "Button_UpperPanel_ResearchTeams"), [this](const std::string&) { openResearchTeams(); });
-    for (const char* b : kGameMenuButtons)
-        click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
+    auto upper = [this](const std::string& n) { handleUpperPanelButton(n); };
+    click(need(sh, "Button_UpperPannel_Tutorials"), upper);
+    bindTutorialMenu();
     s_.createBrowserWindows(sheet_.get());
+    need<gui::Window>(sh, "Window_WebBrowser_ReportsB")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { handleUpperPanelButton(a.widget->getName()); });
+        });
     // The report browsers' Back and Forward.
     for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
                           "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_Forward"}) {
@@ -490,6 +488,11 @@ void StudioScreen::bindSharedPanels() {
         click(button, [this](const std::string& n) { s_.navigateReportBrowser(n); });
     }
     bindCommonPanels();
+    for (const char* b : kGameMenuButtons)
+        click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
+    fillMarqueCombos(s_, data_, sh);
+    click(need(sh, "Button_UpperPanel_Reports"), upper);
+    common::bindNotepad(*panelServices_, data_, sh, [this](gui::Window& w) { showWindow(w, !customLayout()); });
 }
 
 namespace {
@@ -534,7 +537,6 @@ void StudioScreen::bindCommonPanels() {
     };
     sidePanel_->onPinToggled([movePinnedPanels](bool pinned) { movePinnedPanels(pinned ? -400.0f : 400.0f); });
     if (s_.sidePanelPinned() && s_.renderWidth() >= 2000) movePinnedPanels(-400.0f);
-    common::bindNotepad(*panelServices_, data_, sh, [this](gui::Window& w) { showWindow(w, !customLayout()); });
 }
 
 void StudioScreen::bindDesignWindows() {

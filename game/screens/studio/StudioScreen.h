@@ -298,6 +298,7 @@ private:
     void registerGroupContent();
     void bindSaveCarDialog();
     void bindShellWindows();
+    void bindTutorialMenu();
     void bindTutorialOffers();
     void cancelVehicleChange();
     // What every design button and picker button does first: the year read again, the

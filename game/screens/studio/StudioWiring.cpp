@@ -13,6 +13,7 @@
 #include "gui/Window.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/studio/ChoiceLists.h"
+#include "screens/studio/DesignTradingTables.h"
 #include "screens/studio/PartsModification.h"
 #include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioServices.h"
@@ -28,39 +29,11 @@ const char* const kMarqueCombos[8] = {
     "Combo_Design_Engine_CarMarquee_Assisted",  "Combo_Design_Chassis_CarMarquee_Assisted",
 };
 
-namespace {
-
-// A trading filter family: its filter combos (each led by the no-filter entry and
-// followed by the catalogue's names) and its sort combo with the sort orders.
-struct FilterCombo {
-    const char* combo;
-    int source;  // which catalogue list fills it (see tradingNames)
-};
-struct FilterFamily {
-    std::vector<FilterCombo> filters;
-    const char* sort;
-    std::vector<int> sortWords;
-};
-const FilterFamily kTradingFamilies[] = {
-    {{{"Combo_Contract_Chassis_Drivetrain", 0}}, "Combo_Contract_Chassis_SortBy",
-     {1814, 12588, 12587, 900, 12585, 676, 668, 667}},
-    {{{"Combo_Contract_Engine_Layout", 1}, {"Combo_Contract_Engine_Cylinders", 2}}, "Combo_Contract_Engine_SortBy",
-     {1814, 12588, 12587, 12542, 12543, 868, 873, 673, 1265, 12562, 667}},
-    {{{"Combo_Contract_GearBoxType", 3}, {"Combo_Contract_GearBoxGears", 4}}, "Combo_Contract_GearBox_SortBy",
-     {1814, 12588, 12587, 12558, 668, 12543, 868, 12542, 12553, 667}},
-    {{{"Combo_Contract_VehicleType", 5}}, "Combo_Contract_Vehicle_SortBy",
-     {1814, 12588, 12587, 673, 1265, 12562, 2940, 12548, 12547, 12546, 12545, 12536, 12544, 12543, 12542, 12541,
-      12540, 12539, 12538, 840}},
-};
-
-}  // namespace
 
 StudioWiring::StudioWiring(StudioServices& services, GameData& data, gui::Sheet& sheet, StudioScreen& screen)
     : s_(services), data_(data), sheet_(sheet), screen_(screen) {}
 
 void StudioWiring::bind() {
-    fillMarques();
-    fillTradingFilters();
     need(sheet_, "Button_Assisted_Auto_SwitchToAdvance")
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { switchAssistedVehicleToAdvanced(a.widget->getName()); });
@@ -75,14 +48,14 @@ void StudioWiring::bind() {
     need<gui::TextBox>(sheet_, "TextBox_Design_Car_CarSubName_Assisted").setText(std::string());
 }
 
-void StudioWiring::fillMarques() {
+void fillMarqueCombos(StudioServices& services, GameData& data, gui::Sheet& sheet) {
     std::vector<gui::ComboBox*> combos;
     for (const char* name : kMarqueCombos) {
-        combos.push_back(&need<gui::ComboBox>(sheet_, name));
+        combos.push_back(&need<gui::ComboBox>(sheet, name));
         combos.back()->clearItems();
     }
-    const std::string font = s_.getFontName(2, 12, true);
-    for (const std::string& name : data_.getCompanyMarques()) {
+    const std::string font = services.getFontName(2, 12, true);
+    for (const std::string& name : data.getCompanyMarques()) {
         for (gui::ComboBox* combo : combos)
             combo->createTextItem(name, font, common::boxTextColour(*combo))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
@@ -95,49 +68,6 @@ void StudioWiring::fillMarques() {
     // designer, so the vehicle's combo starts on the company's name.
     if (combos[1]->getNumberOfItems() > 0) combos[1]->selectItem(0);
     for (gui::ComboBox* combo : combos) setComboScrollButtonSize(combo, 5);
-}
-
-void StudioWiring::fillTradingFilters() {
-    // The constant skills open the lists to every component of the year, not only to
-    // what the company could design itself.
-    const int year = data_.getCurrentYear(true);
-    auto tradingNames = [&](int source) {
-        std::list<std::string> names;
-        switch (source) {
-        case 0: data_.fillDrivetrainList(year, names, 1000); break;
-        case 1: data_.fillEngineList(names, 1, 1000); break;
-        case 2: data_.fillEngineList(names, 2, 1000); break;
-        case 3: data_.fillTransmissionList(year, names, 1, std::string(), 100000); break;
-        case 4: data_.fillTransmissionList(year, names, 4, std::string(), 100000); break;
-        default: names = data_.getCarTypes(year); break;
-        }
-        return names;
-    };
-    const std::string font = s_.getFontName(1, 12);
-    auto add = [&](gui::ComboBox& combo, const std::string& text) {
-        combo.createTextItem(text, font, common::boxTextColour(combo))
-            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-    };
-    for (const FilterFamily& f : kTradingFamilies) {
-        // Every combo of the family gets its no-filter entry, then the filters their names
-        // and the sort its orders.
-        std::vector<gui::ComboBox*> combos;
-        for (const FilterCombo& c : f.filters) combos.push_back(&need<gui::ComboBox>(sheet_, c.combo));
-        gui::ComboBox& sort = need<gui::ComboBox>(sheet_, f.sort);
-        combos.push_back(&sort);
-        for (gui::ComboBox* combo : combos) {
-            combo->clearItems();
-            add(*combo, s_.getWord(1814));
-        }
-        for (std::size_t i = 0; i < f.filters.size(); ++i) {
-            for (const std::string& name : tradingNames(f.filters[i].source)) add(*combos[i], name);
-            setComboScrollButtonSize(combos[i], 11);
-        }
-        for (std::size_t i = 1; i < f.sortWords.size(); ++i) add(sort, s_.getWord(f.sortWords[i]));
-        // The first entries are chosen before the trading window listens, so building
-        // the window runs no filter.
-        for (gui::ComboBox* combo : combos) combo->selectItem(0);
-    }
 }
 
 void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {
@@ -215,10 +145,9 @@ void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
                           "Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect",
                           "Panel_ViewParts_GearboxSelect", "Panel_ViewParts_CarSelect", "Panel_ViewParts_ViewPanel"})
         widgets.push_back({"", n});
-    for (const FilterFamily& f : kTradingFamilies) {
-        for (const FilterCombo& c : f.filters) widgets.push_back({"Win_Mod_Contract", c.combo});
-        widgets.push_back({"Win_Mod_Contract", f.sort});
-    }
+    // The trading window's filter and sort combos (the company combo is the window's own).
+    for (const char* c : trading::kListingCombos)
+        if (std::string(c) != "Combo_Contract_Company") widgets.push_back({"Win_Mod_Contract", c});
     appendPortfolioWidgets(widgets);
     appendPartsModificationWidgets(widgets);
     appendPartLoaderWidgets(widgets);

@@ -1,8 +1,7 @@
 #pragma once
 // What the studio's construction puts into the design windows' lists before anyone
-// opens them: the marques a design may be built under, the start state of the
-// assisted vehicle's name boxes, and the filter and sort lists of the design trading
-// window.
+// opens them: the marques a design may be built under and the start state of the
+// assisted vehicle's name boxes.
 #include <memory>
 #include <vector>
 
@@ -22,6 +21,11 @@ namespace studio {
 // window's four, then the assisted component windows' three.
 extern const char* const kMarqueCombos[8];
 
+// Fills every marque combo with the company's name and then its marques by name, in the
+// fixed-width font; the assisted component windows and the vehicle's build show the
+// company's name.
+void fillMarqueCombos(StudioServices& services, GameData& data, gui::Sheet& sheet);
+
 class StudioWiring {
 public:
     StudioWiring(StudioServices& services, GameData& data, gui::Sheet& sheet, StudioScreen& screen);
@@ -29,13 +33,6 @@ public:
     // Runs once per sheet, after the design windows have bound their handlers.
     void bind();
 
-    // Fills every marque combo with the company's name and then its marques by name,
-    // in the fixed-width font; the assisted component windows show the company's name.
-    void fillMarques();
-
-    // The trading window's filter and sort combos: the no-filter entry, the catalogue's
-    // names of the year, the sort orders; each shows its first entry.
-    void fillTradingFilters();
     // The assisted vehicle's switch to the vehicle designer: refused during the main
     // tutorial's studio pages and while a part is not chosen; else the designer's panels
     // with the names, marque, type and its wishes, and the three parts on the start

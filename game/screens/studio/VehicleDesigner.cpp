@@ -284,6 +284,8 @@ void VehicleDesigner::bind() {
     click("Button_Design_Auto_DesignPicker_Assisted", member(&VehicleDesigner::applyAssistedVehicleDesign));
     changed("Combo_Design_Start_Auto_Type", member(&VehicleDesigner::onVehicleStartEvent));
     changed("List_Design_Start_Auto_Selectors_Type", member(&VehicleDesigner::onVehicleStartEvent));
+    // A second click on the chosen type's picture leaves the choice as it is.
+    w<gui::List>("List_Design_Start_Auto_Selectors_Type").setUnselectable(true);
     for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
                           "Button_Design_Start_Auto_Gearbox"})
         click(b, member(&VehicleDesigner::onVehicleStartEvent));
@@ -836,8 +838,9 @@ void VehicleDesigner::buildDespiteUnpopularFuel() {
 
 void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
     if (widget == "Button_Design_Auto_DesignPicker_Assisted") {
-        // Every opening starts a fresh vehicle: no parts, a new name, the targets low, the
-        // studio's marque list (filled on entry) at the company, and the year's second type.
+        // Every opening starts a fresh vehicle: no parts (a year without types chooses none,
+        // and the switch to the designer must not take a vehicle picked before), a new name,
+        // the targets low, the marque list at the company, and the year's second type.
         vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         // The shares a part change takes back to those of entering the studio.
         chassisChangeShare = 0.75f;

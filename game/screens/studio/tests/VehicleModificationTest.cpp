@@ -128,6 +128,29 @@ TEST_F(VehicleWindow, TheListOffersTheSelectedVehiclesActions) {
     EXPECT_EQ(vd->baseCarId, -1);
 }
 
+// A vehicle picked for modification loads its parts; an assisted vehicle opened after it
+// in a year without vehicle types chooses none, so it starts without parts: its switch
+// to the vehicle designer asks for a chassis instead of taking the picked vehicle's
+// parts into a new vehicle of no type that the window never showed chosen.
+TEST_F(VehicleWindow, AnAssistedVehicleInAYearWithoutTypesTakesNoEarlierParts) {
+    buildVehicle("Comet");
+    click("Button_Mod_Auto");
+    ASSERT_EQ(vd->vehicleChassis.Name, "Frame");
+    ASSERT_NE(vd->vehicleChassis.Chassis_ID, -1);
+    gd->run("UPDATE CarTypes SET Death = 1900", {});
+    ASSERT_TRUE(gd->getCarTypes(1960).empty());
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    ASSERT_TRUE(shown("Win_Design_Auto_Assisted"));
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getNumberOfItems(), 0u);
+    EXPECT_EQ(vd->vehicleChassis.Chassis_ID, -1);
+    EXPECT_EQ(vd->vehicleEngine.Engine_ID, -1);
+    EXPECT_EQ(vd->vehicleGearbox.Gearbox_ID, -1);
+    click("Button_Assisted_Auto_SwitchToAdvance");
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(12616));
+    EXPECT_FALSE(shown("Panel_Design_Car"));
+}
+
 // Opening the window empties the vehicle designer's choice and windows even when there is
 // nothing to list; the order drop-down reloads the list from its first page in the order
 // picked, ratings and costs highest first.
