@@ -246,7 +246,7 @@ TEST_F(ShippingPanelTest, ThePanelsAreRefusedWhileProductionRunsItself) {
     EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(14906));
 }
 
-TEST_F(ShippingPanelTest, TheDistrictPanelStoresOneSettingOnEveryBranchOrOnNone) {
+TEST_F(ShippingPanelTest, TheDistrictPanelStoresOneSettingOnEveryBranchAndTellsARefusal) {
     ASSERT_TRUE(gd->insertNewBranch(0, "3", 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1000, 100, 10, 5, 5));
     const std::int64_t pine = gd->getBranch(0, "3");
     gd->exec("UPDATE BranchInfo SET MaxDistance = CASE Branch_ID WHEN " + std::to_string(branch) +
