@@ -1220,23 +1220,19 @@ void WorldMapScreen::saveMarketingBudget(bool district) {
         const std::vector<int> cities = marketingCities(district);
         const float share = district ? static_cast<float>(amount) / static_cast<float>(marketingMaximum_)
                                      : static_cast<float>(static_cast<double>(amount) / static_cast<float>(marketingMaximum_));
-        // A district's cities each take the same share of their own maximum, all of them or none.
-        bool stored = false;
-        data_.guarded("storing marketing budgets", [&] {
-            db::Savepoint unit(data_.statement(), "marketingBudgets");
-            for (int city : cities) {
-                std::int64_t budget = amount;
-                if (district) {
-                    std::int64_t b = 0, capita = 0, population = 0;
-                    data_.getCityMarketingInfomation(city, marketingMedium_, b, capita, population);
-                    budget = static_cast<std::int64_t>(marketingMaximum(marketingMedium_, capita, population) *
-                                                       static_cast<double>(share));
-                }
-                if (!data_.saveCityMarketingInfomation(city, marketingMedium_, budget, share)) return;
+        // A district's cities each take the same share of their own maximum. Setting a budget
+        // spends nothing yet: each city's stands on its own, and one that fails is told.
+        bool stored = true;
+        for (int city : cities) {
+            std::int64_t budget = amount;
+            if (district) {
+                std::int64_t b = 0, capita = 0, population = 0;
+                data_.getCityMarketingInfomation(city, marketingMedium_, b, capita, population);
+                budget = static_cast<std::int64_t>(marketingMaximum(marketingMedium_, capita, population) *
+                                                   static_cast<double>(share));
             }
-            unit.Release();
-            stored = true;
-        });
+            if (!data_.saveCityMarketingInfomation(city, marketingMedium_, budget, share)) stored = false;
+        }
         if (!stored) {
             errorWindow(s_.getWord(27055));
             s_.playSound("Error");

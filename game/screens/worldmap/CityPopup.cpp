@@ -54,7 +54,6 @@ bool WorldMapScreen::hoverCounts(const gui::Widget* underPointer) {
     if (!sheet_) return false;
     if (cityPopupAllowed() && passesToMap(underPointer)) return pointerOverMap_;
     guiGuarded([&] { need(*sheet_, "Window_CityPopup").hide(); });
-    hoveredCity_.reset();
     return false;
 }
 
@@ -63,17 +62,8 @@ void WorldMapScreen::hoverCity(const std::string& cityId, float x, float y) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         auto& popup = need<gui::Window>(sh, "Window_CityPopup");
-        // The pointer still over the same city (or the bare map): the popup only follows it,
-        // rather than reading the city again on every move, and stays in front of a window
-        // opened since (the city's own window, opened by a click on the marker).
-        if (hoveredCity_ == cityId) {
-            if (!cityId.empty() && popup.getVisible()) {
-                popup.bringToFront();
-                popup.setPosition(x, y);
-            }
-            return;
-        }
-        hoveredCity_ = cityId;
+        // Every move reads the city again, so the figures follow a change made while the
+        // pointer rests on its marker.
         gui::Widget& state = need(sh, "Label_UpperPannel_StateName");
         if (cityId.empty()) {
             common::setFittedText(s_, state, s_.getWord(kIdleStateName));

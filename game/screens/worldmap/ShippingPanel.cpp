@@ -241,16 +241,11 @@ void ShippingPanel::handleBranchShipping(const std::string& widget) {
         if (widget != "Button_BranchShipping_SetShipping") return;
         const int r = reach("HScrollBar_SDP_ShipDist");
         const int inherit = need<gui::CheckBox>(sh, "CheckBox_BranchShipping_Inherit").getChecked() ? 1 : 0;
-        // The distance and the inherit choice go in together or not at all.
-        bool stored = false;
-        d.guarded("storing a branch's shipping", [&] {
-            db::Savepoint unit(d.statement(), "branchShipping");
-            if (!d.setBranchShippingDistance(branch, r)) return;
-            if (!d.setBranchInheritShipping(branch, inherit, "", "")) return;
-            unit.Release();
-            stored = true;
-        });
-        if (!stored) {
+        // Shipping settings move no money or stock: each write stands on its own, and one
+        // that fails is told.
+        const bool distanceStored = d.setBranchShippingDistance(branch, r);
+        const bool inheritStored = d.setBranchInheritShipping(branch, inherit, "", "");
+        if (!distanceStored || !inheritStored) {
             m_.errorWindow(s.getWord(27055));
             s.playSound("Error");
             return;
@@ -278,25 +273,21 @@ std::string ShippingPanel::districtList(bool premade, std::string& name) const {
     return "";
 }
 
-bool ShippingPanel::storeForDistrict(const char* label, const std::string& name, const std::string& cities, int lock,
+bool ShippingPanel::storeForDistrict(const std::string& name, const std::string& cities, int lock,
                                      bool withDistrict, int distance) {
     GameData& d = m_.data_;
     const int inherit = need<gui::CheckBox>(*m_.sheet_, "CheckBox_BranchShipping_Inherit_District").getChecked() ? 1 : 0;
     std::vector<std::int64_t> branches;
     for (const std::string& city : m_.districtCityIds_)
         if (const std::int64_t b = d.getBranch(0, city)) branches.push_back(b);
-    // Every branch of the district takes the setting, or none does.
-    bool stored = false;
-    d.guarded(label, [&] {
-        db::Savepoint unit(d.statement(), "districtShipping");
-        for (std::int64_t b : branches) {
-            if (!d.setBranchShippingDistance(b, distance)) return;
-            if (withDistrict && !d.setBranchShippingDistricts(b, lock, name, cities)) return;
-            if (!d.setBranchInheritShipping(b, inherit, name, cities)) return;
-        }
-        unit.Release();
-        stored = true;
-    });
+    // Shipping settings move no money or stock: every branch takes each write on its own, one
+    // that fails leaves the others stored, and the failure is told.
+    bool stored = true;
+    for (std::int64_t b : branches) {
+        if (!d.setBranchShippingDistance(b, distance)) stored = false;
+        if (withDistrict && !d.setBranchShippingDistricts(b, lock, name, cities)) stored = false;
+        if (!d.setBranchInheritShipping(b, inherit, name, cities)) stored = false;
+    }
     if (!stored) {
         m_.errorWindow(m_.s_.getWord(27055));
         m_.s_.playSound("Error");
@@ -353,17 +344,15 @@ void ShippingPanel::handleDistrictBranchShipping(const std::string& widget) {
         }
         bool stored = false;
         if (widget == "Button_BranchShipping_AdjustDistance_District") {
-            stored = storeForDistrict("storing the district's shipping distance", "", "", 0, false,
-                                      reach("HScrollBar_BranchShipping_SetShippingDistance_District"));
+            stored = storeForDistrict("", "", 0, false, reach("HScrollBar_BranchShipping_SetShippingDistance_District"));
         } else if (widget == "Button_BranchShipping_SetShipping_District") {
             std::string name;
             std::string cities = districtList(true, name);
             if (name.empty()) cities = districtList(false, name);
             // A chosen district ships from its own cities at the slider's longest reach.
-            stored = name.empty() ? storeForDistrict("storing the district's shipping", "", "", 0, true,
+            stored = name.empty() ? storeForDistrict("", "", 0, true,
                                                      reach("HScrollBar_BranchShipping_SetShippingDistance_District"))
-                                  : storeForDistrict("storing the district's shipping district", name, cities, 1, true,
-                                                     kLongestReach);
+                                  : storeForDistrict(name, cities, 1, true, kLongestReach);
         } else {
             return;
         }

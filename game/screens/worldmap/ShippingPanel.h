@@ -54,10 +54,10 @@ private:
     void colourByReach();
     int reach(const char* slider) const;
     std::string districtList(bool premade, std::string& name) const;
-    // Runs the stores of every branch of the district as one unit; false (and a message)
-    // when any of them fails.
-    bool storeForDistrict(const char* label, const std::string& name, const std::string& cities, int lock,
-                          bool withDistrict, int distance);
+    // Runs the stores of every branch of the district; false (and a message) when any of them
+    // fails.
+    bool storeForDistrict(const std::string& name, const std::string& cities, int lock, bool withDistrict,
+                          int distance);
     WorldMapScreen& m_;
 };
 

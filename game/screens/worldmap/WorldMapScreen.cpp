@@ -95,7 +95,6 @@ void WorldMapScreen::enter() {
     nextState_.clear();
     countdown_ = 0;
     pointerOverMap_ = true;
-    hoveredCity_.reset();
     gameMenuOpen_ = quickSaveRequested_ = saveAsRequested_ = saveAndQuitRequested_ = saveFrameWaited_ = false;
     closeGameOnChange_ = false;
     settingBars_ = false;
@@ -574,10 +573,15 @@ void WorldMapScreen::showCityInfo() {
         // The tutorial goes on in the head office city, where the company has both.
         if (core_->mainTutorialAt(201)) core_->continueMainTutorial(data_.hasFactory(cityId()) && data_.hasBranch(cityId()));
         std::string f[18];
-        // A row that cannot be read leaves the window as it was, its figures at 0.
+        // The city store answers true and writes nothing for an id it has no row for (a scene
+        // object that is no city of this save): a mark in the name tells that apart from a row
+        // whose name is empty, which is shown like any other.
+        const std::string noRow(1, '\0');
+        f[2] = noRow;
+        // A row that cannot be read, or none, leaves the window as it was, its figures at 0.
         if (!data_.getCityInformation(selectedCity_, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
                                       f[10], f[11], f[12], f[13], f[14], f[15], f[16], f[17]) ||
-            f[2].empty()) {
+            f[2] == noRow) {
             city_ = CityFigures{};
             s_.fitTextToWidget(&w);
             return;
@@ -1036,7 +1040,6 @@ void WorldMapScreen::hidePanelGroup(int group) {
     guiGuarded([&] {
         if (group == 4) {
             for (const char* w : kMapWindows) need(*sheet_, w).hide();
-            hoveredCity_.reset();  // the popup shows again for the city under the pointer
         } else if (group == 0) {
             for (const char* p : kFactory) need(*sheet_, p).hide();
             for (const char* p : kFactoryChanges) need(*sheet_, p).hide();

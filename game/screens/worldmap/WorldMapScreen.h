@@ -358,8 +358,6 @@ private:
     std::string nextState_;
     int countdown_ = 0;
     bool pointerOverMap_ = true;
-    // The city the popup was last filled for ("" the bare map); unset once the popup was put away.
-    std::optional<std::string> hoveredCity_;
     bool gameMenuOpen_ = false;
     bool reopeningWindow_ = false;  // a handler opens a window again in place
     bool nextTrackRequested_ = false;  // the next music track was asked for since the last one ended

@@ -198,7 +198,7 @@ TEST_F(AutoProductionWindowsTest, ApplyStoresTheFactorysLimitsOrSaysTheyWereNotS
     EXPECT_EQ(stored(), "0:0 1:0 region 0");
 }
 
-TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimitsOrNone) {
+TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimits) {
     // The factories differ in their marque limit and in their models.
     gd->exec("UPDATE FactoryInfo SET APMarqueLimit = 1, APModelLimit = '0,1005' WHERE Company_ID = 0 AND City_ID = 2");
     gd->exec("UPDATE FactoryInfo SET APMarqueLimit = 0, APModelLimit = '0' WHERE Company_ID = 0 AND City_ID = 3");
@@ -239,14 +239,16 @@ TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimit
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(stored(), "0:0,1040 0:0,1040 region 1");
 
-    // Pine refuses the write: the head office's factory keeps its limits as well.
+    // Pine refuses the write: it keeps its limits, the head office's factory takes the new
+    // ones, and the window says they were not all stored.
     n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").setChecked(true);
     EXPECT_FALSE(n("List_FactoryAutoProduction_LimitedTo_District").getVisible());
     refuseWritesTo(3);
     press("Button_FactoryAutoProduction_Apply_District");
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_TRUE(n("Win_Design_Error").getVisible());
-    EXPECT_EQ(stored(), "0:0,1040 0:0,1040 region 1");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), word(27055));
+    EXPECT_EQ(stored(), "1:0 0:0,1040 region 1");
     gd->exec("DROP TRIGGER refuse");
     press("Button_FactoryAutoProduction_Apply_District");
     EXPECT_EQ(stored(), "1:0 1:0 region 1");

@@ -137,14 +137,16 @@ TEST_F(DistrictMarketingTest, TheCityWindowShowsTheSpendPerInhabitantToThreeDeci
     }
 }
 
-TEST_F(DistrictMarketingTest, ASaveThatFailsInOneCityChangesNoCityAndTheTypedAmountCountsByItsWholeNumber) {
+TEST_F(DistrictMarketingTest, ASaveThatFailsInOneCityIsToldAndTheTypedAmountCountsByItsWholeNumber) {
     openDistrict(2);
+    // Pine refuses its row: the head office city still takes its half, and the window says
+    // the budgets were not all stored.
     gd->exec("CREATE TRIGGER no_pine BEFORE INSERT ON Marketing WHEN NEW.City = 3 BEGIN SELECT RAISE(ABORT, 'no'); END");
     n<gui::TextBox>("TextBox_Market_Numbers_District").setText("3010");
     press("Button_Market_Numbers_Save_District");
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));
-    EXPECT_EQ(budgets("NewspaperBudget"), "1000");
+    EXPECT_EQ(budgets("NewspaperBudget"), "2505");
 
     gd->exec("DROP TRIGGER no_pine");
     // The leading whole number is the amount: 3010 is half of 6,020, and 1 rounds to nothing

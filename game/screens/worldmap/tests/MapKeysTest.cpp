@@ -169,3 +169,40 @@ TEST_F(MapKeysTest, PeriodAndCommaStepThroughTheOpenWindowsCities) {
     EXPECT_TRUE(WorldMapScreen::facilityStepKey(kPeriod));
     EXPECT_TRUE(WorldMapScreen::facilityStepKey(kComma));
 }
+
+TEST_F(MapKeysTest, StepsNeverReachPastTheCitiesListedNowNorIntoAnotherGame) {
+    // Three branch cities, the last one's window opened: the cursor stands at the third.
+    for (const char* city : {"1", "3"})
+        ASSERT_TRUE(gd->insertNewBranch(0, city, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1000, 100, 10, 5, 5));
+    gd->exec("UPDATE CitiesInfo SET City_COUNTRY = 'Westland', City_NAME = CASE City_ID WHEN 2 THEN 'A' WHEN 1 THEN 'B' "
+             "ELSE 'C' END");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    ASSERT_EQ(screen->facilityCities(), (std::vector<std::string>{"2", "1", "3"}));
+    screen->selectCity("3");
+    n("Window_Branch").hide();
+    press("Button_CityInfo_Branch");
+    n("Window_Branch").hide();
+    // A damaged save keeps a factory in a city it has no row for: its window lists only the
+    // head office's factory and leaves the cursor past that one-city list. Back from there
+    // goes to the last city listed, never past the list's end.
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (990, 0, 77, 0)");
+    screen->selectCity("77");
+    press("Button_CityInfo_Factories");
+    ASSERT_EQ(screen->facilityCities(), std::vector<std::string>{"2"});
+    EXPECT_TRUE(screen->stepFacilityCity(false));
+    EXPECT_EQ(screen->selectedCity(), "2");
+
+    // Another game started on the map's next visit: the cities of the last one are not stepped
+    // through (in the new game the company has no branch in them).
+    press("Button_CityInfo_Branch");
+    ASSERT_FALSE(screen->facilityCities().empty());
+    screen->exit();
+    NewGameOptions options;
+    ASSERT_TRUE(gd->createDB("Other", 1920, 1, options, true));
+    ASSERT_TRUE(gd->playercreation("Pat", "Acme Motors", "logo.png", 2, "A2 AI_Tiny.xml"));
+    screen->enter();
+    screen->selectCity("2");
+    EXPECT_FALSE(screen->stepFacilityCity(true));
+    EXPECT_EQ(screen->selectedCity(), "2");
+}

@@ -214,16 +214,20 @@ TEST_F(ShippingPanelTest, TheCityPanelShowsAndStoresTheBranchsShipping) {
     EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), fake->getWord(17119));
     EXPECT_TRUE(n("Panel_BranchView").getVisible());
 
-    // A store that fails half-way changes nothing and says so.
+    // The inherit choice refused: the distance is stored on its own, the choice is not, and
+    // the window says so.
     openCityShipping();
     n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").setPercentage(positionFor(800));
     n<gui::CheckBox>("CheckBox_BranchShipping_Inherit").setChecked(true);
     gd->exec("CREATE TRIGGER no_inherit BEFORE UPDATE OF InheritShipping ON BranchInfo BEGIN SELECT RAISE(ABORT, 'no'); END");
+    const auto actions = value("SELECT COUNT(*) FROM PlayerActions");
     press("Button_BranchShipping_SetShipping");
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));
-    EXPECT_EQ(branchValue("MaxDistance", branch), "501");
-    EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Index_ID = " + std::to_string(unlocked)), "501");
+    EXPECT_EQ(branchValue("MaxDistance", branch), "800");
+    EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Index_ID = " + std::to_string(unlocked)), "800");
+    EXPECT_EQ(branchValue("InheritShipping", branch), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), actions) << "no entry for a store that failed";
 }
 
 TEST_F(ShippingPanelTest, ThePanelsAreRefusedWhileProductionRunsItself) {
@@ -242,7 +246,7 @@ TEST_F(ShippingPanelTest, ThePanelsAreRefusedWhileProductionRunsItself) {
     EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(14906));
 }
 
-TEST_F(ShippingPanelTest, TheDistrictPanelStoresOneSettingOnEveryBranchOrOnNone) {
+TEST_F(ShippingPanelTest, TheDistrictPanelStoresOneSettingOnEveryBranchAndTellsARefusal) {
     ASSERT_TRUE(gd->insertNewBranch(0, "3", 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1000, 100, 10, 5, 5));
     const std::int64_t pine = gd->getBranch(0, "3");
     gd->exec("UPDATE BranchInfo SET MaxDistance = CASE Branch_ID WHEN " + std::to_string(branch) +
@@ -302,15 +306,17 @@ TEST_F(ShippingPanelTest, TheDistrictPanelStoresOneSettingOnEveryBranchOrOnNone)
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = '" + fake->getWord(17119) + "'"), "0");
 
-    // Pine's branch refuses the change: Oakton's keeps its distance too.
+    // Pine's branch refuses the change: it keeps its distance, the head office city's branch
+    // takes the new one, and the window says they were not all stored.
     gd->exec("CREATE TRIGGER no_pine BEFORE UPDATE ON BranchInfo WHEN OLD.Branch_ID = " + std::to_string(pine) +
              " BEGIN SELECT RAISE(ABORT, 'no'); END");
     n<gui::ScrollBar>("HScrollBar_BranchShipping_SetShippingDistance_District").setPercentage(positionFor(1200));
     press("Button_BranchShipping_AdjustDistance_District");
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));
-    EXPECT_EQ(value("SELECT GROUP_CONCAT(MaxDistance) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"),
-              "800,800");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(MaxDistance) FROM (SELECT MaxDistance FROM BranchInfo WHERE Company_ID = 0 "
+                    "AND City_ID IN (2, 3) ORDER BY City_ID)"),
+              "1200,800");
 }
 
 TEST_F(ShippingPanelTest, EachShippingWarningButtonExplainsItsOwnSetting) {

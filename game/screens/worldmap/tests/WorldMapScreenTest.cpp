@@ -83,12 +83,20 @@ TEST_F(WorldMapScreenTest, PickedCityShowsItsFiguresAndWindows) {
     EXPECT_EQ(textOf("Button_CityInfo_Factories"), fake->words.at(99));
     EXPECT_EQ(n<gui::Window>("Window_CityInfo").getTitleBarText(), fake->words.at(428));
     EXPECT_EQ(fake->sounds.back(), "Ding");
-    // A city row that cannot be read leaves the window as it was.
+    // An id the save has no city for leaves the window as it was (not a nameless city taxed
+    // at -100 %).
+    const std::string tax = textOf("Label_CityInfo_Tax_Value");
     screen->selectCity("999");
     EXPECT_TRUE(n("Window_CityInfo").getVisible());
     EXPECT_EQ(screen->selectedCity(), "999");
     EXPECT_EQ(textOf("Label_CityInfo_Population_Value"),
               addThousandsSeparators(value("SELECT CAST(City_POPULATION AS INTEGER) FROM CitiesInfo WHERE City_ID = 3")));
+    EXPECT_EQ(textOf("Label_CityInfo_Tax_Value"), tax);
+    // A city whose row has no name is still shown with its own figures.
+    gd->exec("UPDATE CitiesInfo SET City_NAME = '', City_POPULATION = 4321 WHERE City_ID = 1");
+    screen->selectCity("1");
+    EXPECT_EQ(textOf("Label_CityInfo_Population_Value"), "4,321");
+    EXPECT_EQ(textOf("Label_CityInfo_Name"), ", " + gd->getCityCountryFromID(1));
 }
 
 // The city window writes its texts in the normal font at size 12, white: the government's
@@ -1407,6 +1415,14 @@ TEST_F(WorldMapScreenTest, TheCityPopupNamesTheHoveredCityAndWhatTheCompanyRunsT
         EXPECT_EQ(textOf("Label_Popup_CityName"), gd->getCityNameFromID(id));
         EXPECT_EQ(textOf("Label_UpperPannel_StateName"), gd->getCityNameFromID(id) + ", " + gd->getCityCountryFromID(id));
     }
+    // The pointer moving on over the same marker reads the city again: a line set to work
+    // since shows, and the popup follows the pointer.
+    screen->hoverCity("1", 300, 200);
+    gd->exec("UPDATE FactoryInfo SET CarsInProduction = 4 WHERE Factory_ID = 950");
+    screen->hoverCity("1", 320, 210);
+    EXPECT_EQ(textOf("Label_Popup_FactoriesLines"), "Factory: 4 of 5 lines in production");
+    EXPECT_EQ(n("Window_CityPopup").getPosition().x, 320);
+    gd->exec("UPDATE FactoryInfo SET CarsInProduction = 3 WHERE Factory_ID = 950");
     // The upper panel names the city in size 16; a name too long for its line at that size
     // wraps out of the panel's height, so it takes size 12.
     const auto fontOf = [&](const char* label) { return n<gui::TextUser>(label).getTextSegments().front().font; };
