@@ -396,6 +396,31 @@ TEST_F(MarqueWindowTest, EachImageAndAssetLineHasItsCaption) {
     }
 }
 
+// Three draws in ten find no rival buyer: investors found the marque as a company of its
+// own. The log names them as the offer did, since no company of theirs stood when it was made.
+TEST_F(MarqueWindowTest, AMarqueSoldToInvestorsIsLoggedAsSoldToThem) {
+    services->words[346] = fake->words.at(346);
+    const int marque = addMarque("Zephyr");
+    showMarques();
+    ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+    for (std::uint64_t seed = 1; seed < 50 && gd->marqueSaleBuyerId != -1; ++seed) {
+        gd->random().seed(seed);
+        gd->marqueSaleBuyerDrawn = false;
+        press("Button_Marque_SellTo");
+    }
+    ASSERT_EQ(gd->marqueSaleBuyerId, -1);
+    // The offered name, the investors of a city, as the offer window shows it.
+    const std::string offered = textOf("Label_MarqueSellToAI_Buyer"),
+                      prefix = fake->formatWord(347, fake->formatWord(346, std::string()));
+    ASSERT_EQ(offered.substr(0, prefix.size()), prefix) << offered;
+    const std::string city = offered.substr(prefix.size());
+    ASSERT_FALSE(city.empty());
+    press("Button_MarqueSellToAI_Starts");
+    EXPECT_EQ(company("OWNER_ID", marque), marque) << "a company of its own";
+    EXPECT_EQ(history(), fake->formatWord(17038, gd->getCurrentTurn(true), gd->getCurrentYear(true), std::string("Zephyr"),
+                                          fake->formatWord(346, city)));
+}
+
 // The gun closes the game and the screen stays two more frames: every finance window's
 // button pressed then, with its rows chosen, reaches no game data (without a database every
 // read would end the program).
