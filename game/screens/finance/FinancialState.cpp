@@ -46,8 +46,8 @@ void FinancialState::enter() {
                                                     "FinancialSceneMgr");
         },
         [&] {
-            const std::string scene = finance::safeRoomSceneFor(data.isOpen() ? data.getCurrentYear(true) : 1900,
-                                                                of.settings.ld);
+            // The year is the game data's own, kept also after a game closes.
+            const std::string scene = finance::safeRoomSceneFor(data.getCurrentYear(true), of.settings.ld);
             // The camera stands before the safe room's open side and looks at its middle.
             const RoomCamera view{"FinancialCam", Ogre::Vector3(-0.170824f, 0, 180), Ogre::Vector3::ZERO, 0.785398f, 1,
                                   15000};
