@@ -715,6 +715,12 @@ void FinanceScreen::clickObject(const std::string& node) {
     });
 }
 
+void FinanceScreen::roomPressed(bool onWidget, const std::function<std::string()>& pickNow) {
+    if (onWidget || !isSceneUnobstructed()) return;
+    const std::string object = pickNow ? pickNow() : std::string();
+    if (!object.empty()) clickObject(object);
+}
+
 void FinanceScreen::onQuitDialogEvent(const std::string& widget) {
     if (widget == "Button_Gun_Yes") {
         if (!quitDialogOpen_) {

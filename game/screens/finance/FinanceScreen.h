@@ -85,6 +85,9 @@ public:
     bool isSceneUnobstructed() const;
     // A click on the named object (the node of the entity hit).
     void clickObject(const std::string& node);
+    // A left or right press: one on a widget is that widget's alone; one on the uncovered
+    // room acts on what the pick finds now, so a miss opens nothing (not the last window).
+    void roomPressed(bool onWidget, const std::function<std::string()>& pickNow);
     // Whether the named object lights up under the pointer.
     static bool highlightable(const std::string& node);
     // The object lit after the pointer moved: the one picked when it lights, none when the

@@ -19,7 +19,8 @@
 #include "screens/common/FrameworkScreenServices.h"
 
 FinancialState::FinancialState() : ScreenState("FinancialState") {}
-FinancialState::~FinancialState() = default;
+// A GUI manager kept at shutdown goes before the screen's other parts.
+FinancialState::~FinancialState() { dropGui(services_.get()); }
 
 AppState* makeFinancialState() { return new FinancialState(); }
 
@@ -45,8 +46,8 @@ void FinancialState::enter() {
                                                     "FinancialSceneMgr");
         },
         [&] {
-            const std::string scene = finance::safeRoomSceneFor(data.isOpen() ? data.getCurrentYear(true) : 1900,
-                                                                of.settings.ld);
+            // The year is the game data's own, kept also after a game closes.
+            const std::string scene = finance::safeRoomSceneFor(data.getCurrentYear(true), of.settings.ld);
             // The camera stands before the safe room's open side and looks at its middle.
             const RoomCamera view{"FinancialCam", Ogre::Vector3(-0.170824f, 0, 180), Ogre::Vector3::ZERO, 0.785398f, 1,
                                   15000};
@@ -62,10 +63,10 @@ void FinancialState::exit() {
     if (screen_) screen_->exit();
     if (room_) room_->clear();
     highlighted_.clear();
-    if (!ending) logMessage("Leaving FinancialState...");
-    // The GUI manager is this screen's own, so it goes also while the program ends.
-    dropGui(services_.get());
+    // While the program ends the GUI manager and the scene go with the program.
     if (ending) return;
+    logMessage("Leaving FinancialState...");
+    dropGui(services_.get());
     dropScene();
 }
 
@@ -124,12 +125,7 @@ bool FinancialState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID i
     of.mousePressed(e, id);
     gui::GUIManager& manager = gui_->manager();
     const bool onWidget = manager.getWidgetUnderMouseCursor() != nullptr;
-    // A click on the room reaches it only while no window covers it; a press on a panel's
-    // widget is that widget's alone, not also the object behind it.
-    if (!onWidget && (id == OIS::MB_Left || id == OIS::MB_Right) && screen_->isSceneUnobstructed()) {
-        const std::string object = objectUnderPointer();
-        if (!object.empty()) screen_->clickObject(object);
-    }
+    if (id == OIS::MB_Left || id == OIS::MB_Right) screen_->roomPressed(onWidget, [this] { return objectUnderPointer(); });
     pressGuiGuarded(id, *services_);
     return true;
 }

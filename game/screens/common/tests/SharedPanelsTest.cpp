@@ -137,6 +137,36 @@ TEST_F(SharedPanelsTest, NotepadKeepsOneNotePerHeadlineAsTyped) {
     EXPECT_EQ(list.getNumberOfItems(), 1u);
 }
 
+// Opened over the banking window the notepad comes in front of it, not hidden behind it.
+TEST_F(SharedPanelsTest, TheNotepadOpensInFrontOfAnOpenWindow) {
+    press("Button_UpperPanel_Bank");
+    ASSERT_TRUE(shown("Window_Banking"));
+    press("Button_SidePanel_Notepad");
+    ASSERT_TRUE(shown("SidePanelNotes"));
+    EXPECT_EQ(screen->sheet()->getWindowsInZOrder().back()->getName(), "SidePanelNotes");
+}
+
+// The new-note entry's prompts go when the player clicks into their boxes, so a note typed
+// there holds only the player's words; a box the player has written in keeps its text.
+TEST_F(SharedPanelsTest, NotepadPromptsClearWhenClickedSoTheyNeverJoinANote) {
+    press("Button_SidePanel_Notepad");
+    auto& head = w<gui::TextBox>("TextBox_SidePanel_NotepadHead");
+    auto& body = w<gui::TextBox>("TextArea_SidePanel_NotepadBody");
+    ASSERT_EQ(head.getText(), fake->getWord(355));
+    ASSERT_EQ(body.getText(), fake->getWord(356));
+    head.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
+    head.typeCharacter(U'P');
+    body.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
+    body.typeCharacter(U'E');
+    head.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
+    EXPECT_EQ(head.getText(), "P");
+    press("Button_SidePanel_Notepad_Add");
+    std::string headline = "P", text;
+    gd->loadNote(headline, text);
+    EXPECT_EQ(text, "E");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM Notepad"), 1);
+}
+
 TEST_F(SharedPanelsTest, BottomPanelSwapsToADetailViewAndBack) {
     std::string calendar, name, money, cashText, stock, debt, expenses;
     gd->officeBottomPanelInfo(calendar, name, money, cashText, stock, debt, expenses);

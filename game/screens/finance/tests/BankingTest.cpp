@@ -74,6 +74,11 @@ TEST_F(BankingTest, LineOfCreditOpensDrawsAndRepays) {
     EXPECT_EQ(lastAction(), fake->formatWord(17019, std::string("40,000")));
     EXPECT_TRUE(shown("Win_Design_Error"));
     EXPECT_EQ(company("LOC_BALANCE"), 250000);
+    // More than the balance typed: the balance is what is repaid, and the log names that amount.
+    type("TextBox_LOC_PaymentOneTime", "900000");
+    press("Button_Banking_LOC_PaymentOneTime");
+    EXPECT_EQ(value("SELECT group_concat(Action) FROM DelayedActions WHERE Type = 'LOCOneTime'"), "40000,250000");
+    EXPECT_EQ(lastAction(), fake->formatWord(17019, std::string("250,000")));
 }
 
 TEST_F(BankingTest, PaymentModesAreStoredAndReadBack) {

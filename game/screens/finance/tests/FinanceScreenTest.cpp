@@ -168,16 +168,24 @@ TEST_F(FinanceFixture, SaveAsRefusesANameThatIsNoFileAndShowsWhy) {
 
 TEST_F(FinanceFixture, AFailedSaveIsShownAndTheGameStaysOpen) {
     enterFinance();
+    gd->saveOnExit = true;
     // The save folder is gone and a file stands in its place: nothing can be written there.
     const std::string folder = gd->saveFolder();
     os::removeFolderTree(folder, true);
     DataFixture::writeFile(folder.substr(0, folder.size() - 1), "not a folder");
-    press("Button_GameMenu_Save");
-    frames(2);
-    EXPECT_EQ(fake->sounds.back(), "Error");
-    EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string("Finance")));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM PlayerActions"), 0) << "no saved entry in the action log";
-    EXPECT_TRUE(gd->isOpen());
+    // A quick save, and the save on the way to the menu: closing the game then would lose it.
+    for (const char* button : {"Button_GameMenu_Save", "Button_GameMenu_Return_Menu"}) {
+        press(button);
+        frames(4);
+        EXPECT_EQ(fake->sounds.back(), "Error") << button;
+        EXPECT_TRUE(shown("Win_Design_Error")) << button;
+        EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string("Finance"))) << button;
+        EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(45, std::string("Finance"))) << button;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM PlayerActions"), 0) << button << ": no saved entry in the action log";
+        EXPECT_TRUE(gd->isOpen()) << button;
+        EXPECT_TRUE(fake->states.empty()) << button << ": the screen stays";
+        EXPECT_EQ(screen->pendingSwitchFrames(), 0) << button;
+    }
 }
 
 TEST_F(FinanceFixture, AWordWithAStrayBraceShowsAsItIs) {
@@ -279,6 +287,51 @@ TEST_F(FinanceFixture, TheGunAsksTwiceAndDropsTheSave) {
     screen->clickObject("Finance_Money");
     screen->clickObject("Finance_Stocks");
     EXPECT_FALSE(gd->isOpen());
+}
+
+// Another screen closed the game and its return to the menu waits; a hot key in those frames
+// brings the finance screen up with no game open: it makes no offers and reads nothing.
+TEST_F(FinanceFixture, EnteredWithNoGameOpenItMakesNoOffersAndReadsNothing) {
+    enterFinance();
+    screen->exit();
+    gd->loanOfferMade = gd->bondOfferMade = gd->creditLineOfferMade = false;
+    gd->closeDBConnection(false);
+    screen->enter();
+    EXPECT_FALSE(gd->loanOfferMade || gd->bondOfferMade || gd->creditLineOfferMade);
+    ASSERT_NE(screen->sheet(), nullptr);
+    screen->keyReleased(finance::kEnd, false, false);
+    EXPECT_EQ(screen->pendingStateName(), "EndTurnState") << "a closed game counts as 1900";
+    frames(3);
+    EXPECT_FALSE(gd->isOpen());
+}
+
+// A press acts on what lies under the pointer now: on a widget it is the widget's alone (a
+// pinned side panel's button over the gun opens no quit dialog), and a miss opens nothing,
+// not the window of the last object clicked (closed with Escape, no click cleared it).
+TEST_F(FinanceFixture, APressActsOnlyOnTheObjectUnderThePointerNow) {
+    enterFinance();
+    fake->video.tutorials = false;
+    fake->setSidePanelPinned(true);
+    struct Case {
+        bool onWidget;
+        const char* picked;
+        const char* opens;  // null: no window opens
+    };
+    const Case cases[] = {{false, "Finance_Money", "Window_Banking"}, {false, "", nullptr},
+                          {true, "Finance_Gun", nullptr},           {false, "SafeWall", nullptr},
+                          {false, "Finance_Gun", "Win_Gun"},        {false, "", nullptr}};
+    for (const Case& c : cases) {
+        screen->roomPressed(c.onWidget, [&] { return std::string(c.picked); });
+        std::vector<std::string> open;
+        for (gui::Window* window : screen->sheet()->getWindows())
+            if (window->getVisible() && window->getName() != "SidePanel" && window->getName() != "transparentTutorial")
+                open.push_back(window->getName());
+        EXPECT_EQ(open, c.opens ? std::vector<std::string>{c.opens} : std::vector<std::string>{})
+            << c.onWidget << " " << c.picked;
+        // Closed as Escape closes it: no press on the screen in between.
+        for (const std::string& name : open) w(name).hide();
+        EXPECT_TRUE(screen->isSceneUnobstructed());
+    }
 }
 
 TEST_F(FinanceFixture, GameMenuKeepsOrResetsTheWindowPlaces) {

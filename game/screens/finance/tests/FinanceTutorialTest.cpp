@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "FinanceFixture.h"
 #include "gui/CheckBox.h"
@@ -442,6 +443,16 @@ TEST_F(FinanceTutorialTest, TutorialsMenuHotKeysSwitchAndReports) {
     ASSERT_FALSE(fake->loaded.empty());
     EXPECT_EQ(fake->loaded.back().first, 2);
     EXPECT_NE(fake->loaded.back().second.find("/simplyMonthlyReport.html"), std::string::npos);
+    // A save's folder name goes into the address percent-encoded: its "#" starts no fragment.
+    const std::string folder = gd->reportFolder;
+    const std::string renamed = folder.substr(0, folder.find_last_of('/', folder.size() - 2) + 1) + "Two #2 Words/";
+    std::filesystem::create_directories(renamed);
+    std::filesystem::copy_file(folder + "turn.lock", renamed + "turn.lock", std::filesystem::copy_options::overwrite_existing);
+    gd->reportFolder = renamed;
+    press("Button_UpperPanel_Reports");
+    EXPECT_NE(fake->loaded.back().second.find("Two%20%232%20Words/simplyMonthlyReport.html"), std::string::npos)
+        << fake->loaded.back().second;
+    gd->reportFolder = folder;
     // Before they are, a warning.
     std::remove((gd->reportFolder + "turn.lock").c_str());
     press("Button_UpperPanel_Reports");

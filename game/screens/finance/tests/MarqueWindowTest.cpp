@@ -395,3 +395,70 @@ TEST_F(MarqueWindowTest, EachImageAndAssetLineHasItsCaption) {
         EXPECT_EQ(w(std::string("Label_Marque_") + caption).getPosition().y, w(values).getPosition().y) << caption;
     }
 }
+
+// Three draws in ten find no rival buyer: investors found the marque as a company of its
+// own. The log names them as the offer did, since no company of theirs stood when it was made.
+TEST_F(MarqueWindowTest, AMarqueSoldToInvestorsIsLoggedAsSoldToThem) {
+    services->words[346] = fake->words.at(346);
+    const int marque = addMarque("Zephyr");
+    showMarques();
+    ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+    for (std::uint64_t seed = 1; seed < 50 && gd->marqueSaleBuyerId != -1; ++seed) {
+        gd->random().seed(seed);
+        gd->marqueSaleBuyerDrawn = false;
+        press("Button_Marque_SellTo");
+    }
+    ASSERT_EQ(gd->marqueSaleBuyerId, -1);
+    // The offered name, the investors of a city, as the offer window shows it.
+    const std::string offered = textOf("Label_MarqueSellToAI_Buyer"),
+                      prefix = fake->formatWord(347, fake->formatWord(346, std::string()));
+    ASSERT_EQ(offered.substr(0, prefix.size()), prefix) << offered;
+    const std::string city = offered.substr(prefix.size());
+    ASSERT_FALSE(city.empty());
+    press("Button_MarqueSellToAI_Starts");
+    EXPECT_EQ(company("OWNER_ID", marque), marque) << "a company of its own";
+    EXPECT_EQ(history(), fake->formatWord(17038, gd->getCurrentTurn(true), gd->getCurrentYear(true), std::string("Zephyr"),
+                                          fake->formatWord(346, city)));
+}
+
+// The gun closes the game and the screen stays two more frames: every finance window's
+// button pressed then, with its rows chosen, reaches no game data (without a database every
+// read would end the program).
+TEST_F(MarqueWindowTest, TheGunsLastFramesLeaveEveryWindowWithoutAGame) {
+    gd->benefits = true;
+    screen->exit();
+    screen->enter();
+    addMarque("Zephyr");
+    addMarque("Comet", 1);
+    press("Button_UpperPanel_Stocks");
+    // A rival's marque chosen, then one of the player's, with the rival's row chosen again.
+    int rivalRow = -1;
+    for (gui::ListItem* row : w<gui::List>("List_Stock").getItems())
+        if (auto* image = dynamic_cast<gui::ListImageItem*>(row); image && image->getImageName() == "star.png")
+            rivalRow = row->getIndex();
+    ASSERT_GE(rivalRow, 0);
+    select("List_Stock", rivalRow);
+    press("Button_Stock_AI_Marque");
+    ASSERT_TRUE(selectRow("List_MarquesAI", "Comet"));
+    showMarques();
+    ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+    w<gui::List>("List_Stock").clearSelection();
+    select("List_Stock", rivalRow);
+    for (const char* list : {"List_Stock", "List_Marques", "List_MarquesAI"})
+        ASSERT_FALSE(w<gui::List>(list).getSelection().empty()) << list;
+    screen->clickObject("Finance_Gun");
+    press("Button_Gun_Yes");
+    press("Button_Gun_Yes");
+    ASSERT_FALSE(gd->isOpen());
+    for (const char* button :
+         {"Button_Pension", "Button_Pensions_Panel_InjectFunds", "Button_Stock_AI_Acquistion",
+          "Button_Acquisition_Purchase", "Button_Marque_Discontinue", "Button_MarqueDiscontinue_Starts",
+          "Button_Marque_Restore", "Button_Marque_Spinoff", "Button_MarqueSpinoff_Starts",
+          "Button_Marque_CreateSubsidiary", "Button_CreateSub_Starts", "Button_Marque_SellTo",
+          "Button_MarqueSellToAI_Starts", "Button_Stock_AI_Marque", "Button_MarqueAI_Buy"})
+        press(button);
+    slide("HScrollBar_MarqueSpinoff_Funds", 0.5f);
+    frames(2);
+    EXPECT_FALSE(gd->isOpen());
+    EXPECT_EQ(fake->states.back(), "MenuState");
+}

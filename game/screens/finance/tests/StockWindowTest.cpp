@@ -9,6 +9,7 @@
 #include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/ScrollBar.h"
 #include "screens/finance/FinanceRules.h"
 
 namespace {
@@ -149,6 +150,63 @@ TEST_F(StockWindowTest, TheSellBarWithNoShareCountDividesByOne) {
     EXPECT_EQ(textOf("TextBox_Stock_Transaction_Sell_HowMany"), "1");
     EXPECT_EQ(textOf("Label_SellShares_PricePerShare"),
               fake->formatWord(1726, fmt::format("{0:.2f}", finance::priceAfterSelling(10, 0.1f, 10, 1))));
+}
+
+// A typed amount moves the bar without the bar's own reading: 49 of the 600 on the market
+// puts it at 49/600, which read back in single precision is 48 shares; the price shown is
+// that of the 49 typed, 1,000 + 0.049 x 1,000 / 3 = 1,016.33 a share (48 would show 1,016.00).
+TEST_F(StockWindowTest, ATypedAmountIsPricedAsTyped) {
+    exec("UPDATE CompanyList SET STOCKS_PRICE = 1000 WHERE ID = 1");
+    exec("UPDATE StockHistory SET SharePrice = 1000 WHERE CompanyID = 1");
+    showRival();
+    press("Button_Stock_AI_Buy");
+    type("TextBox_Stock_Transaction_Buy_HowMany", "49");
+    EXPECT_EQ(textOf("TextBox_Stock_Transaction_Buy_HowMany"), "49");
+    EXPECT_EQ(textOf("Label_BuyShares_PricePerShare"), fake->formatWord(1726, std::string("1016.33")));
+    EXPECT_EQ(textOf("Label_BuyShares_TotalPrice"), fake->formatWord(1729, std::string("49,800")));
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_StockBuyAmount").getPercentage(), 49.0f / 600.0f);
+}
+
+// A listing or a share sale the save refuses (a trigger of its own) is told with "Error" and
+// changes neither the companies nor the action log.
+TEST_F(StockWindowTest, AListingOrAShareSaleTheSaveRefusesIsTold) {
+    fake->video.tutorials = false;
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 10, 5)");
+    std::int64_t shares = 0;
+    float price = 0;
+    int timer = 0;
+    ASSERT_TRUE(gd->STockIPo(0, shares, 0.25f, price, timer, false)) << "the fixture's company may go public";
+    struct Case {
+        const char* what;
+        int word;
+    };
+    const char* state = "SELECT group_concat(ID || ':' || CAST(FUNDS_ONHAND AS INTEGER) || ':' || STOCKS_ISSUED || ':' || "
+                        "STOCKS_AVALIABLE) || '|' || (SELECT group_concat(Shares) FROM StockOwnership) FROM CompanyList "
+                        "WHERE ID IN (0, 1)";
+    for (const Case& c : {Case{"listing", 1741}, Case{"sale", 2312}}) {
+        const bool listing = std::string(c.what) == "listing";
+        if (listing) {
+            w<gui::List>("List_Stock").clearSelection();
+            select("List_Stock", 0);
+            ASSERT_TRUE(shown("Panel_StockIPODetails"));
+        } else {
+            showRival();
+            press("Button_Stock_AI_Sell");
+            ASSERT_TRUE(shown("Panel_SellShares"));
+            type("TextBox_Stock_Transaction_Sell_HowMany", "5");
+        }
+        exec("CREATE TRIGGER refuse BEFORE UPDATE ON CompanyList BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const std::string before = value(state), action = lastAction();
+        fake->sounds.clear();
+        press(listing ? "Button_IPO_Warning_Confirm" : "Button_SellShares_Sellem");
+        EXPECT_EQ(value(state), before) << c.what;
+        EXPECT_EQ(lastAction(), action) << c.what;
+        EXPECT_TRUE(shown("Window_Warning")) << c.what;
+        EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(c.word)) << c.what;
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"}) << c.what;
+        exec("DROP TRIGGER refuse");
+        w("Window_Warning").hide();
+    }
 }
 
 TEST_F(StockWindowTest, DividendOfACompanyThePlayerHoldsMostOf) {
