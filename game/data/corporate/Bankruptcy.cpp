@@ -24,6 +24,7 @@ bool GameData::bankruptBuyout(const std::string& bankrupt, const std::string& bu
     const int year = getCurrentYear(true);
     const int month = getCurrentTurn(true);
     bool done = false;
+    const std::size_t newsBefore = newsItems.size();
     monthStep("bankruptBuyout. ", [&] {
         int s = 0, d = 0;
         // The ids arrive as text; one that is not a number is an error before anything changes.
@@ -136,6 +137,8 @@ bool GameData::bankruptBuyout(const std::string& bankrupt, const std::string& bu
         run("UPDATE StockOwnership SET CompanyID = ?2 WHERE CompanyID = ?1", sd);
         done = true;
     });
+    // A buyout that did not happen is not in the news.
+    if (!done) newsItems.erase(newsItems.begin() + static_cast<std::ptrdiff_t>(newsBefore), newsItems.end());
     return done;
 }
 
@@ -144,14 +147,18 @@ bool GameData::bankruptBuyout(const std::string& bankrupt, const std::string& bu
 // with no staff and no sales yet.
 void GameData::rebuildPlayerDistribution(int bankrupt) {
     run("DELETE FROM CarDistro WHERE Company_ID = 0", {});
-    run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
-        "Staff_Levels, Wages, Moral, sold_location_lastmonth, Sold_This_Month, Possible_Sales, MaxDistance, "
-        "LockDistance) SELECT 0, b.City_ID, b.Branch_ID, c.Car_ID, c.Name, c.Trim, c.CarType, c.unitcost * (CASE WHEN "
-        "IFNULL(t.WealthIndex, 0) < 6 THEN 1.9 ELSE 2.35 END + IFNULL(t.WealthIndex, 0) / 12.0), 0, 0, 0, 0, 0, 0, "
-        "20004, 0 FROM BranchInfo b JOIN CarInfo c ON c.Status = 1 AND "
-        "c.isRaceCar = 0 AND c.Completion_Time = 0 AND c.Company_ID IN (0, ?) LEFT JOIN CarTypes t ON t.CarType = "
-        "c.CarType WHERE b.Company_ID = 0 ORDER BY b.City_ID, c.Car_ID",
-        {bankrupt});
+    // Branch by branch, each with every vehicle on offer.
+    std::vector<std::pair<std::int64_t, std::int64_t>> branches;
+    for (db::Query q = query("SELECT City_ID, Branch_ID FROM BranchInfo WHERE Company_ID = 0"); q.next();)
+        branches.emplace_back(q.int64(0), q.int64(1));
+    for (const auto& [city, branch] : branches)
+        run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+            "Staff_Levels, Wages, Moral, sold_location_lastmonth, Sold_This_Month, Possible_Sales, MaxDistance, "
+            "LockDistance) SELECT 0, ?, ?, c.Car_ID, c.Name, c.Trim, c.CarType, c.unitcost * (CASE WHEN "
+            "IFNULL(t.WealthIndex, 0) < 6 THEN 1.9 ELSE 2.35 END + IFNULL(t.WealthIndex, 0) / 12.0), 0, 0, 0, 0, 0, "
+            "0, 20004, 0 FROM CarInfo c LEFT JOIN CarTypes t ON t.CarType = c.CarType WHERE c.Status = 1 AND "
+            "c.isRaceCar = 0 AND c.Completion_Time = 0 AND c.Company_ID IN (0, ?)",
+            {city, branch, bankrupt});
 }
 
 bool GameData::fullBankruptCompany(const std::string& company) {
@@ -209,7 +216,7 @@ void GameData::processBankruptcyBuyoutChoices() {
             std::string bankrupt, buyer;
             std::int64_t index = -1;
             for (db::Query q = query("SELECT DataOne, DataFive, IndexID FROM ActionChoices WHERE New = 1 AND Type = 1020 "
-                                     "ORDER BY IndexID LIMIT 1");
+                                     "LIMIT 1");
                  q.next();) {
                 bankrupt = q.text(0);
                 buyer = q.text(1);

@@ -73,14 +73,14 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
             valueP = equityP;
         }
         std::vector<std::string> cities;
-        for (db::Query q = query("SELECT City_ID FROM BranchInfo WHERE Company_ID = 0 ORDER BY Branch_ID"); q.next();)
+        for (db::Query q = query("SELECT City_ID FROM BranchInfo WHERE Company_ID = 0"); q.next();)
             cities.push_back(q.text(0));
         for (const std::string& city : cities)
             if (readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {o, city}, 0) > 0 &&
                 !closeBranch(o, city))
                 throw db::SQLiteException(__FILE__, __LINE__, "a branch could not be closed");
         cities.clear();
-        for (db::Query q = query("SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0 ORDER BY Factory_ID"); q.next();)
+        for (db::Query q = query("SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0"); q.next();)
             cities.push_back(q.text(0));
         for (const std::string& city : cities)
             if (readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?", {o, city}, 0) > 0 &&
@@ -94,8 +94,7 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
                                  {o});
              q.next();)
             outside[q.int64(0)] = {q.int64(1), q.real(2)};
-        for (db::Query q = query("SELECT Shares FROM StockOwnership WHERE CompanyID = ? AND CompanyShares = 0 ORDER BY "
-                                 "indexID LIMIT 1",
+        for (db::Query q = query("SELECT Shares FROM StockOwnership WHERE CompanyID = ? AND CompanyShares = 0 LIMIT 1",
                                  {o});
              q.next();)
             selfP += q.int64(0);
@@ -250,7 +249,7 @@ void GameData::generateRandomConsolidationOfferForPlayer() {
         }
         if (!(recent < 0 && recent < earlier && earlier < 0 && qualifies)) return;
         const std::int64_t held = readInt64(
-            "SELECT Shares FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = ? ORDER BY indexID LIMIT 1",
+            "SELECT Shares FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = ? LIMIT 1",
             {candidate}, 0);
         const std::string proposed = mergedCompanyName(nameP, nameC);
         std::int64_t own = selfP;

@@ -1,6 +1,6 @@
 // Scripted companies founded in their year: each becomes a company in play with a
 // headquarters factory and a branch in its home city, and the player reads one memo
-// naming them all. The founding of a year is one unit.
+// naming them all.
 #include <string>
 #include <vector>
 
@@ -13,9 +13,9 @@ void GameData::foundCompany(int year) {
         memoMonth = 1;
         ++memoYear;
     }
-    monthStep("in foundCompany. ", [&] {
+    guarded("in foundCompany. ", [&] {
         std::vector<int> ids;
-        for (db::Query q = query("SELECT ID FROM CompanyList WHERE FOUNDED = ? AND ACTIVE = -3 ORDER BY ID", {year});
+        for (db::Query q = query("SELECT ID FROM CompanyList WHERE FOUNDED = ? AND ACTIVE = -3", {year});
              q.next();)
             ids.push_back(q.integer(0));
         if (ids.empty()) return;

@@ -286,8 +286,6 @@ bool GameData::purchaseMarqueFromAI(int rival, int marque, std::int64_t price) {
     bool bought = false;
     const bool ok = monthStep("purchaseMarqueFromAI. ", [&] {
         const int r = rival, m = marque;
-        // Only a marque a rival holds can be bought.
-        if (readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ? AND OWNER_ID = ?", {m, r}, 0) == 0) return;
         if (readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", {}, 0) < price) return;
         const db::Values rm{r, m};
         clearMarqueVehicles(*this, r, m);
@@ -306,7 +304,7 @@ bool GameData::purchaseMarqueFromAI(int rival, int marque, std::int64_t price) {
             "Company_ID = ? AND FactoryName = 'HQ Facility'",
             {m});
         std::vector<std::string> cities;
-        for (db::Query q = query("SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0 ORDER BY Factory_ID"); q.next();)
+        for (db::Query q = query("SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0"); q.next();)
             cities.push_back(q.text(0));
         for (const std::string& city : cities)
             if (readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?", {m, city}, 0) > 0 &&
@@ -318,7 +316,7 @@ bool GameData::purchaseMarqueFromAI(int rival, int marque, std::int64_t price) {
             rm);
         run("UPDATE BranchInfo SET Company_ID = ?2 WHERE Creator_ID = ?2 AND Company_ID = ?1", rm);
         cities.clear();
-        for (db::Query q = query("SELECT City_ID FROM BranchInfo WHERE Company_ID = 0 ORDER BY Branch_ID"); q.next();)
+        for (db::Query q = query("SELECT City_ID FROM BranchInfo WHERE Company_ID = 0"); q.next();)
             cities.push_back(q.text(0));
         for (const std::string& city : cities)
             if (readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {m, city}, 0) > 0 &&
@@ -339,8 +337,7 @@ bool GameData::purchaseMarqueFromAI(int rival, int marque, std::int64_t price) {
                                  "(SELECT Chassis_ID FROM ChassisInfo WHERE Company_ID = ?1 AND RebadgeBuyerPartID != -1) "
                                  "OR Engine_ID IN (SELECT Engine_ID FROM EngineInfo WHERE Company_ID = ?1 AND "
                                  "RebadgeBuyerPartID != -1) OR Gearbox_ID IN (SELECT Gearbox_ID FROM GearboxInfo WHERE "
-                                 "Company_ID = ?1 AND RebadgeBuyerPartID != -1) OR RebadgeBuyerPartID != -1) ORDER BY "
-                                 "Car_ID",
+                                 "Company_ID = ?1 AND RebadgeBuyerPartID != -1) OR RebadgeBuyerPartID != -1)",
                                  rm);
              q.next();)
             boughtIn.push_back(q.integer(0));

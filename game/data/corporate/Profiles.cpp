@@ -21,13 +21,13 @@ struct DesignWorth {
 DesignWorth designWorth(GameData& gd, const std::string& where, const db::Value& key) {
     DesignWorth w;
     std::vector<std::pair<std::int64_t, std::int64_t>> designs;
-    for (db::Query q = gd.query("SELECT Car_ID, designcost FROM CarInfo WHERE " + where + " ORDER BY Car_ID", {key});
+    for (db::Query q = gd.query("SELECT Car_ID, designcost FROM CarInfo WHERE " + where, {key});
          q.next();)
         designs.emplace_back(q.int64(0), q.int64(1));
     for (const auto& [car, cost] : designs) {
         w.assets += cost;
         std::int64_t third = 0;
-        for (db::Query q = gd.query("SELECT Reserve, Unit_Cost FROM CarManufactor WHERE Car_ID = ? ORDER BY Index_ID", {car});
+        for (db::Query q = gd.query("SELECT Reserve, Unit_Cost FROM CarManufactor WHERE Car_ID = ?", {car});
              q.next();) {
             w.assets += q.int64(0) * q.int64(1) / 3;
             third = q.int64(1) / 3;

@@ -247,7 +247,7 @@ void GameData::setUpSpunOffCompany(int h, int m, std::int64_t funds, float share
     if (publicCompany) {
         // Every shareholder of the holder receives as many shares of the new company.
         std::vector<std::pair<std::int64_t, std::int64_t>> holders;
-        for (db::Query q = query("SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? ORDER BY indexID",
+        for (db::Query q = query("SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ?",
                                  {h});
              q.next();)
             holders.emplace_back(q.int64(0), q.int64(1));

@@ -82,10 +82,10 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
         // Where the buyer already has a branch or a factory, the target's there is closed or
         // sold by the facility operations, so the buyer keeps one of each per city.
         for (const std::int64_t city :
-             readInt64s("SELECT DISTINCT City_ID FROM BranchInfo WHERE Company_ID = ? ORDER BY City_ID", {buyer}))
+             readInt64s("SELECT DISTINCT City_ID FROM BranchInfo WHERE Company_ID = ?", {buyer}))
             if (!closeBranch(target, std::to_string(city))) VT_DB_THROW("branch not closed in " + std::to_string(city));
         for (const std::int64_t city :
-             readInt64s("SELECT DISTINCT City_ID FROM FactoryInfo WHERE Company_ID = ? ORDER BY City_ID", {buyer}))
+             readInt64s("SELECT DISTINCT City_ID FROM FactoryInfo WHERE Company_ID = ?", {buyer}))
             if (hasRow("SELECT 1 FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?", {target, city}) &&
                 !sellFactory(target, std::to_string(city)))
                 VT_DB_THROW("factory not sold in " + std::to_string(city));
@@ -232,7 +232,7 @@ void GameData::extendRivalDistribution(int buyer) {
     };
     std::vector<Vehicle> vehicles;
     for (db::Query q = query("SELECT Car_ID, Name, Trim, CarType, unitcost FROM CarInfo WHERE Company_ID = ? AND "
-                             "Status = 1 AND isRaceCar = 0 ORDER BY Car_ID", {buyer});
+                             "Status = 1 AND isRaceCar = 0", {buyer});
          q.next();) {
         const auto w = wealth.find(q.text(3));
         if (w == wealth.end()) continue;

@@ -133,17 +133,20 @@ bool GameData::canCallBond(int indexId) {
 }
 
 bool GameData::bondCall(int indexId) {
-    std::int64_t amount = -1;
+    std::int64_t amount = 0;
+    bool called = false;
     bool ok = monthStep("bondCall. ", [&] {
         const std::int64_t c = playerCashAndCredit(*database_);
-        const std::int64_t b = readInt64("SELECT BONDS FROM Bonds WHERE IndexID = ?", {indexId}, -1);
-        if (b < 0 || b >= c) return;
+        if (!hasRow("SELECT 1 FROM Bonds WHERE IndexID = ?", {indexId})) return;
+        const std::int64_t b = readInt64("SELECT BONDS FROM Bonds WHERE IndexID = ?", {indexId}, 0);
+        if (b >= c) return;
         run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, BONDAMOUNT = BONDAMOUNT - ? WHERE ID = 0",
             {b, b});
         run("DELETE FROM Bonds WHERE IndexID = ?", {indexId});
         amount = b;
+        called = true;
     });
-    if (!ok || amount < 0) return false;
+    if (!ok || !called) return false;
     markedExpenses += amount;
     return true;
 }

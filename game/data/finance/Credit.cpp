@@ -45,7 +45,7 @@ void GameData::processCreditRating() {
         cases += std::string(" WHEN IFNULL(") + r + ", " + b.fallback + ") > " + b.above + " THEN " +
                  std::to_string(b.credit);
     cases += " ELSE 10 END";
-    monthStep("looking up processCreditRating", [&] {
+    guarded("looking up processCreditRating", [&] {
         exec("UPDATE CompanyList SET CREDIT = " + cases + " WHERE ACTIVE > 0 AND EQUITY != 0");
         exec("UPDATE CompanyList SET CREDIT = 1 WHERE ACTIVE > 0 AND (CREDIT < 1 OR EQUITY <= 0)");
         exec("UPDATE CompanyList SET CREDIT = 10 WHERE ACTIVE > 0 AND CREDIT > 10");

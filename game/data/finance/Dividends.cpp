@@ -68,6 +68,8 @@ bool GameData::aiAdjustDividendRate(int company) {
     const int y = getCurrentYear(true), m = getCurrentTurn(true);
     return guarded("aiAdjustDividendRate. ", [&] {
         const double e = averageEps(*database_, company, y, m, 12);
+        // Without a company row nothing is set and nothing drawn.
+        if (!hasRow("SELECT 1 FROM CompanyList WHERE ID = ?", {company})) return;
         double a = e <= 0 ? 0 : e * (0.02 + random_->nextRealExclusive(0.04)) + 0.01;
         if (a > e * 0.5) a = e * 0.5;
         if (a <= 0) a = 0;

@@ -97,7 +97,7 @@ void GameData::aiactuallytryingtobuystocks(int company) {
         };
         std::vector<Listed> listed;
         for (db::Query q = query("SELECT ID, STOCKS_AVALIABLE, STOCKS_ISSUED, STOCKS_PRICE FROM CompanyList WHERE "
-                                 "STOCKS_AVALIABLE > 1 AND STOCKS_PRICE > 1 AND ACTIVE = 1 ORDER BY ID");
+                                 "STOCKS_AVALIABLE > 1 AND STOCKS_PRICE > 1 AND ACTIVE = 1");
              q.next();)
             listed.push_back({q.integer(0), q.int64(1), q.int64(2), q.real(3)});
         if (listed.empty()) return;
@@ -128,8 +128,7 @@ void GameData::aiTryingToSellStocks(int company) {
             shares = static_cast<std::int64_t>(static_cast<double>(selfOwned) * 0.05);
         } else {
             std::vector<std::pair<int, std::int64_t>> holdings;
-            for (db::Query q = query("SELECT CompanyShares, Shares FROM StockOwnership WHERE CompanyID = ? AND Shares > 0 "
-                                     "ORDER BY indexID",
+            for (db::Query q = query("SELECT CompanyShares, Shares FROM StockOwnership WHERE CompanyID = ? AND Shares > 0",
                                      {company});
                  q.next();)
                 holdings.emplace_back(q.integer(0), q.int64(1));

@@ -147,7 +147,7 @@ std::string GameData::getShareHoldersOrHoldingsForCompany(int company, bool hold
         if (holdings) {
             for (db::Query q = query("SELECT o.CompanyShares, IFNULL(c.COMPANY_NAME, ''), o.Shares, o.SharePrice, "
                                      "IFNULL(c.STOCKS_ISSUED, 0) FROM StockOwnership o LEFT JOIN CompanyList c ON c.ID = "
-                                     "o.CompanyShares WHERE o.CompanyID = ? ORDER BY o.indexID",
+                                     "o.CompanyShares WHERE o.CompanyID = ?",
                                      {company});
                  q.next();) {
                 const std::int64_t issued = q.int64(4);
@@ -168,7 +168,7 @@ std::string GameData::getShareHoldersOrHoldingsForCompany(int company, bool hold
             };
             for (db::Query q = query("SELECT o.CompanyID, IFNULL(c.COMPANY_NAME, ''), o.Shares, o.SharePrice FROM "
                                      "StockOwnership o LEFT JOIN CompanyList c ON c.ID = o.CompanyID WHERE "
-                                     "o.CompanyShares = ? ORDER BY o.indexID",
+                                     "o.CompanyShares = ?",
                                      {company});
                  q.next();)
                 entries.push_back({q.integer(0), q.text(1), q.int64(2), stakeOf(q.int64(2)), static_cast<float>(q.real(3))});

@@ -29,15 +29,16 @@ bool GameData::STockIPo(int company, std::int64_t& shares, float fraction, float
         db::Query row = query(
             "SELECT EQUITY, STOCKS_PRICE, INCOME_TURN, COST_TOTAL_TURN, STOCK_IPO_TIMER FROM CompanyList "
             "WHERE ID = ?", {company});
-        bool found = row.next();
-        if (found) {
+        // A company without a row values as nothing listed and nothing owned.
+        timer = 0;
+        if (row.next()) {
             equity = row.real(0);
             listedPrice = row.real(1);
             incomeTurn = row.int64(2);
             costTurn = row.int64(3);
             timer = row.integer(4);
         }
-        if (!found || listedPrice > 0 || timer > 0) return;
+        if (listedPrice > 0 || timer > 0) return;
         const double income = readReal("SELECT TOTAL(Income) FROM MonthlyFiscalsBreakdown WHERE CompanyID = ? "
                                        "AND Year * 12 + Month >= ?", {company, py * 12 + pm - 12}, 0);
         double r = 1.0;
@@ -83,18 +84,13 @@ bool GameData::STockIPo(int company, std::int64_t& shares, float fraction, float
 
 float GameData::aiStockIPOGoalData(int company) {
     const int y = getCurrentYear(true);
-    float score = 0;
-    guarded("aiStockIPOGoalData", [&] {
-        db::Query row = query(
-            "SELECT INCOME_LASTYEAR FROM CompanyList WHERE ID = ? AND FOUNDED < ? AND STOCKS_PRICE <= 0",
-            {company, y + 8});
-        bool found = row.next();
-        std::int64_t income = found ? row.int64(0) : 0;
-        if (!found) return;
-        const double draw = random_->nextRealExclusive(1.5);
-        score = income != 0 ? static_cast<float>(draw) : 0.0f;
-    });
-    return score;
+    // A database error is the planner's: it fails the month as any other would.
+    db::Query row = query("SELECT INCOME_LASTYEAR FROM CompanyList WHERE ID = ? AND FOUNDED < ? AND STOCKS_PRICE <= 0",
+                          {company, y + 8});
+    if (!row.next()) return 0;
+    const std::int64_t income = row.int64(0);
+    const double draw = random_->nextRealExclusive(1.5);
+    return income != 0 ? static_cast<float>(draw) : 0.0f;
 }
 
 void GameData::getStockIDs(std::vector<std::pair<int, std::string>>& list, int company) {
@@ -282,7 +278,7 @@ bool GameData::sellStock(int seller, int company, std::int64_t shares, float pri
             std::vector<std::pair<std::int64_t, std::int64_t>> rows;
             db::Query holdings = query(
                 "SELECT indexID, Shares FROM StockOwnership WHERE CompanyID = ? AND CompanyShares = ? AND "
-                "Shares > 0 ORDER BY indexID", {seller, company});
+                "Shares > 0", {seller, company});
             while (holdings.next()) rows.emplace_back(holdings.int64(0), holdings.int64(1));
             std::int64_t held = 0;
             for (const auto& r : rows) held += r.second;

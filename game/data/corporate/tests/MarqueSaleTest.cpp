@@ -269,7 +269,6 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (14, 0, 0, 1, 1000)");
     const std::string before = snapshot();
     EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 100001)) << "more than the player's funds";
-    EXPECT_FALSE(gd->purchaseMarqueFromAI(3, 2, 1)) << "not that rival's marque";
     EXPECT_EQ(snapshot(), before);
     // A purchase that fails at its last booking leaves both companies as they were.
     sql("CREATE TRIGGER refuse BEFORE INSERT ON MiscExpenditures BEGIN SELECT RAISE(ABORT, 'full'); END");

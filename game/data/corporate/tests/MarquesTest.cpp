@@ -30,6 +30,10 @@ TEST_F(Marques, RegistryQueries) {
     EXPECT_EQ(gd->getNumberOfMarques(1), 2) << "the not-yet-founded row is not counted";
     EXPECT_EQ(gd->getNumberOfMarques(99), 0);
     EXPECT_EQ(gd->getCompanyMarques(), (std::vector<std::string>{"Player Motors", "Alpha", "Zeta"}));
+    // The lists show the player's name as the player wrote it, an apostrophe single.
+    sql("UPDATE CompanyList SET COMPANY_NAME = 'O''Brien Motors' WHERE ID = 0");
+    EXPECT_EQ(gd->getCompanyMarques().front(), "O'Brien Motors");
+    sql("UPDATE CompanyList SET COMPANY_NAME = 'Player Motors' WHERE ID = 0");
     std::vector<MarqueIdLogo> list{{9, "x"}};
     gd->getMarqueIDs(list, 0, 0);
     EXPECT_EQ(ids(list), "3 0 2 ");
@@ -178,6 +182,26 @@ TEST_F(Marques, AFoundingBooksTheCostItIsHanded) {
         EXPECT_EQ(gd->checkIfMarqueExists("Pending"), created);
         sql("DELETE FROM CompanyList WHERE COMPANY_NAME = 'Pending'");
     }
+}
+
+// A founding whose last write fails leaves no marque, no cost and no expense: the cost would
+// otherwise be charged for a marque the rivals' planner cannot run.
+TEST_F(Marques, AFoundingThatFailsPartWayLeavesNothing) {
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 150000 WHERE ID = 0");
+    gd->unmarkedExpenses = 0;
+    const std::string companies = value("SELECT COUNT(*) FROM CompanyList");
+    sql("CREATE TRIGGER noAI BEFORE INSERT ON AIData BEGIN SELECT RAISE(ABORT, 'full'); END");
+    for (int owner : {0, 1}) {
+        SCOPED_TRACE(owner);
+        EXPECT_FALSE(gd->createNewMarque(owner, "Halfway", "h.dds", 1000));
+        EXPECT_FALSE(gd->checkIfMarqueExists("Halfway"));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'NewMarques'"), "0");
+    }
+    sql("DROP TRIGGER noAI");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList"), companies);
+    EXPECT_EQ(gd->unmarkedExpenses, 0);
+    EXPECT_EQ(value("SELECT IFNULL(MAX(GameInfo_Data), 0) FROM GameInfo WHERE GameInfo_Varible = 'CreatedMarques'"),
+              "0");
 }
 
 TEST_F(Marques, EndingAndRestoringAMarque) {

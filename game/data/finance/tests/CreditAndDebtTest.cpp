@@ -197,6 +197,33 @@ TEST_F(CreditAndDebt, AnOfferBelowTheCurrentLimitIsRefusedAndALineOpens) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "4");
 }
 
+// A step that meets a database error part-way leaves nothing of itself: an offer whose lender
+// cannot be drawn is no offer (the caller's earlier offer would otherwise pass as new), and a
+// repayment whose balance statement cannot be kept books no cost (the cash would leave with the
+// balance untouched).
+TEST_F(CreditAndDebt, ADatabaseErrorLeavesNoHalfOfferOrRepayment) {
+    set(1, "CREDIT = 10, EQUITY = 1000000, LOC_MAX = 0, LOC_BALANCE = 0");
+    CreditLineOffer offer;
+    offer.limit = 5000;
+    offer.lender = "Earlier";
+    sql("ALTER TABLE CitiesInfo RENAME TO CitiesGone");
+    EXPECT_FALSE(gd->generateNewLineOfCredit(1, offer));
+    sql("ALTER TABLE CitiesGone RENAME TO CitiesInfo");
+    EXPECT_EQ(offer.limit, -1);
+    EXPECT_FALSE(gd->appliedForNewCreditLine(1, offer));
+    EXPECT_EQ(col(1, "LOC_MAX"), 0);
+
+    set(0, "FUNDS_ONHAND = 5000, LOC_BALANCE = 1000");
+    sql("DELETE FROM DelayedActions; DELETE FROM MiscExpenditures;");
+    sql("CREATE TRIGGER noAction BEFORE INSERT ON DelayedActions BEGIN SELECT RAISE(ABORT, 'full'); END");
+    gd->unmarkedExpenses = 0;
+    EXPECT_EQ(gd->setLineofCreditOneTimePayment(400, false), 0);
+    sql("DROP TRIGGER noAction");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions"), "0");
+    EXPECT_EQ(gd->unmarkedExpenses, 0);
+}
+
 TEST_F(CreditAndDebt, RatesAndDividendsAreStoredWithSixDecimals) {
     // The lowest line: a yearly 0.5 %, a monthly (1.005 - 1) / 12 = 0.000416666 as a float,
     // stored as 0.000417, so 1,000,000 drawn costs 417 a month (not 416).
@@ -592,6 +619,37 @@ TEST_F(CreditAndDebt, ABondFromIssueToMaturityAndACall) {
     EXPECT_EQ(gd->markedExpenses, 0);
 }
 
+// An issue whose company update fails leaves no bond without its proceeds; a call whose delete
+// fails leaves the cash where it was and the bond in place.
+TEST_F(CreditAndDebt, ABondStepThatFailsPartWayMovesNothing) {
+    BondRecord bond;
+    bond.amount = 1000000;
+    bond.couponRate = 0.02f;
+    bond.couponPayout = 20000;
+    bond.maturity = 10;
+    const std::string booked = "SELECT FUNDS_ONHAND || '|' || BONDAMOUNT || '|' || BONDPAYMENT FROM CompanyList WHERE ID = 0";
+    const std::string before = value(booked);
+    sql("CREATE TRIGGER noCash BEFORE UPDATE ON CompanyList BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_FALSE(gd->issueNewBonds(0, bond));
+    sql("DROP TRIGGER noCash");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds"), "0");
+    EXPECT_EQ(value(booked), before);
+
+    ASSERT_TRUE(gd->issueNewBonds(0, bond));
+    const int id = gd->getListofExistingBonds().at(0).indexId;
+    set(0, "FUNDS_ONHAND = 9000000");
+    const std::string issued = value(booked);
+    gd->markedExpenses = 0;
+    sql("CREATE TRIGGER noDelete BEFORE DELETE ON Bonds BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_FALSE(gd->bondCall(id));
+    sql("DROP TRIGGER noDelete");
+    EXPECT_EQ(value(booked), issued);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds"), "1");
+    EXPECT_EQ(gd->markedExpenses, 0);
+    EXPECT_FALSE(gd->bondCall(999)) << "no such bond";
+    EXPECT_EQ(value(booked), issued);
+}
+
 TEST_F(CreditAndDebt, DividendsFollowEarningsAndReachEveryHolder) {
     gd->currentTurn = 5;
     company(40, "STOCKS_ISSUED = 10000, DIVIDEND_LOCK = 1, DIVIDEND_PERCENTAGE = 0.5");  // Eps 2.00 -> 0.75
@@ -662,6 +720,12 @@ TEST_F(CreditAndDebt, RivalDividendGoalAndAction) {
     ASSERT_TRUE(gd->aiAdjustDividendRate(52));
     EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 52")), 0.0095, 1e-7);
     EXPECT_TRUE(gd->aiDividendProfitCheck(52));
+    // A company without a row sets nothing and draws nothing, whatever history it left.
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (6, 99, 1950, 2, 1.0)");
+    gd->random().seed(5);
+    twin.seed(5);
+    EXPECT_TRUE(gd->aiAdjustDividendRate(99));
+    EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
     // No earnings at all: nothing paid, a percentage of 0.
     ASSERT_TRUE(gd->aiAdjustDividendRate(51));
     EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT || '/' || DIVIDEND_PERCENTAGE FROM CompanyList WHERE ID = 51"), "0.0/0.0");

@@ -137,9 +137,9 @@ TEST_F(Shares, TheGoingPublicScore) {
             EXPECT_EQ(gd->random().nextInt(), twin.nextInt()) << r.what;
         }
     }
-    // The planner has no handler of its own: a database error scores 0 rather than ending the month.
+    // The score has no handler of its own: a database error reaches the planner's caller, the month end.
     sql("ALTER TABLE CompanyList RENAME TO CompanyListGone");
-    EXPECT_FLOAT_EQ(gd->aiStockIPOGoalData(1), 0.0f);
+    EXPECT_THROW(gd->aiStockIPOGoalData(1), db::SQLiteException);
     sql("ALTER TABLE CompanyListGone RENAME TO CompanyList");
 }
 
@@ -278,6 +278,38 @@ TEST_F(Shares, ATradeThatFailsPartWayMovesNothing) {
     EXPECT_EQ(col(1, "STOCKS_AVALIABLE"), free);
     EXPECT_EQ(holding(0, 1), "100@2");
     EXPECT_EQ(gd->markedExpenses, 0);
+    sql("DROP TRIGGER noHistory");
+}
+
+// An issue whose company update fails neither starts the six-year wait nor leaves a memo; a split
+// whose history update fails leaves the holders' shares as they were.
+TEST_F(Shares, AnIssueOrSplitThatFailsPartWayMovesNothing) {
+    set(0, "STOCKS_PRICE = 20, STOCKS_ISSUED = 1000000, STOCKS_SELFOWNED = 600000, STOCKS_AVALIABLE = 399900, "
+           "FUNDS_ONHAND = 0");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 1, 0, 100, 30)");
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Turn, Year, SharePrice, TotalShares) VALUES (1, 0, 5, 1950, 20, "
+        "1000000)");
+    gd->writeGameInfo("IssueStocks_LastYear", "1930");
+    sql("CREATE TRIGGER noIssue BEFORE UPDATE ON CompanyList BEGIN SELECT RAISE(ABORT, 'full'); END");
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        gd->random().seed(seed);  // with and without the memo's draws
+        std::int64_t added = 0;
+        float price = 0;
+        EXPECT_FALSE(gd->issueMoreShares(added, price, false)) << seed;
+    }
+    sql("DROP TRIGGER noIssue");
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'IssueStocks_LastYear'"), "1930");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+    EXPECT_EQ(col(0, "STOCKS_ISSUED"), 1000000);
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 0);
+
+    sql("CREATE TRIGGER noHistory BEFORE UPDATE ON StockHistory BEGIN SELECT RAISE(ABORT, 'full'); END");
+    for (bool reverse : {false, true}) {
+        EXPECT_FALSE(gd->stockSplit(reverse)) << reverse;
+        EXPECT_EQ(holding(1, 0), "100@30") << reverse;
+        EXPECT_EQ(col(0, "STOCKS_ISSUED"), 1000000) << reverse;
+        EXPECT_EQ(col(0, "STOCKS_PRICE"), 20) << reverse;
+    }
     sql("DROP TRIGGER noHistory");
 }
 

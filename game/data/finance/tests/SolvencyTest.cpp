@@ -330,6 +330,33 @@ TEST_F(Solvency, ABuyoutEndsTheStoppedVehiclesSupplyContracts) {
     }
 }
 
+// A buyout or a winding-up whose last statement fails leaves every company as it was: no marque
+// without its holdings, no holdings back on the market from a company still in play, no news.
+TEST_F(Solvency, ABuyoutOrWindingUpThatFailsPartWayLeavesEverythingAsItWas) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, STOCKS_AVALIABLE) VALUES (2, 'Buyer', 1, 2, 10)");
+    branch(1, 1, 1);
+    branch(2, 2, 2);
+    car(10, 1, 60, 1000);
+    sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 100, 5), "
+        "(1, 2, 50, 5)");
+    const std::string state =
+        "SELECT (SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID || ':' || IFNULL(STOCKS_AVALIABLE, 0)) "
+        "FROM CompanyList) || '|' || (SELECT group_concat(Branch_ID || '@' || Company_ID) FROM BranchInfo) || '|' || "
+        "(SELECT group_concat(Car_ID || '@' || Company_ID || ':' || Status) FROM CarInfo) || '|' || "
+        "(SELECT group_concat(CompanyID || '>' || CompanyShares || ':' || Shares) FROM StockOwnership)";
+    const std::string before = value(state);
+    const std::size_t news = gd->newsItems.size();
+    sql("CREATE TRIGGER noHoldings BEFORE UPDATE ON StockOwnership BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_FALSE(gd->bankruptBuyout("1", "2"));
+    sql("DROP TRIGGER noHoldings");
+    EXPECT_EQ(value(state), before);
+    EXPECT_EQ(gd->newsItems.size(), news);
+    sql("CREATE TRIGGER noHoldings BEFORE DELETE ON StockOwnership BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_FALSE(gd->fullBankruptCompany("1"));
+    sql("DROP TRIGGER noHoldings");
+    EXPECT_EQ(value(state), before);
+}
+
 TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, PENSION_FUNDS, PENSION_LIABILITIES) VALUES "
         "(2, 'Buyer', 1, 2, 100, 10), (3, 'Marque Of One', 0, 1, 0, 0)");
