@@ -904,7 +904,10 @@ public:
     void reportEmployeesByCity(const std::map<int, std::string>& cityLabels);
     void reportClassMarketShare(int year, const std::map<int, std::string>& companyNames);
     void reportCompanyDirectory(int year);
-    void reportSalesRankings(int year, int month, bool allTime, bool lastTwelve);
+    // Every vehicle of every company by id: its display name and its class.
+    using VehicleDirectory = std::unordered_map<int, std::pair<std::string, std::string>>;
+    VehicleDirectory reportVehicleDirectory();
+    void reportSalesRankings(int year, int month, bool allTime, bool lastTwelve, const VehicleDirectory& vehicles);
     void reportWarrantyAndParts(int year, int month);
     void reportCostOfDelivery(int year, int month);
     void reportStockHoldings(int year, int month, const std::map<int, std::string>& companyNames);
@@ -2320,9 +2323,6 @@ public:
     // Puts the welcome story, with an office picture drawn on the game's generator, at the
     // front of the first newspaper's news.
     void addWelcomeStory();
-    // True while a new game's first report set is written: the pages of one month of the
-    // year (the quarter, January, March) are written whatever the month.
-    bool initialReportSet_ = false;
     // The breakdown rows two month-end pages sum, in the table's own order: the sales
     // rankings take the last twelve months, the market share pies this month and the year
     // so far. While a report set is written (a ReportSetReads lives) the rows are read once

@@ -99,9 +99,8 @@ void GameData::additionalReports() {
         }
     };
     auto on = [&](int flag) { return reportPageEnabled_[flag] != 0; };
-    // The yearly pages change in January; a new game's first set has them at once, so that
-    // their header links open a page from the first month.
-    auto yearly = [&](int flag) { return on(flag) && (month == 1 || initialReportSet_); };
+    // The yearly pages change in January.
+    auto yearly = [&](int flag) { return on(flag) && month == 1; };
     run(on(22), "bodyStyleDemand", [&] { reportBodyStyleDemand(year, month); });
     run(on(14), "marketingEfficiency", [&] { reportMarketingEfficiency(year, month, cityLabels); });
     run(on(23), "laborSkills", [&] { reportLabourSkills(year, month); });
@@ -110,14 +109,17 @@ void GameData::additionalReports() {
     run(yearly(25), "vechileClassMarketShare",
         [&] { reportClassMarketShare(year, companyNames); });
     run(yearly(26), "companyDirectory", [&] { reportCompanyDirectory(year); });
+    // The vehicle directory is read every month, whatever the gates.
+    VehicleDirectory vehicles;
+    run(true, "vehicleDirectory", [&] { vehicles = reportVehicleDirectory(); });
     const bool allTime = yearly(27);
-    run(allTime || on(28), "vehicleSalesRankings", [&] { reportSalesRankings(year, month, allTime, on(28)); });
+    run(allTime || on(28), "vehicleSalesRankings",
+        [&] { reportSalesRankings(year, month, allTime, on(28), vehicles); });
     run(on(17), "WarrantyAndParts", [&] { reportWarrantyAndParts(year, month); });
     run(on(18), "CostOfDeliveryByModel", [&] { reportCostOfDelivery(year, month); });
     run(on(7), "StockHoldings", [&] { reportStockHoldings(year, month, companyNames); });
     // The pension schedule follows the benefit year, which closes in March.
-    run(on(16) && (month == 3 || initialReportSet_),
-        "PensionPaymentSchdule", [&] { reportPensionSchedule(year); });
+    run(on(16) && month == 3, "PensionPaymentSchdule", [&] { reportPensionSchedule(year); });
     run(on(19), "OutsourcedComponents", [&] { reportOutsourcedComponents(companyNames); });
 }
 
@@ -294,7 +296,7 @@ void GameData::reportLabourSkills(int year, int month) {
         "DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, DESIGN_SAFETY";
     // The companies the player's company owns, and the averages the chart plots.
     std::string rows;
-    statement_->Prepare("SELECT " + skills + ", COMPANY_NAME FROM CompanyList WHERE OWNER_ID = 0 ORDER BY ID;");
+    statement_->Prepare("SELECT " + skills + ", COMPANY_NAME FROM CompanyList WHERE OWNER_ID = 0;");
     while (statement_->FetchRow()) {
         rows += "<tr><td>" + escapeHtmlText(statement_->GetColumnString(11)) + "</td>";
         for (int i = 0; i < 11; ++i) rows += "<td>" + escapeHtmlText(gradeScoreText(statement_->GetColumnInt(i))) + "</td>";
@@ -342,7 +344,7 @@ void GameData::reportPrestigeImage(int year, int month) {
     std::string rows;
     std::vector<std::int64_t> values;
     std::vector<std::string> labels;
-    statement_->Prepare("SELECT COMPANY_NAME, ID, " + images + " FROM CompanyList WHERE ACTIVE > -1 ORDER BY ID;");
+    statement_->Prepare("SELECT COMPANY_NAME, ID, " + images + " FROM CompanyList WHERE ACTIVE > -1;");
     while (statement_->FetchRow()) {
         rows += "<tr><td>" + escapeHtmlText(statement_->GetColumnString(0)) + "</td>";
         const bool player = statement_->GetColumnInt(1) == 0;

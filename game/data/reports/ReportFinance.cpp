@@ -73,7 +73,7 @@ void GameData::writeBondChart() {
     // One point per bond of the player: the year it is repaid, the amount in millions and
     // the coupon in percent.
     std::string points;
-    for (db::Query q = query("SELECT BONDS, MATURITY, COUPONRATE FROM Bonds WHERE CompID = 0 ORDER BY IndexID;");
+    for (db::Query q = query("SELECT BONDS, MATURITY, COUPONRATE FROM Bonds WHERE CompID = 0;");
          q.next();)
         points += fmt::format("{{\nx: {0},\ny: {1:g},\nr: {2:g}\n }},\n", q.int64(1), q.int64(0) / 1000000.0,
                               q.real(2) * 100);

@@ -26,7 +26,7 @@ void GameData::reportWarrantyAndParts(int year, int month) {
     std::string rows;
     statement_->Prepare("SELECT Car_ID, YearBuilt, Trim, Name, CAST(MonthlyPartsIncome AS INTEGER), "
                         "CAST(MonthlyWarrantyExpenses AS INTEGER) FROM CarInfo WHERE Company_ID = 0 AND "
-                        "(MonthlyPartsIncome > 0 OR MonthlyWarrantyExpenses > 0) ORDER BY Car_ID;");
+                        "(MonthlyPartsIncome > 0 OR MonthlyWarrantyExpenses > 0);");
     while (statement_->FetchRow()) {
         const std::int64_t parts = statement_->GetColumnInt64(4), warranty = statement_->GetColumnInt64(5);
         const std::string name = statement_->GetColumnString(1) + " " + statement_->GetColumnString(2) + " " +
@@ -110,7 +110,7 @@ void GameData::reportStockHoldings(int year, int month, const std::map<int, std:
         float paid = 0;
     };
     std::map<int, Holding> holdings;
-    statement_->Prepare("SELECT CompanyShares, Shares, SharePrice FROM StockOwnership WHERE CompanyID = 0 ORDER BY rowid;");
+    statement_->Prepare("SELECT CompanyShares, Shares, SharePrice FROM StockOwnership WHERE CompanyID = 0;");
     while (statement_->FetchRow())
         holdings.emplace(statement_->GetColumnInt(0),
                          Holding{statement_->GetColumnInt64(1), static_cast<float>(statement_->GetColumnDouble(2))});

@@ -66,10 +66,6 @@ const IndexRow indexRows[35] = {
     {14193, "AllTimeAndLastMonthsSales.html", 6},
     {10999, "MyNetWorth.html", 6},
 };
-// The pages the month end writes; the header links only these, so no link opens a page
-// that is never written.
-bool pageIsWritten(int id) { return id >= 0 && id <= 34; }
-
 const int sectionTitleWords[6] = {1289, 1291, 14301, 14303, 14304, 14169};
 const int monthlySummaryLinkWord = 621;
 const int publicStockLinkWord = 70;
@@ -123,13 +119,13 @@ void GameData::setReportHeaderButtons() {
         return slash == std::string::npos ? f : f.substr(slash + 1);
     }());
     try {
-        statement_->Prepare("SELECT IndexID, Name, FileName, Enabled FROM ReportsEnabler ORDER BY IndexID;");
+        statement_->Prepare("SELECT IndexID, Name, FileName, Enabled FROM ReportsEnabler;");
         while (statement_->FetchRow()) {
             int id = statement_->GetColumnInt(0);
             if (id < 0 || id > 34) continue;
             int enabled = statement_->GetColumnInt(3);
             reportPageEnabled_[id] = enabled;
-            if (enabled == 0 || !pageIsWritten(id)) continue;
+            if (enabled == 0) continue;
             std::string text = escapeHtmlText(id == 0 ? services_->getWord(monthlySummaryLinkWord)
                                                       : statement_->GetColumnString(1));
             std::string file = urlEncodePath(statement_->GetColumnString(2));
@@ -547,11 +543,6 @@ void GameData::generateHTMLReport() { writeReportSet(false); }
 
 void GameData::writeReportSet(bool initialSet) {
     os::createFolders(reportFolder);
-    initialReportSet_ = initialSet;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{initialReportSet_};
     ReportSetReads sharedReads(*this);
     const int key = getCurrentYear(true) * 12 + getCurrentTurn(true);
     // The vehicle sales page and the district pages are one operation: a database error in
@@ -577,7 +568,7 @@ void GameData::writeReportSet(bool initialSet) {
                              writer == &GameData::generateHTMLExpenseReports))
             break;
     // The revenue pages are one operation as well. Dividends are paid by the quarter, so
-    // their page waits for a month divisible by 3; a new game's first set has it at once.
+    // their page waits for a month divisible by 3, in a new game's first set too.
     // Between the contract and the dividend page the operation clears the month's units of
     // ended contracts, whichever pages are switched on.
     auto clearEndedContracts = [&] {
@@ -594,7 +585,7 @@ void GameData::writeReportSet(bool initialSet) {
                         &GameData::generateHTMLLicensingReport) &&
         runReportWriter("generateHTMLRevenueReports", "contractRevenuesReport", key - 2,
                         &GameData::generateHTMLContractReport) &&
-        clearEndedContracts() && (initialSet || getCurrentTurn(true) % 3 == 0))
+        clearEndedContracts() && getCurrentTurn(true) % 3 == 0)
         runReportWriter("generateHTMLRevenueReports", "dividendRevenuesReport", key - 2,
                         &GameData::generateHTMLDividendReport);
     additionalReports();

@@ -15,12 +15,8 @@ const int marketHeadingWord = 19978, fuelPriceWord = 1868, coverPriceWord = 1998
           previousEditionWord = 19999;
 const int moneyWord = 114;
 
-// A stored or content text as page text: escaped, its line breaks kept.
-std::string paragraphText(const std::string& text) {
-    std::string escaped = escapeHtmlText(text), out;
-    for (char c : escaped) out += c == '\n' ? std::string("<br>") : std::string(1, c);
-    return out;
-}
+// A stored or content text as page text: escaped, so that no name can change the markup.
+std::string paragraphText(const std::string& text) { return escapeHtmlText(text); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -41,15 +42,17 @@ void GameData::writePeriodReport(bool annual) {
     const int m = getCurrentTurn(true), y = getCurrentYear(true);
     const int t = y * 12 + m;
     // The breakdown rows of the month entered hold the month just played, so the last
-    // quarter is the rows stamped t - 2 to t.
-    auto period = [&](int from, int to) {
+    // quarter is the rows stamped after t - 3, the year before's those of t - 14 to t - 12;
+    // an annual page covers the rows stamped in that year.
+    const std::string current = annual ? "Year = ?1" : "Year * 12 + Month > ?1";
+    const int currentFrom = annual ? y - 1 : t - 3;
+    auto period = [&](const std::string& when, int from, std::optional<int> to) {
         Figures f;
         statement_->Prepare("SELECT TOTAL(Income), TOTAL(CostOfSales), TOTAL(CostAdministration), TOTAL(CostOfLabor), "
                             "TOTAL(CostOfMarketing), TOTAL(CostOfRacing), TOTAL(Expenses), TOTAL(Taxes_Paid / 3) FROM "
-                            "MonthlyFiscalsBreakdown WHERE CompanyID = 0 AND Year * 12 + Month >= ? AND "
-                            "Year * 12 + Month <= ?;");
+                            "MonthlyFiscalsBreakdown WHERE CompanyID = 0 AND " + when + ";");
         statement_->BindInt(1, from);
-        statement_->BindInt(2, to);
+        if (to) statement_->BindInt(2, *to);
         if (statement_->FetchRow()) {
             float* out[8] = {&f.income, &f.sales, &f.administration, &f.labour, &f.marketing, &f.racing, &f.expenses, &f.taxes};
             for (int i = 0; i < 8; ++i) *out[i] = static_cast<float>(statement_->GetColumnDouble(i)) / 1000000.0f;
@@ -58,9 +61,9 @@ void GameData::writePeriodReport(bool annual) {
         if (f.taxes < 0) f.taxes = 0;
         return f;
     };
-    // An annual page covers the rows stamped in that year.
-    const Figures now = annual ? period((y - 1) * 12 + 1, (y - 1) * 12 + 12) : period(t - 2, t);
-    const Figures before = annual ? period((y - 2) * 12 + 1, (y - 2) * 12 + 12) : period(t - 14, t - 12);
+    const Figures now = period(current, currentFrom, std::nullopt);
+    const Figures before = annual ? period("Year = ?1", y - 2, std::nullopt)
+                                  : period("Year * 12 + Month > ?1 AND Year * 12 + Month <= ?2", t - 15, t - 12);
     const std::string nowLabel = annual ? std::to_string(y - 1) : std::to_string(m) + "/" + std::to_string(y);
     const std::string beforeLabel = annual ? std::to_string(y - 2) : std::to_string(m) + "/" + std::to_string(y - 1);
     // A summary row from its template (empty when the template is missing); the built-in row
@@ -99,10 +102,8 @@ void GameData::writePeriodReport(bool annual) {
     statement_->FreeQuery();
     std::string rows;
     statement_->Prepare("SELECT CarID, TOTAL(Produced), TOTAL(Sales), TOTAL(Income), TOTAL(Inventory) FROM "
-                        "MonthlyAutoBreakdown WHERE CompanyID = 0 AND Year * 12 + Month >= ? AND Year * 12 + Month <= ? "
-                        "GROUP BY CarID ORDER BY CarID;");
-    statement_->BindInt(1, annual ? (y - 1) * 12 + 1 : t - 2);
-    statement_->BindInt(2, annual ? (y - 1) * 12 + 12 : t);
+                        "MonthlyAutoBreakdown WHERE CompanyID = 0 AND " + current + " GROUP BY CarID ORDER BY CarID;");
+    statement_->BindInt(1, currentFrom);
     while (statement_->FetchRow()) {
         auto it = names.find(statement_->GetColumnInt(0));
         if (it == names.end()) continue;  // no longer one of the player's vehicles

@@ -33,8 +33,7 @@ void GameData::generateRacingChart(int kind, int seriesId) {
             firstTitle = 14165, secondTitle = 14164;
         } else {
             // Teams without a championship, or without a manufacturers' title, are left out of that chart.
-            statement_->Prepare("SELECT TOTAL(Wins), TeamName FROM RacingChamps WHERE Series = ? GROUP BY CompID "
-                                "ORDER BY CompID;");
+            statement_->Prepare("SELECT TOTAL(Wins), TeamName FROM RacingChamps WHERE Series = ? GROUP BY CompID;");
             statement_->BindInt(1, seriesId);
             while (statement_->FetchRow()) {
                 const std::int64_t wins = reports::wholeAmount(statement_->GetColumnDouble(0));
@@ -45,7 +44,7 @@ void GameData::generateRacingChart(int kind, int seriesId) {
             }
             statement_->FreeQuery();
             statement_->Prepare("SELECT TeamName, TOTAL(ManuChamp) FROM RacingChamps WHERE Series = ? AND "
-                                "ManuChamp = 1 GROUP BY CompID ORDER BY CompID;");
+                                "ManuChamp = 1 GROUP BY CompID;");
             statement_->BindInt(1, seriesId);
             while (statement_->FetchRow()) {
                 const std::int64_t titles = reports::wholeAmount(statement_->GetColumnDouble(1));

@@ -117,7 +117,7 @@ void GameData::reportCompanyDirectory(int year) {
     while (statement_->FetchRow())
         sales[statement_->GetColumnInt(1)] = reports::wholeAmount(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
-    statement_->Prepare("SELECT OWNER_ID, COMPANY_NAME FROM CompanyList WHERE ACTIVE = 0 ORDER BY ID;");
+    statement_->Prepare("SELECT OWNER_ID, COMPANY_NAME FROM CompanyList WHERE ACTIVE = 0;");
     while (statement_->FetchRow())
         marques[statement_->GetColumnInt(0)] +=
             "<br>&emsp;&emsp;<small>-<i>" + escapeHtmlText(statement_->GetColumnString(1)) + "</i></small>";
@@ -126,7 +126,7 @@ void GameData::reportCompanyDirectory(int year) {
         reports::headerCells({word(1319), word(1289), word(1291), word(14300), word(2167), "Cash"});
     std::string rows;
     statement_->Prepare("SELECT ID, COMPANY_NAME, CAST(COST_TOTAL_LASTYEAR AS INTEGER), CAST(INCOME_LASTYEAR AS INTEGER), "
-                        "CAST(FUNDS_ONHAND AS INTEGER) FROM CompanyList WHERE ACTIVE = 1 ORDER BY ID;");
+                        "CAST(FUNDS_ONHAND AS INTEGER) FROM CompanyList WHERE ACTIVE = 1;");
     while (statement_->FetchRow()) {
         const int id = statement_->GetColumnInt(0);
         const std::int64_t costs = statement_->GetColumnInt64(2), income = statement_->GetColumnInt64(3);
@@ -142,16 +142,19 @@ void GameData::reportCompanyDirectory(int year) {
                      word(previousYearWord), "", "", "", ""});
 }
 
-void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastTwelve) {
-    auto word = [&](int id) { return escapeHtmlText(services_->getWord(id)); };
-    // Every vehicle of every company: its display name and class.
-    std::unordered_map<int, std::pair<std::string, std::string>> vehicles;
+GameData::VehicleDirectory GameData::reportVehicleDirectory() {
+    VehicleDirectory vehicles;
     statement_->Prepare("SELECT Car_ID, Trim, Name, YearBuilt, CarType FROM CarInfo;");
     while (statement_->FetchRow())
         vehicles[statement_->GetColumnInt(0)] = {statement_->GetColumnString(3) + " " + statement_->GetColumnString(1) +
                                                      " " + statement_->GetColumnString(2),
                                                  statement_->GetColumnString(4)};
     statement_->FreeQuery();
+    return vehicles;
+}
+
+void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastTwelve, const VehicleDirectory& vehicles) {
+    auto word = [&](int id) { return escapeHtmlText(services_->getWord(id)); };
     auto rankingRow = [&](int id, std::int64_t units) {
         auto it = vehicles.find(id);
         if (it == vehicles.end()) return std::string();  // a design no longer kept
@@ -193,7 +196,7 @@ void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastT
     if (allTime) {
         // The classes, six links a row, then the ranking of all companies.
         std::vector<std::pair<std::string, int>> classes;
-        statement_->Prepare("SELECT CarType, IndexID FROM CarTypes ORDER BY IndexID;");
+        statement_->Prepare("SELECT CarType, IndexID FROM CarTypes;");
         while (statement_->FetchRow()) classes.emplace_back(statement_->GetColumnString(0), statement_->GetColumnInt(1));
         statement_->FreeQuery();
         // Rows of six links; the all-companies link closes a row left open, or takes a row of
@@ -210,8 +213,7 @@ void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastT
         const std::string linkTable = "<table class=\"class-links\">" + links + "</table>\n";
         for (const auto& [type, index] : classes) {
             std::string rows;
-            statement_->Prepare("SELECT Car_ID, sold_all_time - sold_this_month FROM CarInfo WHERE CarType = ? "
-                                "ORDER BY Car_ID;");
+            statement_->Prepare("SELECT Car_ID, sold_all_time - sold_this_month FROM CarInfo WHERE CarType = ?;");
             statement_->BindString(1, type);
             std::vector<std::pair<int, std::int64_t>> sold;
             while (statement_->FetchRow()) sold.emplace_back(statement_->GetColumnInt(0), statement_->GetColumnInt64(1));

@@ -134,7 +134,7 @@ void GameData::generateHTMLLicensingReport() {
         {660, "ChassisInfo", "Name", "Unit_Sell_Price", 14339, 14338},
         {661, "EngineInfo", "Name", "sellcost", 14337, 14336},
         {662, "GearboxInfo", "Name", "Sell_Price", 14335, 14334},
-        {761, "CarInfo", "YearBuilt || ' ' || Trim || ' ' || Name", "sellprice", 14333, 14332},
+        {761, "CarInfo", "YearBuilt, Trim, Name", "sellprice", 14333, 14332},
     };
     std::string rows, totals = "<table class=\"summary\">";
     // The lists as this page writes them: labels followed by " ,", values by ", ", each pie
@@ -143,17 +143,23 @@ void GameData::generateHTMLLicensingReport() {
     std::size_t listed = 0;
     for (const Kind& k : kinds) {
         std::int64_t units = 0, income = 0;
-        statement_->Prepare(std::string("SELECT IFNULL(") + k.name + ", ''), IFNULL(Name, ''), OutSourced_Units, ForSaleFee, "
-                            "OutSourced_Income, " + k.price + " FROM " + k.table + " WHERE (" + k.price +
+        // A vehicle's name cell is its year, trim and name, joined here so that a missing trim
+        // leaves the year and the name.
+        const bool vehicle = k.typeWord == 761;
+        statement_->Prepare(std::string("SELECT Name, OutSourced_Units, ForSaleFee, OutSourced_Income, ") + k.price +
+                            (vehicle ? ", YearBuilt, Trim" : "") + " FROM " + k.table + " WHERE (" + k.price +
                             " > 0 OR OutSourced_Units > 0) AND (Company_ID = 0 OR RoyalityComp = 0) AND "
                             "(Status = 1 OR OutSourced_Units > 0);");
         while (statement_->FetchRow()) {
-            const std::int64_t u = statement_->GetColumnInt64(2), in = statement_->GetColumnInt64(4);
-            rows += reports::bodyRow({reportWord(k.typeWord), escapeHtmlText(statement_->GetColumnString(0)),
-                                      reports::formatCount(u), money(statement_->GetColumnInt64(5)),
-                                      money(statement_->GetColumnInt64(3)), money(in)},
+            const std::int64_t u = statement_->GetColumnInt64(1), in = statement_->GetColumnInt64(3);
+            const std::string name = statement_->GetColumnString(0);
+            const std::string cell =
+                vehicle ? statement_->GetColumnString(5) + " " + statement_->GetColumnString(6) + " " + name : name;
+            rows += reports::bodyRow({reportWord(k.typeWord), escapeHtmlText(cell), reports::formatCount(u),
+                                      money(statement_->GetColumnInt64(4)), money(statement_->GetColumnInt64(2)),
+                                      money(in)},
                                      2);
-            barLabels += "\"" + escapeScriptString(statement_->GetColumnString(1)) + "\" ,";
+            barLabels += "\"" + escapeScriptString(name) + "\" ,";
             barValues += std::to_string(in) + ", ";
             ++listed;
             units += u;
@@ -354,16 +360,15 @@ void GameData::generateHTMLSpecialCharts() {
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
     const char* const operation = "generateHTMLSpecialCharts";
     // One operation: after a database error the later families keep last month's pages.
-    // The all-time and yearly charts change in January; a new game's first set has them at
-    // once, so that their header links open a page from the first month.
-    if ((getCurrentTurn(true) == 1 || initialReportSet_) &&
+    // The all-time and yearly charts change in January.
+    if (getCurrentTurn(true) == 1 &&
         !runReportWriter(operation, "AllTimeSalesChart", getCurrentYear(true) - 1,
                          &GameData::generateHTMLAllTimeMarketShareChart))
         return;
     if (!runReportWriter(operation, "RecentWorldMarketShare", t - 1, &GameData::generateHTMLMarketShareCharts) ||
         !runReportWriter(operation, "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts))
         return;
-    if ((getCurrentTurn(true) == 1 || initialReportSet_) &&
+    if (getCurrentTurn(true) == 1 &&
         !runReportWriter(operation, "AllYearProfitsChart", t - 1, &GameData::generateHTMLYearlyProfitChart))
         return;
     if (runReportWriter(operation, "AllTimeAndLastMonthsSales", t - 1, &GameData::generateHTMLVehicleSalesCharts))

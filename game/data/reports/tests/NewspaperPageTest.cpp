@@ -42,7 +42,7 @@ protected:
 
 // The news items fill the front page, then alternate between the two columns; what is
 // left empty takes a period article, and each story of the second column brings one more
-// article to the side column.
+// article to the side column. Texts go in as filed, escaped, their line ends as they are.
 TEST_F(NewspaperTest, ItemsFillTheFrontPageAndColumnsAndArticlesTheRest) {
     ASSERT_TRUE(makeGame("Paper", 1950, 1));
     const int t = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
@@ -61,12 +61,12 @@ TEST_F(NewspaperTest, ItemsFillTheFrontPageAndColumnsAndArticlesTheRest) {
     const std::string warHead = "<h2>War &lt;ends&gt;</h2>", warPicture = "<img src=\"War.png\" alt=\"\" width=\"95%\"><br>";
     for (const Case& c : std::vector<Case>{
              {0, "", "", article, article, article, article},
-             {1, warHead, warPicture, "Peace<br>at last", article, article, article},
-             {2, warHead, warPicture, "Peace<br>at last", "<hr>" + story("Second", "Body two", ""), article, article},
-             {3, warHead, warPicture, "Peace<br>at last", "<hr>" + story("Second", "Body two", ""),
+             {1, warHead, warPicture, "Peace\nat last", article, article, article},
+             {2, warHead, warPicture, "Peace\nat last", "<hr>" + story("Second", "Body two", ""), article, article},
+             {3, warHead, warPicture, "Peace\nat last", "<hr>" + story("Second", "Body two", ""),
               story("Third", "Body three", "Fire%201.jpg"), article + "<br>\n" + article},
              // The fourth item goes back to the first column.
-             {4, warHead, warPicture, "Peace<br>at last",
+             {4, warHead, warPicture, "Peace\nat last",
               "<hr>" + story("Second", "Body two", "") + "<hr>" + story("Fourth", "Body four", ""),
               story("Third", "Body three", "Fire%201.jpg"), article + "<br>\n" + article}}) {
         gd->newsItems.assign(items.begin(), items.begin() + c.items);
@@ -146,18 +146,25 @@ TEST_F(NewspaperTest, WelcomeStoryMonthEndAndBrokenTemplate) {
     EXPECT_TRUE(std::regex_search(first, std::regex("<img src=\"Office([0-9]|1[0-7])\\.jpg\"")));
     EXPECT_NE(first.find(article), std::string::npos);
     // The first set rewrites the error page too. Its paper draws on the game's generator: the
-    // office picture first, then one period article for each of the side column and the two
-    // empty columns (one article, so one word each).
+    // office picture first, then one period article for each of the side column and the
+    // empty second column (one article, so one word each). An item the start month filed
+    // before the set follows the welcome story, which stays the front page.
     {
         RandomGenerator expected = gd->random();
         const unsigned picture = expected.nextIntUpTo(17);
-        for (int i = 0; i < 3; ++i) expected.nextIntUpTo(0);
+        for (int i = 0; i < 2; ++i) expected.nextIntUpTo(0);
         fs::remove(user + "Sites/error.html");
+        gd->addNewsItem(gd->getCurrentTurn(true), gd->getCurrentYear(true), 1, "Start month", "Filed first", "");
         gd->generateInitialHTMLReports();
         EXPECT_NE(readFile(user + "Sites/error.html").find("Not available"), std::string::npos);  // rewritten
         EXPECT_EQ(gd->random().nextInt(), expected.nextInt());
-        EXPECT_NE(page("newspaper.html").find("<img src=\"Office" + std::to_string(picture) + ".jpg\""),
-                  std::string::npos);
+        const std::string welcomed = page("newspaper.html");
+        EXPECT_NE(welcomed.find("<img src=\"Office" + std::to_string(picture) + ".jpg\""), std::string::npos);
+        const std::size_t front = welcomed.find("<h2>Welcome</h2>"), filed = welcomed.find("<hr><h2><b>Start month</b></h2>");
+        EXPECT_NE(front, std::string::npos) << welcomed;
+        EXPECT_NE(filed, std::string::npos) << welcomed;
+        EXPECT_EQ(welcomed.find("<h2>Start month</h2>"), std::string::npos) << welcomed;
+        EXPECT_TRUE(gd->newsItems.empty());
         fs::remove(gd->reportFolder + "newspaper-" + std::to_string(gd->getCurrentYear(true) * 12 +
                                                                     gd->getCurrentTurn(true) - 2) + ".html");
         ASSERT_TRUE(fs::exists(gd->reportFolder + "newspaper.html"));

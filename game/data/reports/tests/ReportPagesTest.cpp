@@ -10,6 +10,10 @@
 #include <set>
 #include <sstream>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "data/reports/CityChartRows.h"
@@ -90,6 +94,37 @@ TEST(ReportPages, TemplatesNeverThrow) {
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(reports::fillTemplate("{0}{3}", {"only one"}));
     EXPECT_FALSE(reports::fillTemplate("{", {}));
+}
+
+// A page is written whole or not at all: a write that stops part way (a full disk, here a
+// file size limit) leaves the earlier page as it was and no partial file behind.
+TEST(ReportPages, APageThatCannotBeWrittenWholeLeavesTheEarlierPage) {
+    const std::string folder = (fs::temp_directory_path() / ("vt-page-write-" + std::to_string(::getpid()))).string() + "/";
+    fs::create_directories(folder);
+    {
+        std::ofstream(folder + "page.html") << "<p>last month</p>";
+    }
+    auto read = [&](const std::string& name) {
+        std::ifstream in(folder + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string longPage(100000, 'x');
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = reports::writePageFile(folder, "page.html", longPage);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(read("page.html"), "<p>last month</p>");
+    EXPECT_FALSE(fs::exists(folder + "page.html.part"));
+    // With room the new page replaces the old one whole.
+    EXPECT_TRUE(reports::writePageFile(folder, "page.html", longPage));
+    EXPECT_EQ(read("page.html"), longPage);
+    fs::remove_all(folder);
 }
 
 class ReportSetTest : public DataFixture {
@@ -436,6 +471,22 @@ TEST_F(ReportSetTest, HeaderLinksAndTheErrorPageFromBrokenOrMissingTemplates) {
     gd->setReportHeaderButtons();
     EXPECT_EQ(gd->reportHeaderLinksText(), "\n\n\n\n\n\n");
     EXPECT_EQ(readFile(user + "Sites/error.html"), "");
+}
+
+// The Sites header (and so "error.html") links the pages through the save's folder: a save
+// name with a blank or a "#" is written as a path, so that the link is not cut at the "#".
+TEST_F(ReportSetTest, SitesLinksCarryTheSaveNameAsAPath) {
+    playMonth();
+    const std::string folder = gd->reportFolder;
+    gd->reportFolder = user + "Sites/Run #2/";
+    gd->setReportHeaderButtons();
+    const std::string link = "<a href=\"./Run%20%232/salesReport.html\">";
+    EXPECT_NE(gd->sitesHeaderLinks_.find(link), std::string::npos) << gd->sitesHeaderLinks_;
+    EXPECT_NE(gd->sitesHeaderLinks_.find("<a href=\"./Run%20%232/StockHoldings.html#public\">"), std::string::npos);
+    EXPECT_EQ(gd->sitesHeaderLinks_.find("Run #2"), std::string::npos);
+    EXPECT_NE(readFile(user + "Sites/error.html").find(link), std::string::npos);
+    gd->reportFolder = folder;
+    gd->setReportHeaderButtons();
 }
 
 TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
@@ -1435,7 +1486,7 @@ TEST_F(ReportSetTest, RankingsAndSharePiesOfAReportSetShareTheirReadUntilARowIsW
     const std::string monthPie = "MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html";
     const std::string yearPie = "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html";
     auto rankings = [&] {
-        gd->reportSalesRankings(y, m, false, true);
+        gd->reportSalesRankings(y, m, false, true, gd->reportVehicleDirectory());
         return page("Last12AllVehicleSales.html");
     };
     auto pies = [&] {
@@ -1618,6 +1669,17 @@ TEST_F(ReportSetTest, AFuelsShareCountsTheVehiclesWhoseEngineBurnsIt) {
     EXPECT_NE(demand.find("<td>25.19% </td></tr>"), std::string::npos) << demand;
     EXPECT_NE(demand.find("<tr><td></td><td>(10.00%) Very high &#9660;</td><td>0.00% </td></tr>"), std::string::npos)
         << demand;
+    // The one read gives each fuel what a query of its own would: the total of last year's
+    // units over the vehicles whose engine is among the fuel's engines.
+    auto ownQuery = [&](const std::string& fuel) {
+        return value("SELECT TOTAL(sold_last_year) FROM CarInfo WHERE Engine_ID IN (SELECT Engine_ID FROM EngineInfo "
+                     "WHERE Fueltype = '" + fuel + "');");
+    };
+    EXPECT_EQ(ownQuery("Petrol"), "300.0");
+    EXPECT_EQ(ownQuery("Diesel"), "101.2");
+    EXPECT_EQ(value("SELECT TOTAL(sold_last_year) FROM CarInfo WHERE Engine_ID IN (SELECT Engine_ID FROM EngineInfo "
+                    "WHERE Fueltype = NULL);"),
+              "0.0");
 }
 
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
@@ -1730,6 +1792,20 @@ TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
     EXPECT_NE(pie.find("[\"w660\" ,\"w661\" ,"), std::string::npos);
     const std::string bars = page("LicenseRevenuesHbar_chart-" + n + ".html");
     EXPECT_NE(bars.find("[6000, 1800, 0, ]"), std::string::npos) << bars;
+    // A vehicle without a trim keeps its year and name; its bar is the name alone. Two gearboxes
+    // of 1,500,000,000 units each total 3,000,000,000 (32 bits would wrap it below zero).
+    services->words[14335] = "w14335";
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, OutSourced_Units, ForSaleFee, "
+             "OutSourced_Income, sellprice, Status) VALUES (950, 0, 'Tourer', NULL, 1948, 3, 0, 300, 0, 1);");
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
+             "Sell_Price, Status) VALUES (851, 0, 'G1', 1500000000, 0, 0, 0, 1), (852, 0, 'G2', 1500000000, 0, 0, 0, 1);");
+    gd->generateHTMLLicensingReport();
+    const std::string more = page("licensingRevenuesReport.html");
+    EXPECT_NE(more.find("<td>1948  Tourer</td>"), std::string::npos) << more;
+    EXPECT_NE(page("LicenseRevenuesHbar_chart-" + n + ".html").find("\"Tourer\" ,"), std::string::npos);
+    EXPECT_NE(more.find(reports::summaryRow({"w14335", "3,000,000,000", gd->reportWord(14334), "$0", "", ""})),
+              std::string::npos)
+        << more;
 }
 
 TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
@@ -1872,6 +1948,17 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     // The copy it replaces is named after the month three back.
     EXPECT_NE(quarter.find("quarterlyReport-" + std::to_string(t - 3) + ".html"), std::string::npos);
     EXPECT_TRUE(wellFormed(page("annualReport.html")));
+    // A broken row template (a stray brace) still gives the page, its rows built in.
+    writeFile(user + "Sites/QuarterlySummaryTableRows.html", "<tr class=\"mine\">{0}{</tr>");
+    gd->reportTemplatesRead_ = false;
+    gd->generateHTMLQuarterReport();
+    const std::string builtIn = page("quarterlyReport.html");
+    EXPECT_EQ(builtIn.find("class=\"error\""), std::string::npos) << builtIn;
+    EXPECT_NE(builtIn.find("<tr><td>w1289:</td><td>3.000</td><td>2.000</td><td>1.000</td><td>49.999</td></tr>\n"),
+              std::string::npos)
+        << builtIn;
+    EXPECT_NE(builtIn.find("<tr><td>w1899</td><td>0.500</td><td>2.000</td><td>-1.500</td><td>-75.000</td></tr>\n"),
+              std::string::npos);
 }
 
 // The annual page sums the rows stamped January to December of the year just ended against
@@ -2220,6 +2307,16 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     EXPECT_NE(skills.find("<tr><td>&lt;i&gt;R1&lt;/i&gt;</td><td>(30) Poor</td><td>(9) Dismal</td>"), std::string::npos);
     EXPECT_NE(skills.find("<td>(74) Excellent</td></tr>"), std::string::npos);
     EXPECT_NE(page("laborSkillPolar_chart.html").find("[37 ,9 ,9 ,9 ,9 ,10 ,9 ,9 ,9 ,9 ,74 ,]"), std::string::npos);
+    // The skills chart is titled by its own text; word 2473 ("Size") with a ": {0}" left in
+    // would show both on the chart.
+    services->words[2473] = "Size";
+    services->words[29602] = "Average skills of owned companies";
+    gd->reportLabourSkills(gd->getCurrentYear(true), gd->getCurrentTurn(true));
+    const std::string skillChart = page("laborSkillPolar_chart.html");
+    EXPECT_NE(skillChart.find("text: \"" + escapeScriptString(services->getWord(29602)) + "\","), std::string::npos)
+        << skillChart;
+    EXPECT_EQ(skillChart.find("{0}"), std::string::npos);
+    EXPECT_EQ(skillChart.find("Size"), std::string::npos);
 
     // Image against the best: 80 / 80, 59 / 80 = 0.7375, 60 / 80 = 0.75; luxury from the
     // design skills below, (0 + 9) / 2 = 4 of the best (0 + 10) / 2 = 5; quality 0 / 0 is empty.
@@ -2379,7 +2476,7 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     for (const char* name : {"vechileClassMarketShare.html", "companyDirectory.html", "1AllTime.html", "7AllTime.html",
                              "AllTimeVehcileSalesForAllCompanies.html", "Last12AllVehicleSales.html",
                              "WarrantyAndParts.html", "CostOfDeliveryByModel.html", "StockHoldings.html",
-                             "PensionPaymentSchdule.html", "OutsourcedComponents.html"}) {
+                             "OutsourcedComponents.html"}) {
         ASSERT_TRUE(exists(name)) << name;
         EXPECT_TRUE(wellFormed(page(name))) << name;
         EXPECT_EQ(page(name).find("<i>R1"), std::string::npos) << name;
@@ -2424,9 +2521,15 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     EXPECT_NE(all.find(row({"1949 GT Roadster", "Coupe", "1,200"}, 2)), std::string::npos);
     EXPECT_NE(all.find(row({"1932 Deluxe Arrow", "Coupe", "800"}, 2)), std::string::npos);
     EXPECT_EQ(all.find("5,000"), std::string::npos);
-    // Seven classes: a row of six links and a row of one, which the all-companies link closes.
-    EXPECT_NE(all.find("<td><a href=\"6AllTime.html\">C6</a></td><td>&emsp;&emsp;</td></tr>\n<tr><td><a "
-                       "href=\"7AllTime.html\">C7</a></td><td>&emsp;&emsp;</td></tr><tr><a "
+    // Seven classes, in the order the database gives them: a row of six links and a row of one,
+    // which the all-companies link closes.
+    auto classLink = [&](std::size_t i) {
+        const std::vector<std::string> classes = column("SELECT IndexID || '|' || CarType FROM CarTypes;");
+        const std::string& c = classes.at(i);
+        const std::size_t bar = c.find('|');
+        return "<td><a href=\"" + c.substr(0, bar) + "AllTime.html\">" + c.substr(bar + 1) + "</a></td><td>&emsp;&emsp;</td>";
+    };
+    EXPECT_NE(all.find(classLink(5) + "</tr>\n<tr>" + classLink(6) + "</tr><tr><a "
                        "href=\"AllTimeVehcileSalesForAllCompanies.html\">"),
               std::string::npos)
         << all;
@@ -2434,7 +2537,7 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     gd->exec("DELETE FROM CarTypes WHERE IndexID = 7;");
     gd->additionalReports();
     EXPECT_NE(page("AllTimeVehcileSalesForAllCompanies.html")
-                  .find("C6</a></td><td>&emsp;&emsp;</td></tr>\n<tr> <a href=\"AllTimeVehcileSalesForAllCompanies.html\">"),
+                  .find(classLink(5) + "</tr>\n<tr> <a href=\"AllTimeVehcileSalesForAllCompanies.html\">"),
               std::string::npos);
     EXPECT_NE(page("1AllTime.html").find(row({"1949 GT Roadster", "Coupe", "4,960"}, 2)), std::string::npos);
     const std::string twelve = page("Last12AllVehicleSales.html");
@@ -2482,10 +2585,12 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     EXPECT_NE(holdings.find("type: 'natural', targets: [1] }"), std::string::npos);
     EXPECT_EQ(holdings.find("data-order=\"100\""), std::string::npos);
 
-    // Pensions change in March only: the benefit year, 25 years on, twelve times and once the year's total.
-    EXPECT_EQ(page("PensionPaymentSchdule.html").find("1925"), std::string::npos);
+    // Pensions change in March only, in a new game too: the benefit year, 25 years on, twelve
+    // times and once the year's total.
+    EXPECT_FALSE(exists("PensionPaymentSchdule.html"));
     gd->currentTurn = 3;
     gd->additionalReports();
+    EXPECT_TRUE(wellFormed(page("PensionPaymentSchdule.html")));
     EXPECT_NE(page("PensionPaymentSchdule.html").find(row({"1925", "1950", "$1,800", "$150"}, 0)), std::string::npos);
     // Outsourced: two chassis contracts, the vehicle with no reserve, the gone supplier left out.
     const std::string bought = page("OutsourcedComponents.html");
@@ -2664,12 +2769,12 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
 // The quarter's page follows a month divisible by 3 and its switch (row 20), the year's
 // page January and its switch (row 21); at most one of them is written in a run. The
 // dividend page follows the quarter too. A page that is missing at a month end waits for
-// its month like any other; only a new game's first set writes all three at once, so that
-// every enabled page is there from the first month.
+// its month like any other; only a new game's first set writes the quarter's and the year's
+// at once, while the dividend page waits for its month there too.
 TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
     playMonth();
     const char* periodPages[] = {"quarterlyReport.html", "annualReport.html", "dividendRevenuesReport.html"};
-    for (const char* name : periodPages) EXPECT_TRUE(exists(name)) << "new game, month 1: " << name;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(exists(periodPages[i]), i < 2) << "new game, month 1: " << periodPages[i];
     gd->generateHTMLReport();
     struct Case {
         int month;
@@ -2697,8 +2802,9 @@ TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
             EXPECT_EQ(now, written[i]) << c.month << (c.pagesThere ? " " : " (missing) ") << periodPages[i];
         }
     }
-    // A first set whose calendar is a month of none of the period, yearly or March pages still
-    // writes each of them, so that every header link opens a page from the first month.
+    // A first set in a month of none of them writes the quarter's and the year's pages alone:
+    // the dividend, January and March pages wait for their months, and their links open the
+    // error page until then.
     const char* firstSetPages[] = {"quarterlyReport.html",         "annualReport.html",
                                    "dividendRevenuesReport.html",  "vechileClassMarketShare.html",
                                    "companyDirectory.html",        "AllTimeVehcileSalesForAllCompanies.html",
@@ -2708,7 +2814,7 @@ TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
     for (const char* name : firstSetPages) fs::remove(user + "Sites/Reports/" + name);
     gd->currentTurn = 5;
     gd->generateInitialHTMLReports();
-    for (const char* name : firstSetPages) EXPECT_TRUE(exists(name)) << "first set in May: " << name;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(exists(firstSetPages[i]), i < 2) << "first set in May: " << firstSetPages[i];
 }
 
 // The sales and district pages are one operation, and so are the five expense pages and
