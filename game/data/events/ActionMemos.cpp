@@ -67,13 +67,13 @@ std::string sixDecimals(double value) {
     return text;
 }
 
-// One MiscExpenditures row of the company; the player's also count as the month's unmarked
-// expenses.
-void bookCost(GameData& gd, int company, const char* type, std::int64_t amount, bool unmarked = true) {
+// One MiscExpenditures row of the player's, as a rule also counted as the month's unmarked
+// expenses. Only the player answers memos, so every result is the player's.
+void bookCost(GameData& gd, const char* type, std::int64_t amount, bool unmarked = true) {
     gd.run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES ((SELECT "
-           "IFNULL(MAX(IndexID), 0) + 1 FROM MiscExpenditures), ?, ?, ?, 1)",
-           {company, type, amount});
-    if (company == 0 && unmarked) gd.unmarkedExpenses += amount;
+           "IFNULL(MAX(IndexID), 0) + 1 FROM MiscExpenditures), 0, ?, ?, 1)",
+           {type, amount});
+    if (unmarked) gd.unmarkedExpenses += amount;
 }
 
 // The player's lobbying spending (or, with effect, its effect) in units of the lobbying
@@ -117,13 +117,13 @@ void courtResult(GameData& gd, const ActionResultRecord& r, int month, int year)
     if (r.ParentType == 2001) {
         if (choice == 1048) {
             imageCut(gd, r.CompID, 0.996);
-            bookCost(gd, r.CompID, "Settlement", events::leadingInteger(r.DataTwo));
+            bookCost(gd, "Settlement", events::leadingInteger(r.DataTwo));
         } else if (choice == 1047 && events::leadingInteger(r.DataSeven) == 1) {
             news(formatText(word(8079), company), formatText(word(8056), company, amount(r.DataOne)));
             imageCut(gd, r.CompID, 0.99);
-            bookCost(gd, r.CompID, "Lost Lawsuit", events::leadingInteger(r.DataOne));
+            bookCost(gd, "Lost Lawsuit", events::leadingInteger(r.DataOne));
         } else if (choice == 1047) {
-            bookCost(gd, r.CompID, "LawerFees", events::leadingInteger(r.DataThree));
+            bookCost(gd, "LawerFees", events::leadingInteger(r.DataThree));
         }
         memo(8057, r.ResultsDesc, true, 3);
     } else if (r.ParentType == 5000) {
@@ -135,17 +135,17 @@ void courtResult(GameData& gd, const ActionResultRecord& r, int month, int year)
             news(formatText(word(8079), company), formatText(word(8056), company, amount(r.DataOne)));
             imageCut(gd, r.CompID, 0.98);
             lockDividends();
-            bookCost(gd, r.CompID, "Lawsuit Legal Fees", events::leadingInteger(r.DataThree));
+            bookCost(gd, "Lawsuit Legal Fees", events::leadingInteger(r.DataThree));
             memo(8057, formatText(word(8060), r.DataFour, amount(r.DataThree)), true, 3);
         } else if (choice == 5001) {
             news(formatText(word(8079), company), formatText(word(8056), company, amount(r.DataOne)));
             imageCut(gd, r.CompID, 0.92);
-            bookCost(gd, r.CompID, "Lost Lawsuit", events::leadingInteger(r.DataOne));
+            bookCost(gd, "Lost Lawsuit", events::leadingInteger(r.DataOne));
             lockDividends();
             memo(8057, formatText(word(8059), r.DataFour, amount(r.DataOne)), true, 3);
         } else if (choice == 5002) {
             imageCut(gd, r.CompID, 0.97);
-            bookCost(gd, r.CompID, "Settled Lawsuit", events::leadingInteger(r.DataTwo));
+            bookCost(gd, "Settled Lawsuit", events::leadingInteger(r.DataTwo));
             lockDividends();
             memo(8057, formatText(word(8061), r.DataFour, amount(r.DataTwo)), false, 1);
         }
@@ -165,10 +165,10 @@ void courtResult(GameData& gd, const ActionResultRecord& r, int month, int year)
             if (kind == 4) imageCut(gd, 0, 0.8);
             if (kind >= 0)
                 news(formatText(word(8079), company), formatText(word(8080 + kind), company, amount(r.DataTwo)));
-            bookCost(gd, 0, "Lost Lawsuit", events::leadingInteger(r.DataTwo), false);
+            bookCost(gd, "Lost Lawsuit", events::leadingInteger(r.DataTwo), false);
         } else if (choice == 1656) {
             imageCut(gd, 0, 0.97);
-            bookCost(gd, 0, "Settled Lawsuit", events::leadingInteger(r.DataOne));
+            bookCost(gd, "Settled Lawsuit", events::leadingInteger(r.DataOne));
             if (kind >= 0)
                 gd.insertMemo(3, word(8066), formatText(word(8067 + kind), amount(r.DataOne)), month, year, 0, "", 0,
                               0, false, 1);
@@ -194,14 +194,14 @@ void courtResult(GameData& gd, const ActionResultRecord& r, int month, int year)
             warMark();
         } else if (choice == 5012 && r.DataSix == "1") {
             news(formatText(word(5039), company, r.DataFive), formatText(word(5040), r.DataFive, company, r.DataFour));
-            bookCost(gd, r.CompID, "Lawsuit Legal Fees", events::leadingInteger(r.DataThree));
+            bookCost(gd, "Lawsuit Legal Fees", events::leadingInteger(r.DataThree));
             memo(5041, formatText(word(5042), r.DataFive, r.DataFour, amount(r.DataThree)), true, 3);
         } else if (choice == 5012) {
             news(formatText(word(5046), company), formatText(word(5047), r.DataFive, company, r.DataFour));
             gd.run("UPDATE FactoryInfo SET Built_Cost = 0 WHERE Factory_ID = ?", {factory});
             gd.sellFactory(r.CompID, factoryCity());
             warMark();
-            bookCost(gd, r.CompID, "Lawsuit Legal Fees", events::leadingInteger(r.DataThree));
+            bookCost(gd, "Lawsuit Legal Fees", events::leadingInteger(r.DataThree));
             memo(5041, formatText(word(5043), r.DataFive, r.DataFour, amount(r.DataThree)), true, 3);
         }
     }
@@ -248,7 +248,7 @@ void defectResult(GameData& gd, const ActionResultRecord& r, int month, int year
         gd.addNewsItem(month, year, 1, word(7975), formatText(word(7982), company, car, r.DataTwo),
                        events::lawsuitPicture(gd));
         reputationCut(gd, r.CompID, spelledNumber(r.DataThree));
-        bookCost(gd, r.CompID, "Lost Lawsuit", events::leadingInteger(r.DataTwo));
+        bookCost(gd, "Lost Lawsuit", events::leadingInteger(r.DataTwo));
     } else if (choice == 1007) {
         gd.addNewsItem(month, year, 1, word(7975), formatText(word(7983), company, car),
                        events::lawsuitPicture(gd));
@@ -354,7 +354,7 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                 const int now = getCurrentYear(true) * 12 + getCurrentTurn(true) - 1;
                 double eps = 1.0;
                 for (db::Query q = query("SELECT Eps FROM StockHistory WHERE CompanyID = ? AND Year * 12 + Turn > ? "
-                                         "ORDER BY Year * 12 + Turn, indexID LIMIT 1",
+                                         "LIMIT 1",
                                          {memo.CompID, now});
                      q.next();)
                     eps = q.real(0);
@@ -392,13 +392,13 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                     outcomeOne = sixDecimals(choice == 1003 ? 0.95 : 0.7);
                     resultText = formatText(word(7993), car);
                 }
-                if (costText[k]) bookCost(*this, memo.CompID, "RecallExpenses", amountOr0(*costText[k]));
+                if (costText[k]) bookCost(*this, "RecallExpenses", amountOr0(*costText[k]));
                 break;
             }
             case 1006:  // settle the defect lawsuit now
                 actionText = memo.ChoiceOneDesc;
                 resultText = formatText(word(7988), car, memo.DataOne);
-                bookCost(*this, memo.CompID, "Lawsuit Settlement", amountOr0(memo.DataOne));
+                bookCost(*this, "Lawsuit Settlement", amountOr0(memo.DataOne));
                 break;
             case 1007: {  // fight it in court: the outcome is drawn now, carried out when due
                 const int p = static_cast<int>(numberOr0(memo.DataFour) * 100);
@@ -410,7 +410,7 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                     resultText = formatText(word(7987), car, memo.DataTwo);
                 }
                 actionText = memo.ChoiceTwoDesc;
-                bookCost(*this, memo.CompID, "Lagal Fees", amountOr0(memo.DataFive));
+                bookCost(*this, "Lagal Fees", amountOr0(memo.DataFive));
                 break;
             }
             case 1030: case 1033: case 1036: case 1039: case 1042:  // accept a union's demand
@@ -462,7 +462,7 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                 // when the suit falls due. The second form's bribe is the first's: the same
                 // cost and odds, and, lost, the break-up's fine.
                 const bool bribe = choice == 1702 || choice == 1707, breakUp = choice == 1705 || choice == 1707;
-                if (bribe) bookCost(*this, memo.CompID, "Bribe", amountOr0(memo.DataTwo), false);
+                if (bribe) bookCost(*this, "Bribe", amountOr0(memo.DataTwo), false);
                 const double e = lobbyingShare(*this, true), m = 40.0 * e;
                 const double lostAbove = bribe ? m + 100 : choice == 1700 ? m + 80 : choice == 1703 ? m + 40
                                                                                                 : 50.0 * e + 110;
@@ -512,7 +512,7 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                 std::int64_t price = 0;
                 if (!parseCompanyId(memo.DataOne, bankrupt) || !wholeNumber(memo.DataTwo, price))
                     throw std::invalid_argument("bankruptcy offer " + memo.DataOne + ", " + memo.DataTwo);
-                bookCost(*this, 0, "BuyingBankrupt", price);
+                bookCost(*this, "BuyingBankrupt", price);
                 run("UPDATE Loans SET CompID = 0 WHERE CompID = ?", {bankrupt});
                 run("UPDATE Bonds SET CompID = 0 WHERE CompID = ?", {bankrupt});
                 run("UPDATE CompanyList SET BONDAMOUNT = (SELECT CAST(TOTAL(BONDS) AS INTEGER) FROM Bonds WHERE CompID "
@@ -552,6 +552,9 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                                          &outcomeOne, &outcomeTwo})
                 st.BindString(at++, *v);
             st.BindInt(at++, choice);
+            // The stored choice text goes without apostrophes and bars; nothing shows it again.
+            for (char c : {'\'', '|'})
+                actionText.erase(std::remove(actionText.begin(), actionText.end(), c), actionText.end());
             st.BindString(at++, actionText);
             st.BindString(at++, resultText);
             st.ExecuteAndFree();
@@ -580,7 +583,7 @@ void GameData::processActionResults() {
         std::vector<ActionResultRecord> due;
         for (db::Query q = query("SELECT IndexID, CompID, UnitID, Location, ParentType, DataOne, DataTwo, DataThree, "
                                  "DataFour, DataFive, DataSix, DataSeven, ActionChoiceID, ActionDesc, ResultsDesc FROM "
-                                 "ActionResults WHERE Active = 1 AND TurnTimer <= 0 ORDER BY IndexID");
+                                 "ActionResults WHERE Active = 1 AND TurnTimer <= 0");
              q.next();) {
             ActionResultRecord r;
             r.IndexID = q.integer(0), r.CompID = q.integer(1), r.UnitID = q.integer(2), r.Location = q.integer(3);

@@ -44,7 +44,7 @@ void spinOff(GameData& gd, int marque, float funds, int behaviour) {
 // ended stays ended: spun off, it would come back as a company.
 void spinOffEveryMarque(GameData& gd) {
     const std::vector<std::int64_t> marques =
-        events::ids(gd, "SELECT ID FROM CompanyList WHERE OWNER_ID = 0 AND ID != 0 AND ACTIVE >= 0 ORDER BY ID");
+        events::ids(gd, "SELECT ID FROM CompanyList WHERE OWNER_ID = 0 AND ID != 0 AND ACTIVE >= 0");
     for (std::int64_t m : marques)
         spinOff(gd, static_cast<int>(m), 1.0f / (2.0f * static_cast<float>(marques.size())), 7);
 }

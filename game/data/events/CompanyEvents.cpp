@@ -47,6 +47,16 @@ void GameData::randomCompanyEvent(int number, int memoMonth, int memoYear) {
     auto memo = [&](int type, int headline, const std::string& body, bool popup, int priority) {
         insertMemo(type, word(headline), body, memoMonth, memoYear, 0, "", 0, 0, popup, priority);
     };
+    // The decisions put to the player move no money: a row already written stays.
+    if (number >= 32 && number <= 35) {
+        guarded("generateRandomEvent..", [&] {
+            if (number == 32) lobbyingEvent();
+            else if (number == 33) vehicleLawsuitEvent();
+            else if (number == 34) antitrustEvent();
+            else strikeThreatEvent();
+        });
+        return;
+    }
     monthStep("generateRandomEvent..", [&] {
         switch (number) {
             case 6:
@@ -130,17 +140,15 @@ void GameData::randomCompanyEvent(int number, int memoMonth, int memoYear) {
                 if (company == 0) memo(3, 2584, word(2585), false, 0);
                 return;
             }
-            case 32: lobbyingEvent(); return;
-            case 33: vehicleLawsuitEvent(); return;
-            case 34: antitrustEvent(); return;
-            case 35: strikeThreatEvent(); return;
             default: return;  // numbers without an event
         }
     });
 }
 
 void GameData::randomEventDisasters(int newsMonth, int newsYear, int memoMonth, int memoYear) {
-    monthStep(" randomEventDisasters ", [&] {
+    // The fire is one unit: a factory burnt down is paid out, or it stands with no news of it.
+    const std::size_t newsBefore = newsItems.size();
+    const bool done = monthStep(" randomEventDisasters ", [&] {
         if (random().nextIntUpTo(1) != 0) return;
         struct Factory {
             long long id, city, value;
@@ -155,8 +163,7 @@ void GameData::randomEventDisasters(int newsMonth, int newsYear, int memoMonth, 
         const Factory f = factories.front();
         std::int64_t loss = f.value;
         for (db::Query q = query("SELECT CAST(Unit_Cost * Reserve AS INTEGER) FROM CarManufactor WHERE Factory_ID = ? "
-                                 "AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0 "
-                                 "ORDER BY rowid",
+                                 "AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0",
                                  {f.id});
              q.next();) {
             loss += q.int64(0);
@@ -177,6 +184,7 @@ void GameData::randomEventDisasters(int newsMonth, int newsYear, int memoMonth, 
             "WHERE ID = ?2",
             {static_cast<long long>(payout), f.company});
     });
+    if (!done) newsItems.resize(newsBefore);
 }
 
 void GameData::randomEventDesignFlaw(bool overrun, int memoMonth, int memoYear) {
@@ -187,7 +195,7 @@ void GameData::randomEventDesignFlaw(bool overrun, int memoMonth, int memoYear) 
         };
         if (kind == 4) {
             auto building = events::ids(*this, "SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 AND "
-                                               "Finish_Turns > 0 ORDER BY rowid");
+                                               "Finish_Turns > 0");
             if (building.empty()) return;
             const long long factory = building.front();
             const long long n = random().nextIntUpTo(5) + 1;
@@ -204,7 +212,7 @@ void GameData::randomEventDesignFlaw(bool overrun, int memoMonth, int memoYear) 
         std::int64_t cost = 0;
         for (db::Query q = query(std::string("SELECT ") + d.id + ", " + name + ", CAST(" + d.cost +
                                      " AS INTEGER) FROM " + d.table + " WHERE Company_ID = 0 AND Status = 1 AND " +
-                                     d.time + " > 0 ORDER BY rowid");
+                                     d.time + " > 0");
              q.next();) {
             id = q.int64(0);
             designName = q.text(1);

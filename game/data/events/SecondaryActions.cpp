@@ -231,7 +231,6 @@ void facilityUpkeepMemos(GameData& gd) {
     auto amount = [](std::int64_t v) { return addThousandsSeparators(std::to_string(v)); };
     const auto worn = factoryCost(" AND EquipWearVAL < .93");
     if (!worn.second.empty()) {
-        db::Savepoint unit(st, "wornFactories");
         const auto all = factoryCost("");
         events::ActionMemoRow memo;
         memo.type = 1003;
@@ -240,9 +239,7 @@ void facilityUpkeepMemos(GameData& gd) {
         memo.choices[1] = {1018, wordOf(gd, 8020), formatText(wordOf(gd, 8021), amount(worn.first))};
         memo.choices[2] = {1019, wordOf(gd, 8022), formatText(wordOf(gd, 8023), amount(all.first))};
         events::insertActionMemo(gd, memo);
-        unit.Release();
     }
-    db::Savepoint unit(st, "runDownBranches");
     const auto rundown = branchCost(" AND Dealer_Resources < Max_Dealer_Resources * 0.25");
     if (!rundown.second.empty()) {
         const auto all = branchCost("");
@@ -254,7 +251,6 @@ void facilityUpkeepMemos(GameData& gd) {
         memo.choices[2] = {1022, wordOf(gd, 8022), formatText(wordOf(gd, 8027), amount(all.first))};
         events::insertActionMemo(gd, memo);
     }
-    unit.Release();
 }
 
 }  // namespace
@@ -411,8 +407,8 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
     auto& st = *statement_;
     const int unitId = record.UnitID;
+    // What ran before a failure stays: no money or stock moves here.
     try {
-        db::Savepoint savepoint(st, "secondaryAction");
         try {
             if (kind == 1) {
                 defectLawsuitMemo(*this, unitId);
@@ -443,10 +439,7 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                     events::insertActionMemo(*this, memo);
                 }
             } else if (kind == 4) {
-                // Two memos, each a unit of its own: the first stands if the second fails.
-                savepoint.Release();
                 facilityUpkeepMemos(*this);
-                return;
             } else if (kind == 11) {
                 warProductionMemo(*this);
             } else if (kind >= 5 && kind <= 9) {
@@ -455,7 +448,7 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                 st.BindInt(1, d.type);
                 const bool unread = st.FetchRow() && st.GetColumnInt64(0) > 0;
                 st.FreeQuery();
-                if (unread || readInt64(d.staffQuery) <= 0) return savepoint.Release();
+                if (unread || readInt64(d.staffQuery) <= 0) return;
                 std::string dcText = "0", dbText = "0", cpText = "0", cbText = "0";
                 st.Prepare(std::string("SELECT ") + d.dc + ", " + d.db + " FROM BenefitsAgreement WHERE CompanyID = 0");
                 if (st.FetchRow()) dcText = percentText(st, 0), dbText = percentText(st, 1);
@@ -465,7 +458,7 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                 st.FreeQuery();
                 if (autoBenefits) {
                     events::grantDivisionDemand(*this, kind);
-                    return savepoint.Release();
+                    return;
                 }
                 events::ActionMemoRow memo;
                 memo.type = d.type;
@@ -489,7 +482,7 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                     company = st.GetColumnInt(5);
                 }
                 st.FreeQuery();
-                if (strikeId == 0) return savepoint.Release();
+                if (strikeId == 0) return;
                 const bool known = type >= 1 && type <= 9;
                 const StrikeType& t = kStrikeTypes[known ? type : 0];
                 st.Prepare("SELECT City_WAGE FROM CitiesInfo WHERE City_ID = ?");
@@ -511,7 +504,7 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                 }
                 if (autoBenefits) {
                     events::grantStrikeDemand(*this, strikeId);
-                    return savepoint.Release();
+                    return;
                 }
                 const std::string w = known ? word(t.strikeWord) : std::string();
                 const std::string cityName = getCityNameFromID(city);
@@ -536,7 +529,6 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
             st.FreeQuery();
             throw;
         }
-        savepoint.Release();
     } catch (const db::SQLiteException& e) {
         // One message: the kind that failed follows the error's details.
         logMessage("Exception Occured generateSecondaryAction.\n" + e.GetString() + "\n toggle:" + std::to_string(kind));

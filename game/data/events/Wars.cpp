@@ -98,7 +98,7 @@ void GameData::munitionsFactoryOffer() {
         if (home && random().nextIntUpTo(3) != 1) return;
         std::int64_t factory = -1, value = 0;
         for (db::Query q = query("SELECT Factory_ID, Built_Cost FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = ? "
-                                 "AND Finish_Turns <= 0 ORDER BY rowid",
+                                 "AND Finish_Turns <= 0",
                                  {city});
              q.next();) {
             factory = q.int64(0);

@@ -132,17 +132,9 @@ bool GameOfficeData::unionAppeased(int kind, float benefit, float pension, float
     return d_.isOpen() && d_.unionBenefitApeasement(kind, benefit, pension, fee, demandDC, demandDB);
 }
 
-// The negotiated settings and the morale they bring, as one unit.
+// The negotiated settings, then the morale they bring; a refused agreement raises no morale.
 bool GameOfficeData::setEmployeeBenefits(int kind, float benefit, float pension, float fee) {
-    if (!d_.isOpen()) return false;
-    bool stored = false;
-    d_.guarded("setEmployeeBenefits", [&] {
-        db::Savepoint unit(d_.statement(), "negotiatedBenefits");
-        if (!d_.setEmployeeBenefits(kind, benefit, pension, fee) || !d_.setNegotiatedBenefitsMorale(kind)) return;
-        unit.Release();
-        stored = true;
-    });
-    return stored;
+    return d_.isOpen() && d_.setEmployeeBenefits(kind, benefit, pension, fee) && d_.setNegotiatedBenefitsMorale(kind);
 }
 
 void GameOfficeData::resetUnionDemands(int code, float demandDC, float demandDB) {

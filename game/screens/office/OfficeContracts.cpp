@@ -80,14 +80,13 @@ void OfficePeople::fillContractRequests(int visibleRows) {
         auto& list = need<gui::List>(sh, "List_ContractRequest_Requests");
         list.clearItems();
         place(need<gui::Window>(sh, "Win_ContractRequest"));
-        // Each kind's designs are read once for every request's colour.
+        // The four design lists are read once and shared by every request's colour.
         std::vector<ContractDesign> designs[8];
-        bool loaded[8] = {};
+        for (int kind : {1, 2, 6, 7}) designs[kind] = d_.contractDesigns(kind);
         s_.pumpWindowMessage();
         for (const ContractListItem& r : contractRequestList_) {
             currentContractRequest_ = r;
             const int kind = contractPartKind(r.RequestType);
-            if (kind && !loaded[kind]) designs[kind] = d_.contractDesigns(kind), loaded[kind] = true;
             int unit = 0;
             const gui::ColourValue colour = d_.contractBid(r.IndexID, -1, unit)                        ? kBidColour
                                             : fillContractRequestPartList(true, &designs[kind], kind) ? gui::ColourValue::Green

@@ -267,7 +267,6 @@ void OfficePeople::actionMemoChoiceClicked(const std::string& widget) {
         bool third = false, known = negotiate;
         for (const auto& [name, id] : buttons)
             if (widget == name) known = true, choice = id, third = widget == "Button_ActionMemo_ChoiceThree";
-        // Only a memo being shown is answered, and only once.
         if (!known || currentMemo_.IndexID < 0) return;
         need(sh, "Window_ActionMemo").hide();
         d_.setActionMemoRead(currentMemo_.IndexID);
@@ -285,8 +284,8 @@ void OfficePeople::actionMemoChoiceClicked(const std::string& widget) {
         d_.setActionMemo(currentMemo_, choice);
         screen_.updateBottomPanel();
         if (third && (choice == 516 || choice == 550)) {
+            // The memo stays the current one; this visit shows it no more.
             postponedActionMemos_.push_back(currentMemo_.IndexID);
-            currentMemo_.IndexID = -1;
             return;
         }
         currentMemo_ = d_.newActionMemo();

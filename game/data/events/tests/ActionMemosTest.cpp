@@ -1,6 +1,6 @@
 // Answering action memos and carrying out their results: the pending memo shown, texts
-// kept as written, costs and outcomes booked to the memo's own company, data that is no
-// number refused, and a due result marked done only with its outcome.
+// kept as written, costs booked to the player and outcomes to the memo's own company, data
+// that is no number refused, and a due result marked done only with its outcome.
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -59,7 +59,7 @@ TEST_F(ActionMemos, ThePlayersFirstPendingMemoIsShownWithItsTextsAsWritten) {
     EXPECT_EQ(memo.DataOne, "x");
 }
 
-TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
+TEST_F(ActionMemos, EachChoiceIsBookedToThePlayer) {
     struct Case {
         int company, choice;
         const char* odds;
@@ -67,9 +67,10 @@ TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
         const char* result;   // ActionResults ParentType|ActionChoiceID|DataSix|ActionDesc|TurnTimer|Active
         std::int64_t unmarked;
     } cases[] = {
-        {0, 1006, "0.5", "0|Lawsuit Settlement|5000", "1000|1006||Settle with O'Brien | partners|1|1", 5000},
-        {1, 1006, "0.5", "1|Lawsuit Settlement|5000", "1000|1006||Settle with O'Brien | partners|1|1", 0},
-        {1, 1007, "1.0", "1|Lagal Fees|700", "1000|1007|0|Fight it|1|1", 0},  // p = 100: every draw wins
+        // The stored choice text loses its apostrophes and bars.
+        {0, 1006, "0.5", "0|Lawsuit Settlement|5000", "1000|1006||Settle with OBrien  partners|1|1", 5000},
+        {1, 1006, "0.5", "0|Lawsuit Settlement|5000", "1000|1006||Settle with OBrien  partners|1|1", 5000},
+        {1, 1007, "1.0", "0|Lagal Fees|700", "1000|1007|0|Fight it|1|1", 700},  // p = 100: every draw wins
         {0, 1007, "-0.01", "0|Lagal Fees|700", "1000|1007|1|Fight it|1|1", 700},  // p = -1: every draw loses
         {1, 501, "0.5", "", "1000|501|||1|1", 0},
         {0, 506, "0.5", "", "1000|506|||1|1", 0},
@@ -150,23 +151,41 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
     gd->newsItems.clear();
 
     gd->processActionResults();
-    // The rival pays 9000 and its images and marketing skill fall by the factor 0.9.
-    EXPECT_EQ(value("SELECT CompanyID || '|' || CostType || '|' || Cost FROM MiscExpenditures"), "1|Lost Lawsuit|9000");
+    // The 9000 is booked to the player; the rival's images and marketing skill fall by the factor 0.9.
+    EXPECT_EQ(value("SELECT CompanyID || '|' || CostType || '|' || Cost FROM MiscExpenditures"), "0|Lost Lawsuit|9000");
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || ROUND(IMAGE_QUALITY, 4) || '/' || "
                     "ROUND(IMAGE_WORK, 4) || '/' || ROUND(SKILL_MARKETING, 4) FROM CompanyList WHERE ID = 1"),
               "45.0/36.0/27.0/18.0");
     EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "50.0");
-    EXPECT_EQ(gd->unmarkedExpenses, 0) << "the player's month is not charged";
+    EXPECT_EQ(gd->unmarkedExpenses, 9000);
     EXPECT_EQ(value("SELECT CompanyID || '|' || Type || '|' || Priority FROM Memos"), "1|3|3");
     EXPECT_EQ(column("SELECT Active FROM ActionResults ORDER BY IndexID"), (std::vector<std::string>{"0", "1", "1"}));
     EXPECT_EQ(gd->newsItems.size(), 1u);
     EXPECT_TRUE(logged("Exception Occured processActionResults.\nfile: "));
 
-    // A month on, both are carried out: the player pays 4,242 and 9,000.
+    // A month on, both are carried out: 4,242 and 9,000 more.
     sql("DROP TRIGGER refuse");
     gd->processActionResults();
     EXPECT_EQ(column("SELECT Active FROM ActionResults ORDER BY IndexID"), (std::vector<std::string>{"0", "0", "0"}));
-    EXPECT_EQ(gd->unmarkedExpenses, 4242 + 9000);
+    EXPECT_EQ(gd->unmarkedExpenses, 9000 + 4242 + 9000);
+}
+
+// The outcome text is shown as the answer composed it: a car named with an apostrophe keeps it
+// in the result memo, and a bar, the texts' way of writing one, is stored as one by the memo.
+TEST_F(ActionMemos, AResultMemoShowsTheOutcomeTextAsComposed) {
+    const std::string text = "The D'Arcy|s recall is done.";
+    for (int type : {1, 1000, 2001}) {
+        SCOPED_TRACE(type);
+        sql("DELETE FROM ActionResults");
+        sql("DELETE FROM Memos");
+        gd->statement().Prepare("INSERT INTO ActionResults (IndexID, CompID, UnitID, ParentType, TurnTimer, "
+                                "ActionChoiceID, ResultsDesc, Active) VALUES (1, 0, 1, ?, 0, 0, ?, 1)");
+        gd->statement().BindInt(1, type);
+        gd->statement().BindString(2, text);
+        gd->statement().ExecuteAndFree();
+        gd->processActionResults();
+        EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 3"), "The D'Arcy's recall is done.");
+    }
 }
 
 TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {

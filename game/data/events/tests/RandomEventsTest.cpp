@@ -571,6 +571,27 @@ TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
         << "the player's pop-up memo of the fire";
 }
 
+// The fire is one unit: when its payout cannot be booked after the factory is gone, the factory,
+// its lines and stock stand as they were, with no memo, no news and no money.
+TEST_F(RandomEvents, AFireThatCannotPayOutLeavesTheFactoryStanding) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Value, Finish_Turns, EquipWearVAL) VALUES "
+        "(1, 0, 2, 50000, 0, 0.2)");
+    line(1, 0, 1, 2, 1, 10);
+    storage(1, 0, 2, 1, 5);
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 0, INCOME_TURN = 0");
+    sql("DELETE FROM Memos");
+    sql("CREATE TEMP TRIGGER refuse BEFORE UPDATE OF FUNDS_ONHAND ON CompanyList BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END");
+    gd->newsItems.clear();
+    gd->random().seed(seedWhere([&](RandomGenerator& probe) { return probe.nextIntUpTo(1) == 0; }));
+    gd->randomEventDisasters(6, 1950, 7, 1950);
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM FactoryInfo"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor") + value("SELECT COUNT(*) FROM ReserveStorage"), "11");
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND || '|' || INCOME_TURN FROM CompanyList WHERE ID = 0"), "0|0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+    EXPECT_TRUE(gd->newsItems.empty());
+}
+
 TEST_F(RandomEvents, DesignsRunLateOrOverBudget) {
     // The player's vehicle 10 in development with a sibling trim 11; a finished one 12.
     car(10, 0, 50, 100);

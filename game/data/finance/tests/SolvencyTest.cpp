@@ -513,6 +513,19 @@ TEST_F(Solvency, ThePlayersAnswerToAnOfferBuysOrLetsGo) {
     gd->setActionMemo(offer("1", "75x"), 510);
     EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "1:1");
     EXPECT_EQ(number("SELECT COUNT(*) FROM MiscExpenditures"), 0);
+    // A purchase that fails after its price is booked and the debts moved leaves nothing of the
+    // answer: no booking, the debts the bankrupt's, the month's expenses as they were.
+    gd->unmarkedExpenses = 40;
+    sql("CREATE TEMP TRIGGER refuse BEFORE UPDATE OF OWNER_ID ON CompanyList WHEN NEW.ID = 1 BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END");
+    gd->setActionMemo(offer("1", "750001"), 510);
+    EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "1:1");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MiscExpenditures"), 0);
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(CompID) FROM (SELECT CompID FROM Loans UNION ALL SELECT CompID FROM Bonds)"),
+              "1,0,1");
+    EXPECT_EQ(gd->unmarkedExpenses, 40);
+    sql("DROP TRIGGER refuse");
+    gd->unmarkedExpenses = 0;
     // Bought: the price is a cost, the company a marque of the player, its loans and bonds the
     // player's, counted into the player's totals: loans 1,000 + 30,000 paid at 100 + 1,500 a month.
     gd->setActionMemo(offer("1", "750001"), 510);

@@ -535,17 +535,15 @@ TEST_F(OfficePeopleTest, ActionMemosAreAnsweredInTurnAndAPostponedOneWaitsForThe
     press("Button_ActionMemo_ChoiceThree");
     EXPECT_FALSE(shown("Window_ActionMemo"));
     EXPECT_EQ(recording.calls.back(), "setActionMemo(32,550)");
-    recording.calls.clear();
-    press("Button_ActionMemo_ChoiceOne");
-    EXPECT_TRUE(recording.calls.empty());
-    // The postponed memo is not one an offer made from the HR window answers: the
-    // negotiations stay open with the union's acceptance shown.
+    // The postponed memo stays the office's current one, so an offer accepted from the HR
+    // window answers it: both windows close, and the memo still waits for the next visit.
     press("Button_PhoneMenu_HR");
     press("Button_HR_Pension_Negotiate");
     recording.appeased = true;
     press("Button_BenefitNegotiations_DCSubmit");
-    EXPECT_TRUE(shown("Win_BenefitNegotiations"));
-    EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_FALSE(shown("Win_BenefitNegotiations"));
+    EXPECT_FALSE(shown("Win_Design_Error"));
+    EXPECT_FALSE(shown("Window_ActionMemo"));
     screen->exit();
     screen->enter();
     EXPECT_TRUE(shown("Window_ActionMemo"));
