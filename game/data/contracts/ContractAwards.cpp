@@ -115,7 +115,7 @@ void GameData::awardFleetContracts() {
     if (!guarded("Exception Occured awardFleetContracts.\n", [&] {
             counter = static_cast<int>(readInt64("SELECT MAX(IndexID) FROM ContractsGranted", 0)) + 1;
             step = 'b';
-            st.Prepare("SELECT IndexID FROM ContractRequests WHERE Active = 1 AND EndRequestTurn <= ? ORDER BY IndexID");
+            st.Prepare("SELECT IndexID FROM ContractRequests WHERE Active = 1 AND EndRequestTurn <= ?");
             st.BindInt(1, T);
             while (st.FetchRow()) requests.push_back(st.GetColumnInt(0));
             st.FreeQuery();
@@ -188,7 +188,7 @@ void GameData::awardFleetContracts() {
             bool playerBid = false;
             std::vector<ContractBidRecord> bids;
             st.Prepare("SELECT IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, BonusBid, UnitName, "
-                       "UnitCost FROM ContractBids WHERE ProjectID = ? ORDER BY IndexID");
+                       "UnitCost FROM ContractBids WHERE ProjectID = ?");
             st.BindInt(1, rq.IndexID);
             while (st.FetchRow()) {
                 ContractBidRecord b;

@@ -137,7 +137,7 @@ bool GameData::getContractBid(int requestId, int designId, int& unitCost, std::s
     guarded("Exception Occured getContractBid.\n", [&] {
         auto& st = *statement_;
         st.Prepare(std::string("SELECT UnitBid, UnitCost FROM ContractBids WHERE CompID = 0 AND ProjectID = ?") +
-                   (designId != -1 ? " AND UnitID = ?" : "") + " ORDER BY IndexID");
+                   (designId != -1 ? " AND UnitID = ?" : ""));
         st.BindInt(1, requestId);
         if (designId != -1) st.BindInt(2, designId);
         if (st.FetchRow()) {
@@ -157,7 +157,7 @@ std::list<ContractListItem> GameData::currentContracts() {
         st.Prepare("SELECT IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, RequestType, UnitPrice, "
                    "UnitsMovedMonth, UnitsMovedTotal, UnitsNeeded, UnitsSoldThisMonth, FailureFlags, Active, Penalty, "
                    "CurrentFlags, FleetType FROM ContractsGranted WHERE CompID = 0 AND Active = 1 ORDER BY "
-                   "CustomerName, ProjectName, IndexID");
+                   "CustomerName, ProjectName");
         while (st.FetchRow()) {
             ContractListItem it;
             it.grantedIndexID = st.GetColumnInt(0);
@@ -226,7 +226,7 @@ bool GameData::getContractRacingCCLimit(int requestId, int& limit) {
         // The series of the team whose car or engine the request supplies.
         st.Prepare(std::string("SELECT CCLimit FROM Racing WHERE IndexID = IFNULL((SELECT Series FROM RacingBudget WHERE ") +
                    (kind > 1 ? "NMCEngineContractRequestID" : "NMCCarContractRequestID") +
-                   " = ? ORDER BY IndexID LIMIT 1), 0) LIMIT 1");
+                   " = ? LIMIT 1), 0) LIMIT 1");
         st.BindInt(1, requestId);
         if (st.FetchRow()) limit = st.GetColumnInt(0);
         st.FreeQuery();
@@ -238,7 +238,7 @@ void GameData::aiSubmitContractBids() {
     guarded("Exception Occured aiSubmitContractBids.\n", [&] {
         auto& st = *statement_;
         std::vector<int> rivals;
-        st.Prepare("SELECT ID FROM CompanyList WHERE ID != 0 AND OWNER_ID != 0 AND ACTIVE = 1 ORDER BY ID");
+        st.Prepare("SELECT ID FROM CompanyList WHERE ID != 0 AND OWNER_ID != 0 AND ACTIVE = 1");
         while (st.FetchRow()) rivals.push_back(st.GetColumnInt(0));
         st.FreeQuery();
         for (int rival : rivals) {

@@ -374,7 +374,7 @@ void GameData::processExtraVehiclesContractShipping() {
         };
         std::vector<Entry> entries;
         st.Prepare("SELECT ProjectName, CustomerName, UnitID, RequestType FROM ContractsGranted WHERE UnitsMovedTotal >= "
-                   "UnitsNeeded AND Active > 0 AND CompID = 0 ORDER BY IndexID");
+                   "UnitsNeeded AND Active > 0 AND CompID = 0");
         while (st.FetchRow())
             entries.push_back({st.GetColumnInt(3), st.GetColumnInt(2),
                                fillText(word(14877), st.GetColumnString(1), st.GetColumnString(0))});

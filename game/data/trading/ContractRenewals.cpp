@@ -62,7 +62,7 @@ void GameData::renewContractRequests() {
                  "ContractsGranted cg ON cg.ProjectID = cr.IndexID WHERE cr.Active = 0 AND (cr.CityLimit NOT IN "
                  "(SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0) OR cr.FleetType = 1) AND "
                  "cr.ContractsForRacing = 0 AND cr.IndexID IN (SELECT ProjectID FROM ContractsGranted WHERE "
-                 "UnitsMovedTotal >= UnitsNeeded AND Active = 1 AND CompID = 0 AND ProjectID > 0) ORDER BY cr.IndexID");
+                 "UnitsMovedTotal >= UnitsNeeded AND Active = 1 AND CompID = 0 AND ProjectID > 0)");
              q.next();)
             candidates.push_back({q.int64(0), q.integer(1), q.int64(2), q.integer(3)});
         // The renewal list holds ids read from the save, so it is written into the statement.

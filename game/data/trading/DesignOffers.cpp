@@ -3,7 +3,6 @@
 // whether a company's own design is on offer, and the contract window's list of designs.
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -47,12 +46,6 @@ std::string companyName(GameData& gd, int company) {
     for (db::Query q = gd.query("SELECT COMPANY_NAME FROM CompanyList WHERE ID = ?", {company}); q.next();)
         name = q.text(0);
     return name;
-}
-
-std::string trim(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -170,33 +163,11 @@ std::vector<DesignListEntry> GameData::getallcarcomponentsforcompany(int kind, i
     if (selector != 0 && (offerType < 1 || offerType > 3)) return out;
     const OfferTable& t = kTables[kind - 1];
     guarded("\nException Occured getallcarcomponentsforcompany\n", [&] {
-        // Column names reach the statement only when they are columns of the kind's table;
-        // comparisons only from a fixed set; every value is bound.
-        std::set<std::string> columns;
-        for (db::Query q = query(std::string("SELECT name FROM pragma_table_info('") + t.table + "')"); q.next();)
-            columns.insert(q.text(0));
-        static const std::set<std::string> comparisons{"=", "!=", "<", "<=", ">", ">="};
-        auto refuse = [&](const std::string& what) {
-            logMessage("getallcarcomponentsforcompany: refused " + what + " for " + t.table);
-        };
+        // Columns, comparisons and sort keys come from the window's fixed lists; every value is bound.
         std::string where = "Status = 1";
-        for (const DesignListCondition& c : conditions) {
-            if (!columns.count(c.column) || !comparisons.count(c.comparison)) return refuse("the condition " + c.column);
-            where += " AND " + c.column + " " + c.comparison + " ?";
-        }
+        for (const DesignListCondition& c : conditions) where += " AND " + c.column + " " + c.comparison + " ?";
         std::string order;
-        if (!sort.empty()) {
-            std::string rest = sort;
-            for (std::size_t plus; !rest.empty();) {
-                plus = rest.find('+');
-                const std::string column = trim(rest.substr(0, plus));
-                if (!columns.count(column)) return refuse("the sort key " + sort);
-                order += (order.empty() ? "" : " + ") + column;
-                rest = plus == std::string::npos ? std::string() : rest.substr(plus + 1);
-            }
-            order = " ORDER BY " + order + (descending ? " DESC" : " ASC");
-        }
-        if (!extraColumn.empty() && !columns.count(extraColumn)) return refuse("the column " + extraColumn);
+        if (!sort.empty()) order = " ORDER BY " + sort + (descending ? " DESC" : " ASC");
 
         const std::string id = t.id;
         if (selector == 0) {

@@ -34,7 +34,7 @@ void GameData::getOutsourcedComponentLists(int, int kind, std::list<int>& ids, s
         // Designs still supplied by a running deal contract, though no longer in use.
         std::vector<std::int64_t> supplied;
         for (db::Query q = query(std::string("SELECT ProjectID FROM ContractsGranted WHERE Active = 1 AND ") + k->test +
-                                 " AND ProjectID < 0 ORDER BY IndexID");
+                                 " AND ProjectID < 0");
              q.next();) {
             const std::int64_t id = -q.int64(0);
             bool listed = false;
@@ -59,7 +59,7 @@ void GameData::getOutsourcedContractInfo(int kind, int designId, std::string& su
     if (!k) return;
     guarded("getOutsourcedContractInfo", [&] {
         for (db::Query q = query(std::string("SELECT UnitsNeeded, UnitsMovedTotal, NoRenewl, UnitsNeededPerMonth FROM "
-                                             "ContractsGranted WHERE ProjectID = ? AND ") + k->test + " ORDER BY IndexID",
+                                             "ContractsGranted WHERE ProjectID = ? AND ") + k->test,
                                  {-static_cast<long long>(designId)});
              q.next();) {
             unitsNeeded = q.integer(0);
@@ -92,11 +92,9 @@ bool GameData::terminateOutsourcedContract(int kind, int designId) {
     const supply::Kind* k = outsourcedKind(kind);
     if (!k) return false;
     return guarded("terminateOutsourcedContract", [&] {
-        db::Savepoint unit(*statement_, "terminateOutsourcedContract");
         run(std::string("UPDATE ContractsGranted SET Active = 0, NoRenewl = 1 WHERE ") + k->test + " AND ProjectID = ?",
             {-static_cast<long long>(designId)});
         if (!k->flag) run(kClearMilitaryMarks, {});
-        unit.Release();
     });
 }
 
@@ -104,7 +102,6 @@ bool GameData::orderMoreOutsourcedUnits(int kind, int designId, int units) {
     const supply::Kind* k = outsourcedKind(kind);
     if (!k || units < 0 || units > kLargestUnitOrder) return false;
     return guarded("orderMoreOutsourcedUnits", [&] {
-        db::Savepoint unit(*statement_, "orderMoreOutsourcedUnits");
         // The order runs for a year: a twelfth of it a month, plus one.
         const int monthly = units / 12 + 1;
         run(std::string("UPDATE ContractsGranted SET Active = 1, NoRenewl = 0, UnitsNeeded = UnitsMovedTotal + ?, "
@@ -112,14 +109,12 @@ bool GameData::orderMoreOutsourcedUnits(int kind, int designId, int units) {
                 k->test + " AND ProjectID = ?",
             {units, monthly, monthly, -static_cast<long long>(designId)});
         const std::int64_t supplier =
-            readInt64(std::string("SELECT CompID FROM ContractsGranted WHERE ") + k->test + " AND ProjectID = ? ORDER BY "
-                      "IndexID LIMIT 1",
+            readInt64(std::string("SELECT CompID FROM ContractsGranted WHERE ") + k->test + " AND ProjectID = ? LIMIT 1",
                       {-static_cast<long long>(designId)}, -1);
         // A rival supplier's production is idled and planned anew, with the larger order, by its
         // production manager at the month end; the player's automatic production is planned afresh.
         if (supplier != 0) idleTool(static_cast<int>(supplier), 0);
         else if (autoProduce) writeGameInfo("ClearAutoProduction", "1");
-        unit.Release();
     });
 }
 

@@ -69,7 +69,7 @@ void GameData::generateNonManufacturerCompanyRacingContracts() {
                 std::string team = formatText(word(12462), generateRandomName(0));
                 const int company = nonManufacturerTeamId(s.id, random_->nextIntUpTo(999));
                 // A team already racing in another series keeps its name.
-                for (db::Query q = query("SELECT Marque FROM RacingBudget WHERE CompID = ? ORDER BY IndexID LIMIT 1",
+                for (db::Query q = query("SELECT Marque FROM RacingBudget WHERE CompID = ? LIMIT 1",
                                          {company});
                      q.next();)
                     team = q.text(0);
@@ -183,7 +183,7 @@ void GameData::racingSeriesChassisAndGearboxContracts() {
             list.push_back(q.integer(0));
         for (db::Query q = query("SELECT IndexID FROM Racing WHERE Year <= ?1 AND Death >= ?1 AND Supply IN (2, 3) AND "
                                  "((SuppliedChassisYearEnd != -1 AND SuppliedChassisYearEnd <= ?1) OR "
-                                 "(SuppliedGearboxYearEnd != -1 AND SuppliedGearboxYearEnd <= ?1)) ORDER BY IndexID",
+                                 "(SuppliedGearboxYearEnd != -1 AND SuppliedGearboxYearEnd <= ?1))",
                                  {year});
              q.next();)
             list.push_back(q.integer(0));

@@ -12,7 +12,7 @@ void GameData::startNonManufacturerCompanyRacing() {
         // The first contract won on the request: its id and unit, or -1 and -1.
         auto contractOf = [&](int request, int& contract, int& unit) {
             contract = unit = -1;
-            st.Prepare("SELECT IndexID, UnitID FROM ContractsGranted WHERE ProjectID = ? ORDER BY IndexID LIMIT 1");
+            st.Prepare("SELECT IndexID, UnitID FROM ContractsGranted WHERE ProjectID = ? LIMIT 1");
             st.BindInt(1, request);
             if (st.FetchRow()) {
                 contract = st.GetColumnInt(0);
@@ -51,7 +51,7 @@ void GameData::startNonManufacturerCompanyRacing() {
             std::vector<std::pair<int, int>> waiting;
             // Teams made without a request (0) pick for themselves, engine teams as car teams.
             st.Prepare("SELECT " + request + ", IndexID FROM RacingBudget WHERE NMCContractHold = 1 AND " + request +
-                       " >= 0 ORDER BY IndexID");
+                       " >= 0");
             while (st.FetchRow()) waiting.emplace_back(st.GetColumnInt(0), st.GetColumnInt(1));
             st.FreeQuery();
             for (const auto& [req, team] : waiting) {

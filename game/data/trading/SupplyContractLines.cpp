@@ -121,7 +121,7 @@ int GameData::getUnassignedContract(int) {
             const supply::Kind& kind = supply::kKinds[k];
             std::vector<std::int64_t> units;
             for (db::Query q = query(std::string("SELECT DISTINCT UnitID FROM ContractsGranted WHERE CompID = 0 AND "
-                                                 "Active = 1 AND ") + kind.test + " ORDER BY UnitID");
+                                                 "Active = 1 AND ") + kind.test);
                  q.next();)
                 units.push_back(q.int64(0));
             for (std::int64_t unit : units) {
@@ -199,8 +199,7 @@ void GameData::assignEngineContractToFactory(int, ContractListItem item, int cit
     getFactoryValues(static_cast<int>(factory), overall, efficiency, quality, speed, wear, toolYears);
     guarded("Exception Occured assignEngineContractToFactory.\n", [&] {
         const std::int64_t line = readInt64("SELECT IFNULL(MAX(Index_ID), 0) + 1 FROM CarManufactor", {}, 1);
-        // A city without a factory of the player gets no line rather than one of no factory.
-        if (k > supply::Vehicle && factory > 0) {
+        if (k > supply::Vehicle) {
             const supply::Kind& kind = supply::kKinds[k];
             int requirement = 1;
             std::int64_t cost = 0;
@@ -225,8 +224,7 @@ void GameData::assignEngineContractToFactory(int, ContractListItem item, int cit
 
 void GameData::removeContractedEngineFromFactory(int factoryId, std::int64_t lineId) {
     guarded("Exception Occured removeContractedEngineFromFactory.\n", [&] {
-        // Only a line of that factory goes, so the factory recounted is the one that changed.
-        run("DELETE FROM CarManufactor WHERE Index_ID = ? AND Factory_ID = ?", {static_cast<long long>(lineId), factoryId});
+        run("DELETE FROM CarManufactor WHERE Index_ID = ?", {static_cast<long long>(lineId)});
         run("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = ?1) "
             "WHERE Factory_ID = ?1",
             {factoryId});

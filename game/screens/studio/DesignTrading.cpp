@@ -72,7 +72,7 @@ void DesignTradingWindow::bindManageAndDeals(gui::Sheet& sh) {
         .addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs&) {
             guiGuarded([&] {
                 const std::int64_t amount =
-                    leadingWholeNumber(need<gui::TextUser>(sheet(), "TextBox_Contract_Manage_OrderMore").getText());
+                    leadingSignedWholeNumber(need<gui::TextUser>(sheet(), "TextBox_Contract_Manage_OrderMore").getText());
                 setText(s_, need(sheet(), "Label_Contract_OrderMorePerMonth"),
                         formatPattern(s_.getWord(14469), 14469, addThousandsSeparators(std::to_string(amount / 12 + 1))));
             });
@@ -568,7 +568,7 @@ void DesignTradingWindow::showManagedContract() {
     const int kind = comboIndex(sh, "Combo_Contract_Manage_Type");
     gui::ComboBox& ids = need<gui::ComboBox>(sh, "Combo_Contract_Hidden_ManageIDs");
     ids.selectItem(i);
-    const int id = static_cast<int>(leadingWholeNumber(ids.getText()));
+    const int id = static_cast<int>(leadingSignedWholeNumber(ids.getText()));
     std::string supplier;
     int ordered = 0, shipped = 0, price = 0, perMonth = 0;
     std::int64_t stock = 0;
@@ -609,11 +609,11 @@ void DesignTradingWindow::orderMoreOrTerminate(bool order) {
         return;
     }
     const int kind = comboIndex(sh, "Combo_Contract_Manage_Type");
-    const int id = static_cast<int>(leadingWholeNumber(need<gui::ComboBox>(sh, "Combo_Contract_Hidden_ManageIDs").getText()));
+    const int id = static_cast<int>(leadingSignedWholeNumber(need<gui::ComboBox>(sh, "Combo_Contract_Hidden_ManageIDs").getText()));
     // A change the store refuses shows as the contract's facts read again, unchanged.
     if (order) {
         // The digits before a point count: "1.5" orders 1.
-        const std::int64_t amount = leadingWholeNumber(need<gui::TextUser>(sh, "TextBox_Contract_Manage_OrderMore").getText());
+        const std::int64_t amount = leadingSignedWholeNumber(need<gui::TextUser>(sh, "TextBox_Contract_Manage_OrderMore").getText());
         data_.orderMoreOutsourcedUnits(kind, id, static_cast<int>(amount));
     } else {
         data_.terminateOutsourcedContract(kind, id);

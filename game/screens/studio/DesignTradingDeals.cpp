@@ -81,6 +81,17 @@ std::int64_t leadingWholeNumber(const std::string& text) {
     return value;
 }
 
+std::int64_t leadingSignedWholeNumber(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    // No blanks between the sign and its digits: "- 5" holds no number.
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') return 0;
+    const std::int64_t value = leadingWholeNumber(text.substr(i));
+    return negative ? -value : value;
+}
+
 }  // namespace trading
 
 std::string DesignTradingWindow::money(std::int64_t amount, bool separators) {

@@ -229,5 +229,8 @@ constexpr int kDealFailedWord = 33601;
 bool parseFilterNumber(const std::string& text, double& value);
 // The leading digits of a text as a whole number (0 for none), at most kLargestAmount.
 std::int64_t leadingWholeNumber(const std::string& text);
+// The same after an optional sign ("-5" is -5, "+5" is 5), as the contract boxes read
+// their amounts and ids.
+std::int64_t leadingSignedWholeNumber(const std::string& text);
 
 }  // namespace studio::trading

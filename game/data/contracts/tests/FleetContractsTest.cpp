@@ -362,7 +362,10 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                 {1900, 2, "1", false, false, 12.5, false, true},
                 {1950, 1, "3", true, false, -1, false, false, 0.42, 0.5}, {1950, 1, "3", true, false, -1, false, false, 0.5, 0.58},
                 {1950, 1, "3", true, false, 12.5, false, false, 0, 1, true}, {1900, 2, "1", false, false, 3.5, false, false, 0, 1, true},
-                {1900, 2, "1", false, false, 4.5, false, false, 0, 1, true}};
+                {1900, 2, "1", false, false, 4.5, false, false, 0, 1, true},
+                // A type of negative wealth (mod content): the wealth draw r(-2) gives 0 and takes no
+                // number, where the bound read as unsigned would draw from 0 to 4,294,967,294.
+                {1950, 1, "-1", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -1351,6 +1354,60 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
         gd->awardFleetContracts();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
     }
+}
+
+// A rival that wins keeps its production lines until its planner fits the contract in: the
+// month's accounts, which run after the awards, cost this month's builds from them (100 built at
+// 50 a unit: 5,000).
+TEST_F(FleetContracts, ARivalsWinLeavesTheLinesItsMonthIsCostedFrom) {
+    const int T = 1950 * 12 + gd->currentTurn;
+    sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+        "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+        "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+        "EngineMPG, EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Water Board', 0, 0, ' ', 2, " + std::to_string(T) +
+        ", " + std::to_string(T) + ", 12, 5000, 800, 2, 1, -1, 2, 120, 10, 400, 0, 0, 0, 500)");
+    sql("DELETE FROM EngineInfo");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, engineReliability, "
+        "engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (2, 1, 'E', 100, 100, 20, 1, 1, 1, "
+        "1, 1, 100, 1950, 1)");
+    // Four bids, so that none is passed over at random.
+    for (int i = 0; i < 4; ++i) gd->submitContractBid(1, 1, "Pumps", "Water Board", 300 + 10 * i, 5000, 2, "E", 100);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns, CarsInProduction, "
+        "MaxCarsInProduction) VALUES (9, 1, 2, 0, 0, 1, 4)");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, Gearbox_ID, "
+        "Lines, Current_Employees, Max_Employees, CurrentMonth_Build, Unit_Cost, Wages, Moral, Reserve) VALUES (1, 1, 2, "
+        "9, 7, 0, 0, 0, 1, 0, 10, 100, 50, 0, 90, 20)");
+    gd->awardFleetContracts();
+    ASSERT_EQ(value("SELECT CompID FROM ContractsGranted"), "1");
+    EXPECT_EQ(value("SELECT CurrentMonth_Build || '|' || Reserve FROM CarManufactor WHERE Company_ID = 1"), "100|20");
+    gd->makeExpenditures();
+    EXPECT_EQ(value("SELECT COST_TURN_MANFACTORING FROM CompanyList WHERE ID = 1"), "5000");
+}
+
+// A request is decided in one unit: when its contract cannot be written, the request stays open
+// and the winner is not paid the signing bonus of a contract it does not hold.
+TEST_F(FleetContracts, AContractThatCannotBeWrittenPaysNoBonusAndLeavesTheRequestOpen) {
+    const int T = 1950 * 12 + gd->currentTurn;
+    sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+        "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+        "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+        "EngineMPG, EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Water Board', 0, 0, ' ', 2, " + std::to_string(T) +
+        ", " + std::to_string(T) + ", 12, 5000, 800, 2, 1, -1, 2, 120, 10, 400, 0, 0, 0, 500)");
+    sql("DELETE FROM EngineInfo");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, engineReliability, "
+        "engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (2, 1, 'E', 100, 100, 20, 1, 1, 1, "
+        "1, 1, 100, 1950, 1)");
+    for (int i = 0; i < 4; ++i) gd->submitContractBid(1, 1, "Pumps", "Water Board", 300 + 10 * i, 5000, 2, "E", 100);
+    sql("UPDATE CompanyList SET INCOME_CIVCONTRACTS = 0, INCOME_ENGINE = 0");
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON ContractsGranted BEGIN SELECT RAISE(ABORT, 'full'); END");
+    gd->awardFleetContracts();
+    EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests"), "1|-1");
+    EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE FROM CompanyList WHERE ID = 1"), "0|0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
+    sql("DROP TRIGGER refuse");
+    gd->awardFleetContracts();
+    EXPECT_EQ(value("SELECT CompID FROM ContractsGranted"), "1") << "the next run decides it";
+    EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE FROM CompanyList WHERE ID = 1"), "5000|5000");
 }
 
 // A request whose kind is none of 1 to 9 is listed, and closed at its end with no winner whatever

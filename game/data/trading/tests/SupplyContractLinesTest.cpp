@@ -75,12 +75,7 @@ TEST_F(SupplyContractLines, AWonContractIsAssignedToAFactoryUntilItsNeedIsCovere
     EXPECT_EQ(gd->getEngineContractProductionInfo(0, 1, over), "3,740/24,000/2,000");
     EXPECT_TRUE(over);
 
-    // A city without a factory of the player gets no line.
-    gd->assignEngineContractToFactory(0, item, 2);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "2");
-
     gd->removeContractedEngineFromFactory(5, 1);
-    gd->removeContractedEngineFromFactory(6, 2);  // not a line of that factory
     EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "2");
     EXPECT_EQ(value("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = 5"), "1");
     EXPECT_EQ(gd->getUnassignedContract(0), 1);

@@ -85,6 +85,30 @@ TEST_F(SupplyContracts, AContractNeverEndsWithoutItsPenalty) {
     EXPECT_EQ(gd->unmarkedExpenses, 0);
 }
 
+// The memo's text comes from the localisation files, which mods replace: a body with a brace
+// that opens no field is written as it stands, and the contract still ends with its penalty.
+TEST_F(SupplyContracts, AMemoTextWithAStrayBraceStillEndsTheContract) {
+    struct Case {
+        const char* text;
+        const char* body;
+    } cases[] = {
+        {"{0} for {1}: {2}", "Six for Rival Works: 4,500"},
+        {"{0} for {1}: {2} {", "{0} for {1}: {2} {"},
+        {"{3} owed", "{3} owed"},  // a field the memo does not fill
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ContractsGranted; DELETE FROM MiscExpenditures; DELETE FROM Memos");
+        gd->unmarkedExpenses = 0;
+        services->words[3555] = c.text;
+        supply(1, 0);
+        ASSERT_TRUE(gd->terminateContract(0, 1, 4500, "Six", "Rival Works")) << c.text;
+        EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE IndexID = 1"), "0") << c.text;
+        EXPECT_EQ(value("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'BreachContract'"), "4500.0") << c.text;
+        EXPECT_EQ(gd->unmarkedExpenses, 4500) << c.text;
+        EXPECT_EQ(value("SELECT Body FROM Memos WHERE Priority = 3"), c.body) << c.text;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -108,6 +108,11 @@ TEST(DesignTradingNumbers, FilterValuesAndTypedAmountsStopAtTheLargestAmount) {
                                                             {"99999999999999999999", 2147483647},
                                                             {"x1", 0}};
     for (const auto& [text, amount] : amounts) EXPECT_EQ(studio::trading::leadingWholeNumber(text), amount) << text;
+    // The contract boxes read a sign before the digits.
+    const std::pair<const char*, std::int64_t> signedAmounts[] = {
+        {"  -42 units", -42}, {"+7", 7}, {"-2147483648", -2147483647}, {"- 5", 0}, {"-", 0}, {"12", 12}, {"", 0}};
+    for (const auto& [text, amount] : signedAmounts)
+        EXPECT_EQ(studio::trading::leadingSignedWholeNumber(text), amount) << text;
 }
 
 TEST_F(DesignTradingTest, TheLicenceMenuOpensTheOffersOfItsKindWithFiltersAndSort) {
