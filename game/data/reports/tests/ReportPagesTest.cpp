@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,8 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/Log.h"
 #include "base/PageEscaping.h"
@@ -90,6 +93,29 @@ TEST(ReportPages, TemplatesNeverThrow) {
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(reports::fillTemplate("{0}{3}", {"only one"}));
     EXPECT_FALSE(reports::fillTemplate("{", {}));
+}
+
+// A page whose write stops part way (here at a file-size limit, as on a full disk) leaves the
+// page it was to replace whole, and no part of the new one.
+TEST(ReportPages, APageWriteThatStopsPartWayKeepsTheOldPage) {
+    const std::string folder = (fs::temp_directory_path() / ("vt-page-write-" + std::to_string(::getpid()))).string() + "/";
+    fs::create_directories(folder);
+    ASSERT_TRUE(reports::writePageFile(folder, "salesReport.html", "<p>last month</p>"));
+    const std::string big(64 * 1024, 'x');
+    struct rlimit previous;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    struct rlimit small = previous;
+    small.rlim_cur = 4096;
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = reports::writePageFile(folder, "salesReport.html", big);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(written);
+    std::ifstream in(folder + "salesReport.html", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<p>last month</p>");
+    EXPECT_FALSE(fs::exists(folder + "salesReport.html.part"));
+    fs::remove_all(folder);
 }
 
 class ReportSetTest : public DataFixture {
@@ -1994,7 +2020,11 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     EXPECT_NE(roadster.find("$(document).ready(function(){$('#table_carReportID901').DataTable({bLengthChange: false,"
                             "\"iDisplayLength\": 25,columnDefs: [{ type: 'natural', targets: [] }]});} );"),
               std::string::npos);
-    EXPECT_NE(roadster.find("var carReportID901vehicleSPIchart_data = { labels: [\"Fleet\" ,"), std::string::npos);
+    // Cities in the order the history holds them: the branches' rows, the fleet deliveries, then
+    // the city that only built.
+    EXPECT_NE(roadster.find("var carReportID901vehicleSPIchart_data = { labels: [\"N\\'Djamena, Chad\" ,\"Oakton, "
+                            "Eastland\" ,\"Fleet\" ,\"Pine, Westland\" ,], sets: [[\"w1289\", [1000 ,234567 ,999999 ,0 ,]]"),
+              std::string::npos);
     EXPECT_NE(roadster.find("detailBars('carReportID901vehicleREchart', carReportID901vehicleREchart_data.labels"),
               std::string::npos);
     EXPECT_NE(roadster.find("<br><br><br><div id=\"divpartCarReportID901vehicleSPIchart\" style=\"width: 99%;\" ><canvas "
