@@ -2044,6 +2044,26 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     EXPECT_EQ(page("carReport1.html"), roadster);
 }
 
+// Two production rows of one vehicle and city (the month's copy joins another company's stock of
+// the vehicle there too): the city stands once in the vehicle's table, its sales counted once and
+// its production and stock summed, not once per production row with the sales repeated.
+TEST_F(ReportSetTest, AVehicleCityWithTwoProductionRowsIsShownOnce) {
+    playMonth();
+    for (int id : {126, 1289, 448, 125, 12404, 11011, 1291, 12588}) services->words[id] = "w" + std::to_string(id);
+    const std::string p = std::to_string(key - 1);
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) VALUES "
+             "(" + p + ", 1, 901, 10, 7, 900), (" + p + ", 1, 901, 5, 100, 900);");
+    gd->generateHTMLReport();
+    const std::string roadster = page("carReport1.html");
+    // Sales 1,000 at 1,500; produced 10 + 5; stock 7 + 100; cost 15 x 900.
+    const std::string city = row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,000", "15", "107",
+                                  "0", "$1,500,000", "$13,500"});
+    const std::size_t at = roadster.find(city);
+    EXPECT_NE(at, std::string::npos) << roadster;
+    EXPECT_EQ(roadster.find("cityReportID1\">", at + city.size()), std::string::npos);
+    EXPECT_NE(roadster.find("sets: [[\"w1289\", [1000 ,234567 ,999999 ,]]"), std::string::npos);
+}
+
 TEST_F(ReportSetTest, GradingTextsFollowTheirBands) {
     playMonth();
     for (int id : {2434, 2433, 2432, 2431, 1768, 2429, 2428, 2427, 1861, 501, 1863, 503, 1867})
