@@ -1,6 +1,6 @@
 // The player's racing entry of a series: funding a team of its own, reading an entry for
 // the racing screen and the rivals' planner, and ending an entry with its supply contracts.
-// Each change is one unit; names are bound values.
+// Ending an entry is one unit (its contracts go with it); names are bound values.
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -73,7 +73,8 @@ bool GameData::saveRacingBudget(int series, float slider, std::int64_t greatest,
     // worked out anew, and the caller learns that nothing was saved.
     const bool kept = involvement == 1 || involvement == 2;
     if (!kept) logMessage("\nRacing budget not saved: involvement type " + std::to_string(involvement) + " has no entry.\n");
-    return monthStep("saving racingBudget", [&] {
+    // One write and the engineer limit, which logs its own failure: no unit to hold together.
+    return guarded("saving racingBudget", [&] {
                racing::writePlayerEntry(*this, entry, nullptr, 0);
                updatePlayerMaxRacingEngineers("0");
            }) &&

@@ -47,7 +47,7 @@ void GameData::generateHTMLRacingExpenseReport() {
         "IFNULL(rh.PlayerWins, 0), IFNULL(r.Name, '') FROM RacingBudget rb "
         "LEFT JOIN EngineInfo ei ON ei.Engine_ID = rb.EngineID LEFT JOIN CarInfo ci ON ci.Car_ID = rb.CarID "
         "LEFT JOIN RacingHistory rh ON rh.Series = rb.Series AND rh.CompID = 0 AND rh.Year * 12 + rh.Turn = ? "
-        "LEFT JOIN Racing r ON r.IndexID = rb.Series WHERE rb.CompID = 0 ORDER BY rb.ROWID;");
+        "LEFT JOIN Racing r ON r.IndexID = rb.Series WHERE rb.CompID = 0;");
     statement_->BindInt(1, n);
     while (statement_->FetchRow()) {
         const std::int64_t monthly = statement_->GetColumnInt64(0), paid = statement_->GetColumnInt64(3);

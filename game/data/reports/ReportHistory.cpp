@@ -738,8 +738,8 @@ void GameData::historicalPlayerReportInfo() {
             "INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost, "
             "Cost_Labor, Cost_FactoryLines, Employees, Cost_TotalFactoryWithAllUsedLines) "
             "SELECT ?, rs.CityID, rs.CarID, 0, rs.Amount, 0, 0, 0, 0, 0 FROM ReserveStorage rs "
-            "WHERE rs.CompanyID = 0 AND NOT EXISTS (SELECT 1 FROM HistoricalReportPlayerProduction p "
-            "WHERE p.Turn = ? AND p.CityID = rs.CityID AND p.CarID = rs.CarID);");
+            "WHERE rs.CompanyID = 0 AND rs.CityID || 'v' || rs.CarID NOT IN (SELECT p.CityID || 'v' || p.CarID "
+            "FROM HistoricalReportPlayerProduction p WHERE p.Turn = ?);");
         statement_->BindInt(1, key);
         statement_->BindInt(2, key);
         statement_->ExecuteAndFree();

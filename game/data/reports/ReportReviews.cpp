@@ -43,7 +43,7 @@ bool fileReadable(const std::string& path) { return static_cast<bool>(std::ifstr
 void GameData::generateHTMLReviews(std::list<ReviewEntry>& entries) {
     guarded("Exception Occured creating generateHTMLReviews.\n", [&] {
         std::vector<int> ids;
-        for (db::Query q = query("SELECT Car_ID FROM CarInfo WHERE Company_ID = 0 AND (Review IS NULL OR Review = '') "
+        for (db::Query q = query("SELECT Car_ID FROM CarInfo WHERE Company_ID = 0 AND Review = '' "
                                  "AND Status = 1 AND Completion_Time = 0 ORDER BY rowid");
              q.next();)
             ids.push_back(q.integer(0));
@@ -54,6 +54,8 @@ void GameData::generateHTMLReviews(std::list<ReviewEntry>& entries) {
         for (int id : ids) {
             CarInfoStruct car, minima, maxima, lowest, highest;
             reteiveEntireCarData(id, car);
+            // A vehicle that could not be read stays unreviewed: a review of a blank record
+            // would be kept in the save for good.
             if (!car.found) continue;
             carTypeAverageAndOutliersRatings(minima, maxima, lowest, highest, car.CarType, id);
             // Names and content texts are escaped before they reach the page.
@@ -127,8 +129,8 @@ void GameData::generateHTMLReviews(std::list<ReviewEntry>& entries) {
                 continue;
             }
             run("UPDATE CarInfo SET Review = ? WHERE Car_ID = ?", {*page, id});
-            if (!reports::writePageFile(reportFolder, pageName(id), *page))
-                logMessage("\nReview page " + pageName(id) + " could not be written; it stays in the save.\n");
+            // A page that cannot be written stays in the save; the list below writes it later.
+            reports::writePageFile(reportFolder, pageName(id), *page);
         }
 
         // The list of every vehicle on sale, and any page file that has gone missing.
@@ -143,8 +145,7 @@ void GameData::generateHTMLReviews(std::list<ReviewEntry>& entries) {
                 label = q.text(0) + " " + q.text(1) + " " + q.text(2);
             entries.push_back({label, pageName(id)});
             if (fileReadable(reportFolder + pageName(id))) continue;
-            if (!reports::writePageFile(reportFolder, pageName(id), review))
-                logMessage("\nReview page " + pageName(id) + " could not be written.\n");
+            reports::writePageFile(reportFolder, pageName(id), review);
         }
     });
 }

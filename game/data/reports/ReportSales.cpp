@@ -56,13 +56,13 @@ std::vector<GameData::ReportDistrict> GameData::reportDistricts() {
         ReportDistrict d;
         // A region the map leaves unnamed still gets a page of its own.
         d.name = regionNameOf(map, r, word(districtWord) + " " + std::to_string(r));
-        statement_->Prepare("SELECT City_ID FROM CitiesInfo WHERE REGION = ? ORDER BY City_ID;");
+        statement_->Prepare("SELECT City_ID FROM CitiesInfo WHERE REGION = ?;");
         statement_->BindInt(1, r);
         while (statement_->FetchRow()) d.cities.push_back(statement_->GetColumnInt(0));
         statement_->FreeQuery();
         districts.push_back(d);
     }
-    statement_->Prepare("SELECT Cities, Name FROM CustomDistricts WHERE CompID = 0 ORDER BY ROWID;");
+    statement_->Prepare("SELECT Cities, Name FROM CustomDistricts WHERE CompID = 0;");
     while (statement_->FetchRow()) {
         ReportDistrict d;
         d.name = statement_->GetColumnString(1);
@@ -75,7 +75,7 @@ std::vector<GameData::ReportDistrict> GameData::reportDistricts() {
     statement_->FreeQuery();
     ReportDistrict world;
     world.name = word(worldWord);
-    statement_->Prepare("SELECT City_ID FROM CitiesInfo ORDER BY City_ID;");
+    statement_->Prepare("SELECT City_ID FROM CitiesInfo;");
     while (statement_->FetchRow()) world.cities.push_back(statement_->GetColumnInt(0));
     statement_->FreeQuery();
     districts.push_back(world);
@@ -167,7 +167,7 @@ void GameData::generateHTMLDistrictPages() {
             list + ") GROUP BY CarID) s ON s.CarID = ci.Car_ID "
             "LEFT JOIN (SELECT CarID, TOTAL(Produced) AS built, TOTAL(Inventory) AS stock FROM "
             "HistoricalReportPlayerProduction WHERE Turn = ? AND CityID IN (" + list + ") GROUP BY CarID) p "
-            "ON p.CarID = ci.Car_ID WHERE ci.Company_ID = 0 ORDER BY ci.Car_ID;");
+            "ON p.CarID = ci.Car_ID WHERE ci.Company_ID = 0;");
         statement_->BindInt(1, n);
         statement_->BindInt(2, n);
         while (statement_->FetchRow()) {

@@ -3,6 +3,8 @@
 // cities and two charts), gathered in 25 pages by vehicle id.
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"
@@ -45,7 +47,7 @@ void GameData::generateHTMLVehicleDetailPages() {
         "TOTAL(PossibleMissedSales) AS missed FROM HistoricalReportPlayerSales WHERE Turn = ? GROUP BY CarID) s "
         "ON s.CarID = c.Car_ID LEFT JOIN (SELECT CarID, TOTAL(Produced) AS built, TOTAL(Inventory) AS stock, "
         "TOTAL(Produced * UnitCost) AS cost FROM HistoricalReportPlayerProduction WHERE Turn = ? GROUP BY CarID) p "
-        "ON p.CarID = c.Car_ID WHERE c.Company_ID = 0 ORDER BY c.Car_ID;");
+        "ON p.CarID = c.Car_ID WHERE c.Company_ID = 0;");
     statement_->BindInt(1, n);
     statement_->BindInt(2, n);
     while (statement_->FetchRow()) {
@@ -88,23 +90,30 @@ void GameData::generateHTMLVehicleDetailPages() {
         v.vCost += reports::chartValues({cost});
         ++v.cities;
     };
-    // The month's production by vehicle and city, matched to the sales rows in memory (the
-    // history tables have no index to join on); cities that only built or stocked a vehicle
-    // follow its cities with sales.
+    // The month's production by vehicle and city, matched to the sales rows in memory; a city
+    // with two production rows of a vehicle shows them as one. Cities that only built or stocked
+    // a vehicle follow its cities with sales, both in the order the history holds them.
     struct Built {
         std::int64_t produced = 0, inventory = 0, cost = 0;
         bool sold = false;
     };
     std::map<std::pair<int, int>, Built> production;
-    statement_->Prepare("SELECT CarID, CityID, TOTAL(Produced), TOTAL(Inventory), TOTAL(Produced * UnitCost) "
-                        "FROM HistoricalReportPlayerProduction WHERE Turn = ? GROUP BY CarID, CityID;");
+    std::vector<std::pair<int, int>> productionOrder;
+    statement_->Prepare("SELECT CarID, CityID, Produced, Inventory, Produced * UnitCost "
+                        "FROM HistoricalReportPlayerProduction WHERE Turn = ?;");
     statement_->BindInt(1, n);
-    while (statement_->FetchRow())
-        production[{statement_->GetColumnInt(0), statement_->GetColumnInt(1)}] = {at(2), at(3), at(4), false};
+    while (statement_->FetchRow()) {
+        const std::pair<int, int> key{statement_->GetColumnInt(0), statement_->GetColumnInt(1)};
+        auto [it, added] = production.try_emplace(key);
+        if (added) productionOrder.push_back(key);
+        it->second.produced += at(2);
+        it->second.inventory += at(3);
+        it->second.cost += at(4);
+    }
     statement_->FreeQuery();
     statement_->Prepare("SELECT CarID, CityID, IFNULL(Sales, 0), IFNULL(PossibleMissedSales, 0), "
                         "IFNULL(Sales * UnitPrice, 0), IFNULL(Costs_ImportTax, 0) FROM HistoricalReportPlayerSales "
-                        "WHERE Turn = ? ORDER BY CarID, CityID;");
+                        "WHERE Turn = ?;");
     statement_->BindInt(1, n);
     while (statement_->FetchRow()) {
         auto it = vehicles.find(statement_->GetColumnInt(0));
@@ -116,7 +125,8 @@ void GameData::generateHTMLVehicleDetailPages() {
         addCity(it->second, statement_->GetColumnInt(1), at(2), b.produced, b.inventory, at(3), at(4), at(5), b.cost);
     }
     statement_->FreeQuery();
-    for (const auto& [key, b] : production) {
+    for (const std::pair<int, int>& key : productionOrder) {
+        const Built& b = production[key];
         auto it = vehicles.find(key.first);
         if (b.sold || it == vehicles.end()) continue;
         addCity(it->second, key.second, 0, b.produced, b.inventory, 0, 0, 0, b.cost);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 #include "db/EachRow.h"
@@ -158,14 +157,6 @@ void Awards::give(const Winner& w, int region, int priority, const std::string& 
 void Awards::run() {
     year_ = gd_.getCurrentYear(true);
     const int month = gd_.getCurrentTurn(true);
-    st_.Prepare("SELECT COUNT(*) FROM YearAwards WHERE Year = ?");
-    st_.BindInt(1, year_);
-    const bool given = st_.FetchRow() && st_.GetColumnInt64(0) > 0;
-    st_.FreeQuery();
-    if (given) {
-        logMessage("awardYearAwards: the awards of " + std::to_string(year_) + " are already given");
-        return;
-    }
     std::vector<std::pair<std::string, int>> types;
     st_.Prepare("SELECT CarType, IFNULL(CAST(WealthIndex AS INTEGER), 0) FROM CarTypes WHERE Year <= ?1 AND "
                 "Death >= ?1 ORDER BY CarType");
@@ -227,15 +218,15 @@ void Awards::run() {
 }  // namespace
 
 void awardYearAwards(GameData& gd) {
+    // No money moves: a failed run keeps the awards and bonuses it gave (the month end runs it
+    // once a year, and undoes a failed month whole).
     gd.guarded("Exception Occured awardYearAwards.\n", [&] {
-        db::Savepoint savepoint(gd.statement(), "awardYearAwards");
         try {
             Awards(gd).run();
         } catch (...) {
             gd.statement().FreeQuery();
             throw;
         }
-        savepoint.Release();
     });
 }
 

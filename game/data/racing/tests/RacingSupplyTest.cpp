@@ -139,3 +139,21 @@ TEST_F(RacingSupply, OnlyTeamsAndPartnershipsCanSupply) {
     EXPECT_FALSE(engine(20, 0.5f, 3));
     EXPECT_EQ(count("RacingBudget") + count("ContractRequests") + count("ContractsGranted"), "000");
 }
+
+// Another engine while the new contract cannot be granted: the save is refused whole. The entry
+// keeps its engine, budget and contract, no request is left without its granted row, and the old
+// engine's supply lines (and the stock they hold) stay.
+TEST_F(RacingSupply, ASaveThatCannotGrantItsContractChangesNothing) {
+    ASSERT_TRUE(engine(20, 0.5f));
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Engine_ID, EngineContract, Lines, Reserve) VALUES "
+        "(1, 0, 20, 1, 2, 40)");
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON ContractsGranted BEGIN SELECT RAISE(ABORT, 'busy'); END");
+    log.clear();
+    EXPECT_FALSE(engine(21, 1.0f));
+    EXPECT_TRUE(logged("saving racingBudget"));
+    EXPECT_EQ(entry("EngineID") + "/" + entry("CAST(Funding AS INTEGER)") + "/" + entry("NMCEngineContractGrantedID"),
+              "20/300000/1");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(IndexID) FROM ContractRequests"), "1");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(IndexID || ':' || UnitID) FROM ContractsGranted"), "1:20");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID || ':' || Reserve) FROM CarManufactor"), "1:40");
+}

@@ -239,6 +239,19 @@ TEST_F(RivalRacing, LeavingASeriesTakesBackEveryEntrysFunding) {
     EXPECT_EQ(value("SELECT group_concat(IndexID) FROM RacingBudget"), "3,4");
 }
 
+// The entries cannot be deleted: they still run, so their funding stays in the running total
+// (freeing it would let the run's later entries spend money the kept ones still take).
+TEST_F(RivalRacing, LeavingASeriesThatFailsKeepsItsFundingInTheRunningTotal) {
+    sql("INSERT INTO RacingBudget (IndexID, Series, CompID, Funding) VALUES (1, 4, 1, 300), (2, 4, 1, 200)");
+    sql("CREATE TRIGGER refuse BEFORE DELETE ON RacingBudget BEGIN SELECT RAISE(ABORT, 'busy'); END");
+    log.clear();
+    std::int64_t total = 1000;
+    gd->aiStopFundRacing(1, series(4, 3, -1), total);
+    EXPECT_TRUE(logged("\nException aiStopFundRacing.\n"));
+    EXPECT_EQ(total, 1000);
+    EXPECT_EQ(value("SELECT group_concat(IndexID) FROM RacingBudget"), "1,2");
+}
+
 TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
     struct Case {
         const char* change;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -10,7 +11,6 @@
 #include <set>
 #include <sstream>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -2081,7 +2081,11 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     EXPECT_NE(roadster.find("$(document).ready(function(){$('#table_carReportID901').DataTable({bLengthChange: false,"
                             "\"iDisplayLength\": 25,columnDefs: [{ type: 'natural', targets: [] }]});} );"),
               std::string::npos);
-    EXPECT_NE(roadster.find("var carReportID901vehicleSPIchart_data = { labels: [\"Fleet\" ,"), std::string::npos);
+    // Cities in the order the history holds them: the branches' rows, the fleet deliveries, then
+    // the city that only built.
+    EXPECT_NE(roadster.find("var carReportID901vehicleSPIchart_data = { labels: [\"N\\'Djamena, Chad\" ,\"Oakton, "
+                            "Eastland\" ,\"Fleet\" ,\"Pine, Westland\" ,], sets: [[\"w1289\", [1000 ,234567 ,999999 ,0 ,]]"),
+              std::string::npos);
     EXPECT_NE(roadster.find("detailBars('carReportID901vehicleREchart', carReportID901vehicleREchart_data.labels"),
               std::string::npos);
     EXPECT_NE(roadster.find("<br><br><br><div id=\"divpartCarReportID901vehicleSPIchart\" style=\"width: 99%;\" ><canvas "
@@ -2099,6 +2103,26 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     execAll(*gd, "DELETE FROM HistoricalReportPlayerSales; DELETE FROM HistoricalReportPlayerProduction;");
     gd->generateHTMLReport();
     EXPECT_EQ(page("carReport1.html"), roadster);
+}
+
+// Two production rows of one vehicle and city (the month's copy joins another company's stock of
+// the vehicle there too): the city stands once in the vehicle's table, its sales counted once and
+// its production and stock summed, not once per production row with the sales repeated.
+TEST_F(ReportSetTest, AVehicleCityWithTwoProductionRowsIsShownOnce) {
+    playMonth();
+    for (int id : {126, 1289, 448, 125, 12404, 11011, 1291, 12588}) services->words[id] = "w" + std::to_string(id);
+    const std::string p = std::to_string(key - 1);
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) VALUES "
+             "(" + p + ", 1, 901, 10, 7, 900), (" + p + ", 1, 901, 5, 100, 900);");
+    gd->generateHTMLReport();
+    const std::string roadster = page("carReport1.html");
+    // Sales 1,000 at 1,500; produced 10 + 5; stock 7 + 100; cost 15 x 900.
+    const std::string city = row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,000", "15", "107",
+                                  "0", "$1,500,000", "$13,500"});
+    const std::size_t at = roadster.find(city);
+    EXPECT_NE(at, std::string::npos) << roadster;
+    EXPECT_EQ(roadster.find("cityReportID1\">", at + city.size()), std::string::npos);
+    EXPECT_NE(roadster.find("sets: [[\"w1289\", [1000 ,234567 ,999999 ,]]"), std::string::npos);
 }
 
 TEST_F(ReportSetTest, GradingTextsFollowTheirBands) {

@@ -173,6 +173,18 @@ TEST_F(ReviewPages, AReviewIsWrittenOnceAndRestoredFromTheSave) {
     EXPECT_TRUE(fs::exists(gd->reportFolder + "6-Review.html"));
 }
 
+// A vehicle whose record cannot be read (its gearbox table is gone) is left unreviewed rather
+// than reviewed as a blank record kept for good; its missing file is written from the save.
+TEST_F(ReviewPages, AVehicleThatCannotBeReadIsLeftUnreviewed) {
+    exec("DROP TABLE GearboxInfo");
+    std::list<ReviewEntry> entries;
+    gd->generateHTMLReviews(entries);
+    EXPECT_TRUE(logged("reteiveEntireCarData.."));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Car_ID IN (1, 4) AND Review = ''"), "2");
+    EXPECT_EQ(entries.size(), 2u);
+    EXPECT_EQ(file(1), "");
+}
+
 // The review is written in the units the player has chosen when it is written.
 TEST_F(ReviewPages, AReviewIsWrittenInThePlayersUnits) {
     services->words[12502] = "{0} km/h";

@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(YearAwards, RegionsThenTheWorldAreAwardedOnceAYear) {
+TEST_F(YearAwards, RegionsThenTheWorldAreAwarded) {
     reputation::awardYearAwards(*gd);
     // Win values in 1960 (326 x 1960 - 61840 = 577120): unit cost 80000 gives P = 0.7, 2000 gives 288 -> 10.
     //   category: car 1: 60 + 10 + (1.5 - 3 / 4.0) x 0.7 = 70.525; car 2: 55 + 14 + 0.75 x 10 = 76.5;
@@ -96,10 +96,12 @@ TEST_F(YearAwards, RegionsThenTheWorldAreAwardedOnceAYear) {
     ASSERT_EQ(gd->newsItems.size(), 1u);
     EXPECT_EQ(gd->newsItems[0].body, "Rival Works wins with the 1960 Rival Works Zephyr");
 
+    // The month end runs it once a year; a second run gives every award again, with its bonuses:
+    // car 2 another 0.5 + 1.5 + 3 + 5.
     gd->awardYearAwards();  // the month end's operation
-    EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards"), "9") << "a second run in the same year gives nothing";
-    EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 2"), "20");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards"), "18");
+    EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 2"), "30");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "2");
 }
 
 TEST_F(YearAwards, AnOlderWinnerEarnsTheSecondPassBonuses) {
@@ -254,21 +256,24 @@ TEST_F(YearAwards, ThePriceTermOnEachSideOfItsCapAndItsSteps) {
                                         "2|Van of the Year|30", "2|Wagon of the Year|24"}));
 }
 
-// A run that fails part way gives nothing of the year: no award row, bonus or action-log line
-// stays, so the year is not shut out by the once-a-year rule and the next run awards it whole.
-TEST_F(YearAwards, AFailedRunLeavesTheYearToBeAwardedWhole) {
+// A run that fails part way keeps what it gave: the six regional awards with their bonuses and
+// the player's four action-log lines; the world's awards, the memo and the caps are not done.
+TEST_F(YearAwards, AFailedRunKeepsTheAwardsItGave) {
     // The world's awards are refused after every region's are given.
     sql("CREATE TRIGGER refuse BEFORE INSERT ON YearAwards WHEN NEW.Location = 0 BEGIN SELECT RAISE(ABORT, 'busy'); "
         "END");
+    log.clear();
     reputation::awardYearAwards(*gd);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards") + value("SELECT COUNT(*) FROM PlayerActions"), "00");
-    EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 6) FROM CompanyList WHERE ID = 0"), "50.0");
+    EXPECT_TRUE(logged("Exception Occured awardYearAwards.\n"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards WHERE Location > 0") + "/" +
+                  value("SELECT COUNT(*) FROM YearAwards") + "/" + value("SELECT COUNT(*) FROM PlayerActions") + "/" +
+                  value("SELECT COUNT(*) FROM Memos"),
+              "6/6/4/0");
+    // Player: region 1's coupe 0.05, sedan 0.1 and vehicle of the year 0.2, region 2's coupe 0.05.
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 6) FROM CompanyList WHERE ID = 0"), "50.4");
+    // Car 1: 0.5 + 1.5; car 2: 0.5 + 1.5; car 3: 0.25 + 0.25; car 4 nothing.
     EXPECT_EQ(column("SELECT VehicleImg FROM CarInfo ORDER BY Car_ID"),
-              (std::vector<std::string>{"10", "10", "10", "10"}));
-    sql("DROP TRIGGER refuse");
-    reputation::awardYearAwards(*gd);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards"), "9");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "5");
+              (std::vector<std::string>{"12", "12", "10.5", "10"}));
 }
 
 }  // namespace
