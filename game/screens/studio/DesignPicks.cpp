@@ -138,7 +138,10 @@ void DesignPicks::bind() {
 // ---- shared steps ----
 
 void DesignPicks::openPartsWindow(Kind kind) {
-    if (initWindowGroup_) initWindowGroup_(12);
+    if (initWindowGroup_) {
+        initWindowGroup_(12);
+        initWindowGroup_(1);
+    }
     showPartsChooser(sheet_, std::string("Panel_ViewParts_") + kKinds[kind] + "Select",
                      !(customLayout_ && customLayout_()));
 }

@@ -548,10 +548,6 @@ void DesignerPanels::bindHandlers() {
     click("Button_SaveSlidersCar", [this](const std::string&) { saveSliders(SliderKind::Vehicle); });
     for (const char* b : {"Button_SliderLoader_LoadSliders", "Button_SliderLoader_DeleteSliders"})
         click(b, [this](const std::string& n) { loadOrDeleteSliderFile(n); });
-    // The box takes only the characters of a set's name, which is used as typed in its file's name.
-    w<gui::TextBox>("TextBox_SaveSliders").setTextInputValidator([](char32_t c) {
-        return c < 0x80 && isSliderSetName(std::string(1, static_cast<char>(c)));
-    });
     changed("CheckBox_Engine_Layout_Transverse", [this](const std::string&) { estimateEngineDesign(); });
     // Last, the unpopular-fuel warning.
     for (const char* b : {"Button_UnpopularFuelType_No", "Button_UnpopularFuelType_Yes",

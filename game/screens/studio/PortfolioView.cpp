@@ -107,8 +107,8 @@ void PortfolioView::setLabel(const std::string& name, const std::string& text, b
 
 void PortfolioView::bind() {
     viewPartsPage = viewPartsPageCount = 1;
-    // The sheet is new at every visit: its words and handlers are set here, once per sheet.
-    localizeViewPartsWindows(sheet_);
+    // The sheet is new at every visit: its handlers are bound here, once per sheet (the
+    // window's words and its switch buttons' handlers wait for the window's group).
     gui::ComboBox& order = need<gui::ComboBox>(sheet_, "Combo_ViewParts_OrderBy");
     order.clearItems();
     for (int id : kOrderWords)

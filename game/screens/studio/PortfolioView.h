@@ -47,7 +47,7 @@ public:
     void showChassis(const ChassisListItem& c);
     void showEngine(const EngineListItem& e);
     void showGearbox(const GearboxListItem& g);
-    // The window's captions, buttons and detail-page captions (set once per visit).
+    // The window's captions, buttons and detail-page captions (its window group sets them).
     void localizeViewPartsWindows(gui::Sheet& sheet);
 
     // The kind chosen last ("chassis", "engine", "gearbox", "car"; empty before any).

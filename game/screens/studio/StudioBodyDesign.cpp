@@ -115,7 +115,8 @@ void StudioBodyDesign::bind() {
     changed("List_Load_VehicleList", &StudioBodyDesign::handleSavedBodyLoader);
     for (const char* b : {"Button_BodyDesign_Finished", "Button_BodyDesign_Finished_Assisted", "Button_BodyDesign_Cancel"})
         click(b, &StudioBodyDesign::finishBodyDesign);
-    for (const char* l : {"List_DesignBody_MeshSelector", "List_DesignBody_Predesigns", "List_Load_VehicleList"})
+    // The predesigns' list is made unselectable by its window group.
+    for (const char* l : {"List_DesignBody_MeshSelector", "List_Load_VehicleList"})
         w<gui::List>(l).setUnselectable(true);
     screen_.bodyOfScene = [this] { return bodyFile(); };
     designer_.frontalArea = 0;

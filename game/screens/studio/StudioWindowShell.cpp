@@ -16,9 +16,11 @@
 #include "localization/StudioStartTexts.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/NameFilters.h"
+#include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/StudioWiring.h"
 #include "screens/studio/VehicleDesigner.h"
 
 namespace studio {
@@ -187,11 +189,18 @@ void StudioScreen::registerShellGroupSteps() {
     for (const auto& [group, walk] : kGroupTextWalks)
         addWindowGroupStep(group, [this, walk = walk](gui::Sheet& sh) { walk(textContext(), sh); });
     registerDesignGroupBlocks();
-    // Group 1: the OK confirmation's button.
+    // Group 1: the parts window's switch buttons (their handlers held back from entry), the OK
+    // confirmation's button, then the parts window's words.
+    for (const char* b : {"Button_ViewParts_Chassis", "Button_ViewParts_Engine", "Button_ViewParts_GearBox",
+                          "Button_ViewParts_Auto"})
+        addHeldHandlerStep(1, b, gui::WIDGET_EVENT_MOUSE_CLICK);
     addWindowGroupStep(1, [this](gui::Sheet& sh) {
         need(need<gui::Window>(sh, "Window_OKConfirmation"), "Button_OKConfirmation")
             .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                    [this](const gui::EventArgs&) { guiGuarded([&] { closeOkConfirmation(); }); });
+    });
+    addWindowGroupStep(1, [this](gui::Sheet& sh) {
+        if (PortfolioView* view = wiring_ ? wiring_->portfolio() : nullptr) view->localizeViewPartsWindows(sh);
     });
 }
 

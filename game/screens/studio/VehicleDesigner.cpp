@@ -1041,6 +1041,7 @@ void VehicleDesigner::openCloneList() {
     list.clearItems();
     vehicleTrimList.clear();
     screen_.initWindowGroup(12);
+    screen_.initWindowGroup(1);
     showPartsChooser(sheet_, "Panel_ViewParts_CarSelect", !customLayout());
     // The parts modification window's order: newest, marque, dearest, best rated, type.
     static const TrimOrder kCloneOrders[5] = {TrimOrder::YearBuiltDesc, TrimOrder::MarqueNewestName,

@@ -177,6 +177,9 @@ void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
     const bool offered = kind == 0 ? openChassisSelector(widget)
                                    : kind == 1 ? openEngineSelector(widget) : openGearboxSelector(widget);
     if (!offered) return;
+    // The chooser's Select buttons, list and sort orders, then the parts window's own words.
+    screen_.initWindowGroup(12);
+    screen_.initWindowGroup(1);
     showPartsChooser(sheet_, std::string("Panel_ViewParts_") + kKinds[kind] + "Select", !customLayout());
 }
 

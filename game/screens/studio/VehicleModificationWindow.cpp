@@ -566,6 +566,7 @@ void VehicleModificationWindow::changeComponent(const std::string& button) {
                                  : vehicle_.openGearboxSelector(button);
     if (!opened) return;
     screen_.initWindowGroup(12);
+    screen_.initWindowGroup(1);
     static const char* const kPanels[3] = {"Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect",
                                            "Panel_ViewParts_GearboxSelect"};
     static const char* const kLists[3] = {"List_Car_Design_Format_Chassis", "List_Car_Design_Format_Engine",

@@ -261,10 +261,13 @@ TEST_F(Portfolio, ThePartPagesCountLettersAndListTheirUsersInTheLabelsFont) {
     }
 }
 
-// The window's captions take their words and literals; the walk lets one window message
-// through after the list's header, after each part page and after the vehicle page.
+// The window's captions take their words and literals when its group is set up; the walk
+// lets one window message through after the list's header, after each part page and after
+// the vehicle page.
 TEST_F(Portfolio, CaptionsTakeTheirWordsAndLetWindowMessagesThrough) {
     enterStudio();
+    EXPECT_EQ(text("Label_Gearbox_Name"), "");
+    screen->initWindowGroup(1);
     const struct {
         const char* widget;
         int word;

@@ -32,31 +32,51 @@ std::vector<std::string> rows(gui::List& list) {
 // being shown; its texts come with it.
 TEST_F(StudioFixture, EachLaterGroupIsSetUpByTheHandlerThatOpensItsWindow) {
     struct Case {
-        unsigned group;
+        std::vector<unsigned> groups;
         const char* window;
-        const char* button;  // the handler's button, clicked with the window shut
+        std::vector<const char*> buttons;  // the way there; the last is the handler's, clicked with the window shut
     };
+    const char* const summary = "Button_Design_Engine_SliderSummery";
+    const char* const vehicleStart[] = {"Button_Design_Auto", "Button_Design_Auto_DesignPicker_Advance"};
     const Case cases[] = {
-        {3, "Win_EngineSummery", "Button_Design_Engine_SliderSummery"},
-        {8, "Win_Design_Chassis_FrameDim", "Button_Design_Chassis_Frame"},
-        {9, "Win_Design_Engine_Tech", "Button_Design_Engine_Technology"},
-        {10, "Win_Design_GearBox_Specs", "Button_Design_GearBox_ADV_Specs"},
-        {11, "Win_Design_Car_Interior", "Button_Design_Car_ADV_Interior"},
-        {14, "Win_BuildComponentMenu", "Button_Design_Engine_EST_Build"},
-        {15, "Window_CancelConfirm", "Button_Design_Engine_ADV_Cancel"},
-        {15, "Window_CancelConfirm", "Button_Design_Car_ADV_Cancel"},
+        {{1}, "Win_View_Parts", {"Button_View_Chassis"}},
+        {{2, 4}, "Win_Mod_Parts", {"Button_Mod_Chassis"}},
+        {{3}, "Win_EngineSummery", {summary}},
+        {{3}, "Win_ResearchTeams", {"Button_UpperPanel_ResearchTeams"}},
+        {{7}, "Win_Design_Chassis_DesignPicker", {"Button_Design_Chassis"}},
+        {{6}, "Win_Design_Engine_DesignPicker", {"Button_Design_Engine"}},
+        {{5}, "Win_Design_Gearbox_DesignPicker", {"Button_Design_GearBox"}},
+        {{4}, "Win_Design_Auto_DesignPicker", {"Button_Design_Auto"}},
+        {{8}, "Win_Design_Chassis_FrameDim", {"Button_Design_Chassis_Frame"}},
+        {{9}, "Win_Design_Engine_Tech", {"Button_Design_Engine_Technology"}},
+        {{10}, "Win_Design_GearBox_Specs", {"Button_Design_GearBox_ADV_Specs"}},
+        {{11}, "Win_Design_Car_Interior", {"Button_Design_Car_ADV_Interior"}},
+        // The format lists with the parts window's words: the vehicle start window's chassis,
+        // a designer's test vehicle, a summary's clone and the vehicle's clone list.
+        {{12, 1}, "Panel_ViewParts_ChassisSelect", {vehicleStart[0], vehicleStart[1], "Button_Design_Start_Auto_Chassis"}},
+        {{12, 1}, "Panel_ViewParts_GearboxSelect", {"Button_Design_Engine_EstimateVehicle_SelectGearbox"}},
+        {{12, 1}, "Panel_ViewParts_EngineSelect", {summary, "Button_Design_Engine_Sum_Clone"}},
+        {{12, 1}, "Panel_ViewParts_CarSelect", {"Button_Design_Car_SliderSummery", "Button_Design_Car_Sum_Clone"}},
+        {{14}, "Win_BuildComponentMenu", {"Button_Design_Engine_EST_Build"}},
+        {{15}, "Window_CancelConfirm", {"Button_Design_Engine_ADV_Cancel"}},
+        {{15}, "Window_CancelConfirm", {"Button_Design_Car_ADV_Cancel"}},
+        {{15}, "Panel_ViewParts_RestartProduction", {"Button_Mod_Chassis", "Button_ModParts_Restore"}},
     };
     enterStudio();
+    addFinishedDesigns();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.buttons.back());
         screen->exit();
         ASSERT_TRUE(screen->enter());
         w(c.window).show();
-        EXPECT_FALSE(screen->windowGroupReady(c.group));
+        for (unsigned g : c.groups) EXPECT_FALSE(screen->windowGroupReady(g)) << g;
         w(c.window).hide();
-        click(c.button);
+        for (std::size_t i = 0; i + 1 < c.buttons.size(); ++i) click(c.buttons[i]);
+        for (unsigned g : c.groups) EXPECT_FALSE(screen->windowGroupReady(g)) << "before the last click: " << g;
+        w(c.window).hide();
+        click(c.buttons.back());
         EXPECT_TRUE(w(c.window).getVisible());
-        EXPECT_TRUE(screen->windowGroupReady(c.group));
+        for (unsigned g : c.groups) EXPECT_TRUE(screen->windowGroupReady(g)) << g;
     }
     // The groups' own texts (this visit has set up group 15 by the vehicle's cancel).
     screen->initWindowGroup(13);

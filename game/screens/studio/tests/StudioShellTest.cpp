@@ -1179,10 +1179,10 @@ TEST_F(StudioFixture, PartsOrderComboIsFilledByItsGroup) {
 
 // The designers' tab window groups: the chassis, engine and vehicle ones let one window
 // message through after their words (the chassis words let three through on their way),
-// the view-parts and gearbox ones none.
+// the view-parts and gearbox ones none of their own (the view-parts words let five through).
 TEST_F(StudioFixture, DesignerTabGroupsLetOneWindowMessageThrough) {
     enterStudio();
-    const std::pair<unsigned, int> rows[] = {{1, 0}, {8, 4}, {9, 1}, {10, 0}, {11, 1}};
+    const std::pair<unsigned, int> rows[] = {{1, 5}, {8, 4}, {9, 1}, {10, 0}, {11, 1}};
     for (const auto& [group, messages] : rows) {
         const int before = fake->pumps;
         screen->initWindowGroup(group);

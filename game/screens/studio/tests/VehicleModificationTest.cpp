@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "StudioFixture.h"
+#include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -521,4 +522,41 @@ TEST_F(VehicleWindow, ViewShowsTheVehicleInTheViewWindow) {
     EXPECT_TRUE(shown("Win_View_Parts"));
     EXPECT_TRUE(w<gui::List>("List_ViewParts").getSelection().empty());
     EXPECT_TRUE(fake->sounds.empty());
+}
+
+// The vehicle start window reopened from a modified vehicle's designer has its type still
+// chosen and all three part buttons open; on a visit where no format list was opened yet,
+// the engine and gearbox buttons set the format lists up before their chooser shows, so its
+// Select button takes the part and its sort box holds its orders.
+TEST_F(VehicleWindow, TheStartWindowsPartChoosersSetTheFormatListsUpAfterAModification) {
+    buildVehicle("Comet");
+    const struct {
+        const char* kind;
+        std::size_t orders;
+        const char* opened;  // the start window's button the chosen part opens
+    } rows[] = {{"Engine", 7, "Button_Design_Start_Auto_Gearbox"}, {"Gearbox", 6, nullptr}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.kind);
+        screen->exit();
+        ASSERT_TRUE(screen->enter());
+        click("Button_Design_Auto");
+        click("Button_Design_Auto_DesignPicker_Advance");
+        click("Button_Mod_Auto");
+        click("Button_ModVehicle_Ok");
+        ASSERT_TRUE(shown("Panel_Design_Car"));
+        click("Button_Design_Car_ADV_Format");
+        ASSERT_TRUE(shown("Win_Design_Start_Auto"));
+        EXPECT_FALSE(screen->windowGroupReady(12));
+        if (r.opened) w<gui::Button>(r.opened).setEnabled(false);
+        click(std::string("Button_Design_Start_Auto_") + r.kind);
+        ASSERT_TRUE(shown(std::string("Panel_ViewParts_") + r.kind + "Select"));
+        EXPECT_TRUE(screen->windowGroupReady(12));
+        EXPECT_TRUE(screen->windowGroupReady(1));
+        EXPECT_EQ(w<gui::ComboBox>(std::string("Combo_Design_Format_") + r.kind + "_Sort").getNumberOfItems(),
+                  r.orders);
+        w<gui::List>(std::string("List_Car_Design_Format_") + r.kind).selectItem(1);
+        click(std::string("Button_Car_Design_Format_") + r.kind + "_Select");
+        EXPECT_FALSE(shown("Win_View_Parts"));
+        if (r.opened) EXPECT_TRUE(w<gui::Button>(r.opened).getEnabled());
+    }
 }
