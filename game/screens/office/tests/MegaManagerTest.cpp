@@ -594,6 +594,31 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Marketing_LockCity").getChecked());
     w<gui::CheckBox>("CheckBox_Marketing_LockCity").setChecked(false);
     EXPECT_EQ(calls().back(), "setMarketingLock(10,0,0)");
+    // A lock the save does not take is told, not left to look set.
+    mm().lockAll = false;
+    mm().failWrites = true;
+    w("Win_Design_Error").hide();
+    fake->sounds.clear();
+    w<gui::CheckBox>("CheckBox_Marketing_LockCity").setChecked(true);
+    EXPECT_EQ(calls(), std::vector<std::string>{"setMarketingLock(10,1,0)"});
+    EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    mm().failWrites = false;
+    // The city's total in 1915: each medium offered by then takes its share of its own maximum
+    // in whole money units. A quarter gives newspapers 5010 / 4 = 1252 (not 1252.5); radio,
+    // television and the internet, not yet offered, are left out.
+    kinds.selectItem(9);
+    w("Win_Design_Error").hide();
+    w<gui::ScrollBar>("HScrollBar_Market_Numbers").setPercentage(0.25f);
+    calls();
+    press("Button_Market_Numbers_Save");
+    const std::vector<std::string> parts = calls();
+    ASSERT_EQ(parts.size(), 7u);
+    EXPECT_EQ(parts[0].rfind("saveMarketing(10,0,1252,", 0), 0u) << parts[0];
+    std::string kindsWritten;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) kindsWritten += parts[i].substr(17, 1);
+    EXPECT_EQ(kindsWritten, "012348");
+    EXPECT_EQ(parts.back(), "log(Marketing budget changed)");
 }
 
 TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCurrentOne) {
@@ -980,6 +1005,12 @@ TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
     for (auto [text, build] : {std::pair<const char*, std::int64_t>{"1500", 1500}, {"", 0}, {"x12", 0}, {"12abc", 12},
                                {"1,500", 1}, {"999999999", 999999999}, {"99999999999999999999", 999999999}})
         EXPECT_EQ(office::typedBuild(text), build) << text;
+    // A typed marketing budget likewise, stopping at 10^18 - 1: twenty nines would pass the
+    // 64-bit limit and come out negative or wrapped.
+    for (auto [text, budget] : {std::pair<const char*, std::int64_t>{"2505", 2505}, {"", 0}, {"1,000", 1},
+                                {"999999999999999999", 999999999999999999},
+                                {"99999999999999999999", 999999999999999999}})
+        EXPECT_EQ(office::typedBudget(text), budget) << text;
 }
 
 TEST(MegaManagerFigures, DistrictRatingsListsRingAndSpendingPerInhabitant) {
