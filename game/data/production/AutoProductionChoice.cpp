@@ -90,17 +90,12 @@ std::string AutoProductionChoice::modelList(bool byMarque) const {
 bool storeAutoProductionLimits(GameData& data, const std::vector<int>& factories, int marque, int region,
                                const std::string& models) {
     if (factories.empty() || !data.isOpen()) return false;
+    // Limits move no money or stock: each factory takes them on its own, and one that refuses
+    // keeps its old ones while the others are stored.
     bool stored = true;
-    const bool ran = data.guarded("storeAutoProductionLimits", [&] {
-        db::Savepoint unit(data.statement(), "autoProductionLimitsOfFactories");
-        for (int factory : factories)
-            if (!data.setAutoProductionFactoryRestrictions(factory, marque, region, models)) {
-                stored = false;
-                return;  // the savepoint rolls the factories already done back
-            }
-        unit.Release();
-    });
-    return ran && stored;
+    for (int factory : factories)
+        if (!data.setAutoProductionFactoryRestrictions(factory, marque, region, models)) stored = false;
+    return stored;
 }
 
 }  // namespace production

@@ -57,8 +57,8 @@ private:
     int page_ = 1;
 };
 
-// Stores the same limits on every factory of the list, all or none: a failure at one of
-// them leaves every factory's limits and lines as they were. False on failure, and for no
+// Stores the same limits on every factory of the list, one factory at a time: a factory that
+// refuses keeps its own, the others take the new ones. False when any refused, and for no
 // factories.
 bool storeAutoProductionLimits(GameData& data, const std::vector<int>& factories, int marque, int region,
                                const std::string& models);

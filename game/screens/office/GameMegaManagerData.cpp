@@ -4,7 +4,6 @@
 #include <map>
 
 #include "data/core/GameData.h"
-#include "db/SQLiteException.h"
 #include "screens/office/MegaManagerData.h"
 
 namespace office {
@@ -103,11 +102,6 @@ bool GameMegaManagerData::boughtIn(int kind, int id) {
 
 bool GameMegaManagerData::setProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff,
                                         int amount, int lines, float speed) {
-    return writeProduction(cityId, factoryId, car, staff, amount, lines, speed);
-}
-
-bool GameMegaManagerData::writeProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff,
-                                          int amount, int lines, float speed) {
     d_.setFactoryCarProduction(0, cityId, factoryId, car.carId, car.chassisId, car.engineId, car.gearboxId,
                                static_cast<int>(car.manufacturingRequirement), 0, staff, 0, amount, car.unitCost, 0,
                                100, lines, speed, false);
@@ -265,18 +259,6 @@ std::vector<FactoryModCarItem> GameMegaManagerData::districtFactoryCars(const Di
 
 FactoryCarFigures GameMegaManagerData::districtCarFigures(const FactoryModCarItem& car, const District& factories) {
     return production::districtCarFigures(d_, car, factories);
-}
-
-// One savepoint over every factory's row: a factory that does not take its share rolls the
-// others back.
-bool GameMegaManagerData::setDistrictProduction(const FactoryModCarItem& car, const std::vector<ProductionWrite>& writes) {
-    if (!d_.isOpen()) return false;
-    return d_.monthStep("district production", [&] {
-        for (const ProductionWrite& w : writes)
-            if (!writeProduction(w.city, w.factory, car, w.staff, w.amount, w.lines, w.speed))
-                throw db::SQLiteException(__FILE__, __LINE__,
-                                          "the production at factory " + std::to_string(w.factory) + " was not stored");
-    });
 }
 
 }  // namespace office

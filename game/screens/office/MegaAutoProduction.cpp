@@ -176,7 +176,7 @@ void MegaContracts::autoControl(const std::string& w) {
         const bool byMarque = need<gui::CheckBox>(sheet_, kMarque).getChecked();
         const std::vector<int> factories = scopeFactories();
         if (factories.empty()) return;
-        // Every factory of a district takes the limits, or none does.
+        // Each factory of a district takes the limits on its own; one that refuses is told.
         if (!data_.setLimits(factories, byMarque ? 1 : 0, region, choice_.modelList(byMarque))) return contractError(31016);
         s_.playSound("Success");
     }

@@ -82,8 +82,8 @@ public:
     // Automatic production: the player's finished designs, newest model year first; the
     // limits of one factory (both values 0 when none was read) or those a list of
     // factories share (marque -1 none read, -2 they differ; no models when they differ);
-    // storing the same limits on factories, all or none; the name of the company that built a
-    // city's factory.
+    // storing the same limits on factories one by one (false when any refused); the name of
+    // the company that built a city's factory.
     virtual std::vector<CarInfoStruct> playerDesigns() = 0;
     virtual std::vector<CarInfoStruct> limits(int factoryId, int& marque, int& region) = 0;
     virtual std::vector<CarInfoStruct> limits(const std::vector<int>& factoryIds, int& marque, int& region) = 0;

@@ -41,12 +41,6 @@ struct LineUse {
     int chassisStock = -1, engineStock = -1, gearboxStock = -1;
 };
 
-// One factory's share of a vehicle's production in a district write.
-struct ProductionWrite {
-    int city = 0, factory = 0, staff = 0, amount = 0, lines = 0;
-    float speed = 0;
-};
-
 // What the factory page shows of a picked entry beyond its list row, for the player's factory
 // in a city: the most it may build a month, the stock of each part bought from another
 // company (-1 when that part is not bought in), the unmet contract demand, the month's demand
@@ -166,9 +160,6 @@ public:
     // chosen), and a picked entry's demand within their reach, contract demand and quality.
     virtual std::vector<FactoryModCarItem> districtFactoryCars(const District& factories, const CarFilter& filter) = 0;
     virtual FactoryCarFigures districtCarFigures(const FactoryModCarItem& car, const District& factories) = 0;
-    // Writes the vehicle's production in each factory, all or none; a share without lines
-    // or staff takes the vehicle out of that factory.
-    virtual bool setDistrictProduction(const FactoryModCarItem& car, const std::vector<ProductionWrite>& writes) = 0;
 };
 
 class GameMegaManagerData : public MegaManagerData {
@@ -227,13 +218,9 @@ public:
     int government(int cityId) override;
     std::vector<FactoryModCarItem> districtFactoryCars(const District& factories, const CarFilter& filter) override;
     FactoryCarFigures districtCarFigures(const FactoryModCarItem& car, const District& factories) override;
-    bool setDistrictProduction(const FactoryModCarItem& car, const std::vector<ProductionWrite>& writes) override;
     std::string distanceText(std::int64_t km) override;
 
 private:
-    // Writes one factory's production row; false when the factory does not hold what was asked.
-    bool writeProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff, int amount, int lines,
-                         float speed);
     std::vector<MegaCity> cities(bool factories);
     GameData& d_;
 };

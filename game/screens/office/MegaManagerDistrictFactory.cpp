@@ -1,7 +1,7 @@
 // The Mega Manager's factory page for a whole country or district: the vehicles that the
 // district's factories build, the picked one summed over them, its lines handed out over
-// them one a factory a pass as the bars move, written to every factory at once on make
-// changes, and the bars fitted to a typed monthly amount.
+// them one a factory a pass as the bars move, written factory by factory on make changes,
+// and the bars fitted to a typed monthly amount.
 #include <algorithm>
 
 #include "base/TextConversion.h"
@@ -163,17 +163,21 @@ void MegaManager::updateDistrictProduction(bool makeChanges) {
     const float speed = speedBar.getPercentage();
     const DistrictProduction d = districtProduction(setUps, linesBar.getPercentage(), speed);
     if (makeChanges && !factories.empty()) {
-        // Every factory takes its share, or none does; a factory left without lines stops
-        // building the vehicle.
-        std::vector<ProductionWrite> writes;
-        for (size_t i = 0; i < factories.size(); ++i)
-            writes.push_back({factories[i].city, factories[i].factory, d.staff[i], static_cast<int>(d.build[i]),
-                              d.given[i], speed});
-        if (!data_.setDistrictProduction(selected_, writes)) return error(29014);
-        // The factories are written in one step; each is an action of its own in the log.
-        for (size_t i = 0; i < writes.size(); ++i) data_.logAction(s_.getWord(17054));
-        s_.playSound("Success");
+        // Production moves no money or stock: each factory takes its share on its own (one left
+        // without lines stops building the vehicle), and one that refuses keeps what it had.
+        bool stored = true;
+        for (size_t i = 0; i < factories.size(); ++i) {
+            if (!data_.setProduction(factories[i].city, factories[i].factory, selected_, d.staff[i],
+                                     static_cast<int>(d.build[i]), d.given[i], speed)) {
+                stored = false;
+                continue;
+            }
+            data_.logAction(s_.getWord(17054));
+            s_.playSound("Success");
+        }
         if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
+        // A refusal is told, never passed off as stored.
+        if (!stored) error(31017);
     }
     productionCapacity_ = d.total;
     need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(longLongToString(d.total));

@@ -153,14 +153,15 @@ protected:
 
 }  // namespace
 
-TEST_F(AutoProductionStore, EveryFactoryTakesTheLimitsOrNoneDoes) {
+TEST_F(AutoProductionStore, EveryFactoryTakesTheLimitsOnItsOwn) {
     EXPECT_TRUE(production::storeAutoProductionLimits(*gd, {first, second}, 0, 1, "0,3,5"));
     EXPECT_EQ(limits(), "0:0,3,5 0:0,3,5 region 1");
-    // The second factory refuses the write: the first keeps its old limits too.
+    // The second factory refuses the write and keeps its old limits; the first takes the new
+    // ones, and the refusal is told.
     gd->exec("CREATE TRIGGER refuse BEFORE UPDATE ON FactoryInfo WHEN NEW.Factory_ID = " + std::to_string(second) +
              " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_FALSE(production::storeAutoProductionLimits(*gd, {first, second}, 1, 0, "0"));
-    EXPECT_EQ(limits(), "0:0,3,5 0:0,3,5 region 1");
+    EXPECT_EQ(limits(), "0:0,3,5 1:0 region 0");
     EXPECT_FALSE(production::storeAutoProductionLimits(*gd, {}, 1, 0, "0"));
     EXPECT_TRUE(production::storeAutoProductionLimits(*gd, {first}, 1, 0, "0"));
     EXPECT_EQ(limits(), "0:0,3,5 1:0 region 0");

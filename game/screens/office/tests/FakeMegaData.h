@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     std::vector<std::string> calls;
     int last = 30;
     bool failWrites = false;
+    std::set<int> refusingFactories;  // factories whose production writes fail
     int year_ = 1930;
     std::vector<FactoryModCarItem> factoryCars, branchCars;
     std::map<int, office::LineUse> use;
@@ -107,7 +109,7 @@ public:
     bool setProduction(int city, int fid, const FactoryModCarItem& car, int staff, int amount, int lines,
                        float speed) override {
         add("setProduction(" + join({city, fid, car.carId, staff, amount, lines}) + "," + num(speed) + ")");
-        return !failWrites;
+        return !failWrites && !refusingFactories.count(fid);
     }
     std::string flag = "flag.png";
     // Ashford (30) has figures of its own only when asked for.
@@ -229,13 +231,6 @@ public:
     std::map<int, office::FactoryCarFigures> districtFigures;
     office::FactoryCarFigures districtCarFigures(const FactoryModCarItem& c, const District&) override {
         return districtFigures.count(c.carId) ? districtFigures[c.carId] : office::FactoryCarFigures{};
-    }
-    bool setDistrictProduction(const FactoryModCarItem& car, const std::vector<office::ProductionWrite>& writes) override {
-        std::string shares;
-        for (const office::ProductionWrite& w : writes)
-            shares += (shares.empty() ? "" : ";") + join({w.city, w.factory, w.staff, w.amount, w.lines}) + "," + num(w.speed);
-        add("setDistrictProduction(" + std::to_string(car.carId) + ":" + shares + ")");
-        return !failWrites;
     }
 
 private:

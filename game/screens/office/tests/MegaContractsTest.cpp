@@ -320,6 +320,28 @@ TEST_F(MegaContractsFixture, AssigningPutsALineInThatFactoryAndTheWindowShowsThe
     EXPECT_EQ(calls("assign"), (std::vector<std::string>{"assign(1,60)"}));
 }
 
+// An assignment made while the branch page is on show leaves that page's vehicle list
+// alone: a row picked afterwards is still the branch's vehicle, not one of the factory's.
+TEST_F(MegaContractsFixture, AssigningFromTheBranchPageKeepsTheBranchsVehicleList) {
+    FactoryModCarItem arrow, cove;
+    arrow.carId = 7, arrow.name = "Arrow", arrow.carType = "Sedan";
+    cove.carId = 9, cove.name = "Cove", cove.carType = "Coupe";
+    data.mm.factoryCars = {arrow};
+    data.mm.branchCars = {cove};
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_RightArrow");  // Brenton's branch
+    select("List_MM_CarSelection_BranchCarSelection", 1);
+    ASSERT_EQ(textOf("Label_MM_BranchSelected_VehicleTypeVal"), "Coupe");
+    press("Button_MM_AddMore_ContractedComponent");
+    select(kFactories, 2);
+    calls();
+    press("Button_Assign_EngineContracting_Unassigned_Assign");
+    ASSERT_EQ(calls("assign"), (std::vector<std::string>{"assign(1,60)"}));
+    select("List_MM_CarSelection_BranchCarSelection", 1);
+    EXPECT_EQ(textOf("Label_MM_BranchSelected_VehicleTypeVal"), "Coupe");
+}
+
 // The contract pages' fixed buttons show their own words.
 TEST_F(MegaContractsFixture, TheFixedButtonsShowTheirOwnWords) {
     enterMega();

@@ -594,6 +594,31 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Marketing_LockCity").getChecked());
     w<gui::CheckBox>("CheckBox_Marketing_LockCity").setChecked(false);
     EXPECT_EQ(calls().back(), "setMarketingLock(10,0,0)");
+    // A lock the save does not take is told, not left to look set.
+    mm().lockAll = false;
+    mm().failWrites = true;
+    w("Win_Design_Error").hide();
+    fake->sounds.clear();
+    w<gui::CheckBox>("CheckBox_Marketing_LockCity").setChecked(true);
+    EXPECT_EQ(calls(), std::vector<std::string>{"setMarketingLock(10,1,0)"});
+    EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    mm().failWrites = false;
+    // The city's total in 1915: each medium offered by then takes its share of its own maximum
+    // in whole money units. A quarter gives newspapers 5010 / 4 = 1252 (not 1252.5); radio,
+    // television and the internet, not yet offered, are left out.
+    kinds.selectItem(9);
+    w("Win_Design_Error").hide();
+    w<gui::ScrollBar>("HScrollBar_Market_Numbers").setPercentage(0.25f);
+    calls();
+    press("Button_Market_Numbers_Save");
+    const std::vector<std::string> parts = calls();
+    ASSERT_EQ(parts.size(), 7u);
+    EXPECT_EQ(parts[0].rfind("saveMarketing(10,0,1252,", 0), 0u) << parts[0];
+    std::string kindsWritten;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) kindsWritten += parts[i].substr(17, 1);
+    EXPECT_EQ(kindsWritten, "012348");
+    EXPECT_EQ(parts.back(), "log(Marketing budget changed)");
 }
 
 TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCurrentOne) {
@@ -980,6 +1005,12 @@ TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
     for (auto [text, build] : {std::pair<const char*, std::int64_t>{"1500", 1500}, {"", 0}, {"x12", 0}, {"12abc", 12},
                                {"1,500", 1}, {"999999999", 999999999}, {"99999999999999999999", 999999999}})
         EXPECT_EQ(office::typedBuild(text), build) << text;
+    // A typed marketing budget likewise, stopping at 10^18 - 1: twenty nines would pass the
+    // 64-bit limit and come out negative or wrapped.
+    for (auto [text, budget] : {std::pair<const char*, std::int64_t>{"2505", 2505}, {"", 0}, {"1,000", 1},
+                                {"999999999999999999", 999999999999999999},
+                                {"99999999999999999999", 999999999999999999}})
+        EXPECT_EQ(office::typedBudget(text), budget) << text;
 }
 
 TEST(MegaManagerFigures, DistrictRatingsListsRingAndSpendingPerInhabitant) {
@@ -1915,7 +1946,7 @@ TEST_F(MegaManagerFixture, TheFactoryPageInADistrictSumsItsFactoriesSkippingMuni
     EXPECT_TRUE(calls().empty());
 }
 
-TEST_F(MegaManagerFixture, MakeChangesSpreadsTheLinesOverTheDistrictAndWritesEveryFactoryAtOnce) {
+TEST_F(MegaManagerFixture, MakeChangesSpreadsTheLinesOverTheDistrictAndWritesEachFactoryOnItsOwn) {
     districtOfThree(mm());
     enterMega();
     calls();
@@ -1935,22 +1966,25 @@ TEST_F(MegaManagerFixture, MakeChangesSpreadsTheLinesOverTheDistrictAndWritesEve
     // Staff: (0.5 + 0.1) x lines x 72.66 (the year's term for 1950) plus 0.66 for each 20
     // built: 87.19 + 21 x 0.66 = 101 and 43.60 + 10 x 0.66 = 50. Ashford, given no line,
     // stops building the Arrow.
-    EXPECT_EQ(calls(), (std::vector<std::string>{
-                           "setDistrictProduction(7:10,5,101,422,2,0.5;30,6,0,0,0,0.5;40,7,50,211,1,0.5)",
-                           "log(Production set at one of the district's factories)",
-                           "log(Production set at one of the district's factories)",
-                           "log(Production set at one of the district's factories)"}));
-    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    const char* logged = "log(Production set at one of the district's factories)";
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setProduction(10,5,7,101,422,2,0.5)", logged,
+                                                 "setProduction(30,6,7,0,0,0,0.5)", logged,
+                                                 "setProduction(40,7,7,50,211,1,0.5)", logged}));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Success", "Success", "Success"}));
     EXPECT_EQ(mm().districtFactoriesAsked.size(), refills + 1);  // the page is refilled
-    // A write the save refused: reported, nothing logged, no success.
-    mm().failWrites = true;
+    // Ashford's factory refuses its share: the other two are written and logged, the refusal
+    // is told and the page shows what was stored.
+    mm().refusingFactories = {6};
+    w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").setPercentage(0.5f);
+    w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(3.0f / 7.0f);
     fake->sounds.clear();
     press("Button_MM_MakeChanges");
-    const std::vector<std::string> refused = calls();
-    ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0].rfind("setDistrictProduction(7:", 0), 0u);
-    EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
-    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setProduction(10,5,7,101,422,2,0.5)", logged,
+                                                 "setProduction(30,6,7,0,0,0,0.5)",
+                                                 "setProduction(40,7,7,50,211,1,0.5)", logged}));
+    EXPECT_EQ(errorShown(), "The production could not be stored for every factory.");
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Success", "Success", "Error"}));
+    EXPECT_EQ(mm().districtFactoriesAsked.size(), refills + 2);
 }
 
 TEST_F(MegaManagerFixture, ATypedAmountMovesTheDistrictsBarsUntilItIsBuilt) {
@@ -1989,9 +2023,9 @@ TEST_F(MegaManagerFixture, ATypedAmountMovesTheDistrictsBarsUntilItIsBuilt) {
     EXPECT_TRUE(calls().empty());  // fitting the bars writes nothing
 }
 
-// The save's side of the district's factory page: its factories' vehicles, and a write
-// that one factory refuses leaves every factory as it was.
-TEST_F(OfficeFixture, ADistrictsProductionIsWrittenToEveryFactoryOrToNone) {
+// The save's side of the district's factory page: its factories' vehicles, and each
+// factory's share written on its own, a refusing factory's told as not stored.
+TEST_F(OfficeFixture, ADistrictsProductionIsWrittenFactoryByFactory) {
     enterOffice(false);
     office::GameMegaManagerData mega(*gd);
     const int city = gd->getHQIDFromCompanyID(0);
@@ -2013,17 +2047,16 @@ TEST_F(OfficeFixture, ADistrictsProductionIsWrittenToEveryFactoryOrToNone) {
             {});
     FactoryModCarItem cab;
     cab.carId = 631, cab.unitCost = 1000, cab.manufacturingRequirement = 40;
-    const office::ProductionWrite home{city, factory, 40, 300, 1, 0.5f}, refusing{other, 4242, 20, 150, 1, 0.5f};
     auto rows = [&] { return gd->readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 631"); };
-    EXPECT_FALSE(mega.setDistrictProduction(cab, {home, refusing}));
+    EXPECT_FALSE(mega.setProduction(other, 4242, cab, 20, 150, 1, 0.5f));
     EXPECT_EQ(rows(), 0);
-    ASSERT_TRUE(mega.setDistrictProduction(cab, {home}));
+    ASSERT_TRUE(mega.setProduction(city, factory, cab, 40, 300, 1, 0.5f));
     EXPECT_EQ(rows(), 1);
     const office::LineUse use = mega.lineUse(631, city);
     EXPECT_EQ(use.own, 1);
     EXPECT_EQ(use.target, 300);
     // A share without lines takes the vehicle out of the factory.
-    ASSERT_TRUE(mega.setDistrictProduction(cab, {{city, factory, 0, 0, 0, 0.5f}}));
+    ASSERT_TRUE(mega.setProduction(city, factory, cab, 0, 0, 0, 0.5f));
     EXPECT_EQ(rows(), 0);
 }
 
