@@ -1,6 +1,7 @@
 // The engine, chassis and gearbox figures. Products of slider positions and figures are
 // formed in single precision and sums in double precision; whole figures are truncated
-// toward zero; every power is the fast approximate one, as the stored designs were rated.
+// toward zero; every power is the fast approximate one, as the stored designs were rated, but
+// for the engine's squares and its fourth power of the mean, which are plain products.
 #include "data/design/ComponentEstimates.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ float sq(float x) { return x * x; }
 // negative figure in a modded table): 0, not the approximation's value, which for a
 // negative base is some huge figure rather than a price.
 float fpow(float x, float p) { return x > 0 ? fastPow(x, p) : 0.0f; }
+// The chassis and gearbox squares are fast powers too; the engine's are plain products.
+float fsq(float x) { return fpow(x, 2); }
 
 void finishDate(const DesignWorld& w, int months, int& month, int& year) {
     year = w.year + months / 12;
@@ -288,16 +291,16 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
     // Unit cost. A factor times a sum of squares is formed in double, as the sum is.
     const float P = w.carPriceRate, Fc = w.F(1.015f), F2 = w.F(1.02f);
     const double wt = 1.0 - c.FD_Weight;
-    const double A = double(1.2f * sq(c.FD_Length)) + sq(c.FD_Height) + sq(c.FD_Width) + wt * wt +
-                     0.8f * sq(c.FD_ENG_Length) + 0.8f * sq(c.FD_ENG_Width);
+    const double A = double(1.2f * fsq(c.FD_Length)) + fsq(c.FD_Height) + fsq(c.FD_Width) + fsq(wt) +
+                     0.8f * fsq(c.FD_ENG_Length) + 0.8f * fsq(c.FD_ENG_Width);
     const double B = Fc * 25 * A * dt.Cost * fr.Cost * Fc * P;
     const double framePart = (F2 * 15 + B + 1) + 0.04 * B + Fc * 15 * dt.Cost + Fc * 15 * fr.Cost;
-    const double C = double(1.25f * sq(c.SUS_Comfort)) + 0.75f * sq(c.SUS_Braking) + 1.2f * sq(c.SUS_Performance) +
-                     1.35f * sq(c.SUS_Durability) + sq(c.SUS_Stability);
+    const double C = double(1.25f * fsq(c.SUS_Comfort)) + 0.75f * fsq(c.SUS_Braking) + 1.2f * fsq(c.SUS_Performance) +
+                     1.35f * fsq(c.SUS_Durability) + fsq(c.SUS_Stability);
     const double Dm = F2 * 20 * C * fs.Cost * rs.Cost * Fc * P;
     const double suspensionPart = (F2 * 15 + Dm + 1) + 0.04 * Dm + Fc * 15 * fs.Cost + Fc * 15 * rs.Cost;
-    const double Et = double(1.25f * sq(c.TECH_Materials)) + 1.15f * sq(c.TECH_Compoenents) +
-                      1.25f * sq(c.TECH_Tech) + 0.75f * sq(c.TECH_Techniques);
+    const double Et = double(1.25f * fsq(c.TECH_Materials)) + 1.15f * fsq(c.TECH_Compoenents) +
+                      1.25f * fsq(c.TECH_Tech) + 0.75f * fsq(c.TECH_Techniques);
     const double G = Fc * 30 * Et * P;
     const double techPart = (Fc * 15 + G + 1) + 0.04 * G;
     const std::int64_t base = t64((suspensionPart + framePart + techPart) * P * w.qualityFactor);
@@ -306,7 +309,7 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
                         c.SUS_Performance + c.SUS_Braking + c.SUS_Durability + c.TECH_Materials +
                         c.TECH_Compoenents + c.TECH_Techniques + c.TECH_Tech) /
                        19;
-    const std::int64_t Z = t64(avg * avg * avg * avg * w.F(1.045f) * 450);
+    const std::int64_t Z = t64(fpow(static_cast<float>(avg), 4) * w.F(1.045f) * 450);
     const float unitCostSkill = studioSkills ? studioSkills->DESIGN_CHASSIS : sk.DESIGN_CHASSIS;
     r.unitCost = t64(double(Z + base) - static_cast<float>(base) / 10 * unitCostSkill / 100);
 
@@ -314,26 +317,26 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
     const float K = w.F(1.024f);
     const std::int64_t frameWhole =
         t64(K * 7000 *
-            (double(sq(c.FD_ENG_Width)) + sq(c.FD_ENG_Length) + sq(c.FD_Height) + 1.2f * sq(c.FD_Length) +
-             0.8f * sq(c.FD_Width) + (1.0 - 0.8f * sq(c.FD_Weight))));
+            (double(fsq(c.FD_ENG_Width)) + fsq(c.FD_ENG_Length) + fsq(c.FD_Height) + 1.2f * fsq(c.FD_Length) +
+             0.8f * fsq(c.FD_Width) + (1.0 - 0.8f * fsq(c.FD_Weight))));
     const std::int64_t frame = t64(static_cast<float>(frameWhole + 5000) * fr.Design * dt.Design);
     const std::int64_t suspensionWhole =
         t64(K * 9000 *
-            (double(1.2f * sq(c.SUS_Comfort)) + 0.8f * sq(c.SUS_Braking) + 1.25f * sq(c.SUS_Durability) +
-             1.15f * sq(c.SUS_Performance) + 1.05f * sq(c.SUS_Stability)));
+            (double(1.2f * fsq(c.SUS_Comfort)) + 0.8f * fsq(c.SUS_Braking) + 1.25f * fsq(c.SUS_Durability) +
+             1.15f * fsq(c.SUS_Performance) + 1.05f * fsq(c.SUS_Stability)));
     const std::int64_t suspension = t64(static_cast<float>(suspensionWhole + 2500) * fs.Design * rs.Design);
     const std::int64_t designWhole =
         t64(K * 14000 * 10 *
-            (double(sq(c.DE_Depend)) + sq(c.DE_Control) + sq(c.DE_Performance) + sq(c.DE_Str)));
+            (double(fsq(c.DE_Depend)) + fsq(c.DE_Control) + fsq(c.DE_Performance) + fsq(c.DE_Str)));
     const std::int64_t design =
         t64(static_cast<float>(designWhole + 12000) * fr.Design * dt.Design * fs.Design * rs.Design);
     const std::int64_t technology =
-        t64(K * 9500 * (double(sq(c.TECH_Materials)) + sq(c.TECH_Compoenents) + sq(c.TECH_Tech) +
-                        sq(c.TECH_Techniques))) +
+        t64(K * 9500 * (double(fsq(c.TECH_Materials)) + fsq(c.TECH_Compoenents) + fsq(c.TECH_Tech) +
+                        fsq(c.TECH_Techniques))) +
         15000;
     const std::int64_t total = technology + t64(w.F(1.025f) * 100 * Z) + design + suspension + frame;
     const std::int64_t total2 = t64(total * w.F(1.032f));
-    r.designCost = t64(double(4.5f * sq(c.DesignPace) * total2) + (total2 / 5));
+    r.designCost = t64(double(4.5f * fsq(c.DesignPace) * total2) + (total2 / 5));
 
     // Months of design work.
     const double a = c.FD_Weight + 0.25;

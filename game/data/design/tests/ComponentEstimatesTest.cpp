@@ -1111,8 +1111,9 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     DesignSkills s;
     s.DESIGN_CHASSIS = 30;
     const ChassisEstimate r = estimateChassis(c, s, w);
-    // Products of sliders, figures, factors and constants in single precision, sums in double.
-    auto q = [](float x) { return x * x; };
+    // Products of sliders, figures, factors and constants in single precision, sums in double;
+    // the squares and the mean's fourth power are fast powers.
+    auto q = [](float x) { return fastPow(x, 2); };
 
     // X = 0.25 x (0.7 + 0.2 + 0.4 + 0.65 + 0.45 + 0.75 + 0.55 + 0.95) + (0.05 + 0.25 + 0.15 + 0.85 + 1.3 + 1.2 + 1.1
     // + 0.9) - 0.8 = 6.1625; d = (1 + 0.75 + 0.05 + 0.1 + 0.9 + 0.95) + 1.5 x 0.8 + 0.3 + 0.4 + 0.2 + 0.1 = 5.95.
@@ -1142,7 +1143,7 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     const double avg = (double(0.4f) + 0.3f + 0.5f + wt + 0.7f + 0.2f + 0.05f + 0.25f + 0.15f + 0.85f + 0.35f + 0.45f +
                         0.55f + 0.65f + 0.75f + 0.9f + 0.1f + 0.8f + 0.95f) /
                        19;
-    const auto Z = static_cast<std::int64_t>(avg * avg * avg * avg * F(w, 1.045f) * 450);
+    const auto Z = static_cast<std::int64_t>(fastPow(static_cast<float>(avg), 4) * F(w, 1.045f) * 450);
     EXPECT_EQ(r.unitCost, static_cast<std::int64_t>(double(Z + base) - static_cast<float>(base) / 10 * 30.0f / 100));
 
     // Design cost: each whole part times the sub-components' design figures in single precision.
@@ -1208,19 +1209,21 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     EXPECT_EQ(r.maxEngineWidth, 39);
 }
 
-// The cost products in single precision, in the first year (every factor 1) with sliders 0 but one and no
-// sub-component figures; the mean of the 19 values stays below 0.07, so Z = 0.
-// Unit cost: materials 0.23, car price rate 27. E = 1.25 x 0.0529 = 0.066125005 (0.0661250018 in double),
-// G = 30 x E x 27 = 53.561254, technology part 16 + 1.04 x G = 71.703705, base = trunc((16 + 16 + 71.703705)
-// x 27) = trunc(2800.0000247) = 2800; with E in double 2799.99994 and 2799. Design cost: trunc(9500 x 0.0529)
-// + 15000 = 15502, / 5 = 3100.
-// Design cost: pace 0.02. Total 15000; 4.5 x 0.02^2 = 0.0018 x 15000 = 26.9999995, which rounds to 27 in
-// single precision: 27 + 3000 = 3027 (3026 in double). Unit cost: the three parts' 16 each, 48.
+// The cost products in single precision and the squares as fast powers, in the first year (every
+// factor 1) with sliders 0 but one and no sub-component figures; the mean of the 19 values stays
+// below 0.07, so Z = 0.
+// Unit cost: materials 0.23, car price rate 27. The fast square 0.0528876781 (0.0529 exact), E = 1.25 x
+// it = 0.0661095977, G = 30 x E x 27 = 53.5487741, technology part 16 + 1.04 x G = 71.6907251, base =
+// trunc((16 + 16 + 71.6907251) x 27) = trunc(2799.6496) = 2799; with the exact square 2800.0000247 and
+// 2800. Design cost: trunc(9500 x 0.0528876781) + 15000 = 15502, / 5 = 3100.
+// Design cost: pace 0.27157. Total 15000; the fast square 0.0737333298, 4.5 x it x 15000 = 4976.99976,
+// which rounds to 4977 in single precision: 4977 + 3000 = 7977 (7976 in double; the exact square
+// 0.0737502633 gives 4978.14 and 7978). Unit cost: the three parts' 16 each, 48.
 TEST(ChassisEstimate, CostProductsInSinglePrecision) {
     const struct {
         float materials, pace, priceRate;
         std::int64_t unitCost, designCost;
-    } rows[] = {{0.23f, 0, 27, 2800, 3100}, {0, 0.02f, 1, 48, 3027}};
+    } rows[] = {{0.23f, 0, 27, 2799, 3100}, {0, 0.27157f, 1, 48, 7977}};
     for (const auto& row : rows) {
         ChassisSliders c;
         c.TECH_Materials = row.materials;
@@ -1233,13 +1236,13 @@ TEST(ChassisEstimate, CostProductsInSinglePrecision) {
     }
 }
 
-// The weight share w = 1 - weight is a difference, so it is formed in double: at weight 0.2 it is
-// 0.79999999702 and w x w 0.6399999952 (0.64000004530 with w in single precision). In the first year
-// with frame and drivetrain cost 1 and car price rate 5: B = 25 x w x w x 5 = 79.9999994, the frame
-// part 15 + B + 1 + 0.04 x B + 15 + 15 = 129.1999994, the suspension part 16, the technology part 16,
-// base = trunc(161.1999994 x 5) = 805 (806 with w in single precision); Z = trunc((0.8 / 19)^4 x 450) = 0,
-// so the unit cost is 805.
-TEST(ChassisEstimate, WeightShareIsADifferenceInDouble) {
+// The weight share w = 1 - weight is a difference, formed in double (0.79999999702 at weight 0.2),
+// and squared by the fast power, which takes it as the float 0.8: 0.639938354 (exact 0.64). In the
+// first year with frame and drivetrain cost 1 and car price rate 5: B = 25 x 0.639938354 x 5 =
+// 79.9922943, the frame part 15 + B + 1 + 0.04 x B + 15 + 15 = 129.191986, the suspension part 16, the
+// technology part 16, base = trunc(161.191986 x 5) = 805 (806 with the exact square of the float 0.8,
+// 0.64000004530); Z = trunc((0.8 / 19)^4 x 450) = 0, so the unit cost is 805.
+TEST(ChassisEstimate, TheWeightShareIsSquaredByTheFastPower) {
     ChassisSliders c;
     c.FD_Weight = 0.2f;
     c.fr.Cost = 1;
