@@ -408,17 +408,17 @@ GearboxEstimate estimateGearbox(const GearboxSliders& g, const DesignSkills& sk,
     // Unit cost. A factor times a sum is formed in double, as the sum is.
     const float P = w.carPriceRate, F2 = w.F(1.02f), Fc = w.F(1.015f), A = w.F(1.01f), Bf = w.F(1.008f);
     double x = double(GR * F2 * 40) + A * 20 + Bf * 60 * g.GB_Complexity + Bf * 15 * g.Overdrive +
-               Bf * 65 * g.Transaxle + Bf * 55 * g.Limited + F2 * 20 * sq(g.de_performance) +
-               F2 * 25 * sq(g.de_fuel) + F2 * 20 * sq(g.de_comfort) + F2 * 45 * sq(g.de_depend) +
-               F2 * 80 * g.GB_Costs + Fc * 30 * sq(g.TorqueInputRatio);
-    double y = x + F2 * 40 * (double(sq(g.Tech_Tech)) + 0.5) +
-               (double(sq(g.Tech_Parts)) + sq(g.Tech_Material) + sq(g.Tech_Techniques)) * Fc * 55 * A;
+               Bf * 65 * g.Transaxle + Bf * 55 * g.Limited + F2 * 20 * fsq(g.de_performance) +
+               F2 * 25 * fsq(g.de_fuel) + F2 * 20 * fsq(g.de_comfort) + F2 * 45 * fsq(g.de_depend) +
+               F2 * 80 * g.GB_Costs + Fc * 30 * fsq(g.TorqueInputRatio);
+    double y = x + F2 * 40 * (double(fsq(g.Tech_Tech)) + 0.5) +
+               (double(fsq(g.Tech_Parts)) + fsq(g.Tech_Material) + fsq(g.Tech_Techniques)) * Fc * 55 * A;
     const auto base = static_cast<std::uint32_t>(t64(y * w.interestRate / 2.1 * P * w.qualityFactor));
     const double avgG = ((double(g.de_fuel) + g.de_performance + g.de_depend + g.de_comfort) +
                          (double(g.Tech_Parts) + g.Tech_Material + g.Tech_Techniques + g.Tech_Tech +
-                          sq(g.TorqueInputRatio))) /
+                          fsq(g.TorqueInputRatio))) /
                         9;
-    const std::int64_t Z = t64(avgG * avgG * avgG * avgG * w.F(1.04f) * 500);
+    const std::int64_t Z = t64(fpow(static_cast<float>(avgG), 4) * w.F(1.04f) * 500);
     // In single precision throughout: a sum just short of a whole number can round up to it.
     r.unitCost = static_cast<std::uint32_t>(
         t64(static_cast<float>(base + Z) - Dt / 100 * static_cast<float>(base / 10)));
@@ -426,12 +426,12 @@ GearboxEstimate estimateGearbox(const GearboxSliders& g, const DesignSkills& sk,
     // Design cost.
     const float E = w.F(1.014f), Hf = w.F(1.017f), I = w.F(1.019f), J = w.F(1.027f);
     x = double(Hf * 250 * GR) + Hf * 6000 + Hf * 5000 * g.GB_Complexity + J * 100 * Z +
-        E * 2000 * sq(g.TorqueInputRatio) + E * 2000 * g.Transaxle + Hf * 2000 * g.Overdrive + I * 2500 * g.Limited;
-    y = x + E * 2500 * (double(sq(g.Tech_Tech)) + 0.5) + E * 2500 * sq(g.de_performance) +
-        E * 3500 * sq(g.de_fuel) + E * 4000 * sq(g.de_comfort) + E * 8000 * sq(g.de_depend) +
-        E * 2200 * sq(g.Tech_Techniques) + E * 2200 * sq(g.Tech_Material);
+        E * 2000 * fsq(g.TorqueInputRatio) + E * 2000 * g.Transaxle + Hf * 2000 * g.Overdrive + I * 2500 * g.Limited;
+    y = x + E * 2500 * (double(fsq(g.Tech_Tech)) + 0.5) + E * 2500 * fsq(g.de_performance) +
+        E * 3500 * fsq(g.de_fuel) + E * 4000 * fsq(g.de_comfort) + E * 8000 * fsq(g.de_depend) +
+        E * 2200 * fsq(g.Tech_Techniques) + E * 2200 * fsq(g.Tech_Material);
     const std::int64_t total = t64(y * E * g.Gears);
-    r.designCost = t64(double(4.5f * sq(g.DesignPace) * total) + (total / 5));
+    r.designCost = t64(double(4.5f * fsq(g.DesignPace) * total) + (total / 5));
 
     // Torque input and power rating.
     const float K = w.F(1.0225f);

@@ -1740,13 +1740,17 @@ TEST(GearboxEstimate, ProductsInSinglePrecision) {
         w.gearboxResearch = row.research;
         EXPECT_EQ(estimateGearbox(g, {}, w).*row.figure, row.expected) << row.what;
     }
-    // Design cost, five gears and materials 0.7: y = 250 x 5 + 6000 + 2500 x 0.5 + 2200 x 0.49 with 2200 x
-    // 0.48999998 = 1078 in single precision (1077.99996 in double), total = 9578 x 5 = 47890, / 5 = 9578 (with
-    // y = 9577.99996 in double, total 47889 and 9577).
-    GearboxSliders g;
-    g.Gears = 5;
-    g.Tech_Material = 0.7f;
-    EXPECT_EQ(estimateGearbox(g, {}, world(1899)).designCost, 9578);
+    // Design cost, five gears: y = 250 x 5 + 6000 + 2500 x 0.5 + 2200 x materials², the square a fast power,
+    // total = trunc(y x 5), / 5. Materials 0.7274: the fast square 0.529090881, x 2200 = 1164 in single
+    // precision (1163.99994 in double), y = 9664, total 48320, 9664 (with the product in double y =
+    // 9663.99994, total 48319 and 9663). Materials 0.7: the fast square 0.489999771, x 2200 = 1077.99951,
+    // y = 9577.99951, total 47889, 9577 (the exact square 0.48999998 gives 1078 and 9578).
+    for (const auto& [materials, designCost] : {std::pair{0.7274f, 9664}, std::pair{0.7f, 9577}}) {
+        GearboxSliders g;
+        g.Gears = 5;
+        g.Tech_Material = materials;
+        EXPECT_EQ(estimateGearbox(g, {}, world(1899)).designCost, designCost) << materials;
+    }
 }
 
 // A rating is its truncated sum plus the build's tenth of the skill, held at 100: comfort's
@@ -1813,8 +1817,9 @@ TEST(GearboxEstimate, FiguresOfAFullDesign) {
         DesignSkills s;
         s.DESIGN_TRANSMISSION = 30;
         const GearboxEstimate r = estimateGearbox(g, s, w);
-        // Products of sliders, figures, factors and constants in single precision, sums in double.
-        auto q = [](float x) { return x * x; };
+        // Products of sliders, figures, factors and constants in single precision, sums in double;
+        // the squares and the mean's fourth power are fast powers.
+        auto q = [](float x) { return fastPow(x, 2); };
         auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
         const int GR = v.gears + v.reverse;
         const int od = v.overdrive, lm = v.limited, tx = v.transaxle;
@@ -1829,7 +1834,7 @@ TEST(GearboxEstimate, FiguresOfAFullDesign) {
         const auto base = static_cast<std::uint32_t>(t64(y * 1.5f / 2.1 * 1.3f * 1.1f));
         const double avg =
             ((double(v.df) + v.dp + v.dd + v.dc) + (double(v.parts) + v.mat + v.techniques + v.tech + q(v.ti_))) / 9;
-        const std::int64_t Z = t64(avg * avg * avg * avg * F(w, 1.04f) * 500);
+        const std::int64_t Z = t64(fastPow(static_cast<float>(avg), 4) * F(w, 1.04f) * 500);
         EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(t64(static_cast<float>(base + Z) -
                                                              30 / 100.0f * static_cast<float>(base / 10))));
         // Design cost.
