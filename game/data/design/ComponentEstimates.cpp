@@ -284,7 +284,7 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
     const double d = (double(0.5f * fr.Weight) + c.SUS_Durability + c.DE_Depend + c.TECH_Compoenents +
                       c.TECH_Materials + c.TECH_Tech) +
                      1.5f * c.TECH_Techniques + fr.Manu + dt.Manu + fs.Manu + rs.Manu;
-    r.manuFree = static_cast<float>(10 - d);
+    r.manuFree = 10 - d;
     r.manuReqShown = ti((10 - d) * 10);
     r.manuReqStored = ti(d * 10 + 0.01);
 

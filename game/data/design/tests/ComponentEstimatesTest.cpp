@@ -1122,7 +1122,7 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     EXPECT_EQ(r.designReqShown, ti((10 - X) * 10));  // 38
     const double d = (1.0 + 0.75f + 0.05f + 0.1f + 0.9f + 0.95f) + 1.5f * 0.8f + 0.3f + 0.4f + 0.2f + 0.1f;
     EXPECT_EQ(r.manuReqShown, ti((10 - d) * 10));  // 40
-    EXPECT_FLOAT_EQ(r.manuFree, static_cast<float>(10 - d));  // 4.05
+    EXPECT_DOUBLE_EQ(r.manuFree, 10 - d);                     // 4.05
     EXPECT_EQ(r.designReqStored, ti(X * 10));                 // 61
     EXPECT_EQ(r.manuReqStored, ti(d * 10 + 0.01));            // 59
 
@@ -1444,6 +1444,12 @@ TEST(ChassisEstimate, RatingsDropTheFractionOfTheirValueAsWorkedOut) {
     ChassisSliders c;
     c.dt.Durability = 1.4f;
     EXPECT_EQ(estimateChassis(c, {}, world(1950)).dependability, double(1.5f * 1.4f) * 10);
+    // So is the freedom the estimate vehicle keeps, 10 - d: suspension durability 0.4, dependability
+    // focus 0.6 and frame manufacturing 6 give d = 7.0000000298 in double and 10 - d = 2.9999999702,
+    // which the vehicle truncates to 2 (a float copy would round it to 3).
+    ChassisSliders m;
+    m.SUS_Durability = 0.4f, m.DE_Depend = 0.6f, m.fr.Manu = 6;
+    EXPECT_EQ(static_cast<int>(estimateChassis(m, {}, world(1950)).manuFree), 2);
 }
 
 TEST(GearboxEstimate, AllAtZeroInTheFirstYear) {

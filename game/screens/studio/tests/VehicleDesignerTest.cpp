@@ -1855,11 +1855,11 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     parts.engine = picks.estimateVehicleEngine;
     parts.gearbox = picks.estimateVehicleGearbox;
     float unused = 0;
+    // The design in hand carries its rear suspension's name alone, read for both ends.
     const std::string& suspension = parts.chassis.suspension;
-    ASSERT_NE(suspension.find('|'), std::string::npos);
-    gd->subComponentsDataForCarDesigner(parts.chassis.Frame_Type, unused, suspension.substr(0, suspension.find('|')),
-                                        unused, parts.frontBraking, suspension.substr(suspension.find('|') + 1),
-                                        unused, parts.rearBraking, parts.chassis.Drivetrain, unused,
+    EXPECT_EQ(suspension, w<gui::ComboBox>("Combo_Design_Chassis_Design_Rear_Suspension").getText());
+    gd->subComponentsDataForCarDesigner(parts.chassis.Frame_Type, unused, suspension, unused, parts.frontBraking,
+                                        suspension, unused, parts.rearBraking, parts.chassis.Drivetrain, unused,
                                         parts.chassisBraking, -2);
     CarTypeRecord type;
     const std::string typeName = w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").getText();
