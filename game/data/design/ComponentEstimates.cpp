@@ -47,9 +47,9 @@ float strokeMillimetres(const EngineSliders& e, const DesignWorld& w) {
 int paceAdjustment(float designPace, const DesignWorld& w) {
     const double q = designPace + 0.05;
     const double r = q > 0 ? 0.5 / q - 0.45 : 9.55;
-    // The years' share is a single-precision quotient; times the pace's difference it is formed
-    // in double, as the difference is.
-    const float years = (w.year - 1840) / 15.0f;
+    // The years' share, a whole number over a constant, holds no slider or figure: it is formed
+    // in double, as the pace's difference it multiplies is.
+    const double years = (w.year - 1840) / 15.0;
     int adj = w.frozen ? (q > 0 ? ti(r * 12) : 114) : ti(r * years);
     if (designPace >= 0.5f) adj -= ti((designPace - 0.5) / 0.2);
     return adj;

@@ -1049,9 +1049,9 @@ TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {
         // (0.71875 - 0.5) / 0.2 = 1.09 one month.
         {0.6875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.7375 - 0.45))},
         {0.71875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
-        // (1905 - 1840) / 15 = 4.33333349 in single precision; q = 0.155316609, 0.5 / q - 0.45 =
-        // 2.76923072 and times it 12.0000002 (11.9999998 with the years' share in double: 11).
-        {0.105316609f, 1905, false, 12},
+        // (1905 - 1840) / 15 = 4.33333333 in double; q = 0.155316609, 0.5 / q - 0.45 = 2.76923072
+        // and times it 11.9999998: 11 (4.33333349 in single precision would give 12.0000002: 12).
+        {0.105316609f, 1905, false, 11},
         // A pace at or below -0.05 (q at most 0) takes r = 9.55, or 114 months with frozen factors.
         {-0.1f, 1950, false, ti(110 / 15.0 * 9.55)},
         {-0.1f, 1950, true, 114},
