@@ -18,14 +18,13 @@ void GameData::getResearchTeamAmounts(std::int64_t amounts[4], int locks[4]) {
 bool GameData::setResearchTeamAmounts(const std::int64_t amounts[4], const int locks[4], const float percents[4]) {
     // No money moves here: lines stored before an error stay stored.
     return guarded("setResearchTeamAmounts", [&] {
+        // One write a line: its budget, lock, share and the staff ceiling that follows its share
+        // and the year. A line without a budget then lets its researchers go.
         for (int i = 0; i < 4; ++i)
-            run("UPDATE Researching SET Amount = ?, Lock = ?, Percent = ? WHERE CompanyID = 0 AND Type = ?",
-                {amounts[i], locks[i], sixDecimalValue(percents[i]), i + 1});
-        // Each line's staff ceiling follows its share and the year; a line without a budget
-        // lets its researchers go.
-        for (int i = 0; i < 4; ++i)
-            run("UPDATE Researching SET MaxEmployees = 25 * ? * ? + 5 WHERE CompanyID = 0 AND Type = ?",
-                {sixDecimalValue(yearFactor1_05), sixDecimalValue(percents[i]), i + 1});
+            run("UPDATE Researching SET Amount = ?, Lock = ?, Percent = ?, MaxEmployees = 25 * ? * ? + 5 "
+                "WHERE CompanyID = 0 AND Type = ?",
+                {amounts[i], locks[i], sixDecimalValue(percents[i]), sixDecimalValue(yearFactor1_05),
+                 sixDecimalValue(percents[i]), i + 1});
         run("UPDATE Researching SET Employees = 0 WHERE CompanyID = 0 AND Amount < 1 AND Type != 5", {});
     });
 }

@@ -1,6 +1,7 @@
 // The engine, chassis and gearbox figures. Products of slider positions and figures are
 // formed in single precision and sums in double precision; whole figures are truncated
-// toward zero; every power is the fast approximate one, as the stored designs were rated.
+// toward zero; every power is the fast approximate one, as the stored designs were rated, but
+// for the engine's squares and its fourth power of the mean, which are plain products.
 #include "data/design/ComponentEstimates.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ float sq(float x) { return x * x; }
 // negative figure in a modded table): 0, not the approximation's value, which for a
 // negative base is some huge figure rather than a price.
 float fpow(float x, float p) { return x > 0 ? fastPow(x, p) : 0.0f; }
+// The chassis and gearbox squares are fast powers too; the engine's are plain products.
+float fsq(float x) { return fpow(x, 2); }
 
 void finishDate(const DesignWorld& w, int months, int& month, int& year) {
     year = w.year + months / 12;
@@ -44,9 +47,9 @@ float strokeMillimetres(const EngineSliders& e, const DesignWorld& w) {
 int paceAdjustment(float designPace, const DesignWorld& w) {
     const double q = designPace + 0.05;
     const double r = q > 0 ? 0.5 / q - 0.45 : 9.55;
-    // The years' share is a single-precision quotient; times the pace's difference it is formed
-    // in double, as the difference is.
-    const float years = (w.year - 1840) / 15.0f;
+    // The years' share, a whole number over a constant, holds no slider or figure: it is formed
+    // in double, as the pace's difference it multiplies is.
+    const double years = (w.year - 1840) / 15.0;
     int adj = w.frozen ? (q > 0 ? ti(r * 12) : 114) : ti(r * years);
     if (designPace >= 0.5f) adj -= ti((designPace - 0.5) / 0.2);
     return adj;
@@ -281,23 +284,23 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
     const double d = (double(0.5f * fr.Weight) + c.SUS_Durability + c.DE_Depend + c.TECH_Compoenents +
                       c.TECH_Materials + c.TECH_Tech) +
                      1.5f * c.TECH_Techniques + fr.Manu + dt.Manu + fs.Manu + rs.Manu;
-    r.manuFree = static_cast<float>(10 - d);
+    r.manuFree = 10 - d;
     r.manuReqShown = ti((10 - d) * 10);
     r.manuReqStored = ti(d * 10 + 0.01);
 
     // Unit cost. A factor times a sum of squares is formed in double, as the sum is.
     const float P = w.carPriceRate, Fc = w.F(1.015f), F2 = w.F(1.02f);
     const double wt = 1.0 - c.FD_Weight;
-    const double A = double(1.2f * sq(c.FD_Length)) + sq(c.FD_Height) + sq(c.FD_Width) + wt * wt +
-                     0.8f * sq(c.FD_ENG_Length) + 0.8f * sq(c.FD_ENG_Width);
+    const double A = double(1.2f * fsq(c.FD_Length)) + fsq(c.FD_Height) + fsq(c.FD_Width) + fsq(wt) +
+                     0.8f * fsq(c.FD_ENG_Length) + 0.8f * fsq(c.FD_ENG_Width);
     const double B = Fc * 25 * A * dt.Cost * fr.Cost * Fc * P;
     const double framePart = (F2 * 15 + B + 1) + 0.04 * B + Fc * 15 * dt.Cost + Fc * 15 * fr.Cost;
-    const double C = double(1.25f * sq(c.SUS_Comfort)) + 0.75f * sq(c.SUS_Braking) + 1.2f * sq(c.SUS_Performance) +
-                     1.35f * sq(c.SUS_Durability) + sq(c.SUS_Stability);
+    const double C = double(1.25f * fsq(c.SUS_Comfort)) + 0.75f * fsq(c.SUS_Braking) + 1.2f * fsq(c.SUS_Performance) +
+                     1.35f * fsq(c.SUS_Durability) + fsq(c.SUS_Stability);
     const double Dm = F2 * 20 * C * fs.Cost * rs.Cost * Fc * P;
     const double suspensionPart = (F2 * 15 + Dm + 1) + 0.04 * Dm + Fc * 15 * fs.Cost + Fc * 15 * rs.Cost;
-    const double Et = double(1.25f * sq(c.TECH_Materials)) + 1.15f * sq(c.TECH_Compoenents) +
-                      1.25f * sq(c.TECH_Tech) + 0.75f * sq(c.TECH_Techniques);
+    const double Et = double(1.25f * fsq(c.TECH_Materials)) + 1.15f * fsq(c.TECH_Compoenents) +
+                      1.25f * fsq(c.TECH_Tech) + 0.75f * fsq(c.TECH_Techniques);
     const double G = Fc * 30 * Et * P;
     const double techPart = (Fc * 15 + G + 1) + 0.04 * G;
     const std::int64_t base = t64((suspensionPart + framePart + techPart) * P * w.qualityFactor);
@@ -306,7 +309,7 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
                         c.SUS_Performance + c.SUS_Braking + c.SUS_Durability + c.TECH_Materials +
                         c.TECH_Compoenents + c.TECH_Techniques + c.TECH_Tech) /
                        19;
-    const std::int64_t Z = t64(avg * avg * avg * avg * w.F(1.045f) * 450);
+    const std::int64_t Z = t64(fpow(static_cast<float>(avg), 4) * w.F(1.045f) * 450);
     const float unitCostSkill = studioSkills ? studioSkills->DESIGN_CHASSIS : sk.DESIGN_CHASSIS;
     r.unitCost = t64(double(Z + base) - static_cast<float>(base) / 10 * unitCostSkill / 100);
 
@@ -314,26 +317,26 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
     const float K = w.F(1.024f);
     const std::int64_t frameWhole =
         t64(K * 7000 *
-            (double(sq(c.FD_ENG_Width)) + sq(c.FD_ENG_Length) + sq(c.FD_Height) + 1.2f * sq(c.FD_Length) +
-             0.8f * sq(c.FD_Width) + (1.0 - 0.8f * sq(c.FD_Weight))));
+            (double(fsq(c.FD_ENG_Width)) + fsq(c.FD_ENG_Length) + fsq(c.FD_Height) + 1.2f * fsq(c.FD_Length) +
+             0.8f * fsq(c.FD_Width) + (1.0 - 0.8f * fsq(c.FD_Weight))));
     const std::int64_t frame = t64(static_cast<float>(frameWhole + 5000) * fr.Design * dt.Design);
     const std::int64_t suspensionWhole =
         t64(K * 9000 *
-            (double(1.2f * sq(c.SUS_Comfort)) + 0.8f * sq(c.SUS_Braking) + 1.25f * sq(c.SUS_Durability) +
-             1.15f * sq(c.SUS_Performance) + 1.05f * sq(c.SUS_Stability)));
+            (double(1.2f * fsq(c.SUS_Comfort)) + 0.8f * fsq(c.SUS_Braking) + 1.25f * fsq(c.SUS_Durability) +
+             1.15f * fsq(c.SUS_Performance) + 1.05f * fsq(c.SUS_Stability)));
     const std::int64_t suspension = t64(static_cast<float>(suspensionWhole + 2500) * fs.Design * rs.Design);
     const std::int64_t designWhole =
         t64(K * 14000 * 10 *
-            (double(sq(c.DE_Depend)) + sq(c.DE_Control) + sq(c.DE_Performance) + sq(c.DE_Str)));
+            (double(fsq(c.DE_Depend)) + fsq(c.DE_Control) + fsq(c.DE_Performance) + fsq(c.DE_Str)));
     const std::int64_t design =
         t64(static_cast<float>(designWhole + 12000) * fr.Design * dt.Design * fs.Design * rs.Design);
     const std::int64_t technology =
-        t64(K * 9500 * (double(sq(c.TECH_Materials)) + sq(c.TECH_Compoenents) + sq(c.TECH_Tech) +
-                        sq(c.TECH_Techniques))) +
+        t64(K * 9500 * (double(fsq(c.TECH_Materials)) + fsq(c.TECH_Compoenents) + fsq(c.TECH_Tech) +
+                        fsq(c.TECH_Techniques))) +
         15000;
     const std::int64_t total = technology + t64(w.F(1.025f) * 100 * Z) + design + suspension + frame;
     const std::int64_t total2 = t64(total * w.F(1.032f));
-    r.designCost = t64(double(4.5f * sq(c.DesignPace) * total2) + (total2 / 5));
+    r.designCost = t64(double(4.5f * fsq(c.DesignPace) * total2) + (total2 / 5));
 
     // Months of design work.
     const double a = c.FD_Weight + 0.25;
@@ -405,17 +408,17 @@ GearboxEstimate estimateGearbox(const GearboxSliders& g, const DesignSkills& sk,
     // Unit cost. A factor times a sum is formed in double, as the sum is.
     const float P = w.carPriceRate, F2 = w.F(1.02f), Fc = w.F(1.015f), A = w.F(1.01f), Bf = w.F(1.008f);
     double x = double(GR * F2 * 40) + A * 20 + Bf * 60 * g.GB_Complexity + Bf * 15 * g.Overdrive +
-               Bf * 65 * g.Transaxle + Bf * 55 * g.Limited + F2 * 20 * sq(g.de_performance) +
-               F2 * 25 * sq(g.de_fuel) + F2 * 20 * sq(g.de_comfort) + F2 * 45 * sq(g.de_depend) +
-               F2 * 80 * g.GB_Costs + Fc * 30 * sq(g.TorqueInputRatio);
-    double y = x + F2 * 40 * (double(sq(g.Tech_Tech)) + 0.5) +
-               (double(sq(g.Tech_Parts)) + sq(g.Tech_Material) + sq(g.Tech_Techniques)) * Fc * 55 * A;
+               Bf * 65 * g.Transaxle + Bf * 55 * g.Limited + F2 * 20 * fsq(g.de_performance) +
+               F2 * 25 * fsq(g.de_fuel) + F2 * 20 * fsq(g.de_comfort) + F2 * 45 * fsq(g.de_depend) +
+               F2 * 80 * g.GB_Costs + Fc * 30 * fsq(g.TorqueInputRatio);
+    double y = x + F2 * 40 * (double(fsq(g.Tech_Tech)) + 0.5) +
+               (double(fsq(g.Tech_Parts)) + fsq(g.Tech_Material) + fsq(g.Tech_Techniques)) * Fc * 55 * A;
     const auto base = static_cast<std::uint32_t>(t64(y * w.interestRate / 2.1 * P * w.qualityFactor));
     const double avgG = ((double(g.de_fuel) + g.de_performance + g.de_depend + g.de_comfort) +
                          (double(g.Tech_Parts) + g.Tech_Material + g.Tech_Techniques + g.Tech_Tech +
-                          sq(g.TorqueInputRatio))) /
+                          fsq(g.TorqueInputRatio))) /
                         9;
-    const std::int64_t Z = t64(avgG * avgG * avgG * avgG * w.F(1.04f) * 500);
+    const std::int64_t Z = t64(fpow(static_cast<float>(avgG), 4) * w.F(1.04f) * 500);
     // In single precision throughout: a sum just short of a whole number can round up to it.
     r.unitCost = static_cast<std::uint32_t>(
         t64(static_cast<float>(base + Z) - Dt / 100 * static_cast<float>(base / 10)));
@@ -423,12 +426,12 @@ GearboxEstimate estimateGearbox(const GearboxSliders& g, const DesignSkills& sk,
     // Design cost.
     const float E = w.F(1.014f), Hf = w.F(1.017f), I = w.F(1.019f), J = w.F(1.027f);
     x = double(Hf * 250 * GR) + Hf * 6000 + Hf * 5000 * g.GB_Complexity + J * 100 * Z +
-        E * 2000 * sq(g.TorqueInputRatio) + E * 2000 * g.Transaxle + Hf * 2000 * g.Overdrive + I * 2500 * g.Limited;
-    y = x + E * 2500 * (double(sq(g.Tech_Tech)) + 0.5) + E * 2500 * sq(g.de_performance) +
-        E * 3500 * sq(g.de_fuel) + E * 4000 * sq(g.de_comfort) + E * 8000 * sq(g.de_depend) +
-        E * 2200 * sq(g.Tech_Techniques) + E * 2200 * sq(g.Tech_Material);
+        E * 2000 * fsq(g.TorqueInputRatio) + E * 2000 * g.Transaxle + Hf * 2000 * g.Overdrive + I * 2500 * g.Limited;
+    y = x + E * 2500 * (double(fsq(g.Tech_Tech)) + 0.5) + E * 2500 * fsq(g.de_performance) +
+        E * 3500 * fsq(g.de_fuel) + E * 4000 * fsq(g.de_comfort) + E * 8000 * fsq(g.de_depend) +
+        E * 2200 * fsq(g.Tech_Techniques) + E * 2200 * fsq(g.Tech_Material);
     const std::int64_t total = t64(y * E * g.Gears);
-    r.designCost = t64(double(4.5f * sq(g.DesignPace) * total) + (total / 5));
+    r.designCost = t64(double(4.5f * fsq(g.DesignPace) * total) + (total / 5));
 
     // Torque input and power rating.
     const float K = w.F(1.0225f);

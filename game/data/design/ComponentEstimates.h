@@ -41,7 +41,7 @@ ChassisSize chassisSize(const ChassisSliders& c, const DesignWorld& w);
 struct ChassisEstimate {
     // The requirements as the designer shows them (10 - X etc.) and as the build stores them.
     int designReqShown = 0, manuReqShown = 0, designReqStored = 0, manuReqStored = 0;
-    float manuFree = 0;  // 10 - d, carried by the estimate vehicle
+    double manuFree = 0;  // 10 - d, carried by the estimate vehicle (truncated as worked out)
     std::int64_t unitCost = 0, designCost = 0;
     int months = 0, finishMonth = 0, finishYear = 0;
     // The ratings as worked out, in double: each whole rating drops their fraction, and the

@@ -127,7 +127,8 @@ VehicleBuildResult buildVehicle(GameData& gd, const VehicleBuildRequest& request
         if (id == 0) throw db::SQLiteException(__FILE__, __LINE__, "the vehicle row was not written");
         if (!request.subModel && request.baseCarId > 0)
             gd.setNewGenerationModelID(std::to_string(request.baseCarId), std::to_string(id));
-        if (request.replaceBase && request.baseCarId > 0)
+        // Only the generation link needs a base above 0; a ticked box always queues the replacement.
+        if (request.replaceBase)
             gd.replaceKillScrapDelayAction(std::to_string(request.baseCarId), std::to_string(id), result.readyMonth,
                                            result.readyYear);
         if (request.alsoRecord) request.alsoRecord(id);

@@ -208,6 +208,11 @@ VehicleDesigner::VehicleDesigner(StudioServices& services, GameData& data, Studi
     float efficiency = 0, quality = 0, speed = 0;
     gd_.getPlayerFactoryValuesInCity(hqFactoryOverallValue, efficiency, quality, speed,
                                      std::to_string(gd_.getHQIDFromCompanyID(0)));
+    std::int64_t amounts[4] = {0, 0, 0, 0};
+    int locks[4] = {0, 0, 0, 0};
+    gd_.getResearchTeamAmounts(amounts, locks);
+    vehicleResearchFundingRatio =
+        static_cast<float>((amounts[3] / 12.0) / (world().F(1.04f) * 1200000 / 12.0));
 }
 
 VehicleDesigner::~VehicleDesigner() = default;
@@ -769,6 +774,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     request.baseCarImage = baseCarImage;
     gui::CheckBox& replace = w<gui::CheckBox>("CheckBox_ModVehicle_NewGen_Replace");
     request.replaceBase = replace.getChecked();
+    request.researchFundingRatio = vehicleResearchFundingRatio;
     const std::string fullName = request.name + " " + request.subName;
     request.alsoRecord = [&](std::int64_t) {
         const int month = gd_.getCurrentTurn(true), y = gd_.getCurrentYear(true);

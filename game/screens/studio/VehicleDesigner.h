@@ -134,6 +134,9 @@ public:
     // OverallVAL of the player's factory in the headquarters city (0 without one): a well
     // kept works shortens the design months.
     float hqFactoryOverallValue = 0;
+    // Funding of the vehicle research line against its full budget, read on entry: it raises
+    // the built vehicle's overall rating.
+    float vehicleResearchFundingRatio = 0;
     int vehiclePassengers = 0;
     // Quality, Power, ManuReq, DesignReq, Safety, Luxury, Performance, Fuel, Cargo,
     // Drivability, Dependability, Overall, TypeRating.

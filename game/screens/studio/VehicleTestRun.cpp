@@ -115,7 +115,8 @@ ChassisRecord DesignPicks::chassisInHand(bool estimated) {
     r.ChassisLengthCM = x.length, r.ChassisWidthCM = x.width, r.ChassisWeightKG = x.weight;
     r.ChassisMaxEngineLength = x.maxEngineLength, r.ChassisMaxEngineWidth = x.maxEngineWidth;
     r.Drivetrain = c.Drivetrain, r.Frame_Type = c.Frame_Type;
-    r.suspension = c.Fr_Suspension + "|" + c.Rr_Suspension;
+    // The design in hand names its rear suspension alone, which serves both ends.
+    r.suspension = c.Rr_Suspension;
     r.Overall_Strength = x.strengthRating, r.Overall_Comfort = x.comfortRating,
     r.Overall_Performance = x.performanceRating;
     r.Overall_Dependabilty = x.dependabilityRating, r.Overall = x.overall;

@@ -394,9 +394,14 @@ TEST_F(CompanyWide, ResearchWritesBeforeAnErrorStay) {
         std::function<bool()> step;
         const char* label;
         const char* expected;  // Amount/MaxEmployees/Employees/Effect of line 1
+        bool secondLine = false;  // a line 2 row stands too
     } rows[] = {
         {"apply", "BEFORE UPDATE OF Employees ON Researching",
          [&] { return gd->setResearchTeamAmounts(budgets, locks, shares); }, "setResearchTeamAmounts", "0/21.25/7/0.25"},
+        // Each line is one write: line 1 is stored whole, its ceiling with its budget, before line 2 fails.
+        {"apply, line 2 refused", "BEFORE UPDATE ON Researching WHEN NEW.Type = 2",
+         [&] { return gd->setResearchTeamAmounts(budgets, locks, shares); }, "setResearchTeamAmounts", "0/21.25/7/0.25",
+         true},
         {"month end", "BEFORE UPDATE OF Effect ON Researching",
          [&] {
              gd->processResearchingEffects();
@@ -408,10 +413,14 @@ TEST_F(CompanyWide, ResearchWritesBeforeAnErrorStay) {
         SCOPED_TRACE(r.what);
         sql("DELETE FROM Researching; INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, "
             "CompanyID, Percent, Effect, Lock) VALUES (1, 900, 7, 20, 0, 100, 0, 0.4, 0.25, 0)");
+        if (r.secondLine)
+            sql("INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, CompanyID, Percent, "
+                "Effect, Lock) VALUES (2, 800, 3, 10, 0, 100, 0, 0.2, 0, 0)");
         sql(std::string("CREATE TRIGGER stopped ") + r.failing + " BEGIN SELECT RAISE(ABORT, 'full'); END");
         EXPECT_FALSE(r.step());
         sql("DROP TRIGGER stopped");
-        EXPECT_EQ(row("SELECT Amount || '/' || MaxEmployees || '/' || Employees || '/' || Effect FROM Researching"),
+        EXPECT_EQ(row("SELECT Amount || '/' || MaxEmployees || '/' || Employees || '/' || Effect FROM Researching "
+                      "WHERE Type = 1"),
                   r.expected);
         EXPECT_TRUE(logged(r.label));
     }

@@ -1049,9 +1049,9 @@ TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {
         // (0.71875 - 0.5) / 0.2 = 1.09 one month.
         {0.6875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.7375 - 0.45))},
         {0.71875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
-        // (1905 - 1840) / 15 = 4.33333349 in single precision; q = 0.155316609, 0.5 / q - 0.45 =
-        // 2.76923072 and times it 12.0000002 (11.9999998 with the years' share in double: 11).
-        {0.105316609f, 1905, false, 12},
+        // (1905 - 1840) / 15 = 4.33333333 in double; q = 0.155316609, 0.5 / q - 0.45 = 2.76923072
+        // and times it 11.9999998: 11 (4.33333349 in single precision would give 12.0000002: 12).
+        {0.105316609f, 1905, false, 11},
         // A pace at or below -0.05 (q at most 0) takes r = 9.55, or 114 months with frozen factors.
         {-0.1f, 1950, false, ti(110 / 15.0 * 9.55)},
         {-0.1f, 1950, true, 114},
@@ -1111,8 +1111,9 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     DesignSkills s;
     s.DESIGN_CHASSIS = 30;
     const ChassisEstimate r = estimateChassis(c, s, w);
-    // Products of sliders, figures, factors and constants in single precision, sums in double.
-    auto q = [](float x) { return x * x; };
+    // Products of sliders, figures, factors and constants in single precision, sums in double;
+    // the squares and the mean's fourth power are fast powers.
+    auto q = [](float x) { return fastPow(x, 2); };
 
     // X = 0.25 x (0.7 + 0.2 + 0.4 + 0.65 + 0.45 + 0.75 + 0.55 + 0.95) + (0.05 + 0.25 + 0.15 + 0.85 + 1.3 + 1.2 + 1.1
     // + 0.9) - 0.8 = 6.1625; d = (1 + 0.75 + 0.05 + 0.1 + 0.9 + 0.95) + 1.5 x 0.8 + 0.3 + 0.4 + 0.2 + 0.1 = 5.95.
@@ -1121,7 +1122,7 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     EXPECT_EQ(r.designReqShown, ti((10 - X) * 10));  // 38
     const double d = (1.0 + 0.75f + 0.05f + 0.1f + 0.9f + 0.95f) + 1.5f * 0.8f + 0.3f + 0.4f + 0.2f + 0.1f;
     EXPECT_EQ(r.manuReqShown, ti((10 - d) * 10));  // 40
-    EXPECT_FLOAT_EQ(r.manuFree, static_cast<float>(10 - d));  // 4.05
+    EXPECT_DOUBLE_EQ(r.manuFree, 10 - d);                     // 4.05
     EXPECT_EQ(r.designReqStored, ti(X * 10));                 // 61
     EXPECT_EQ(r.manuReqStored, ti(d * 10 + 0.01));            // 59
 
@@ -1142,7 +1143,7 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     const double avg = (double(0.4f) + 0.3f + 0.5f + wt + 0.7f + 0.2f + 0.05f + 0.25f + 0.15f + 0.85f + 0.35f + 0.45f +
                         0.55f + 0.65f + 0.75f + 0.9f + 0.1f + 0.8f + 0.95f) /
                        19;
-    const auto Z = static_cast<std::int64_t>(avg * avg * avg * avg * F(w, 1.045f) * 450);
+    const auto Z = static_cast<std::int64_t>(fastPow(static_cast<float>(avg), 4) * F(w, 1.045f) * 450);
     EXPECT_EQ(r.unitCost, static_cast<std::int64_t>(double(Z + base) - static_cast<float>(base) / 10 * 30.0f / 100));
 
     // Design cost: each whole part times the sub-components' design figures in single precision.
@@ -1208,19 +1209,21 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     EXPECT_EQ(r.maxEngineWidth, 39);
 }
 
-// The cost products in single precision, in the first year (every factor 1) with sliders 0 but one and no
-// sub-component figures; the mean of the 19 values stays below 0.07, so Z = 0.
-// Unit cost: materials 0.23, car price rate 27. E = 1.25 x 0.0529 = 0.066125005 (0.0661250018 in double),
-// G = 30 x E x 27 = 53.561254, technology part 16 + 1.04 x G = 71.703705, base = trunc((16 + 16 + 71.703705)
-// x 27) = trunc(2800.0000247) = 2800; with E in double 2799.99994 and 2799. Design cost: trunc(9500 x 0.0529)
-// + 15000 = 15502, / 5 = 3100.
-// Design cost: pace 0.02. Total 15000; 4.5 x 0.02^2 = 0.0018 x 15000 = 26.9999995, which rounds to 27 in
-// single precision: 27 + 3000 = 3027 (3026 in double). Unit cost: the three parts' 16 each, 48.
+// The cost products in single precision and the squares as fast powers, in the first year (every
+// factor 1) with sliders 0 but one and no sub-component figures; the mean of the 19 values stays
+// below 0.07, so Z = 0.
+// Unit cost: materials 0.23, car price rate 27. The fast square 0.0528876781 (0.0529 exact), E = 1.25 x
+// it = 0.0661095977, G = 30 x E x 27 = 53.5487741, technology part 16 + 1.04 x G = 71.6907251, base =
+// trunc((16 + 16 + 71.6907251) x 27) = trunc(2799.6496) = 2799; with the exact square 2800.0000247 and
+// 2800. Design cost: trunc(9500 x 0.0528876781) + 15000 = 15502, / 5 = 3100.
+// Design cost: pace 0.27157. Total 15000; the fast square 0.0737333298, 4.5 x it x 15000 = 4976.99976,
+// which rounds to 4977 in single precision: 4977 + 3000 = 7977 (7976 in double; the exact square
+// 0.0737502633 gives 4978.14 and 7978). Unit cost: the three parts' 16 each, 48.
 TEST(ChassisEstimate, CostProductsInSinglePrecision) {
     const struct {
         float materials, pace, priceRate;
         std::int64_t unitCost, designCost;
-    } rows[] = {{0.23f, 0, 27, 2800, 3100}, {0, 0.02f, 1, 48, 3027}};
+    } rows[] = {{0.23f, 0, 27, 2799, 3100}, {0, 0.27157f, 1, 48, 7977}};
     for (const auto& row : rows) {
         ChassisSliders c;
         c.TECH_Materials = row.materials;
@@ -1233,13 +1236,13 @@ TEST(ChassisEstimate, CostProductsInSinglePrecision) {
     }
 }
 
-// The weight share w = 1 - weight is a difference, so it is formed in double: at weight 0.2 it is
-// 0.79999999702 and w x w 0.6399999952 (0.64000004530 with w in single precision). In the first year
-// with frame and drivetrain cost 1 and car price rate 5: B = 25 x w x w x 5 = 79.9999994, the frame
-// part 15 + B + 1 + 0.04 x B + 15 + 15 = 129.1999994, the suspension part 16, the technology part 16,
-// base = trunc(161.1999994 x 5) = 805 (806 with w in single precision); Z = trunc((0.8 / 19)^4 x 450) = 0,
-// so the unit cost is 805.
-TEST(ChassisEstimate, WeightShareIsADifferenceInDouble) {
+// The weight share w = 1 - weight is a difference, formed in double (0.79999999702 at weight 0.2),
+// and squared by the fast power, which takes it as the float 0.8: 0.639938354 (exact 0.64). In the
+// first year with frame and drivetrain cost 1 and car price rate 5: B = 25 x 0.639938354 x 5 =
+// 79.9922943, the frame part 15 + B + 1 + 0.04 x B + 15 + 15 = 129.191986, the suspension part 16, the
+// technology part 16, base = trunc(161.191986 x 5) = 805 (806 with the exact square of the float 0.8,
+// 0.64000004530); Z = trunc((0.8 / 19)^4 x 450) = 0, so the unit cost is 805.
+TEST(ChassisEstimate, TheWeightShareIsSquaredByTheFastPower) {
     ChassisSliders c;
     c.FD_Weight = 0.2f;
     c.fr.Cost = 1;
@@ -1441,6 +1444,12 @@ TEST(ChassisEstimate, RatingsDropTheFractionOfTheirValueAsWorkedOut) {
     ChassisSliders c;
     c.dt.Durability = 1.4f;
     EXPECT_EQ(estimateChassis(c, {}, world(1950)).dependability, double(1.5f * 1.4f) * 10);
+    // So is the freedom the estimate vehicle keeps, 10 - d: suspension durability 0.4, dependability
+    // focus 0.6 and frame manufacturing 6 give d = 7.0000000298 in double and 10 - d = 2.9999999702,
+    // which the vehicle truncates to 2 (a float copy would round it to 3).
+    ChassisSliders m;
+    m.SUS_Durability = 0.4f, m.DE_Depend = 0.6f, m.fr.Manu = 6;
+    EXPECT_EQ(static_cast<int>(estimateChassis(m, {}, world(1950)).manuFree), 2);
 }
 
 TEST(GearboxEstimate, AllAtZeroInTheFirstYear) {
@@ -1737,13 +1746,17 @@ TEST(GearboxEstimate, ProductsInSinglePrecision) {
         w.gearboxResearch = row.research;
         EXPECT_EQ(estimateGearbox(g, {}, w).*row.figure, row.expected) << row.what;
     }
-    // Design cost, five gears and materials 0.7: y = 250 x 5 + 6000 + 2500 x 0.5 + 2200 x 0.49 with 2200 x
-    // 0.48999998 = 1078 in single precision (1077.99996 in double), total = 9578 x 5 = 47890, / 5 = 9578 (with
-    // y = 9577.99996 in double, total 47889 and 9577).
-    GearboxSliders g;
-    g.Gears = 5;
-    g.Tech_Material = 0.7f;
-    EXPECT_EQ(estimateGearbox(g, {}, world(1899)).designCost, 9578);
+    // Design cost, five gears: y = 250 x 5 + 6000 + 2500 x 0.5 + 2200 x materials², the square a fast power,
+    // total = trunc(y x 5), / 5. Materials 0.7274: the fast square 0.529090881, x 2200 = 1164 in single
+    // precision (1163.99994 in double), y = 9664, total 48320, 9664 (with the product in double y =
+    // 9663.99994, total 48319 and 9663). Materials 0.7: the fast square 0.489999771, x 2200 = 1077.99951,
+    // y = 9577.99951, total 47889, 9577 (the exact square 0.48999998 gives 1078 and 9578).
+    for (const auto& [materials, designCost] : {std::pair{0.7274f, 9664}, std::pair{0.7f, 9577}}) {
+        GearboxSliders g;
+        g.Gears = 5;
+        g.Tech_Material = materials;
+        EXPECT_EQ(estimateGearbox(g, {}, world(1899)).designCost, designCost) << materials;
+    }
 }
 
 // A rating is its truncated sum plus the build's tenth of the skill, held at 100: comfort's
@@ -1810,8 +1823,9 @@ TEST(GearboxEstimate, FiguresOfAFullDesign) {
         DesignSkills s;
         s.DESIGN_TRANSMISSION = 30;
         const GearboxEstimate r = estimateGearbox(g, s, w);
-        // Products of sliders, figures, factors and constants in single precision, sums in double.
-        auto q = [](float x) { return x * x; };
+        // Products of sliders, figures, factors and constants in single precision, sums in double;
+        // the squares and the mean's fourth power are fast powers.
+        auto q = [](float x) { return fastPow(x, 2); };
         auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
         const int GR = v.gears + v.reverse;
         const int od = v.overdrive, lm = v.limited, tx = v.transaxle;
@@ -1826,7 +1840,7 @@ TEST(GearboxEstimate, FiguresOfAFullDesign) {
         const auto base = static_cast<std::uint32_t>(t64(y * 1.5f / 2.1 * 1.3f * 1.1f));
         const double avg =
             ((double(v.df) + v.dp + v.dd + v.dc) + (double(v.parts) + v.mat + v.techniques + v.tech + q(v.ti_))) / 9;
-        const std::int64_t Z = t64(avg * avg * avg * avg * F(w, 1.04f) * 500);
+        const std::int64_t Z = t64(fastPow(static_cast<float>(avg), 4) * F(w, 1.04f) * 500);
         EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(t64(static_cast<float>(base + Z) -
                                                              30 / 100.0f * static_cast<float>(base / 10))));
         // Design cost.

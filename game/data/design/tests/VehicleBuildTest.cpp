@@ -157,8 +157,9 @@ TEST(VehicleBuildFormulas, BuildDiffersFromTheEstimateWhereItShould) {
     EXPECT_EQ(b.Overall, std::min(100, unfunded.Overall + 15));
 }
 
-// Only a base car above 0 gets the new generation and the replacement; with no carried image the
-// image of the name's earlier vehicle (here 30) is carried a twentieth of the way to the type rating.
+// Only a base car above 0 gets the new generation, while a ticked replacement is queued for any
+// base; with no carried image the image of the name's earlier vehicle (here 30) is carried a
+// twentieth of the way to the type rating.
 TEST_F(VehicleBuilds, ABaseCarAboveZeroAndTheNamesEarlierImage) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Name, Trim, YearBuilt, VehicleImg, NewGenerationCreated) VALUES "
              "(0, 'Comet', 'Veltra', 1940, 30, -1)");
@@ -168,6 +169,8 @@ TEST_F(VehicleBuilds, ABaseCarAboveZeroAndTheNamesEarlierImage) {
     const VehicleBuildResult built = build(r);
     ASSERT_EQ(built.outcome, VehicleBuildOutcome::Built);
     EXPECT_EQ(value("SELECT NewGenerationCreated FROM CarInfo WHERE Car_ID = 0"), "-1");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'replaceKillScrap'"), "0");
+    // The ticked replacement is queued whatever the base's number.
+    EXPECT_EQ(value("SELECT Action || '>' || OtherInfo FROM DelayedActions WHERE Type = 'replaceKillScrap'"),
+              "0>" + std::to_string(built.id));
     EXPECT_NEAR(built.image, (built.figures.TypeRating - 30) / 20.0f + 30, 1e-4);
 }

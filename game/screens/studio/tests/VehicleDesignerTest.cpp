@@ -858,6 +858,12 @@ TEST_F(VehicleDesignerTest, BuiltVehicleIsOfferedForProduction) {
     chassis(1, "Frame");
     engine(1, "Six");
     gearbox(1, "Box");
+    // Vehicle research funded at 0.7 of its full budget (1200000 a year at the year factor
+    // F(1.04)): the built overall gains trunc(5 x 0.7) = 3 over the unfunded build's.
+    DesignWorld year;
+    year.year = gd->getCurrentYear(true), year.frozen = gd->fewMoreTurns;
+    sql("INSERT INTO Researching (CompanyID, Type, Amount, Lock) VALUES (0, 4, " +
+        std::to_string(std::llround(0.7 * 1200000 * year.F(1.04f))) + ", 0)");
     enter();
     composeVehicle();
     // The dialog is shared with the components, whose name boxes stand where the vehicle's does:
@@ -882,7 +888,8 @@ TEST_F(VehicleDesignerTest, BuiltVehicleIsOfferedForProduction) {
                     "WHERE Company_ID = 0"),
               "Comet|111|Sedan");
     EXPECT_EQ(value("SELECT unitcost FROM CarInfo WHERE Name = 'Comet'"), std::to_string(e.unitCost));
-    EXPECT_EQ(value("SELECT Rating_Overall FROM CarInfo WHERE Name = 'Comet'"), std::to_string(e.Overall));
+    ASSERT_LT(e.Overall, 97);
+    EXPECT_EQ(value("SELECT Rating_Overall FROM CarInfo WHERE Name = 'Comet'"), std::to_string(e.Overall + 3));
     EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "1");
     EXPECT_EQ(value("SELECT COUNT(*) FROM AINews"), "1");
     EXPECT_FALSE(w("Panel_Design_Car").getVisible());
@@ -1848,11 +1855,11 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     parts.engine = picks.estimateVehicleEngine;
     parts.gearbox = picks.estimateVehicleGearbox;
     float unused = 0;
+    // The design in hand carries its rear suspension's name alone, read for both ends.
     const std::string& suspension = parts.chassis.suspension;
-    ASSERT_NE(suspension.find('|'), std::string::npos);
-    gd->subComponentsDataForCarDesigner(parts.chassis.Frame_Type, unused, suspension.substr(0, suspension.find('|')),
-                                        unused, parts.frontBraking, suspension.substr(suspension.find('|') + 1),
-                                        unused, parts.rearBraking, parts.chassis.Drivetrain, unused,
+    EXPECT_EQ(suspension, w<gui::ComboBox>("Combo_Design_Chassis_Design_Rear_Suspension").getText());
+    gd->subComponentsDataForCarDesigner(parts.chassis.Frame_Type, unused, suspension, unused, parts.frontBraking,
+                                        suspension, unused, parts.rearBraking, parts.chassis.Drivetrain, unused,
                                         parts.chassisBraking, -2);
     CarTypeRecord type;
     const std::string typeName = w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").getText();
