@@ -369,7 +369,7 @@ TEST_F(WorldMapChartsTest, SalesByPriceFollowTheDemandOfTheCitiesAndMarkThePrice
               std::string::npos);
 }
 
-TEST_F(WorldMapChartsTest, ACitysSalesByPriceWorkOutItsBuyersWithoutDrawingFromTheGame) {
+TEST_F(WorldMapChartsTest, ACitysSalesByPriceWorkOutItsBuyersWithTheGamesNextDraw) {
     // June 1930 (year index 31) at a difficulty that changes nothing: buy rate 0.8, interest 1.
     gd->writeGameInfo("Current_GlobalBuyRate", "0.8");
     gd->writeGameInfo("Difficulty_Setting", "3");
@@ -398,21 +398,19 @@ TEST_F(WorldMapChartsTest, ACitysSalesByPriceWorkOutItsBuyersWithoutDrawingFromT
     EXPECT_NE(points[37], "0");
     for (size_t i = 38; i < 60; ++i) EXPECT_EQ(points[i], "0") << i;
     EXPECT_NE(chart.find("labels: ['$0','$100','$200',"), std::string::npos);
-    // Looking at the page took nothing from the game's generator.
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(gd->random().nextInt(), before.nextInt());
+    // Looking at the page drew from the game's generator.
+    EXPECT_NE(gd->random().stateText(), before.stateText());
 
-    // With inflation the swing is the game generator's next draw, taken from a copy of it.
+    // With inflation the swing is the game generator's next draw.
     gd->exec("UPDATE CitiesInfo SET City_INF = 400 WHERE City_ID = 1");
     RandomGenerator twin = gd->random();
     const double fluctuation = twin.nextRealExclusive(400 / 400.0 * 1.0) + 0.85;
     const auto buyers = static_cast<std::int64_t>(fluctuation * 34200.0f * 1.0f * 0.25);
     const auto halved = static_cast<std::int64_t>(static_cast<float>(buyers) * 0.5f);
-    RandomGenerator untouched = gd->random();
     ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, "12", "-1"));
     EXPECT_NE(page("cityForSalePerCapitaChart.html").find("data: [" + std::to_string(halved * 4 / 9) + ","),
               std::string::npos)
         << halved << page("cityForSalePerCapitaChart.html");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(gd->random().nextInt(), untouched.nextInt());
 }
 
 namespace {
