@@ -109,6 +109,18 @@ TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
     ASSERT_NE(cityArrow, std::string::npos) << city;
     EXPECT_LT(cityRoadster, cityArrow);
     EXPECT_EQ(city.find("Tourer"), std::string::npos);
+    // A type named with "|" or an apostrophe still finds its own vehicles, in a city and over several.
+    for (const std::string type : {"Van|Pickup", "Driver's"}) {
+        SCOPED_TRACE(type);
+        gd->execBound("UPDATE CarInfo SET CarType = ? WHERE Car_ID = 903", {type});
+        ASSERT_TRUE(gd->generateWorldMapChart(4, "1", type, "", ""));
+        EXPECT_NE(page("branchCarTypeListCompetitionViewChart-1.html")
+                      .find("{ label: \"1930 Work Hauler\", data: [" + zeros + "0, 70, ]"),
+                  std::string::npos)
+            << page("branchCarTypeListCompetitionViewChart-1.html");
+        ASSERT_TRUE(gd->generateWorldMapChartDistricts(4, "1,2", type, ""));
+        EXPECT_NE(page("branchCarTypeListCompetitionViewChart-1.html").find("Hauler"), std::string::npos);
+    }
 }
 
 // Units by company and by type in a city and over two cities: the companies founded later
@@ -272,6 +284,13 @@ TEST_F(WorldMapChartsTest, ADistrictsFactoryChartShowsBuiltAndStockOverItsCities
     EXPECT_NE(second.find("<a href=\"FactoryHistoricalProductionAndInventoryChart-1.html\">Previous</a><br>"),
               std::string::npos);
     EXPECT_EQ(second.find("FactoryHistoricalProductionAndInventoryChart-3.html"), std::string::npos);
+    // Exactly eight vehicles fill one page, which links to no page after it.
+    gd->exec("DELETE FROM HistoricalReportPlayerProduction WHERE CarID = 968");
+    ASSERT_TRUE(gd->generateWorldMapChartDistricts(5, "1,2", "", ""));
+    const std::string only = page("FactoryHistoricalProductionAndInventoryChart-1.html");
+    EXPECT_NE(only.find("Model7 in stock"), std::string::npos) << only;
+    EXPECT_EQ(only.find("Next"), std::string::npos) << only;
+    EXPECT_EQ(only.find("FactoryHistoricalProductionAndInventoryChart-2.html"), std::string::npos);
 }
 
 // The lines pie has a slice per vehicle with lines in the cities and one for the free lines:
