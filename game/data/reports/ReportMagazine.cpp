@@ -78,11 +78,8 @@ std::string GameData::magazineRecordRows() {
 
 std::string GameData::magazineReviewOptions(std::string& firstReview) {
     std::list<ReviewEntry> reviews;
-    // New reviews draw their quotes from the game's generator; opening the magazine only looks
-    // at the game, so the generator is put back as it was.
-    const RandomGenerator draws = *random_;
+    // New reviews draw their quotes from the game's generator.
     generateHTMLReviews(reviews);
-    *random_ = draws;
     std::string options;
     firstReview.clear();
     for (const ReviewEntry& review : reviews) {

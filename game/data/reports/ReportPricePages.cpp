@@ -1,7 +1,7 @@
 // What a vehicle type would sell at each price in a city or a set of cities, with the band of
 // prices a vehicle at the typed price competes in; for one city also an estimate of the sales of
-// that vehicle's type there, worked out step by step. Looking at these pages draws from a copy
-// of the game's random generator, never from the generator itself, and writes nothing to the save.
+// that vehicle's type there, worked out step by step. Looking at these pages draws from the
+// game's random generator and writes nothing to the save.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -71,7 +71,7 @@ void GameData::addPricePages(const std::string& writer, const PricePoints& point
     const std::string heading = formatText(word(14207), addThousandsSeparators(longLongToString(points.bandTotal)),
                                            addThousandsSeparators(priceText));
     addChartsView(writer, "cityForSalePerCapita.html",
-                  "<h2>" + escapeHtmlText(heading) + "</h2><br><i>" + reportWord(2310) +
+                  "<h2>" + heading + "</h2><br><i>" + reportWord(2310) +
                       "</i><br><br><iframe src=\"cityForSalePerCapitaChart.html\" width=\"100%\" height=\"100%\"></iframe>" +
                       below,
                   pages);
@@ -113,9 +113,8 @@ void GameData::generateCityForSalePerCapitaPage(int city, const std::string& car
     float interest = 0, hqGrowth = 0;
     getInterestRates(interest, hqGrowth);
 
-    // The page's draws come from one copy of the game's generator, the chart's first and then
-    // the breakdown's: looking does not change what the game draws.
-    RandomGenerator draws = *random_;
+    // The chart's draw first, then the breakdown's, from the game's generator.
+    RandomGenerator& draws = *random_;
     std::int64_t buyers = 0, capita = 0;
     int region = 0;
     for (db::Query q = query("SELECT City_POPULATION, City_CAP, City_ECOGROWTH, City_GAS, City_INF, City_GOVERN, REGION, "

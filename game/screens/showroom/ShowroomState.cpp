@@ -92,9 +92,9 @@ void ShowroomState::enter() {
     of.viewport->setCamera(camera_);
     body_ = std::make_unique<body::BodyScene>(
         sceneMgr_,
-        // Scene names come from a counter of their own: looking at a vehicle draws nothing
-        // from the game's random generator.
-        [this] { return "Showroom" + std::to_string(++nameCounter_); }, [this] { return ++nameCounter_; }, true);
+        // Scene names: a random model name and a random number, both of the game's generator.
+        [] { return theGameData->generateRandomName(0); },
+        [] { return static_cast<unsigned>(theGameData->random().nextIntUpTo(100000000)); }, true);
     os::pumpWindowMessage();
     screen_->enter();
     showGui("ShowroomGUIManager", *screen_->sheet(), services_.get());

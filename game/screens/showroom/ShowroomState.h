@@ -54,7 +54,6 @@ private:
     std::unique_ptr<body::BodyScene> body_;
     Ogre::SceneNode* cameraFocus_ = nullptr;
     bool keyRotateActive_ = false, ctrlHeld_ = false, rightButtonHeld_ = false;
-    unsigned nameCounter_ = 0;
 };
 
 // Makes the showroom for the screen table.

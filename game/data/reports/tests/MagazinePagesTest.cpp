@@ -205,9 +205,9 @@ TEST_F(MagazinePages, TheMagazineEscapesItsNewsAndNamesAndASmallBrowserGetsOnePa
     services->words[2923] = "Longest";
     RandomGenerator game = gd->random();
     ASSERT_TRUE(gd->generateMagazine());
-    // The new review drew its quotes from a generator put back afterwards.
+    // The new review drew its quotes from the game's generator.
     EXPECT_FALSE(value("SELECT Review FROM CarInfo WHERE Car_ID = 901").empty());
-    EXPECT_EQ(gd->random().nextInt(), game.nextInt());
+    EXPECT_NE(gd->random().stateText(), game.stateText());
     const std::string magazine = page("magazine.html");
     EXPECT_EQ(magazine.find("<script>alert"), std::string::npos);
     EXPECT_NE(magazine.find("<li>&lt;script&gt;alert('x')&lt;/script&gt;</li>"), std::string::npos) << magazine;

@@ -1,6 +1,6 @@
 // The sales breakdown under a city's sales-by-price chart: the steps of a vehicle's score
 // worked by hand, every offer of its type ranked by its estimated sales, a vehicle not yet
-// offered there, and a look that neither draws from the game nor leaves a row behind.
+// offered there, and a look that draws from the game's generator and leaves no row behind.
 #include <filesystem>
 #include <regex>
 
@@ -152,14 +152,15 @@ TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndEveryOfferOfItsTypeIsR
                         "</td></tr><tr>"),
               std::string::npos);
 
-    // Looking drew nothing from the game.
-    RandomGenerator check = game;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(gd->random().nextInt(), check.nextInt());
+    // Looking drew from the game's generator.
+    EXPECT_NE(gd->random().stateText(), game.stateText());
 }
 
 TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothingBehind) {
     const std::string rows0 = value("SELECT COUNT(*) FROM CarDistro");
-    RandomGenerator game = gd->random();
+    // A save whose offers cannot be deleted: an offer row written for the look would stay and be
+    // sold at the month end.
+    sql("CREATE TRIGGER KeepOffers BEFORE DELETE ON CarDistro BEGIN SELECT RAISE(ABORT, 'kept'); END");
     struct Case {
         int city, car;
         const char* price;
@@ -187,7 +188,7 @@ TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothi
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro"), rows0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Index_ID = 9999999999 OR Index_ID < 0"), "0");
-    EXPECT_EQ(gd->random().nextInt(), game.nextInt());
+    sql("DROP TRIGGER KeepOffers");
 }
 
 // The player's vehicles take part whatever their state, the rivals' only on sale, and none

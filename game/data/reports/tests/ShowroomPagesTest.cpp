@@ -51,6 +51,14 @@ TEST_F(ShowroomPagesTest, SalesChartsListEachPeriodOfTheVehicleAndAnotherKindWri
     fs::remove(gd->reportFolder + "showroomChart.html");
     EXPECT_FALSE(reports::generateShowroomSalesCharts(*gd, 77, 3));
     EXPECT_FALSE(exists("showroomChart.html"));
+    // A vehicle named to close the chart's script stays a text of it, in its line and its title.
+    gd->exec("UPDATE CarInfo SET Name = '</script><script>alert(\"x\")</script>' WHERE Car_ID = 77");
+    ASSERT_TRUE(reports::generateShowroomSalesCharts(*gd, 77, 1));
+    const std::string hostile = page("showroomYearlyChart.html");
+    EXPECT_EQ(hostile.find("<script>alert"), std::string::npos) << hostile;
+    EXPECT_NE(hostile.find("{ label: \"1905 Base \\u003C/script\\u003E\\u003Cscript\\u003Ealert(\\\"x\\\")"),
+              std::string::npos)
+        << hostile;
 }
 
 TEST_F(ShowroomPagesTest, TheTimelineTakesAtLeastFiveHundredItemsAPageAndDatesDecemberByTheYearBefore) {

@@ -109,6 +109,18 @@ TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
     ASSERT_NE(cityArrow, std::string::npos) << city;
     EXPECT_LT(cityRoadster, cityArrow);
     EXPECT_EQ(city.find("Tourer"), std::string::npos);
+    // A type named with "|" or an apostrophe still finds its own vehicles, in a city and over several.
+    for (const std::string type : {"Van|Pickup", "Driver's"}) {
+        SCOPED_TRACE(type);
+        gd->execBound("UPDATE CarInfo SET CarType = ? WHERE Car_ID = 903", {type});
+        ASSERT_TRUE(gd->generateWorldMapChart(4, "1", type, "", ""));
+        EXPECT_NE(page("branchCarTypeListCompetitionViewChart-1.html")
+                      .find("{ label: \"1930 Work Hauler\", data: [" + zeros + "0, 70, ]"),
+                  std::string::npos)
+            << page("branchCarTypeListCompetitionViewChart-1.html");
+        ASSERT_TRUE(gd->generateWorldMapChartDistricts(4, "1,2", type, ""));
+        EXPECT_NE(page("branchCarTypeListCompetitionViewChart-1.html").find("Hauler"), std::string::npos);
+    }
 }
 
 // Units by company and by type in a city and over two cities: the companies founded later
@@ -272,6 +284,13 @@ TEST_F(WorldMapChartsTest, ADistrictsFactoryChartShowsBuiltAndStockOverItsCities
     EXPECT_NE(second.find("<a href=\"FactoryHistoricalProductionAndInventoryChart-1.html\">Previous</a><br>"),
               std::string::npos);
     EXPECT_EQ(second.find("FactoryHistoricalProductionAndInventoryChart-3.html"), std::string::npos);
+    // Exactly eight vehicles fill one page, which links to no page after it.
+    gd->exec("DELETE FROM HistoricalReportPlayerProduction WHERE CarID = 968");
+    ASSERT_TRUE(gd->generateWorldMapChartDistricts(5, "1,2", "", ""));
+    const std::string only = page("FactoryHistoricalProductionAndInventoryChart-1.html");
+    EXPECT_NE(only.find("Model7 in stock"), std::string::npos) << only;
+    EXPECT_EQ(only.find("Next"), std::string::npos) << only;
+    EXPECT_EQ(only.find("FactoryHistoricalProductionAndInventoryChart-2.html"), std::string::npos);
 }
 
 // The lines pie has a slice per vehicle with lines in the cities and one for the free lines:
@@ -369,7 +388,7 @@ TEST_F(WorldMapChartsTest, SalesByPriceFollowTheDemandOfTheCitiesAndMarkThePrice
               std::string::npos);
 }
 
-TEST_F(WorldMapChartsTest, ACitysSalesByPriceWorkOutItsBuyersWithoutDrawingFromTheGame) {
+TEST_F(WorldMapChartsTest, ACitysSalesByPriceWorkOutItsBuyersWithTheGamesNextDraw) {
     // June 1930 (year index 31) at a difficulty that changes nothing: buy rate 0.8, interest 1.
     gd->writeGameInfo("Current_GlobalBuyRate", "0.8");
     gd->writeGameInfo("Difficulty_Setting", "3");
@@ -398,21 +417,19 @@ TEST_F(WorldMapChartsTest, ACitysSalesByPriceWorkOutItsBuyersWithoutDrawingFromT
     EXPECT_NE(points[37], "0");
     for (size_t i = 38; i < 60; ++i) EXPECT_EQ(points[i], "0") << i;
     EXPECT_NE(chart.find("labels: ['$0','$100','$200',"), std::string::npos);
-    // Looking at the page took nothing from the game's generator.
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(gd->random().nextInt(), before.nextInt());
+    // Looking at the page drew from the game's generator.
+    EXPECT_NE(gd->random().stateText(), before.stateText());
 
-    // With inflation the swing is the game generator's next draw, taken from a copy of it.
+    // With inflation the swing is the game generator's next draw.
     gd->exec("UPDATE CitiesInfo SET City_INF = 400 WHERE City_ID = 1");
     RandomGenerator twin = gd->random();
     const double fluctuation = twin.nextRealExclusive(400 / 400.0 * 1.0) + 0.85;
     const auto buyers = static_cast<std::int64_t>(fluctuation * 34200.0f * 1.0f * 0.25);
     const auto halved = static_cast<std::int64_t>(static_cast<float>(buyers) * 0.5f);
-    RandomGenerator untouched = gd->random();
     ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, "12", "-1"));
     EXPECT_NE(page("cityForSalePerCapitaChart.html").find("data: [" + std::to_string(halved * 4 / 9) + ","),
               std::string::npos)
         << halved << page("cityForSalePerCapitaChart.html");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(gd->random().nextInt(), untouched.nextInt());
 }
 
 namespace {

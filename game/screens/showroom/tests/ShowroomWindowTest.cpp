@@ -315,3 +315,59 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     EXPECT_NE(faultText.find("Cannot find a group named TestGroup"), std::string::npos) << faultText;
     EXPECT_TRUE(back);
 }
+
+// A showroom whose room scene is missing from the game's resources leaves for the office, and
+// the game runs on.
+TEST_F(ShowroomWindow, AShowroomWithoutItsRoomSceneLeadsBackToTheOfficeAndTheGameRunsOn) {
+    ASSERT_TRUE(enterRunFolder("ShowroomWindowNoRoom"));
+    startFramework("Veltrano showroom without its room");
+
+    OfficeState* office = nullptr;
+    ShowroomState* showroom = nullptr;
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    std::string folder, group;
+    int wait = 0;
+    bool removed = false, entered = false, back = false;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office", [&] {
+             if (host->listener != office || !office->screen()->officeReady()) return false;
+             // The folder that holds the room's scene leaves the game's resources.
+             group = groups.findGroupContainingResource("showroom.scene");
+             for (const Ogre::ResourceGroupManager::ResourceLocation& place : groups.getResourceLocationList(group))
+                 if (place.archive->exists("showroom.scene")) folder = place.archive->getName();
+             if (!folder.empty()) groups.removeResourceLocation(folder, group);
+             removed = !folder.empty() && !groups.resourceExists(Ogre::RGN_DEFAULT, "showroom.scene");
+             return true;
+         }},
+        {"F6 to the showroom and back", [&] {
+             if (wait++ == 0) pressKey(OIS::KC_F6);
+             if (host->listener == showroom) entered = true;
+             if (entered && host->listener == office) {
+                 back = true;
+                 return true;
+             }
+             return wait > 120;
+         }},
+        {"the office goes on", [&] {
+             if (!folder.empty()) {
+                 groups.addResourceLocation(folder, "FileSystem", group);
+                 folder.clear();
+             }
+             return ++wait > 140 && host->listener == office;
+         }},
+    };
+
+    makeScreens(steps, 600, {"MenuState", "NewGameState", "OfficeState", "ShowroomState"});
+    office = state<OfficeState>("OfficeState");
+    showroom = state<ShowroomState>("ShowroomState");
+    ASSERT_TRUE(office && showroom);
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, {"ShowroomNoRoom", "Showroom Motors"}));
+    data->setFinishedTutorial("Showroom1");
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
+
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(back);
+}
