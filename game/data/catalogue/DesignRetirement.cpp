@@ -42,6 +42,10 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
     const DesignKind& k = kKinds[kind - 1];
     const std::string i = intToString(id), c = intToString(company);
     int result = 1;
+    // A contract broken on the way books its penalty and announces its memo in memory as well;
+    // an undone retirement takes those back with the rows.
+    const std::int64_t expensesBefore = unmarkedExpenses;
+    const bool memoFlagBefore = newMemoFlag;
     // One unit: a database error undoes the steps already taken and is reported as "nothing done"
     // (a check, which changes nothing, reports it as 1: nothing to warn of).
     bool ok = guarded("checkComponentAndRemove..", [&] {
@@ -115,7 +119,10 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
         }
         unit.Release();
     });
-    return ok ? result : (checkOnly ? 1 : 0);
+    if (ok) return result;
+    unmarkedExpenses = expensesBefore;
+    newMemoFlag = memoFlagBefore;
+    return checkOnly ? 1 : 0;
 }
 
 // ---- Neighbouring services retirement calls ----

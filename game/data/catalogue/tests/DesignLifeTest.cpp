@@ -186,9 +186,21 @@ TEST_F(DesignLife, RetirementResultsAndWhatItEnds) {
     EXPECT_EQ(gd->checkComponentAndRemove(2, 7, 0, false), 1);  // no active vehicle uses it any more
     EXPECT_EQ(value("SELECT Status FROM GearboxInfo"), "0");
 
-    exec("DROP TABLE DelayedActions");  // a database error undoes the retirement and says so
+    // A database error undoes the retirement and says so. The player's fleet contract it broke
+    // on the way stands again, and what the game holds in memory matches: no penalty awaits
+    // booking and no memo is announced.
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, FleetType, Active, Penalty, ProjectName, "
+         "CustomerName) VALUES (2, 0, 6, 0, 1, 1, 1000, 'Fleet', 'Army')");
+    gd->unmarkedExpenses = 250;
+    gd->newMemoFlag = false;
+    exec("DROP TABLE DelayedActions");
     EXPECT_EQ(gd->checkComponentAndRemove(1, 6, 0, false), 0);
     EXPECT_EQ(value("SELECT Status || ' ' || Name FROM CarInfo WHERE Car_ID = 6"), "1 Car6");
+    EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE IndexID = 2"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+    EXPECT_EQ(gd->unmarkedExpenses, 250);
+    EXPECT_FALSE(gd->newMemoFlag);
     exec("DROP TABLE ContractsGranted");  // a check that cannot read has nothing to warn of
     EXPECT_EQ(gd->checkComponentAndRemove(1, 6, 0, true), 1);
 }
