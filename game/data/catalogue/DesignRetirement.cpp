@@ -100,11 +100,10 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
         st.SqlStatement(std::string("UPDATE ") + k.table + " SET Status = 0, " + time + " = -" + time + " WHERE " +
                         k.idColumn + " = " + i + " OR RebadgeBuyerPartID = " + i);
         if (kind == 1) {
-            // The rebadge contracts of the vehicle and of the rivals' copies end; the player's own
-            // copies, like their stock and sales above, are left to the player's contracts.
+            // The rebadge contracts of the vehicle and of every copy retired with it end.
             st.SqlStatement("UPDATE ContractsGranted SET Active = 0 WHERE CompID != 0 AND IndexID IN (SELECT "
                             "RebadgeContractGrantedID FROM CarInfo WHERE RebadgeContractGrantedID > 0 AND (Car_ID = " + i +
-                            " OR (RebadgeBuyerPartID = " + i + " AND Company_ID != 0)))");
+                            " OR RebadgeBuyerPartID = " + i + "))");
             st.SqlStatement("DELETE FROM CarManufactor WHERE Car_ID = " + i);
             st.SqlStatement("DELETE FROM DelayedActions WHERE Type IN ('RefitModel', 'replaceKillScrap') AND OtherInfo = '" +
                             i + "'");

@@ -205,9 +205,10 @@ TEST_F(DesignLife, RetirementResultsAndWhatItEnds) {
     EXPECT_EQ(gd->checkComponentAndRemove(1, 6, 0, true), 1);
 }
 
-// A rival's vehicle retired: the rebadge contracts of the vehicle and of a rival's copy end,
-// the contract of the player's copy stays; every copy is retired with the vehicle.
-TEST_F(DesignLife, RetiringAVehicleEndsTheRebadgeContractsOfItAndOfTheRivalsCopies) {
+// A rival's vehicle retired: every copy, the player's too, is retired with it, and the rebadge
+// contracts named by the vehicle and by each copy end. The contracts are of a kind the vehicle's
+// own contract breaking does not gather, so only the rebadge step reaches them.
+TEST_F(DesignLife, RetiringAVehicleEndsTheRebadgeContractsOfItAndOfItsCopies) {
     car(10, 5, 1948, 50);  // the rival's vehicle, itself made under contract 52
     car(20, 0, 1948, 50);  // the player's copy under contract 50
     car(21, 6, 1948, 50);  // another rival's copy under contract 51
@@ -221,7 +222,7 @@ TEST_F(DesignLife, RetiringAVehicleEndsTheRebadgeContractsOfItAndOfTheRivalsCopi
     company(6, "Other", 1);
     EXPECT_EQ(gd->checkComponentAndRemove(1, 10, 5, false), 1);
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Active) FROM (SELECT * FROM ContractsGranted ORDER BY IndexID)"),
-              "50:1,51:0,52:0");
+              "50:0,51:0,52:0");
     EXPECT_EQ(value("SELECT group_concat(Status) FROM CarInfo"), "0,0,0");
 }
 
