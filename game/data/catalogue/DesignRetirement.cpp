@@ -42,6 +42,10 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
     const DesignKind& k = kKinds[kind - 1];
     const std::string i = intToString(id), c = intToString(company);
     int result = 1;
+    // A contract broken on the way books its penalty and announces its memo in memory as well;
+    // an undone retirement takes those back with the rows.
+    const std::int64_t expensesBefore = unmarkedExpenses;
+    const bool memoFlagBefore = newMemoFlag;
     // One unit: a database error undoes the steps already taken and is reported as "nothing done"
     // (a check, which changes nothing, reports it as 1: nothing to warn of).
     bool ok = guarded("checkComponentAndRemove..", [&] {
@@ -96,11 +100,10 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
         st.SqlStatement(std::string("UPDATE ") + k.table + " SET Status = 0, " + time + " = -" + time + " WHERE " +
                         k.idColumn + " = " + i + " OR RebadgeBuyerPartID = " + i);
         if (kind == 1) {
-            // The rebadge contracts of the vehicle and of the rivals' copies end; the player's own
-            // copies, like their stock and sales above, are left to the player's contracts.
+            // The rebadge contracts of the vehicle and of every copy retired with it end.
             st.SqlStatement("UPDATE ContractsGranted SET Active = 0 WHERE CompID != 0 AND IndexID IN (SELECT "
                             "RebadgeContractGrantedID FROM CarInfo WHERE RebadgeContractGrantedID > 0 AND (Car_ID = " + i +
-                            " OR (RebadgeBuyerPartID = " + i + " AND Company_ID != 0)))");
+                            " OR RebadgeBuyerPartID = " + i + "))");
             st.SqlStatement("DELETE FROM CarManufactor WHERE Car_ID = " + i);
             st.SqlStatement("DELETE FROM DelayedActions WHERE Type IN ('RefitModel', 'replaceKillScrap') AND OtherInfo = '" +
                             i + "'");
@@ -115,7 +118,10 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
         }
         unit.Release();
     });
-    return ok ? result : (checkOnly ? 1 : 0);
+    if (ok) return result;
+    unmarkedExpenses = expensesBefore;
+    newMemoFlag = memoFlagBefore;
+    return checkOnly ? 1 : 0;
 }
 
 // ---- Neighbouring services retirement calls ----

@@ -186,16 +186,29 @@ TEST_F(DesignLife, RetirementResultsAndWhatItEnds) {
     EXPECT_EQ(gd->checkComponentAndRemove(2, 7, 0, false), 1);  // no active vehicle uses it any more
     EXPECT_EQ(value("SELECT Status FROM GearboxInfo"), "0");
 
-    exec("DROP TABLE DelayedActions");  // a database error undoes the retirement and says so
+    // A database error undoes the retirement and says so. The player's fleet contract it broke
+    // on the way stands again, and what the game holds in memory matches: no penalty awaits
+    // booking and no memo is announced.
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, FleetType, Active, Penalty, ProjectName, "
+         "CustomerName) VALUES (2, 0, 6, 0, 1, 1, 1000, 'Fleet', 'Army')");
+    gd->unmarkedExpenses = 250;
+    gd->newMemoFlag = false;
+    exec("DROP TABLE DelayedActions");
     EXPECT_EQ(gd->checkComponentAndRemove(1, 6, 0, false), 0);
     EXPECT_EQ(value("SELECT Status || ' ' || Name FROM CarInfo WHERE Car_ID = 6"), "1 Car6");
+    EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE IndexID = 2"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+    EXPECT_EQ(gd->unmarkedExpenses, 250);
+    EXPECT_FALSE(gd->newMemoFlag);
     exec("DROP TABLE ContractsGranted");  // a check that cannot read has nothing to warn of
     EXPECT_EQ(gd->checkComponentAndRemove(1, 6, 0, true), 1);
 }
 
-// A rival's vehicle retired: the rebadge contracts of the vehicle and of a rival's copy end,
-// the contract of the player's copy stays; every copy is retired with the vehicle.
-TEST_F(DesignLife, RetiringAVehicleEndsTheRebadgeContractsOfItAndOfTheRivalsCopies) {
+// A rival's vehicle retired: every copy, the player's too, is retired with it, and the rebadge
+// contracts named by the vehicle and by each copy end. The contracts are of a kind the vehicle's
+// own contract breaking does not gather, so only the rebadge step reaches them.
+TEST_F(DesignLife, RetiringAVehicleEndsTheRebadgeContractsOfItAndOfItsCopies) {
     car(10, 5, 1948, 50);  // the rival's vehicle, itself made under contract 52
     car(20, 0, 1948, 50);  // the player's copy under contract 50
     car(21, 6, 1948, 50);  // another rival's copy under contract 51
@@ -209,7 +222,7 @@ TEST_F(DesignLife, RetiringAVehicleEndsTheRebadgeContractsOfItAndOfTheRivalsCopi
     company(6, "Other", 1);
     EXPECT_EQ(gd->checkComponentAndRemove(1, 10, 5, false), 1);
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Active) FROM (SELECT * FROM ContractsGranted ORDER BY IndexID)"),
-              "50:1,51:0,52:0");
+              "50:0,51:0,52:0");
     EXPECT_EQ(value("SELECT group_concat(Status) FROM CarInfo"), "0,0,0");
 }
 

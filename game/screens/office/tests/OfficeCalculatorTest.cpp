@@ -357,6 +357,15 @@ TEST_F(OfficeFixture, OutsourcedSupplyShowsTheContractOrdersMoreAndEndsIt) {
         w<gui::ComboBox>("Combo_Contract_Manage_Type").selectItem(3);
         EXPECT_EQ(models.getHScrollBar()->getVisible(), sideways) << bytes;
     }
+    // A bar shown for a long name that fits the width takes its room from the rows: five rows of
+    // 20 fill the list's 110 without it, not the 94 above it, so the list scrolls.
+    recording.outsourcedList.clear();
+    for (int d = 0; d < 4; ++d) recording.outsourcedList.push_back({80 + d, "D" + std::to_string(d)});
+    recording.outsourcedList.push_back({84, std::string(37, 'i')});
+    w<gui::ComboBox>("Combo_Contract_Manage_Type").selectItem(0);
+    w<gui::ComboBox>("Combo_Contract_Manage_Type").selectItem(3);
+    EXPECT_TRUE(models.getHScrollBar()->getVisible());
+    EXPECT_TRUE(models.getVScrollBar()->getVisible());
     // The wheel over a row moves the list half a button share: 20 designs give a share of 0.5,
     // a notch 0.25; no delta scrolls down too.
     recording.outsourcedList.clear();

@@ -1518,10 +1518,10 @@ TEST_F(VehicleDesignerTest, DesignsArePickedIntoTheDesignersPanels) {
     EXPECT_EQ(text("Label_Design_Chassis_EstimateVehicle_SelectGearboxName"), "Box");
 }
 
-// The chassis designer's test engine must fit the chassis being designed, whose bay the
-// estimate run before the list measures, even while a stored chassis is picked for the
-// other designers' tests; the gearbox designer's test engine fits the chassis its test
-// takes, the picked one.
+// The chassis designer's test engine must fit the chassis being designed as its sliders stand
+// now: a test run holds the bay of its moment, and a bay narrowed after it leaves out an engine
+// that fitted only the old one. The gearbox designer's test engine fits the chassis picked for
+// its test.
 TEST_F(VehicleDesignerTest, TheTestEngineListFitsTheChassisOfTheTest) {
     chassis(1, "Roomy", 200, 200);
     gearbox(1, "Box");
@@ -1530,25 +1530,39 @@ TEST_F(VehicleDesignerTest, TheTestEngineListFitsTheChassisOfTheTest) {
         "EngineLengthMod) VALUES ('Rear Drive', 1900, 2100, 0, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1)");
     enter();
     DesignerPanels& p = *screen->designerPanels();
-    screen->startWindows()->openChassisStart();
-    p.startChassis({"Frame", 0, 0, 0, 0});
-    const int bay = p.lastChassisEstimate().maxEngineLength;
-    ASSERT_GT(bay, 10);
-    ASSERT_LT(bay, 199);
-    engine(1, "Short", 10, 10);
-    engine(2, "Long", bay + 1, 10);
-    click("Button_Design_Gearbox_EstimateVehicle_SelectChassis");
-    w<gui::List>("List_Car_Design_Format_Chassis").selectItem(1);
-    click("Button_Car_Design_Format_GearboxTest_ChassisSelect");
-    ASSERT_EQ(screen->designPicks()->estimateVehicleChassis.Name, "Roomy");
+    DesignPicks& picks = *screen->designPicks();
     auto offered = [&] {
         std::vector<std::string> names;
         for (const EngineRecord& e : vd->formatEngineList) names.push_back(e.Name);
         std::sort(names.begin(), names.end());
         return names;
     };
+
+    screen->startWindows()->openChassisStart();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    w<gui::HScrollBar>("HScrollBar_Design_Chassis_FD_Eng_Length").setPercentage(1);
+    w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").selectItem(0);
+    click("Button_Design_Chassis_EstimateVehicle_ESTIMATE");
+    ASSERT_EQ(picks.estimateVehicleChassis.Chassis_ID, -2) << "the test holds the design in hand";
+    const int tested = picks.estimateVehicleChassis.ChassisMaxEngineLength;
+    w("Win_Design_Car_TestRatings").hide();
+    w<gui::HScrollBar>("HScrollBar_Design_Chassis_FD_Eng_Length").setPercentage(0);
+    p.estimateChassisDesign();
+    const int narrowed = p.lastChassisEstimate().maxEngineLength;
+    ASSERT_GT(narrowed, 10);
+    ASSERT_LT(narrowed + 1, tested);
+    ASSERT_EQ(picks.estimateVehicleChassis.ChassisMaxEngineLength, tested) << "the test's chassis keeps its bay";
+    engine(1, "Short", 10, 10);
+    engine(2, "Long", narrowed + 1, 10);
     click("Button_Design_Chassis_EstimateVehicle_SelectEngine");
     EXPECT_EQ(offered(), std::vector<std::string>{"Short"});
+    w("Win_View_Parts").hide();
+
+    p.startGearbox({"Gears", 0, 0, false, false, true, false});
+    click("Button_Design_Gearbox_EstimateVehicle_SelectChassis");
+    w<gui::List>("List_Car_Design_Format_Chassis").selectItem(1);
+    click("Button_Car_Design_Format_GearboxTest_ChassisSelect");
+    ASSERT_EQ(picks.estimateVehicleChassis.Name, "Roomy");
     click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
     EXPECT_EQ(offered(), (std::vector<std::string>{"Long", "Short"}));
 }
