@@ -235,10 +235,10 @@ void BodyDesigner::rotateSelectionOrLight(const std::string& button) {
     scene_.decalMaterial = scene_.selectedEntity->getSubEntity(0)->getMaterialName();
     scene_.mirrorPending = !scene_.partnerOf(scene_.selectedNode->getName()).empty();
     const bool negate = button == "Button_AccessoryControls_Left" || button == "Button_AccessoryControls_Right";
-    // Projected anew at the last hit point; a turn that finds no body keeps the decal.
-    if (scene_.reprojectSelectedDecal(width, height, scene_.decalMaterial, scene_.decalAngle, axis, scene_.lastHitPoint,
-                                      true, negate))
-        scene_.decalAxis = axis;
+    // Projected anew at the last hit point; a turn that finds no body keeps the decal. The
+    // axis lives in the new decal's record only.
+    scene_.reprojectSelectedDecal(width, height, scene_.decalMaterial, scene_.decalAngle, axis, scene_.lastHitPoint,
+                                  true, negate);
     accessoryPlacing = false;
     scene_.decalPickMissed = scene_.decalPicked = false;
 }

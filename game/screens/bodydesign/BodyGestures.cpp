@@ -72,7 +72,6 @@ void BodyDesigner::mousePressed(int button, float x, float y, gui::Widget* widge
         scene_.mirrorPending = !partner.empty();
         if (!partner.empty()) {
             scene_.unpair(name);
-            scene_.decalProjections.erase(partner);
             scene_.destroyNodeTree(partner);
         }
         openAccessoryEditor(scene_.lastPlacedNode);

@@ -160,12 +160,14 @@ void StandAloneDesigner::enter(const std::optional<std::string>& componentsText)
     s_.fitSheetTexts(sheet_.get());
 }
 
-void StandAloneDesigner::exit() {
+void StandAloneDesigner::detachBrowsers() {
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
-    scene_.removeBody();
+}
+
+void StandAloneDesigner::removeBody() { scene_.removeBody(); }
+
+void StandAloneDesigner::exit() {
     scene_.decalProjections.clear();
-    scene_.mirrorTwins.clear();
-    scene_.mirrorSources.clear();
     designer_.reset();
     sheet_.reset();
 }

@@ -35,7 +35,10 @@ public:
     // file's text (none when the file could not be opened; a text that does not parse leaves
     // the catalogue empty, logged by the reader).
     void enter(const std::optional<std::string>& componentsText);
-    // Takes the body and the sheet down.
+    // Leaving, in the screen's order: the browsers let go of the sheet, the body goes (before
+    // the decal group its decals use), then the decal records and the sheet.
+    void detachBrowsers();
+    void removeBody();
     void exit();
     gui::Sheet* sheet() const { return sheet_.get(); }
     body::BodyDesigner& designer() { return *designer_; }

@@ -96,13 +96,14 @@ void StandAloneDesignerState::enter() {
 
 void StandAloneDesignerState::exit() {
     OF* of = OF::getSingletonPtr();
+    if (designer_) designer_->detachBrowsers();
     if (of)
         if (sound::Sound* lounge = of->sound("LoungeLoop")) lounge->stop();
-    // The body goes with the designer (its browsers let go, its sheet destroyed), before the
-    // decal group and the room's scene.
+    // The body goes before the decal group its decals use; the sheet after it.
+    if (designer_) designer_->removeBody();
+    body::BodyScene::closeDecalGroup();
     if (designer_) designer_->exit();
     designer_.reset();
-    body::BodyScene::closeDecalGroup();
     // While the program ends the GUI manager and the scene go with the program.
     if (shuttingDown()) return;
     logMessage("Leaving StandAloneDesignerState...");

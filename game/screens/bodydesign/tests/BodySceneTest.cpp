@@ -14,6 +14,7 @@
 #include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "gui/Fonts.h"
@@ -462,6 +463,37 @@ TEST_F(BodySceneTest, ALoneDecalDraggedAfterAPairedOneIsPickedGetsNoTwin) {
     designer.mouseReleased(gui::MB_Left, 0.5f, 0.5f, nullptr);
     EXPECT_EQ(scene->mirrorTwins.size(), 1u);
     EXPECT_EQ(scene->base()->numChildren(), 3u) << "the pair and the lone decal";
+}
+
+// A decal of a pair picked and let go over a widget keeps the pair the press made again: the
+// twin lies opposite the picked decal's own place, not opposite the point the last cast found
+// (the pick casts no point of its own; here the last cast was on the roof).
+TEST_F(BodySceneTest, APairedDecalLetGoOverAWidgetKeepsItsTwinOppositeItsOwnPlace) {
+    std::unique_ptr<gui::Sheet> sheet = shippedSheet();
+    gui::testing::SheetLookupGuard guard;
+    CatalogueHost host;
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->replaceRayQuery();
+    body::BodyDesigner designer(host, *sheet, *scene);
+    ASSERT_TRUE(scene->raycastCar(kAtTheDoor));
+    const Ogre::Vector3 at = scene->lastHitPoint;
+    ASSERT_GT(at.x, 80.0f);
+    ASSERT_TRUE(scene->projectDecal(40, 20, "decal_flames", 0, Ogre::Vector3::UNIT_Z, at));
+    ASSERT_EQ(scene->mirrorSelected(false, false), BodyScene::MirrorResult::Made);
+    ASSERT_TRUE(scene->raycastCar(kDownOnTheRoof));
+    ASSERT_LT(std::abs(scene->lastHitPoint.x), 1.0f);
+    designer.accessoryMode = true;
+    host.ray = kAtTheDoor;
+    designer.mousePressed(gui::MB_Left, 0.5f, 0.5f, nullptr);
+    ASSERT_TRUE(scene->decalPicked);
+    gui::Widget* widget = sheet->findWidget("Panel_AccessoryControls");
+    ASSERT_TRUE(widget);
+    designer.mouseReleased(gui::MB_Left, 0.5f, 0.5f, widget);
+    ASSERT_EQ(scene->mirrorTwins.size(), 1u);
+    const body::DecalProjection* twin = scene->projectionOf(scene->mirrorTwins.begin()->second);
+    ASSERT_TRUE(twin);
+    EXPECT_TRUE(twin->position.positionEquals(Ogre::Vector3(-at.x, at.y, at.z), 1e-3f)) << twin->position;
+    EXPECT_EQ(scene->base()->numChildren(), 2u);
 }
 
 // After the green-background key every object of the room is gone while the nodes stay: the

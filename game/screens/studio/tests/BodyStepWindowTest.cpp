@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -581,4 +582,90 @@ TEST_F(BodyStepWindow, TheRoomsReleasesTheListSelectorAndAResizedDecalsMaterial)
     EXPECT_NE(selectedWidth, chosenWidth) << "the resized decal and the chosen one differ in size";
     EXPECT_EQ(stampedWidth, selectedWidth) << "the new decal takes the selected decal's size";
     EXPECT_FALSE(guiFaultLeftTheStudio);
+}
+
+// The studio's loader after a deletion: the list is filled again by the same tests as on
+// opening, so a body file under the shown type whose model is of another type stays out
+// (chosen, it would put that body on the vehicle); a file that cannot be deleted is told
+// and stays listed.
+TEST_F(BodyStepWindow, TheLoaderRefilledAfterADeletionListsTheTypesBodiesAndTellsAFileThatStays) {
+    // A file the program cannot remove (the system's immutable mark); without the mark the
+    // refusal cannot be made here.
+    const fs::path probe = fs::current_path() / "BodyStepImmutableProbe.car";
+    std::ofstream(probe) << "REV 1\n";
+    const bool marked = std::system(("chattr +i '" + probe.string() + "' 2>/dev/null").c_str()) == 0;
+    std::error_code ec;
+    const bool removable = fs::remove(probe, ec);
+    if (marked) std::system(("chattr -i '" + probe.string() + "' 2>/dev/null").c_str());
+    fs::remove(probe, ec);
+    if (!marked || removable) GTEST_SKIP() << "no immutable files on this system";
+
+    auto firstModel = [&](const char* sql) {
+        std::string model;
+        for (db::Query q = data->query(sql); q.next();) return q.text(0);
+        return model;
+    };
+    const std::string sedan = firstModel("SELECT Model FROM CarModels WHERE Type = 'Sedan' ORDER BY Year, Model");
+    const std::string other = firstModel(
+        "SELECT Model FROM CarModels WHERE Model NOT IN (SELECT Model FROM CarModels WHERE Type = 'Sedan') "
+        "AND Year <= (SELECT MIN(Year) FROM CarModels WHERE Type = 'Sedan') ORDER BY Year, Model");
+    ASSERT_FALSE(sedan.empty());
+    ASSERT_FALSE(other.empty());
+    std::string folder, stuckPath;
+    std::vector<std::string> opened, afterDeletion, afterRefusal;
+    bool deletedGone = false, refusalShown = false, stuckKept = false;
+    std::string refusalText;
+    auto items = [&] {
+        std::vector<std::string> names;
+        if (auto* list = dynamic_cast<gui::List*>(find("List_Load_VehicleList")))
+            for (std::size_t i = 0; i < list->getNumberOfItems(); ++i)
+                names.push_back(list->getItem(static_cast<int>(i))->getText());
+        return names;
+    };
+    auto deleteRow = [&](const std::string& name) {
+        auto* list = dynamic_cast<gui::List*>(find("List_Load_VehicleList"));
+        if (!list || !selectText(*list, name)) return false;
+        find("Win_Design_Error")->hide();  // choosing it tried to load the short file
+        return click("Button_DeleteCar") && click("Button_DeleteConfirm_SavedCar");
+    };
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = toTheDesignPicker();
+    const std::vector<std::pair<std::string, ScriptedHost::Step>> more = {
+        {"the loader",
+         [&] {
+             if (!click("Button_Design_CarBody_DesignPicker_Custom") || !visible("Win_Design_Car_Body_MeshSelector"))
+                 return false;
+             folder = OF::getSingletonPtr()->userFolder + "SavedCars/";
+             fs::create_directories(folder);
+             for (const auto& [file, model] : std::vector<std::pair<std::string, std::string>>{
+                      {"Sedan_Gone.car", sedan}, {"Sedan_Stuck.car", sedan}, {"Sedan_Other.car", other}})
+                 std::ofstream(folder + file) << "REV 1\nSedan\n" << model << "\n";
+             stuckPath = folder + "Sedan_Stuck.car";
+             std::system(("chattr +i '" + stuckPath + "'").c_str());
+             if (!click("Button_Car_DesignBody_MeshSelector_Load")) return false;
+             opened = items();
+             if (!deleteRow("Sedan_Gone.car")) return false;
+             deletedGone = !fs::exists(folder + "Sedan_Gone.car");
+             afterDeletion = items();
+             find("Win_Design_Error")->hide();
+             if (!deleteRow("Sedan_Stuck.car")) return false;
+             refusalShown = visible("Win_Design_Error");
+             if (auto* label = dynamic_cast<gui::TextUser*>(find("Label_Win_Design_Error"))) refusalText = label->getText();
+             stuckKept = fs::exists(stuckPath);
+             afterRefusal = items();
+             return true;
+         }},
+    };
+    steps.insert(steps.end(), more.begin(), more.end());
+    run(steps, 600);
+    if (!stuckPath.empty()) std::system(("chattr -i '" + stuckPath + "' 2>/dev/null").c_str());
+    for (const char* file : {"Sedan_Gone.car", "Sedan_Stuck.car", "Sedan_Other.car"}) fs::remove(folder + file, ec);
+
+    EXPECT_EQ(opened, (std::vector<std::string>{"Sedan_Gone.car", "Sedan_Stuck.car"}));
+    EXPECT_TRUE(deletedGone);
+    EXPECT_EQ(afterDeletion, std::vector<std::string>{"Sedan_Stuck.car"}) << "the other type's model stays out";
+    EXPECT_TRUE(stuckKept);
+    EXPECT_TRUE(refusalShown);
+    EXPECT_EQ(refusalText, "The saved body \"Sedan_Stuck.car\" could not be deleted.");
+    EXPECT_EQ(afterRefusal, std::vector<std::string>{"Sedan_Stuck.car"});
 }

@@ -181,15 +181,17 @@ TEST_F(ContractRequestWindowTest, ColoursBidsAndTheirRefusals) {
     EXPECT_EQ(text("TextBox_ContractRequest_Bid"), "17001");
     EXPECT_EQ(text("Label_ContractRequest_Warning"), fake->getWord(12481));
 
-    // The price is the whole number the box starts with; none plays "Error" alone, and a
-    // price past 32 bits is refused with a word.
+    // The price is the whole number the box starts with, and the bid line shows the player
+    // the price written; none plays "Error" alone, and a price past 32 bits is refused with a word.
     struct Typed {
         const char* text;
         const char* stored;  // the unit bid written, "" for none
         bool refusal;
+        const char* shown;  // the price on the bid line after a written bid
     };
-    const Typed typed[] = {{"1.99", "1", false}, {"1,500", "1", false}, {".5", "", false}, {"0", "", false},
-                           {"", "", false},      {"99999999999", "", true}, {"15000", "15000", false}};
+    const Typed typed[] = {{"1.99", "1", false, "1"},          {"1,500", "1", false, "1"}, {".5", "", false, ""},
+                           {"0", "", false, ""},               {"", "", false, ""},        {"99999999999", "", true, ""},
+                           {"15000", "15000", false, "15,000"}};
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);
         for (const char* t : {"ContractBids", "PlayerActions"}) gd->run(std::string("DELETE FROM ") + t, {});
@@ -203,6 +205,10 @@ TEST_F(ContractRequestWindowTest, ColoursBidsAndTheirRefusals) {
         ASSERT_FALSE(fake->sounds.empty());
         EXPECT_EQ(fake->sounds.back(), stored ? "Success" : "Error");
         EXPECT_EQ(w("Win_Design_Error").getVisible(), t.refusal);
+        if (stored) {
+            EXPECT_TRUE(shown("Label_ContractRequest_CurrentSelectedUnitCosts"));
+            EXPECT_EQ(text("Label_ContractRequest_CurrentSelectedUnitCosts"), std::string("Your bid: $") + t.shown + " a unit");
+        }
         if (t.refusal) { EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(28821)); }
     }
     // The bid shows on both rows and offers its withdrawal, with its price, not the design's cost.
