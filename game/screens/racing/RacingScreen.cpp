@@ -144,7 +144,7 @@ void RacingScreen::buildSheet() {
         common::setUpReportBrowserButtons(s_, sh);
         fillFilterCombos();
         // The marque boxes: the company's name, then its marques.
-        marqueNames_ = data_.isOpen() ? data_.getCompanyMarques() : std::vector<std::string>{};
+        marqueNames_ = data_.getCompanyMarques();
         s_.pumpWindowMessage();
         for (const char* combo : kMarqueCombos) need<gui::ComboBox>(sh, combo).clearItems();
         for (const std::string& name : marqueNames_)
@@ -170,7 +170,7 @@ void RacingScreen::buildSheet() {
 void RacingScreen::fillFilterCombos() {
     gui::Sheet& sh = *sheet_;
     std::list<std::string> countries, supplies, types;
-    if (data_.isOpen()) data_.getRacingSeriesFilters(countries, supplies, types);
+    data_.getRacingSeriesFilters(countries, supplies, types);
     const std::string font = s_.getFontName(1, 12);
     auto add = [&](int filter, const std::string& text) {
         for (const char* const* filters : {kSetupFilters, kReviewFilters}) {

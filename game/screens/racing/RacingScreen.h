@@ -31,6 +31,24 @@ class SidePanel;
 
 namespace racing {
 
+// When the crowd may next hear a car go by, on the processor-time milliseconds the framework
+// timer counts: the first sound no sooner than 15 s after entry, then one at most every 30 s.
+// The count is kept in 64 bits: an entry in the first 15 s of the program would otherwise wrap
+// below zero and leave the last sound in the far future, so the crowd was never heard.
+class RaceSoundTimer {
+public:
+    void enter(std::int64_t nowMs) { lastMs_ = nowMs - 15000; }
+    // True (and the sound counted as made now) when more than 30 s have gone since the last.
+    bool take(std::int64_t nowMs) {
+        if (nowMs - lastMs_ <= 30000) return false;
+        lastMs_ = nowMs;
+        return true;
+    }
+
+private:
+    std::int64_t lastMs_ = 0;
+};
+
 // OIS key codes the screen answers.
 enum Key : int {
     kEscape = 0x01, kDigit1 = 0x02, kDigit9 = 0x0A, kTab = 0x0F, kReturn = 0x1C,

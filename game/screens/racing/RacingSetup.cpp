@@ -175,6 +175,13 @@ void RacingScreen::showSeriesSetup() {
         need(sh, p.stopButton).setVisible(taking);
         if (s.supply != 3) setLabel(p.setupButton, s_.getWord(taking ? 29 : 1815), 14);
         if (s.supply == 2 && taking) setLabel(p.stopButton, s_.getWord(1816), 14);
+        // The rating shows only for an entry the player has; it reads the entry's own design.
+        if (taking) {
+            showSetupRating(s.supply);
+        } else {
+            need(sh, p.ratingHeader).hide();
+            need(sh, p.rating).hide();
+        }
         if (s.supply == 1) {
             setLabel("Label_Setup_Cars_SelectedCarHeader", s_.formatWord(1844, designName), 12, false, true);
             setLabel("Label_CarTypeVal", s.cartype == "-1" ? s_.getWord(1814) : s.cartype);
@@ -201,13 +208,6 @@ void RacingScreen::showSeriesSetup() {
                     break;
                 }
         }
-    }
-    // The rating shows only for an entry the player has.
-    if (s.supply >= 1 && s.supply <= 3) {
-        const SetupPanel& p = kPanels[s.supply - 1];
-        need(sh, p.ratingHeader).hide();
-        need(sh, p.rating).hide();
-        if (fundingOf(funding) >= 1) showSetupRating(s.supply);
     }
     // A series that has not started yet can be looked at but not joined.
     const bool started = year >= s.birth;

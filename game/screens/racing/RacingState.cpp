@@ -1,5 +1,7 @@
 #include "screens/racing/RacingState.h"
 
+#include <ctime>
+
 #include <OgreCamera.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -23,6 +25,11 @@ RacingState::~RacingState() { dropGui(services_.get()); }
 
 AppState* makeRacingState() { return new RacingState(); }
 
+namespace {
+// The framework timer's reading: milliseconds of processor time.
+std::int64_t processorMs() { return static_cast<std::int64_t>(std::clock()) * 1000 / CLOCKS_PER_SEC; }
+}  // namespace
+
 void RacingState::enter() {
     OF& of = *OF::getSingletonPtr();
     if (!screen_) {
@@ -38,11 +45,8 @@ void RacingState::enter() {
         // Now and then the crowd hears a car go by.
         screen_->setRaceAmbience([this, &of] {
             RandomGenerator& random = of.gameRandom();
-            const auto now = std::chrono::steady_clock::now();
-            if (random.nextIntUpTo(500) == 0 && now - lastRaceSound_ > std::chrono::seconds(30)) {
-                lastRaceSound_ = now;
+            if (random.nextIntUpTo(500) == 0 && raceSounds_.take(processorMs()))
                 services_->playSound("Race" + std::to_string(1 + random.nextIntUpTo(3)));
-            }
         });
         track_ = std::make_unique<RoomScene>();
     }
@@ -51,8 +55,7 @@ void RacingState::enter() {
     const RoomCamera view{"MenuCam", Ogre::Vector3(-0.170824f, 0, 180), Ogre::Vector3::ZERO, 0.785398f, 1, 15000};
     camera_ = track_->build(sceneMgr_, of.settings.ld ? "ld_Racing.scene" : "Racing.scene", aspect, view, 0.7f);
     of.viewport->setCamera(camera_);
-    // The first race sound may come 15 seconds after entry.
-    lastRaceSound_ = std::chrono::steady_clock::now() - std::chrono::seconds(15);
+    raceSounds_.enter(processorMs());
     os::pumpWindowMessage();
     screen_->enter();
     showGui("RacingGUIManager", *screen_->sheet(), services_.get());

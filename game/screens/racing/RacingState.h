@@ -2,14 +2,11 @@
 // The racing screen as a screen of the program: the race track under its camera, the GUI
 // manager, the input, the frames and the race ambience. The windows and handlers are
 // RacingScreen's; this class lives as long as the program.
-#include <chrono>
 #include <memory>
 
 #include "screens/common/ScreenState.h"
+#include "screens/racing/RacingScreen.h"
 
-namespace racing {
-class RacingScreen;
-}  // namespace racing
 class FrameworkScreenServices;
 class RoomScene;
 
@@ -35,8 +32,7 @@ private:
     std::unique_ptr<FrameworkScreenServices> services_;
     std::unique_ptr<racing::RacingScreen> screen_;
     std::unique_ptr<RoomScene> track_;
-    // The last race sound, on the wall clock: one comes at most every 30 seconds.
-    std::chrono::steady_clock::time_point lastRaceSound_;
+    racing::RaceSoundTimer raceSounds_;
 };
 
 // Makes the racing screen for the screen table.

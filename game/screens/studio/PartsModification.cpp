@@ -135,7 +135,7 @@ void PartsModification::fillOrderCombo(gui::Sheet& sh) {
     gui::ComboBox& order = need<gui::ComboBox>(sh, "Combo_ModParts_OrderBy");
     order.clearItems();
     for (int id : kOrderWords)
-        order.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(order))
+        order.createTextItem(word(id), s_.getFontName(1, 12), common::paperTextColour())
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
     // Selected before the handler is bound, so the selection reloads nothing.
     order.selectItem(0);

@@ -164,7 +164,7 @@ void VehicleModificationWindow::openVehiclesWindow(const std::string& widget) {
     if (order.getNumberOfItems() == 0) {
         setLabel("Label_VehicleMod_OrderBy_Header", word(12529));
         for (int id : kOrderWords) {
-            gui::ListTextItem* item = order.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(order));
+            gui::ListTextItem* item = order.createTextItem(word(id), s_.getFontName(1, 12), common::paperTextColour());
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL,
                                         [](const gui::EventArgs& a) { scrollListByWheel(a); });
         }
@@ -338,9 +338,8 @@ void VehicleModificationWindow::selectModifiableVehicle() {
             closeSetup();
         }
     }
-    // Dark on a light field; the default field is dark, where black could not be read.
     gui::Widget& subName = need(sheet_, "TextBox_ModVehicle_CarSubName");
-    dynamic_cast<gui::TextUser&>(subName).setText(car.SubName, s_.getFontName(1, 12), common::boxTextColour(subName));
+    dynamic_cast<gui::TextUser&>(subName).setText(car.SubName, s_.getFontName(1, 12), common::paperTextColour());
     const struct {
         const char* button;
         const char* label;
@@ -405,7 +404,7 @@ void VehicleModificationWindow::prepareSetup(bool newTrim) {
     CarInfoStruct car;
     data_.reteiveEntireCarData(row.carId, car);
     gui::Widget& subName = need(sheet_, "TextBox_ModVehicle_CarSubName");
-    dynamic_cast<gui::TextUser&>(subName).setText(car.SubName, s_.getFontName(1, 12), common::boxTextColour(subName));
+    dynamic_cast<gui::TextUser&>(subName).setText(car.SubName, s_.getFontName(1, 12), common::paperTextColour());
     subName.setVisible(newTrim);
     need(sheet_, "Label_ModVehicle_CarSubName").setVisible(newTrim);
     need(sheet_, "Label_ModVehicle_NewGen_Replace").setVisible(!newTrim);

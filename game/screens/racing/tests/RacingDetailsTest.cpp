@@ -172,6 +172,10 @@ TEST_F(RacingDetails, TheVehicleWindowShowsThePickedVehiclesFiguresBuyersAndStar
         press("Button_Setup_Cars_SelectCar");
         EXPECT_EQ(w<gui::TextUser>("Label_VehicleView_EngineSpecsVAL").getTextSegments().at(0).font, font) << more;
     }
+    // A shipped layout ends in its dash: one dash before the cylinders.
+    gd->run("UPDATE EngineInfo SET Fueltype = 'Petrol', Cylinders = '8', UsesDisplacement = 1 WHERE Engine_ID = 901", {});
+    press("Button_Setup_Cars_SelectCar");
+    EXPECT_EQ(textOf("Label_VehicleView_EngineSpecsVAL"), "109 ci Petrol V-8 ");
 }
 
 TEST_F(RacingDetails, AMilesPlayerSeesACompetitorsZeroToSixtyTime) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "RacingFixture.h"
 #include "os/Portability.h"
@@ -311,6 +313,23 @@ TEST_F(RacingFrames, TheCrowdIsHeardOnlyInFramesThatGoOnPastTheQuitAndTheSwitch)
     frames(1);
     EXPECT_EQ(fake->states.back(), "pop");
     EXPECT_EQ(chances, 2);
+}
+
+// Processor-time readings (ms) and whether the crowd may be heard then. An entry 5 s into the
+// program counts its 15 s back below zero, and the crowd is still heard 15 s on.
+TEST(RaceSoundTimer, FirstSoundFifteenSecondsAfterEntryThenOneEveryThirty) {
+    const struct {
+        std::int64_t enteredMs;
+        std::vector<std::pair<std::int64_t, bool>> readings;
+    } cases[] = {
+        {5000, {{5001, false}, {20000, false}, {20001, true}, {50001, false}, {50002, true}}},
+        {100000, {{115000, false}, {115001, true}, {115002, false}, {145002, true}}},
+    };
+    for (const auto& c : cases) {
+        racing::RaceSoundTimer timer;
+        timer.enter(c.enteredMs);
+        for (const auto& [nowMs, heard] : c.readings) EXPECT_EQ(timer.take(nowMs), heard) << c.enteredMs << " " << nowMs;
+    }
 }
 
 TEST_F(RacingFrames, LeavingLogsOnlyWhenTheProgramGoesOn) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "RacingFixture.h"
+#include "core/Units.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
@@ -182,6 +183,24 @@ TEST_F(RacingFixture, AnEntryTheRulesDoNotKeepIsToldAndLogsNothing) {
     EXPECT_EQ(textOf("Label_Win_Design_Error"), "The racing entry could not be saved; nothing was changed.");
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_EQ(lastAction(), before);
+}
+
+// Leaving a series the database will not let go of is told the same way: the entry stays.
+TEST_F(RacingFixture, AStopTheDatabaseRefusesIsToldAndKeepsTheEntry) {
+    enterRacing();
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Alpine Cup");
+    slide("HScrollBar_AdjustRacingFunding_Numbers", 0.5f);
+    press("Button_Setup_Funding_Setup");
+    ASSERT_EQ(entry("Funding", 1), "70000");
+    gd->run("CREATE TRIGGER keep BEFORE DELETE ON RacingBudget BEGIN SELECT RAISE(ABORT, 'kept'); END", {});
+    const std::string saved = lastAction();
+    press("Button_Setup_Funding_Stop");
+    EXPECT_EQ(entry("Funding", 1), "70000");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "The racing entry could not be saved; nothing was changed.");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(lastAction(), saved);
+    EXPECT_TRUE(shown("Button_Setup_Funding_Stop"));
 }
 
 // The filter and marque drop-downs are light boxes with dark rows; a chosen marque shows dark
@@ -457,6 +476,11 @@ TEST_F(RacingFixture, AVehicleTeamsNameOfMoreThan32CharactersIsDrawnSmaller) {
         ASSERT_EQ(segments.size(), 1u);
         EXPECT_EQ(segments[0].font, font) << more;
     }
+    // The team's engine: a shipped layout ends in its dash, so one dash before the cylinders.
+    gd->run("UPDATE EngineInfo SET Cylinders = '8' WHERE Engine_ID = 901", {});
+    for (int id : unitWordIds()) services->words[id] = fake->getWord(id);
+    press("Button_Racing_View_Competitors");
+    EXPECT_EQ(textOf("Label_ViewRaceTeam_EngineSize_Val"), "109 ci  V-8");  // 1800 x 0.0610237 = 109.8
     // The window is fitted with the team shown, and the series header after it.
     const auto& fitted = fake->fitted;
     const auto window = std::find(fitted.rbegin(), fitted.rend(), "Win_View_Competition");
