@@ -90,9 +90,10 @@ bool readCityScript(const QString& fileName, CityList& cities, QString* error, Q
 }
 
 QString cityProblem(const CityEntry& c) {
-    if (c.name.isEmpty()) return QStringLiteral("City %1 has no name.").arg(c.id);
-    if (c.population <= 0)
-        return QStringLiteral("City %1 (%2) needs a population above 0.").arg(c.id).arg(c.name);
+    // -1 marks a city taken over from an interpolation source; the game refuses any negative
+    // population (0 and a blank name it reads and shows).
+    if (c.population < 0)
+        return QStringLiteral("City %1 (%2) needs a population of 0 or more.").arg(c.id).arg(c.name);
     for (const QString& f : {c.flagFile, c.picture})
         if (!f.isEmpty() && !isPlainFileName(f))
             return QStringLiteral("City %1 (%2): \"%3\" must be a plain file name.").arg(c.id).arg(c.name, f);

@@ -3,8 +3,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "model/MapProject.h"
-
 QByteArray writeMaterialScript(const MaterialList& list) {
     QString out;
     for (auto it = list.cbegin(); it != list.cend(); ++it) {
@@ -47,7 +45,7 @@ QString materialNameProblem(const QString& name) {
 QString textureNameProblem(const QString& texture) {
     if (!texture.endsWith(QLatin1String(".dds"))) return QStringLiteral("Texture files must be in .dds format!");
     static const QRegularExpression bad(QStringLiteral("[\\s{}]"));
-    if (!isPlainFileName(texture) || texture.contains(bad))
-        return QStringLiteral("Texture files must be plain file names without folders, blanks or braces.");
+    // A folder is fine: the game finds "art/x.dds" inside the map's art archive.
+    if (texture.contains(bad)) return QStringLiteral("Texture files can not hold blanks or braces.");
     return {};
 }

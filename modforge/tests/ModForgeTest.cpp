@@ -881,16 +881,16 @@ TEST_F(ModForge, MaterialScriptIsWrittenAndReadBack) {
     auto* texture = maker.findChild<QLineEdit*>("Line_MatEditor_TextureFile");
     auto* add = maker.findChild<QPushButton*>("Button_MatEditor_AddEditMat");
     const std::pair<const char*, const char*> entries[] = {
-        {"b", "b.dds"},        {"A", "a.dds"},     {"b", "b2.dds"}, {"Bad", "bad.DDS"},
+        {"b", "b.dds"},        {"A", "a.dds"},     {"b", "b2.dds"}, {"Bad", "bad.DDS"}, {"Up", "art/up.dds"},
         // Names and textures a script can not carry: a nameless block reads back as nothing,
         // a blank splits the name, a brace ends the block.
-        {"two words", "x.dds"}, {"", "e.dds"},     {"{x", "y.dds"}, {"Up", "../x.dds"}, {"Gap", "a b.dds"}};
+        {"two words", "x.dds"}, {"", "e.dds"},     {"{x", "y.dds"}, {"Gap", "a b.dds"}, {"Brace", "a}.dds"}};
     for (const auto& [n, t] : entries) {
         name->setText(n);
         texture->setText(t);
         add->click();
     }
-    EXPECT_EQ(maker.materials(), (MaterialList{{"A", "a.dds"}, {"b", "b2.dds"}}));
+    EXPECT_EQ(maker.materials(), (MaterialList{{"A", "a.dds"}, {"Up", "art/up.dds"}, {"b", "b2.dds"}}));
     EXPECT_EQ(dialogs.messages.size(), 6);
     // A save that can not be written is told and leaves the label as it was.
     dialogs.messages.clear();
@@ -1129,6 +1129,16 @@ TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
         ASSERT_EQ(combo->count(), 1) << models;
         EXPECT_EQ(combo->itemText(0), "w.mesh");
     }
+    // A chosen model folder is named in its "Model Folder:" row, as the picture folder is in its own.
+    const struct {
+        const char *button, *label;
+    } modelFolders[] = {{"button_select_carmodel_folder", "label_carmodel_folder_models"},
+                        {"button_accessories_selectfolder", "label_accessories_select_folder"}};
+    for (const auto& m : modelFolders) {
+        dialogs.answers = QStringList{path("work")};
+        editor.findChild<QToolButton*>(m.button)->click();
+        EXPECT_EQ(editor.findChild<QLabel*>(m.label)->text(), path("work")) << m.label;
+    }
     editor.usePictureFolder(path("pics"));
 
     // A gearbox loaded into the form carries its gear list; New empties it again, so
@@ -1288,6 +1298,19 @@ TEST_F(ModForge, MapToolListsFollowTheirKeys) {
     EXPECT_EQ(p.mapArtChanges[1950].regionalMap, "False");
     EXPECT_DOUBLE_EQ(p.mapArtChanges[1950].tlLat, 0);
     EXPECT_EQ(p.mapType, 1);
+
+    // New Map Data asks first: "no" keeps the form and its lists, "yes" gives the start values.
+    dialogs.messages.clear();
+    auto* start = tool.findChild<QPushButton*>("Button_MapData_New");
+    start->click();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"New Map Data: Start a new map project? What is not saved is lost."});
+    EXPECT_EQ(writeMapProjectFile(tool.project()), writeMapProjectFile(p));
+    dialogs.yes = true;
+    start->click();
+    EXPECT_EQ(writeMapProjectFile(tool.project()), writeMapProjectFile(MapProject()));
+    EXPECT_EQ(ai->rowCount(), 0);
+    EXPECT_TRUE(tool.findChild<QRadioButton*>("Radio_MapTools_DotCity")->isChecked());
 }
 
 // Bodies and accessories have no selector ID: a row is its name with its type.
@@ -1744,8 +1767,9 @@ TEST_F(ModForge, CityEditorTakesNewAndMovedCitiesFromTheLaterScript) {
 }
 
 // The reader refuses a value that is no number, naming the line; the caller's list and the
-// file stay as they were. A city the editor would not save is read as it is (whole numbers
-// read a fraction as 0, a missing BUYRATE as 0), and the writer refuses to save it.
+// file stay as they were. Whole numbers read a fraction as 0, a missing BUYRATE as 0. The
+// writer refuses a negative population (the game refuses the script), and saves a city of
+// population 0 or without a name, which the game reads.
 TEST_F(ModForge, CityScriptReaderRefusesWhatIsNoNumberAndTheWriterWhatTheGameCanNotUse) {
     auto city = [](const char* name, const char* pop, const char* cords, const char* region) {
         return QByteArray("<City><ID id=\"1\"/><NAME name=\"") + name + "\"/><COUNTRY nation=\"Ostland\"/>"
@@ -1765,25 +1789,35 @@ TEST_F(ModForge, CityScriptReaderRefusesWhatIsNoNumberAndTheWriterWhatTheGameCan
     struct Case {
         QByteArray city;
         bool read;          // false: the reader refuses the file
-        const char* named;  // in the reader's or the writer's message
+        const char* named;  // in the reader's or the writer's message; null: the writer saves it
     } cases[] = {
-        {city("Oakton", "0", "long=\"1\" lat=\"1\"", "2"), true, "needs a population above 0"},
-        {city("Oakton", "-5", "long=\"1\" lat=\"1\"", "2"), true, "needs a population above 0"},
+        {city("Oakton", "0", "long=\"1\" lat=\"1\"", "2"), true, nullptr},
+        {city("Oakton", "-5", "long=\"1\" lat=\"1\"", "2"), true, "City 1 (Oakton) needs a population of 0 or more."},
+        {city("Oakton", "-1", "long=\"1\" lat=\"1\"", "2"), true, "City 1 (Oakton) needs a population of 0 or more."},
         {city("Oakton", "abc", "long=\"1\" lat=\"1\"", "2"), false, "\"pop\" of <POPULATION> is not a number: \"abc\""},
-        {city("Oakton", "5000.5", "long=\"1\" lat=\"1\"", "2"), true, "needs a population above 0"},
+        {city("Oakton", "5000.5", "long=\"1\" lat=\"1\"", "2"), true, nullptr},
         {city("Oakton", "5000", "long=\"nan\" lat=\"1\"", "2"), false, "\"long\" of <CORDS> is not a number"},
         {city("Oakton", "5000", "long=\"1\" lat=\"1e999\"", "2"), false, "\"lat\" of <CORDS> is not a number"},
         {city("Oakton", "5000", "long=\"1\" lat=\"1\"", "north"), false, "<REGION> is not a number: \"north\""},
-        {city("", "5000", "long=\"1\" lat=\"1\"", "2"), true, "has no name"},
+        {city("", "5000", "long=\"1\" lat=\"1\"", "2"), true, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.named);
+        SCOPED_TRACE(c.city.toStdString());
         const QByteArray text = "<CreateCityDB>\n" + city("Oakton", "5000", "long=\"1\" lat=\"1\"", "2") + c.city +
                                 "</CreateCityDB>\n";
         write(path("bad.xml"), text);
         CityList kept = cities;
         EXPECT_EQ(readCityScript(path("bad.xml"), kept, &error), c.read) << error.toStdString();
         EXPECT_EQ(CityScriptModel(path("bad.xml")).isLoaded(), c.read);
+        if (c.read && !c.named) {
+            // Saved as read, and read back alike.
+            ASSERT_TRUE(writeCityScript(path("saved.xml"), kept, &error)) << error.toStdString();
+            CityList again;
+            ASSERT_TRUE(readCityScript(path("saved.xml"), again, &error));
+            EXPECT_EQ(again.value(1).name, kept.value(1).name);
+            EXPECT_EQ(again.value(1).population, kept.value(1).population);
+            continue;
+        }
         if (c.read) {
             EXPECT_FALSE(writeCityScript(path("bad.xml"), kept, &error));
         } else {
@@ -1923,6 +1957,14 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
     EXPECT_EQ(dialogs.messages[0], "File Error: Whopse, opening " + path("missing.xml") + " failed.");
     EXPECT_TRUE(dialogs.messages[1].startsWith("Error Base Video: Error Message: ")) << dialogs.messages[1].toStdString();
     EXPECT_EQ(dialogs.messages[2], "Error: AI Script is malformed.");
+    // The logo folder lists DDS and PNG pictures (our rivals' logos are PNG), nothing else.
+    for (const char* f : {"logos/b.png", "logos/A.dds", "logos/notes.txt"}) write(path(f), "x");
+    dialogs.answers = QStringList{path("logos")};
+    editor.findChild<QToolButton*>("button_LoadLogoFolder")->click();
+    auto* logos = editor.findChild<QComboBox*>("combo_LogoList");
+    ASSERT_EQ(logos->count(), 2);
+    EXPECT_EQ(logos->itemText(0), "A.dds");
+    EXPECT_EQ(logos->itemText(1), "b.png");
     clickRow(table, 0);
     editor.findChild<QLineEdit*>("line_AILogo")->setText("../logo.dds");
     click("button_SaveAINode");
