@@ -280,7 +280,6 @@ void StudioScreen::registerDesignGroupBlocks() {
     addDesignGroupBlock(7, [](gui::Sheet& sh) { findChassisGroupHandles(sh); });
     addDesignGroupBlock(7, nullptr,
                         {"Button_Design_Chassis_DesignPicker_Advance", "Button_Design_Chassis_DesignPicker_Assisted"});
-    addDesignGroupBlock(7, [this](gui::Sheet& sh) { ui::captionAssistedChassisRatings(textContext(), sh); });
     addDesignGroupBlock(7, designNames("TextBox_Assisted_Chassis_ChassisName"));
     addDesignGroupBlock(7, nullptr,
                         {"Button_Assisted_Chassis_DesignToSelected", "Button_Assisted_Chassis_Frame_Button",

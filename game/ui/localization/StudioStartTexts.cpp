@@ -477,18 +477,6 @@ const TextRow kChassisStartTexts[] = {
     text("Button_Design_Start_Chassis_OK", 291),
 };
 
-// The assisted chassis estimate's rating and effort labels before the first estimate fills
-// in their figures (group 7, once the group's widgets are found).
-const TextRow kAssistedChassisRatingTexts[] = {
-    text("Label_Assisted_Chassis_EST_DesignReq", 770, kFontFixed),
-    text("Label_Assisted_Chassis_EST_ManuReq", 771, kFontFixed),
-    composed("Label_Assisted_Chassis_ETS_OverallRating", {W(667), Lit(":")}),
-    composed("Label_Assisted_Chassis_ETS_StrengthRating", {W(900), Lit(":")}),
-    text("Label_Assisted_Chassis_ETS_ComfortRating", 776, kFontFixed),
-    composed("Label_Assisted_Chassis_ETS_PerformanceRating", {W(668), Lit(":")}, kFontFixed),
-    composed("Label_Assisted_Chassis_ETS_DependableRating", {W(676), Lit(":")}),
-};
-
 // The chassis designer's frame, suspension, design and technology windows (group 8).
 const TextRow kChassisDesignTexts[] = {
     // The frame dimensions window.
@@ -593,13 +581,6 @@ void localizeEngineStartWindows(const TextContext& context, gui::Sheet& sheet) {
 TextRows chassisStartTextRows() { return {kChassisStartTexts, std::size(kChassisStartTexts)}; }
 void localizeChassisStartWindows(const TextContext& context, gui::Sheet& sheet) {
     applyTextRows(context, sheet, chassisStartTextRows());
-}
-
-TextRows assistedChassisRatingTextRows() {
-    return {kAssistedChassisRatingTexts, std::size(kAssistedChassisRatingTexts)};
-}
-void captionAssistedChassisRatings(const TextContext& context, gui::Sheet& sheet) {
-    applyTextRows(context, sheet, assistedChassisRatingTextRows());
 }
 
 TextRows chassisDesignTextRows() { return {kChassisDesignTexts, std::size(kChassisDesignTexts)}; }

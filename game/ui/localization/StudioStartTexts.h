@@ -23,10 +23,6 @@ void localizeEngineStartWindows(const TextContext& context, gui::Sheet& sheet);
 // Group 7: the chassis picker, assisted window, selector panels and start window.
 TextRows chassisStartTextRows();
 void localizeChassisStartWindows(const TextContext& context, gui::Sheet& sheet);
-// Group 7 again: the assisted chassis estimate's rating labels, walked after the group's
-// widgets are found.
-TextRows assistedChassisRatingTextRows();
-void captionAssistedChassisRatings(const TextContext& context, gui::Sheet& sheet);
 // Group 8: the chassis designer's frame, suspension, design and technology windows.
 TextRows chassisDesignTextRows();
 void localizeChassisDesignWindows(const TextContext& context, gui::Sheet& sheet);

@@ -197,6 +197,29 @@ TEST(ScreenTexts, DesignerShowroomAndMonthScreenRows) {
     EXPECT_TRUE(guard.missingNames().empty());
 }
 
+// The game menu's window comes with an empty title bar on every sheet that has one; each
+// screen's walk names it.
+TEST(ScreenTexts, TheGameMenuIsTitledOnEveryScreenThatHasOne) {
+    gui::testing::SheetLookupGuard guard;
+    FixtureServices f;
+    const std::pair<const char*, void (*)(const ui::TextContext&, gui::Sheet&)> screens[] = {
+        {"FinanceState.sheet", ui::localizeFinancialState},
+        {"NGWorldMap.sheet", ui::localizeNewGameState},
+        {"ShowroomState.sheet", ui::localizeShowroomState},
+        {"Racing.sheet", ui::localizeRacingState},
+        {"StandAloneDesignerState.sheet", ui::localizeStandAloneDesignerState},
+    };
+    for (const auto& [file, walk] : screens) {
+        auto sheet = loadSheet(file);
+        auto* menu = sheet->getWindow("Game_MenuPanel");
+        ASSERT_NE(menu, nullptr) << file;
+        EXPECT_EQ(menu->getTitleBarText(), "") << file;
+        walk(f.context(), *sheet);
+        EXPECT_EQ(menu->getTitleBarText(), "\xC2\xAB" "14055\xC2\xBB") << file;
+    }
+    EXPECT_TRUE(guard.missingNames().empty());
+}
+
 // A hot-key list pads each key to eight blanks' width (a key as wide or wider keeps its
 // width), ends every line with a line break and is one white monospace segment; a pump
 // row lets one window message through and words nothing; a formatted piece fills the

@@ -672,9 +672,22 @@ TEST_F(Assisted, AChassisTypeDrawsItsSlidersInTableOrder) {
 TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     studio::AssistedDesigns& a = studio();
     w<gui::TextBox>("TextBox_Design_Chassis_ChassisName").setText("Earlier");
+    // The window's rating and effort labels have no caption of their own: opening the window
+    // runs its estimate, which writes each word with its figures before the window is drawn.
+    const std::pair<const char*, std::string> ratings[] = {
+        {"Label_Assisted_Chassis_EST_DesignReq", word(770) + " ("},
+        {"Label_Assisted_Chassis_EST_ManuReq", word(771) + " ("},
+        {"Label_Assisted_Chassis_ETS_OverallRating", word(667) + ": ("},
+        {"Label_Assisted_Chassis_ETS_StrengthRating", word(900) + ": ("},
+        {"Label_Assisted_Chassis_ETS_ComfortRating", word(776) + " ("},
+        {"Label_Assisted_Chassis_ETS_PerformanceRating", word(668) + ": ("},
+        {"Label_Assisted_Chassis_ETS_DependableRating", word(676) + " ("},
+    };
+    for (const auto& [label, start] : ratings) w<gui::TextUser>(label).setText("before");
     click("Button_Design_Chassis");
     click("Button_Design_Chassis_DesignPicker_Assisted");
     EXPECT_TRUE(w("Win_Design_Chassis_Assisted").getVisible());
+    for (const auto& [label, start] : ratings) EXPECT_EQ(text(label).rfind(start, 0), 0u) << label << ": " << text(label);
     // The new name stays in the assisted box until the build or the switch copies it.
     EXPECT_FALSE(text("TextBox_Assisted_Chassis_ChassisName").empty());
     EXPECT_EQ(text("TextBox_Design_Chassis_ChassisName"), "Earlier");
@@ -697,7 +710,6 @@ TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Techniques", "Tech_Technology"})
         EXPECT_NEAR(chs(n), (C + X) * 0.5f, 1e-6) << n;
     EXPECT_NEAR(chs("Design_Deadline"), 0.5, 1e-6);
-    EXPECT_FALSE(text("Label_Assisted_Chassis_ETS_OverallRating").empty());
 
     // An engine chosen for the vehicle that no bay can take: the message names it.
     a.vehicleEngine.Engine_ID = 4;

@@ -45,7 +45,6 @@ const Table kTables[] = {
     {"gearbox start", ui::gearboxStartTextRows, ui::localizeGearboxStartWindows, 2},
     {"engine start", ui::engineStartTextRows, ui::localizeEngineStartWindows, 5},
     {"chassis start", ui::chassisStartTextRows, ui::localizeChassisStartWindows, 3},
-    {"assisted chassis ratings", ui::assistedChassisRatingTextRows, ui::captionAssistedChassisRatings, 0},
     {"chassis designer", ui::chassisDesignTextRows, ui::localizeChassisDesignWindows, 3},
 };
 
@@ -129,9 +128,6 @@ TEST(StudioStartTexts, ComposedRowsAndFixedSizesShowAsWritten) {
         {"Label_Start_Engine_Valve_SelectorHeader", "\xC2\xAB" "1749\xC2\xBB", "N12"},
         {"Label_Design_Start_Engine_Valve", "\xC2\xAB" "1749\xC2\xBB:", "N12"},
         {"Label_Start_Chassis_FrameRatings_Info_SafetyRating", "\xC2\xAB" "619\xC2\xBB ", "N12"},
-        {"Label_Assisted_Chassis_EST_DesignReq", "\xC2\xAB" "770\xC2\xBB", "N12 fixed"},
-        {"Label_Assisted_Chassis_ETS_PerformanceRating", "\xC2\xAB" "668\xC2\xBB:", "N12 fixed"},
-        {"Label_Assisted_Chassis_ETS_DependableRating", "\xC2\xAB" "676\xC2\xBB:", "N12"},
         {"Label_Design_Chassis_Design_Deadline_ValueLabelLonger", "\xC2\xAB" "14848\xC2\xBB", "N10"},
         {"Label_Design_Chassis_Design_Deadline_ValueLabelShorter", "\xC2\xAB" "14847\xC2\xBB", "N10"},
         {"title:Win_Design_Chassis_FrameDim", "\xC2\xAB" "951\xC2\xBB", "N14 fixed"},
@@ -168,8 +164,6 @@ TEST_F(StudioFixture, EachGroupsWindowsTakeTheirWordsWhenFirstSetUp) {
         {7, "Label_Design_Start_Chassis_Name", 769},
         {8, "Label_Design_Chassis_Design_Ride", 990},
     };
-    // The chassis group also captions the assisted chassis estimate's rating labels.
-    w<gui::TextUser>("Label_Assisted_Chassis_ETS_ComfortRating").setText("before");
     for (const Case& e : cases) {
         SCOPED_TRACE(e.widget);
         w<gui::TextUser>(e.widget).setText("before");
@@ -180,7 +174,6 @@ TEST_F(StudioFixture, EachGroupsWindowsTakeTheirWordsWhenFirstSetUp) {
         screen->initWindowGroup(e.group);
         EXPECT_EQ(w<gui::TextUser>(e.widget).getText(), "kept");
     }
-    EXPECT_EQ(w<gui::TextUser>("Label_Assisted_Chassis_ETS_ComfortRating").getText(), fake->words.at(776));
     // The fixture's map names its regions North, South, East, Sunset, Isles, Outer.
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Pop_NA").getText(), "North: ");
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Pop_AS").getText(), "Isles: ");
