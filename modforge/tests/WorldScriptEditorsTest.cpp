@@ -879,6 +879,17 @@ TEST_F(WorldEditors, TurnEventsEditorImportsIntoANewList) {
     EXPECT_EQ(imported, expected);
     EXPECT_EQ(child<QTableWidget>(&e, "Table_News")->rowCount(), expected);
     EXPECT_GE(e.getTurns().firstKey(), 1950 * 12);
+
+    // An imported body that looks like markup comes in as the file holds it.
+    writeFile(path("markup.xml"), "<Evts><year y=\"1955\"><turn t=\"3\"><NewsEvts><comment localization=\"0\" "
+                                  "headline=\"h\" body=\"&lt;b&gt;x&lt;/b&gt; y\" image=\"p.dds\"/></NewsEvts>"
+                                  "</turn></year></Evts>");
+    dialogs.answers = QStringList{path("markup.xml")};
+    click(&e, "Button_News_Import");
+    const QList<NewsEvent> news = e.getTurns().value(turnKey(1955, 3)).newsEvents;
+    ASSERT_EQ(news.size(), 1);
+    EXPECT_EQ(news[0].body, "<b>x</b> y");
+    EXPECT_EQ(column(child<QTableWidget>(&e, "Table_News"), 3), QStringList{"<b>x</b> y"});
 }
 
 namespace {
