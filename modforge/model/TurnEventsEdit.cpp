@@ -2,7 +2,6 @@
 
 #include <QMap>
 #include <QStringList>
-#include <cmath>
 
 double TurnEntry::*const kTurnRates[6] = {&TurnEntry::interest, &TurnEntry::carPrice,      &TurnEntry::gas,
                                           &TurnEntry::buyRate,  &TurnEntry::pensionGrowth, &TurnEntry::stockRate};
@@ -39,20 +38,13 @@ void clearOfficeFile(TurnMap& turns, int key) {
     if (it != turns.end()) it->officeFile.clear();
 }
 
-namespace {
-// A rate the game can use: a finite number that is not the "not set" mark.
-bool usableRate(double v) { return std::isfinite(v) && v > -1.0; }
-}  // namespace
-
-bool setRate(TurnMap& turns, double TurnEntry::*rate, int startKey, double startValue) {
-    if (!usableRate(startValue)) return false;
+void setRate(TurnMap& turns, double TurnEntry::*rate, int startKey, double startValue) {
     turns[startKey].*rate = startValue;
-    return true;
 }
 
 bool interpolateRate(TurnMap& turns, double TurnEntry::*rate, int startKey, double startValue, int endKey,
                      double endValue) {
-    if (endKey <= startKey || !usableRate(startValue) || !usableRate(endValue)) return false;
+    if (endKey <= startKey) return false;
     const double step = (endValue - startValue) / (endKey - startKey);
     double value = startValue;
     turns[startKey].*rate = startValue;

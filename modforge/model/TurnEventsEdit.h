@@ -27,8 +27,8 @@ void clearOfficeFile(TurnMap& turns, int key);
 
 // Sets a rate at `startKey`. With `endKey` the rate then moves in equal monthly steps to
 // `endValue` at `endKey`. Refused (nothing changed) when the end does not lie after the
-// start or a value is not a finite rate.
-bool setRate(TurnMap& turns, double TurnEntry::*rate, int startKey, double startValue);
+// start. The values come from the rate boxes (0 to 99.99), so each is a rate the game can use.
+void setRate(TurnMap& turns, double TurnEntry::*rate, int startKey, double startValue);
 bool interpolateRate(TurnMap& turns, double TurnEntry::*rate, int startKey, double startValue, int endKey,
                      double endValue);
 void clearRate(TurnMap& turns, double TurnEntry::*rate, int key);

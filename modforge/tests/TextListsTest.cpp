@@ -822,6 +822,38 @@ TEST_F(TextLists, MusicEditorSavesWhatTheGamesMusicReaderLoads) {
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Error: Can not write to \n")));
 }
 
+// A row click shows what the boxes can not hold: years outside 1800..9999 widen their box,
+// so removing and adding the song again keeps its years; a "Use" the selector does not
+// offer still names the song's key, so Remove takes it.
+TEST_F(TextLists, MusicRowClickKeepsWhatTheInputsCanNotShow) {
+    writeFile(path("music/a.ogg"), "x");
+    writeFile(path("music/b.ogg"), "x");
+    writeFile(path("Odd.xml"), "<MusicFiles><Music Artist=\"A\" Name=\"Old\" StartYear=\"0\" EndYear=\"12000\" Use=\"0\">"
+                               "a.ogg</Music><Music Artist=\"B\" Name=\"Odd\" StartYear=\"1900\" EndYear=\"3000\" "
+                               "Use=\"7\">b.ogg</Music></MusicFiles>");
+    MusicEditor editor(pages, nullptr);
+    editor.listFolder(path("music"));
+    ASSERT_TRUE(editor.openMusic(path("Odd.xml")));
+    // Key order: "Odd-Game Over" before "Old-All States".
+    ASSERT_EQ(editor.music().keys(), (QStringList{QStringLiteral("Odd-Game Over"), QStringLiteral("Old-All States")}));
+
+    clickCell(&editor, "table_music", 1, 0);
+    EXPECT_EQ(child<QSpinBox>(&editor, "spinBox_startYear")->value(), 0);
+    EXPECT_EQ(child<QSpinBox>(&editor, "spinBox_endYear")->value(), 12000);
+    click(&editor, "button_remove");
+    ASSERT_FALSE(editor.music().contains(QStringLiteral("Old-All States")));
+    click(&editor, "button_add");
+    const MusicListEntry back = editor.music().value(QStringLiteral("Old-All States"));
+    EXPECT_EQ(std::make_tuple(back.startYear, back.endYear, back.use, back.file, back.artist),
+              std::make_tuple(0, 12000, 0, QStringLiteral("a.ogg"), QStringLiteral("A")));
+
+    clickCell(&editor, "table_music", 0, 0);
+    EXPECT_EQ(child<QLineEdit>(&editor, "lineEdit_songName")->text(), QStringLiteral("Odd"));
+    EXPECT_EQ(child<QComboBox>(&editor, "comboBox_playLocation")->currentIndex(), -1);
+    click(&editor, "button_remove");
+    EXPECT_EQ(editor.music().keys(), QStringList{QStringLiteral("Old-All States")});
+}
+
 // Every page sits in the main window in place of its placeholder; screenshots of each.
 TEST_F(TextLists, MainWindowShowsTheTextAndMediaPages) {
     MainWindow window;

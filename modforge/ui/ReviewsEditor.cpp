@@ -469,12 +469,13 @@ bool ReviewsEditor::loadLocalization(const QString& fileName) {
 }
 
 bool ReviewsEditor::loadComponents(const QString& fileName) {
-    auto model = std::make_unique<ComponentsModel>(fileName);
-    if (!model->isLoaded()) {
-        listpage::show(page ? page : this, model->problem());
+    // The chosen file's model is held even when it could not be read; the label and the
+    // lists keep showing the last file that could.
+    components = std::make_unique<ComponentsModel>(fileName);
+    if (!components->isLoaded()) {
+        listpage::show(page ? page : this, components->problem());
         return false;
     }
-    components = std::move(model);
     componentsLabel->setText(fileName);
     fillCarTypeCombos();
     return true;
