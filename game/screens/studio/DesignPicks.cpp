@@ -126,7 +126,7 @@ void DesignPicks::bind() {
                           "Button_Car_Design_Format_Gearbox_Select_EngineTest"})
         click(n, &DesignPicks::pickGearboxForTest);
     for (const char* n : {"Button_Design_Assisted_Auto_Chassis", "Button_Design_Assisted_Auto_Engine",
-                          "Button_Design_Assisted_Auto_Gearbox", "Button_GearBox_TorqueChecker_Select"})
+                          "Button_Design_Assisted_Auto_Gearbox"})
         click(n, &DesignPicks::pickForAssistedDesign);
     for (const char* n : kAssistedButtons) click(n, &DesignPicks::pickForAssistedDesign);
     for (const char* n : {"Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone",

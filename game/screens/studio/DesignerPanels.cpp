@@ -478,13 +478,6 @@ void DesignerPanels::bindHandlers() {
                           "Button_Design_GearBox_EST_Build", "Button_Design_Design_GearBox_ADV_OpenALLWindows",
                           "Button_Design_Gearbox_GDC_Build", "Button_CancelConfirm_DeleteGearbox"})
         click(b, [this](const std::string& n) { onGearboxButton(n); });
-    for (const char* b : {"Button_Design_Gearbox_EstimateVehicle_SelectChassis_Cancel",
-                          "Button_Design_Gearbox_EstimateVehicle_SelectEngine_Cancel",
-                          "Button_Design_Chassis_EstimateVehicle_SelectGearbox_Cancel",
-                          "Button_Design_Chassis_EstimateVehicle_SelectEngine_Cancel",
-                          "Button_Design_Engine_EstimateVehicle_SelectGearbox_Cancel",
-                          "Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel"})
-        click(b, [this](const std::string& n) { cancelEstimateVehiclePick(n); });
 
     // The sliders: chassis, engine, gearbox.
     for (const char* bar :

@@ -85,6 +85,12 @@ void StudioScreen::bindShellWindows() {
         w.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                 [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget->getName()); }); });
     };
+    bindTutorialWindowHooks();
+    click(need(need<gui::Window>(sh, "Game_MenuPanel"), "Button_GameMenu_SaveAs"),
+          [this](const std::string& n) { handleGameMenu(n); });
+    click(need(need<gui::Window>(sh, "Window_SaveGameAs"), "Button_SaveGameAs_Save"),
+          [this](const std::string& n) { handleGameMenu(n); });
+    bindTutorialOffers();
     gui::Window& tutorialWindow = need<gui::Window>(sh, "Window_TutorialNormal");
     click(need(tutorialWindow, "Button_TutorialStuff_TutorialNormalGo"), [this](const std::string&) { advanceTutorial(); });
     // The voice: played again or stopped by its button; the box says whether pages speak at once.
@@ -103,7 +109,6 @@ void StudioScreen::bindShellWindows() {
             if (s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
         });
     });
-    bindTutorialOffers();
     // The frames' window covers the sheet: a kept layout holds the size of the last visit's
     // screen, which the sheet's anchors would stretch again.
     need(sh, "transparentTutorial").setSize(sh.getWidth(), sh.getHeight());
@@ -116,11 +121,9 @@ void StudioScreen::bindShellWindows() {
             guiGuarded([&] { onAssistedWindowVisibility(a.widget->getName()); });
         });
     }
-    for (const char* box : {"TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Start_Engine_Name",
+    for (const char* box : {"TextBox_Design_Start_Engine_Name",
                             "TextBox_Design_Car_CarName_Assisted", "TextBox_Design_Car_CarSubName_Assisted"})
         need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
-    click(need(need<gui::Window>(sh, "Window_SaveGameAs"), "Button_SaveGameAs_Save"),
-          [this](const std::string& n) { handleGameMenu(n); });
 }
 
 std::string StudioScreen::saveName() const { return common::openedSaveName(data_); }

@@ -441,6 +441,12 @@ void StudioScreen::placeWindows() {
 
 void StudioScreen::bindSharedPanels() {
     gui::Sheet& sh = *sheet_;
+    for (const NameRow& r : kNameRows)
+        for (const char* b : r.buttons)
+            need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+                guiGuarded([&] { onRandomName(a.widget->getName()); });
+            });
+    need<gui::TextBox>(sh, "TextBox_Design_Engine_EngineName_Assisted").setTextInputValidator(isDesignNameChar);
     auto click = [&](gui::Widget& w, std::function<void(const std::string&)> f) {
         w.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                 [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget->getName()); }); });
@@ -488,8 +494,10 @@ void StudioScreen::bindSharedPanels() {
         click(button, [this](const std::string& n) { s_.navigateReportBrowser(n); });
     }
     bindCommonPanels();
+    // Save-as is bound with its window's button (bindShellWindows).
     for (const char* b : kGameMenuButtons)
-        click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
+        if (std::string(b) != "Button_GameMenu_SaveAs")
+            click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
     fillMarqueCombos(s_, data_, sh);
     click(need(sh, "Button_UpperPanel_Reports"), upper);
     common::bindNotepad(*panelServices_, data_, sh, [this](gui::Window& w) { showWindow(w, !customLayout()); });
@@ -564,11 +572,6 @@ void StudioScreen::bindDesignWindows() {
             });
         });
     }
-    for (const NameRow& r : kNameRows)
-        for (const char* b : r.buttons)
-            need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
-                guiGuarded([&] { onRandomName(a.widget->getName()); });
-            });
 }
 
 bool StudioScreen::atPickerTutorialStep(const DesignKind& kind) {

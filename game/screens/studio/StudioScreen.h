@@ -300,6 +300,7 @@ private:
     void bindShellWindows();
     void bindTutorialMenu();
     void bindTutorialOffers();
+    void bindTutorialWindowHooks();
     void cancelVehicleChange();
     // What every design button and picker button does first: the year read again, the
     // menus, every design and modification window and the room's body put away, a

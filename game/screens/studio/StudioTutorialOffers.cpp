@@ -75,8 +75,11 @@ void StudioScreen::bindTutorialOffers() {
             });
         });
     }
+}
+
+void StudioScreen::bindTutorialWindowHooks() {
     for (const char* name : kFeatureWindows) {
-        gui::Window& w = need<gui::Window>(sh, name);
+        gui::Window& w = need<gui::Window>(*sheet_, name);
         w.addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { activeTutorialWindowClose(a.widget->getName()); });
         });

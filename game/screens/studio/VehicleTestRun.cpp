@@ -68,6 +68,8 @@ const char* const kRatingStems[13] = {"LuxuryRating",      "SafetyRate",        
 void DesignPicks::bindVehicleTest(AssistedDesigns* assisted, StudioScreen* screen) {
     assisted_ = assisted;
     screen_ = screen;
+    // The sheet carries no test button, nor do the layouts kept from it: each is made at the
+    // foot of its estimate panel.
     for (int k = 0; k < 3; ++k) {
         if (sheet_.findWidget(kEstimateButtons[k], false)) continue;
         gui::WidgetDesc desc;
@@ -87,8 +89,8 @@ void DesignPicks::bindVehicleTest(AssistedDesigns* assisted, StudioScreen* scree
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { runVehicleTest(a.widget->getName()); });
         });
-    // A cleared pick empties its slot, a part made up by an earlier test as well: the next
-    // test makes a new one.
+    // A cleared pick shows "none" in the designers and empties its slot, a part made up by an
+    // earlier test as well: the next test makes a new one.
     const std::pair<const char*, int> cancels[] = {{"Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel", 0},
                                                    {"Button_Design_Gearbox_EstimateVehicle_SelectChassis_Cancel", 0},
                                                    {"Button_Design_Gearbox_EstimateVehicle_SelectEngine_Cancel", 1},
@@ -96,10 +98,13 @@ void DesignPicks::bindVehicleTest(AssistedDesigns* assisted, StudioScreen* scree
                                                    {"Button_Design_Chassis_EstimateVehicle_SelectGearbox_Cancel", 2},
                                                    {"Button_Design_Engine_EstimateVehicle_SelectGearbox_Cancel", 2}};
     for (const auto& [button, k] : cancels)
-        need(sheet_, button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, k = k](const gui::EventArgs&) {
-            if (k == 0) estimateVehicleChassis.Chassis_ID = -1;
-            if (k == 1) estimateVehicleEngine.Engine_ID = -1;
-            if (k == 2) estimateVehicleGearbox.Gearbox_ID = -1;
+        need(sheet_, button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, k = k](const gui::EventArgs& a) {
+            guiGuarded([&] {
+                designers_.cancelEstimateVehiclePick(a.widget->getName());
+                if (k == 0) estimateVehicleChassis.Chassis_ID = -1;
+                if (k == 1) estimateVehicleEngine.Engine_ID = -1;
+                if (k == 2) estimateVehicleGearbox.Gearbox_ID = -1;
+            });
         });
 }
 

@@ -388,10 +388,11 @@ TEST_F(StudioFixture, KeptLayoutsLiveInThePlayersFolder) {
     EXPECT_EQ(w("Win_ResearchTeams").getPosition().x, 40);
     screen->exit();
 
-    // An older layout without the research teams window, an assisted window's marque choice
-    // or a body panel that moves with the pinned side panel gives way to the shipped sheet.
+    // An older layout without the research teams window, a window the tutorials hook, an
+    // assisted window's marque choice or a body panel that moves with the pinned side panel
+    // gives way to the shipped sheet.
     const std::string kept = readFile(custom);
-    for (const std::string missing : {"Win_ResearchTeams", "Combo_Design_Engine_CarMarquee_Assisted",
+    for (const std::string missing : {"Win_ResearchTeams", "Win_Mod_Contract", "Combo_Design_Engine_CarMarquee_Assisted",
                                       "Panel_ListAccessorySelector"}) {
         SCOPED_TRACE(missing);
         std::string text = kept;

@@ -1986,16 +1986,22 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
 
 // The design-to-selected buttons and the torque checker list every engine (or chassis)
 // of the company on the vehicle Select button, the engine sort reset to its first item;
-// with none there is an explanation instead.
+// with none there is an explanation instead, shown once per click.
 TEST_F(VehicleDesignerTest, DesignToSelectedListsEveryDesignOfTheKind) {
     enter();
     const std::pair<const char*, std::string> empty[] = {
         {"Button_GearBox_TorqueChecker_Select", "Your company has no engine to choose from."},
         {"Button_Assisted_Engine_DesignToSelected", "Your company has no finished chassis to use."}};
     for (const auto& [button, message] : empty) {
-        screen->designPicks()->pickForAssistedDesign(button);
+        const int fitted = fake->fits["Win_Design_Error"];
+        // The assisted window's button answers only once its window is set up.
+        if (std::string(button) == "Button_GearBox_TorqueChecker_Select")
+            click(button);
+        else
+            screen->designPicks()->pickForAssistedDesign(button);
         EXPECT_FALSE(w("Win_View_Parts").getVisible()) << button;
         EXPECT_EQ(text("Label_Win_Design_Error"), message) << button;
+        EXPECT_EQ(fake->fits["Win_Design_Error"], fitted + 1) << button;
     }
 
     engine(1, "Six");
@@ -2011,6 +2017,48 @@ TEST_F(VehicleDesignerTest, DesignToSelectedListsEveryDesignOfTheKind) {
     EXPECT_TRUE(w("Button_Car_Design_Format_Engine_Select").getVisible());
     EXPECT_FALSE(w("Button_Car_Design_Format_Engine_Select_Sum").getVisible());
     EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Engine").getSelection().front()->getIndex(), 1);
+}
+
+// An estimate-vehicle cancel button clears its part in one go: both designers' name labels
+// read "none", the designers' pick and the test vehicle's part are forgotten, and the
+// button carries that one handler.
+TEST_F(VehicleDesignerTest, AnEstimateVehicleCancelForgetsThePickInOneHandler) {
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    DesignPicks& picks = *screen->designPicks();
+    struct Row {
+        const char* button;
+        int part;  // 0 chassis, 1 engine, 2 gearbox
+        const char* labels[2];
+    };
+    const Row rows[] = {
+        {"Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel", 0,
+         {"Label_Design_Engine_EstimateVehicle_SelectChassisName", "Label_Design_Gearbox_EstimateVehicle_SelectChassisName"}},
+        {"Button_Design_Gearbox_EstimateVehicle_SelectChassis_Cancel", 0,
+         {"Label_Design_Engine_EstimateVehicle_SelectChassisName", "Label_Design_Gearbox_EstimateVehicle_SelectChassisName"}},
+        {"Button_Design_Gearbox_EstimateVehicle_SelectEngine_Cancel", 1,
+         {"Label_Design_Gearbox_EstimateVehicle_SelectEngineName", "Label_Design_Chassis_EstimateVehicle_SelectEngineName"}},
+        {"Button_Design_Chassis_EstimateVehicle_SelectEngine_Cancel", 1,
+         {"Label_Design_Gearbox_EstimateVehicle_SelectEngineName", "Label_Design_Chassis_EstimateVehicle_SelectEngineName"}},
+        {"Button_Design_Chassis_EstimateVehicle_SelectGearbox_Cancel", 2,
+         {"Label_Design_Chassis_EstimateVehicle_SelectGearboxName", "Label_Design_Engine_EstimateVehicle_SelectGearboxName"}},
+        {"Button_Design_Engine_EstimateVehicle_SelectGearbox_Cancel", 2,
+         {"Label_Design_Chassis_EstimateVehicle_SelectGearboxName", "Label_Design_Engine_EstimateVehicle_SelectGearboxName"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        for (int k = 0; k < 3; ++k) p.pickIds[k] = 7;
+        picks.estimateVehicleChassis.Chassis_ID = picks.estimateVehicleEngine.Engine_ID =
+            picks.estimateVehicleGearbox.Gearbox_ID = 7;
+        for (const char* l : r.labels) w<gui::TextUser>(l).setText("Picked", "Sans.12", gui::ColourValue::White);
+        click(r.button);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(p.pickIds[k], k == r.part ? -1 : 7) << k;
+        EXPECT_EQ(picks.estimateVehicleChassis.Chassis_ID, r.part == 0 ? -1 : 7);
+        EXPECT_EQ(picks.estimateVehicleEngine.Engine_ID, r.part == 1 ? -1 : 7);
+        EXPECT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, r.part == 2 ? -1 : 7);
+        for (const char* l : r.labels) EXPECT_EQ(text(l), fake->words[12729]) << l;
+        EXPECT_EQ(w(r.button).takeWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_CLICK).size(), 1u);
+    }
 }
 
 // The engines offered for an estimate vehicle fit the bay of its picked chassis (any
