@@ -1,8 +1,10 @@
 // Who sells in a city or a set of cities, month by month over the last twelve months: units
 // by company, by vehicle type, of one company's vehicles and of one type's vehicles, one line
-// each, 17 lines a page. Types and names are bound, vehicles matched to their type by a join.
+// each, 17 lines a page. Types and names are bound; a type's sales are those of the ids of
+// its vehicles.
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "data/core/GameData.h"
@@ -87,29 +89,41 @@ void GameData::writeCompetitionCharts(int kind, const std::vector<int>& cityIds,
              q.next();)
             count(q.text(0), q.int64(2), q.real(1));
     } else if (kind == 2) {
-        // Every vehicle type sold, with all its months on record for the order.
-        std::map<std::string, double> totals;
-        for (db::Query q = query("SELECT ci.CarType, TOTAL(m.Units), m.Turn FROM MonthlyAutoBreakdownForCityCharts m "
-                                 "JOIN CarInfo ci ON ci.Car_ID = m.CarID WHERE m.CityID" + inCities +
-                                 " GROUP BY ci.CarType, m.Turn");
-             q.next();) {
-            count(q.text(0), q.int64(2), q.real(1));
-            name(q.text(0), q.text(0));
-            totals[q.text(0)] += q.real(1);
-        }
+        // Each vehicle type with the ids of its vehicles, of every company and any status.
+        std::map<std::string, std::string> idsByType;
+        for (db::Query q = query("SELECT Car_ID, CarType FROM CarInfo"); q.next();)
+            idsByType[q.text(1)] += std::to_string(q.int64(0)) + ",";
         std::vector<std::pair<double, std::string>> byTotal;
-        for (const auto& [type, total] : totals) byTotal.emplace_back(total, type);
+        for (auto& [type, ids] : idsByType) {
+            ids.pop_back();
+            // A type's total counts all its months on record, the order's key.
+            double total = 0;
+            bool sold = false;
+            for (db::Query q = query("SELECT TOTAL(Units), Turn FROM MonthlyAutoBreakdownForCityCharts WHERE CityID" +
+                                     inCities + " AND CarID IN (" + ids + ") GROUP BY Turn");
+                 q.next();) {
+                count(type, q.int64(1), q.real(0));
+                total += q.real(0);
+                sold = true;
+            }
+            if (!sold) continue;
+            name(type, type);
+            byTotal.emplace_back(total, type);
+        }
         // The largest total first; equal totals by name.
         std::stable_sort(byTotal.begin(), byTotal.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& entry : byTotal) order.push_back(entry.second);
     } else {
         // Kind 3: a company's vehicles, named with a trailing comma; kind 4: one type's vehicles.
         const bool byCompany = kind == 3;
+        std::string typeIds;  // kind 4: the type's vehicles, an empty list when it has none
         for (db::Query q = query(std::string("SELECT Car_ID, Name, Trim, YearBuilt FROM CarInfo WHERE ") +
                                      (byCompany ? "Company_ID = ?" : "CarType = ?"),
                                  {key});
-             q.next();)
+             q.next();) {
             name(q.text(0), q.text(3) + " " + q.text(2) + " " + q.text(1) + (byCompany ? "," : ""));
+            if (!byCompany) typeIds += (typeIds.empty() ? "" : ", ") + std::to_string(q.int64(0));
+        }
         if (byCompany) {
             // A city's page counts every vehicle sold there and orders the company's by their
             // units; a district's counts the company's rows and keeps the vehicles' id order.
@@ -128,19 +142,18 @@ void GameData::writeCompetitionCharts(int kind, const std::vector<int>& cityIds,
                  q.next();)
                 order.push_back(q.text(0));
         } else {
-            const std::string ofType = " FROM MonthlyAutoBreakdownForCityCharts m JOIN CarInfo ci ON ci.Car_ID = m.CarID "
-                                       "WHERE m.CityID" + inCities + " AND ci.CarType = ?";
-            std::vector<std::pair<double, std::string>> byTotal;
-            for (db::Query q = query("SELECT TOTAL(m.Units), m.CarID" + ofType + " GROUP BY m.CarID ORDER BY m.CarID", {key});
-                 q.next();)
-                byTotal.emplace_back(q.real(0), q.text(1));
+            const std::string ofType = " FROM MonthlyAutoBreakdownForCityCharts WHERE CityID" + inCities +
+                                       " AND CarID IN (" + typeIds + ")";
+            std::vector<std::pair<double, std::int64_t>> byTotal;
+            for (db::Query q = query("SELECT TOTAL(Units), CarID" + ofType + " GROUP BY CarID"); q.next();)
+                byTotal.emplace_back(q.real(0), q.int64(1));
             // The largest total first; among equal totals the higher vehicle id.
-            std::reverse(byTotal.begin(), byTotal.end());
-            std::stable_sort(byTotal.begin(), byTotal.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-            for (const auto& entry : byTotal) order.push_back(entry.second);
-            for (db::Query q = query("SELECT TOTAL(m.Units), m.Turn, m.CarID" + ofType + " GROUP BY m.Turn, m.CarID", {key});
-                 q.next();)
-                count(q.text(2), q.int64(1), q.real(0));
+            std::sort(byTotal.begin(), byTotal.end(), [](const auto& a, const auto& b) {
+                return a.first != b.first ? a.first > b.first : a.second > b.second;
+            });
+            for (const auto& entry : byTotal) order.push_back(std::to_string(entry.second));
+            for (db::Query q = query("SELECT TOTAL(Units), Turn, CarID" + ofType + " GROUP BY Turn, CarID"); q.next();)
+                count(std::to_string(q.int64(2)), q.int64(1), q.real(0));
         }
     }
     std::vector<std::string> items;
