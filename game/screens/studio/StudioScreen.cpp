@@ -468,6 +468,8 @@ void StudioScreen::bindSharedPanels() {
         });
         need(sh, panel).hide();
     }
+    for (const DesignKind& k : kDesignKinds)
+        click(need(sh, k.button), [this](const std::string& n) { openDesignStart(n); });
     click(need(sh, "Button_Design_Cancel"), [this](const std::string& n) { hideUpperPanelMenus(n); });
     click(need(sh, "Button_Contract_Cancel"), [this](const std::string& n) { openLicenseContracts(n); });
     click(need(sh, "Button_FleetContract_Cancel"), [this](const std::string&) { togglePanel("FleetContractPanel"); });
@@ -551,9 +553,6 @@ void StudioScreen::bindDesignWindows() {
     gui::Sheet& sh = *sheet_;
     for (const DesignKind& k : kDesignKinds) {
         const DesignKind* kind = &k;
-        need(sh, k.button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
-            guiGuarded([&] { openDesignStart(a.widget->getName()); });
-        });
         gui::Window& picker = need<gui::Window>(sh, k.picker);
         // The area handlers bound later fill the assisted window this one shows; the
         // tutorial's page comes after them (bindAssistedAnnouncements).
