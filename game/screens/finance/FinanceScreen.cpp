@@ -433,7 +433,7 @@ void FinanceScreen::update() {
     if (s_.musicPlaying()) {
         nextTrackStarted_ = false;
     } else if (!nextTrackStarted_) {
-        s_.playNextMusicTrack(data_.isOpen() ? data_.getCurrentYear(true) : 1900);
+        s_.playNextMusicTrack(data_.getCurrentYear(true));
         nextTrackStarted_ = true;
     }
     if (s_.settings().tutorials) {
@@ -570,7 +570,9 @@ void FinanceScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
     keys.quickSave = [this] { savePending_ = true; };
     keys.gameMenu = [this] { showGameMenu(); };
     keys.monthEnd = [this] {
-        const int year = data_.isOpen() ? data_.getCurrentYear(true) : 1900;
+        // The month end needs the game: with the save closed (the gun) End leads to the office.
+        if (!data_.isOpen()) return "OfficeState";
+        const int year = data_.getCurrentYear(true);
         const bool playable = year < 2020 || data_.fewMoreTurns;
         // From 1906 on, End on this screen leads back to the office.
         return playable && year < 1906 ? "EndTurnState" : "OfficeState";

@@ -15,7 +15,6 @@
 #include "gui/Root.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
-#include "gui/Utf8.h"
 #include "gui/WidgetDesc.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
@@ -32,9 +31,6 @@ namespace {
 
 const int kRowsPerPage = 40;
 const int kHeaderWords[6] = {337, 507, 719, 1395, 647, 131};
-
-// Cells of a monospace table are counted in characters.
-std::size_t cells(const std::string& text) { return gui::decodeUtf8(text).size(); }
 
 // Rows of the companies and types lists, each as wide as the window asks (260 or 280 units
 // at the GUI's scale), wider only for a longer text.
@@ -63,19 +59,23 @@ std::vector<MapCore::CompetitionRow> MapCore::competitionTable(const std::vector
             designed ? std::to_string(r.overallRating) : none,
             r.carType};
     };
-    // Every row of the result counts for the widths, listed or not.
-    std::array<std::size_t, 6> width{};
-    for (int c = 0; c < 6; ++c) width[static_cast<size_t>(c)] = cells(s_.getWord(kHeaderWords[c]));
+    // Every row of the result counts for the widths, listed or not. A column is as wide as its
+    // widest cell drawn, in widths of "A", and two more: a cell in wide glyphs takes the room
+    // it is drawn in, so the padding and the columns stay in line.
+    const std::string mono = s_.getFontName(2, 12);
+    int glyph = s_.textWidth("A", mono);
+    if (glyph == 0) glyph = 1;
+    std::array<int, 6> width{};
+    for (int c = 0; c < 6; ++c) width[static_cast<size_t>(c)] = s_.textWidth(s_.getWord(kHeaderWords[c]), mono);
     for (const BranchCarStruct& r : rows) {
         const auto row = cellsOf(r);
-        for (size_t c = 0; c < 6; ++c) width[c] = std::max(width[c], cells(row[c]));
+        for (size_t c = 0; c < 6; ++c) width[c] = std::max(width[c], s_.textWidth(row[c], mono));
     }
-    const std::string mono = s_.getFontName(2, 12);
     auto join = [&](const std::array<std::string, 6>& row) {
         std::string text;
         for (size_t c = 0; c < 6; ++c) {
             if (c > 0) text += "  ";
-            text += s_.padTextToWidth(row[c], static_cast<int>(width[c] + 2), mono);
+            text += s_.padTextToWidth(row[c], width[c] / glyph + 2, mono);
         }
         return text;
     };

@@ -292,16 +292,27 @@ TEST_F(FinanceFixture, TheGunAsksTwiceAndDropsTheSave) {
 // Another screen closed the game and its return to the menu waits; a hot key in those frames
 // brings the finance screen up with no game open: it makes no offers and reads nothing.
 TEST_F(FinanceFixture, EnteredWithNoGameOpenItMakesNoOffersAndReadsNothing) {
-    enterFinance();
+    enterFinance(1950);
     screen->exit();
     gd->loanOfferMade = gd->bondOfferMade = gd->creditLineOfferMade = false;
     gd->closeDBConnection(false);
     screen->enter();
     EXPECT_FALSE(gd->loanOfferMade || gd->bondOfferMade || gd->creditLineOfferMade);
     ASSERT_NE(screen->sheet(), nullptr);
-    screen->keyReleased(finance::kEnd, false, false);
-    EXPECT_EQ(screen->pendingStateName(), "EndTurnState") << "a closed game counts as 1900";
-    frames(3);
+    // The closed game's year is still the one kept: the music follows it, and End leads to the
+    // office, also in the years whose End would run the month end (it needs the save).
+    for (const int year : {1950, 1905}) {
+        SCOPED_TRACE(year);
+        gd->currentYear = year;
+        fake->musicOn = true;
+        frames(1);
+        fake->musicOn = false;
+        fake->nextTracks.clear();
+        screen->keyReleased(finance::kEnd, false, false);
+        EXPECT_EQ(screen->pendingStateName(), "OfficeState");
+        frames(3);
+        EXPECT_EQ(fake->nextTracks, std::vector<int>{year});
+    }
     EXPECT_FALSE(gd->isOpen());
 }
 

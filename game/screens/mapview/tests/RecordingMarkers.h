@@ -11,8 +11,11 @@
 class RecordingMarkers : public mapview::MarkerView {
 public:
     std::map<int, std::string> materials;
+    // Cities whose node carries no marker (a map pack's scene without them).
+    std::set<int> markerless;
     float scale = 0;
     bool setMarkerMaterial(int city, const std::string& m) override {
+        if (markerless.count(city)) return false;
         materials[city] = m;
         return true;
     }

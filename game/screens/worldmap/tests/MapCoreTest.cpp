@@ -132,6 +132,36 @@ TEST_F(MapCoreTest, CompanyModeShowsOneCompanysBranchesFactoriesAndHeadquarters)
     EXPECT_FALSE(combo.getVisible());
 }
 
+// The company mode colours the cities the save has: a gap in the ids is passed over, a city
+// the scene has no marker for is named in the log, and a company without a head office city
+// (none set, or its row gone since the list was made) leaves the head office colour out.
+TEST_F(MapCoreTest, CompanyModeColoursOnlyTheCitiesThereAreAndAHeadOfficeThereIs) {
+    const int rival = std::atoi(value("SELECT ID FROM CompanyList WHERE ID != 0 AND ACTIVE = 1 ORDER BY COMPANY_NAME LIMIT 1").c_str());
+    gd->exec("DELETE FROM CitiesInfo WHERE City_ID = 2");
+    markers.markerless = {3};
+    markers.materials.clear();
+    press("Button_UpperPanel_Maps");
+    press("Button_MapAI");
+    EXPECT_EQ(markers.materials, (std::map<int, std::string>{{1, "dotCity"}}));
+    EXPECT_NE(std::find(log.begin(), log.end(), "WorldMapState: no marker for city 3"), log.end());
+    n<gui::ComboBox>("Combo_Legend_AI").selectItem(1);
+    EXPECT_EQ(markers.materials, (std::map<int, std::string>{{1, "map_red_city"}})) << "the rival's head office";
+    const struct {
+        const char* what;
+        const char* change;
+    } cases[] = {{"no head office city", "UPDATE CompanyList SET HQ_ID = 0 WHERE ID = "},
+                 {"the company's row gone", "DELETE FROM CompanyList WHERE ID = "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        press("Button_MapAI");
+        gd->exec(c.change + std::to_string(rival));
+        markers.materials.clear();
+        n<gui::ComboBox>("Combo_Legend_AI").selectItem(1);
+        // The rival's branch and factory share city 1, where its head office was.
+        EXPECT_EQ(markers.materials, (std::map<int, std::string>{{1, "dotBoth"}}));
+    }
+}
+
 TEST_F(MapCoreTest, AMainTutorialStepKeepsTheMapToolsClosed) {
     fake->video.tutorials = true;
     fake->step = 205;
@@ -289,6 +319,15 @@ TEST_F(MapCoreTest, TheCompetitionTablePadsSixColumnsAndPagesByForty) {
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[1].text.substr(0, 14), "---- Roadster ");
     EXPECT_TRUE(table[1].player);
+    // A name in wide glyphs takes the room it is drawn in: "1920 Oak " and six glyphs two
+    // widths of "A" each make 9 + 12 = 21 (15 characters), so the column is 21 + 2 and the
+    // header's "Model" gets 18 blanks, the price column starting where the cell's padding ends.
+    BranchCarStruct wide = mine;
+    wide.name = "\xe3\x83\xad\xe3\x83\xbc\xe3\x83\x89\xe3\x82\xb9\xe3\x82\xbf\xe3\x83\xbc";
+    table = core().competitionTable({wide}, 1, false, pages);
+    ASSERT_EQ(table.size(), 2u);
+    const std::string header = "Model" + std::string(18, ' ') + "  Price ";
+    EXPECT_EQ(table[0].text.substr(0, header.size()), header);
 
     // 40 rows fill one page and open a second; row 41 is the only one there.
     std::vector<BranchCarStruct> many(41, mine);
