@@ -23,6 +23,9 @@ bool releaseHotKey(ScreenServices& s, GameData& data, gui::Sheet& sheet, int key
         return true;
     }
     if (s.settings().disableHotkeys || s.tutorialStep() != -1) return false;
+    // In the frames between the save that closed the game and the switch to the menu no key
+    // leads anywhere: every screen and the month end read the game, and the menu switch stands.
+    if (!data.isOpen()) return true;
     if (key >= kHotKeyF1 && key <= kHotKeyF6) {
         if (key == keys.ownKey) keys.notice(s.getWord(keys.ownWord));
         else keys.switchTo(kKeyScreens[key - kHotKeyF1]);
@@ -63,7 +66,7 @@ bool releaseHotKey(ScreenServices& s, GameData& data, gui::Sheet& sheet, int key
 }
 
 std::string monthEndScreen(GameData& data) {
-    return (data.isOpen() ? data.getCurrentYear(true) : 1900) < 1906 ? "EndTurnState" : "OfficeState";
+    return data.getCurrentYear(true) < 1906 ? "EndTurnState" : "OfficeState";
 }
 
 const std::vector<DefaultButton>& tutorialGoButtons() {

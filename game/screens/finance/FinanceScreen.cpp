@@ -570,8 +570,6 @@ void FinanceScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
     keys.quickSave = [this] { savePending_ = true; };
     keys.gameMenu = [this] { showGameMenu(); };
     keys.monthEnd = [this] {
-        // The month end needs the game: with the save closed (the gun) End leads to the office.
-        if (!data_.isOpen()) return "OfficeState";
         const int year = data_.getCurrentYear(true);
         const bool playable = year < 2020 || data_.fewMoreTurns;
         // From 1906 on, End on this screen leads back to the office.

@@ -299,8 +299,8 @@ TEST_F(FinanceFixture, EnteredWithNoGameOpenItMakesNoOffersAndReadsNothing) {
     screen->enter();
     EXPECT_FALSE(gd->loanOfferMade || gd->bondOfferMade || gd->creditLineOfferMade);
     ASSERT_NE(screen->sheet(), nullptr);
-    // The closed game's year is still the one kept: the music follows it, and End leads to the
-    // office, also in the years whose End would run the month end (it needs the save).
+    // The closed game's year is still the one kept: the music follows it. End starts nothing,
+    // also in the years whose End would run the month end (it needs the save).
     for (const int year : {1950, 1905}) {
         SCOPED_TRACE(year);
         gd->currentYear = year;
@@ -309,7 +309,7 @@ TEST_F(FinanceFixture, EnteredWithNoGameOpenItMakesNoOffersAndReadsNothing) {
         fake->musicOn = false;
         fake->nextTracks.clear();
         screen->keyReleased(finance::kEnd, false, false);
-        EXPECT_EQ(screen->pendingStateName(), "OfficeState");
+        EXPECT_EQ(screen->pendingStateName(), "");
         frames(3);
         EXPECT_EQ(fake->nextTracks, std::vector<int>{year});
     }

@@ -108,6 +108,9 @@ TEST_F(RacingFrames, ButtonsPressedAfterTheGameClosedForTheMenuReachNoDatabase) 
                                "Button_MainTutorial_Start_LeaveMeAlone", "Button_SidePanel_Notepad_Add"})
         press(button);
     EXPECT_EQ(fake->sounds.back(), "Error") << "the note was not stored";
+    // Nor do the hot keys lead anywhere: the office or the month end would open on a closed game.
+    for (const int key : {racing::kF1, racing::kF4, racing::kEnd, racing::kF7})
+        screen->keyReleased(key, false, false);
     frames(2);
     EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
 }
