@@ -64,22 +64,16 @@ int GameOfficeData::strikingWage(int strikeKind, int cityId) {
     return d_.isOpen() ? d_.getStrikingWage(strikeKind, cityId) : 0;
 }
 
-bool GameOfficeData::setFactoryEmployment(const FactoryEmploymentLine& line) {
-    if (!d_.isOpen()) return false;
-    d_.setFactoryEmploymentValues(line);
-    return true;
+void GameOfficeData::setFactoryEmployment(const FactoryEmploymentLine& line) {
+    if (d_.isOpen()) d_.setFactoryEmploymentValues(line);
 }
 
-bool GameOfficeData::setBranchEmployment(const BranchEmploymentItem& branch) {
-    if (!d_.isOpen()) return false;
-    d_.setBranchEmploymentValues(branch);
-    return true;
+void GameOfficeData::setBranchEmployment(const BranchEmploymentItem& branch) {
+    if (d_.isOpen()) d_.setBranchEmploymentValues(branch);
 }
 
-bool GameOfficeData::setResearchEmployment(const EmploymentLineInfo& line) {
-    if (!d_.isOpen()) return false;
-    d_.setResearchEmploymentValues(line);
-    return true;
+void GameOfficeData::setResearchEmployment(const EmploymentLineInfo& line) {
+    if (d_.isOpen()) d_.setResearchEmploymentValues(line);
 }
 
 // The staff never exceed the city's limit: a larger number is cut to it.
@@ -95,10 +89,8 @@ bool GameOfficeData::setAdminWages(std::uint32_t wage) {
 
 double GameOfficeData::lobbyingCost() { return d_.isOpen() ? d_.getLobbyingCost(0) : 0.0; }
 
-bool GameOfficeData::setLobbyFunds(std::int64_t amount) {
-    if (!d_.isOpen() || amount < 0) return false;
-    d_.setLobbyFunds(amount);
-    return true;
+void GameOfficeData::setLobbyFunds(std::int64_t amount) {
+    if (d_.isOpen()) d_.setLobbyFunds(amount);
 }
 
 ActionChoiceRecord GameOfficeData::newActionMemo() { return d_.isOpen() ? d_.getNewActionMemos() : ActionChoiceRecord{}; }

@@ -110,14 +110,16 @@ public:
     virtual int cityWage(int cityId) = 0;
     // A strike's demanded wage (strike kinds 1 factories .. 5 administration); below 1 no strike.
     virtual int strikingWage(int strikeKind, int cityId) = 0;
-    // Staff changes; false when nothing was stored.
-    virtual bool setFactoryEmployment(const FactoryEmploymentLine& line) = 0;
-    virtual bool setBranchEmployment(const BranchEmploymentItem& branch) = 0;
-    virtual bool setResearchEmployment(const EmploymentLineInfo& line) = 0;
+    // Staff changes. Factory, branch and research stores log their own database errors;
+    // marketing answers false when its store failed.
+    virtual void setFactoryEmployment(const FactoryEmploymentLine& line) = 0;
+    virtual void setBranchEmployment(const BranchEmploymentItem& branch) = 0;
+    virtual void setResearchEmployment(const EmploymentLineInfo& line) = 0;
     virtual bool setMarketingEmployment(int cityId, int employees, int wage) = 0;
     virtual bool setAdminWages(std::uint32_t wage) = 0;
     virtual double lobbyingCost() = 0;
-    virtual bool setLobbyFunds(std::int64_t amount) = 0;
+    // The month's lobbying spending; a database error is logged by the store.
+    virtual void setLobbyFunds(std::int64_t amount) = 0;
     // Action memos: the first unread one (IndexID -1 for none), reading and answering.
     virtual ActionChoiceRecord newActionMemo() = 0;
     virtual void setActionMemoRead(int indexId) = 0;
@@ -198,13 +200,13 @@ public:
     float economicRate(int eraKind) override;
     int cityWage(int cityId) override;
     int strikingWage(int strikeKind, int cityId) override;
-    bool setFactoryEmployment(const FactoryEmploymentLine& line) override;
-    bool setBranchEmployment(const BranchEmploymentItem& branch) override;
-    bool setResearchEmployment(const EmploymentLineInfo& line) override;
+    void setFactoryEmployment(const FactoryEmploymentLine& line) override;
+    void setBranchEmployment(const BranchEmploymentItem& branch) override;
+    void setResearchEmployment(const EmploymentLineInfo& line) override;
     bool setMarketingEmployment(int cityId, int employees, int wage) override;
     bool setAdminWages(std::uint32_t wage) override;
     double lobbyingCost() override;
-    bool setLobbyFunds(std::int64_t amount) override;
+    void setLobbyFunds(std::int64_t amount) override;
     ActionChoiceRecord newActionMemo() override;
     void setActionMemoRead(int indexId) override;
     void setActionMemo(const ActionChoiceRecord& memo, int choice) override;

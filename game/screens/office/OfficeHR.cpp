@@ -384,7 +384,6 @@ void OfficePeople::saveHRChanges() {
         };
         std::int64_t wage = 0;
         if (!typed("TextBox_HR_Emp_Wages", wage)) return refuse(1221, 28805);
-        bool stored = true;
         if (type == 4) {
             // No sound either way: the rebuilt list shows the wage the store holds.
             d_.setAdminWages(static_cast<std::uint32_t>(wage));
@@ -401,33 +400,36 @@ void OfficePeople::saveHRChanges() {
             const int going = goingWage(lineCity());
             const std::int64_t hired =
                 scaleBySquaredRatio(static_cast<int>(requested), static_cast<int>(wage), going);
+            bool stored = true;
             if (type == 0) {
                 FactoryEmploymentLine line = hrSelectedFactoryLine_;
                 line.currentEmployees = static_cast<std::int32_t>(hired);
                 line.maxWage = static_cast<std::int32_t>(wage);
-                stored = d_.setFactoryEmployment(line);
+                d_.setFactoryEmployment(line);
             } else if (type == 1) {
                 BranchEmploymentItem branch = hrSelectedBranch_;
                 branch.employees = static_cast<std::int32_t>(hired);
                 branch.wage = static_cast<std::int32_t>(wage);
-                stored = d_.setBranchEmployment(branch);
+                d_.setBranchEmployment(branch);
             } else if (type == 2) {
                 EmploymentLineInfo line = hrSelectedResearchLine_;
                 line.staff = static_cast<std::int32_t>(hired);
                 line.wage = static_cast<std::int32_t>(wage);
-                stored = d_.setResearchEmployment(line);
+                d_.setResearchEmployment(line);
             } else {
                 stored = d_.setMarketingEmployment(lineCity(), static_cast<int>(hired), static_cast<int>(wage));
             }
-            if (stored && hired == requested) {
+            if (!stored) {
+                // Only the marketing store answers its database errors; those are told, not celebrated.
+                refuse(28802, 28806);
+            } else if (hired == requested) {
                 s_.playSound("Success");
-            } else if (stored) {
+            } else {
                 place(need<gui::Window>(sh, "Window_HR_Emp_Info"));
                 label("Label_HR_Emp_Info", s_.formatWord(3384, hired, requested));
                 s_.playSound("Error");
             }
         }
-        if (!stored) refuse(28802, 28806);
         selectHRCity();
         if (type >= 3) {
             lines.selectItem(0);
@@ -505,7 +507,7 @@ void OfficePeople::lobbyingWindowEvent(const std::string& widget) {
                           s_.formatWord(142, addThousandsSeparators(intToString(static_cast<std::int32_t>(budget)))), 12,
                           gui::ColourValue::Black);
         } else if (widget == "Button_Lobbyist_Confirm") {
-            if (!d_.setLobbyFunds(static_cast<std::int64_t>(budget))) return refuse(28802, 28806);
+            d_.setLobbyFunds(static_cast<std::int64_t>(budget));
             if (data_.lobbyLock) d_.lobbyLockPercent(p);
             need(sh, "Window_Lobbying").hide();
             screen_.updateBottomPanel();

@@ -149,21 +149,17 @@ public:
     float economicRate(int) override { return era; }
     int cityWage(int) override { return wageOfCity; }
     int strikingWage(int, int) override { return strike; }
-    bool setFactoryEmployment(const FactoryEmploymentLine& l) override {
-        return add("setFactoryEmployment", l.factoryId, l.currentEmployees, l.maxWage), stores;
+    void setFactoryEmployment(const FactoryEmploymentLine& l) override {
+        add("setFactoryEmployment", l.factoryId, l.currentEmployees, l.maxWage);
     }
-    bool setBranchEmployment(const BranchEmploymentItem& b) override {
-        return add("setBranchEmployment", b.branchId, b.employees, b.wage), stores;
-    }
-    bool setResearchEmployment(const EmploymentLineInfo& r) override {
-        return add("setResearchEmployment", r.staff, r.wage), stores;
-    }
+    void setBranchEmployment(const BranchEmploymentItem& b) override { add("setBranchEmployment", b.branchId, b.employees, b.wage); }
+    void setResearchEmployment(const EmploymentLineInfo& r) override { add("setResearchEmployment", r.staff, r.wage); }
     bool setMarketingEmployment(int city, int staff, int wage) override {
         return add("setMarketingEmployment", city, staff, wage), stores;
     }
     bool setAdminWages(std::uint32_t wage) override { return add("setAdminWages", static_cast<int>(wage)), stores; }
     double lobbyingCost() override { return lobbyUnit; }
-    bool setLobbyFunds(std::int64_t amount) override { return add("setLobbyFunds", amount), stores; }
+    void setLobbyFunds(std::int64_t amount) override { add("setLobbyFunds", amount); }
     bool logPlayerAction(const std::string& t) override { return add("logPlayerAction", t), true; }
     ActionChoiceRecord newActionMemo() override {
         for (const ActionChoiceRecord& m : actionMemos)

@@ -301,13 +301,20 @@ TEST_F(OfficePeopleTest, EachJobTypeSavesThroughItsOwnOperation) {
             if (c.rfind("set", 0) == 0) stores.push_back(c);
         EXPECT_EQ(stores, std::vector<std::string>{r.call});
     }
-    // A store that fails is told, not celebrated.
+    // A marketing store that fails on a database error is told, not celebrated: no "Success"
+    // and no shortfall window, though everyone asked for would have come.
     recording.stores = false;
     openHR();
-    setBox("TextBox_HR_Emp_Numbers", "100");
+    w("Window_HR_Emp_Info").hide();
+    w("Win_Design_Error").hide();
+    w<gui::ComboBox>("Combo_HR_Select_Job_Type").selectItem(3);
+    setBox("TextBox_HR_Emp_Numbers", "8");
     setBox("TextBox_HR_Emp_Wages", "126");
+    fake->sounds.clear();
     press("Button_HR_Emp_SaveChanges");
-    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_FALSE(shown("Window_HR_Emp_Info"));
+    EXPECT_TRUE(shown("Win_Design_Error"));
     EXPECT_EQ(textOf("Label_Win_Design_Error"), "The change could not be stored; nothing was changed.");
 }
 
@@ -410,15 +417,17 @@ TEST_F(OfficePeopleTest, LobbyingStoresTheBudgetAndTheLockedShare) {
     EXPECT_EQ(recording.calls, (std::vector<std::string>{"setLobbyFunds(12345)", "lobbyLockPercent(1)",
                                                          "logPlayerAction(Set the lobbying budget)"}));
     EXPECT_FALSE(shown("Window_Lobbying"));
-    // A budget the store refuses is told: the window stays, nothing is logged, no "Success".
-    recording.stores = false;
+    // The bar at its left end stores a spending of 0; with the lock off the share is left alone.
+    gd->lobbyLock = false;
     press("Button_PhoneMenu_Government");
+    w<gui::ScrollBar>("HScrollBar_Lobbyist_Budget").setPercentage(0.0f);
     recording.calls.clear();
     fake->sounds.clear();
     press("Button_Lobbyist_Confirm");
-    EXPECT_EQ(recording.calls.size(), 1u);
-    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
-    EXPECT_TRUE(shown("Window_Lobbying"));
+    EXPECT_EQ(recording.calls,
+              (std::vector<std::string>{"setLobbyFunds(0)", "logPlayerAction(Set the lobbying budget)"}));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_FALSE(shown("Window_Lobbying"));
 }
 
 TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
