@@ -2797,6 +2797,11 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
     fs::remove(user + "Sites/Reports/RacingWins.html");
     gd->generateRacingChart(3, 5);
     EXPECT_FALSE(exists("RacingWins.html"));
+    // A save whose report folder is gone still gets the pages the screen opens.
+    fs::remove_all(gd->reportFolder);
+    gd->generateRacingChart(1, 5);
+    EXPECT_TRUE(exists("racingCurrentCharts.html"));
+    EXPECT_TRUE(exists("RacingWins.html"));
 }
 
 // The quarter's page follows a month divisible by 3 and its switch (row 20), the year's
