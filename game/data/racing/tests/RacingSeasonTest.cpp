@@ -425,7 +425,7 @@ TEST_F(RacingSeason, TwoTeamsShareTheirSeriesByWhatTheyRace) {
 
 // A team entered with an engine only has no vehicle figures in a vehicle series, and its acceleration
 // counts as 26: s = (25 - 26) / 25 x 30 + base. A vehicle of negative power (a damaged save) and no
-// other figures scores the same: its power counts 0 (the power curve would give it about -3e11, and
+// other figures scores the same: its power counts 0 (the power curve would give it about -3e13, and
 // the sum of scores below 0 would leave every team nothing of its share).
 TEST_F(RacingSeason, AnEngineOnlyTeamInAVehicleSeriesCountsAnAccelerationOf26) {
     for (const char* entered : {"engine only", "negative power"}) {
