@@ -202,9 +202,12 @@ void GameData::writeStockReport(int c) {
 
     // The company's factories, branches and vehicles of the month.
     const std::map<int, std::string> cities = reportCityLabels();
+    // Ids up to the number of cities name a city or nothing; an id past them shows "-".
+    const int lastCityId = static_cast<int>(cities.size());
     auto city = [&](int id) {
         auto it = cities.find(id);
-        return it == cities.end() ? std::string("-") : escapeHtmlText(it->second);
+        if (it != cities.end()) return escapeHtmlText(it->second);
+        return id >= 0 && id <= lastCityId ? std::string() : std::string("-");
     };
     std::string factoryRows;
     for (db::Query q = query("SELECT City_ID, BuildYear, MaxCarsInProduction, CarsInProduction, OverallVAL, Value "
@@ -219,26 +222,25 @@ void GameData::writeStockReport(int c) {
                                          std::to_string(capacity) + "&emsp;(" + used + ")",
                                          std::to_string(reports::wholeAmount(q.real(4))), reportMoney(q.int64(5))});
     }
-    std::map<int, std::pair<std::int64_t, std::int64_t>> sales;  // units and revenue by city
-    for (db::Query q = query("SELECT City_ID, TOTAL(Sold_This_Month), TOTAL(Sold_This_Month * SellPrice) FROM CarDistro "
-                             "WHERE Company_ID = ? GROUP BY City_ID;",
-                             {c});
-         q.next();)
-        sales[q.integer(0)] = {reports::wholeAmount(q.real(1)), reports::wholeAmount(q.real(2))};
-    std::map<int, std::int64_t> marketing;
-    for (db::Query q = query("SELECT City, TOTAL(NewspaperBudget + BillboardsBudget + MagsBudget + SportsBudget + "
-                             "EventsBudget + RadioBudget + TVBudget + InternetBudget + MiscBudget) FROM Marketing "
-                             "WHERE CompanyID = ? GROUP BY City;",
-                             {c});
-         q.next();)
-        marketing[q.integer(0)] = reports::wholeAmount(q.real(1));
     std::string branchRows;
     for (db::Query q = query("SELECT City_ID, Current_Dealer FROM BranchInfo WHERE Company_ID = ?;", {c});
          q.next();) {
         const int id = q.integer(0);
-        const auto sold = sales.count(id) ? sales[id] : std::pair<std::int64_t, std::int64_t>{0, 0};
-        branchRows += reports::bodyRow({city(id), count(sold.first), reportMoney(sold.second), count(q.int64(1)),
-                                        reportMoney(marketing.count(id) ? marketing[id] : 0)});
+        std::int64_t units = 0, revenue = 0, budget = 0;
+        for (db::Query s = query("SELECT TOTAL(Sold_This_Month), TOTAL(Sold_This_Month * SellPrice) FROM CarDistro "
+                                 "WHERE Company_ID = ? AND City_ID = ?;",
+                                 {c, id});
+             s.next();)
+            units = reports::wholeAmount(s.real(0)), revenue = reports::wholeAmount(s.real(1));
+        // A company keeps one marketing row per city.
+        for (db::Query m = query("SELECT NewspaperBudget + BillboardsBudget + MagsBudget + SportsBudget + EventsBudget + "
+                                 "RadioBudget + TVBudget + InternetBudget + MiscBudget FROM Marketing "
+                                 "WHERE CompanyID = ? AND City = ?;",
+                                 {c, id});
+             m.next();)
+            budget = m.int64(0);
+        branchRows += reports::bodyRow({city(id), count(units), reportMoney(revenue), count(q.int64(1)),
+                                        reportMoney(budget)});
     }
     std::string modelRows;
     for (db::Query q = query("SELECT b.CarID, b.Sales, b.Produced, b.Inventory, b.Income, c.Car_ID, c.YearBuilt, c.Trim, "

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,7 +165,23 @@ bool GameData::contractImplement(bool buy, std::int64_t& designId, int kind, std
                               k.fixedColumns +
                               (purchase ? ", RebadgeBuyFromCompID, RebadgeBuyPrice, RebadgeBuyerPartID"
                                         : ", RoyalityComp, RoyalityPayment, RoyalityModel");
-        std::string values = "?1, ?2, ?2, ?3, ?4, " + copied + ", " + k.fixedValues + ", ?5, ?6, ?7";
+        // An empty value of the seller is written as 0, or as an empty text in the text columns;
+        // the engine's pace and cylinder count are taken exactly as stored.
+        static const std::set<std::string> textColumns = {"Frame_Type", "Drivetrain", "Fr_Suspension", "Rr_Suspension",
+                                                    "Cylinders",  "Layout",     "Fueltype",      "Induction",
+                                                    "Valve",      "Turbine",    "GearboxType"};
+        std::string copiedValues;
+        for (std::size_t at = 0; at != std::string::npos;) {
+            const std::size_t next = copied.find(", ", at);
+            const std::string column = copied.substr(at, next == std::string::npos ? std::string::npos : next - at);
+            copiedValues += copiedValues.empty() ? "" : ", ";
+            if (kind % 4 == 2 && (column == "DesignPace" || column == "CylinderNumberForCalculations"))
+                copiedValues += column;
+            else
+                copiedValues += "IFNULL(" + column + (textColumns.count(column) ? ", '')" : ", 0)");
+            at = next == std::string::npos ? next : next + 2;
+        }
+        std::string values = "?1, ?2, ?2, ?3, ?4, " + copiedValues + ", " + k.fixedValues + ", ?5, ?6, ?7";
         if (*k.whole) {
             columns += std::string(", ") + k.whole;
             std::string whole = k.whole, truncated;
@@ -172,17 +189,17 @@ bool GameData::contractImplement(bool buy, std::int64_t& designId, int kind, std
             while (at != std::string::npos) {
                 std::size_t next = whole.find(", ", at);
                 std::string column = whole.substr(at, next == std::string::npos ? std::string::npos : next - at);
-                truncated += ", CAST(" + column + " AS INTEGER)";
+                truncated += ", CAST(IFNULL(" + column + ", 0) AS INTEGER)";
                 at = next == std::string::npos ? next : next + 2;
             }
             values += truncated;
         }
         if (kind % 4 == 1) {
             columns += ", Org_Turns";
-            values += ", CAST(Finished_Turns AS INTEGER)";
+            values += ", CAST(IFNULL(Finished_Turns, 0) AS INTEGER)";
         } else if (kind % 4 == 3) {
             columns += ", Org_Turns";
-            values += ", CAST(Finish_Turns AS INTEGER)";
+            values += ", CAST(IFNULL(Finish_Turns, 0) AS INTEGER)";
         }
         st.Prepare(std::string("INSERT INTO ") + k.table + " (" + columns + ") SELECT " + values + " FROM " + k.table +
                    " WHERE " + k.id + " = ?8");

@@ -424,32 +424,46 @@ TEST_F(RacingSeason, TwoTeamsShareTheirSeriesByWhatTheyRace) {
 }
 
 // A team entered with an engine only has no vehicle figures in a vehicle series, and its acceleration
-// counts as 26: s = (25 - 26) / 25 x 30 + base.
+// counts as 26: s = (25 - 26) / 25 x 30 + base. A vehicle of negative power (a damaged save) and no
+// other figures scores the same: its power counts 0 (the power curve would give it about -3e13, and
+// the sum of scores below 0 would leave every team nothing of its share).
 TEST_F(RacingSeason, AnEngineOnlyTeamInAVehicleSeriesCountsAnAccelerationOf26) {
-    series(1, "Motor Cup", 1, 1, 3, 10, 16);
-    const std::int64_t scale = top(1.0f);
-    car(41, 2, 60, 100);
-    sql("UPDATE CarInfo SET Rating_Performance = 30, Rating_Drivability = 20, Spec_HP = 300, Spec_TopSpeed = 120, "
-        "Spec_AccellerationSix = 30, Spec_Weight = 100, Rating_Fuel = 90 WHERE Car_ID = 41");
-    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, weight, fuelmilage, engineReliability) VALUES "
-        "(50, 1, 'Racer', 300, 20, 15.0, 80)");
-    entry(1, 1, 1, scale, "Rival", "''", "50");
-    entry(2, 1, 2, scale, "Other", "41");
-    gd->random().seed(9);
-    RandomGenerator replay;
-    replay.seed(9);
-    const double y102 = gd->yearFactor1_02;
-    auto score = [&](double s) { return rivalScore(replay, s); };
-    const float engineOnly = score((25 - 26.0) / 25 * 30);
-    const float car41 = score(fasterPow(300.0f, 1.15f) / (y102 * 10) * 3.5 + (25 - 26.0) / 25 * 30 + 2 * 10 +
-                              20 / 100.0 * 36 + 30 / 100.0 * 12 + 120 / 250.0 * 30 + 90 / 100.0 * 3);
-    ASSERT_GT(engineOnly, 0);
-    ASSERT_LT(engineOnly, car41);
-    gd->etRacingResultGenerator();
-    // The vehicle wins both races; the engine-only team keeps its share of the scores x 10 x 2 teams x 2 races.
-    EXPECT_NEAR(std::stod(value("SELECT Points FROM RacingHistory WHERE CompID = 1")),
-                engineOnly / (engineOnly + car41) * 40.0, 1e-3);
-    EXPECT_EQ(value("SELECT PlayerWins || ':' || Points FROM RacingHistory WHERE CompID = 2"), "2:24");
+    for (const char* entered : {"engine only", "negative power"}) {
+        SCOPED_TRACE(entered);
+        const bool engineOnly = std::string(entered) == "engine only";
+        sql("DELETE FROM Racing; DELETE FROM RacingBudget; DELETE FROM RacingHistory; DELETE FROM CarInfo; "
+            "DELETE FROM EngineInfo");
+        series(1, "Motor Cup", 1, 1, 3, 10, 16);
+        const std::int64_t scale = top(1.0f);
+        car(41, 2, 60, 100);
+        car(42, 1, 0, 100);
+        sql("UPDATE CarInfo SET Rating_Performance = 30, Rating_Drivability = 20, Spec_HP = 300, Spec_TopSpeed = 120, "
+            "Spec_AccellerationSix = 30, Spec_Weight = 100, Rating_Fuel = 90 WHERE Car_ID = 41");
+        sql("UPDATE CarInfo SET Rating_Performance = 0, Rating_Drivability = 0, Spec_HP = -50, Spec_TopSpeed = 0, "
+            "Spec_AccellerationSix = 30, Spec_Weight = 0, Rating_Fuel = 0 WHERE Car_ID = 42");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, weight, fuelmilage, engineReliability) VALUES "
+            "(50, 1, 'Racer', 300, 20, 15.0, 80)");
+        if (engineOnly)
+            entry(1, 1, 1, scale, "Rival", "''", "50");
+        else
+            entry(1, 1, 1, scale, "Rival", "42");
+        entry(2, 1, 2, scale, "Other", "41");
+        gd->random().seed(9);
+        RandomGenerator replay;
+        replay.seed(9);
+        const double y102 = gd->yearFactor1_02;
+        auto score = [&](double s) { return rivalScore(replay, s); };
+        const float first = score((25 - 26.0) / 25 * 30);
+        const float car41 = score(fasterPow(300.0f, 1.15f) / (y102 * 10) * 3.5 + (25 - 26.0) / 25 * 30 + 2 * 10 +
+                                  20 / 100.0 * 36 + 30 / 100.0 * 12 + 120 / 250.0 * 30 + 90 / 100.0 * 3);
+        ASSERT_GT(first, 0);
+        ASSERT_LT(first, car41);
+        gd->etRacingResultGenerator();
+        // The vehicle wins both races; the first team keeps its share of the scores x 10 x 2 teams x 2 races.
+        EXPECT_NEAR(std::stod(value("SELECT Points FROM RacingHistory WHERE CompID = 1")),
+                    first / (first + car41) * 40.0, 1e-3);
+        EXPECT_EQ(value("SELECT PlayerWins || ':' || Points FROM RacingHistory WHERE CompID = 2"), "2:24");
+    }
 }
 
 // A lone team that scores nothing at all (no funding, focuses, experience or signed teams, an engine of

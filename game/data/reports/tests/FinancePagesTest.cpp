@@ -38,7 +38,9 @@ protected:
 };
 
 TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
-    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Rival <Motors>', LOC_BALANCE = 100, LOANS = 2000, BONDAMOUNT = 500, "
+    // The revenue line's caption holds a double quote: it stays inside the chart's script string.
+    services->words[1291] = "Sales \"net\"";
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Rival''s <Motors>', LOC_BALANCE = 100, LOANS = 2000, BONDAMOUNT = 500, "
              "FUNDS_ONHAND = 3000, INCOME_TURN = 5000, INCOME_INTEREST = 1000, INCOME_SOLDASS = 0, INCOME_CHASSIS = 0, "
              "INCOME_ENGINE = 0, INCOME_GEARBOX = 0, INCOME_DESIGN = 0, INCOME_STOCKSALES = 0, INCOME_MILCONTRACTS = 0, "
              "INCOME_CIVCONTRACTS = 0, INCOME_MERCHANDISE = 0, INCOME_RACING = 0, INCOME_DIVIDENDS = 0, "
@@ -60,7 +62,8 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
     gd->exec("UPDATE CitiesInfo SET City_NAME = '<b>Oak</b>', City_COUNTRY = 'West' WHERE City_ID = 2;");
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, BuildYear, MaxCarsInProduction, CarsInProduction, "
              "OverallVAL, Value) VALUES (80, 1, 1, 1948, 4, 4, 71.8, 250000), (81, 1, 99, 1950, 0, 0, 50, 0), "
-             "(82, 1, 2, 1951, 3, 1, 9.99, 1000), (83, 2, 1, 1900, 9, 9, 9, 9), (84, 1, 1, 1952, 100, 29, 5, 10);");
+             "(82, 1, 2, 1951, 3, 1, 9.99, 1000), (83, 2, 1, 1900, 9, 9, 9, 9), (84, 1, 1, 1952, 100, 29, 5, 10), "
+             "(85, 1, 0, 1953, 2, 1, 7, 20);");
     gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Current_Dealer) VALUES (90, 1, 1, 1234), "
              "(91, 1, 2, 0), (92, 2, 3, 5);");
     gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, Sold_This_Month, SellPrice) VALUES (1, 1, 901, 10, 1500), "
@@ -101,13 +104,16 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
         keyRow({"w13886", "5", "w13878", "0.52", "w13870", "25.00%", "w13865", "10.00%"}) +
         keyRow({"w13885", "3", "w13877", "0.1", "w13869", "25.00%", "w14308:", "0.25"});
     EXPECT_NE(report.find(keyFigures), std::string::npos) << report;
-    EXPECT_NE(report.find("<h1>Rival &lt;Motors&gt;: stock report, 3/1955</h1>"), std::string::npos);
-    // Factories: full, without capacity in an unknown city, a third used (33% truncated), and 29
-    // of 100 lines used: 29%, where 29 / 100 taken as a share first gives 28.999... and so 28%.
+    // The name as stored, its apostrophe single.
+    EXPECT_NE(report.find("<h1>Rival's &lt;Motors&gt;: stock report, 3/1955</h1>"), std::string::npos);
+    // Factories: full, without capacity in a city past the city list, a third used (33%
+    // truncated), 29 of 100 lines used: 29%, where 29 / 100 taken as a share first gives
+    // 28.999... and so 28%; and one in city 0, inside the list but no city: no name.
     EXPECT_NE(report.find(row({"Ndj, Chad", "1948", "4&emsp;(100%)", "71", "$250,000"}) +
                           row({"-", "1950", "0&emsp;(0%)", "50", "$0"}) +
                           row({"&lt;b&gt;Oak&lt;/b&gt;, West", "1951", "3&emsp;(33%)", "9", "$1,000"}) +
-                          row({"Ndj, Chad", "1952", "100&emsp;(29%)", "5", "$10"}) + "</tbody>"),
+                          row({"Ndj, Chad", "1952", "100&emsp;(29%)", "5", "$10"}) +
+                          row({"", "1953", "2&emsp;(50%)", "7", "$20"}) + "</tbody>"),
               std::string::npos);
     // Branches: 10 x 1,500 + 5 x 2,000 sold in Ndj with 100 + 300 of marketing; nothing in Oak.
     EXPECT_NE(report.find(row({"Ndj, Chad", "15", "$25,000", "1,234", "$400"}) +
@@ -121,12 +127,13 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
     EXPECT_NE(yearly.find("labels: [\"1954\" ,\"1953\" ,]"), std::string::npos);
     EXPECT_NE(yearly.find("data: [200 , 100 , ], fill: true"), std::string::npos) << yearly;
     EXPECT_NE(yearly.find("data: [150 , 80 , ], fill: true"), std::string::npos);
+    EXPECT_NE(yearly.find("Sales \\\"net\\\""), std::string::npos) << yearly;
     // The title names the month just played: in January that is December of the year before.
     for (const auto& [month, played] : {std::pair<int, const char*>{1, "12/1955"}, {2, "1/1956"}}) {
         gd->currentYear = 1956;
         gd->currentTurn = month;
         gd->generateFinanceCharts(2, 1);
-        EXPECT_NE(page("stockReport.html").find(std::string("<h1>Rival &lt;Motors&gt;: stock report, ") + played + "</h1>"),
+        EXPECT_NE(page("stockReport.html").find(std::string("<h1>Rival's &lt;Motors&gt;: stock report, ") + played + "</h1>"),
                   std::string::npos)
             << month;
     }

@@ -1901,6 +1901,8 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
 TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     furnishMonth();
     for (int id : {1894, 1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
+    // A text with a "<" (a replaced catalogue) shows as written and opens no tag.
+    services->words[1894] = "w1894 <b";
     const int t = key;
     auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
     // This quarter: income 3 x 1,000,000, expenses 1,500,000, taxes 3,000,000 / 3. The same
@@ -1934,7 +1936,7 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
              {"w1896", "1.500", "2.000", "-0.500", "-25.000"},
              {"w1898", "1.000", "0.000", "1.000", "9999900.000"},
              {"w1899", "0.500", "2.000", "-1.500", "-75.000"},
-             {"w1894", "0.000", "0.300", "-0.300", "-100.000"}})
+             {"w1894 &lt;b", "0.000", "0.300", "-0.300", "-100.000"}})
         EXPECT_NE(quarter.find(periodRow(cells)), std::string::npos) << cells[0] << quarter;
     // The Roadster's quarter, 1,300 + 7 built in its first month, the month before left out; a
     // vehicle that is no longer the player's is left out.
@@ -2762,6 +2764,9 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
 // The racing screen's pages: this season by points, and the championship history.
 TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
     playMonth();
+    // Headings with a "<" (a replaced catalogue) show as written and leave the frames outside them.
+    services->words[14165] = "Wins <by team";
+    services->words[14162] = "Titles <i>";
     const std::string y = std::to_string(gd->getCurrentYear(true));
     gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year, Points, TeamName) VALUES "
              "(5, 0, 2, 1, " + y + ", 18, 'Mine'), (5, 1, 1, 1, " + y + ", 25, 'Bolt'), (6, 2, 9, 1, " + y + ", 90, 'Other');");
@@ -2770,6 +2775,8 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
              "(5, 3, 0, 0, 1949, 'Never'), (6, 2, 4, 1, 1949, 'Elsewhere');");
     gd->generateRacingChart(1, 5);
     EXPECT_TRUE(wellFormed(page("racingCurrentCharts.html")));
+    EXPECT_NE(page("racingCurrentCharts.html").find("<h2>Wins &lt;by team</h2><iframe src=\"RacingWins.html\""),
+              std::string::npos);
     EXPECT_NE(page("RacingWins.html").find("['Bolt','Mine',]"), std::string::npos);
     EXPECT_NE(page("RacingWins.html").find("[1,2,]"), std::string::npos);
     EXPECT_NE(page("RacingPoints.html").find("[25.0,18.0,]"), std::string::npos);
@@ -2777,6 +2784,8 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
 
     gd->generateRacingChart(2, 5);
     EXPECT_TRUE(wellFormed(page("racingChampsCharts.html")));
+    EXPECT_NE(page("racingChampsCharts.html").find("<h2>Titles &lt;i&gt;</h2><iframe src=\"RacingChamps.html\""),
+              std::string::npos);
     const std::string wins = page("RacingChampsWins.html"), titles = page("RacingChamps.html");
     EXPECT_NE(wins.find("['Bolt\\'s \\u003CTeam\\u003E','Acme',]"), std::string::npos);
     EXPECT_NE(wins.find("[3,1,]"), std::string::npos);
@@ -2788,6 +2797,11 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
     fs::remove(user + "Sites/Reports/RacingWins.html");
     gd->generateRacingChart(3, 5);
     EXPECT_FALSE(exists("RacingWins.html"));
+    // A save whose report folder is gone still gets the pages the screen opens.
+    fs::remove_all(gd->reportFolder);
+    gd->generateRacingChart(1, 5);
+    EXPECT_TRUE(exists("racingCurrentCharts.html"));
+    EXPECT_TRUE(exists("RacingWins.html"));
 }
 
 // The quarter's page follows a month divisible by 3 and its switch (row 20), the year's

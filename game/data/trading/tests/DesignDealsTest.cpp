@@ -112,15 +112,16 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
          "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, "
          "Finished_Turns, ChassisLengthCM, Status, RebadgeSellPrice) VALUES (7, 1, 'Frame', 500, 60, 1000, 12.6, 410.6, 1, "
          "700)",
-         "SELECT Company_ID || '|' || Unit_Manu_Cost || '|' || Org_Turns || '|' || ChassisLengthCM FROM ChassisInfo WHERE "
-         "Chassis_ID = 8",
-         "2|700|12|410"},
+         // Values the seller's row leaves empty are copied as 0, or as an empty text in the text columns.
+         "SELECT Company_ID || '|' || Unit_Manu_Cost || '|' || Org_Turns || '|' || ChassisLengthCM || '|' || Frame_Type || "
+         "'|' || Req_Manu || '|' || Engineers FROM ChassisInfo WHERE Chassis_ID = 8",
+         "2|700|12|410||0.0|0"},
         {6,
          "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, sellcost, ForSaleFee, EngineTransverse, finDate, "
          "Moral, Status, RebadgeSellPrice) VALUES (7, 1, 'Six', 500, 60, 1000, 1, 2.5, 87.5, 1, 700)",
-         "SELECT Company_ID || '|' || unitcost || '|' || EngineTransverse || '|' || finDate || '|' || Moral FROM EngineInfo "
-         "WHERE Engine_ID = 8",
-         "2|700|true|2.0|87"},
+         "SELECT Company_ID || '|' || unitcost || '|' || EngineTransverse || '|' || finDate || '|' || Moral || '|' || "
+         "Cylinders || '|' || Valve || '|' || hp FROM EngineInfo WHERE Engine_ID = 8",
+         "2|700|true|2.0|87|||0"},
         // The engine designer's own form of the flag.
         {6,
          "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, EngineTransverse, Status, RebadgeSellPrice) VALUES "
@@ -129,9 +130,9 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
         {7,
          "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Sell_Price, ForSaleFee, Finish_Turns, "
          "StaticPowerRating, Status, RebadgeSellPrice) VALUES (7, 1, 'Box', 500, 60, 1000, 9.4, 61.8, 1, 700)",
-         "SELECT Company_ID || '|' || Manu_Cost || '|' || Org_Turns || '|' || Finish_Turns || '|' || StaticPowerRating FROM "
-         "GearboxInfo WHERE Gearbox_ID = 8",
-         "2|700|9|9.0|61"},
+         "SELECT Company_ID || '|' || Manu_Cost || '|' || Org_Turns || '|' || Finish_Turns || '|' || StaticPowerRating || "
+         "'|' || GearboxType || '|' || Gears FROM GearboxInfo WHERE Gearbox_ID = 8",
+         "2|700|9|9.0|61||0"},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM EngineInfo WHERE Engine_ID > 1; "
