@@ -650,6 +650,9 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
 
 bool OfficeScreen::keyReleased(int key, bool typing) {
     if (!sheet_ || s_.settings().disableHotkeys || s_.tutorialStep() != -1) return false;
+    // In the frames between the save that closed the game and the switch to the menu no key
+    // leads anywhere: the screens and the month end read the game, and the menu switch stands.
+    if (!data_.isOpen()) return true;
     bool handled = true;
     guiGuarded([&] {
         switch (key) {

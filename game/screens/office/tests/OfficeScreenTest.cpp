@@ -991,6 +991,9 @@ TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {
     screen->update();
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(screen->pendingStateName(), "MenuState");
+    // With the game closed, End and the screen keys lead nowhere: the menu switch stands.
+    for (const int key : {0xCF, 0x3E, 0x3D}) screen->keyReleased(key);
+    EXPECT_EQ(screen->pendingStateName(), "MenuState");
     screen->update();
     EXPECT_TRUE(fake->states.empty());
     screen->update();
