@@ -13,6 +13,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "localization/ScreenTexts.h"
+#include "os/Portability.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
 #include "screens/common/OpenedSave.h"
@@ -329,7 +330,9 @@ void ShowroomScreen::runPendingSaves() {
                 const bool overwrite = !takenSaveName_.empty() && name == takenSaveName_;
                 if (!data_.saveGameAs(typed, &failure, overwrite)) {
                     showMessage(failure, true);
-                    if (!GameData::isUsableSaveName(name)) return;
+                    // Only a refusal for another save's name offers to write over it; a save
+                    // that could not be written says why and no more.
+                    if (!GameData::isUsableSaveName(name) || !os::fileExists(data_.saveFolder() + name + ".db")) return;
                     takenSaveName_ = name;
                     exists.show();
                     place("Window_SaveGameAs", true);

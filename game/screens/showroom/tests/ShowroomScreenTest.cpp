@@ -289,6 +289,15 @@ TEST_F(ShowroomFixture, AFailedSaveSaysSoAndLogsNoSavedEntry) {
     EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string("Showroom")));
     EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
     EXPECT_TRUE(gd->isOpen());
+    // A save under a new name that cannot be written says why and offers no overwrite.
+    press("Button_GameMenu_SaveAs");
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Fresh");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(gd->getSaveGameName(), "Showroom");
+    EXPECT_FALSE(shown("Label_SaveGameAs_NameExists"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
     // Returning to the main menu saves first; when that fails the game stays open, says
     // why, and the menu is not switched to.
     fake->sounds.clear();
