@@ -13,6 +13,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "localization/ScreenTexts.h"
+#include "os/Portability.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
 #include "screens/common/OpenedSave.h"
@@ -320,15 +321,19 @@ void ShowroomScreen::runPendingSaves() {
             } else if (saveAsPending_) {
                 returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
                 const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
+                // An empty box saves as "blank", and is warned about like any other taken name.
+                const std::string name = typed.empty() ? "blank" : typed;
                 // A name that is no plain file name, or that another save has, is refused
                 // unless the player pressed Save again on the warning about it.
                 // Only the very name the player was warned about is written over.
                 auto& exists = need(*sheet_, "Label_SaveGameAs_NameExists");
-                const bool overwrite = !takenSaveName_.empty() && typed == takenSaveName_;
+                const bool overwrite = !takenSaveName_.empty() && name == takenSaveName_;
                 if (!data_.saveGameAs(typed, &failure, overwrite)) {
                     showMessage(failure, true);
-                    if (!GameData::isUsableSaveName(typed)) return;
-                    takenSaveName_ = typed;
+                    // Only a refusal for another save's name offers to write over it; a save
+                    // that could not be written says why and no more.
+                    if (!GameData::isUsableSaveName(name) || !os::fileExists(data_.saveFolder() + name + ".db")) return;
+                    takenSaveName_ = name;
                     exists.show();
                     place("Window_SaveGameAs", true);
                     return;

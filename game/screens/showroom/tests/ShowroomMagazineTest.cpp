@@ -102,6 +102,10 @@ TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTh
     EXPECT_EQ(textOf("Label_Mag_WeightHpRatioBottom").substr(textOf("Label_Mag_WeightHpRatioBottom").find(" - ")),
               " - 10.0 kg/hp");
     auto colour = [&](const std::string& label) { return w<gui::TextUser>(label).getDefaultColor(); };
+    auto drawn = [&](const std::string& label) {
+        const auto& segments = w<gui::TextUser>(label).getTextSegments();
+        return segments.empty() ? gui::ColourValue() : segments.front().colour;
+    };
     const gui::ColourValue green(0, 0.7f, 0, 1), red(1, 0.45f, 0.45f, 1);
     struct Marked {
         const char* field;
@@ -114,7 +118,14 @@ TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTh
                             Marked{"Accelleration060", true}, Marked{"UnitCost", true}}) {
         EXPECT_EQ(colour(std::string("Label_Mag_") + m.field + "Top"), m.topBetter ? green : red) << m.field;
         EXPECT_EQ(colour(std::string("Label_Mag_") + m.field + "Bottom"), m.topBetter ? red : green) << m.field;
+        // The marking is in the text as drawn, not only in the colour of texts set later.
+        EXPECT_EQ(drawn(std::string("Label_Mag_") + m.field + "Top"), m.topBetter ? green : red) << m.field;
+        EXPECT_EQ(drawn(std::string("Label_Mag_") + m.field + "Bottom"), m.topBetter ? red : green) << m.field;
     }
+    // Figures that are not compared are drawn white.
+    for (const char* field : {"Engine", "Torque", "Model"})
+        for (const char* column : {"Top", "Bottom"})
+            EXPECT_EQ(drawn(std::string("Label_Mag_") + field + column), gui::ColourValue::White) << field << column;
     EXPECT_EQ(textOf("Label_Mag_Accelleration060Top"), fake->formatWord(2341, fake->getWord(2361)));
     EXPECT_EQ(textOf("Label_Mag_Accelleration060Bottom"), "14.5");
     // A design without power is weighed against a thousandth of a horsepower.

@@ -240,6 +240,44 @@ TEST_F(ShowroomFixture, SaveRunsOneFrameAfterItsRequestAndSaveAsRefusesAHostileO
     EXPECT_FALSE(shown("Window_SaveGameAs"));
 }
 
+// An empty box saves as "blank"; another game saved as "blank" is written over only when
+// the player presses Save again on the warning, as with any other taken name.
+TEST_F(ShowroomFixture, AnEmptySaveAsBoxIsWarnedAboutATakenBlankAndSavesAsBlankOnTheSecondPress) {
+    enterShowroom();
+    DataFixture::writeFile(gd->saveFolder() + "blank.db", "another game");
+    press("Button_GameMenu_SaveAs");
+    ASSERT_EQ(w<gui::TextBox>("TextBox_SaveGameAs").getText(), "");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Showroom");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(shown("Label_SaveGameAs_NameExists"));
+    EXPECT_EQ(textOf("Label_SaveGameAs_NameExists"), fake->getWord(17134));
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "blank");
+    EXPECT_EQ(gd->savePath, gd->saveFolder() + "blank.db");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_FALSE(shown("Window_SaveGameAs"));
+}
+
+// A save renamed on disk keeps its old name inside; the notices name the file the game
+// was opened from, which is the one written.
+TEST_F(ShowroomFixture, TheSaveNoticesNameTheOpenedFileNotTheNameStoredInIt) {
+    enterShowroom();
+    exec("UPDATE GameInfo SET GameInfo_Data = 'Run' WHERE GameInfo_Varible = 'SaveGameName'");
+    ASSERT_EQ(gd->getSaveGameName(), "Run");
+    press("Button_GameMenu_SaveAs");
+    EXPECT_EQ(textOf("Label_SaveGameAs_Current"), fake->formatWord(3687, std::string("Showroom")));
+    w("Window_SaveGameAs").hide();
+    press("Button_GameMenu_Save");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, std::string("Showroom")));
+    frames(2);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string("Showroom")));
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              fake->formatWord(17001, std::string("Showroom")));
+}
+
 TEST_F(ShowroomFixture, AFailedSaveSaysSoAndLogsNoSavedEntry) {
     enterShowroom();
     const std::string folder = gd->saveFolder();
@@ -251,6 +289,27 @@ TEST_F(ShowroomFixture, AFailedSaveSaysSoAndLogsNoSavedEntry) {
     EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string("Showroom")));
     EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
     EXPECT_TRUE(gd->isOpen());
+    // A save under a new name that cannot be written says why and offers no overwrite.
+    press("Button_GameMenu_SaveAs");
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Fresh");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(gd->getSaveGameName(), "Showroom");
+    EXPECT_FALSE(shown("Label_SaveGameAs_NameExists"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
+    // Returning to the main menu saves first; when that fails the game stays open, says
+    // why, and the menu is not switched to.
+    fake->sounds.clear();
+    press("Button_GameMenu_Return_Menu");
+    frames(6);
+    EXPECT_TRUE(gd->isOpen());
+    EXPECT_TRUE(fake->states.empty());
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    std::string why;
+    ASSERT_FALSE(gd->saveGame(false, &why));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), why);
+    EXPECT_TRUE(shown("Win_Design_Error"));
 }
 
 TEST_F(ShowroomFixture, AHeldArrowKeyHoldsBackOnlyTheSavesAndThePanelsHiding) {
