@@ -87,7 +87,7 @@ bool BodyScene::makeDecalOn(Ogre::SceneNode* n, float width, float height, const
 void BodyScene::openDecalGroup() {
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
     if (groups.resourceGroupExists(kDecalGroup)) return;
-    groups.createResourceGroup(kDecalGroup);
+    groups.createResourceGroup(kDecalGroup, true);
     groups.addResourceLocation(kDecalGroup, "FileSystem", kDecalGroup, false, true);
     groups.initialiseResourceGroup(kDecalGroup);
 }

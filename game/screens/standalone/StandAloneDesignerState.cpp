@@ -110,6 +110,7 @@ void StandAloneDesignerState::exit() {
     dropGui(services_.get());
     if (of && of->viewport) of->viewport->setCamera(nullptr);
     view_.reset();
+    if (sceneMgr_ && camera_) sceneMgr_->destroyCamera(camera_);
     if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
     sceneMgr_ = nullptr;
     camera_ = nullptr;

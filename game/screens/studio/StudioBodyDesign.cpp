@@ -293,9 +293,10 @@ const std::vector<PredesignedCar>& StudioBodyDesign::predesigns() {
 
 // ---- the body mesh selector ----
 
-void StudioBodyDesign::buildBody(const std::string& mesh) {
-    scene_.buildBody(mesh, paints(), true);
+bool StudioBodyDesign::buildBody(const std::string& mesh) {
+    if (!scene_.buildBody(mesh, paints(), true)) return false;
     if (Ogre::SceneNode* base = scene_.base()) base->setPosition(Ogre::Vector3::ZERO);
+    return true;
 }
 
 void StudioBodyDesign::fitToChassis(bool previewFit) {
@@ -363,9 +364,13 @@ void StudioBodyDesign::handleBodyMeshSelector(const std::string& widget) {
     } else if (widget == "List_DesignBody_MeshSelector") {
         const std::string row = selectedText(list);
         if (row.empty() || meshListSyncing_) return;
-        buildBody(gd_.getCarBaseMesh(row));
         select.setEnabled(false);
-        if (!scene_.hasBody()) return;
+        // A model whose mesh the content lacks leaves the last body in the room; it is told,
+        // and Select stays off so that no design starts on a body the list does not show.
+        if (!buildBody(gd_.getCarBaseMesh(row))) {
+            designer_.showError(2611);
+            return;
+        }
         fitToChassis(true);
         if (fitsChassis(scene_.builtSize()))
             select.setEnabled(true);
@@ -376,7 +381,10 @@ void StudioBodyDesign::handleBodyMeshSelector(const std::string& widget) {
     } else if (widget == "Button_Car_DesignBody_MeshSelector_Select") {
         const std::string row = selectedText(list);
         if (!scene_.hasBody() || row.empty()) return;
-        buildBody(gd_.getCarBaseMesh(row));
+        if (!buildBody(gd_.getCarBaseMesh(row))) {
+            designer_.showError(2611);
+            return;
+        }
         fitToChassis(false);
         scene_.replaceRayQuery();
         w("Win_Design_Car_Body_MeshSelector").hide();

@@ -109,8 +109,9 @@ private:
     bool tutorialsOn();
     // The design error window with a word and the Error sound.
     void refuse(int word);
-    // A fresh body of a model at the origin (the current paints).
-    void buildBody(const std::string& mesh);
+    // A fresh body of a model at the origin (the current paints); false when the content
+    // lacks the mesh, and the room keeps the body it had.
+    bool buildBody(const std::string& mesh);
     // Stretches the body to the chosen chassis; previewFit: wherever the model has a
     // size (the preview), else where its size is above zero (Select).
     void fitToChassis(bool previewFit);

@@ -615,11 +615,13 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         }
     } else if (button == "Button_Design_Car_EST_Build") {
         // The modification's own build drives the window itself: only its set-up is needed.
+        // The further-trims box starts unticked for it too: left ticked from a menu closed
+        // without building, the quick trim's build would reopen the vehicle window inside it.
         screen_.initWindowGroup(14);
+        w<gui::CheckBox>("CheckBox_Design_Vehicle_GDC_DesignTrims").setChecked(false);
         if (autoBuildInProgress) return;
         estimateVehicleDesign();
         showDesignWindow("Win_BuildComponentMenu", true);
-        w<gui::CheckBox>("CheckBox_Design_Vehicle_GDC_DesignTrims").setChecked(false);
         auto& nameBox = w<gui::TextBox>("TextBox_Design_Car_CarName");
         sheet_.setKeyboardListener(&nameBox);
         nameBox.setCursorIndex(nameBox.getText().size());

@@ -565,6 +565,8 @@ void VehicleModificationWindow::changeComponent(const std::string& button) {
                                  : vehicle_.openGearboxSelector(button);
     if (!opened) return;
     screen_.initWindowGroup(12);
+    // The upper panel's View menu closes as the view-parts window opens, here on a chooser.
+    need(sheet_, "ViewPanel").hide();
     screen_.initWindowGroup(1);
     static const char* const kPanels[3] = {"Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect",
                                            "Panel_ViewParts_GearboxSelect"};

@@ -588,6 +588,56 @@ TEST_F(BodyStepWindow, TheRoomsReleasesTheListSelectorAndAResizedDecalsMaterial)
 // opening, so a body file under the shown type whose model is of another type stays out
 // (chosen, it would put that body on the vehicle); a file that cannot be deleted is told
 // and stays listed.
+// A model row whose mesh file the content lacks: previewing it after a model that fits keeps
+// the first body in the room, tells the player, and leaves Select off; a Select that reaches
+// the handler all the same does not go into the designer on the first body.
+TEST_F(BodyStepWindow, AModelWhoseMeshIsMissingIsToldAndNeverSelected) {
+    data->run("INSERT INTO CarModels (IndexID, Name, Type, Model, Year, Death, DesignReq, Passengers) "
+              "SELECT MAX(IndexID) + 1, 'Zz Missing Body', 'Sedan', 'no_such_body.mesh', "
+              "(SELECT MIN(Year) FROM CarModels WHERE Type = 'Sedan'), 9999, 0, 4 FROM CarModels",
+              {});
+    std::string firstMesh, meshAfterMissing, meshAfterSelect, errorText;
+    bool firstSelectable = false, selectableAfterMissing = true, errorShown = false, designerOpened = true,
+         selectorStays = false;
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = toTheDesignPicker();
+    const std::vector<std::pair<std::string, ScriptedHost::Step>> more = {
+        {"a fitting model, then the missing one",
+         [&] {
+             if (!click("Button_Design_CarBody_DesignPicker_Custom")) return false;
+             auto* models = dynamic_cast<gui::List*>(find("List_DesignBody_MeshSelector"));
+             if (!models || models->getNumberOfItems() < 2) return false;
+             models->selectItem(0);
+             firstSelectable = find("Button_Car_DesignBody_MeshSelector_Select")->getEnabled();
+             firstMesh = body().hasBody() ? body().scene().bodyEntity()->getMesh()->getName() : "";
+             find("Win_Design_Error")->hide();
+             if (!selectText(*models, "Zz Missing Body")) return false;
+             selectableAfterMissing = find("Button_Car_DesignBody_MeshSelector_Select")->getEnabled();
+             meshAfterMissing = body().hasBody() ? body().scene().bodyEntity()->getMesh()->getName() : "";
+             errorShown = visible("Win_Design_Error");
+             if (auto* label = dynamic_cast<gui::TextUser*>(find("Label_Win_Design_Error"))) errorText = label->getText();
+             find("Win_Design_Error")->hide();
+             body().handleBodyMeshSelector("Button_Car_DesignBody_MeshSelector_Select");
+             designerOpened = visible("Panel_BodyDesignLeft");
+             selectorStays = visible("Win_Design_Car_Body_MeshSelector") && visible("Win_Design_Error");
+             meshAfterSelect = body().hasBody() ? body().scene().bodyEntity()->getMesh()->getName() : "";
+             return true;
+         }},
+    };
+    steps.insert(steps.end(), more.begin(), more.end());
+    run(steps, 600);
+
+    EXPECT_TRUE(firstSelectable);
+    ASSERT_FALSE(firstMesh.empty());
+    EXPECT_EQ(meshAfterMissing, firstMesh) << "the room keeps the body it had";
+    EXPECT_FALSE(selectableAfterMissing);
+    EXPECT_TRUE(errorShown);
+    EXPECT_EQ(errorText, OF::getSingletonPtr()->getWord(2611));
+    EXPECT_FALSE(designerOpened);
+    EXPECT_TRUE(selectorStays);
+    EXPECT_EQ(meshAfterSelect, firstMesh);
+}
+
 TEST_F(BodyStepWindow, TheLoaderRefilledAfterADeletionListsTheTypesBodiesAndTellsAFileThatStays) {
     // A file the program cannot remove (the system's immutable mark); without the mark the
     // refusal cannot be made here.

@@ -259,6 +259,20 @@ TEST_F(VehicleWindow, QuickTrimAppendsTheBuiltVehicle) {
     EXPECT_FALSE(vd->autoBuildInProgress);
 }
 
+// The further-trims box left ticked from a build menu closed without building: the quick
+// trim's build still adds its vehicle to the list once.
+TEST_F(VehicleWindow, AQuickTrimAddsItsVehicleOnceWhateverTheFurtherTrimsBoxSays) {
+    buildVehicle("Comet");
+    click("Button_Mod_Auto");
+    w<gui::CheckBox>("CheckBox_Design_Vehicle_GDC_DesignTrims").setChecked(true);
+    click("Button_ModVehicle_NewTrim");
+    w<gui::TextBox>("TextBox_ModVehicle_CarSubName").setText("Sport");
+    click("Button_ModVehicle_QuickTrim");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE SubName = 'Sport'"), "1");
+    ASSERT_EQ(vehicles().modableVehicles.size(), 2u);
+    EXPECT_EQ(vehicles().modableVehicles[1].carId, vd->lastBuiltCarId);
+}
+
 // Ending the only vehicle's production lists the ended designs (the box ticks itself);
 // restarting it brings back the active vehicle's buttons. Without a selection nothing is
 // asked, and a company without vehicles is told so.
@@ -294,6 +308,45 @@ TEST_F(VehicleWindow, EndingAndRestartingProduction) {
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_TRUE(shown("Button_ModVehicle_EndProduction"));
     EXPECT_FALSE(shown("Button_ModVehicle_RestartProduction"));
+}
+
+// The question names the vehicle selected when it was asked: a selection moved to another
+// vehicle before the answer ends the one asked about, never the other (whose racing and
+// contract notice was never shown).
+TEST_F(VehicleWindow, TheAnswerEndsTheVehicleAskedAboutWhereverTheSelectionMoved) {
+    buildVehicle("Comet");
+    buildVehicle("Nova");
+    w<gui::CheckBox>("CheckBox_VehicleMod_ShowDiscontinued").setChecked(false);
+    click("Button_Mod_Auto");
+    gui::List& list = w<gui::List>("List_LoadModableVehicles");
+    auto rowOf = [&](const std::string& name) {
+        for (gui::ListItem* row : list.getItems())
+            if (row->getIndex() > 0 && row->getText().find(name) != std::string::npos) return row->getIndex();
+        return -1;
+    };
+    ASSERT_GT(rowOf("Comet"), 0);
+    ASSERT_GT(rowOf("Nova"), 0);
+    list.selectItem(rowOf("Comet"));
+    click("Button_ModVehicle_EndProduction");
+    ASSERT_TRUE(shown("Window_DeleteConfirm"));
+    list.selectItem(rowOf("Nova"));
+    click("Button_DeleteConfirm_EndProduction");
+    EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Name = 'Comet'"), "0");
+    EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Name = 'Nova'"), "1");
+}
+
+// A part changed from the vehicle window opens its chooser in the view-parts window and
+// closes the upper panel's View menu, as every opening of that window does.
+TEST_F(VehicleWindow, AChangedPartsChooserClosesTheViewMenu) {
+    buildVehicle("Comet");
+    click("Button_Mod_Auto");
+    click("Button_ModVehicle_NewTrim");
+    click("Button_UpperPanel_View");
+    ASSERT_TRUE(shown("ViewPanel"));
+    click("Button_ModVehicle_Chassis");
+    EXPECT_TRUE(shown("Win_View_Parts"));
+    EXPECT_TRUE(shown("Panel_ViewParts_ChassisSelect"));
+    EXPECT_FALSE(shown("ViewPanel"));
 }
 
 // A refit of a vehicle on a modified chassis: the selection explains the choices, a new
