@@ -18,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QTabBar>
 #include <QTest>
 #include <QTranslator>
 
@@ -319,6 +320,22 @@ TEST(SettingsFormTest, EveryControlStandsUnderItsCaptionWithItsChoices) {
     ASSERT_EQ(f.menuHelp->actions().size(), 1);
     EXPECT_EQ(f.menuHelp->actions()[0]->text(), marked("About"));
     EXPECT_TRUE(f.mainToolBar->actions().isEmpty());
+}
+
+// With the window's 10-point font the five tab captions are wider than a 620-pixel window
+// leaves them: the window opens wide enough that each tab shows whole, without scroll arrows.
+TEST(SettingsFormTest, EveryTabShowsWholeWhenTheWindowOpens) {
+    ensureApplication();
+    QMainWindow window;
+    Ui::MainWindow f;
+    f.setupUi(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.height(), 650);
+    EXPECT_GE(window.width(), 620);
+    QTabBar* bar = f.SettingsTabs->tabBar();
+    EXPECT_LE(bar->sizeHint().width(), bar->width());
+    for (int i = 0; i < bar->count(); ++i) EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << i;
 }
 
 TEST_F(SettingsWindowTest, StartsAtTheDefaultsThenShowsTheStoredSettings) {
