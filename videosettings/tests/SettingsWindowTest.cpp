@@ -393,6 +393,15 @@ TEST_F(SettingsWindowTest, DisplayControlsKeepOneAnother) {
     EXPECT_EQ(f->VideoResHeight_TextBox->text(), "900");
     EXPECT_FALSE(f->VideoRes_ComboBox->isEnabled());
     EXPECT_TRUE(f->label_FullScreenWarning->isVisible());
+    // The warning is wider than its cell: it wraps and shows whole.
+    QLabel* warning = f->label_FullScreenWarning;
+    const auto showsWhole = [warning] {
+        const int height = warning->hasHeightForWidth() ? warning->heightForWidth(warning->width())
+                                                        : warning->sizeHint().height();
+        return warning->minimumSizeHint().width() <= warning->width() && height <= warning->height();
+    };
+    QTest::qWait(100);
+    EXPECT_TRUE(showsWhole()) << warning->minimumSizeHint().width() << " in " << warning->width();
     QTest::mouseClick(f->FullScreen_CheckBox, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(f->VideoRes_ComboBox->isEnabled());
     EXPECT_EQ(f->VideoResWidth_TextBox->text(), "1600");
