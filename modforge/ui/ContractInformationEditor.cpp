@@ -463,9 +463,6 @@ void ContractInformationEditor::buildForm() {
             auto* rowLayout = new QHBoxLayout;
             auto* list = new QListWidget(tab);
             named(list, l.list);
-            // The lists give way first when the page is short, so the inputs keep their height.
-            list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-            list->setMinimumHeight(60);
             rowLayout->addWidget(list);
             auto* controls = new QVBoxLayout;
             controls->addWidget(named(new QComboBox(tab), l.combo));

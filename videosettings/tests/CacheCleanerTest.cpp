@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
 #include <QTest>
 
 #include "CacheCleaner.h"
@@ -100,6 +101,37 @@ TEST_F(CacheCleanerTest, NothingIsDeletedWithoutAYesOrOutsideAGameFolder) {
     EXPECT_FALSE(cleaner.clearAll());
     EXPECT_EQ(boxes.titles(), QStringList{"Error"});
     EXPECT_TRUE(QFileInfo::exists(outside.path() + "/Veltrano/Cache/theirs.txt"));
+}
+
+// The report bar starts from the form's built value of 24. It counts the folder's own two
+// entries first and then each sub-folder, so it ends full whatever the number of folders:
+// fewer than 22 would otherwise end one short, and 22 or more would start at 24.
+TEST_F(CacheCleanerTest, TheReportBarCountsFromTheFoldersOwnEntriesToFull) {
+    MainWindow window(game.folders, nullptr, QSize(1280, 1024));
+    Ui::MainWindow* f = window.form();
+    QTRY_VERIFY(f->Main_ClearCache->isEnabled());
+    QProgressBar* bar = f->progressBarReports;
+    // The fixture's sub-folders are _charts, Linked, Save1 and Save2; the first run removes
+    // Save1 (Save2 keeps its sub-folder) and the second adds 20 more.
+    const struct {
+        int extra, folders;
+    } cases[] = {{0, 4}, {20, 23}};
+    for (const auto& [extra, folders] : cases) {
+        for (int i = 0; i < extra; ++i) writeText(game.path(QString("Veltrano/Sites/More%1/r.html").arg(i)), "x");
+        // As the form builds it.
+        bar->setRange(0, 100);
+        bar->setValue(24);
+        QList<int> shown;
+        const auto watch = QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) { shown << v; });
+        CacheCleaner cleaner(f, game.folders);
+        cleaner.clearReports(game.folders.sites());
+        QObject::disconnect(watch);
+        QList<int> expected;
+        for (int v = 2; v <= folders + 2; ++v) expected << v;
+        EXPECT_EQ(bar->maximum(), folders + 2) << folders;
+        EXPECT_EQ(shown, expected) << folders;
+        EXPECT_FALSE(bar->isVisible());
+    }
 }
 
 TEST(GameFoldersTest, TheGameIsFoundFromTheProgramsOwnFolder) {

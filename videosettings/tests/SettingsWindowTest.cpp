@@ -18,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QTabBar>
 #include <QTest>
 #include <QTranslator>
 
@@ -321,6 +322,22 @@ TEST(SettingsFormTest, EveryControlStandsUnderItsCaptionWithItsChoices) {
     EXPECT_TRUE(f.mainToolBar->actions().isEmpty());
 }
 
+// With the window's 10-point font the five tab captions are wider than a 620-pixel window
+// leaves them: the window opens wide enough that each tab shows whole, without scroll arrows.
+TEST(SettingsFormTest, EveryTabShowsWholeWhenTheWindowOpens) {
+    ensureApplication();
+    QMainWindow window;
+    Ui::MainWindow f;
+    f.setupUi(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.height(), 650);
+    EXPECT_GE(window.width(), 620);
+    QTabBar* bar = f.SettingsTabs->tabBar();
+    EXPECT_LE(bar->sizeHint().width(), bar->width());
+    for (int i = 0; i < bar->count(); ++i) EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << i;
+}
+
 TEST_F(SettingsWindowTest, StartsAtTheDefaultsThenShowsTheStoredSettings) {
     MainWindow window(game.folders, nullptr, QSize(1920, 1040));
     Ui::MainWindow* f = window.form();
@@ -376,6 +393,15 @@ TEST_F(SettingsWindowTest, DisplayControlsKeepOneAnother) {
     EXPECT_EQ(f->VideoResHeight_TextBox->text(), "900");
     EXPECT_FALSE(f->VideoRes_ComboBox->isEnabled());
     EXPECT_TRUE(f->label_FullScreenWarning->isVisible());
+    // The warning is wider than its cell: it wraps and shows whole.
+    QLabel* warning = f->label_FullScreenWarning;
+    const auto showsWhole = [warning] {
+        const int height = warning->hasHeightForWidth() ? warning->heightForWidth(warning->width())
+                                                        : warning->sizeHint().height();
+        return warning->minimumSizeHint().width() <= warning->width() && height <= warning->height();
+    };
+    QTest::qWait(100);
+    EXPECT_TRUE(showsWhole()) << warning->minimumSizeHint().width() << " in " << warning->width();
     QTest::mouseClick(f->FullScreen_CheckBox, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(f->VideoRes_ComboBox->isEnabled());
     EXPECT_EQ(f->VideoResWidth_TextBox->text(), "1600");
