@@ -60,6 +60,9 @@ std::string MegaManager::money(std::int64_t amount) {
     return s_.formatWord(114, addThousandsSeparators(longLongToString(amount)));
 }
 
+// The branch page's cost figures are written digit for digit; only its profit is grouped.
+std::string MegaManager::plainMoney(std::int64_t amount) { return s_.formatWord(114, longLongToString(amount)); }
+
 bool MegaManager::visible(const std::string& name) { return need(sheet_, name).getVisible(); }
 
 void MegaManager::error(int word, const std::string& text) {
@@ -876,7 +879,7 @@ void MegaManager::onSellPriceStep(const std::string& button) {
 // The picked vehicle's figures in this city: profit, costs with and without transport,
 // sales, stock and the shipping the offer uses.
 void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCarStruct& offer, const BranchCarFigures& f) {
-    auto moneyOrNone = [&](std::int64_t amount) { return amount <= -1 ? s_.getWord(14924) : money(amount); };
+    auto moneyOrNone = [&](std::int64_t amount) { return amount <= -1 ? s_.getWord(14924) : plainMoney(amount); };
     setPlain("Label_MM_BS_BranchSelected_ProfitVal", money(f.profit), true,
              f.profit >= 0 ? gui::ColourValue::Green : kLightRed);
     setPlain("Label_MM_BranchSelected_VehicleTypeVal", car.carType);
@@ -885,8 +888,8 @@ void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCa
     setPlain("Label_MM_BranchSelected_TransportVal", moneyOrNone(f.transportLow) + " / " + moneyOrNone(f.transportHigh));
     // A city nothing can supply has no carriage to add: the costs stand without it.
     const std::int64_t carriage = std::max<std::int64_t>(f.transportLow, 0);
-    setPlain("Label_MM_BranchSelected_OnlyUnitVal", money(carriage + f.onlyUnit));
-    setPlain("Label_MM_BranchSelected_TotalVal", money(carriage + f.totalCost));
+    setPlain("Label_MM_BranchSelected_OnlyUnitVal", plainMoney(carriage + f.onlyUnit));
+    setPlain("Label_MM_BranchSelected_TotalVal", plainMoney(carriage + f.totalCost));
     setPlain("Label_MM_BranchSelected_SaleVal", longLongToString(f.sales));
     setPlain("Label_MM_BranchSelected_LostSalesVal", longLongToString(f.lostSales));
     setPlain("Label_MM_BranchSelected_GlobalReservesVal", longLongToString(car.totalStock));
@@ -896,7 +899,7 @@ void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCa
     setPlain("Label_MM_BranchSelected_ShippingAreaVal", s_.formatWord(3444, longLongToString(f.inRange)), true);
     auto& district = need(sheet_, "Label_MM_BranchSelected_DistrictLockedVal");
     dynamic_cast<gui::TextUser&>(district).setText(
-        offer.districtName, s_.getFontName(1, offer.districtName.size() > 15 ? 10 : 12, true), gui::ColourValue::White);
+        offer.districtName, s_.getFontName(1, gui::decodeUtf8(offer.districtName).size() > 15 ? 10 : 12, true), gui::ColourValue::White);
     s_.fitTextToWidget(&district);
 }
 
