@@ -223,6 +223,7 @@ bool MegaContracts::selectedOverviewContract(ContractListItem& contract, int& ro
 }
 
 void MegaContracts::showDetail() {
+    if (selectedRow(sheet_, kOverview) < 0) return;  // a cleared list has nothing to show
     ContractListItem c;
     int row = -1;
     if (selectedOverviewContract(c, row)) {
