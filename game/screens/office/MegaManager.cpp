@@ -829,8 +829,6 @@ void MegaManager::branchRowSelected() {
     if (!car) return;
     selectedBranchCarId_ = car->carId;
     lastPicked_ = *car;
-    competitionPage_ = 1;
-    fillCompetition();
     const BranchCarStruct offer = data_.offer(cityId_, car->carId);
     const BranchCarFigures f = data_.branchCarFigures(cityId_, car->carId, static_cast<int>(offer.maxDistance));
     showVehicleName(car->yearBuilt, car->trim, car->name, 25);
@@ -845,6 +843,9 @@ void MegaManager::branchRowSelected() {
     need<gui::CheckBox>(sheet_, "CheckBox_MM_CarSelection_ShippingDistanceLock").setChecked(offer.lockDistance != 0);
     quiet_ = false;
     fillBranchFigures(*car, offer, f);
+    competitionPage_ = 1;
+    fillCompetition();
+    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModBranches"));
 }
 
 void MegaManager::showVehicleName(int year, const std::string& trim, const std::string& carName, size_t tenAbove) {

@@ -296,6 +296,7 @@ void MegaManager::showDistrictBranchCarSelection() {
     setPlain("Label_MM_BranchSelected_DistrictLockedVal", r.districtDiffers == 1 ? s_.getWord(14901) : r.districtName,
              true);
     fillCompetition();
+    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModBranches"));
 }
 
 void MegaManager::showDistrictMarketing() {
