@@ -1584,7 +1584,7 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
         {"Northern Coast Towns", "Sans.10 fixed"},
         {"Coast Towns Nor", "Sans.12 fixed"},
         {"Coast Towns Nort", "Sans.10 fixed"},
-        {"C\xC3\xB4te Fl\xC3\xBBte Nor", "Sans.12 fixed"},  // 15 letters in 17 bytes
+        {"C\xC3\xB4te Fl\xC3\xBBte Nord", "Sans.12 fixed"},  // 15 letters in 17 bytes
     };
     for (const auto& [district, font] : districts) {
         mm().offers[7].districtName = district;
