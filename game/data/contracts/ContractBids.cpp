@@ -334,9 +334,9 @@ void GameData::aiSubmitContractBids() {
                 const int design = st.GetColumnInt(2);
                 st.FreeQuery();
                 const int unitBid = rq.UnitCosts == -1 ? static_cast<int>(cost * 1.5) : static_cast<int>(rq.UnitCosts);
-                if (!submitContractBid(rival, rq.IndexID, rq.ProjectName, rq.CustomerName, unitBid, rq.SigningBonus, design,
-                                       name, static_cast<int>(cost)))
-                    return;
+                // A bid that cannot be stored is logged by the insert; the other requests still get theirs.
+                submitContractBid(rival, rq.IndexID, rq.ProjectName, rq.CustomerName, unitBid, rq.SigningBonus, design, name,
+                                  static_cast<int>(cost));
             }
         }
     });

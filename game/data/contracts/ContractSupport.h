@@ -49,7 +49,8 @@ inline int bindTexts(db::SQLiteStatement& st, int first, const std::vector<std::
     return first;
 }
 
-// A gearbox limit text that asks for nothing: "0", "-1" or empty.
+// A gearbox limit or an engine's named limit that asks for nothing: "0", "-1" or empty (a content
+// file may leave the limit blank, which would otherwise match no design).
 inline bool noLimit(const std::string& text) { return text.empty() || text == "0" || text == "-1"; }
 
 }  // namespace contracts

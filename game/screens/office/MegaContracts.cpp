@@ -80,10 +80,13 @@ int contractKind(int requestType) {
     return 0;
 }
 
+// Names are measured and cut in letters, so an accented letter is never split.
 std::string shortProjectName(const std::string& name) {
-    if (name.size() < 29) return name;
-    const size_t bracket = name.find(')');
-    return (bracket != std::string::npos && bracket <= 27 ? name.substr(0, bracket + 1) : name.substr(0, 27)) + " ";
+    const std::u32string letters = gui::decodeUtf8(name);
+    if (letters.size() < 29) return name;
+    const size_t bracket = letters.find(U')');
+    const size_t keep = bracket != std::u32string::npos && bracket <= 27 ? bracket + 1 : 27;
+    return gui::encodeUtf8(letters.substr(0, keep)) + " ";
 }
 
 MegaContracts::MegaContracts(ScreenServices& services, gui::Sheet& sheet, MegaContractsData& data,
@@ -93,7 +96,7 @@ MegaContracts::MegaContracts(ScreenServices& services, gui::Sheet& sheet, MegaCo
 void MegaContracts::addRow(const std::string& list, const std::string& text, const gui::ColourValue& colour,
                           bool shrinkLong) {
     auto& l = need<gui::List>(sheet_, list);
-    if (auto* item = l.createTextItem({gui::TextSegment(s_.getFontName(2, 12, shrinkLong && text.size() >= 35), colour, text)}))
+    if (auto* item = l.createTextItem({gui::TextSegment(s_.getFontName(2, 12, shrinkLong && gui::decodeUtf8(text).size() >= 35), colour, text)}))
         common::forwardListItemWheel(*item);
 }
 
@@ -135,7 +138,8 @@ void MegaContracts::bind() {
         for (const std::string& b : clicks) need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, handler);
         for (const char* c : {kOverview, kContractList, kFactoryList, kPullCombo, "CheckBox_FactoryAutoProduction_MarqueLimit"})
             need(sheet_, c).addKindEventHandler(gui::KIND_EVENT_CHANGED, handler);
-        for (const char* l : {kOverview, kContractList, kFactoryList}) need<gui::List>(sheet_, l).setUnselectable(true);
+        // The overview keeps its chosen contract on a second click: the detail's buttons act on it.
+        for (const char* l : {kContractList, kFactoryList}) need<gui::List>(sheet_, l).setUnselectable(true);
     });
 }
 
@@ -219,6 +223,7 @@ bool MegaContracts::selectedOverviewContract(ContractListItem& contract, int& ro
 }
 
 void MegaContracts::showDetail() {
+    if (selectedRow(sheet_, kOverview) < 0) return;  // a cleared list has nothing to show
     ContractListItem c;
     int row = -1;
     if (selectedOverviewContract(c, row)) {

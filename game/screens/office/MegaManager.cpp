@@ -60,6 +60,9 @@ std::string MegaManager::money(std::int64_t amount) {
     return s_.formatWord(114, addThousandsSeparators(longLongToString(amount)));
 }
 
+// The branch page's cost figures are written digit for digit; only its profit is grouped.
+std::string MegaManager::plainMoney(std::int64_t amount) { return s_.formatWord(114, longLongToString(amount)); }
+
 bool MegaManager::visible(const std::string& name) { return need(sheet_, name).getVisible(); }
 
 void MegaManager::error(int word, const std::string& text) {
@@ -826,8 +829,6 @@ void MegaManager::branchRowSelected() {
     if (!car) return;
     selectedBranchCarId_ = car->carId;
     lastPicked_ = *car;
-    competitionPage_ = 1;
-    fillCompetition();
     const BranchCarStruct offer = data_.offer(cityId_, car->carId);
     const BranchCarFigures f = data_.branchCarFigures(cityId_, car->carId, static_cast<int>(offer.maxDistance));
     showVehicleName(car->yearBuilt, car->trim, car->name, 25);
@@ -842,6 +843,9 @@ void MegaManager::branchRowSelected() {
     need<gui::CheckBox>(sheet_, "CheckBox_MM_CarSelection_ShippingDistanceLock").setChecked(offer.lockDistance != 0);
     quiet_ = false;
     fillBranchFigures(*car, offer, f);
+    competitionPage_ = 1;
+    fillCompetition();
+    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModBranches"));
 }
 
 void MegaManager::showVehicleName(int year, const std::string& trim, const std::string& carName, size_t tenAbove) {
@@ -876,7 +880,7 @@ void MegaManager::onSellPriceStep(const std::string& button) {
 // The picked vehicle's figures in this city: profit, costs with and without transport,
 // sales, stock and the shipping the offer uses.
 void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCarStruct& offer, const BranchCarFigures& f) {
-    auto moneyOrNone = [&](std::int64_t amount) { return amount <= -1 ? s_.getWord(14924) : money(amount); };
+    auto moneyOrNone = [&](std::int64_t amount) { return amount <= -1 ? s_.getWord(14924) : plainMoney(amount); };
     setPlain("Label_MM_BS_BranchSelected_ProfitVal", money(f.profit), true,
              f.profit >= 0 ? gui::ColourValue::Green : kLightRed);
     setPlain("Label_MM_BranchSelected_VehicleTypeVal", car.carType);
@@ -885,8 +889,8 @@ void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCa
     setPlain("Label_MM_BranchSelected_TransportVal", moneyOrNone(f.transportLow) + " / " + moneyOrNone(f.transportHigh));
     // A city nothing can supply has no carriage to add: the costs stand without it.
     const std::int64_t carriage = std::max<std::int64_t>(f.transportLow, 0);
-    setPlain("Label_MM_BranchSelected_OnlyUnitVal", money(carriage + f.onlyUnit));
-    setPlain("Label_MM_BranchSelected_TotalVal", money(carriage + f.totalCost));
+    setPlain("Label_MM_BranchSelected_OnlyUnitVal", plainMoney(carriage + f.onlyUnit));
+    setPlain("Label_MM_BranchSelected_TotalVal", plainMoney(carriage + f.totalCost));
     setPlain("Label_MM_BranchSelected_SaleVal", longLongToString(f.sales));
     setPlain("Label_MM_BranchSelected_LostSalesVal", longLongToString(f.lostSales));
     setPlain("Label_MM_BranchSelected_GlobalReservesVal", longLongToString(car.totalStock));
@@ -896,7 +900,7 @@ void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCa
     setPlain("Label_MM_BranchSelected_ShippingAreaVal", s_.formatWord(3444, longLongToString(f.inRange)), true);
     auto& district = need(sheet_, "Label_MM_BranchSelected_DistrictLockedVal");
     dynamic_cast<gui::TextUser&>(district).setText(
-        offer.districtName, s_.getFontName(1, offer.districtName.size() > 15 ? 10 : 12, true), gui::ColourValue::White);
+        offer.districtName, s_.getFontName(1, gui::decodeUtf8(offer.districtName).size() > 15 ? 10 : 12, true), gui::ColourValue::White);
     s_.fitTextToWidget(&district);
 }
 

@@ -186,6 +186,7 @@ private:
     void setPlain(const std::string& name, const std::string& text, bool noOffset = false,
                   const gui::ColourValue& colour = gui::ColourValue::White);
     std::string money(std::int64_t amount);
+    std::string plainMoney(std::int64_t amount);
     bool visible(const std::string& name);
     void pageButton(const std::string& button);
 

@@ -283,9 +283,9 @@ void MegaManager::showDistrictBranchCarSelection() {
     setPlain("Label_MM_BranchSelected_VehicleTypeVal", r.carType);
     setPlain("Label_MM_BranchSelected_UnitCosVal", s_.formatWord(114, longLongToString(r.unitCost)));
     setPlain("Label_MM_BranchSelected_Transport", s_.getWord(3460));
-    setPlain("Label_MM_BranchSelected_TransportVal", mean < 0 ? s_.getWord(14924) : money(mean));
-    setPlain("Label_MM_BranchSelected_OnlyUnitVal", money(m + f.onlyUnit));
-    setPlain("Label_MM_BranchSelected_TotalVal", money(m + f.totalCost));
+    setPlain("Label_MM_BranchSelected_TransportVal", mean < 0 ? s_.getWord(14924) : plainMoney(mean));
+    setPlain("Label_MM_BranchSelected_OnlyUnitVal", plainMoney(m + f.onlyUnit));
+    setPlain("Label_MM_BranchSelected_TotalVal", plainMoney(m + f.totalCost));
     setPlain("Label_MM_BranchSelected_LostSalesVal", longLongToString(lost));
     setPlain("Label_MM_BranchSelected_SaleVal", longLongToString(sales));
     setPlain("Label_MM_BranchSelected_ShippingDistancetVal",
@@ -296,6 +296,7 @@ void MegaManager::showDistrictBranchCarSelection() {
     setPlain("Label_MM_BranchSelected_DistrictLockedVal", r.districtDiffers == 1 ? s_.getWord(14901) : r.districtName,
              true);
     fillCompetition();
+    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModBranches"));
 }
 
 void MegaManager::showDistrictMarketing() {

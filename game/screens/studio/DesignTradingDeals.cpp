@@ -434,14 +434,15 @@ void DesignTradingWindow::handleContractDealAction(const std::string& name) {
         if (licence) colourSelectedGreen();
         need(sh, "Button_Contract_Buy_Help").hide();
     } else if (name == "TextBox_Contract_Buy_Amount_Puchase_HowMany") {
-        const std::int64_t amount = leadingWholeNumber(need<gui::TextUser>(sh, name).getText());
+        const std::int64_t amount = leadingSignedWholeNumber(need<gui::TextUser>(sh, name).getText());
         gui::Widget& label = need(sh, "Label_Contract_Buy_Amount_Puchase_PerMonth");
         setText(s_, label, formatPattern(s_.getWord(14469), 14469, grouped(amount / 12 + 1)));
         s_.fitTextToWidget(&label);
     } else if (name == "Button_Contract_Buy_Purchase") {
         if (nameTaken("TextBox_Contract_Purchase_NameModel", "Combo_Contract_Buy_Marque_Assign_Purchase")) return;
-        // The digits before anything else count; below one unit nothing is bought.
-        const std::int64_t amount = leadingWholeNumber(need<gui::TextUser>(sh, "TextBox_Contract_Buy_Amount_Puchase_HowMany").getText());
+        // The number before anything else counts; below one unit nothing is bought.
+        const std::int64_t amount =
+            leadingSignedWholeNumber(need<gui::TextUser>(sh, "TextBox_Contract_Buy_Amount_Puchase_HowMany").getText());
         if (amount < 1) return;
         if (!implement(true, 0, 0, false, false, static_cast<int>(amount),
                        need<gui::ComboBox>(sh, "Combo_Contract_Buy_Marque_Assign_Purchase").getText(),
@@ -478,7 +479,8 @@ void DesignTradingWindow::handleContractDealAction(const std::string& name) {
             if (name == o.button) offer = &o;
         if (!offer) return;
         std::int64_t fee = 0, price = offer->withdraw && !offer->licence ? -1 : 0;
-        auto typed = [&](const char* box) { return leadingWholeNumber(need<gui::TextUser>(sh, box).getText()); };
+        // Read with their sign, so a term shown as -1 is offered as -1.
+        auto typed = [&](const char* box) { return leadingSignedWholeNumber(need<gui::TextUser>(sh, box).getText()); };
         if (!offer->withdraw) {
             price = typed(offer->licence ? "TextBox_Contracting_Sell" : "TextBox_Contracting_Sell_Purchase");
             if (offer->licence) fee = typed("TextBox_Contracting_SigningFee");

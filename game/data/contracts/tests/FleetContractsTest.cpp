@@ -1156,6 +1156,22 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     EXPECT_FALSE(gd->getContractBid(1, -1, cost, bid));
 }
 
+// A bid the database refuses costs the rival that one request: the later requests still get bids.
+TEST_F(FleetContracts, ARefusedRivalBidLeavesTheOtherRequestsBidOn) {
+    gd->currentTurn = 6;
+    car(10, 1, 40, 10001);
+    sql("UPDATE CarInfo SET Spec_HP = 100, Spec_Fuel = 20, Spec_Torque = 100, Spec_LateralG = 0.8, Spec_Cargo = 10, "
+        "Spec_Weight = 1000");
+    openRequest(1, 1, -1);
+    openRequest(2, 1, 20000);
+    sql("CREATE TRIGGER refuseFirst BEFORE INSERT ON ContractBids WHEN NEW.ProjectID = 1 "
+        "BEGIN SELECT RAISE(ABORT, 'full'); END");
+    gd->aiSubmitContractBids();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractBids WHERE ProjectID = 1"), "0");
+    EXPECT_EQ(value("SELECT group_concat(UnitID || '|' || UnitBid || '|' || UnitCost) FROM ContractBids WHERE ProjectID = 2"),
+              "10|20000|10001");
+}
+
 // A rival's design bids when it meets every limit of the request exactly (minimums at least, maximums
 // at most, a fixed price above its unit cost) and not when any one is a step past it. The chassis
 // request asks 400 cm long and 170 cm wide at both ends, so the frame stands on all four bounds.

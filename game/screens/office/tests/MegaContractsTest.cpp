@@ -3,6 +3,7 @@
 // qualify, the figures of one, assigning, refusals), the overview with each contract's
 // production, removing lines, ending a contract, the factory a vehicle contract draws
 // from, and the limits of automatic production.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -235,6 +236,11 @@ TEST(MegaContractsFigures, ProjectNamesShortenAtABracketOrTo27AndKinds) {
         {forty, "Tractor) "},                                           // cut after the ")"
         {std::string(27, 'b') + ")" + "cccc", std::string(27, 'b') + ") "},  // ")" at 27 still counts
         {std::string(28, 'b') + ")" + "cccc", std::string(27, 'b') + " "},   // at 28 it is too late
+        // Letters, not bytes: 28 letters of 30 bytes stay whole; 29 keep 27 letters, the
+        // accented ones unsplit, and a ")" after two of them still stands at 27.
+        {std::string(25, 'a') + "\xC3\xA9\xC3\xA9" + "x", std::string(25, 'a') + "\xC3\xA9\xC3\xA9" + "x"},
+        {std::string(25, 'a') + "\xC3\xA9\xC3\xA9" + "xy", std::string(25, 'a') + "\xC3\xA9\xC3\xA9" + " "},
+        {"\xC3\xA9\xC3\xA9" + std::string(25, 'b') + ")" + "cc", "\xC3\xA9\xC3\xA9" + std::string(25, 'b') + ") "},
     };
     for (const Case& c : cases) EXPECT_EQ(office::shortProjectName(c.name), c.shown) << c.name;
     const int kinds[][2] = {{1, 1}, {2, 2}, {5, 2}, {6, 3}, {8, 3}, {7, 4}, {9, 4}, {0, 0}, {10, 0}};
@@ -502,6 +508,38 @@ TEST_F(MegaContractsFixture, LinesAreRemovedFromTheOverviewOrTheFactoryPageAndCo
     press("Button_MM_Contracts_AssingOverview_Engine_CancelContract");
     EXPECT_EQ(errorShown(), word(31015));
     EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+}
+
+// A second click on the chosen contract keeps it chosen, so the detail's buttons still act on it.
+TEST_F(MegaContractsFixture, ASecondClickKeepsTheChosenContract) {
+    enterMega();
+    press("Button_MM_AssignContracting");
+    auto& overview = w<gui::List>(kOverview);
+    overview.onItemClicked(overview.getItem(1));
+    ASSERT_EQ(overview.getSelection().size(), 1u);
+    EXPECT_EQ(overview.getSelection().front()->getIndex(), 1);
+    calls();
+    fake->sounds.clear();
+    press("Button_MM_Contracts_AssingOverview_Engine_CancelContract");
+    EXPECT_EQ(calls("terminate"), (std::vector<std::string>{"terminate(1)"}));
+    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Error"), 0);
+}
+
+// The branch page's list and offer panels stand beside the overview's place: opening the
+// overview from the branch page hides them, or they would be drawn over its detail.
+TEST_F(MegaContractsFixture, TheOverviewOpenedFromTheBranchPageHidesTheBranchPanels) {
+    FactoryModCarItem cove;
+    cove.carId = 9, cove.name = "Cove", cove.carType = "Coupe";
+    data.mm.branchCars = {cove};
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_RightArrow");  // Brenton's branch
+    ASSERT_TRUE(shown("Panel_MM_Branches"));
+    ASSERT_TRUE(shown("Panel_MM_BranchOffer"));
+    press("Button_MM_AssignContracting");
+    EXPECT_TRUE(shown("Panel_MM_Contracts_AssingOverview"));
+    EXPECT_FALSE(shown("Panel_MM_Branches"));
+    EXPECT_FALSE(shown("Panel_MM_BranchOffer"));
 }
 
 TEST_F(MegaContractsFixture, TheFactoryPageRemovesOnlyAContractedPartsLineAndLogsEveryPress) {

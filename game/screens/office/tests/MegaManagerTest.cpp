@@ -1523,7 +1523,7 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
     offered.districtName = "Northern Coast Towns";  // longer than 15 characters
     mm().offers[7] = offered;
     office::BranchCarFigures figures;
-    figures.profit = -1500, figures.transportLow = 120, figures.transportHigh = 480, figures.onlyUnit = 900,
+    figures.profit = -1500, figures.transportLow = 120, figures.transportHigh = 1480, figures.onlyUnit = 900,
     figures.totalCost = 1300, figures.sales = 14, figures.lostSales = 6, figures.inRange = 250;
     mm().branchFigures[7] = figures;
     // Nothing can supply the city: no transport, and the costs are shown without any.
@@ -1541,9 +1541,10 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
         {"Label_MM_BS_BranchSelected_ProfitVal", "-$1,500", "$0"},
         {"Label_MM_BranchSelected_VehicleTypeVal", "Sedan", ""},
         {"Label_MM_BranchSelected_UnitCosVal", "$800", "$500"},
-        {"Label_MM_BranchSelected_TransportVal", "$120 / $480", "none / none"},
-        {"Label_MM_BranchSelected_OnlyUnitVal", "$1,020", "$900"},
-        {"Label_MM_BranchSelected_TotalVal", "$1,420", "$1,300"},
+        // Only the profit is grouped; the costs are written digit for digit.
+        {"Label_MM_BranchSelected_TransportVal", "$120 / $1480", "none / none"},
+        {"Label_MM_BranchSelected_OnlyUnitVal", "$1020", "$900"},
+        {"Label_MM_BranchSelected_TotalVal", "$1420", "$1300"},
         {"Label_MM_BranchSelected_SaleVal", "14", "0"},
         {"Label_MM_BranchSelected_LostSalesVal", "6", "0"},
         {"Label_MM_BranchSelected_GlobalReservesVal", "4321", "0"},
@@ -1578,6 +1579,22 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
             << n.name;
     }
     mm().branchCars[1].name = "Brook";
+    // A district name of more than 15 letters takes size 10; letters of two bytes count once.
+    const std::pair<const char*, const char*> districts[] = {
+        {"Northern Coast Towns", "Sans.10 fixed"},
+        {"Coast Towns Nor", "Sans.12 fixed"},
+        {"Coast Towns Nort", "Sans.10 fixed"},
+        {"C\xC3\xB4te Fl\xC3\xBBte Nord", "Sans.12 fixed"},  // 15 letters in 17 bytes
+    };
+    for (const auto& [district, font] : districts) {
+        mm().offers[7].districtName = district;
+        press("Button_MM_MODBranches");
+        select("List_MM_CarSelection_BranchCarSelection", 1);
+        EXPECT_EQ(textOf("Label_MM_BranchSelected_DistrictLockedVal"), district);
+        EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("Label_MM_BranchSelected_DistrictLockedVal")).getTextSegments().at(0).font,
+                  font)
+            << district;
+    }
     press("Button_MM_MODBranches");
     select("List_MM_CarSelection_BranchCarSelection", 2);
     // The same price at every branch of the company, each keeping its own offer otherwise.
@@ -1762,8 +1779,8 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
         {"Label_MM_BranchSelected_UnitCosVal", "$800", "$1000"},
         {"Label_MM_BranchSelected_Transport", "Mean transport:", "Mean transport:"},
         {"Label_MM_BranchSelected_TransportVal", "$200", "none"},  // (100 + 301) x 0.5 = 200
-        {"Label_MM_BranchSelected_OnlyUnitVal", "$1,100", "$0"},
-        {"Label_MM_BranchSelected_TotalVal", "$1,500", "$3,000"},
+        {"Label_MM_BranchSelected_OnlyUnitVal", "$1100", "$0"},
+        {"Label_MM_BranchSelected_TotalVal", "$1500", "$3000"},
         {"Label_MM_BranchSelected_SaleVal", "17", "0"},
         {"Label_MM_BranchSelected_LostSalesVal", "8", "0"},
         {"Label_MM_BranchSelected_ShippingDistancetVal", "5001 km", "0 km"},

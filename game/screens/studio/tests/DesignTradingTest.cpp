@@ -453,6 +453,13 @@ TEST_F(DesignTradingTest, OfferingOwnDesignsShowsRecommendedTermsAndWithdrawsThe
     click("Button_Contract_Remove");
     EXPECT_EQ(value("SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1"), "0|0");
     EXPECT_EQ(colour(1), gui::ColourValue::Green);
+    // A listed design whose royalty reads -1 shows it so, and offering it unchanged keeps -1.
+    gd->run("UPDATE ChassisInfo SET Unit_Sell_Price = -1, ForSaleFee = 500 WHERE Chassis_ID = 1", {});
+    chooseCompany(1);
+    ASSERT_EQ(text("TextBox_Contracting_Sell"), "-1");
+    click("Button_Contract_Sell");
+    EXPECT_EQ(value("SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1"), "-1|500");
+    click("Button_Contract_Remove");
 
     // For built units: 150 % of the cost, a range of 120 % to 200 %.
     w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
