@@ -20,6 +20,9 @@ void fillFeatures(Ui::MainWindow* form, const std::vector<std::pair<QString, QSt
         table->setItem(i, 0, new QTableWidgetItem(rows[i].first));
         table->setItem(i, 1, new QTableWidgetItem(rows[i].second));
     }
+    // The longest feature names ("Components Starting Popularities") are wider than the
+    // column's default width.
+    table->resizeColumnToContents(0);
 }
 
 // The part of a broken file read before its fault, as a tree: the tab shows what the
