@@ -326,6 +326,29 @@ TEST_F(MegaContractsFixture, AssigningPutsALineInThatFactoryAndTheWindowShowsThe
     EXPECT_EQ(calls("assign"), (std::vector<std::string>{"assign(1,60)"}));
 }
 
+// The assignment window's lists let their chosen row go on a second click; Assign then waits
+// for a choice and says nothing, and the figures of the last choice stay.
+TEST_F(MegaContractsFixture, ASecondClickInTheAssignmentWindowLeavesAssignWithNothingToDo) {
+    enterMega();
+    press("Button_MM_AddMore_ContractedComponent");
+    const std::vector<std::string> figures = rows(kInfo);
+    for (const char* list : {kContracts, kFactories}) {
+        SCOPED_TRACE(list);
+        press("Button_MM_AddMore_ContractedComponent");
+        auto& l = w<gui::List>(list);
+        ASSERT_EQ(l.getSelection().size(), 1u);
+        l.onItemClicked(l.getSelection().front());
+        EXPECT_TRUE(l.getSelection().empty());
+        EXPECT_EQ(rows(kInfo), figures);
+        calls();
+        fake->sounds.clear();
+        press("Button_Assign_EngineContracting_Unassigned_Assign");
+        EXPECT_TRUE(calls("assign").empty());
+        EXPECT_TRUE(fake->sounds.empty());
+        EXPECT_FALSE(shown("Win_Design_Error"));
+    }
+}
+
 // An assignment made while the branch page is on show leaves that page's vehicle list
 // alone: a row picked afterwards is still the branch's vehicle, not one of the factory's.
 TEST_F(MegaContractsFixture, AssigningFromTheBranchPageKeepsTheBranchsVehicleList) {

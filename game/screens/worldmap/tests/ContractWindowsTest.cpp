@@ -22,6 +22,13 @@ TEST(ContractProjectNames, LongNamesEndAtAnEarlyBracketOrAfter27Characters) {
         {bracketAt20, "Axle Works (Series) "},                              // up to the bracket and a blank
         {std::string(40, 'b'), std::string(27, 'b') + " "},                 // no bracket: 27 and a blank
         {std::string(28, 'c') + ")" + std::string(5, 'd'), std::string(27, 'c') + " "},  // bracket too late
+        // Letters, not bytes: 28 letters in 30 bytes stay whole; 29 keep 27 letters with the
+        // accented ones whole (a cut at byte 27 splits the "é" of the third row in two), and a
+        // ")" after two of them still stands at 27.
+        {std::string(25, 'a') + "\xC3\xA9\xC3\xA9" + "x", std::string(25, 'a') + "\xC3\xA9\xC3\xA9" + "x"},
+        {std::string(25, 'a') + "\xC3\xA9\xC3\xA9" + "xy", std::string(25, 'a') + "\xC3\xA9\xC3\xA9" + " "},
+        {std::string(26, 'a') + "\xC3\xA9" + "xy", std::string(26, 'a') + "\xC3\xA9" + " "},
+        {"\xC3\xA9\xC3\xA9" + std::string(25, 'b') + ")" + "cc", "\xC3\xA9\xC3\xA9" + std::string(25, 'b') + ") "},
     };
     for (const Row& r : rows) EXPECT_EQ(worldmap::shortProjectName(r.name), r.shown) << r.name;
 }
