@@ -39,7 +39,11 @@ gui::ColourValue priorityColour(int priority) {
 const char* const kKindButtons[] = {"Button_BenefitNegotiations_Factory", "Button_BenefitNegotiations_Branch",
                                     "Button_BenefitNegotiations_RnD", "Button_BenefitNegotiations_Marketing",
                                     "Button_BenefitNegotiations_Admin"};
-bool unionMemo(int type) { return type >= 1004 && type <= 1008; }
+// The board's spin-off demand shares Type 1004 with the factory union's memo; its second
+// choice (506) is the board's refusal, answered like any other choice, never a negotiation.
+bool unionMemo(const ActionChoiceRecord& memo) {
+    return memo.Type >= 1004 && memo.Type <= 1008 && !(memo.Type == 1004 && memo.ChoiceTwo == 506);
+}
 
 // Captions that follow the staff kind (factory, branch, R&D, marketing, admin).
 struct KindCaption {
@@ -241,7 +245,7 @@ void OfficePeople::showActionMemo() {
             common::growToText(desc, desc.getHeight());
             std::string button = "Button_ActionMemo_Choice" + suffix;
             if (suffix == "Two") {
-                const bool isUnion = unionMemo(currentMemo_.Type);
+                const bool isUnion = unionMemo(currentMemo_);
                 need(sh, "Button_ActionMemo_UnionNegotiations").setVisible(isUnion);
                 need(sh, "Button_ActionMemo_ChoiceTwo").setVisible(!isUnion);
                 if (isUnion) button = "Button_ActionMemo_UnionNegotiations";
@@ -272,7 +276,7 @@ void OfficePeople::actionMemoChoiceClicked(const std::string& widget) {
         d_.setActionMemoRead(currentMemo_.IndexID);
         if (negotiate) {
             place(need<gui::Window>(sh, "Win_BenefitNegotiations"));
-            if (unionMemo(currentMemo_.Type)) {
+            if (unionMemo(currentMemo_)) {
                 gui::Widget& kind = need(sh, kKindButtons[currentMemo_.Type - 1004]);
                 gui::EventArgs args;
                 args.widget = &kind;
@@ -416,7 +420,7 @@ void OfficePeople::benefitNegotiationsChanged(const std::string& widget) {
             if (currentMemo_.IndexID < 0) return showKind(k);
             need(sh, "Win_BenefitNegotiations").hide();
             need(sh, "Win_Design_Error").hide();
-            if (unionMemo(currentMemo_.Type)) d_.resetUnionDemands(currentMemo_.Type - 1003, 2 * b, 2 * s);
+            if (unionMemo(currentMemo_)) d_.resetUnionDemands(currentMemo_.Type - 1003, 2 * b, 2 * s);
             currentMemo_ = d_.newActionMemo();
             for (int id : postponedActionMemos_)
                 if (id == currentMemo_.IndexID) currentMemo_.IndexID = -1;

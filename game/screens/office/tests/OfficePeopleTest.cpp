@@ -631,6 +631,29 @@ TEST_F(OfficePeopleTest, AUnionMemoOpensTheNegotiationsAndAnAcceptedOfferSettles
     EXPECT_FALSE(shown("Win_BenefitNegotiations"));
 }
 
+// The board's spin-off demand is written with the factory union's Type 1004: its refusal (506)
+// is answered from its own button, and the factory union's memo that follows still negotiates.
+TEST_F(OfficePeopleTest, TheBoardsSpinOffDemandIsRefusedWhileTheFactoryUnionsMemoNegotiates) {
+    enterOffice();
+    screen->exit();
+    recording.actionMemos = {memo(41, 1004, {505, 506}), memo(42, 1004, {1030, 1031, 1032})};
+    screen->enter();
+    EXPECT_TRUE(shown("Button_ActionMemo_ChoiceTwo"));
+    EXPECT_FALSE(shown("Button_ActionMemo_UnionNegotiations"));
+    EXPECT_EQ(textOf("Button_ActionMemo_ChoiceTwo"), "Talk");
+    recording.calls.clear();
+    press("Button_ActionMemo_ChoiceTwo");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"setActionMemoRead(41)", "setActionMemo(41,506)"}));
+    EXPECT_FALSE(shown("Win_BenefitNegotiations"));
+    ASSERT_TRUE(shown("Window_ActionMemo"));
+    EXPECT_TRUE(shown("Button_ActionMemo_UnionNegotiations"));
+    EXPECT_FALSE(shown("Button_ActionMemo_ChoiceTwo"));
+    recording.calls.clear();
+    press("Button_ActionMemo_UnionNegotiations");
+    EXPECT_TRUE(shown("Win_BenefitNegotiations"));
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"setActionMemoRead(42)", "kindBenefits(0)"}));
+}
+
 // A game without employee benefits shows their notice where the HR window's benefit figures
 // and the negotiation button would be; a game with them captions those with their words.
 TEST_F(OfficePeopleTest, TheHRWindowShowsBenefitsOnlyInAGameThatHasThem) {
