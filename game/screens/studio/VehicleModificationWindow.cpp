@@ -425,11 +425,19 @@ void VehicleModificationWindow::prepareSetup(bool newTrim) {
 
 void VehicleModificationWindow::showNames(const std::string& name, const std::string& subName,
                                           const std::string& marque, const std::string& carType) {
+    showModelName(name);
+    setText(s_, need(sheet_, "TextBox_Design_Car_CarSubName"), subName);
+    showMarqueAndType(marque, carType);
+}
+
+void VehicleModificationWindow::showModelName(const std::string& name) {
     for (const char* box : {"TextBox_Design_Start_Auto_Name", "TextBox_Design_Car_CarName"})
         setText(s_, need(sheet_, box), name);
     if (gui::Widget* assisted = sheet_.findWidget("TextBox_Design_Car_CarName_Assisted", false))
         setText(s_, *assisted, name);
-    setText(s_, need(sheet_, "TextBox_Design_Car_CarSubName"), subName);
+}
+
+void VehicleModificationWindow::showMarqueAndType(const std::string& marque, const std::string& carType) {
     need<gui::ComboBox>(sheet_, "Combo_Design_Car_CarMarquee")
         .setText(marque, s_.getFontName(1, 12), common::boxTextColour(need(sheet_, "Combo_Design_Car_CarMarquee")));
     need<gui::ComboBox>(sheet_, "Combo_Design_Start_Auto_Type")
@@ -467,6 +475,7 @@ void VehicleModificationWindow::loadIntoDesigner() {
     }
     s_.pumpWindowMessage();
     for (const char* name : marqueCombos) setComboScrollButtonSize(&need<gui::ComboBox>(sheet_, name), 5);
+    showMarqueAndType(car.Trim, car.CarType);
     if (!quick) {
         need(sheet_, "Win_Mod_Vehicles").hide();
         for (const char* p : {"Panel_Design_Car", "Panel_VehicleAndComponentsDesignLeft",
@@ -475,6 +484,9 @@ void VehicleModificationWindow::loadIntoDesigner() {
     }
     VehicleDesignInputs stored;
     data_.getCarsScrollsForTrim(row.carId, stored);
+    // No estimate until this vehicle's months, body and trim are in: one run against what an
+    // earlier modification left (a sub-model's months) could withhold the pace and set it to
+    // 0.5, and the estimate below would then offer the slider again at 0.5.
     const bool was = vehicle_.estimateSuspended;
     vehicle_.estimateSuspended = true;
     vehicle_.applyStoredInputs(stored, true);
@@ -484,7 +496,7 @@ void VehicleModificationWindow::loadIntoDesigner() {
     vehicle_.body().loadStoredBody(row.carId);
     const std::string subName = need<gui::TextBox>(sheet_, "TextBox_ModVehicle_CarSubName").getText();
     gui::Widget& subBox = need(sheet_, "TextBox_ModVehicle_CarSubName");
-    showNames(car.BaseName, subName, car.Trim, car.CarType);
+    setText(s_, need(sheet_, "TextBox_Design_Car_CarSubName"), subName);
     if (gui::Widget* assisted = sheet_.findWidget("TextBox_Design_Car_CarSubName_Assisted", false))
         setText(s_, *assisted, subName);
     if (subBox.getVisible()) {
@@ -499,6 +511,7 @@ void VehicleModificationWindow::loadIntoDesigner() {
         vehicle_.body().testAerodynamics();
     }
     vehicle_.estimateVehicleDesign();
+    showModelName(car.BaseName);
 }
 
 void VehicleModificationWindow::quickTrim() {

@@ -98,6 +98,8 @@ private:
     // The company's names for the vehicle designer's name boxes and marque combos.
     void showNames(const std::string& name, const std::string& subName, const std::string& marque,
                    const std::string& carType);
+    void showModelName(const std::string& name);
+    void showMarqueAndType(const std::string& marque, const std::string& carType);
     std::string word(int id);
 
     StudioServices& s_;

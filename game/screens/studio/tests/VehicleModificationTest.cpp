@@ -12,6 +12,7 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
@@ -257,6 +258,49 @@ TEST_F(VehicleWindow, QuickTrimAppendsTheBuiltVehicle) {
     EXPECT_EQ(w<gui::List>("List_LoadModableVehicles").getSelection().front()->getIndex(), 1);
     EXPECT_TRUE(shown("Win_Mod_Vehicles"));
     EXPECT_FALSE(vd->autoBuildInProgress);
+}
+
+// A quick trim refused for its name leaves that vehicle's trim state in the designer (a
+// sub-model with 55 months still to carry). Loading the next vehicle, a new model year
+// with all three parts new, must keep its stored pace: estimated against the state left
+// over, the sliders would be judged a sub-model's, the pace withheld and set to 0.5, and
+// the final estimate would offer the slider again at 0.5.
+TEST_F(VehicleWindow, OkKeepsTheStoredPaceWhateverAnEarlierModificationLeftInTheDesigner) {
+    buildVehicle("Comet");
+    buildVehicle("Nova");
+    gd->run("UPDATE CarInfo SET Completion_Time = -60 WHERE Name = 'Comet'", {});
+    gd->run("UPDATE CarInfo SET Completion_Time = -1, SlidersDesignPace = 0.9 WHERE Name = 'Nova'", {});
+    click("Button_Mod_Auto");
+    gui::List& list = w<gui::List>("List_LoadModableVehicles");
+    auto selectVehicle = [&](const std::string& name) {
+        for (gui::ListItem* row : list.getItems())
+            if (row->getIndex() > 0 && row->getText().find(name) != std::string::npos) list.selectItem(row->getIndex());
+    };
+    selectVehicle("Comet");
+    click("Button_ModVehicle_NewTrim");
+    click("Button_ModVehicle_QuickTrim");
+    ASSERT_EQ(text("Label_Win_Design_Error"), "Another vehicle design already has this name.");
+    ASSERT_TRUE(vd->subModelMode);
+    ASSERT_EQ(vd->baseCarMonthsLeft, 55);
+
+    selectVehicle("Nova");
+    click("Button_ModVehicle_NewModelYear");
+    auto pick = [&](const std::string& kind, const std::string& name) {
+        click("Button_ModVehicle_" + kind);
+        gui::List& parts = w<gui::List>("List_Car_Design_Format_" + kind);
+        for (gui::ListItem* row : parts.getItems())
+            if (row->getText().find(name) != std::string::npos) parts.selectItem(row->getIndex());
+        click("Button_Car_Design_Format_" + kind + "_Select");
+    };
+    pick("Chassis", "Frame");
+    pick("Engine", "Six");
+    pick("Gearbox", "Box");
+    ASSERT_EQ(text("Label_ModVehicle_ChangeAmount"), "Design work needed: 100% of a new vehicle");
+    click("Button_ModVehicle_Ok");
+    EXPECT_EQ(vd->baseCarId, carId("Nova"));
+    EXPECT_LT(vd->baseCarMonthsLeft, 1);
+    EXPECT_TRUE(shown("HScrollBar_Design_Car_Design_Deadline"));
+    EXPECT_NEAR(w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Deadline").getPercentage(), 0.9f, 1e-4f);
 }
 
 // The further-trims box left ticked from a build menu closed without building: the quick
