@@ -80,15 +80,6 @@ int contractKind(int requestType) {
     return 0;
 }
 
-// Names are measured and cut in letters, so an accented letter is never split.
-std::string shortProjectName(const std::string& name) {
-    const std::u32string letters = gui::decodeUtf8(name);
-    if (letters.size() < 29) return name;
-    const size_t bracket = letters.find(U')');
-    const size_t keep = bracket != std::u32string::npos && bracket <= 27 ? bracket + 1 : 27;
-    return gui::encodeUtf8(letters.substr(0, keep)) + " ";
-}
-
 MegaContracts::MegaContracts(ScreenServices& services, gui::Sheet& sheet, MegaContractsData& data,
                              MegaManager& manager, Hooks hooks)
     : s_(services), sheet_(sheet), data_(data), manager_(manager), hooks_(std::move(hooks)) {}

@@ -10,6 +10,7 @@
 
 #include "data/production/AutoProductionChoice.h"
 #include "gui/Colour.h"
+#include "screens/common/ProjectNames.h"
 #include "screens/office/MegaContractsData.h"
 
 class ScreenServices;
@@ -22,10 +23,7 @@ namespace office {
 
 class MegaManager;
 
-// A component project's name as the overview's first column shows it: 29 characters or
-// more are cut after a ")" that stands within the first 28, else to 27, and marked by a
-// trailing blank.
-std::string shortProjectName(const std::string& name);
+using common::shortProjectName;
 // Which kind of contract a request type is: 1 vehicle, 2 engine, 3 chassis, 4 gearbox, 0 none.
 int contractKind(int requestType);
 

@@ -195,26 +195,6 @@ inline const UnitPair kUnitPairs[] = {
     {"TextBox_Contract_Filer_Vehicle_FuelMPG", "TextBox_Contract_Filer_Vehicle_FuelKML", 2.3521458, 0.43, true, false},
 };
 
-// The boxes that take only digits and the point.
-inline const char* const kNumberBoxes[] = {
-    "TextBox_Contract_Filer_Chassis_EngineLengthIN",      "TextBox_Contract_Filer_Chassis_EngineLengthMM",
-    "TextBox_Contract_Filer_Chassis_EngineWidthIN",       "TextBox_Contract_Filer_Chassis_EngineWidthMM",
-    "TextBox_Contract_Filer_Chassis_FinancesSigning",     "TextBox_Contract_Filer_Chassis_FinancesRoyal",
-    "TextBox_Contract_Filer_Engine_EngineLengthIN",       "TextBox_Contract_Filer_Engine_EngineLengthMM",
-    "TextBox_Contract_Filer_Engine_EngineWidthIN",        "TextBox_Contract_Filer_Engine_EngineWidthMM",
-    "TextBox_Contract_Filer_Engine_EngineDisplacementCC", "TextBox_Contract_Filer_Engine_EngineDisplacementCI",
-    "TextBox_Contract_Filer_Engine_SpecsHPHP",            "TextBox_Contract_Filer_Engine_SpecsHPPS",
-    "TextBox_Contract_Filer_Engine_SpecsFuelMPG",         "TextBox_Contract_Filer_Engine_SpecsFuelKML",
-    "TextBox_Contract_Filer_Engine_FinancesSigning",      "TextBox_Contract_Filer_Engine_FinancesRoyal",
-    "TextBox_Contract_Filer_GearBox_GearBoxTorqueLBS",    "TextBox_Contract_Filer_GearBox_GearBoxTorqueNM",
-    "TextBox_Contract_Filer_GearBox_FinancesSigning",     "TextBox_Contract_Filer_GearBox_FinancesRoyal",
-    "TextBox_Contract_Filer_Vehicle_PowerHP",             "TextBox_Contract_Filer_Vehicle_PowerkW",
-    "TextBox_Contract_Filer_Vehicle_FuelMPG",             "TextBox_Contract_Filer_Vehicle_FuelKML",
-    "TextBox_Contract_Filer_Vehicle_FinancesSigning",     "TextBox_Contract_Filer_Vehicle_FinancesRoyal",
-    "TextBox_Contract_Manage_OrderMore",                  "TextBox_Contract_Buy_Amount_Puchase_HowMany",
-    "TextBox_Contracting_SigningFee",                     "TextBox_Contracting_Sell",
-    "TextBox_Contracting_Sell_Purchase"};
-
 // Every widget of the window the code looks up, for the studio's sheet check.
 extern const std::vector<const char*> kAllWindowWidgets;
 

@@ -45,11 +45,11 @@ namespace studio {
 namespace {
 
 // The studio's part, vehicle and request lists, which a second click on the chosen row
-// leaves with no choice (the start windows and the pickers make their selector lists
-// so as they bind them).
+// leaves with no choice (the start windows, the pickers and the portfolio view make their
+// lists so as they bind them).
 const char* const kUnselectableLists[] = {
-    "List_LoadModableParts", "List_LoadModableVehicles", "List_ViewParts",
-    "List_Contract_Models", "List_ContractRequest_Part"};
+    "List_LoadModableParts", "List_LoadModableVehicles", "List_Contract_Models",
+    "List_ContractRequest_Part"};
 
 const char* const kSheet = "RnDState.sheet";
 const char* const kCustomSheet = "Custom_RnDState.sheet";

@@ -291,13 +291,10 @@ void AutoProductionWindows::apply(bool district) {
         const std::vector<int> factories = district ? districtFactories_ : std::vector<int>{cityFactory_};
         // A district without factories has nothing to store.
         if (factories.empty()) return s.playSound("Success");
-        // Limits move no money or stock: each factory of the district takes them on its own,
-        // and one that refuses keeps its old ones. A refusal is told, never passed off as stored.
-        const std::string models = choice(district).modelList(byMarque);
-        bool stored = m_.data_.isOpen();
-        for (int factory : factories)
-            if (!m_.data_.setAutoProductionFactoryRestrictions(factory, byMarque ? 1 : 0, region, models)) stored = false;
-        if (!stored) {
+        // Each factory of the district takes the limits on its own; a refusal is told, never
+        // passed off as stored.
+        if (!production::storeAutoProductionLimits(m_.data_, factories, byMarque ? 1 : 0, region,
+                                                   choice(district).modelList(byMarque))) {
             m_.errorWindow(s.getWord(27055));
             s.playSound("Error");
             return;

@@ -12,7 +12,6 @@
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
-#include "gui/Utf8.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/worldmap/ProductionLists.h"
@@ -93,15 +92,6 @@ int selectedIndex(gui::List& list) {
 }
 
 }  // namespace
-
-// Names are measured and cut in letters, so an accented letter is never split.
-std::string shortProjectName(const std::string& name) {
-    const std::u32string letters = gui::decodeUtf8(name);
-    if (letters.size() < 29) return name;
-    const size_t bracket = letters.find(U')');
-    const size_t keep = bracket != std::u32string::npos && bracket <= 27 ? bracket + 1 : 27;
-    return gui::encodeUtf8(letters.substr(0, keep)) + " ";
-}
 
 ContractWindows::ContractWindows(WorldMapScreen& screen) : m_(screen) {}
 

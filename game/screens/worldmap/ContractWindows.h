@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "data/market/FactoryListRecords.h"
+#include "screens/common/ProjectNames.h"
 
 namespace worldmap {
 
 class WorldMapScreen;
 
-// A component contract's project name as the overview's column shows it: names of 29
-// characters or more end after their first ")" when it stands within the first 28,
-// else after 27 characters; a cut name is followed by a blank.
-std::string shortProjectName(const std::string& name);
+using common::shortProjectName;
 
 class ContractWindows {
 public:
