@@ -26,9 +26,6 @@ const int reportTitleWord = 13882, factoriesWord = 99, branchesWord = 100, model
 const int yearlyMonthWord = 12668, yearlyAmountWord = 14277, yearlyTitleWord = 14275, revenuesWord = 1291,
           expensesWord = 14300;
 
-// A real as the database shows it (at most 15 significant digits, no trailing zeros).
-std::string number(double value) { return std::isfinite(value) ? fmt::format("{:.15g}", value) : std::string("0"); }
-
 // A single-precision quotient in the general notation; empty when it divides by zero.
 std::string ratio(double dividend, double divisor) {
     if (divisor == 0) return {};
@@ -36,12 +33,20 @@ std::string ratio(double dividend, double divisor) {
     return std::isfinite(q) ? fmt::format("{:g}", q) : std::string();
 }
 
-// (now / before - 1) in percent; a change from a loss to a profit counts as growth.
-std::string growth(double now, double before) {
+// (now / before - 1) in percent, worked in the sums' own precision; a change from a loss to a
+// profit counts as growth.
+template <typename T>
+std::string growth(T now, T before) {
     if (before == 0) return {};
-    double change = (now / before - 1) * 100;
+    T change = (now / before - 1) * 100;
     if (before < 0 && now > 0) change = -change;
     return fmt::format("{:.2f}%", change);
+}
+
+// A chart figure as the database gives its text; one that is not finite is charted as 0, which
+// the chart's script still reads.
+std::string chartFigure(db::Query& q, int column) {
+    return std::isfinite(q.real(column)) ? q.text(column) : std::string("0");
 }
 
 std::string keyFigureRow(const std::string (&cells)[8]) {
@@ -105,9 +110,9 @@ void GameData::writeStockReport(int c) {
                              {c, t - 12});
          q.next();) {
         labels += "'" + std::to_string(q.integer(1)) + "/" + std::to_string(q.integer(2)) + "',";
-        prices += number(q.real(0)) + ", ";
+        prices += chartFigure(q, 0) + ", ";
         if (q.int64(4) % 3 == 0) {
-            earnings += number(q.real(3)) + ", ";
+            earnings += chartFigure(q, 3) + ", ";
             earningsSum += static_cast<float>(q.real(3));
         } else {
             earnings += "0, ";
@@ -156,8 +161,8 @@ void GameData::writeStockReport(int c) {
         if (q.integer(2) % 3 == 0) oldEarnings += static_cast<float>(q.real(0));
         oldRevenue += q.int64(1);
     }
-    const std::string earningsGrowth = growth(earningsSum, oldEarnings);
-    const std::string revenueGrowth = growth(double(revenueSum), double(oldRevenue));
+    const std::string earningsGrowth = growth<float>(earningsSum, oldEarnings);
+    const std::string revenueGrowth = growth<double>(double(revenueSum), double(oldRevenue));
     std::string high = moneyText("0.00"), low = moneyText("0.00");
     for (db::Query q = query("SELECT printf('%.2f', MAX(SharePrice)), printf('%.2f', MIN(SharePrice)) FROM StockHistory "
                              "WHERE CompanyID = ? AND Turn + Year * 12 >= ?;",

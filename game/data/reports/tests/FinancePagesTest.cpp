@@ -38,8 +38,11 @@ protected:
 };
 
 TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
-    // The revenue line's caption holds a double quote: it stays inside the chart's script string.
+    // The revenue line's caption and the price chart's title hold a double quote: each stays
+    // inside its chart's script string. A key figure's caption holding "<b" opens no tag in the row.
     services->words[1291] = "Sales \"net\"";
+    services->words[13896] = "Price \"per share\"";
+    services->words[13867] = "Shares <b";
     gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Rival''s <Motors>', LOC_BALANCE = 100, LOANS = 2000, BONDAMOUNT = 500, "
              "FUNDS_ONHAND = 3000, INCOME_TURN = 5000, INCOME_INTEREST = 1000, INCOME_SOLDASS = 0, INCOME_CHASSIS = 0, "
              "INCOME_ENGINE = 0, INCOME_GEARBOX = 0, INCOME_DESIGN = 0, INCOME_STOCKSALES = 0, INCOME_MILCONTRACTS = 0, "
@@ -88,6 +91,7 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
     EXPECT_NE(chart.find("'4/1954','1/1955','2/1955','3/1955',"), std::string::npos);
     EXPECT_NE(chart.find("[13, 10, 11.5, 12.5, ]"), std::string::npos);
     EXPECT_NE(chart.find("[0, 0, 0, 1.25, ]"), std::string::npos);
+    EXPECT_NE(chart.find("\"Price \\\"per share\\\"\""), std::string::npos) << chart;
 
     // Revenue sum 1,000 + 2,000 + 3,000 = 6,000, costs 800 + 1,500 + 2,400 = 4,700; March:
     // price 12.5, 1,000 shares, book 5,000. Market value 12,500; price to sales 12.5 /
@@ -97,7 +101,7 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
     // 1,000 over manufacturing 3,000 + 200: 4,000 / 3,200 - 1 = 25%.
     const std::string report = page("stockReport.html");
     const std::string keyFigures =
-        keyRow({"w13891", "w13890", "w13883", "8.50", "w13895:", "1.25", "w13867", "1,000"}) +
+        keyRow({"w13891", "w13890", "w13883", "8.50", "w13895:", "1.25", "Shares &lt;b", "1,000"}) +
         keyRow({"w13889", "$12,500", "w13881", "2.08", "w13875", "350.00%", "w13864", "$13.00"}) +
         keyRow({"w13888", "$6,000", "w13880", "2.50", "w13874", "-40.00%", "w13863", "$10.00"}) +
         keyRow({"w13887", "$4,700", "w13879", "$5,000", "w13872", "1.2", "w13866", "$12.50"}) +
@@ -140,9 +144,14 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
 }
 
 // Without book value, revenues or costs the quotients stay empty rather than dividing by
-// zero; a young listing has no growth figures; an empty company gets its tables' headers.
+// zero (vehicles sold from stock with nothing made this month have no manufacturing margin,
+// not one of 0 %); a young listing has no growth figures; an empty company gets its tables'
+// headers.
 TEST_F(FinancePagesTest, StockReportOfAnEmptyCompanyLeavesQuotientsEmpty) {
     gd->exec("UPDATE CompanyList SET FUNDS_ONHAND = 250, LOC_BALANCE = 0, LOANS = 0, BONDAMOUNT = 0, "
+             "INCOME_TURN = 5000, INCOME_INTEREST = 0, INCOME_SOLDASS = 0, INCOME_CHASSIS = 0, INCOME_ENGINE = 0, "
+             "INCOME_GEARBOX = 0, INCOME_DESIGN = 0, INCOME_STOCKSALES = 0, INCOME_MILCONTRACTS = 0, "
+             "INCOME_CIVCONTRACTS = 0, INCOME_MERCHANDISE = 0, INCOME_RACING = 0, INCOME_DIVIDENDS = 0, "
              "COST_TURN_MANFACTORING = 0, COST_MANU_EMPLOYEE = 0 WHERE ID = 2;");
     gd->exec("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice, Change, TotalShares, Eps, StockEval, Profits, "
              "Revenues, PERatio, Divdend) VALUES (2, 3, 1955, 4, 1, 100, 0, 0, 0, 0, 0, 0);");
@@ -166,9 +175,11 @@ TEST_F(FinancePagesTest, StockReportOfAnEmptyCompanyLeavesQuotientsEmpty) {
     EXPECT_NE(none.find("<tbody></tbody>"), std::string::npos);
 }
 
-// A share price or earnings figure that is not finite (kept so in a save) is charted as 0, so the
-// chart's script still reads its lists. December 1954 closes a quarter: its earnings are charted.
-TEST_F(FinancePagesTest, ThePriceChartShowsAFigureThatIsNotFiniteAsZero) {
+// The price chart lists the figures as the database gives their text (whole earnings are a
+// real: "2.0"); a share price or earnings figure that is not finite (kept so in a save) is
+// charted as 0, so the chart's script still reads its lists. December 1954 closes a quarter:
+// its earnings are charted.
+TEST_F(FinancePagesTest, ThePriceChartShowsStoredFiguresAndOneNotFiniteAsZero) {
     const struct {
         const char* price;
         const char* eps;
@@ -178,6 +189,7 @@ TEST_F(FinancePagesTest, ThePriceChartShowsAFigureThatIsNotFiniteAsZero) {
         {"2.5", "-0.75", "[2.5, ]", "[-0.75, ]"},
         {"9e999", "1.5", "[0, ]", "[1.5, ]"},
         {"3", "-9e999", "[3, ]", "[0, ]"},
+        {"4", "2", "[4, ]", "[2.0, ]"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.price) + " " + r.eps);
@@ -190,6 +202,35 @@ TEST_F(FinancePagesTest, ThePriceChartShowsAFigureThatIsNotFiniteAsZero) {
         EXPECT_NE(chart.find("'12/1954',"), std::string::npos);
         EXPECT_NE(chart.find(r.prices), std::string::npos) << chart;
         EXPECT_NE(chart.find(r.earnings), std::string::npos);
+    }
+}
+
+// Earnings growth is worked in the sums' single precision: 0.05 now against 0.32 four years
+// back is exactly -84.375 %, shown -84.38 % (in double precision the single-precision sums give
+// -84.37499...). A loss turned into a profit counts as growth; two losses do not flip the sign;
+// nothing four years back gives no figure.
+TEST_F(FinancePagesTest, EarningsGrowthIsWorkedInSinglePrecision) {
+    const struct {
+        const char* now;
+        const char* before;
+        const char* shown;
+    } rows[] = {
+        {"0.05", "0.32", "-84.38%"},
+        {"0.5", "-0.25", "300.00%"},
+        {"-0.5", "-0.25", "100.00%"},
+        {"0.5", "0", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.now) + " " + r.before);
+        gd->exec("DELETE FROM StockHistory;");
+        // March 1955 closes a quarter of the last thirteen months, June 1950 one four years back.
+        gd->exec(std::string("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice, Change, TotalShares, Eps, "
+                             "StockEval, Profits, Revenues, PERatio, Divdend) VALUES (2, 3, 1955, 4, 1, 100, ") +
+                 r.now + ", 0, 0, 0, 0, 0), (2, 6, 1950, 4, 1, 100, " + r.before + ", 0, 0, 0, 0, 0);");
+        gd->generateFinanceCharts(2, 2);
+        const std::string report = page("stockReport.html");
+        EXPECT_NE(report.find(std::string("<td><b>w13875</b>&ensp;</td><td>") + r.shown + "</td>"), std::string::npos)
+            << report;
     }
 }
 
