@@ -37,6 +37,16 @@ TEST_F(FinanceFixture, EnterMakesTheMonthsOffersOnceAndShowsTheLineOfCreditOffer
         EXPECT_EQ(textOf("Label_Banking_LOC_NewLineOfCredit_Details"), fake->formatWord(1936, std::string("Pat")));
         EXPECT_FALSE(w("Button_Banking_LOC_NewLineOfCredit_Apply").getVisible());
     }
+    // A company without equity and without a line is granted a line of 0: that is no offer on
+    // the month's first visit either (no line of $0 to apply for, then none on the next visit).
+    exec("UPDATE CompanyList SET EQUITY = 0, LOC_MAX = 0, LOC_BALANCE = 0 WHERE ID = 0");
+    gd->creditLineOfferMade = false;
+    screen->exit();
+    screen->enter();
+    ASSERT_TRUE(gd->creditLineOfferMade);
+    EXPECT_EQ(gd->creditLineOffer.limit, 0);
+    EXPECT_EQ(textOf("Label_Banking_LOC_NewLineOfCredit_Details"), fake->formatWord(1936, std::string("Pat")));
+    EXPECT_FALSE(w("Button_Banking_LOC_NewLineOfCredit_Apply").getVisible());
     gd->creditLineOffer = CreditLineOffer{"Eastland", 250000, 0, 0.01f, 0, 1500, true};
     screen->exit();
     screen->enter();
