@@ -172,21 +172,22 @@ void GameData::writeStockReport(int c) {
         low = moneyText(q.text(1));
     }
     // The month's vehicle income (all income but the named other kinds) over its
-    // manufacturing costs.
+    // manufacturing costs, rounded by the database. Without manufacturing costs there is no
+    // margin: the division's NULL would print as 0.00.
     std::int64_t debts = 0, bonds = 0, cash = 0;
     std::string manufacturingMargin;
-    for (db::Query q = query("SELECT LOC_BALANCE + LOANS + BONDAMOUNT, BONDAMOUNT, INCOME_TURN - (INCOME_INTEREST + "
-                             "INCOME_SOLDASS + INCOME_CHASSIS + INCOME_ENGINE + INCOME_GEARBOX + INCOME_DESIGN + "
-                             "INCOME_STOCKSALES + INCOME_MILCONTRACTS + INCOME_CIVCONTRACTS + INCOME_MERCHANDISE + "
-                             "INCOME_RACING + INCOME_DIVIDENDS), COST_TURN_MANFACTORING + COST_MANU_EMPLOYEE, "
-                             "FUNDS_ONHAND FROM CompanyList WHERE ID = ?;",
+    for (db::Query q = query("SELECT LOC_BALANCE + LOANS + BONDAMOUNT, BONDAMOUNT, printf('%.2f', (((INCOME_TURN - "
+                             "(INCOME_INTEREST + INCOME_SOLDASS + INCOME_CHASSIS + INCOME_ENGINE + INCOME_GEARBOX + "
+                             "INCOME_DESIGN + INCOME_STOCKSALES + INCOME_MILCONTRACTS + INCOME_CIVCONTRACTS + "
+                             "INCOME_MERCHANDISE + INCOME_RACING + INCOME_DIVIDENDS)) / (1.0 * COST_TURN_MANFACTORING + "
+                             "COST_MANU_EMPLOYEE)) - 1) * 100), FUNDS_ONHAND, COST_TURN_MANFACTORING + COST_MANU_EMPLOYEE "
+                             "FROM CompanyList WHERE ID = ?;",
                              {c});
          q.next();) {
         debts = q.int64(0);
         bonds = q.int64(1);
-        if (q.int64(3) != 0)
-            manufacturingMargin = fmt::format("{:.2f}%", (double(q.int64(2)) / double(q.int64(3)) - 1) * 100);
-        cash = q.int64(4);
+        if (q.int64(4) != 0) manufacturingMargin = q.text(2) + "%";
+        cash = q.int64(3);
     }
     auto w = [&](int id) { return reportWord(id); };
     std::string keyFigures;

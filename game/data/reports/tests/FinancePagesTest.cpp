@@ -234,6 +234,36 @@ TEST_F(FinancePagesTest, EarningsGrowthIsWorkedInSinglePrecision) {
     }
 }
 
+// The manufacturing margin is the database's rounding of (vehicle income / manufacturing costs
+// - 1) x 100: 19,000 over 32,000 is exactly -40.625 %, shown -40.63 % (half away from zero).
+// Without manufacturing costs it is empty.
+TEST_F(FinancePagesTest, ManufacturingMarginIsRoundedByTheDatabase) {
+    const struct {
+        const char* income;
+        const char* manufacturing;
+        const char* employees;
+        const char* shown;
+    } rows[] = {
+        {"19000", "30000", "2000", "-40.63%"},
+        {"4000", "3000", "200", "25.00%"},
+        {"5000", "0", "0", ""},
+    };
+    gd->exec("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice, Change, TotalShares, Eps, StockEval, Profits, "
+             "Revenues, PERatio, Divdend) VALUES (2, 3, 1955, 4, 1, 100, 0, 0, 0, 0, 0, 0);");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.income);
+        gd->exec(std::string("UPDATE CompanyList SET INCOME_TURN = ") + r.income +
+                 ", INCOME_INTEREST = 0, INCOME_SOLDASS = 0, INCOME_CHASSIS = 0, INCOME_ENGINE = 0, "
+                 "INCOME_GEARBOX = 0, INCOME_DESIGN = 0, INCOME_STOCKSALES = 0, INCOME_MILCONTRACTS = 0, "
+                 "INCOME_CIVCONTRACTS = 0, INCOME_MERCHANDISE = 0, INCOME_RACING = 0, INCOME_DIVIDENDS = 0, "
+                 "COST_TURN_MANFACTORING = " + r.manufacturing + ", COST_MANU_EMPLOYEE = " + r.employees + " WHERE ID = 2;");
+        gd->generateFinanceCharts(2, 2);
+        const std::string report = page("stockReport.html");
+        EXPECT_NE(report.find(std::string("<td><b>w13870</b>&ensp;</td><td>") + r.shown + "</td>"), std::string::npos)
+            << report;
+    }
+}
+
 TEST_F(FinancePagesTest, BondChartPlotsThePlayersBondsAndEachKindWritesOnlyItsPages) {
     gd->exec("INSERT INTO Bonds (CompID, BONDS, MATURITY, COUPONRATE) VALUES (0, 2500000, 1960, 0.0725), "
              "(0, 1000000, 1958, 0.05), (1, 5, 1970, 0.1);");
