@@ -76,10 +76,8 @@ ContractFactoryFigures GameMegaContractsData::factoryFigures(int cityId, int uni
     return f;
 }
 
-bool GameMegaContractsData::assign(const ContractListItem& contract, int cityId) {
-    if (!d_.isOpen()) return false;
-    d_.assignEngineContractToFactory(0, contract, cityId);
-    return true;
+void GameMegaContractsData::assign(const ContractListItem& contract, int cityId) {
+    if (d_.isOpen()) d_.assignEngineContractToFactory(0, contract, cityId);
 }
 
 std::vector<std::pair<int, std::string>> GameMegaContractsData::linesBuilding(int requestType, int unitId) {

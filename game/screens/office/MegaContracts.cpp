@@ -129,7 +129,8 @@ void MegaContracts::bind() {
         for (const std::string& b : clicks) need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, handler);
         for (const char* c : {kOverview, kContractList, kFactoryList, kPullCombo, "CheckBox_FactoryAutoProduction_MarqueLimit"})
             need(sheet_, c).addKindEventHandler(gui::KIND_EVENT_CHANGED, handler);
-        // The overview keeps its chosen contract on a second click: the detail's buttons act on it.
+        // The assignment window's lists let a chosen row go at a second click; the overview is
+        // left out, as it keeps its chosen contract for the detail's buttons.
         for (const char* l : {kContractList, kFactoryList}) need<gui::List>(sheet_, l).setUnselectable(true);
     });
 }
@@ -406,7 +407,7 @@ void MegaContracts::assignSelected() {
     const ContractListItem contract = data_.componentContract(selectedContract_);
     // A contract that ended while the window stood open needs no more production.
     if (contract.grantedIndexID == 0) return contractError(31013);
-    if (!data_.assign(contract, assignmentCities_[static_cast<size_t>(factoryRow)])) return contractError(31014);
+    data_.assign(contract, assignmentCities_[static_cast<size_t>(factoryRow)]);
     if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
     const bool megaManager = need(sheet_, "Window_MegaManager").getVisible();
     if (megaManager) manager_.refreshFactoryList();
@@ -423,7 +424,20 @@ void MegaContracts::removeFromFactoryPage() {
     // Only a contracted component's entry names a contract line; any other names line 0, which
     // no line has, so nothing is deleted and the sound and the log follow all the same.
     const bool contracted = car.engineContract || car.chassisContract || car.gearboxContract;
-    data_.removeLine(data_.factoryId(manager_.currentCity()), contracted ? car.lineId : 0);
+    int factory = data_.factoryId(manager_.currentCity());
+    // A district's row stands for the lines of all its factories and names one of them: the
+    // line goes from the factory that runs it, so that this factory's lines in use are counted
+    // again, not those of the city shown before the district.
+    if (contracted && manager_.districtMode()) {
+        const int kind = car.engineContract ? 1 : car.chassisContract ? 2 : 3;
+        const int unit = car.engineContract ? car.engineId : car.chassisContract ? car.chassisId : car.gearboxId;
+        for (const auto& [districtFactory, city] : manager_.districtFactories())
+            if (data_.contractLine(districtFactory, unit, kind) == car.lineId) {
+                factory = districtFactory;
+                break;
+            }
+    }
+    data_.removeLine(factory, contracted ? car.lineId : 0);
     s_.playSound("Success");
     data_.logAction(s_.getWord(17045));
     manager_.refreshFactoryList();

@@ -59,8 +59,9 @@ public:
     virtual std::vector<AssignmentFactory> factories() = 0;
     virtual std::string homeCountry() = 0;
     virtual ContractFactoryFigures factoryFigures(int cityId, int unitId, int requestType) = 0;
-    // A contract line for the component in the player's factory of the city.
-    virtual bool assign(const ContractListItem& contract, int cityId) = 0;
+    // A contract line for the component in the player's factory of the city (a failed store
+    // is logged by the game data, as every store of these pages).
+    virtual void assign(const ContractListItem& contract, int cityId) = 0;
     // The component's contract lines at the player's factories, as (city, text), by city.
     virtual std::vector<std::pair<int, std::string>> linesBuilding(int requestType, int unitId) = 0;
     virtual std::string designName(int requestType, int unitId) = 0;
@@ -104,7 +105,7 @@ public:
     std::vector<AssignmentFactory> factories() override;
     std::string homeCountry() override;
     ContractFactoryFigures factoryFigures(int cityId, int unitId, int requestType) override;
-    bool assign(const ContractListItem& contract, int cityId) override;
+    void assign(const ContractListItem& contract, int cityId) override;
     std::vector<std::pair<int, std::string>> linesBuilding(int requestType, int unitId) override;
     std::string designName(int requestType, int unitId) override;
     std::string carName(int carId) override;

@@ -109,15 +109,13 @@ public:
         if (city == 10) f.names = {"Ladder frame"};
         return f;
     }
-    bool assign(const ContractListItem& c, int city) override {
+    void assign(const ContractListItem& c, int city) override {
         calls.push_back("assign(" + std::to_string(c.grantedIndexID) + "," + std::to_string(city) + ")");
         built[c.UnitID] += lineAmount[city];
         lines[c.UnitID].emplace_back(city, std::to_string(lineAmount[city]) + " units a month");
         for (auto& p : plants)
             if (p.cityId == city) ++p.linesInUse;
-        return assigns;
     }
-    bool assigns = true;  // false: the store of a new line fails
     std::vector<std::pair<int, std::string>> linesBuilding(int, int unit) override { return lines[unit]; }
     std::string designName(int, int unit) override { return unit == 50 ? "Sturdy Four" : "Strong Frame"; }
     std::string carName(int) override { return "1930 Velt Carrier"; }
@@ -128,8 +126,9 @@ public:
     int factoryId(int city) override { return city + 1000; }
     std::int64_t contractLine(int factory, int unit, int kind) override {
         calls.push_back("contractLine(" + std::to_string(factory) + "," + std::to_string(unit) + "," + std::to_string(kind) + ")");
-        return 77;
+        return lineAt.count(factory) ? lineAt[factory] : 77;
     }
+    std::map<int, std::int64_t> lineAt;  // a factory's contract line, by Factory_ID (else 77)
     void removeLine(int factory, std::int64_t line) override {
         calls.push_back("removeLine(" + std::to_string(factory) + "," + std::to_string(line) + ")");
     }
@@ -400,17 +399,6 @@ TEST_F(MegaContractsFixture, AssignmentRefusesEndedContractsAndOpensNothingWitho
     EXPECT_EQ(errorShown(), word(31013));
     EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
     w<gui::Window>("Win_Design_Error").hide();
-    // A line that cannot be stored is told as its own error.
-    cd().ended.clear();
-    cd().assigns = false;
-    fake->sounds.clear();
-    press("Button_Assign_EngineContracting_Unassigned_Assign");
-    ASSERT_FALSE(word(31014).empty());
-    EXPECT_EQ(errorShown(), word(31014));
-    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
-    cd().assigns = true;
-    cd().ended.insert(1);
-    w<gui::Window>("Win_Design_Error").hide();
     w<gui::Window>("Win_Assign_EngineContracting_Factory").hide();
     // No factory can take a line: the error, and the window stays closed.
     for (auto& p : cd().plants) p.linesInUse = p.maxLines;
@@ -588,6 +576,29 @@ TEST_F(MegaContractsFixture, TheFactoryPageRemovesOnlyAContractedPartsLineAndLog
     select("List_MM_CarSelection", 2);
     press("Button_MM_Remove_ContractedComponent");
     EXPECT_EQ(calls(), (std::vector<std::string>{"removeLine(1010,31)", "log(" + word(17045) + ")"}));
+}
+
+// In a district the factory page's row of a contracted part stands for the lines of all its
+// factories and names one of them: that line goes from the factory that runs it (whose lines
+// in use are counted again), not from the factory of the city shown before the district.
+TEST_F(MegaContractsFixture, ADistrictsContractRowRemovesTheLineFromTheFactoryThatRunsIt) {
+    FactoryModCarItem part;
+    part.name = "Sturdy Four";
+    part.engineContract = true;
+    part.engineId = 50;
+    part.lineId = 31;
+    data.mm.factoryCars = {part};
+    data.mm.district.factories = {{5, 10}, {6, 30}};
+    cd().lineAt[6] = 31;  // Ashford's factory runs line 31; Brenton's runs 77
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton, the city shown before the district
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);  // Norland: the engine's row picked
+    ASSERT_TRUE(shown("Panel_MM_ContractedComponent"));
+    calls();
+    fake->sounds.clear();
+    press("Button_MM_Remove_ContractedComponent");
+    EXPECT_EQ(calls("removeLine"), (std::vector<std::string>{"removeLine(6,31)"}));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Success"}));
 }
 
 // The automatic production page opens on the remembered city, named, when its factory has

@@ -2125,6 +2125,28 @@ TEST_F(MegaManagerFixture, TheDistrictListReturnsToTheVehiclePickedLastOnItsPage
     }
 }
 
+// A factory city picked while its list shows nothing leaves no vehicle to apply: the one picked
+// in the district before a marque filter emptied the list is not written into this factory
+// with the bars the district left.
+TEST_F(MegaManagerFixture, AFactoryPickedWithNothingListedWritesNoVehicleOfThePlaceBefore) {
+    mm().factoryCars = {car(7, "Arrow")};  // marque Velt
+    mm().district.factories = {{5, 10}};
+    mm().cityUse[{7, 10}] = lineUse(3, 5, 0.5f, 600);
+    enterMega();
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);  // Norland: the Arrow picked
+    ASSERT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), "1929 Velt Arrow");
+    w<gui::ComboBox>("Combo_FactoryMod_CarSelection_MarqueFilter").selectItem(2);  // Zephyr: nothing
+    w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(1);  // Brenton, a working factory
+    ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 1u);  // the header alone
+    EXPECT_FALSE(shown("Panel_MM_Production"));
+    calls();
+    fake->sounds.clear();
+    press("Button_MM_MakeChanges");
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+}
+
 // The quality ratio R = QualityVAL / manureq is held within 0.33..1.67: the worked set-up
 // (P = 1.01^51 = 1.6592865 by the fast power, N = 7, K = 102, T = 5, 4 lines at 0.5) builds
 // 250 R P + 222 at the lines bar and 250 P + 14 R + 208 on applying.
