@@ -79,6 +79,17 @@ TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTh
             EXPECT_EQ(c.getItem(static_cast<int>(i))->getTextSegments().front().colour, common::paperTextColour())
                 << combo << " " << i;
     }
+    // Right after opening both halves show the first design of every marque, compared with
+    // itself: the ties go to the design below.
+    EXPECT_EQ(textOf("Label_Mag_ModelTop"), "1905 GT Alpha");
+    EXPECT_EQ(textOf("Label_Mag_ModelBottom"), "1905 GT Alpha");
+    for (const char* field : {"Performance", "HorsePower", "UnitCost"}) {
+        const auto& top = w<gui::TextUser>(std::string("Label_Mag_") + field + "Top").getTextSegments();
+        const auto& bottom = w<gui::TextUser>(std::string("Label_Mag_") + field + "Bottom").getTextSegments();
+        ASSERT_FALSE(top.empty() || bottom.empty()) << field;
+        EXPECT_EQ(top.front().colour, gui::ColourValue(1, 0.45f, 0.45f, 1)) << field;
+        EXPECT_EQ(bottom.front().colour, gui::ColourValue(0, 0.7f, 0, 1)) << field;
+    }
     EXPECT_FLOAT_EQ(w<gui::List>("List_Mag_Compare_Vehicles_Top").getVScrollBar()->getButtonScrollPercent(), 0.26666668f);
     EXPECT_FLOAT_EQ(w<gui::List>("List_Mag_Compare_Vehicles_Bottom").getVScrollBar()->getButtonScrollPercent(), 0.7f);
     // The first rival's designs, newest first; then only those of the second type.
