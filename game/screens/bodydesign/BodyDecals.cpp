@@ -41,13 +41,13 @@ const DecalProjection* BodyScene::projectionOf(const std::string& nodeName) cons
     return it == decalProjections.end() ? nullptr : &it->second;
 }
 
-bool BodyScene::makeDecalOn(Ogre::SceneNode* n, float width, float height, const std::string& material, float angle,
-                            const Ogre::Vector3& axis, const Ogre::Vector3& at) {
+Ogre::SceneNode* BodyScene::makeDecalOn(Ogre::SceneNode* n, float width, float height, const std::string& material,
+                                         float angle, const Ogre::Vector3& axis, const Ogre::Vector3& at) {
     Ogre::Entity* car = bodyEntity();
-    if (!car || !n) return false;
+    if (!car || !base()) return nullptr;
     if (!Ogre::MaterialManager::getSingleton().resourceExists(material)) {
         logMessage("The decal material \"" + material + "\" is not in the game's content");
-        return false;
+        return nullptr;
     }
     decal::Projection p;
     p.centre = {at.x, at.y, at.z};
@@ -56,7 +56,7 @@ bool BodyScene::makeDecalOn(Ogre::SceneNode* n, float width, float height, const
     p.angleDegrees = angle;
     p.axis = {axis.x, axis.y, axis.z};
     const decal::DecalMesh pieces = decal::project(bodyTriangles(car), p);
-    if (pieces.empty()) return false;
+    if (pieces.empty()) return nullptr;
     Ogre::ManualObject* manual = scene_->createManualObject();
     manual->begin(material, Ogre::RenderOperation::OT_TRIANGLE_LIST,
                   Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
@@ -70,6 +70,10 @@ bool BodyScene::makeDecalOn(Ogre::SceneNode* n, float width, float height, const
     const std::string meshName = freshDecalMeshName();
     manual->convertToMesh(meshName, kDecalGroup);
     scene_->destroyManualObject(manual);
+    // The node's name is drawn after the mesh's, the entity's after both.
+    const bool madeHere = n == nullptr;
+    if (madeHere) n = createPieceNode();
+    if (!n) return nullptr;
     Ogre::Entity* entity = nullptr;
     for (int attempt = 0; attempt < 2 && !entity; ++attempt) {
         try {
@@ -78,10 +82,13 @@ bool BodyScene::makeDecalOn(Ogre::SceneNode* n, float width, float height, const
             logMessage("A decal entity was refused: " + e.getDescription());
         }
     }
-    if (!entity) return false;
+    if (!entity) {
+        if (madeHere) destroyNodeTree(n->getName());
+        return nullptr;
+    }
     n->attachObject(entity);
     decalProjections[n->getName()] = DecalProjection{width, height, angle, axis, at};
-    return true;
+    return n;
 }
 
 void BodyScene::openDecalGroup() {
@@ -99,12 +106,8 @@ void BodyScene::closeDecalGroup() {
 
 Ogre::SceneNode* BodyScene::projectDecal(float width, float height, const std::string& material, float angle,
                                          const Ogre::Vector3& axis, const Ogre::Vector3& at, bool select) {
-    Ogre::SceneNode* n = createPieceNode();
+    Ogre::SceneNode* n = makeDecalOn(nullptr, width, height, material, angle, axis, at);
     if (!n) return nullptr;
-    if (!makeDecalOn(n, width, height, material, angle, axis, at)) {
-        destroyNodeTree(n->getName());
-        return nullptr;
-    }
     if (select) {
         selectedNode = lastPlacedNode = n;
         selectedEntity = static_cast<Ogre::Entity*>(n->getAttachedObject(0));

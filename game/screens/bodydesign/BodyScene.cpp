@@ -119,7 +119,7 @@ void BodyScene::destroyNodeTree(const std::string& name) {
 
 // ---- the body ----
 
-bool BodyScene::buildBody(const std::string& mesh, const Paints& paints, bool softwareAnimation) {
+bool BodyScene::buildBody(const std::string& mesh, const Paints& paints, bool softwareAnimation, bool defaultPaints) {
     if (!meshAvailable(mesh)) return false;
     removeBody();
     Ogre::Entity* entity = scene_->createEntity(kBody, mesh);
@@ -127,7 +127,7 @@ bool BodyScene::buildBody(const std::string& mesh, const Paints& paints, bool so
         entity->addSoftwareAnimationRequest(false);
         entity->_updateAnimation();
     }
-    applyDefaultPaints(entity, paints);
+    if (defaultPaints) applyDefaultPaints(entity, paints);
     builtSize_ = entity->getBoundingBox().getSize();
     Ogre::SceneNode* n = scene_->getRootSceneNode()->createChildSceneNode(kBase, Ogre::Vector3::ZERO);
     n->attachObject(entity);
@@ -626,7 +626,7 @@ bool BodyScene::loadRows(const std::vector<Row>& rows, const RowReading& reading
         return p;
     };
     saved.body = part(rows.front());
-    if (!buildBody(saved.body.mesh, Paints(), reading.softwareAnimation)) return false;
+    if (!buildBody(saved.body.mesh, Paints(), reading.softwareAnimation, reading.defaultPaints)) return false;
     Ogre::Entity* car = bodyEntity();
     applyMaterials(car, parseMaterialList(saved.body.materials, reading.bodyLoneMaterial));
     Ogre::SceneNode* b = base();

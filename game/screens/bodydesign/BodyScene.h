@@ -54,14 +54,17 @@ struct AxisLocks {
 };
 
 // How rows are built into the room: the studio asks its body for software animation, draws
-// its pieces' names and reads a body's material item without "=" as the whole text; the
-// showroom asks nothing, lets the engine name accessories and reads such an item alone.
+// its pieces' names, reads a body's material item without "=" as the whole text and paints
+// the body's usual sub-meshes with the default paints before the stored ones; the showroom
+// asks nothing, lets the engine name accessories, reads such an item alone and leaves what
+// the rows do not paint as the mesh has it.
 struct RowReading {
     bool softwareAnimation = true;
     bool engineNames = false;
     LoneMaterial bodyLoneMaterial = LoneMaterial::WholeTextPaintsBody;
+    bool defaultPaints = true;
 };
-inline RowReading showroomRowReading() { return {false, true, LoneMaterial::ItemPaintsBody}; }
+inline RowReading showroomRowReading() { return {false, true, LoneMaterial::ItemPaintsBody, false}; }
 
 class BodyScene {
 public:
@@ -91,7 +94,8 @@ public:
     // Makes "BaseCar" from a mesh on a new "carBase" at the origin, the sub-meshes painted
     // with the current paints or the defaults, with a software-posed copy of its vertices
     // when asked for. A mesh the engine does not know leaves the room as it was: false.
-    bool buildBody(const std::string& mesh, const Paints& paints, bool softwareAnimation);
+    // Without defaultPaints the sub-meshes keep the mesh's own materials.
+    bool buildBody(const std::string& mesh, const Paints& paints, bool softwareAnimation, bool defaultPaints = true);
     // The body's bounding box size when it was built, before any stretch.
     Ogre::Vector3 builtSize() const { return builtSize_; }
     // Removes "carBase" with everything on it and forgets the selection.
@@ -270,9 +274,11 @@ private:
     // point or without a selection.
     bool setSelectedAt(const Ogre::Vector3& world, const AxisLocks& locks);
     std::string freshDecalMeshName();
-    // Builds a decal's mesh onto an existing node; false when nothing lies under it.
-    bool makeDecalOn(Ogre::SceneNode* node, float width, float height, const std::string& material, float angle,
-                     const Ogre::Vector3& axis, const Ogre::Vector3& at);
+    // Builds a decal's mesh, then its entity on node, or on a new child of "carBase" made
+    // once the mesh is (so a decal that comes to nothing draws no node name); the node, or
+    // null when nothing lies under it (a node made here then goes again).
+    Ogre::SceneNode* makeDecalOn(Ogre::SceneNode* node, float width, float height, const std::string& material,
+                                 float angle, const Ogre::Vector3& axis, const Ogre::Vector3& at);
     template <class Candidate, class Store>
     bool walk(const Ogre::Ray& ray, Candidate candidate, Store store);
     bool triangleHit(Ogre::Entity* entity, const Ogre::Ray& ray, float& best);

@@ -365,6 +365,62 @@ TEST_F(BodySceneTest, WhatTheContentLacksIsLeftOutAndNothingIsLost) {
     EXPECT_FALSE(scene->hasBody());
 }
 
+// The showroom's reading of a design's rows: only the stored paints (the rest as the mesh
+// has it), a pose without a time at the time before it, and a decal that lands nowhere
+// skipped without drawing a name; one that lands takes its mesh's name first, then its
+// node's, then its entity's, and turns about its stored axis, sign included.
+TEST_F(BodySceneTest, TheShowroomBuildsADesignsRowsAsStored) {
+    names = 7000000;  // past the decal meshes earlier tests left in the group
+    const std::string mesh = "two_part_rows.mesh";
+    makeTwoPartMesh(mesh);
+    const std::string ownGlass = sceneManager->createEntity(mesh)->getSubEntity(1)->getMaterialName();
+    ASSERT_NE(ownGlass, "CarBase_Glass1");
+    BodyScene::Row body;
+    body.mesh = mesh;
+    body.material = "Body=CarBase_Red";
+    body.orientation = Ogre::Quaternion::IDENTITY;
+    body.animationWeights = "Front_Hood_Length@0.5;Cabin_Roof_Height;";
+    BodyScene::Row nowhere;
+    nowhere.mesh = "DECAL";
+    nowhere.material = "decal_white_star";
+    nowhere.position = Ogre::Vector3(0, 5000, 0);
+    nowhere.orientation = Ogre::Quaternion(20, 1, 0, 20);  // height, axis code, angle, width
+    const unsigned before = names;
+    ASSERT_TRUE(scene->loadRows({body, nowhere}, body::showroomRowReading()));
+    Ogre::Entity* car = scene->bodyEntity();
+    EXPECT_EQ(car->getSubEntity(0)->getMaterialName(), "CarBase_Red");
+    EXPECT_EQ(car->getSubEntity(1)->getMaterialName(), ownGlass);
+    for (const char* pose : {"Front_Hood_Length", "Cabin_Roof_Height"}) {
+        ASSERT_TRUE(car->hasAnimationState(pose)) << pose;
+        EXPECT_TRUE(car->getAnimationState(pose)->getEnabled()) << pose;
+        EXPECT_FLOAT_EQ(car->getAnimationState(pose)->getTimePosition(), 0.5f) << pose;
+    }
+    EXPECT_EQ(scene->base()->numChildren(), 0u);
+    EXPECT_EQ(names, before) << "a decal that lands nowhere draws no name";
+    // The studio's reading paints the glass with its default first.
+    ASSERT_TRUE(scene->loadRows({body}));
+    EXPECT_EQ(scene->bodyEntity()->getSubEntity(1)->getMaterialName(), "CarBase_Glass1");
+
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->replaceRayQuery();
+    ASSERT_TRUE(scene->raycastCar(kAtTheDoor));
+    BodyScene::Row saloon = body;
+    saloon.mesh = kSaloon;
+    saloon.animationWeights.clear();
+    BodyScene::Row door = nowhere;
+    door.position = scene->lastHitPoint;
+    door.orientation = Ogre::Quaternion(30, -2, 12, 30);
+    const unsigned first = names;
+    ASSERT_TRUE(scene->loadRows({saloon, nowhere, door}, body::showroomRowReading()));
+    ASSERT_EQ(scene->base()->numChildren(), 1u);
+    auto* node = static_cast<Ogre::SceneNode*>(scene->base()->getChildren().front());
+    Ogre::Entity* decal = entityOf(node);
+    EXPECT_EQ(decal->getMesh()->getName(), "Decal_" + std::to_string(first + 1));
+    EXPECT_EQ(node->getName(), "Piece" + std::to_string(first + 2));
+    EXPECT_EQ(decal->getName(), "Decal_Piece" + std::to_string(first + 3));
+    EXPECT_EQ(scene->projectionOf(node->getName())->axis, Ogre::Vector3::NEGATIVE_UNIT_X);
+}
+
 // A piece whose poses are listed per sub-mesh: its stored weights name every pose of its
 // pose list in order, the copy included, and its twin and its flip take the fraction of
 // every pose, also of the one right after a first-sub-mesh pose.

@@ -79,6 +79,17 @@ TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTh
             EXPECT_EQ(c.getItem(static_cast<int>(i))->getTextSegments().front().colour, common::paperTextColour())
                 << combo << " " << i;
     }
+    // Right after opening both halves show the first design of every marque, compared with
+    // itself: the ties go to the design below.
+    EXPECT_EQ(textOf("Label_Mag_ModelTop"), "1905 GT Alpha");
+    EXPECT_EQ(textOf("Label_Mag_ModelBottom"), "1905 GT Alpha");
+    for (const char* field : {"Performance", "HorsePower", "UnitCost"}) {
+        const auto& top = w<gui::TextUser>(std::string("Label_Mag_") + field + "Top").getTextSegments();
+        const auto& bottom = w<gui::TextUser>(std::string("Label_Mag_") + field + "Bottom").getTextSegments();
+        ASSERT_FALSE(top.empty() || bottom.empty()) << field;
+        EXPECT_EQ(top.front().colour, gui::ColourValue(1, 0.45f, 0.45f, 1)) << field;
+        EXPECT_EQ(bottom.front().colour, gui::ColourValue(0, 0.7f, 0, 1)) << field;
+    }
     EXPECT_FLOAT_EQ(w<gui::List>("List_Mag_Compare_Vehicles_Top").getVScrollBar()->getButtonScrollPercent(), 0.26666668f);
     EXPECT_FLOAT_EQ(w<gui::List>("List_Mag_Compare_Vehicles_Bottom").getVScrollBar()->getButtonScrollPercent(), 0.7f);
     // The first rival's designs, newest first; then only those of the second type.
@@ -174,8 +185,22 @@ TEST_F(MagazineFixture, ARivalsNameIsShownAsStoredAndChosenBelowComparesItsOwnRo
 }
 
 TEST_F(MagazineFixture, TheCatalogueListsEveryStatusAndWritesEveryLabelAnew) {
+    // Alpha has no 0-60 time but a braking distance and a 0-100 time; its engine gives no
+    // displacement.
+    exec("UPDATE CarInfo SET Spec_Braking = 120, Spec_AccellerationHund = 12.5 WHERE Car_ID = 1");
+    exec("UPDATE EngineInfo SET UsesDisplacement = 0 WHERE Engine_ID = 9001");
     press("Button_UpperPanel_MarqueCatalog");
     EXPECT_TRUE(shown("Window_MarqueCatalog"));
+    // Opening lists every design of every marque, the player's own too, as the save holds
+    // them, and shows the first.
+    EXPECT_EQ(rowsOf("List_MarqueCatalog_Vehicles"),
+              (std::vector<std::string>{"1905 GT Alpha", "1908 GT Beta", "1899 GT Gamma", "1907 GT Delta"}));
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Model"), "1905 GT Alpha");
+    const std::string untested = fake->formatWord(2341, fake->getWord(2361));
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Accelleration060"), untested);
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Deaccelleration"), untested) << "the braking follows the 0-60 time";
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Accelleration0100"), "12.500 s");
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Displacement"), fake->getWord(108));
     w<gui::ComboBox>("Combo_MarqueCatalog_Company").selectItem(1);
     EXPECT_EQ(rowsOf("List_MarqueCatalog_Vehicles"),
               (std::vector<std::string>{"1908 GT Beta", "1905 GT Alpha", "1899 GT Gamma"}));
@@ -188,6 +213,9 @@ TEST_F(MagazineFixture, TheCatalogueListsEveryStatusAndWritesEveryLabelAnew) {
         EXPECT_FLOAT_EQ(c.getDropDownList()->getVScrollBar()->getButtonShare(),
                         scrollButtonShare(15, static_cast<float>(c.getNumberOfItems())))
             << combo;
+        for (std::size_t i = 0; i < c.getNumberOfItems(); ++i)
+            EXPECT_EQ(c.getItem(static_cast<int>(i))->getTextSegments().front().colour, common::paperTextColour())
+                << combo << " " << i;
     }
     EXPECT_FLOAT_EQ(w<gui::List>("List_MarqueCatalog_Vehicles").getVScrollBar()->getButtonScrollPercent(), 0.7f);
     // Only the size is in the font without the player's offset; the bore and stroke keep it.
@@ -216,4 +244,11 @@ TEST_F(MagazineFixture, TheCatalogueListsEveryStatusAndWritesEveryLabelAnew) {
     // The first row of page 2 is the thirty-first design.
     select("List_MarqueCatalog_Vehicles", 0);
     EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Model"), "1890 GT Last");
+    // A row whose design has gone from the save since the list was drawn leaves the sheet
+    // as it was.
+    exec("DELETE FROM CarInfo WHERE Car_ID = 200");
+    select("List_MarqueCatalog_Vehicles", -1);
+    select("List_MarqueCatalog_Vehicles", 0);
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Model"), "1890 GT Last");
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Accelleration060"), "1.000 s");
 }

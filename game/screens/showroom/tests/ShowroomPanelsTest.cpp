@@ -118,6 +118,13 @@ TEST_F(ShowroomFixture, TheSalesHistoryListsEachPeriodWithTheRankTotalAndAverage
          ", 251, 1902), (0, " + other + ", 500, 1901)");
     exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, " + id + ", 40, 1902, 11), (0, " +
          id + ", 1234, 1902, 12), (0, " + id + ", 7, 1903, 1)");
+    // Before a design is chosen the form buttons change nothing, not even the chart buttons.
+    const bool yearChart = w("Button_History_TotalSales_Year_Graph").getVisible(),
+               monthChart = w("Button_History_TotalSales_Month_Graph").getVisible();
+    press("Button_MonthlyHIstory");
+    EXPECT_EQ(w("Button_History_TotalSales_Year_Graph").getVisible(), yearChart);
+    EXPECT_EQ(w("Button_History_TotalSales_Month_Graph").getVisible(), monthChart);
+    EXPECT_TRUE(rowsOf("List_History").empty());
     press("Button_UpperPanel_ListCars");
     select("List_VehicleList", 0);
     ASSERT_EQ(screen->vehicleList()[0].Car_ID, car);
@@ -151,6 +158,8 @@ TEST_F(ShowroomFixture, TheSalesHistoryListsEachPeriodWithTheRankTotalAndAverage
     press("Button_MonthlyHIstory");
     ASSERT_EQ(rowsOf("List_History").size(), 11u);
     EXPECT_FLOAT_EQ(w<gui::List>("List_History").getVScrollBar()->getButtonShare(), 0.9f);
+    // Monthly sales but no yearly row yet: the design is not in the ranking.
+    EXPECT_EQ(textOf("Label_History_RankVAL"), "0 of 2");
 }
 
 TEST_F(ShowroomFixture, ThePanelSwitchesAndCloseButtonsFollowTheVehicleList) {
