@@ -411,4 +411,11 @@ TEST_F(Portfolio, AFormatListLineShowsItsDesignsPage) {
     EXPECT_EQ(text("Label_Chassis_Name"), "Unibody");
     list.selectItem(1);
     EXPECT_EQ(text("Label_Chassis_Name"), "Frame");
+    // Browsing after a chooser alone takes the window's full size again, so the detail page
+    // beside the list is not cut off.
+    showPartsChooser(*screen->sheet(), "Panel_ViewParts_ChassisSelect", true);
+    ASSERT_GT(details.getRect().right(), w("Win_View_Parts").getRect().width);
+    click("Button_View_Chassis");
+    EXPECT_TRUE(details.getVisible());
+    EXPECT_LE(details.getRect().right(), w("Win_View_Parts").getRect().width);
 }
