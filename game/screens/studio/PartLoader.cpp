@@ -101,10 +101,19 @@ void PartLoader::handlePartModifyButton(const std::string& widget) {
     s_.fitTextToWidget(&need(sheet_, "Win_Mod_Parts"));
 }
 
+int PartLoader::pickedPart(int k) const {
+    // The row's position in the kind's own list, pages stepping 40 records.
+    const auto selected = need<gui::List>(sheet_, "List_LoadModableParts").getSelection();
+    if (selected.empty()) return -1;
+    const int at = selected.front()->getIndex() + PartsModification::kPageRows * (parts_.modPartsPage - 1) - 1;
+    const std::size_t size = k == 0   ? parts_.modableChassis.size()
+                             : k == 1 ? parts_.modableEngines.size()
+                                      : parts_.modableGearboxes.size();
+    return at >= 0 && at < static_cast<int>(size) ? at : -1;
+}
+
 long long PartLoader::pickedPartId(int k) const {
-    // The page's buttons are those of the kind the window lists.
-    if (view_.modifyKind != 4 - k) return -1;
-    const int at = parts_.selectedPart();
+    const int at = pickedPart(k);
     if (at < 0) return -1;
     const std::size_t i = static_cast<std::size_t>(at);
     return k == 0 ? parts_.modableChassis[i].Chassis_ID
@@ -151,7 +160,7 @@ void PartLoader::showVehicleInViewList() {
 }
 
 void PartLoader::showText(const std::string& name, const std::string& text, bool withoutOffset) {
-    setBoxText(need(sheet_, name), text, s_.getFontName(1, 12, withoutOffset));
+    need<gui::TextUser>(sheet_, name).setText(text, s_.getFontName(1, 12, withoutOffset), gui::ColourValue::Black);
 }
 
 void PartLoader::loadPartIntoDesigner(int k) {
@@ -159,8 +168,8 @@ void PartLoader::loadPartIntoDesigner(int k) {
     if (!panels) return;
     const LoaderKind& kind = kKinds[k];
     screen_.initWindowGroup(kind.group);
+    const int at = pickedPart(k);
     const long long id = pickedPartId(k);
-    const int at = id >= 0 ? parts_.selectedPart() : -1;
     need(sheet_, kind.advance).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
     need(sheet_, kind.hiddenAfter).hide();
     // Every design of the kind, whatever its status: an ended part can be redesigned.
@@ -182,8 +191,10 @@ void PartLoader::loadPartIntoDesigner(int k) {
                 {"Combo_Design_Start_Chassis_Rear_Suspension", item->rrSuspension},
                 {"Combo_Design_Start_Chassis_Drivetrain", item->drivetrain}};
             for (const auto& [combo, text] : combos) showText(combo, text);
+            // A failed read leaves zeros, as the designer then shows them.
             ChassisSliders stored;
-            if (readStoredChassisSliders(data_, id, stored)) panels->applyChassisSliders(stored);
+            readStoredChassisSliders(data_, id, stored);
+            panels->applyChassisSliders(stored);
         }
     } else if (k == 1) {
         const auto all = data_.listALLEngines(false, DesignListOrder::Newest);
@@ -197,12 +208,16 @@ void PartLoader::loadPartIntoDesigner(int k) {
             showText("Combo_Design_Engine_Layout_Layout", e.Layout);
             // The layout decides which cylinders, fuels, inductions and valve trains it allows.
             panels->fillEngineChildren();
+            // The stored choices are shown as text, with no item of the new lists chosen.
             const std::pair<const char*, std::string> combos[] = {
                 {"Combo_Design_Engine_Layout_Cylinders", e.Cylinders},
                 {"Combo_Design_Engine_Performance_FuelType", e.Fueltype},
                 {"Combo_Design_Engine_Performance_ForceIndu", e.Induction},
                 {"Combo_Design_Engine_Performance_Valve", e.Valve}};
-            for (const auto& [combo, text] : combos) showText(combo, text);
+            for (const auto& [combo, text] : combos) {
+                need<gui::ComboBox>(sheet_, combo).selectItem(-1);
+                showText(combo, text);
+            }
             panels->programmaticSliderUpdate = false;
             // The stored sliders in the designer's order, the typed bore and stroke among them;
             // while they load, the estimate waits for the last one (a design without its row reads zeros).
@@ -264,7 +279,8 @@ void PartLoader::loadPartIntoDesigner(int k) {
             for (const auto& [box, ticked] : boxes) need<gui::CheckBox>(sheet_, box).setChecked(ticked);
             panels->programmaticSliderUpdate = false;
             GearboxSliders stored;
-            if (readStoredGearboxSliders(data_, id, stored)) panels->applyGearboxSliders(stored);
+            readStoredGearboxSliders(data_, id, stored);
+            panels->applyGearboxSliders(stored);
         }
     }
     if (found) {

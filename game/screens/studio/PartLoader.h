@@ -38,9 +38,11 @@ public:
     void loadPartIntoDesigner(int k);
 
 private:
+    // The index in kind k's list of the picked row's part, -1 when none.
+    int pickedPart(int k) const;
     // The id of the picked part of kind k, -1 when none.
     long long pickedPartId(int k) const;
-    // A combo box's or name box's shown text in the normal font at 12.
+    // A combo box's or name box's shown text, black in the normal font at 12.
     void showText(const std::string& name, const std::string& text, bool withoutOffset = false);
 
     StudioServices& s_;

@@ -112,7 +112,7 @@ void PortfolioView::bind() {
     gui::ComboBox& order = need<gui::ComboBox>(sheet_, "Combo_ViewParts_OrderBy");
     order.clearItems();
     for (int id : kOrderWords)
-        order.createTextItem(word(id), s_.getFontName(1, 12), common::boxTextColour(order))
+        order.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::Black)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
     order.selectItem(0);
     need<gui::CheckBox>(sheet_, "Combo_ViewActiveParts").setChecked(true);

@@ -458,11 +458,8 @@ void StudioScreen::bindSharedPanels() {
                 toggleDesignPanel();
             else if (p == "ContractPanel")
                 openLicenseContracts(n);
-            else if (p == "ViewPanel") {
-                // Only the main tutorial's studio pages keep the View menu shut.
-                if (tutorialStep_ >= 0 && refusedByTutorial()) return;
-                toggleUpperPanelMenu(p);
-            }
+            else if (p == "ViewPanel")
+                toggleViewMenu(n);
             else
                 togglePanel(p);
         });
@@ -474,10 +471,11 @@ void StudioScreen::bindSharedPanels() {
     click(need(sh, "Button_Contract_Cancel"), [this](const std::string& n) { openLicenseContracts(n); });
     click(need(sh, "Button_FleetContract_Cancel"), [this](const std::string&) { togglePanel("FleetContractPanel"); });
     // The other menus' cancel buttons close their menu.
-    for (const char* cancel : {"Button_Mod_Cancel", "Button_Sell_Cancel", "Button_View_Cancel"})
+    for (const char* cancel : {"Button_Mod_Cancel", "Button_Sell_Cancel"})
         click(need(sh, cancel), [this](const std::string& n) {
             if (gui::Widget* parent = need(*sheet_, n).getParent()) parent->hide();
         });
+    click(need(sh, "Button_View_Cancel"), [this](const std::string& n) { toggleViewMenu(n); });
     click(need(sh, "Button_UpperPanel_ReturnOffice"), [this](const std::string&) { returnToOffice(); });
     click(need(sh, "Button_UpperPanel_ResearchTeams"), [this](const std::string&) { openResearchTeams(); });
     auto upper = [this](const std::string& n) { handleUpperPanelButton(n); };
@@ -693,16 +691,16 @@ void StudioScreen::switchTo(const std::string& state) {
     pendingCountdown_ = 3;
 }
 
-void StudioScreen::toggleUpperPanelMenu(const std::string& panel) {
-    for (const auto& [button, other] : kUpperMenus) {
-        gui::Widget& w = need(*sheet_, other);
-        if (panel == other)
-            w.setVisible(!w.getVisible());
-        else
-            w.hide();
+void StudioScreen::toggleViewMenu(const std::string& source) {
+    // Only the main tutorial's studio pages keep the View menu as it is.
+    if (tutorialStep_ >= 0 && refusedByTutorial()) return;
+    gui::Widget& menu = need(*sheet_, "ViewPanel");
+    if (menu.getVisible()) {
+        menu.hide();
+        return;
     }
-    if (gui::Widget* p = sheet_->findWidget(panel))
-        if (auto* window = dynamic_cast<gui::Window*>(p)) window->bringToFront();
+    hideUpperPanelMenus(source);
+    showWindow(menu, false);
 }
 
 void StudioScreen::returnToOffice() { switchTo("OfficeState"); }

@@ -105,8 +105,10 @@ public:
     VehicleDesigner* vehicleDesigner() const { return vehicle_.get(); }
 
     // ---- handlers (bound by createGUI; public for the state and tests) ----
-    // Shows the upper-panel menu of a button (hiding the others); a second press hides it.
-    void toggleUpperPanelMenu(const std::string& panel);
+    // The View button and the View menu's Cancel: shows the View menu (hiding the other
+    // upper-panel menus) or hides it when shown; refused while the main tutorial runs one
+    // of its studio pages.
+    void toggleViewMenu(const std::string& source);
     void returnToOffice();
     void openResearchTeams();
     // The research teams window: the upper-panel button (open or close), a line's scroll

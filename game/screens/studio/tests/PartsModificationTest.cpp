@@ -410,7 +410,7 @@ TEST_F(PartsWindow, APageShowsFortyOnePartsAndStepsForty) {
 // Redesign opens the chassis designer with the stored chassis's choices and sliders under
 // the next free name (Roadster2 is taken by an ended design), and closes the modify
 // window; a second redesign with the designer open keeps it open. The combo boxes show
-// their texts in the normal font with the player's offset, the name box without it.
+// their texts black in the normal font with the player's offset, the name box without it.
 TEST_F(PartsWindow, RedesignLoadsTheStoredChassisUnderAFreshName) {
     fake->video.fontSizeOffset = 2;
     enterStudio();
@@ -451,9 +451,12 @@ TEST_F(PartsWindow, RedesignLoadsTheStoredChassisUnderAFreshName) {
         for (const auto& [combo, shown] : combos) {
             EXPECT_EQ(text(combo), shown) << combo;
             EXPECT_EQ(w<gui::TextUser>(combo).getTextSegments().front().font, "Sans.14") << combo;
+            EXPECT_TRUE(w<gui::TextUser>(combo).getTextSegments().front().colour == gui::ColourValue::Black) << combo;
         }
         EXPECT_EQ(w<gui::TextUser>("TextBox_Design_Chassis_ChassisName").getTextSegments().front().font,
                   "Sans.12");
+        EXPECT_TRUE(w<gui::TextUser>("TextBox_Design_Chassis_ChassisName").getTextSegments().front().colour ==
+                    gui::ColourValue::Black);
         for (int i = 0; i < 20; ++i)
             EXPECT_NEAR(w<gui::ScrollBar>(std::string("HScrollBar_Design_Chassis_") + bars[i]).getPercentage(),
                         0.05 + 0.04 * i, 1e-6)
@@ -462,8 +465,10 @@ TEST_F(PartsWindow, RedesignLoadsTheStoredChassisUnderAFreshName) {
 }
 
 // A gearbox's redesign chooses its type, shows its gear count and ticks its options as
-// stored; an engine's shows its layout and sub-components, sets its sliders and hides the
-// displacement labels of an engine without a displacement.
+// stored; an engine's shows its layout and sub-components (no item of their lists chosen),
+// sets its sliders and hides the displacement labels of an engine without a displacement.
+// A kind's Redesign reads the row's part from that kind's list, whichever kind the window
+// lists: the gearbox's, pressed while engines are listed, loads the gearbox of row 1.
 TEST_F(PartsWindow, RedesignLoadsTheStoredGearboxAndEngine) {
     newGameData();
     ASSERT_TRUE(makeGame("Studio", 1960, 1));
@@ -511,6 +516,20 @@ TEST_F(PartsWindow, RedesignLoadsTheStoredGearboxAndEngine) {
             "'Inline', '6', 'Petrol', 'Naturally aspirated', 'OHV', 0, 0, 0, -1, -1, 0.61, 0.62, 0.63, 0.64, 0.65, 0.41, "
             "0.42, 0.43, 0.44, 0.45, 0.46, 0.51, 0.52, 0.53, 0.54, 80, 70, 'true')",
             {});
+    // The sub-components the layout allows, listed in the designer's combo boxes.
+    gd->run("INSERT INTO LayoutComponents (Name, Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction, "
+            "Engine_LayoutValveLimit) VALUES ('Inline', '4/6', 'Petrol', 'Naturally aspirated', 2)",
+            {});
+    gd->run("INSERT INTO CylinderComponents (Name, Year, Death, SkillReq) VALUES ('4', 1900, 2000, 0), "
+            "('6', 1900, 2000, 0)",
+            {});
+    gd->run("INSERT INTO FuelComponents (Name, Year, Death, SkillReq) VALUES ('Petrol', 1900, 2000, 0)", {});
+    gd->run("INSERT INTO InductionComponents (Name, Year, Death, SkillReq) VALUES ('Naturally aspirated', 1900, "
+            "2000, 0)",
+            {});
+    gd->run("INSERT INTO ValveComponents (Name, Year, Death, SkillReq, Valve_Limit) VALUES ('Side', 1900, 2000, 0, "
+            "2), ('OHV', 1900, 2000, 0, 2)",
+            {});
     click("Button_Mod_Engine");
     click("Button_Engine_ModifyEngineInfo_Redesign");
     EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
@@ -524,6 +543,10 @@ TEST_F(PartsWindow, RedesignLoadsTheStoredGearboxAndEngine) {
         {"Combo_Design_Engine_Performance_ForceIndu", "Naturally aspirated"},
         {"Combo_Design_Engine_Performance_Valve", "OHV"}};
     for (const auto& [combo, shown] : combos) EXPECT_EQ(text(combo), shown) << combo;
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders").getNumberOfItems(), 2u);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Performance_Valve").getNumberOfItems(), 2u);
+    for (std::size_t i = 1; i < std::size(combos); ++i)
+        EXPECT_EQ(w<gui::ComboBox>(combos[i].first).getSelectedItem(), nullptr) << combos[i].first;
     const std::pair<const char*, float> engineBars[] = {
         {"Design_Performance", 0.61f}, {"Design_FuelEco", 0.62f},  {"Design_Dependability", 0.63f},
         {"Design_DesignPace", 0.64f},  {"Layout_Length", 0.41f},   {"Layout_Width", 0.42f},
@@ -535,4 +558,12 @@ TEST_F(PartsWindow, RedesignLoadsTheStoredGearboxAndEngine) {
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").getChecked());
     EXPECT_FALSE(w("Label_Design_Engine_Layout_Displacement").getVisible());
     EXPECT_FALSE(w("Label_Design_Engine_Layout_Displacement_ValueLabelIncrease").getVisible());
+
+    click("Button_Mod_Engine");
+    w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName").setText("");
+    w<gui::ScrollBar>("HScrollBar_Design_GearBox_Spec_TorqueInputRate").setPercentage(0);
+    w("Button_Gearbox_ModifyGearboxInfo_Redesign").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    EXPECT_TRUE(w("Panel_Design_GearBox").getVisible());
+    EXPECT_EQ(text("TextBox_Design_GearBox_GearBoxName"), "Quadrant10");
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_Design_GearBox_Spec_TorqueInputRate").getPercentage(), 0.33f);
 }

@@ -326,7 +326,8 @@ TEST_F(Portfolio, VehicleViewShowsItsFiguresAndItsSiblings) {
 }
 
 // The View menu stays shut while the main tutorial runs one of its studio pages, and says
-// why; with the tutorial past the studio (200) or in no step (-1) it opens.
+// why; with the tutorial past the studio (200) or in no step (-1) it opens. Its Cancel is
+// refused the same way; otherwise Cancel or a second View press closes the View menu alone.
 TEST_F(Portfolio, TheViewMenuIsRefusedDuringTheMainTutorialsStudioPages) {
     enterStudio();
     fake->video.tutorials = true;
@@ -347,12 +348,24 @@ TEST_F(Portfolio, TheViewMenuIsRefusedDuringTheMainTutorialsStudioPages) {
             EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(10070));
         }
     }
+    w("ViewPanel").show();
+    w("Win_Design_Error").hide();
+    screen->setTutorialStep(150);
+    click("Button_View_Cancel");
+    EXPECT_TRUE(w("ViewPanel").getVisible());
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
     // Tutorials off: the studio's step does not matter.
     fake->video.tutorials = false;
     w("ViewPanel").hide();
-    screen->setTutorialStep(150);
     click("Button_UpperPanel_View");
     EXPECT_TRUE(w("ViewPanel").getVisible());
+    click("Button_View_Cancel");
+    EXPECT_FALSE(w("ViewPanel").getVisible());
+    click("Button_UpperPanel_View");
+    w("ModPanel").show();
+    click("Button_UpperPanel_View");
+    EXPECT_FALSE(w("ViewPanel").getVisible());
+    EXPECT_TRUE(w("ModPanel").getVisible());
 }
 
 // A line picked in the vehicle designer's chassis list shows that chassis's page from its
@@ -398,4 +411,11 @@ TEST_F(Portfolio, AFormatListLineShowsItsDesignsPage) {
     EXPECT_EQ(text("Label_Chassis_Name"), "Unibody");
     list.selectItem(1);
     EXPECT_EQ(text("Label_Chassis_Name"), "Frame");
+    // Browsing after a chooser alone takes the window's full size again, so the detail page
+    // beside the list is not cut off.
+    showPartsChooser(*screen->sheet(), "Panel_ViewParts_ChassisSelect", true);
+    ASSERT_GT(details.getRect().right(), w("Win_View_Parts").getRect().width);
+    click("Button_View_Chassis");
+    EXPECT_TRUE(details.getVisible());
+    EXPECT_LE(details.getRect().right(), w("Win_View_Parts").getRect().width);
 }
