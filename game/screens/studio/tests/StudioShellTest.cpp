@@ -721,10 +721,10 @@ TEST_F(StudioFixture, MarqueCombosListTheCompanyThenItsMarques) {
         screen->exit();
         ASSERT_TRUE(screen->enter());
         for (const char* combo : kMarqueCombos) EXPECT_EQ(items(combo), v.listed) << combo;
-        // The assisted component windows and the vehicle's build show the company's name;
-        // the component build windows and the assisted vehicle choose theirs on opening.
-        for (int i : {1, 5, 6, 7}) EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getText(), company) << kMarqueCombos[i];
-        for (int i : {0, 2, 3, 4})
+        // The assisted component windows show the company's name; the build windows and the
+        // assisted vehicle choose theirs as their designs start.
+        for (int i : {5, 6, 7}) EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getText(), company) << kMarqueCombos[i];
+        for (int i : {0, 1, 2, 3, 4})
             EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getSelectedItem(), nullptr) << kMarqueCombos[i];
         EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[2]).getItem(0)->getTextSegments().at(0).font, "Mono.12");
     }
