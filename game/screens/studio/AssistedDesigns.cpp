@@ -255,8 +255,6 @@ void AssistedDesigns::bind() {
     for (const PickerKind& k : kPickerKinds) {
         on(k.button, false, [this](const std::string& n) { handleAssistedEnginePicker(n); });
         on(k.select, false, [this](const std::string& n) { handleAssistedEnginePicker(n); });
-        on(k.list, true, [this](const std::string& n) { handleAssistedEnginePicker(n); });
-        need<gui::List>(sheet_, k.list).setUnselectable(true);
     }
     for (const char* b : {"Button_Assisted_Engine_SwitchToAdvance", "Button_Assisted_Gearbox_SwitchToAdvance",
                           "Button_Assisted_Chassis_SwitchToAdvance"})
@@ -852,10 +850,6 @@ void AssistedDesigns::chassisEngineBay(float size) {
 void AssistedDesigns::handleAssistedEnginePicker(const std::string& widget) {
     for (int k = 0; k < 5; ++k)
         if (widget == kPickerKinds[k].button) return openPickerPanel(k);
-    // A row under selection is shown, and taken by the start window's combo, by the
-    // information panels (SubComponentInfo).
-    for (int k = 0; k < 5; ++k)
-        if (widget == kPickerKinds[k].list) return;
     for (int k = 0; k < 5; ++k)
         if (widget == kPickerKinds[k].select) return k == kLayout ? confirmLayout(widget) : confirmPick(k, widget);
 }

@@ -97,8 +97,8 @@ public:
     // Picks layout, cylinders, fuel, induction and valve train for a vehicle type into
     // the designer's combos and the buttons' pictures.
     void chooseAssistedEngineComponents(const CarTypeRecord& type);
-    // The sub-component picker: a picture button opens its kind's panel, a picture row
-    // selected, or the kind's select button confirms the row.
+    // The sub-component picker: a picture button opens its kind's panel, the kind's select
+    // button confirms the row picked (the rows answer in SubComponentInfo).
     void handleAssistedEnginePicker(const std::string& widget);
     // Moves an assisted component design into its advanced designer with its name; refused
     // (with a notice) during the studio tutorial's first two hundred steps.

@@ -49,6 +49,11 @@ const char* const kEngineDesignerCombos[] = {
     "Combo_Design_Engine_Performance_Valve"};
 const char* const kGearboxDesignerAddonBoxes[] = {"CheckBox_GearBox_Specs_Transaxle", "CheckBox_GearBox_Specs_Overdrive",
                                                   "CheckBox_GearBox_Specs_Limited", "CheckBox_GearBox_Specs_Reserves"};
+// The start window's add-on boxes, bound in the designer's order.
+const char* const kGearboxStartAddonBoxes[] = {"CheckBox_Start_GearBox_Specs_Transaxle",
+                                               "CheckBox_Start_GearBox_Specs_Overdrive",
+                                               "CheckBox_Start_GearBox_Specs_Limited",
+                                               "CheckBox_Start_GearBox_Specs_Reserves"};
 
 bool isOneOf(const std::string& name, const char* const* first, const char* const* last) {
     return std::find(first, last, name) != last;
@@ -191,7 +196,7 @@ void StartWindows::bind() {
     for (const char* w : {"List_Design_Start_Gearbox_Selectors_Type", "List_Design_Start_Gearbox_Selectors_Gears"})
         changeList(w, gearbox);
     for (const char* box : kGearboxDesignerAddonBoxes) change(box, gearbox);
-    for (const GearboxAddon& a : kGearboxAddons) change(a.box, gearbox);
+    for (const char* box : kGearboxStartAddonBoxes) change(box, gearbox);
     for (const char* w : {"Button_Start_Gearbox_Type_Button", "Button_Start_Gearbox_Gears_Button",
                           "Button_Start_Gearbox_Addons_Button"})
         click(w, gearbox);

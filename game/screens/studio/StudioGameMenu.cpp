@@ -121,9 +121,7 @@ void StudioScreen::bindShellWindows() {
             guiGuarded([&] { onAssistedWindowVisibility(a.widget->getName()); });
         });
     }
-    for (const char* box : {"TextBox_Design_Start_Engine_Name",
-                            "TextBox_Design_Car_CarName_Assisted", "TextBox_Design_Car_CarSubName_Assisted"})
-        need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
+    need<gui::TextBox>(sh, "TextBox_Design_Start_Engine_Name").setTextInputValidator(isDesignNameChar);
 }
 
 std::string StudioScreen::saveName() const { return common::openedSaveName(data_); }

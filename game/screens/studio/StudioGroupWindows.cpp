@@ -98,6 +98,10 @@ void StudioGroupWindows::bind() {
     for (const char* b : {"Button_Assisted_Gearbox_Addons_Button", "Button_Assisted_Gearbox_Addon_Select",
                           "Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button"})
         onClick(need(sh, b), [this](const std::string& n) { onGearboxAddons(n); });
+}
+
+void StudioGroupWindows::bindAddonBoxes() {
+    gui::Sheet& sh = *screen_.sheet();
     for (const Addon& a : kAddons)
         need<gui::CheckBox>(sh, a.box).addKindEventHandler(
             gui::KIND_EVENT_CHANGED,

@@ -22,6 +22,8 @@ public:
     StudioGroupWindows(StudioServices& services, GameData& data, StudioScreen& screen);
     // Binds the windows of a freshly built sheet.
     void bind();
+    // The add-on page's four boxes, bound with the start windows' add-on boxes.
+    void bindAddonBoxes();
 
     // The add-on page: opened from the assisted gearbox window; a box toggled shows its
     // strong and weak points; Select copies the four boxes to the gearbox designer.

@@ -357,6 +357,7 @@ void StudioScreen::createGUI() {
                                                        [this] { return customLayout(); },
                                                        [this](int title, const std::string& text) { showNotice(title, text); });
         startWindows_->bind();
+        groupWindows_->bindAddonBoxes();
         startWindows_->moveTutorialOn = [this](int from, int to) { moveChainOn(from, to); };
         vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *this, *sheet_, snapshot_,
                                                      bodySceneFactory ? bodySceneFactory(sh) : nullptr);
@@ -446,7 +447,9 @@ void StudioScreen::bindSharedPanels() {
             need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
                 guiGuarded([&] { onRandomName(a.widget->getName()); });
             });
-    need<gui::TextBox>(sh, "TextBox_Design_Engine_EngineName_Assisted").setTextInputValidator(isDesignNameChar);
+    for (const char* box : {"TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Car_CarSubName_Assisted",
+                            "TextBox_Design_Car_CarName_Assisted"})
+        need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
     auto click = [&](gui::Widget& w, std::function<void(const std::string&)> f) {
         w.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                 [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget->getName()); }); });
@@ -465,9 +468,6 @@ void StudioScreen::bindSharedPanels() {
         });
         need(sh, panel).hide();
     }
-    for (const DesignKind& k : kDesignKinds)
-        click(need(sh, k.button), [this](const std::string& n) { openDesignStart(n); });
-    click(need(sh, "Button_Design_Cancel"), [this](const std::string& n) { hideUpperPanelMenus(n); });
     click(need(sh, "Button_Contract_Cancel"), [this](const std::string& n) { openLicenseContracts(n); });
     click(need(sh, "Button_FleetContract_Cancel"), [this](const std::string&) { togglePanel("FleetContractPanel"); });
     // The other menus' cancel buttons close their menu.
@@ -480,6 +480,10 @@ void StudioScreen::bindSharedPanels() {
     click(need(sh, "Button_UpperPanel_ResearchTeams"), [this](const std::string&) { openResearchTeams(); });
     auto upper = [this](const std::string& n) { handleUpperPanelButton(n); };
     click(need(sh, "Button_UpperPannel_Tutorials"), upper);
+    // The design menu's buttons follow the upper panel's.
+    for (const DesignKind& k : kDesignKinds)
+        click(need(sh, k.button), [this](const std::string& n) { openDesignStart(n); });
+    click(need(sh, "Button_Design_Cancel"), [this](const std::string& n) { hideUpperPanelMenus(n); });
     bindTutorialMenu();
     s_.createBrowserWindows(sheet_.get());
     need<gui::Window>(sh, "Window_WebBrowser_ReportsB")

@@ -90,6 +90,24 @@ const DefaultButton kDefaultButtons[] = {
       "Button_CancelConfirm_DeleteVehicle"}},
 };
 
+// The assisted chassis estimate's rating labels as the chassis group captions them: label,
+// word, a colon after it, and the player's font offset.
+struct RatingCaption {
+    const char* label;
+    int word;
+    bool colon;
+    bool withOffset;
+};
+const RatingCaption kAssistedChassisRatingCaptions[] = {
+    {"Label_Assisted_Chassis_EST_DesignReq", 770, false, false},
+    {"Label_Assisted_Chassis_EST_ManuReq", 771, false, false},
+    {"Label_Assisted_Chassis_ETS_OverallRating", 667, true, true},
+    {"Label_Assisted_Chassis_ETS_StrengthRating", 900, true, true},
+    {"Label_Assisted_Chassis_ETS_ComfortRating", 776, false, false},
+    {"Label_Assisted_Chassis_ETS_PerformanceRating", 668, true, false},
+    {"Label_Assisted_Chassis_ETS_DependableRating", 676, true, true},
+};
+
 bool designMenuStep(int step) { return step == 102 || step == 107 || step == 111 || step == 152; }
 
 // The window groups whose first set-up step gives their windows their words.
@@ -280,6 +298,12 @@ void StudioScreen::registerDesignGroupBlocks() {
     addDesignGroupBlock(7, [](gui::Sheet& sh) { findChassisGroupHandles(sh); });
     addDesignGroupBlock(7, nullptr,
                         {"Button_Design_Chassis_DesignPicker_Advance", "Button_Design_Chassis_DesignPicker_Assisted"});
+    // The assisted estimate's rating labels carry their words until an estimate writes its
+    // figures beside them.
+    addDesignGroupBlock(7, [this](gui::Sheet& sh) {
+        for (const RatingCaption& c : kAssistedChassisRatingCaptions)
+            setText(s_, need(sh, c.label), s_.getWord(c.word) + (c.colon ? ":" : ""), 12, false, !c.withOffset);
+    });
     addDesignGroupBlock(7, designNames("TextBox_Assisted_Chassis_ChassisName"));
     addDesignGroupBlock(7, nullptr,
                         {"Button_Assisted_Chassis_DesignToSelected", "Button_Assisted_Chassis_Frame_Button",

@@ -62,11 +62,6 @@ void fillMarqueCombos(StudioServices& services, GameData& data, gui::Sheet& shee
         // The assisted component windows show the company's own name.
         for (int i = 5; i < 8; ++i) combos[static_cast<std::size_t>(i)]->selectItem(0);
     }
-    // The component build windows choose their marque as they open; the vehicle's build
-    // reads whatever its combo shows, and an assisted vehicle started in a year of a single
-    // type copies no marque before its body designer can be cancelled into the advanced
-    // designer, so the vehicle's combo starts on the company's name.
-    if (combos[1]->getNumberOfItems() > 0) combos[1]->selectItem(0);
     for (gui::ComboBox* combo : combos) setComboScrollButtonSize(combo, 5);
 }
 

@@ -22,8 +22,8 @@ namespace studio {
 extern const char* const kMarqueCombos[8];
 
 // Fills every marque combo with the company's name and then its marques by name, in the
-// fixed-width font; the assisted component windows and the vehicle's build show the
-// company's name.
+// fixed-width font; the assisted component windows show the company's name, the others
+// choose theirs as their designs start.
 void fillMarqueCombos(StudioServices& services, GameData& data, gui::Sheet& sheet);
 
 class StudioWiring {

@@ -140,14 +140,14 @@ void SubComponentInfo::bind() {
     need(sheet_, kGearsPanel).hide();
     for (const char* l : kGearsLabels) need<gui::TextUser>(sheet_, l).setWordWrap(true);
 
-    // The chassis and gearbox pickers' lists are bound here only, and made unselectable
-    // once bound; the engine picker's got their first handler, and that, with the designs.
-    auto onSelection = [this](const char* list, std::function<void()> show, bool unselectable = true) {
+    // The pickers' lists answer here only (a row picked is shown, and taken by the start
+    // window's combo), and are made unselectable once bound.
+    auto onSelection = [this](const char* list, std::function<void()> show) {
         gui::List& l = need<gui::List>(sheet_, list);
         l.addKindEventHandler(gui::KIND_EVENT_CHANGED, [show](const gui::EventArgs&) { guiGuarded(show); });
-        if (unselectable) l.setUnselectable(true);
+        l.setUnselectable(true);
     };
-    for (int k = 0; k < 5; ++k) onSelection(kEngineInfo[k].list, [this, k] { showEngineInfo(k); }, false);
+    for (int k = 0; k < 5; ++k) onSelection(kEngineInfo[k].list, [this, k] { showEngineInfo(k); });
     for (int k = 0; k < 4; ++k) onSelection(kChassisInfo[k].list, [this, k] { showChassisInfo(k); });
     onSelection(kGearboxTypeInfo.list, [this] { showGearboxTypeInfo(); });
     onSelection(kGearsList, [this] { showGearsInfo(); });

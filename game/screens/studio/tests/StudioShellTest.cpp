@@ -41,6 +41,37 @@ const char* const kDesignWindows[] = {
 
 }  // namespace
 
+// The chassis group captions the assisted chassis estimate's seven rating labels, white in
+// the normal font at 12, some with the player's font offset, before any estimate writes its
+// figures beside them.
+TEST_F(StudioFixture, TheChassisGroupCaptionsTheAssistedRatingLabels) {
+    enterStudio();
+    fake->video.fontSizeOffset = 2;
+    const struct {
+        const char* label;
+        int word;
+        const char* colon;
+        const char* font;
+    } rows[] = {
+        {"Label_Assisted_Chassis_EST_DesignReq", 770, "", "Sans.12"},
+        {"Label_Assisted_Chassis_EST_ManuReq", 771, "", "Sans.12"},
+        {"Label_Assisted_Chassis_ETS_OverallRating", 667, ":", "Sans.14"},
+        {"Label_Assisted_Chassis_ETS_StrengthRating", 900, ":", "Sans.14"},
+        {"Label_Assisted_Chassis_ETS_ComfortRating", 776, "", "Sans.12"},
+        {"Label_Assisted_Chassis_ETS_PerformanceRating", 668, ":", "Sans.12"},
+        {"Label_Assisted_Chassis_ETS_DependableRating", 676, ":", "Sans.14"},
+    };
+    for (const auto& r : rows) w<gui::TextUser>(r.label).setText("before");
+    screen->initWindowGroup(7);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        auto& label = w<gui::TextUser>(r.label);
+        EXPECT_EQ(label.getText(), fake->getWord(r.word) + r.colon);
+        EXPECT_EQ(label.getTextSegments().at(0).font, r.font);
+        EXPECT_EQ(label.getTextSegments().at(0).colour, gui::ColourValue::White);
+    }
+}
+
 // A group is set up by its first request of a visit only; numbers outside 1..15 do
 // nothing; a failing step is retried alone; a new visit sets every group up again.
 TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
@@ -721,10 +752,10 @@ TEST_F(StudioFixture, MarqueCombosListTheCompanyThenItsMarques) {
         screen->exit();
         ASSERT_TRUE(screen->enter());
         for (const char* combo : kMarqueCombos) EXPECT_EQ(items(combo), v.listed) << combo;
-        // The assisted component windows and the vehicle's build show the company's name;
-        // the component build windows and the assisted vehicle choose theirs on opening.
-        for (int i : {1, 5, 6, 7}) EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getText(), company) << kMarqueCombos[i];
-        for (int i : {0, 2, 3, 4})
+        // The assisted component windows show the company's name; the build windows and the
+        // assisted vehicle choose theirs as their designs start.
+        for (int i : {5, 6, 7}) EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getText(), company) << kMarqueCombos[i];
+        for (int i : {0, 1, 2, 3, 4})
             EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getSelectedItem(), nullptr) << kMarqueCombos[i];
         EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[2]).getItem(0)->getTextSegments().at(0).font, "Mono.12");
     }
