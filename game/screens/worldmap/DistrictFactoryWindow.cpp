@@ -97,6 +97,7 @@ bool DistrictFactoryWindow::showBuildOrNoBuild() {
         if (!f) continue;
         if (*f == 0) {
             m_.warning(s.getWord(14946));
+            s.fitTextToWidget(&need(sh, "Window_Warning"));
             need(sh, "Button_District_Factory_Build").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
             return true;
         }

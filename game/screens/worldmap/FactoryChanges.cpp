@@ -335,8 +335,11 @@ void FactoryChanges::cancelFactoryConstruction(const std::string& widget) {
 void FactoryChanges::fillStockList(bool finished) {
     guiGuarded([&] {
         stock_.clear();
-        if (finished) m_.data_.getFactoryCarList(stock_, m_.selectedCity_);
-        m_.fillFactoryStockList(need<gui::List>(*m_.sheet_, "List_FactoryView_BuiltInArea"), stock_);
+        auto& list = need<gui::List>(*m_.sheet_, "List_FactoryView_BuiltInArea");
+        // Without a finished factory the list is only emptied.
+        if (!finished) return list.clearItems();
+        m_.data_.getFactoryCarList(stock_, m_.selectedCity_);
+        m_.fillFactoryStockList(list, stock_);
     });
 }
 

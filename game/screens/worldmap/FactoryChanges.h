@@ -60,7 +60,7 @@ public:
     void onUpgradeButton(const std::string& widget);
     void onScrapButton(const std::string& widget);
     // The details view's stock rows of the picked city's finished factory (header first);
-    // only the header when it is not finished.
+    // an empty list when it is not finished.
     void fillStockList(bool finished);
 
     // The upgrade figures' inputs for the player's factory in a city, at the given size.

@@ -46,10 +46,7 @@ FactoryInputs WorldMapScreen::factoryInputs(float p, float t, float timeFactor, 
     in.manufacturing = city_.manufacturing;
     in.infrastructure = city_.infrastructure;
     in.capita = city_.capita;
-    float maxResources = data_.maxCityResources;
-    if (maxResources <= 0)
-        maxResources = static_cast<float>(data_.readReal("SELECT MAX(City_RESOURCES) FROM CitiesInfo", {}, 1.0));
-    in.maxResources = maxResources > 0 ? maxResources : 1.0f;
+    in.maxResources = data_.maxCityResources;
     // Each bought-in part of the vehicle last picked for production slows the output's growth.
     if (selectedProductionVehicle_.carId != -1) {
         const FactoryModCarItem& v = selectedProductionVehicle_;
@@ -79,15 +76,14 @@ void WorldMapScreen::openFactoryWindow() {
             return;
         }
         hidePanelGroup(0);
-        common::showWindow(w, false);
-        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         const bool has = data_.hasFactory(cityId());
         if (has) keepFacilityCities(true);
         // A factory is resized; a city without one is built in.
         need(*sheet_, "Button_Factory_Build").setVisible(!has);
         need(*sheet_, "Button_Factory_Expand").setVisible(has);
-        if (id && *id != 0) showFactoryDetails();
+        if (has) showFactoryDetails();
         else showFactoryBuildPanel();
+        common::showWindow(w, false);
         if (core_->mainTutorialAt(202)) core_->continueMainTutorial(has);
         // A factory still being built has no details to show the tour on.
         else if (has && !need(*sheet_, "Panel_FactoryNoBuild").getVisible()) core_->offerTutorial(MapTutorial::Factory);
@@ -97,17 +93,18 @@ void WorldMapScreen::openFactoryWindow() {
 void WorldMapScreen::showFactoryDetails() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
+        factoryChanges_->fillStockList(false);
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        hidePanelGroup(0);
-        factoryChanges_->fillStockList(id && *id > 0);
         if (!id) {
             // Without an answer the city must not look free to build in.
+            hidePanelGroup(0);
             errorWindow(s_.getWord(27055));
             return;
         }
         if (*id <= 0) {
+            hidePanelGroup(0);
             auto& message = need(sh, "Label_Factory_NoBuildFactory_Message");
-            if (*id == 0) setText(s_, message, s_.getWord(1410));
+            if (*id == 0) common::setFittedText(s_, message, s_.getWord(1410));
             else common::setFittedText(s_, message, s_.formatWord(629, -*id), 16);
             need(sh, "Panel_FactoryNoBuild").show();
             return;
@@ -119,7 +116,9 @@ void WorldMapScreen::showFactoryDetails() {
                                 f.maxLines, f.wear, buildingCost, selectedCity_, owner, overall);
         f.rating = std::min(overall, 100);
         showFactoryFigures("Label_FactoryView_", f, true);
-        fillOwnershipCombo("Combo_FactoryView_AssignOwnership", facilityOwnerName(true));
+        fillOwnershipCombo("Combo_FactoryView_AssignOwnership", data_.getCompanyNameByID(owner));
+        factoryChanges_->fillStockList(true);
+        hidePanelGroup(0);
         need(sh, "Panel_FactorViewDetails").show();
         s_.fitTextToWidget(&need(sh, "Window_Factory"));
     });
@@ -328,12 +327,20 @@ void WorldMapScreen::showFactoryResizePanel() {
         std::string name;
         float quality = 0, capacity = 0, efficiency = 0, tech = 0;
         int months = 0, resizeMonths = 0, lines = 0;
-        if (!id || *id <= 0 ||
-            !data_.retreiveFactoryInfoForModding(selectedCity_, name, quality, capacity, efficiency, tech, months,
-                                                 resizeMonths, lines)) {
+        // Only a finished factory is resized: a resize finishing before the construction would
+        // finish it early (its last construction months unpaid), and a city without one would
+        // pay for a resize of nothing.
+        if (id && *id <= 0) {
             setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
-                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(1410));
+                    *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(1410));
             need(sh, "Panel_FactoryNoBuild").show();
+            return;
+        }
+        // Without an answer the factory must not look absent, nor its figures be guessed.
+        if (!id || !data_.retreiveFactoryInfoForModding(selectedCity_, name, quality, capacity, efficiency, tech,
+                                                        months, resizeMonths, lines)) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
             return;
         }
         if (resizeMonths > 0) {
@@ -366,16 +373,12 @@ void WorldMapScreen::resizeFactory() {
         const FactoryEstimate e = estimateFactory(factoryInputs(p, t, 1.25f, 0.85f));
         const double V = static_cast<double>(e.shown), M = static_cast<double>(e.monthly);
         const std::string name = data_.getCityNameFromID(cityId());
-        data_.resizeFactory(selectedCity_, static_cast<std::uint64_t>(V / 1.1), static_cast<std::uint64_t>(V / 1.25), t,
-                            p, t, t, t, e.rating, e.quality, e.quality, e.quality, 1.0f,
-                            static_cast<std::uint64_t>(e.shown), static_cast<std::uint64_t>(M + M * 0.18),
-                            e.finishMonth, e.finishYear, e.lines, name + s_.getWord(14947), static_cast<float>(e.months));
-        // The resize is queued for its finish month; without the entry nothing was ordered.
-        std::string factoryName;
-        float q = 0, c = 0, ef = 0, tech = 0;
-        int months = 0, resizeMonths = 0, lines = 0;
-        data_.retreiveFactoryInfoForModding(selectedCity_, factoryName, q, c, ef, tech, months, resizeMonths, lines);
-        if (resizeMonths <= 0) {
+        // The resize is queued for its finish month; a refused entry orders nothing.
+        if (!data_.resizeFactory(selectedCity_, static_cast<std::uint64_t>(V / 1.1), static_cast<std::uint64_t>(V / 1.25),
+                                 t, p, t, t, t, e.rating, e.quality, e.quality, e.quality, 1.0f,
+                                 static_cast<std::uint64_t>(e.shown), static_cast<std::uint64_t>(M + M * 0.18),
+                                 e.finishMonth, e.finishYear, e.lines, name + s_.getWord(14947),
+                                 static_cast<float>(e.months))) {
             errorWindow(s_.getWord(27055));
             s_.playSound("Error");
             return;

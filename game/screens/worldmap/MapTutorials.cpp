@@ -120,6 +120,7 @@ void MapCore::mainTutorialWarning(int word, int title, bool hidePage, bool error
     guiGuarded([&] {
         common::setTitle(s_, need<gui::Window>(sh, "Window_Warning"), title ? s_.getWord(title) : std::string());
         common::showWarning(s_, sh, s_.getWord(word), 12);
+        s_.fitTextToWidget(&need(sh, "Window_Warning"));
     });
     if (hidePage) s_.showWorldMapTutorialStep(0, &sh);
     if (errorSound) s_.playSound("Error");

@@ -1008,23 +1008,22 @@ void WorldMapScreen::logAction(int important, const std::string& recent, const s
 }
 
 void WorldMapScreen::hidePanelGroup(int group) {
-    // The city factory window's panels close the automatic production window with them.
-    static const char* const kFactory[] = {"Panel_FactorViewDetails", "Panel_FactoryBuild",   "Panel_FactoryResize",
-                                           "Panel_FactoryNoBuild",    "Panel_FactorySell",    "Button_Factory_CantDo_Cancel",
-                                           "Win_FactoryAutoProduction"};
-    static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
-                                          "Panel_BranchCantDo", "Panel_BranchClose", "Panel_BranchMod",
+    // The city factory window's panels close the automatic production window with them. The
+    // retool's notice on a factory still being built goes too: left up, it would lie over
+    // the next panel.
+    static const char* const kFactory[] = {
+        "Panel_FactorViewDetails", "Panel_FactoryMod",      "Panel_FactoryBuild",       "Panel_FactorySell",
+        "Panel_FactoryNoBuild",    "Panel_FactoryCantDo",   "Button_Factory_CantDo_Cancel", "Panel_FactoryResize",
+        "Panel_FactoryUpgrade",    "Panel_FactoryIsUpgrading", "Panel_FactoryModConstruction", "Win_FactoryAutoProduction"};
+    static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchMod", "Panel_BranchBuilder",
+                                          "Panel_BranchClose", "Panel_BranchNoBuild", "Panel_BranchCantDo",
                                           "Panel_BranchShipping"};
     static const char* const kDistrictBranch[] = {"Panel_BranchView_District",    "Panel_BranchNoBuild_District",
                                                   "Panel_BranchBuilder_District", "Panel_BranchMod_District",
                                                   "Panel_BranchClose_District",   "Panel_BranchShipping_District"};
-    // The retool refusal's panel goes too: left up, its message would lie over the next panel.
-    static const char* const kFactoryChanges[] = {"Panel_FactoryMod", "Panel_FactoryModConstruction",
-                                                  "Panel_FactoryCantDo", "Panel_FactoryUpgrade",
-                                                  "Panel_FactoryIsUpgrading"};
     // Every map window, the custom district panels, the map modes and the legend.
     static const char* const kMapWindows[] = {
-        "Window_FactoryMod_CarSelector", "Window_CityPopup", "Window_CityInfo", "Window_Factory", "Win_FactoryAutoProduction",
+        "Window_CityPopup", "Window_FactoryMod_CarSelector", "Window_CityInfo", "Window_Factory", "Win_FactoryAutoProduction",
         "Window_BranchMod_CarSelector", "Window_BranchMod_CarSelector_District", "Window_Branch",
         "Window_Branch_District", "Window_LineSet_Info", "Window_Marketing", "Window_Marketing_District",
         "Window_ViewCar_Info", "Window_Warning", "Win_Design_Error", "Win_Design_SureScrap",
@@ -1042,7 +1041,6 @@ void WorldMapScreen::hidePanelGroup(int group) {
             for (const char* w : kMapWindows) need(*sheet_, w).hide();
         } else if (group == 0) {
             for (const char* p : kFactory) need(*sheet_, p).hide();
-            for (const char* p : kFactoryChanges) need(*sheet_, p).hide();
         } else if (group == 1) {
             for (const char* p : kBranch) need(*sheet_, p).hide();
         } else if (group == 3) {

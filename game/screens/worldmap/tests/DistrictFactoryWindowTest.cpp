@@ -590,6 +590,9 @@ TEST_F(DistrictFactoryWindowTest, ADatabaseErrorNeverMakesADistrictCityLookFree)
     // No city reads as free, and none as being built: there is nothing to show.
     EXPECT_FALSE(n("Panel_District_FactoryBuild").getVisible());
     EXPECT_FALSE(n("Panel_District_FactoryNoBuild").getVisible());
+    // Nor does Build offer to build in them.
+    press("Button_District_Factory_Build");
+    EXPECT_FALSE(n("Panel_District_FactoryBuild").getVisible());
 }
 
 TEST_F(DistrictFactoryWindowTest, ThePanelAsksContractDemandByKindAndNeedsADistrictForDemandInReach) {

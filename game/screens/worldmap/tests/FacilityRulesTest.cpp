@@ -84,6 +84,24 @@ TEST(FacilityRules, FactoryEstimateOfOneCity) {
                                                    (static_cast<double>(e.net) * 0.01 * fastPow(1.002f, 21))));
 }
 
+// The build cost's three terms are summed in single precision; only the product with the
+// lines is double. At a line share of 0.7 the city has L = trunc(22 x 0.7 + 1) = 16 lines and
+// C = trunc(X x (16 x 1.25)) = 12,669,167 (the sum in double would give 12,669,168).
+TEST(FacilityRules, TheBuildCostSumsItsTermsInSinglePrecision) {
+    FactoryInputs in = city1920();
+    in.p = 0.7f;
+    const FactoryEstimate e = estimateFactory(in);
+    ASSERT_EQ(e.lines, 16);
+    // F = (60 / 51)^(21 / 24) x 1.018^21 x 1000; P = 0.985^16 x 50000 + (1.03^21 x 40000 +
+    // 1.04^21 x 175000); D = 1000 / (50 / 30) x 2 x (1000 div 10) = 120,000.
+    const float F = fastPow(static_cast<float>(60.0 / 51), static_cast<float>(21 / 24.0)) * (fastPow(1.018f, 21) * 1000);
+    const float P = fastPow(0.985f, 16) * 50000 + (fastPow(1.03f, 21) * 40000 + fastPow(1.04f, 21) * 175000);
+    const float D = 1000.0f / (50.0f / 30) * 2 * 100.0f;
+    const float X = F + P + D;
+    EXPECT_EQ(e.cost, static_cast<std::uint64_t>(static_cast<double>(X) * (16 * 1.25)));
+    EXPECT_EQ(e.cost, 12669167u);
+}
+
 TEST(FacilityRules, FactoryEstimateEdges) {
     FactoryInputs in = city1920();
     in.p = 0;

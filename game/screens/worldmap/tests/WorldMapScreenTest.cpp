@@ -252,12 +252,78 @@ TEST_F(WorldMapScreenTest, BuildingAFactoryBooksItsCostsAndLogsIt) {
 }
 
 TEST_F(WorldMapScreenTest, ADatabaseErrorNeverMakesACityLookFree) {
-    screen->selectCity("3");
+    // The factory of the head office's city, in view when its table can no longer be read:
+    // neither Expand nor the details say there is none, nor offer to resize it.
+    finishFactories();
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    ASSERT_TRUE(n("Panel_FactorViewDetails").getVisible());
     gd->exec("ALTER TABLE FactoryInfo RENAME TO FactoryInfoGone");
+    for (const char* button : {"Button_Factory_Expand", "Button_Factory_ViewDetails"}) {
+        n("Win_Design_Error").hide();
+        press(button);
+        EXPECT_FALSE(n("Panel_FactoryResize").getVisible()) << button;
+        EXPECT_FALSE(n("Panel_FactoryNoBuild").getVisible()) << button;
+        EXPECT_TRUE(n("Win_Design_Error").getVisible()) << button;
+    }
+    press("Button_CityInfo_Factories");
+    n("Win_Design_Error").hide();
+    screen->selectCity("3");
     press("Button_CityInfo_Factories");
     EXPECT_FALSE(n("Panel_FactoryBuild").getVisible());
     EXPECT_TRUE(n("Win_Design_Error").getVisible());
     EXPECT_EQ(fake->sounds.back(), "Error");
+}
+
+// A factory still being built is not resized (the resize's finish would end the construction
+// early, its last months unpaid), and the retool's notice about it goes with the next panel.
+TEST_F(WorldMapScreenTest, AFactoryStillBeingBuiltIsNotResizedAndItsRetoolNoticeGoesWithTheNextPanel) {
+    buildFactoryIn("3");
+    const std::int64_t months =
+        number("SELECT CAST(Finish_Turns AS INTEGER) FROM FactoryInfo WHERE City_ID = 3 AND Company_ID = 0");
+    ASSERT_GT(months, 0);
+    press("Button_CityInfo_Factories");
+    ASSERT_TRUE(n("Button_Factory_Expand").getVisible());
+    press("Button_Factory_Expand");
+    EXPECT_FALSE(n("Panel_FactoryResize").getVisible());
+    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->formatWord(629, months));
+    press("Button_Factory_Retool");
+    ASSERT_TRUE(n("Panel_FactoryModConstruction").getVisible());
+    press("Button_Factory_ViewDetails");
+    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
+    EXPECT_FALSE(n("Panel_FactoryModConstruction").getVisible());
+    // Gone while the window shows it (as a district sale leaves the city window): no resize of
+    // nothing to pay for.
+    finishFactories();
+    press("Button_Factory_ViewDetails");
+    ASSERT_TRUE(n("Panel_FactorViewDetails").getVisible());
+    gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3");
+    press("Button_Factory_Expand");
+    EXPECT_FALSE(n("Panel_FactoryResize").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(1410));
+}
+
+// A resize that finishes in the month it is ordered (a city without resources, no shares:
+// trunc((5 x (50 / 100 x 1.6 / 100) + 1.01^21 x 12 / Lmax) x 1.25) = 0 months) is queued and
+// told as done.
+TEST_F(WorldMapScreenTest, AResizeFinishingInItsOwnMonthIsToldAsOrdered) {
+    finishFactories();
+    gd->exec("UPDATE CitiesInfo SET City_RESOURCES = 0, City_INF = 100 WHERE City_ID = 2");
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Expand");
+    ASSERT_TRUE(n("Panel_FactoryResize").getVisible());
+    n<gui::ScrollBar>("HScrollBar_ResizeFactory_FactoryLines").setPercentage(0);
+    n<gui::ScrollBar>("HScrollBar_ResizeFactory_Tech").setPercentage(0);
+    ASSERT_EQ(textOf("Label_ResizeFactory_DateVAL"),
+              std::to_string(gd->getCurrentTurn(true)) + "/" + std::to_string(gd->getCurrentYear(true)));
+    press("Button_ResizeFactory_Resize");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_FALSE(n("Win_Design_Error").getVisible());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'FactoryResize' AND OtherInfo = '2'"), "1");
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              fake->formatWord(17085, gd->getCityNameFromID(2)));
 }
 
 TEST_F(WorldMapScreenTest, ResizeQueuesTheRebuildAndSellingCreditsATenth) {
