@@ -1238,7 +1238,6 @@ void WorldMapScreen::saveMarketingBudget(bool district) {
             s_.playSound("Error");
             return;
         }
-        marketingBudget_ = amount;
         if (district) s_.playSound("Success");
         logAction(0, district ? s_.getWord(17098) : s_.formatWord(17097, data_.getCityNameFromID(cityId())), "",
                   "whiteCheck.png");
@@ -1252,11 +1251,10 @@ void WorldMapScreen::toggleMarketingLock(bool district) {
     guiGuarded([&] {
         const bool on = need<gui::CheckBox>(*sheet_, district ? "CheckBox_Marketing_LockCity_District"
                                                               : "CheckBox_Marketing_LockCity").getChecked();
-        const std::vector<int> cities = marketingCities(district);
-        const bool stored = data_.monthStep("setting the marketing lock", [&] {
-            for (int city : cities)
-                data_.run("UPDATE Marketing SET Lock = ? WHERE CompanyID = 0 AND City = ?", {on ? 1 : 0, city});
-        });
+        // A lock moves no money: each city takes it on its own, and one that fails is told.
+        bool stored = true;
+        for (int city : marketingCities(district))
+            if (!data_.setMarketingLock(city, on ? 1 : 0, false)) stored = false;
         if (!stored) {
             errorWindow(s_.getWord(27055));
             s_.playSound("Error");

@@ -51,7 +51,13 @@ void DistrictFactoryWindow::bind() {
         click(b, [this](const std::string& n) { handleDistrictBuildAndExpandButtons(n); });
     for (const char* b : {"Button_District_BuildFactory_Build", "Button_District_ResizeFactory_Resize"})
         click(b, [this](const std::string& n) { updateDistrictFactoryBuildEstimate(n); });
-    click("Button_District_Factory_Produce", [this](const std::string&) { openProduction(); });
+    click("Button_District_Factory_Produce", [this](const std::string&) {
+        openProduction();
+        // The district window's own texts are fitted again, as after its other buttons.
+        guiGuarded([&] {
+            if (!m_.districtCityIds_.empty()) m_.s_.fitTextToWidget(&need(*m_.sheet_, "Window_District_Factory"));
+        });
+    });
     click("Button_District_FactoryMod_MakeChanges", [this](const std::string&) { onProductionBars(true); });
     click("Button_District_FactoryMod_Production_AmountApply", [this](const std::string&) { applyTypedAmount(); });
     auto changed = [&](const char* name, std::function<void()> f) {
@@ -248,13 +254,14 @@ void DistrictFactoryWindow::retool(bool order) {
                      d.getCurrentYear(true), 0, "", 0, 0, true, 2);
         m_.updateBottomPanel();
         viewDetails();
-        return;
     }
+    // The estimate as it stood before any retool, and the share back at the whole of it.
     setText(s, need(sh, "Label_District_ModFactory_EstHeader"),
             s.formatWord(470, 100 - (counted ? needSum / counted : needSum), grouped(static_cast<std::int64_t>(total))));
     m_.settingBars_ = true;
     need<gui::ScrollBar>(sh, "HScrollBar_District_ModFactory_RetoolAmount").setPercentage(1.0f);
     m_.settingBars_ = false;
+    m_.updateBottomPanel();
 }
 
 void DistrictFactoryWindow::upgrade(const std::string& widget) {

@@ -272,9 +272,11 @@ void WorldMapScreen::openDistrictFactoryWindow() {
         }
         common::showWindow(w, !customLayout());
         districtFactoryWindow_->opened();
+        // Factories still being built show their wait alone (its message fitted on its own)
+        // and leave the tour where it is; it goes on once they are up.
+        if (need(*sheet_, "Panel_District_FactoryNoBuild").getVisible()) return;
         s_.fitTextToWidget(&w);
-        // Factories still being built leave the tour where it is; it goes on once they are up.
-        if (!need(*sheet_, "Panel_District_FactoryNoBuild").getVisible()) core_->districtTutorialTo(5012);
+        core_->districtTutorialTo(5012);
     });
 }
 

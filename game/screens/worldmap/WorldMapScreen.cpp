@@ -104,7 +104,7 @@ void WorldMapScreen::enter() {
     selectedProductionVehicle_.carId = -1;
     branchCars_.clear();
     districtBranchCars_.clear();
-    marketingMedium_ = 0;
+    marketingMedium_ = 1;
     marketingWindowPlaced_ = nextTrackRequested_ = false;
     marketingMaximum_ = 1;
     marketingBudget_ = 0;

@@ -385,7 +385,7 @@ private:
     std::vector<BranchCarStruct>& carsOf(bool district) { return district ? districtBranchCars_ : branchCars_; }
     int carPage_[2] = {1, 1}, carPageCount_[2] = {1, 1};
     bool settingFilters_ = false;  // filter combos set by the code, whose changes refresh nothing
-    int marketingMedium_ = 0;
+    int marketingMedium_ = 1;
     bool marketingWindowPlaced_ = false;  // centred by the first medium chosen since it opened
     std::int64_t marketingMaximum_ = 1, marketingBudget_ = 0;
     std::string districtName_;

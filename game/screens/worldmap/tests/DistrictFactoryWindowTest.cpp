@@ -90,6 +90,10 @@ TEST_F(DistrictFactoryWindowTest, TheWindowOpensCentredAndItsButtonClosesIt) {
     // It opens beside the district selection, under its own title.
     EXPECT_TRUE(n("Win_DistrictSelection").getVisible());
     EXPECT_EQ(w.getTitleBarText(), fake->words.at(445));
+    // Produce fits the district window's texts again, as its other buttons do.
+    fake->fitted.clear();
+    press("Button_District_Factory_Produce");
+    EXPECT_NE(std::find(fake->fitted.begin(), fake->fitted.end(), "Window_District_Factory"), fake->fitted.end());
     press("Button_DistrictSelection_Factory");
     EXPECT_FALSE(w.getVisible());
     fake->layouts.worldmap = true;
@@ -469,9 +473,16 @@ TEST_F(DistrictFactoryWindowTest, SellingSellsEveryFactoryOrNone) {
 TEST_F(DistrictFactoryWindowTest, ADistrictStillBeingBuiltShowsTheLongestWaitAndCanBeCancelled) {
     gd->exec("UPDATE FactoryInfo SET Finish_Turns = 4 WHERE City_ID = 2 AND Company_ID = 0");
     gd->exec("UPDATE FactoryInfo SET Finish_Turns = 9 WHERE City_ID = 3 AND Company_ID = 0");
+    fake->fitted.clear();
     openWest();
     EXPECT_TRUE(n("Panel_District_FactoryNoBuild").getVisible());
     EXPECT_EQ(textOf("Label_District_Factory_NoBuildFactory_Message"), fake->formatWord(14945, 9));
+    // The wait's message is fitted on its own; the window as a whole is not fitted again.
+    auto fitted = [&](const char* name) {
+        return std::count(fake->fitted.begin(), fake->fitted.end(), std::string(name));
+    };
+    EXPECT_EQ(fitted("Label_District_Factory_NoBuildFactory_Message"), 1);
+    EXPECT_EQ(fitted("Window_District_Factory"), 0);
     press("Button_District_Factory_Retool");
     EXPECT_EQ(fake->sounds.back(), "Error");
     press("Button_District_Factory_NoBuildFactory_Cancel");
@@ -702,4 +713,49 @@ TEST_F(DistrictFactoryWindowTest, ATypedAmountStepsBackFromAnOvershootBeforeTaki
             << r.typed;
         EXPECT_EQ(box.getText(), r.box) << r.typed;
     }
+}
+
+// The district's factories are those it has now: a factory sold from its city's window while
+// the district is shown no longer counts in the district's figures, and with none left the
+// district sale refuses (it would tell of a sale of nothing) and offers the build panel.
+TEST_F(DistrictFactoryWindowTest, AFactorySoldFromItsCityWindowLeavesTheDistrictsFiguresAndSale) {
+    openWest();
+    EXPECT_EQ(textOf("Label_District_FactoryView_NumOfFactoriesVal"), "2");
+    ASSERT_TRUE(gd->sellFactory(0, "3"));
+    press("Button_District_Factory_ViewDetails");
+    EXPECT_EQ(textOf("Label_District_FactoryView_NumOfFactoriesVal"), "1");
+    EXPECT_EQ(textOf("Label_District_FactoryView_MaxLinesHolderVal"), "10");
+    ASSERT_TRUE(gd->sellFactory(0, "2"));
+    const std::int64_t actions = number("SELECT COUNT(*) FROM PlayerActions");
+    press("Button_District_Factory_Sell");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FALSE(n("Panel_District_FactorySell").getVisible());
+    EXPECT_TRUE(n("Panel_District_FactoryBuild").getVisible());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PlayerActions"), actions);
+}
+
+// The district's merged stock rows are its own: the city window's list, open beside it,
+// scraps the vehicle it shows, whatever the district window listed since.
+TEST_F(DistrictFactoryWindowTest, TheCityWindowScrapsItsOwnRowAfterTheDistrictListedItsStock) {
+    for (int car : {900, 901})
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+                 "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (" +
+                 std::to_string(car) + ", 0, 0, 'Car" + std::to_string(car) + "', 'Oak', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Reserve, Unit_Cost) VALUES "
+             "(9001, 0, 2, " + factoryOf(2) + ", 900, 30, 900), (9002, 0, 3, " + factoryOf(3) + ", 901, 7, 900)");
+    openWest();
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    auto& cityList = n<gui::List>("List_FactoryView_BuiltInArea");
+    ASSERT_EQ(cityList.getNumberOfItems(), 2u);
+    ASSERT_TRUE(n("Window_District_Factory").getVisible());
+    press("Button_District_Factory_ViewDetails");
+    ASSERT_EQ(n<gui::List>("List_District_FactoryView_BuiltInArea").getNumberOfItems(), 3u);
+    ASSERT_TRUE(n("Window_Factory").getVisible());
+    cityList.selectItem(1);
+    press("Button_FactoryView_Scrap");
+    press("Button_Win_Design_SureScrap_Yes");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT TOTAL(Reserve) FROM CarManufactor WHERE Car_ID = 901"), "0.0");
+    EXPECT_EQ(value("SELECT TOTAL(Reserve) FROM CarManufactor WHERE Car_ID = 900"), "30.0");
 }

@@ -185,6 +185,31 @@ TEST_F(DistrictMarketingTest, TheLockActsOnEveryBranchCityAndShowsWhetherAllAreL
     EXPECT_TRUE(n<gui::CheckBox>("CheckBox_Marketing_LockCity").getChecked());
 }
 
+// A lock refused in one city is told; the other city keeps its own lock (a lock moves no
+// money, so each city takes it on its own).
+TEST_F(DistrictMarketingTest, ALockRefusedInOneCityIsToldAndTheOtherKeepsIt) {
+    ASSERT_TRUE(gd->saveCityMarketingInfomation(3, 0, 500, 0.5f));
+    openDistrict(2);
+    gd->exec("CREATE TRIGGER no_pine_lock BEFORE UPDATE OF Lock ON Marketing WHEN NEW.City = 3 BEGIN "
+             "SELECT RAISE(ABORT, 'no'); END");
+    n<gui::CheckBox>("CheckBox_Marketing_LockCity_District").setChecked(true);
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));
+    EXPECT_EQ(budgets("Lock"), "1,0");
+}
+
+// The district's branch cities are those with a branch now: a branch closed from its city's
+// window while the district is shown gets no budget (a marketing row where nothing is sold).
+TEST_F(DistrictMarketingTest, ADistrictSaveSkipsACityWhoseBranchClosedSinceTheDistrictWasShown) {
+    openDistrict(2);
+    ASSERT_TRUE(gd->closeBranch(0, "3"));
+    n<gui::TextBox>("TextBox_Market_Numbers_District").setText("3010");
+    press("Button_Market_Numbers_Save_District");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    // Half of the 6,020 shown: Oakton's half of its 5,010, and Pine nothing.
+    EXPECT_EQ(budgets("NewspaperBudget"), "2505");
+}
+
 TEST_F(DistrictMarketingTest, TheDistrictCompetitionSumsSalesAndAveragesPricesOverTheDistrict) {
     // A rival sells its wagon in Oakton at 2,500 (7 sold) and in Pine at 3,500 (5 sold).
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
