@@ -208,7 +208,6 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
         const Fiscals f = fiscals(*this, company, year - 1, total);
         const float ceiling = static_cast<float>(racingBudgetRange(series.funding).second);
         const EngineRules rules = restrictions(series);
-        const std::string type = series.cartype == "-1" ? std::string() : series.cartype;
         std::int64_t car = 0, engine = 0;
         float slider = 0.0f;
         bool passed = false;  // the racing-grade engine test of this call
@@ -216,8 +215,7 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
         auto stored = [&](bool& found) {
             float value = 0.0f;
             found = false;
-            for (db::Query q = query("SELECT FundingSlider FROM RacingBudget WHERE CompID = ? AND Series = ? "
-                                     "ORDER BY rowid",
+            for (db::Query q = query("SELECT FundingSlider FROM RacingBudget WHERE CompID = ? AND Series = ?",
                                      {company, series.id});
                  q.next();) {
                 value = static_cast<float>(q.real(0));
@@ -251,9 +249,9 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
         auto bestCar = [&](const char* order) {
             for (db::Query q = query("SELECT c.Car_ID, c.Engine_ID FROM CarInfo c WHERE c.Company_ID = ?1 AND "
                                      "c.Status > 0 AND c.Spec_HP > ?2" +
-                                         std::string(" AND (?3 = '' OR c.CarType = ?3) ORDER BY ") + order +
+                                         std::string(" AND (?3 = '-1' OR c.CarType = ?3) ORDER BY ") + order +
                                          " DESC LIMIT 1",
-                                     {company, floorHp, type});
+                                     {company, floorHp, series.cartype});
                  q.next();) {
                 car = q.int64(0);
                 engine = q.int64(1);
