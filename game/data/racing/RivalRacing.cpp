@@ -224,15 +224,16 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
             return value;
         };
         auto removeEntry = [&] { run("DELETE FROM RacingBudget WHERE CompID = ? AND Series = ?", {company, series.id}); };
+        // One statement: the design goes in with its funding or not at all.
         auto write = [&](float funding, float newSlider) {
-            run("UPDATE RacingBudget SET Funding = ?, FundingSlider = ? WHERE CompID = ? AND Series = ?",
-                {racing::sixDecimals(funding), racing::sixDecimals(newSlider), company, series.id});
-            if (series.supply == 1)
-                run("UPDATE RacingBudget SET CarID = ? WHERE CompID = ? AND Series = ?",
-                    {static_cast<long long>(car), company, series.id});
-            else if (series.supply == 2)
-                run("UPDATE RacingBudget SET EngineID = ? WHERE CompID = ? AND Series = ?",
-                    {static_cast<long long>(engine), company, series.id});
+            const std::string funds = "UPDATE RacingBudget SET Funding = ?1, FundingSlider = ?2";
+            const std::string rows = " WHERE CompID = ?3 AND Series = ?4";
+            if (series.supply == 1 || series.supply == 2)
+                run(funds + (series.supply == 1 ? ", CarID = ?5" : ", EngineID = ?5") + rows,
+                    {racing::sixDecimals(funding), racing::sixDecimals(newSlider), company, series.id,
+                     static_cast<long long>(series.supply == 1 ? car : engine)});
+            else
+                run(funds + rows, {racing::sixDecimals(funding), racing::sixDecimals(newSlider), company, series.id});
         };
         auto engineOfCar = [&](std::int64_t id) {
             return readInt64("SELECT Engine_ID FROM CarInfo WHERE Car_ID = ?", {static_cast<long long>(id)}, 0);
