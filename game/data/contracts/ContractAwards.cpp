@@ -98,7 +98,7 @@ int kindIndex(int requestType) {
 }  // namespace
 
 void GameData::awardFleetContracts() {
-    auto r = [&](std::int64_t n) { return n <= 0 ? 0 : static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(n))); };
+    auto r = [&](std::int64_t n) { return static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(n))); };
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
     const int T = currentYear * 12 + currentTurn;
     const int month = currentTurn == 12 ? 1 : currentTurn + 1;
@@ -261,6 +261,7 @@ void GameData::awardFleetContracts() {
 
             // F. The player's messages.
             std::pair<std::string, std::string> playerWin;
+            const bool playerWon = playerBid && winner == 0;
             if (playerBid) {
                 const std::string value = addThousandsSeparators(
                     longLongToString(std::int64_t(rq.Units) * std::int64_t(price) + bonus));
@@ -333,14 +334,14 @@ void GameData::awardFleetContracts() {
                 if (k == 7)
                     exec("UPDATE Racing SET SuppliedGearboxID = " + intToString(design) + ", SuppliedGearboxGrantedID = " +
                          intToString(counter) + " WHERE SuppliedGearboxContractReqID = " + intToString(rq.IndexID));
+                ++counter;
                 step = 'j';
                 if (winner == 0 && rq.FleetType == 1 && k == 1 &&
                     rq.CountryLimitName == getCityCountryFromID(getHQIDFromCompanyID(0)))
                     exec("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID = " + intToString(design));
             }
             unit.Release();
-            ++counter;
-            if (!playerWin.first.empty() || !playerWin.second.empty()) won.push_back(playerWin);
+            if (playerWon) won.push_back(playerWin);
         });
         if (!ok) {
             st.FreeQuery();

@@ -208,7 +208,6 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
         const Fiscals f = fiscals(*this, company, year - 1, total);
         const float ceiling = static_cast<float>(racingBudgetRange(series.funding).second);
         const EngineRules rules = restrictions(series);
-        const std::string type = series.cartype == "-1" ? std::string() : series.cartype;
         std::int64_t car = 0, engine = 0;
         float slider = 0.0f;
         bool passed = false;  // the racing-grade engine test of this call
@@ -216,8 +215,7 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
         auto stored = [&](bool& found) {
             float value = 0.0f;
             found = false;
-            for (db::Query q = query("SELECT FundingSlider FROM RacingBudget WHERE CompID = ? AND Series = ? "
-                                     "ORDER BY rowid",
+            for (db::Query q = query("SELECT FundingSlider FROM RacingBudget WHERE CompID = ? AND Series = ?",
                                      {company, series.id});
                  q.next();) {
                 value = static_cast<float>(q.real(0));
@@ -226,15 +224,16 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
             return value;
         };
         auto removeEntry = [&] { run("DELETE FROM RacingBudget WHERE CompID = ? AND Series = ?", {company, series.id}); };
+        // One statement: the design goes in with its funding or not at all.
         auto write = [&](float funding, float newSlider) {
-            run("UPDATE RacingBudget SET Funding = ?, FundingSlider = ? WHERE CompID = ? AND Series = ?",
-                {racing::sixDecimals(funding), racing::sixDecimals(newSlider), company, series.id});
-            if (series.supply == 1)
-                run("UPDATE RacingBudget SET CarID = ? WHERE CompID = ? AND Series = ?",
-                    {static_cast<long long>(car), company, series.id});
-            else if (series.supply == 2)
-                run("UPDATE RacingBudget SET EngineID = ? WHERE CompID = ? AND Series = ?",
-                    {static_cast<long long>(engine), company, series.id});
+            const std::string funds = "UPDATE RacingBudget SET Funding = ?1, FundingSlider = ?2";
+            const std::string rows = " WHERE CompID = ?3 AND Series = ?4";
+            if (series.supply == 1 || series.supply == 2)
+                run(funds + (series.supply == 1 ? ", CarID = ?5" : ", EngineID = ?5") + rows,
+                    {racing::sixDecimals(funding), racing::sixDecimals(newSlider), company, series.id,
+                     static_cast<long long>(series.supply == 1 ? car : engine)});
+            else
+                run(funds + rows, {racing::sixDecimals(funding), racing::sixDecimals(newSlider), company, series.id});
         };
         auto engineOfCar = [&](std::int64_t id) {
             return readInt64("SELECT Engine_ID FROM CarInfo WHERE Car_ID = ?", {static_cast<long long>(id)}, 0);
@@ -251,9 +250,9 @@ void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int6
         auto bestCar = [&](const char* order) {
             for (db::Query q = query("SELECT c.Car_ID, c.Engine_ID FROM CarInfo c WHERE c.Company_ID = ?1 AND "
                                      "c.Status > 0 AND c.Spec_HP > ?2" +
-                                         std::string(" AND (?3 = '' OR c.CarType = ?3) ORDER BY ") + order +
+                                         std::string(" AND (?3 = '-1' OR c.CarType = ?3) ORDER BY ") + order +
                                          " DESC LIMIT 1",
-                                     {company, floorHp, type});
+                                     {company, floorHp, series.cartype});
                  q.next();) {
                 car = q.int64(0);
                 engine = q.int64(1);

@@ -177,11 +177,6 @@ void DesignTradingWindow::showBuyPanels(bool held, std::int64_t price, std::int6
         need(sh, "Button_Contract_Buy").show();
         for (const char* w : naming) need(sh, w).setVisible(!held);
     }
-    // The name box names the kind of design bought.
-    const int kind = contractOfferKind >= 1 ? (contractOfferKind - 1) % 4 : 3;
-    const int nameWords[4] = {769, 937, 927, 919};
-    for (const char* l : {"Label_Contract_NameModel", "Label_Contract_Purchase_NameModel"})
-        setText(s_, need(sh, l), s_.getWord(nameWords[kind]) + ":");
 }
 
 void DesignTradingWindow::showSellPanels(bool listed, int price, std::int64_t fee, int manu, std::int64_t design) {

@@ -1426,6 +1426,24 @@ TEST_F(FleetContracts, AContractThatCannotBeWrittenPaysNoBonusAndLeavesTheReques
     EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE FROM CompanyList WHERE ID = 1"), "5000|5000");
 }
 
+// Contract ids follow on from the last contract written: a request nobody wins takes none. The
+// player's win is told even when its texts are empty (no period, no words).
+TEST_F(FleetContracts, AContractTakesTheIdAfterTheLastContractWritten) {
+    gd->currentTurn = 6;
+    granted(4, 1, 9, 1, 2, 1, 0, 12, 2, 0);
+    openRequest(1, 2, 300);  // no bids: nobody wins
+    openRequest(2, 2, 300);
+    sql("UPDATE ContractRequests SET EngineWeight = 500, ContractPeriod = 0 WHERE IndexID = 2");
+    sql("DELETE FROM EngineInfo");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, engineReliability, "
+        "engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (1, 0, 'E', 100, 100, 20, 1, 1, 1, "
+        "1, 1, 100, 1950, 1)");
+    for (int i = 0; i < 4; ++i) gd->submitContractBid(0, 2, "P", "C", 250, 0, 1, "E", 100);
+    gd->awardFleetContracts();
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || ProjectID) FROM ContractsGranted"), "4:9,5:2");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2 AND Priority = 2"), "1");
+}
+
 // A request whose kind is none of 1 to 9 is listed, and closed at its end with no winner whatever
 // its bids.
 TEST_F(FleetContracts, ARequestOfNoKnownKindIsListedButNeverAwarded) {
@@ -1591,6 +1609,9 @@ TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
     services->words[3554] = "{0}{1}{3}: the contract went to {2}.";
     services->words[3552] = "Awarded {0}";
     services->words[14872] = "nobody";
+    // The news of a rival's win names the kind, as the news of the player's own win does.
+    services->words[19981] = "{0} wins a contract worth ${1} for {2} {3}";
+    services->words[661] = "Engine";
     sql("DELETE FROM EngineInfo");
     for (int id : {1, 2})
         sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
@@ -1601,14 +1622,18 @@ TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
         const char* customer;
         int vehicleType, rivalPrice;  // a rival price of 0 scores nothing: nobody wins
         std::string headline, body;
+        const char* news;  // 120 units at 250: 30,000
     } cases[] = {
-        {"Water Board", 0, 250, "Awarded ", "Water Board Pumps: the contract went to Rival Works."},
-        {"Pumps", 0, 0, "Awarded ", "Pumps: the contract went to nobody."},
-        {"Water Board", 1, 250, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to Rival Works."},
-        {"Water Board", 1, 0, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to nobody."},
+        {"Water Board", 0, 250, "Awarded ", "Water Board Pumps: the contract went to Rival Works.",
+         "Rival Works wins a contract worth $30,000 for Pumps Engine"},
+        {"Pumps", 0, 0, "Awarded ", "Pumps: the contract went to nobody.", ""},
+        {"Water Board", 1, 250, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to Rival Works.",
+         "Rival Works wins a contract worth $30,000 for Pumps Engine"},
+        {"Water Board", 1, 0, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to nobody.", ""},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
+        gd->newsItems.clear();
         sql(std::string("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, "
                         "SigningBonus, Active, WinningContractorID, RequestType, VehicleType, Units, UnitsPerMonth, "
                         "UnitCosts, EngineWeight, ContractPeriod) VALUES (1, 'Pumps', '") + c.customer + "', 2, " +
@@ -1618,6 +1643,8 @@ TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
         for (int i = 0; i < 3; ++i) gd->submitContractBid(1, 1, "Pumps", c.customer, c.rivalPrice, 0, 2, "E", 100);
         gd->awardFleetContracts();
         EXPECT_EQ(value("SELECT Headline || '|' || Body FROM Memos WHERE Type = 2"), c.headline + "|" + c.body)
+            << c.customer << ", type " << c.vehicleType;
+        EXPECT_EQ(gd->newsItems.empty() ? std::string() : gd->newsItems.back().body, c.news)
             << c.customer << ", type " << c.vehicleType;
     }
 }

@@ -309,8 +309,7 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
     click("Button_Contract_Engine");
     chooseCompany(0);
-    // The name box is an engine's; the marque box holds the company's name.
-    EXPECT_EQ(text("Label_Contract_NameModel"), fake->getWord(937) + ":");
+    // The marque box holds the company's name.
     EXPECT_EQ(w<gui::ComboBox>("Combo_Contract_Buy_Marque_Assign").getText(), gd->getCompanyMarques().front());
     // The company and marque drop-downs and the name boxes are light boxes with dark text.
     for (const char* box : {"Combo_Contract_Company", "Combo_Contract_Buy_Marque_Assign",
@@ -350,9 +349,6 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
     click("Button_Contract_Engine");
     chooseCompany(0);
-    // Bought by the unit the offer is of kind 6, still an engine's name box.
-    for (const char* l : {"Label_Contract_NameModel", "Label_Contract_Purchase_NameModel"})
-        EXPECT_EQ(text(l), fake->getWord(937) + ":") << l;
     type("TextBox_Contract_Buy_Amount_Puchase_HowMany", "24");
     EXPECT_EQ(text("Label_Contract_Buy_Amount_Puchase_PerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
     // No units: nothing is bought, silently; the digits before a point count.
