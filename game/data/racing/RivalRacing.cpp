@@ -11,19 +11,17 @@
 namespace {
 
 // What a series asks of an engine (alias e) beyond its size: one admitted text per
-// restriction, empty for none; bound as ?3 to ?5 after the company (?1) and vehicle type (?2).
+// restriction, "-1" for none (any other text, the empty one too, is the one admitted value, as
+// in the player's lists); bound as ?3 to ?5 after the company (?1) and vehicle type (?2).
 struct EngineRules {
     std::string texts[3];
 };
 const char* const kEngineRules =
-    " AND (?3 = '' OR e.Cylinders = ?3) AND (?4 = '' OR e.Fueltype = ?4) AND (?5 = '' OR e.Induction = ?5)";
-const char* const kCarType = " AND (?2 = '' OR c.CarType = ?2)";
+    " AND (?3 = '-1' OR e.Cylinders = ?3) AND (?4 = '-1' OR e.Fueltype = ?4) AND (?5 = '-1' OR e.Induction = ?5)";
+const char* const kCarType = " AND (?2 = '-1' OR c.CarType = ?2)";
 
 EngineRules restrictions(const RacingSeriesRecord& s) {
-    EngineRules r;
-    const std::string* rules[] = {&s.cylinderRestriction, &s.fuelRestriction, &s.inductionRestriction};
-    for (int i = 0; i < 3; ++i) r.texts[i] = *rules[i] == "-1" ? std::string() : *rules[i];
-    return r;
+    return EngineRules{{s.cylinderRestriction, s.fuelRestriction, s.inductionRestriction}};
 }
 
 bool limited(const RacingSeriesRecord& s) { return s.ccrestrict != -1; }
@@ -35,7 +33,7 @@ std::string sizeWindow(const RacingSeriesRecord& s, double lowShare) {
            std::to_string(s.ccrestrict);
 }
 
-// The first id a query finds, 0 for none; the company, the vehicle type ("" for any) and the
+// The first id a query finds, 0 for none; the company, the vehicle type ("-1" for any) and the
 // restriction texts bound.
 std::int64_t firstId(GameData& gd, const std::string& sql, int company, const std::string& carType,
                      const EngineRules& rules) {
@@ -104,7 +102,6 @@ void GameData::aiStartFundRacing(int company, RacingSeriesRecord series, float a
         if (random().nextIntUpTo(100) >= 50) return;
         const int floorHp = 2 * year - 3700;
         const EngineRules rules = restrictions(series);
-        const std::string type = series.cartype == "-1" ? std::string() : series.cartype;
         std::int64_t car = 0, engine = 0;
         if (series.supply == 1) {
             if (preparedId < 1)
@@ -112,7 +109,7 @@ void GameData::aiStartFundRacing(int company, RacingSeriesRecord series, float a
                         "WHERE c.Company_ID = ?1 AND c.Status > 0" +
                         std::string(kCarType) + " AND e.hp > " + std::to_string(floorHp) + sizeWindow(series, 0.5) +
                         kEngineRules + " ORDER BY c.Rating_Performance * 2 + c.Spec_HP * 3 DESC LIMIT 1";
-            car = preparedId >= 1 ? preparedId : firstId(*this, built, company, type, rules);
+            car = preparedId >= 1 ? preparedId : firstId(*this, built, company, series.cartype, rules);
             if (car < 1) return;
         } else if (series.supply == 2) {
             if (preparedId < 1)
@@ -175,14 +172,13 @@ bool GameData::aiRacingHasGoodCar(int company, RacingSeriesRecord series, int ye
     bool good = false;
     guarded("Processing aiRacingHasGoodCar ", [&] {
         const EngineRules rules = restrictions(series);
-        const std::string type = series.cartype == "-1" ? std::string() : series.cartype;
         const std::int64_t engine =
             firstId(*this,
                     "SELECT c.Engine_ID FROM CarInfo c JOIN EngineInfo e ON e.Engine_ID = c.Engine_ID WHERE "
                     "c.Company_ID = ?1 AND c.Status = 1 AND c.isRaceCar = 1 AND c.Scroll_TestPerform > 0.75 AND "
                     "c.YearBuilt + 6 > " +
                         std::to_string(year) + kCarType + sizeWindow(series, 0.5) + kEngineRules + " LIMIT 1",
-                    company, type, rules);
+                    company, series.cartype, rules);
         if (engine == 0) return;
         // Only the first vehicle's engine is judged, whoever made it: strictly under the limit,
         // tuned for racing.

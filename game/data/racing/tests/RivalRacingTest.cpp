@@ -115,6 +115,11 @@ TEST_F(RivalRacing, TheGoalScoreFollowsTheCompanysMoney) {
 TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
     gd->establishingRivals = true;  // the new game's set-up passes the money test
     const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    auto typed = [&](const char* type) {
+        RacingSeriesRecord s = series(1, 1, 2500);
+        s.cartype = type;
+        return s;
+    };
     struct Case {
         RacingSeriesRecord s;
         const char* design;  // CarID | EngineID
@@ -126,9 +131,15 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
         // No limit: the strongest engine whatever its size; a limit of 0 cc is a limit no engine meets.
         {series(3, 2, -1), "|3"},
         {series(4, 1, 0), nullptr},
-        // A cylinder restriction nobody meets: no entry.
+        // A cylinder restriction nobody meets: no entry; an empty one admits only an empty text.
         {series(5, 2, -1, "W16"), nullptr},
+        {series(5, 2, -1, ""), nullptr},
+        {series(5, 2, 3000, "V12"), "|2"},
         {series(6, 3, 2500), "|"},
+        // The vehicle type: the fixture's vehicles are 'Sedan'; an empty type admits only an empty type.
+        {typed("Sedan"), "10|"},
+        {typed("Coupe"), nullptr},
+        {typed(""), nullptr},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM RacingBudget");
@@ -282,8 +293,9 @@ TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
         // A race vehicle's engine bought from another company is judged like its own; it is no good
         // engine of the company itself.
         {"UPDATE EngineInfo SET Company_ID = 5 WHERE Engine_ID = 2", 3500, false, true},
-        // A limit of 0 cc is a limit, not none: no engine lies within it.
+        // A limit of 0 cc is a limit, not none: no engine lies within it; -1 is none, any size passes.
         {"", 0, false, false},
+        {"", -1, true, true},
     };
     for (const Case& c : cases) {
         sql("UPDATE EngineInfo SET slider_torq = 0.9, slider_rpm = 0.9, slider_eco = 0.1, hp = 250 + Engine_ID, "
@@ -295,6 +307,31 @@ TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
         if (*c.change) sql(c.change);
         EXPECT_EQ(gd->aiRacingHasGoodEngine(1, series(1, 2, c.limit), 1950), c.engine) << c.change << c.limit;
         EXPECT_EQ(gd->aiRacingHasGoodCar(1, series(1, 1, c.limit), 1950), c.car) << c.change << c.limit;
+    }
+    // The vehicle type and the restriction texts: "-1" admits anything, any other text (the empty
+    // one too) only itself. Vehicle 11 is a 'Sedan' with engine 2, a natural V12 on petrol.
+    sql("UPDATE EngineInfo SET slider_torq = 0.9, slider_rpm = 0.9, slider_eco = 0.1, hp = 250 + Engine_ID, "
+        "yearbuilt = 1948, Company_ID = 1");
+    sql("UPDATE CarInfo SET Scroll_TestPerform = 0.8, isRaceCar = 1, Status = 1");
+    sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID <> 11");
+    sql("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID <> 2");
+    const struct {
+        const char *type, *cylinders, *fuel, *induction;
+        bool engine, car;
+    } texts[] = {
+        {"Sedan", "-1", "-1", "-1", true, true},  {"Coupe", "-1", "-1", "-1", true, false},
+        {"", "-1", "-1", "-1", true, false},      {"-1", "V12", "Petrol", "Natural", true, true},
+        {"-1", "V8", "-1", "-1", false, false},   {"-1", "", "-1", "-1", false, false},
+        {"-1", "-1", "", "-1", false, false},     {"-1", "-1", "-1", "", false, false},
+    };
+    for (const auto& t : texts) {
+        RacingSeriesRecord s = series(1, 1, 3500, t.cylinders);
+        s.cartype = t.type;
+        s.fuelRestriction = t.fuel;
+        s.inductionRestriction = t.induction;
+        const std::string what = std::string(t.type) + "|" + t.cylinders + "|" + t.fuel + "|" + t.induction;
+        EXPECT_EQ(gd->aiRacingHasGoodEngine(1, s, 1950), t.engine) << what;
+        EXPECT_EQ(gd->aiRacingHasGoodCar(1, s, 1950), t.car) << what;
     }
 }
 
