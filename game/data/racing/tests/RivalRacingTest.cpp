@@ -279,6 +279,10 @@ TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
         {"UPDATE EngineInfo SET yearbuilt = 1944 WHERE Engine_ID = 2", 3500, false, false},
         {"UPDATE CarInfo SET Scroll_TestPerform = 0.75 WHERE Car_ID = 11", 3500, true, false},
         {"UPDATE CarInfo SET isRaceCar = 0 WHERE Car_ID = 11", 3500, true, false},
+        {"UPDATE CarInfo SET Status = 2 WHERE Car_ID = 11", 3500, true, false},  // only state 1 counts
+        // The vehicle's engine from half the limit: 3,000 cc is 0.5 x 6,000 but below 0.5 x 6,001.
+        {"", 6000, false, true},
+        {"", 6001, false, false},
         // The first values on each side of the other bounds: revolutions 0.8 and 0.75 as the torque, economy
         // 0.25 fails and 0.24 passes, 201 hp pass the floor of 200, built 1945 is within six years of 1950,
         // and 3,000 cc lie above 0.85 x 3,529 = 2,999.65 but below 0.85 x 3,530 = 3,000.5.
