@@ -213,8 +213,8 @@ public:
     int branchShippingDistance(std::int64_t branch) override { return branchDistances.count(branch) ? branchDistances[branch] : 0; }
     bool districtFollowsShipping(const District&) override { return followsDistrictShipping; }
     // District factories: governments by city (1 when not set), the factory list's cars are
-    // factoryCars through the filters, figures by car, and every district write recorded as
-    // one call with a share per factory.
+    // districtFactoryRows (factoryCars when none are set) through the filters, figures by car, and
+    // every district write recorded as one call with a share per factory.
     std::map<int, int> governments;
     int government(int city) override { return governments.count(city) ? governments[city] : 1; }
     std::vector<std::string> districtFactoriesAsked;
@@ -224,10 +224,12 @@ public:
         districtFactoriesAsked.push_back(list);
         filters.push_back(f);
         std::vector<FactoryModCarItem> out;
-        for (const FactoryModCarItem& c : factoryCars)
+        for (const FactoryModCarItem& c : districtFactoryRows.empty() ? factoryCars : districtFactoryRows)
             if ((f.base.empty() || c.baseName == f.base) && (f.marque.empty() || c.trim == f.marque)) out.push_back(c);
         return out;
     }
+    // The district's own rows, their lines summed over its factories.
+    std::vector<FactoryModCarItem> districtFactoryRows;
     std::map<int, office::FactoryCarFigures> districtFigures;
     office::FactoryCarFigures districtCarFigures(const FactoryModCarItem& c, const District&) override {
         return districtFigures.count(c.carId) ? districtFigures[c.carId] : office::FactoryCarFigures{};

@@ -580,25 +580,44 @@ TEST_F(MegaContractsFixture, TheFactoryPageRemovesOnlyAContractedPartsLineAndLog
 
 // In a district the factory page's row of a contracted part stands for the lines of all its
 // factories and names one of them: that line goes from the factory that runs it (whose lines
-// in use are counted again), not from the factory of the city shown before the district.
+// in use are counted again), not from the factory of the city shown before the district. The
+// page then lists the district again, not that city's factory alone.
 TEST_F(MegaContractsFixture, ADistrictsContractRowRemovesTheLineFromTheFactoryThatRunsIt) {
-    FactoryModCarItem part;
-    part.name = "Sturdy Four";
-    part.engineContract = true;
-    part.engineId = 50;
-    part.lineId = 31;
-    data.mm.factoryCars = {part};
+    auto entry = [](const std::string& name, int lines, bool engine) {
+        FactoryModCarItem c;
+        c.name = name;
+        c.lines = lines;
+        c.engineContract = engine;
+        if (engine) c.engineId = 50, c.lineId = 31;
+        else c.carId = 7, c.trim = "Velt", c.yearBuilt = 1929;
+        return c;
+    };
+    // What the store lists once Ashford's line 31 is gone: Brenton's factory builds the Carrier
+    // on 4 lines and the engine on 2 (line 77); Ashford the Carrier on 3 and the Steady Six.
+    data.mm.factoryCars = {entry("Carrier", 4, false), entry("Sturdy Four", 2, true)};
+    data.mm.districtFactoryRows = {entry("Carrier", 7, false), entry("Sturdy Four", 2, true), entry("Steady Six", 1, true)};
+    data.mm.districtFactoryRows[2].engineId = 51, data.mm.districtFactoryRows[2].lineId = 32;
     data.mm.district.factories = {{5, 10}, {6, 30}};
     cd().lineAt[6] = 31;  // Ashford's factory runs line 31; Brenton's runs 77
     enterMega();
     press("Button_MM_RightArrow");  // Brenton, the city shown before the district
-    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);  // Norland: the engine's row picked
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);  // Norland
+    select("List_MM_CarSelection", 2);  // the engine's row
     ASSERT_TRUE(shown("Panel_MM_ContractedComponent"));
     calls();
     fake->sounds.clear();
     press("Button_MM_Remove_ContractedComponent");
     EXPECT_EQ(calls("removeLine"), (std::vector<std::string>{"removeLine(6,31)"}));
     EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Success"}));
+    // The district's rows: the Carrier's lines of both factories, and Ashford's own engine.
+    std::vector<std::string> listed;
+    for (std::string r : rows("List_MM_CarSelection")) {
+        r.erase(std::unique(r.begin(), r.end(), [](char a, char b) { return a == ' ' && b == ' '; }), r.end());
+        listed.push_back(r);
+    }
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(std::vector<std::string>(listed.begin() + 1, listed.end()),
+              (std::vector<std::string>{"7 1929 Velt Carrier", "2 Sturdy Four", "1 Steady Six"}));
 }
 
 // The automatic production page opens on the remembered city, named, when its factory has
