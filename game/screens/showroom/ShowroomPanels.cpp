@@ -83,7 +83,9 @@ void ShowroomScreen::onVehicleListSelection() {
     setLabel("Label_ViewCarInfo_RacingAwards", s_.getWord(2513), 14, true);
     for (int i = 0; i < 5; ++i) setLabel(kRacingLabels[i].first, s_.formatWord(kRacingLabels[i].second, counts[i]), 12, true);
     fillSalesHistory(car.Car_ID, true);
-    if (!built) {
+    if (built) {
+        if (alignFloor_) alignFloor_();
+    } else {
         // A design kept without a body still shows its figures.
         auto& w = need<gui::Window>(sh, "Win_Design_Error");
         common::setTitle(s_, w, s_.getWord(1221));
