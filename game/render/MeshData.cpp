@@ -87,11 +87,14 @@ void getAnimatedEntityMeshData(Ogre::Entity* entity, std::size_t& vertexCount, O
     copyMeshData(
         mesh,
         [&](unsigned short i, Ogre::SubMesh* sub) -> const Ogre::VertexData* {
+            // Only a vertex set that a pose or morph moves has a posed copy (asking for one of
+            // another set fails): a piece posed on one of its sub-meshes reads the rest as stored.
+            const bool posedSet = sub->useSharedVertices ? mesh->getSharedVertexDataAnimationType() != Ogre::VAT_NONE
+                                                         : sub->getVertexAnimationType() != Ogre::VAT_NONE;
             const Ogre::VertexData* posed = nullptr;
-            if (animated)
+            if (animated && posedSet)
                 posed = sub->useSharedVertices ? entity->_getSoftwareVertexAnimVertexData()
                                                : entity->getSubEntity(i)->_getSoftwareVertexAnimVertexData();
-            // An entity whose posed copy was never made (no software animation) is read as stored.
             if (posed) return posed;
             return sub->useSharedVertices ? mesh->sharedVertexData : sub->vertexData;
         },

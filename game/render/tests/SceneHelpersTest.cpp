@@ -1,5 +1,6 @@
 // The selection rectangle, the glow scheme's black material, and mesh triangles copied
 // for picking.
+#include <algorithm>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -30,8 +31,10 @@ std::vector<Ogre::Vector3> outline(SelectionBox& box) {
     return points;
 }
 
-// A mesh of four shared vertices used by three sub-meshes (16-bit indices), and one
-// sub-mesh with three vertices of its own (32-bit indices, one index too many).
+// A mesh of four shared vertices used by three sub-meshes (16-bit indices), one
+// sub-mesh with three vertices of its own (32-bit indices, one index too many), and an
+// empty one on the shared vertices (a mesh file gives a sub-mesh without indices no index
+// buffer at all).
 Ogre::MeshPtr makePickMesh() {
     auto& buffers = Ogre::HardwareBufferManager::getSingleton();
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("PickMesh", Ogre::RGN_DEFAULT);
@@ -62,6 +65,7 @@ Ogre::MeshPtr makePickMesh() {
     ib->writeData(0, ib->getSizeInBytes(), ownIndices);
     own->indexData->indexBuffer = ib;
     own->indexData->indexCount = 4;
+    mesh->createSubMesh()->useSharedVertices = true;
     mesh->_setBounds(Ogre::AxisAlignedBox(0, 0, 0, 6, 6, 5));
     mesh->load();
     return mesh;
@@ -189,6 +193,14 @@ TEST_F(SceneHelpersTest, MeshDataCopiesSharedVerticesOnceAndOffsetsEachSubMeshsI
     std::size_t vertexCount = 0, indexCount = 0;
     Ogre::Vector3* vertices = nullptr;
     std::uint32_t* indices = nullptr;
+    {
+        // A freed block of the index array's size, full of ones: the copy's array most likely
+        // takes its place, so a tail left unfilled shows up here rather than a fresh page's zeros.
+        static std::uint32_t* volatile dirty = nullptr;
+        dirty = new std::uint32_t[13];
+        std::fill_n(dirty, 13, 0xFFFFFFFFu);
+        delete[] dirty;
+    }
     const Ogre::Quaternion quarterTurn(Ogre::Degree(90), Ogre::Vector3::UNIT_Z);
     getMeshData(mesh, vertexCount, vertices, indexCount, indices, Ogre::Vector3(10, 0, 0), quarterTurn,
                 Ogre::Vector3(2, 2, 2));
@@ -202,5 +214,65 @@ TEST_F(SceneHelpersTest, MeshDataCopiesSharedVerticesOnceAndOffsetsEachSubMeshsI
     EXPECT_EQ(indices[12], 0u) << "the unfilled tail names vertex 0";
     delete[] vertices;
     delete[] indices;
+    Ogre::MeshManager::getSingleton().remove(mesh);
+}
+
+// A mod's piece whose pose moves only one of its three sub-meshes: the other two have no
+// posed copy of their vertices and are read as stored, the posed one where its pose puts it.
+TEST_F(SceneHelpersTest, AnimatedMeshDataReadsTheSetsNoPoseMovesAsStored) {
+    auto& buffers = Ogre::HardwareBufferManager::getSingleton();
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("PartlyPosedMesh", Ogre::RGN_DEFAULT);
+    auto vertexData = [&](float z) {
+        auto* data = new Ogre::VertexData();
+        data->vertexCount = 3;
+        data->vertexDeclaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+        auto vb = buffers.createVertexBuffer(12, 3, Ogre::HardwareBuffer::HBU_STATIC, true);
+        const float xyz[] = {0, 0, z, 1, 0, z, 0, 1, z};
+        vb->writeData(0, sizeof xyz, xyz);
+        data->vertexBufferBinding->setBinding(0, vb);
+        return data;
+    };
+    for (int i = 0; i < 3; ++i) {
+        Ogre::SubMesh* sub = mesh->createSubMesh();
+        sub->useSharedVertices = false;
+        sub->vertexData = vertexData(static_cast<float>(i));
+        const std::uint16_t triangle[] = {0, 1, 2};
+        auto ib = buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_16BIT, 3, Ogre::HardwareBuffer::HBU_STATIC, true);
+        ib->writeData(0, sizeof triangle, triangle);
+        sub->indexData->indexBuffer = ib;
+        sub->indexData->indexCount = 3;
+    }
+    Ogre::Pose* pose = mesh->createPose(2, "Raise");  // target 2: the second sub-mesh
+    pose->addVertex(0, Ogre::Vector3(0, 5, 0));
+    Ogre::VertexAnimationTrack* track = mesh->createAnimation("Raise", 1)->createVertexTrack(2, Ogre::VAT_POSE);
+    track->createVertexPoseKeyFrame(0);
+    track->createVertexPoseKeyFrame(1)->addPoseReference(0, 1);
+    mesh->_setBounds(Ogre::AxisAlignedBox(0, 0, 0, 1, 6, 2));
+    mesh->load();
+
+    Ogre::Entity* entity = scene->createEntity("PartlyPosed", mesh);
+    scene->getRootSceneNode()->createChildSceneNode()->attachObject(entity);
+    entity->addSoftwareAnimationRequest(false);
+    Ogre::AnimationState* raise = entity->getAnimationState("Raise");
+    raise->setEnabled(true);
+    raise->setLoop(false);  // a looping state's end is its start
+    raise->setTimePosition(1);
+    ASSERT_TRUE(entity->hasVertexAnimation());
+
+    std::size_t vertexCount = 0, indexCount = 0;
+    Ogre::Vector3* vertices = nullptr;
+    std::uint32_t* indices = nullptr;
+    getAnimatedEntityMeshData(entity, vertexCount, vertices, indexCount, indices, Ogre::Vector3::ZERO,
+                              Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE);
+    ASSERT_EQ(vertexCount, 9u);
+    ASSERT_EQ(indexCount, 9u);
+    EXPECT_EQ(vertices[0], Ogre::Vector3(0, 0, 0)) << "as stored";
+    EXPECT_EQ(vertices[3], Ogre::Vector3(0, 5, 1)) << "posed";
+    EXPECT_EQ(vertices[4], Ogre::Vector3(1, 0, 1));
+    EXPECT_EQ(vertices[6], Ogre::Vector3(0, 0, 2)) << "as stored";
+    EXPECT_EQ(std::vector<std::uint32_t>(indices, indices + 9), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    delete[] vertices;
+    delete[] indices;
+    scene->destroyEntity(entity);
     Ogre::MeshManager::getSingleton().remove(mesh);
 }

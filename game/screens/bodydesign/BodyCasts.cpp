@@ -56,12 +56,13 @@ bool BodyScene::triangleHit(Ogre::Entity* entity, const Ogre::Ray& ray, float& b
 }
 
 template <class Candidate, class Store>
-bool BodyScene::walk(const Ogre::Ray& ray, Candidate candidate, Store store) {
+bool BodyScene::walk(const Ogre::Ray& ray, Candidate candidate, Store store, bool* noResults) {
     // The query reads the nodes' world boxes, which the scene brings up to date when it
     // renders; a cast right after a change (a piece placed, a shape moved) needs them now.
     scene_->getRootSceneNode()->_update(true, false);
     query_->setRay(ray);
     Ogre::RaySceneQueryResult& results = query_->execute();
+    if (noResults) *noResults = results.empty();
     float best = -1;
     for (const Ogre::RaySceneQueryResultEntry& r : results) {
         // Sorted by box distance: no later entity can give a nearer triangle.
@@ -165,12 +166,7 @@ bool BodyScene::pickEntity(const Ogre::Ray& ray) {
         if (noQuerySound && missSound) missSound("Error");
         return false;
     }
-    scene_->getRootSceneNode()->_update(true, false);
-    query_->setRay(ray);
-    if (query_->execute().empty()) {
-        if (missSound) missSound("Error");
-        return false;
-    }
+    bool noResults = false;
     const bool hit = walk(
         ray,
         [&](const Ogre::RaySceneQueryResultEntry& r) -> Ogre::Entity* {
@@ -178,9 +174,10 @@ bool BodyScene::pickEntity(const Ogre::Ray& ray) {
             const std::string parent = parentNodeName(e);
             return e && !parent.empty() && parent != kRoom ? e : nullptr;
         },
-        [&](Ogre::Entity* e, const Ogre::Vector3&) { pickedEntity = e; });
+        [&](Ogre::Entity* e, const Ogre::Vector3&) { pickedEntity = e; }, &noResults);
     if (!hit) {
-        pickedEntity = nullptr;
+        // Nothing under the ray at all keeps the last pick.
+        if (!noResults) pickedEntity = nullptr;
         if (missSound) missSound("Error");
     }
     return hit;

@@ -280,7 +280,7 @@ private:
     Ogre::SceneNode* makeDecalOn(Ogre::SceneNode* node, float width, float height, const std::string& material,
                                  float angle, const Ogre::Vector3& axis, const Ogre::Vector3& at);
     template <class Candidate, class Store>
-    bool walk(const Ogre::Ray& ray, Candidate candidate, Store store);
+    bool walk(const Ogre::Ray& ray, Candidate candidate, Store store, bool* noResults = nullptr);
     bool triangleHit(Ogre::Entity* entity, const Ogre::Ray& ray, float& best);
     Ogre::SceneNode* placePart(const BodyPart& part, bool engineNames, LoneMaterial lone);
 

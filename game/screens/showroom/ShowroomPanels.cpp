@@ -25,14 +25,6 @@ using common::need;
 
 namespace {
 
-// The labels the information panel fills, cleared before each fill.
-const char* const kValueLabels[] = {
-    "Label_ViewCarInfo_LengthVAL", "Label_ViewCarInfo_WidthVAL", "Label_ViewCarInfo_HeightVAL",
-    "Label_ViewCarInfo_WeightVAL", "Label_ViewCarInfo_CargoVAL", "Label_ViewCarInfo_EngineVAL",
-    "Label_ViewCarInfo_TrannyVAL", "Label_ViewCarInfo_HPVAL",    "Label_ViewCarInfo_TorqueVAL",
-    "Label_ViewCarInfo_FuelVAL",   "Label_ViewCarInfo_TopSpeedVAL", "Label_ViewCarInfo_TowVAL",
-    "Label_ViewCarInfo_RoadholdVAL", "Label_ViewCarInfo_BreakingVAL", "Label_ViewCarInfo_AccelVAL"};
-
 // The racing labels: the word holding the count, and the order the counts are read in.
 const std::pair<const char*, int> kRacingLabels[] = {{"Label_RacingAwards_RacingWins", 2516},
                                                      {"Label_RacingAwards_RacingChampionships", 2517},
@@ -86,17 +78,19 @@ void ShowroomScreen::onVehicleListSelection() {
     const bool built = buildBody_ ? buildBody_(car.Car_ID) : true;
     fillVehicleFigures(car);
     int counts[5] = {0, 0, 0, 0, 0};
-    if (data_.isOpen() && car.Car_ID >= 0)
+    if (data_.isOpen())
         reports::getRacingAndAwardsHistoryForVehicle(data_, car.Car_ID, counts[0], counts[1], counts[2], counts[3], counts[4]);
     setLabel("Label_ViewCarInfo_RacingAwards", s_.getWord(2513), 14, true);
     for (int i = 0; i < 5; ++i) setLabel(kRacingLabels[i].first, s_.formatWord(kRacingLabels[i].second, counts[i]), 12, true);
     fillSalesHistory(car.Car_ID, true);
-    if (!built) {
+    if (built) {
+        if (alignFloor_) alignFloor_();
+    } else {
         // A design kept without a body still shows its figures.
         auto& w = need<gui::Window>(sh, "Win_Design_Error");
         common::setTitle(s_, w, s_.getWord(1221));
-        setLabel("Label_Win_Design_Error", s_.getWord(2409));
         place("Win_Design_Error", true);
+        setLabel("Label_Win_Design_Error", s_.getWord(2409));
         s_.fitTextToWidget(&w);
     }
     refreshInfoPanels();
@@ -105,7 +99,6 @@ void ShowroomScreen::onVehicleListSelection() {
 }
 
 void ShowroomScreen::fillVehicleFigures(const CarInfoStruct& car) {
-    for (const char* label : kValueLabels) setLabel(label, "");
     const UnitSettings& chosen = s_.settings().units;
     const WordLookup lookup = [this](int id) { return s_.getWord(id); };
     auto units = [&](int kind, const char* unit, float value, float second = 0) {
@@ -114,10 +107,22 @@ void ShowroomScreen::fillVehicleFigures(const CarInfoStruct& car) {
     // The figures are at 80 % of the engine's top revolutions, the torque at half of that.
     const std::string powerRpm = std::to_string(static_cast<long long>(car.Spec_RPM * 0.8));
     const std::string torqueRpm = std::to_string(static_cast<long long>(car.Spec_RPM * 0.8 * 0.5));
+    // A long engine description keeps the plain size, a longer one a smaller size.
+    std::string engine = car.engineLayout + " " + car.engineCylinders;
+    int engineSize = 12;
+    bool engineWithoutOffset = false;
+    if (car.engineUsesDisplacement >= 1) {
+        const std::size_t n = car.engineCylinders.size() + car.engineLayout.size() + car.engineFueltype.size() + 9;
+        engine = units(7, "cc", static_cast<float>(car.engineSize_cc)) + " " + car.engineFueltype + " " +
+                 layoutWithCylinders(car.engineLayout, car.engineCylinders);
+        engineSize = n > 32 ? 10 : 12;
+        engineWithoutOffset = n > 26;
+    }
     struct Row {
         const char* label;
         std::string text;
         bool withoutOffset;
+        int size = 12;
     };
     const Row rows[] = {
         {"Label_ViewCarInfo_LengthVAL", units(5, "in", car.Spec_Length), false},
@@ -125,6 +130,7 @@ void ShowroomScreen::fillVehicleFigures(const CarInfoStruct& car) {
         {"Label_ViewCarInfo_HeightVAL", units(5, "in", car.Spec_Height), false},
         {"Label_ViewCarInfo_WeightVAL", units(4, "kg", static_cast<float>(car.Spec_Weight)), false},
         {"Label_ViewCarInfo_CargoVAL", units(6, "L", car.Spec_Cargo), false},
+        {"Label_ViewCarInfo_EngineVAL", engine, engineWithoutOffset, engineSize},
         {"Label_ViewCarInfo_TrannyVAL", s_.formatWord(1478, car.gearboxGears) + " " + car.gearboxType, false},
         {"Label_ViewCarInfo_HPVAL", units(2, "hp", static_cast<float>(car.Spec_HP)) + " @ " + powerRpm + "RPMs", true},
         {"Label_ViewCarInfo_TorqueVAL", units(3, "ft-lbs", static_cast<float>(car.Spec_Torque)) + " @ " + torqueRpm + "RPMs",
@@ -141,16 +147,7 @@ void ShowroomScreen::fillVehicleFigures(const CarInfoStruct& car) {
          car.Spec_AccellerationHund <= 0 ? s_.getWord(2361)
                                          : units(9, "", car.Spec_AccellerationHund, car.Spec_AccellerationSix),
          true}};
-    for (const Row& r : rows) setLabel(r.label, r.text, 12, r.withoutOffset);
-    // A long engine description keeps the plain size, a longer one a smaller size.
-    if (car.engineUsesDisplacement >= 1) {
-        const std::size_t n = car.engineCylinders.size() + car.engineLayout.size() + car.engineFueltype.size() + 9;
-        const std::string text = units(7, "cc", static_cast<float>(car.engineSize_cc)) + " " + car.engineFueltype + " " +
-                                 layoutWithCylinders(car.engineLayout, car.engineCylinders);
-        setLabel("Label_ViewCarInfo_EngineVAL", text, n > 32 ? 10 : 12, n > 26);
-    } else {
-        setLabel("Label_ViewCarInfo_EngineVAL", car.engineLayout + " " + car.engineCylinders);
-    }
+    for (const Row& r : rows) setLabel(r.label, r.text, r.size, r.withoutOffset);
 }
 
 void ShowroomScreen::fillSalesHistory(int carId, bool yearly) {

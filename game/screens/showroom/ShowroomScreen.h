@@ -71,6 +71,8 @@ public:
     // The room: builds the body of a design (true when it now stands in the room); the
     // state supplies it, tests may record the calls.
     void setBodyBuilder(std::function<bool(int carId)> build) { buildBody_ = std::move(build); }
+    // Lowers the room to the vehicle standing in it, once the panels are filled.
+    void setFloorAligner(std::function<void()> align) { alignFloor_ = std::move(align); }
     // The tutorial system's part: show a step's page (any other step takes the tutorial
     // window and its frames down), lay a step's frames again, and pause the voice while it
     // plays; the state supplies the framework's.
@@ -170,6 +172,7 @@ private:
     std::unique_ptr<common::SidePanel> sidePanel_;
     std::unique_ptr<common::BottomPanel> bottomPanel_;
     std::function<bool(int)> buildBody_;
+    std::function<void()> alignFloor_;
     TutorialPages tutorialPages_;
     gui::Point pointer_;
 

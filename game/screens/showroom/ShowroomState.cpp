@@ -47,6 +47,7 @@ void ShowroomState::enter() {
         screen_ = std::make_unique<showroom::ShowroomScreen>(*services_, *theGameData);
         room_ = std::make_unique<RoomScene>();
         screen_->setBodyBuilder([this](int carId) { return buildVehicleBody(carId); });
+        screen_->setFloorAligner([this] { alignRoomFloorToCar(); });
         showroom::ShowroomScreen::TutorialPages pages;
         pages.show = [&of](int step, gui::Sheet& sheet) {
             if (of.tutorial) of.tutorial->showShowroomStep(step, sheet);
@@ -136,13 +137,16 @@ bool ShowroomState::buildVehicleBody(int carId) {
     if (carId < 0 || !data.isOpen()) return false;
     const bool built = body_->loadRows(body::BodyScene::rowsOf(data.getCarMeshParts(data.getCarMeshID(carId))),
                                        body::showroomRowReading());
-    Ogre::SceneNode* base = body_->base();
-    if (!built || !base) return false;
+    return built && body_->base();
+}
+
+void ShowroomState::alignRoomFloorToCar() {
+    Ogre::SceneNode* base = body_ ? body_->base() : nullptr;
+    if (!base) return;
     // The room's floor meets the accessories' lowest point; it only ever moves down.
     base->_update(true, true);
     const float lowest = body_->lowestAccessoryPoint();
     if (sceneMgr_->hasSceneNode("Everything")) sceneMgr_->getSceneNode("Everything")->setPosition(0, lowest, 0);
-    return true;
 }
 
 void ShowroomState::turnView(float degrees, bool lightsFollow) {

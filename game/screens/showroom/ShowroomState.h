@@ -43,8 +43,10 @@ public:
     void turnView(float degrees, bool lightsFollow);
 
 private:
-    // Builds a design's stored body in the room and sets the floor under its lowest point.
+    // Builds a design's stored body in the room: true when it stands there.
     bool buildVehicleBody(int carId);
+    // Sets the room's floor under the lowest point of the vehicle's pieces.
+    void alignRoomFloorToCar();
     // Turns the view while an arrow key is held; true when it turned this frame.
     bool turnByKeys();
 

@@ -6,6 +6,7 @@
 #include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
+#include "gui/TextUser.h"
 
 namespace {
 
@@ -98,6 +99,36 @@ TEST_F(ShowroomFixture, TheInformationPanelShowsTheDesignsFiguresInThePlayersUni
     select("List_VehicleList", 0);
     EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), "11.5 s (0-60 mph)");
     EXPECT_EQ(textOf("Label_ViewCarInfo_BreakingVAL").rfind("60-0 ", 0), 0u);
+}
+
+// The engine's size grows smaller and drops the player's offset as its three texts grow
+// (n = their bytes + 9: up to 26 the plain size, to 32 fixed, beyond that 10 fixed); an
+// engine not measured by displacement names its layout and cylinders in the plain size.
+TEST_F(ShowroomFixture, TheEngineLabelTakesItsSizeFromTheLengthOfItsTexts) {
+    metricLengths(fake->video);
+    enterShowroom();
+    const int car = addDesigns(1);
+    const struct {
+        const char *layout, *cylinders, *fuel;
+        int displacement;
+        const char *text, *font;
+    } cases[] = {{"Inline-", "8", "Biodiesel", 1, "2400 cc Biodiesel Inline-8", "Sans.12"},             // n 26
+                 {"Inline-", "12", "Biodiesel", 1, "2400 cc Biodiesel Inline-12", "Sans.12 fixed"},      // n 27
+                 {"Early Electric-", "2", "Ethanol", 1, "2400 cc Ethanol Early Electric-2", "Sans.12 fixed"},  // n 32
+                 {"Early Electric-", "2", "Electric", 1, "2400 cc Electric Early Electric-2", "Sans.10 fixed"},  // n 33
+                 {"Early Electric-", "Twin motors", "Electric", 0, "Early Electric- Twin motors", "Sans.12"}};
+    for (const auto& c : cases) {
+        exec(std::string("UPDATE EngineInfo SET Layout = '") + c.layout + "', Cylinders = '" + c.cylinders +
+             "', Fueltype = '" + c.fuel + "', UsesDisplacement = " + std::to_string(c.displacement) +
+             " WHERE Engine_ID = (SELECT Engine_ID FROM CarInfo WHERE Car_ID = " + std::to_string(car) + ")");
+        press("Button_UpperPanel_ListCars");
+        press("Button_UpperPanel_ListCars");
+        select("List_VehicleList", 0);
+        EXPECT_EQ(textOf("Label_ViewCarInfo_EngineVAL"), c.text) << c.layout << c.cylinders;
+        const auto& segments = w<gui::TextUser>("Label_ViewCarInfo_EngineVAL").getTextSegments();
+        ASSERT_FALSE(segments.empty());
+        EXPECT_EQ(segments.front().font, c.font) << c.layout << c.cylinders;
+    }
 }
 
 TEST_F(ShowroomFixture, ADesignWithoutAStoredBodyStillShowsItsFiguresAndSaysSo) {
