@@ -116,6 +116,7 @@ void DistrictFactoryWindow::handleDistrictBuildAndExpandButtons(const std::strin
 
 void DistrictFactoryWindow::updateDistrictFactoryBuildEstimate(const std::string& widget, int mode) {
     guiGuarded([&] {
+        const WorldMapScreen::KeepSelectedCity keep(m_);
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
@@ -146,8 +147,7 @@ void DistrictFactoryWindow::updateDistrictFactoryBuildEstimate(const std::string
                 continue;
             }
             if (resize ? *f <= 0 : *f != 0) continue;
-            // The city becomes the selected one, its figures read as the city window reads them;
-            // the district's last qualifying city stays selected.
+            // The city becomes the selected one, its figures read as the city window reads them.
             m_.selectedCity_ = id;
             m_.showCityInfo();
             need(sh, "Window_CityInfo").hide();

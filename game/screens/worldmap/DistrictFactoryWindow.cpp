@@ -210,6 +210,7 @@ void DistrictFactoryWindow::retool(bool order) {
     gui::Sheet& sh = *m_.sheet_;
     ScreenServices& s = m_.s_;
     GameData& d = m_.data_;
+    const WorldMapScreen::KeepSelectedCity keep(m_);
     hidePanels();
     need(sh, "Panel_District_FactoryMod").show();
     const float share = need<gui::ScrollBar>(sh, "HScrollBar_District_ModFactory_RetoolAmount").getPercentage();
@@ -221,7 +222,7 @@ void DistrictFactoryWindow::retool(bool order) {
     };
     std::vector<Job> jobs;
     for (const std::string& id : m_.districtCityIds_) {
-        // Each city in turn is the selected one; the district's last city stays selected.
+        // Each city in turn is the selected one.
         m_.selectedCity_ = id;
         float maxima[4] = {-1, 0, 0, 0}, values[4] = {0, 0, 0, 0};
         int buildYear = 0, finishTurns = 0;
@@ -269,6 +270,7 @@ void DistrictFactoryWindow::upgrade(const std::string& widget) {
     ScreenServices& s = m_.s_;
     GameData& d = m_.data_;
     int& size = m_.factoryChanges_->upgradeSize;
+    const WorldMapScreen::KeepSelectedCity keep(m_);
     if (widget == "Button_District_Factory_Upgrade") {
         hidePanels();
         need(sh, "Panel_District_FactoryUpgrade").show();
@@ -290,8 +292,7 @@ void DistrictFactoryWindow::upgrade(const std::string& widget) {
     for (const std::string& id : factoryCities()) {
         int made = 0, left = 0;
         if (d.getUpgradeFactory(id, made, left)) continue;  // one upgrade at a time
-        // The city becomes the selected one, its figures read as the city window reads them;
-        // the last factory city estimated stays selected.
+        // The city becomes the selected one, its figures read as the city window reads them.
         m_.selectedCity_ = id;
         m_.showCityInfo();
         need(sh, "Window_CityInfo").hide();

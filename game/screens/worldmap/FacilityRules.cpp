@@ -66,17 +66,17 @@ FactoryEstimate estimateFactory(const FactoryInputs& in) {
                     (siteCostYF * 1000);
     const float P = fastPow(0.985f, static_cast<float>(L)) * 50000 + (lineCostYF * 40000 + baseCostYF * 175000);
     // Land: with no infrastructure the quotient by inf / 30 has no value; such a city is
-    // priced as one of the lowest infrastructure (the form of a negative value). The sum is
-    // single precision but for that form's land term, which is double.
-    double X;
+    // priced as one of the lowest infrastructure (the form of a negative value), whose land
+    // term is worked out in double. The sum is single precision in both forms.
+    float X;
     if (inf > 0) {
         const float D = static_cast<float>(in.capita) / (inf / 30) * res * static_cast<float>(in.capita / 10);
         X = F + P + D;
     } else {
         const double D = static_cast<double>(in.capita) / 0.03 * res * static_cast<double>(in.capita / 10);
-        X = static_cast<double>(F + P) + D;
+        X = F + P + static_cast<float>(D);
     }
-    const auto C1 = static_cast<std::uint64_t>(X * (L * 1.25));
+    const auto C1 = static_cast<std::uint64_t>(static_cast<double>(X) * (L * 1.25));
     const auto C2 = static_cast<std::uint64_t>(static_cast<double>(C1) * 0.5 * t + static_cast<double>(C1));
     std::uint64_t C = C2;
     if (in.difficulty == 0) C = static_cast<std::uint64_t>(static_cast<double>(C2) / 1.35 + 1);

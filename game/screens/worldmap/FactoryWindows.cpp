@@ -373,8 +373,12 @@ void WorldMapScreen::resizeFactory() {
         const FactoryEstimate e = estimateFactory(factoryInputs(p, t, 1.25f, 0.85f));
         const double V = static_cast<double>(e.shown), M = static_cast<double>(e.monthly);
         const std::string name = data_.getCityNameFromID(cityId());
+        // The factory may have gone since the panel opened (sold from the district window):
+        // the store would queue, and bill every month, a resize of nothing.
+        const std::optional<std::int64_t> factory = data_.findPlayerFactory(selectedCity_);
         // The resize is queued for its finish month; a refused entry orders nothing.
-        if (!data_.resizeFactory(selectedCity_, static_cast<std::uint64_t>(V / 1.1), static_cast<std::uint64_t>(V / 1.25),
+        if (!factory || *factory <= 0 ||
+            !data_.resizeFactory(selectedCity_, static_cast<std::uint64_t>(V / 1.1), static_cast<std::uint64_t>(V / 1.25),
                                  t, p, t, t, t, e.rating, e.quality, e.quality, e.quality, 1.0f,
                                  static_cast<std::uint64_t>(e.shown), static_cast<std::uint64_t>(M + M * 0.18),
                                  e.finishMonth, e.finishYear, e.lines, name + s_.getWord(14947),

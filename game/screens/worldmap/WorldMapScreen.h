@@ -264,6 +264,24 @@ private:
         std::int64_t capita = 0;
         float infrastructure = 0, manufacturing = 0, resources = 0, skill = 0;
     };
+    // A district pass takes its cities one by one as the selected city; a city window left open
+    // beside it goes on with its own city, and its estimates with that city's figures, once the
+    // pass is over.
+    class KeepSelectedCity {
+    public:
+        explicit KeepSelectedCity(WorldMapScreen& m) : m_(m), city_(m.selectedCity_), figures_(m.city_) {}
+        ~KeepSelectedCity() {
+            m_.selectedCity_ = city_;
+            m_.city_ = figures_;
+        }
+        KeepSelectedCity(const KeepSelectedCity&) = delete;
+        KeepSelectedCity& operator=(const KeepSelectedCity&) = delete;
+
+    private:
+        WorldMapScreen& m_;
+        std::string city_;
+        CityFigures figures_;
+    };
     bool customLayout() const;
     // With automatic production on, the shipping settings are hidden and their buttons locked.
     void lockShippingForAutoProduction();

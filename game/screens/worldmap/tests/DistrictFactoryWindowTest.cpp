@@ -326,8 +326,9 @@ TEST_F(DistrictFactoryWindowTest, RetoolEstimatesTheAverageNeedAndBooksEachFacto
     openWest();
     press("Button_District_Factory_Retool");
     ASSERT_TRUE(n("Panel_District_FactoryMod").getVisible());
-    // Each district city is picked in turn: the last one stays picked.
-    EXPECT_EQ(screen->selectedCity(), "3");
+    // Each district city is picked in turn, and the pick is given back as it was (none: the
+    // district selection put it aside).
+    EXPECT_EQ(screen->selectedCity(), "");
     const float flat = gd->yearFactor1_012 * 15000.0f;
     const auto cost2 = static_cast<std::uint64_t>(fastPow(1.05f, 1) * 5000.0f * 49 + flat);
     const auto cost3 = static_cast<std::uint64_t>(fastPow(1.05f, 1) * 5000.0f * 0 + flat);
@@ -407,8 +408,9 @@ TEST_F(DistrictFactoryWindowTest, UpgradeSumsTheFactoriesAndSkipsOnesAlreadyUpgr
     EXPECT_EQ(textOf("Label_District_FactoryUpgrade_Upper_CurrentFactoryLinesVAL"), "30");
     EXPECT_EQ(textOf("Label_District_FactoryUpgrade_Upper_NewFactoryLinesVAL"), "32");
     EXPECT_EQ(textOf("Label_District_FactoryUpgrade_Upper_ChangeFactoryLinesVAL"), "2");
-    // Each factory city is picked in turn, its city window closed again: Pine comes last.
-    EXPECT_EQ(screen->selectedCity(), "3");
+    // Each factory city is picked in turn, its city window closed again, and the pick is
+    // given back as it was (none: the district selection put it aside).
+    EXPECT_EQ(screen->selectedCity(), "");
     EXPECT_FALSE(n("Window_CityInfo").getVisible());
     // The monthly sum keeps its size whatever the player's font offset; the cost does so from
     // ten digits on.
@@ -758,4 +760,46 @@ TEST_F(DistrictFactoryWindowTest, TheCityWindowScrapsItsOwnRowAfterTheDistrictLi
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT TOTAL(Reserve) FROM CarManufactor WHERE Car_ID = 901"), "0.0");
     EXPECT_EQ(value("SELECT TOTAL(Reserve) FROM CarManufactor WHERE Car_ID = 900"), "30.0");
+}
+
+// A district pass takes each of its cities in turn; the city window open beside it still
+// sells the city it shows (not the district's last city).
+TEST_F(DistrictFactoryWindowTest, TheCityWindowSellsItsOwnCityAfterADistrictRetool) {
+    openWest();
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Sell");
+    ASSERT_TRUE(n("Panel_FactorySell").getVisible());
+    press("Button_District_Factory_Retool");
+    ASSERT_TRUE(n("Panel_District_FactoryMod").getVisible());
+    press("Button_FactoryClose_Yes");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(factoryOf(2), "<none>");
+    EXPECT_NE(factoryOf(3), "<none>");
+    EXPECT_EQ(screen->selectedCity(), "2");
+}
+
+// Likewise the city build panel, open on city 1 outside the district, builds there after the
+// district's build estimate took the district's free cities in turn, with city 1's figures.
+TEST_F(DistrictFactoryWindowTest, TheCityWindowBuildsInItsOwnCityAfterADistrictEstimate) {
+    ASSERT_TRUE(gd->sellFactory(0, "2"));
+    ASSERT_TRUE(gd->sellFactory(0, "3"));
+    openWest();
+    screen->selectCity("1");
+    ASSERT_EQ(factoryOf(1), "<none>");
+    press("Button_CityInfo_Factories");
+    ASSERT_TRUE(n("Panel_FactoryBuild").getVisible());
+    n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+    const std::string cost = textOf("Label_BuildFactory_CostVAL");
+    press("Button_District_Factory_Build");
+    ASSERT_TRUE(n("Panel_District_FactoryBuild").getVisible());
+    n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.6f);
+    n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.4f);
+    n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+    EXPECT_EQ(textOf("Label_BuildFactory_CostVAL"), cost);
+    press("Button_BuildFactory_Build");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_NE(factoryOf(1), "<none>");
+    EXPECT_EQ(factoryOf(2), "<none>");
+    EXPECT_EQ(factoryOf(3), "<none>");
 }

@@ -86,7 +86,8 @@ TEST(FacilityRules, FactoryEstimateOfOneCity) {
 
 // The build cost's three terms are summed in single precision; only the product with the
 // lines is double. At a line share of 0.7 the city has L = trunc(22 x 0.7 + 1) = 16 lines and
-// C = trunc(X x (16 x 1.25)) = 12,669,167 (the sum in double would give 12,669,168).
+// C = trunc(X x (16 x 1.25)) = 12,669,167 (the sum in double would give 12,669,168). Without
+// infrastructure the land term is worked out in double and still summed in single precision.
 TEST(FacilityRules, TheBuildCostSumsItsTermsInSinglePrecision) {
     FactoryInputs in = city1920();
     in.p = 0.7f;
@@ -100,6 +101,21 @@ TEST(FacilityRules, TheBuildCostSumsItsTermsInSinglePrecision) {
     const float X = F + P + D;
     EXPECT_EQ(e.cost, static_cast<std::uint64_t>(static_cast<double>(X) * (16 * 1.25)));
     EXPECT_EQ(e.cost, 12669167u);
+
+    // Infrastructure 0, line share 0.5 (L = 9): F = 60^(21 / 24) x 1.018^21 x 1000;
+    // D = 1000 / 0.03 x 2 x 100 = 6,666,666.67 in double, 6,666,666.5 as the single it is
+    // summed in; C = trunc((F + P + D) x (9 x 1.25)) = 81,394,863. The sum kept in double gives
+    // 81,394,867, the double sum rounded to single 81,394,869.
+    in = city1920();
+    in.infrastructure = 0;
+    const FactoryEstimate bare = estimateFactory(in);
+    ASSERT_EQ(bare.lines, 9);
+    const float F0 = fastPow(60.0f, static_cast<float>(21 / 24.0)) * (fastPow(1.018f, 21) * 1000);
+    const float P0 = fastPow(0.985f, 9) * 50000 + (fastPow(1.03f, 21) * 40000 + fastPow(1.04f, 21) * 175000);
+    const double D0 = 1000 / 0.03 * 2 * 100;
+    const float X0 = F0 + P0 + static_cast<float>(D0);
+    EXPECT_EQ(bare.cost, static_cast<std::uint64_t>(static_cast<double>(X0) * (9 * 1.25)));
+    EXPECT_EQ(bare.cost, 81394863u);
 }
 
 TEST(FacilityRules, FactoryEstimateEdges) {
@@ -583,13 +599,14 @@ TEST(FacilityRules, AFrozenEstimateIsTheEstimateOf2020) {
 
 // The land term of a city without infrastructure: capita / 0.03 x resources x (capita div 10).
 // Resources 4 in place of 2 add 1000 / 0.03 x 2 x 100 = 6,666,666.67 to X; the cost grows by
-// X x (9 lines x 1.25) x (1 + 0.5 x 0.5) = 6,666,666.67 x 14.0625 = 93,750,000 (to a unit or two
-// of the truncations). With infrastructure 50 the quotient is by 50 / 30: 2 x 60,000 x 14.0625.
+// X x (9 lines x 1.25) x (1 + 0.5 x 0.5) = 6,666,666.67 x 14.0625 = 93,750,000, to within the
+// truncations and the single precision X is summed in (half a unit at 14 million, times
+// 14.0625). With infrastructure 50 the quotient is by 50 / 30: 2 x 60,000 x 14.0625.
 TEST(FacilityRules, TheLandTermGrowsWithTheResources) {
     const struct {
         float infrastructure;
-        double growth;
-    } rows[] = {{0, 93750000}, {50, 1687500}};
+        double growth, within;
+    } rows[] = {{0, 93750000, 10}, {50, 1687500, 3}};
     for (const auto& r : rows) {
         FactoryInputs in = city1920();
         in.t = 0.5f;
@@ -599,7 +616,7 @@ TEST(FacilityRules, TheLandTermGrowsWithTheResources) {
         const FactoryEstimate four = estimateFactory(in);
         EXPECT_EQ(two.lines, 9);
         EXPECT_EQ(four.lines, 9);
-        EXPECT_NEAR(static_cast<double>(four.cost) - static_cast<double>(two.cost), r.growth, 3) << r.infrastructure;
+        EXPECT_NEAR(static_cast<double>(four.cost) - static_cast<double>(two.cost), r.growth, r.within) << r.infrastructure;
     }
 }
 

@@ -326,6 +326,26 @@ TEST_F(WorldMapScreenTest, AResizeFinishingInItsOwnMonthIsToldAsOrdered) {
               fake->formatWord(17085, gd->getCityNameFromID(2)));
 }
 
+// The factory can go while its resize panel is open (sold from the district window): the
+// Resize then orders nothing, where a queued resize of nothing would be billed every month.
+TEST_F(WorldMapScreenTest, AResizeOfAFactoryGoneSinceThePanelOpenedOrdersNothing) {
+    buildFactoryIn("3");
+    finishFactories();
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Expand");
+    ASSERT_TRUE(n("Panel_FactoryResize").getVisible());
+    gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3");
+    const std::int64_t actions = number("SELECT COUNT(*) FROM PlayerActions");
+    const std::int64_t savings = number("SELECT LOBBYING_SAVINGS FROM CompanyList WHERE ID = 0");
+    press("Button_ResizeFactory_Resize");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(n("Win_Design_Error").getVisible());
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27055));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'FactoryResize'"), "0");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PlayerActions"), actions);
+    EXPECT_EQ(number("SELECT LOBBYING_SAVINGS FROM CompanyList WHERE ID = 0"), savings);
+}
+
 TEST_F(WorldMapScreenTest, ResizeQueuesTheRebuildAndSellingCreditsATenth) {
     buildFactoryIn("3");
     finishFactories();
