@@ -749,6 +749,15 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         refuse(373, word(vehicleChassis.Chassis_ID == -1 ? 12616 : vehicleEngine.Engine_ID == -1 ? 12615 : 12614));
         return;
     }
+    // A vehicle is stored under one of the table's types: in a year without types an
+    // assisted vehicle gets here with its parts taken by hand and the type combo showing
+    // its prompt or nothing.
+    const std::string carType = comboText("Combo_Design_Start_Auto_Type");
+    const CarTypeRecord type = gd_.getCarTypeData(carType);
+    if (type.CarType.empty()) {
+        refuse(373, word(1222));
+        return;
+    }
     w("Win_BuildComponentMenu").hide();
     if (assisted) {
         selectCombo(kGender, 2);
@@ -757,8 +766,6 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     }
     VehicleDesignInputs in;
     gatherVehicleDesignInputs(in);
-    const std::string carType = comboText("Combo_Design_Start_Auto_Type");
-    const CarTypeRecord type = gd_.getCarTypeData(carType);
     body_->testAerodynamics();
     const VehicleBodyFigures figures = body_->measure();
 
@@ -846,10 +853,8 @@ void VehicleDesigner::buildDespiteUnpopularFuel() {
 
 void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
     if (widget == "Button_Design_Auto_DesignPicker_Assisted") {
-        // Every opening starts a fresh vehicle: no parts (a year without types chooses none,
-        // and the switch to the designer must not take a vehicle picked before), a new name,
-        // the targets low, the marque list at the company, and the year's second type.
-        vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
+        // Every opening starts a fresh vehicle: a new name, the targets low, the marque list
+        // at the company, and the year's second type, whose choice takes the parts.
         // The shares a part change takes back to those of entering the studio.
         chassisChangeShare = 0.75f;
         engineChangeShare = gearboxChangeShare = 0.05f;

@@ -672,8 +672,9 @@ TEST_F(Assisted, AChassisTypeDrawsItsSlidersInTableOrder) {
 TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     studio::AssistedDesigns& a = studio();
     w<gui::TextBox>("TextBox_Design_Chassis_ChassisName").setText("Earlier");
-    // The window's rating and effort labels have no caption of their own: opening the window
-    // runs its estimate, which writes each word with its figures before the window is drawn.
+    // The chassis window group captions the window's rating and effort labels; opening the
+    // window then runs its estimate, which writes over each caption its word with its figures
+    // before the window is drawn.
     const std::pair<const char*, std::string> ratings[] = {
         {"Label_Assisted_Chassis_EST_DesignReq", word(770) + " ("},
         {"Label_Assisted_Chassis_EST_ManuReq", word(771) + " ("},

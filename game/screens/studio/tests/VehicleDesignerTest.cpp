@@ -151,6 +151,28 @@ protected:
         return estimateVehicle(in, c, vd->vehicleEngine, vd->vehicleGearbox, gd->getCarTypeData("Sedan"),
                                vd->body().measure(), k, d, gd->getDifficulty(), {}, stage);
     }
+    // The open assisted vehicle's parts taken by hand on the window's buttons, its body step
+    // cancelled back into the full designer, a body given there and the vehicle built as
+    // "Lone": the stored type and marque.
+    std::string buildThroughTheBodyCancel() {
+        for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
+            click(std::string("Button_Design_Assisted_Auto_") + kind);
+            click(std::string("Button_Car_Design_Format_") + kind + "_Select");
+        }
+        EXPECT_EQ(vd->vehicleGearbox.Name, "Strong");
+        click("Button_Assisted_Auto_DesignBody");
+        EXPECT_TRUE(vd->body().hasBody());
+        // The body designer's cancel: the body goes and the full designer comes back.
+        vd->body().destroyBody();
+        screen->toggleBodyDesignPanels("Button_BodyDesign_Cancel");
+        EXPECT_TRUE(w("Panel_Design_Car").getVisible());
+        click("Button_Design_Car_ADV_DesignBody");
+        EXPECT_TRUE(vd->body().hasBody());
+        click("Button_Design_Car_EST_Build");
+        w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Lone");
+        click("Button_Design_Vehicle_GDC_Build");
+        return value("SELECT CarType || '|' || Trim FROM CarInfo WHERE Name = 'Lone'");
+    }
 
     VehicleDesigner* vd = nullptr;
 };
@@ -1249,7 +1271,7 @@ TEST_F(VehicleDesignerTest, TheAssistedVehicleOpensOnTheSecondTypeWithAFreshName
 
 // A year of a single vehicle type: the assisted vehicle opens on it, so a vehicle whose
 // body step is cancelled back into the full designer, given a body there and built keeps
-// that type and the company's marque (with no type chosen it was stored with none).
+// that type and the company's marque (left without a type it could not be built).
 TEST_F(VehicleDesignerTest, AnAssistedVehicleInAYearOfOneTypeIsBuiltWithThatType) {
     chassis(1, "Big Bay", 40, 30);
     engine(1, "Six", 35, 28, 150);
@@ -1261,25 +1283,31 @@ TEST_F(VehicleDesignerTest, AnAssistedVehicleInAYearOfOneTypeIsBuiltWithThatType
     click("Button_Design_Auto_DesignPicker_Assisted");
     ASSERT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
     EXPECT_EQ(text("Combo_Assisted_Design_Auto_VehicleType"), "Sedan");
-    // The parts taken by hand on the window's buttons, then the body step.
-    for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
-        click(std::string("Button_Design_Assisted_Auto_") + kind);
-        click(std::string("Button_Car_Design_Format_") + kind + "_Select");
-    }
-    ASSERT_EQ(vd->vehicleGearbox.Name, "Strong");
-    click("Button_Assisted_Auto_DesignBody");
-    ASSERT_TRUE(vd->body().hasBody());
-    // The body designer's cancel: the body goes and the full designer comes back.
-    vd->body().destroyBody();
-    screen->toggleBodyDesignPanels("Button_BodyDesign_Cancel");
-    ASSERT_TRUE(w("Panel_Design_Car").getVisible());
-    click("Button_Design_Car_ADV_DesignBody");
-    ASSERT_TRUE(vd->body().hasBody());
-    click("Button_Design_Car_EST_Build");
-    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Lone");
-    click("Button_Design_Vehicle_GDC_Build");
-    EXPECT_EQ(value("SELECT CarType || '|' || Trim FROM CarInfo WHERE Name = 'Lone'"),
-              "Sedan|" + gd->getCompanyNameByID(0));
+    EXPECT_EQ(buildThroughTheBodyCancel(), "Sedan|" + gd->getCompanyNameByID(0));
+}
+
+// A year without vehicle types: the assisted vehicle's parts can still be taken by hand,
+// but the full designer's build is refused for want of a type and stores nothing (it
+// stored the type combo's prompt as the type, under a blank marque).
+TEST_F(VehicleDesignerTest, AnAssistedVehicleInAYearWithoutTypesIsNotBuilt) {
+    chassis(1, "Big Bay", 40, 30);
+    engine(1, "Six", 35, 28, 150);
+    gearbox(1, "Strong", 200);
+    sql("UPDATE CarTypes SET Death = 1900");
+    ASSERT_TRUE(gd->getCarTypes(1960).empty());
+    enter();
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    ASSERT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
+    ASSERT_EQ(w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getNumberOfItems(), 0u);
+    fake->sounds.clear();
+    EXPECT_EQ(buildThroughTheBodyCancel(), "<none>");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "0");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(1222));
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->words.at(373));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_EQ(vd->vehicleGearbox.Name, "Strong") << "the vehicle stays in the designer";
 }
 
 // The assisted vehicle's switch to the vehicle designer: refused on the main tutorial's

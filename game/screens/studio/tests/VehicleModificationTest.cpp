@@ -131,10 +131,11 @@ TEST_F(VehicleWindow, TheListOffersTheSelectedVehiclesActions) {
 }
 
 // A vehicle picked for modification loads its parts; an assisted vehicle opened after it
-// in a year without vehicle types chooses none, so it starts without parts: its switch
-// to the vehicle designer asks for a chassis instead of taking the picked vehicle's
-// parts into a new vehicle of no type that the window never showed chosen.
-TEST_F(VehicleWindow, AnAssistedVehicleInAYearWithoutTypesTakesNoEarlierParts) {
+// in a year without vehicle types chooses no type and so no parts: its switch takes the
+// picked vehicle's parts into the vehicle designer, whose build is refused for want of a
+// type (it stored a new vehicle under no type). A trim of the vehicle keeps its stored
+// type and is built in that year all the same.
+TEST_F(VehicleWindow, AVehicleOfAYearWithoutTypesIsNotBuiltFromAnEarlierPick) {
     buildVehicle("Comet");
     click("Button_Mod_Auto");
     ASSERT_EQ(vd->vehicleChassis.Name, "Frame");
@@ -145,12 +146,27 @@ TEST_F(VehicleWindow, AnAssistedVehicleInAYearWithoutTypesTakesNoEarlierParts) {
     click("Button_Design_Auto_DesignPicker_Assisted");
     ASSERT_TRUE(shown("Win_Design_Auto_Assisted"));
     EXPECT_EQ(w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getNumberOfItems(), 0u);
-    EXPECT_EQ(vd->vehicleChassis.Chassis_ID, -1);
-    EXPECT_EQ(vd->vehicleEngine.Engine_ID, -1);
-    EXPECT_EQ(vd->vehicleGearbox.Gearbox_ID, -1);
+    EXPECT_EQ(vd->vehicleChassis.Name, "Frame");
     click("Button_Assisted_Auto_SwitchToAdvance");
-    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(12616));
-    EXPECT_FALSE(shown("Panel_Design_Car"));
+    ASSERT_TRUE(shown("Panel_Design_Car"));
+    click("Button_Design_Car_ADV_DesignBody");
+    click("Button_Design_Car_EST_Build");
+    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Stray");
+    click("Button_Design_Vehicle_GDC_Build");
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(1222));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "1");
+
+    w("Win_Design_Error").hide();
+    const std::string type = value("SELECT CarType FROM CarInfo WHERE Name = 'Comet'");
+    click("Button_Mod_Auto");
+    click("Button_ModVehicle_NewTrim");
+    w<gui::TextBox>("TextBox_ModVehicle_CarSubName").setText("GT");
+    click("Button_ModVehicle_Ok");
+    click("Button_Design_Car_EST_Build");
+    click("Button_Design_Vehicle_GDC_Build");
+    EXPECT_FALSE(shown("Win_Design_Error"));
+    EXPECT_EQ(value("SELECT CarType FROM CarInfo WHERE SubName = 'GT'"), type);
+    EXPECT_FALSE(type.empty());
 }
 
 // Opening the window empties the vehicle designer's choice and windows even when there is
