@@ -38,6 +38,8 @@ void dismissStrikers(GameData& gd, std::int64_t strikeId);
 
 // Writes the memo for company 0 as unread, dated now, with the next free id; returns the id.
 std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo);
+// The same with an id read earlier by the caller.
+std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo, std::int64_t id);
 
 // The answers to the memos about the running business: money running out, hostile
 // governments, worn factories and run-down branches, strikes and war production. Sets the

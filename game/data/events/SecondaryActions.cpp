@@ -97,7 +97,7 @@ std::string printfReal(double value) {
 }
 
 // Kind 1: the buyers of a defective vehicle sue; the memo carries the amounts and odds.
-void defectLawsuitMemo(GameData& gd, int carId) {
+void defectLawsuitMemo(GameData& gd, int carId, std::int64_t id) {
     auto& st = gd.statement();
     std::string name, trim;
     std::int32_t unitCost = 1, sold = 0, year = 0;
@@ -137,11 +137,11 @@ void defectLawsuitMemo(GameData& gd, int carId) {
     memo.choices[1] = {1007, wordOf(gd, 5028),
                        formatText(wordOf(gd, 8007), label, std::to_string(percent), std::to_string(fees))};
     memo.actionDesc = formatText(wordOf(gd, 8008), label);
-    events::insertActionMemo(gd, memo);
+    events::insertActionMemo(gd, memo, id);
 }
 
 // Kind 11: whether the player's factories in hostile places switch to munitions.
-void warProductionMemo(GameData& gd) {
+void warProductionMemo(GameData& gd, std::int64_t id) {
     auto& st = gd.statement();
     if (gd.readInt64("SELECT COUNT(*) FROM ActionChoices WHERE Type = 3011 AND CompID = 0 AND New = 1") > 0) return;
     const int year = gd.getCurrentYear(true);
@@ -176,7 +176,7 @@ void warProductionMemo(GameData& gd) {
     } else {
         return;
     }
-    events::insertActionMemo(gd, memo);
+    events::insertActionMemo(gd, memo, id);
 }
 
 // The restoration cost share q of one facility: how far its four values lie below their maxima.
@@ -374,8 +374,11 @@ void dismissStrikers(GameData& gd, std::int64_t strikeId) {
 }
 
 std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo) {
+    return insertActionMemo(gd, memo, gd.readInt64("SELECT MAX(IndexID) FROM ActionChoices", 0) + 1);
+}
+
+std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo, std::int64_t id) {
     auto& st = gd.statement();
-    const std::int64_t id = gd.readInt64("SELECT MAX(IndexID) FROM ActionChoices", 0) + 1;
     st.Prepare("INSERT INTO ActionChoices (IndexID, Year, Turn, CompID, UnitID, Location, Type, DataOne, DataTwo, "
                "DataThree, DataFour, DataFive, ChosenChoice, ChoiceOne, ChoiceOneHead, ChoiceOneDesc, ChoiceTwo, "
                "ChoiceTwoHead, ChoiceTwoDesc, ChoiceThree, ChoiceThreeHead, ChoiceThreeDesc, ChoiceFour, "
@@ -410,8 +413,10 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
     // What ran before a failure stays: no money or stock moves here.
     try {
         try {
+            // The memo's id is read once, before any check; kind 4 reads its own for each of its two memos.
+            const std::int64_t id = readInt64("SELECT MAX(IndexID) FROM ActionChoices", 0) + 1;
             if (kind == 1) {
-                defectLawsuitMemo(*this, unitId);
+                defectLawsuitMemo(*this, unitId, id);
             } else if (kind == 2) {
                 const std::int64_t flags = readInt64("SELECT FLAGS FROM CompanyList WHERE ID = 0", 0);
                 if (flags == 1 || flags == 3 || flags == 5) {
@@ -421,7 +426,7 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                     memo.choices[1] = {1011, word(7974), word(8011)};
                     memo.choices[2] = {1012, word(7973), word(8012)};
                     memo.actionDesc = formatText(word(8010), std::to_string(7 - flags));
-                    events::insertActionMemo(*this, memo);
+                    events::insertActionMemo(*this, memo, id);
                 }
             } else if (kind == 3) {
                 if (readInt64("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1002 AND CompID = 0 AND New = 1") == 0) {
@@ -436,12 +441,12 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                     memo.choices[2] = {1016, word(7971), formatText(word(8016), std::to_string(factories))};
                     memo.choices[3] = {1017, word(7972), word(8017)};
                     memo.actionDesc = word(8013);
-                    events::insertActionMemo(*this, memo);
+                    events::insertActionMemo(*this, memo, id);
                 }
             } else if (kind == 4) {
                 facilityUpkeepMemos(*this);
             } else if (kind == 11) {
-                warProductionMemo(*this);
+                warProductionMemo(*this, id);
             } else if (kind >= 5 && kind <= 9) {
                 const Division& d = kDivisions[kind - 5];
                 st.Prepare("SELECT COUNT(*) FROM ActionChoices WHERE Type = ? AND CompID = 0 AND New = 1");
@@ -466,7 +471,7 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                 memo.choices[1] = {d.choices[1], word(8031), word(8032)};
                 memo.choices[2] = {d.choices[2], word(8033), word(8034)};
                 memo.actionDesc = formatText(word(d.text), cpText, cbText);
-                events::insertActionMemo(*this, memo);
+                events::insertActionMemo(*this, memo, id);
             } else if (kind == 10) {
                 int type = 0, city = 0, company = 0;
                 std::int64_t strikeId = 0, typeId = 0;
@@ -516,14 +521,14 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                 memo.choices[2] = {1046, word(14680), word(14679)};
                 memo.actionDesc = formatText(word(14678), w, cityName, demanded, std::to_string(current),
                                              std::to_string(local));
-                events::insertActionMemo(*this, memo);
+                events::insertActionMemo(*this, memo, id);
             } else if (kind == 12) {
                 const bool known = unitId >= 1 && unitId <= 9;
                 events::ActionMemoRow memo;
                 memo.type = 0;
                 memo.choices[0] = {987987, word(291), word(14688)};
                 memo.actionDesc = formatText(word(14687), known ? word(kStrikeTypes[unitId].noticeWord) : std::string());
-                events::insertActionMemo(*this, memo);
+                events::insertActionMemo(*this, memo, id);
             }
         } catch (...) {
             st.FreeQuery();

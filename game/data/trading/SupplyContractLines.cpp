@@ -108,7 +108,7 @@ void requestFromContract(ContractListItem& item, bool withMonthly) {
 
 int GameData::contractLineAmount(int quality, int requirement, int speed, int efficiency, int wear, int toolYears) {
     const int bracket = 10 * (speed + efficiency - wear + toolYears - 1899);
-    if (requirement + 1 <= 0) return 50;  // no meaningful requirement: the floor alone
+    if (requirement + 1 == 0) return 50;  // a requirement of -1 would divide by zero: the floor alone
     const float t = static_cast<float>(quality) / static_cast<float>(requirement + 1) * static_cast<float>(bracket);
     const float capped = std::min(std::max(0.0f, std::trunc(t)), 1.0e9f);
     return 50 + static_cast<int>(capped);

@@ -409,4 +409,20 @@ TEST_F(SecondaryActions, AFailedDealerMemoLeavesTheWornFactoryMemo) {
     EXPECT_TRUE(logged("\n toggle:4"));
 }
 
+// A kind outside 1 to 12 writes nothing, yet like every request it reads the next memo id
+// first: with the memos unreadable each one logs its failure with its kind.
+TEST_F(SecondaryActions, AKindOutsideTheTwelveWritesNothingButReadsTheNextMemoId) {
+    for (int kind : {0, 13, -1}) {
+        request(kind);
+        EXPECT_EQ(memos(), "0") << kind;
+    }
+    sql("DROP TABLE ActionChoices");
+    for (int kind : {0, 13, -1}) {
+        log.clear();
+        request(kind);
+        EXPECT_TRUE(logged("Exception Occured generateSecondaryAction.\n")) << kind;
+        EXPECT_TRUE(logged("\n toggle:" + std::to_string(kind))) << kind;
+    }
+}
+
 }  // namespace

@@ -44,7 +44,9 @@ TEST_F(SupplyContractLines, ContractLineOutputFollowsTheFactory) {
         {60, 29, 0, 0, 2, 1900, 50},       // a bracket below 0 adds nothing
         {45, 8, 10, 10, 0, 1900, 1100},    // 45 / 9 x 210 = 1,050, plus 50
         {60, 0, 50, 50, 10, 1900, 54650},  // a requirement of 0: 60 / 1 x 910 = 54,600, plus 50
-        {60, -1, 50, 50, 10, 1900, 50},    // no requirement: the floor alone
+        {60, -1, 50, 50, 10, 1900, 50},    // a requirement of -1 would divide by 0: the floor alone
+        {60, -2, 50, 50, 10, 1900, 50},    // 60 / -1 x 910 = -54,600: nothing added
+        {60, -3, 0, 0, 2, 1900, 350},      // 60 / -2 x -10 = 300, plus 50
         {7, 2, 0, 0, 0, 1900, 73},         // 7 / 3 x 10 = 23.3, cut to 23, plus 50
         {1000000, 0, 1000, 1000, 0, 1900, 1000000050},  // 1,000,000 x 20,010 held at 1,000,000,000, plus 50
     };
