@@ -30,8 +30,8 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
     bool done = false;
     monthStep("Processing consolidateCompanies ", [&] {
         const int o = other;
-        // Only another company in play merges, and the merged company needs a name.
-        if (o == 0 || newName.empty() ||
+        // Only another company in play merges.
+        if (o == 0 ||
             readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ? AND ACTIVE = 1 AND OWNER_ID = ID", {o}, 0) == 0)
             return;
         const std::int64_t playerHolds = readInt64(
@@ -75,10 +75,10 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
         std::vector<std::string> cities;
         for (db::Query q = query("SELECT City_ID FROM BranchInfo WHERE Company_ID = 0"); q.next();)
             cities.push_back(q.text(0));
+        // The other company's offers, marketing and branch strikes in these cities go with its
+        // branch there, or without one.
         for (const std::string& city : cities)
-            if (readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {o, city}, 0) > 0 &&
-                !closeBranch(o, city))
-                throw db::SQLiteException(__FILE__, __LINE__, "a branch could not be closed");
+            if (!closeBranch(o, city)) throw db::SQLiteException(__FILE__, __LINE__, "a branch could not be closed");
         cities.clear();
         for (db::Query q = query("SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0"); q.next();)
             cities.push_back(q.text(0));
@@ -205,6 +205,7 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
         done = true;
     });
     if (!done) return false;
+    // The other company's race car lines are gone: its factories count only the lines left.
     factoryCleanUp();
     return true;
 }

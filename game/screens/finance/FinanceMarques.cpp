@@ -225,9 +225,9 @@ void FinanceScreen::onMarqueSpinoffEvent(const std::string& w) {
             return;
         }
         const int marque = selectedMarque("List_Marques", "Image_Marque_Logo");
-        if (data_.getCompanyCash(0) < kLeastSpinoffCash) return showMessage(s_.getWord(13780), true);
         float own = 1.0f;
         const std::int64_t cost = spinoffCost(win, marque, own);
+        if (data_.getCompanyCash(0) < kLeastSpinoffCash) return showMessage(s_.getWord(13780), true);
         setLabel("Label_MarqueSpinoff_Header", s_.formatWord(14610, data_.getCompanyNameByID(marque)), 14);
         setLabel(win.costs, s_.formatWord(win.costsWord, grouped(cost)), 14);
         setLabel("Label_MarqueSpinoff_Ownership", s_.formatWord(14604, fmt::format("{0:.2f}", own * 100)), 14);

@@ -293,12 +293,39 @@ TEST_F(Merger, TheRivalsFactoriesComeWithTheHQCostWorkedAgain) {
               "71:0:9000:75:100:1.0 72:0:777:76:100:1.0");
 }
 
+// The rival's race car lines end with its racing programme: the factories it brings count only
+// the lines left (the month's factory costs are worked from that count before the month end
+// counts again).
+TEST_F(Merger, TheRivalsFactoriesCountOnlyTheLinesLeftAfterItsRaceCarsEnd) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, MaxCarsInProduction, CarsInProduction) "
+        "VALUES (71, 1, 1, 4, 15, 3)");
+    car(9, 1, 60, 1000);
+    sql("UPDATE CarInfo SET isRaceCar = 1 WHERE Car_ID = 9");
+    line(1, 1, 71, 4, 1, 0);
+    line(2, 1, 71, 4, 9, 0);
+    sql("UPDATE CarManufactor SET Lines = 2 WHERE Index_ID = 2");
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "1");
+    EXPECT_EQ(value("SELECT Company_ID || ':' || CarsInProduction FROM FactoryInfo WHERE Factory_ID = 71"), "0:1");
+}
+
+// In every city where the player has a branch the rival's branch is closed, and with it the
+// rival's offers there, also where the rival keeps offers without a branch; elsewhere its offers
+// pass to the player (automatic selling off).
+TEST_F(Merger, TheRivalsOffersInThePlayersBranchCitiesGoWithOrWithoutABranch) {
+    branch(4, 0, 1);
+    offer(1, 1, 9, 1, 1, 5000);  // city 1: the player's branch, none of the rival's
+    offer(2, 1, 2, 2, 1, 5000);  // city 2: both have a branch
+    offer(3, 1, 3, 3, 1, 5000);  // city 3: the rival's branch alone
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(value("SELECT group_concat(Index_ID || ':' || Company_ID || '@' || City_ID) FROM CarDistro"), "3:0@3");
+}
+
 TEST_F(Merger, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string before = snapshot();
     EXPECT_FALSE(gd->consolidateCompanies(0, "X"));
     EXPECT_FALSE(gd->consolidateCompanies(42, "X"));
     EXPECT_FALSE(gd->consolidateCompanies(2, "X")) << "a marque is not a company";
-    EXPECT_FALSE(gd->consolidateCompanies(1, ""));
     EXPECT_EQ(snapshot(), before);
     sql("DROP TABLE BenefitsAgreement");
     EXPECT_FALSE(gd->consolidateCompanies(1, "Merged Co"));
