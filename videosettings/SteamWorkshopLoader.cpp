@@ -365,9 +365,9 @@ void SteamWorkshopLoader::installBothItem(const ItemDetails& details) {
     for (const QFileInfo& part : parts) {
         if (part.isSymLink()) continue;
         currentItemFolder = itemRoot + "/" + part.fileName();
-        if (QFileInfo(currentItemFolder + "/ModFile.xml").isFile())
+        if (QFileInfo::exists(currentItemFolder + "/ModFile.xml"))
             installModItem(details, true);
-        else if (QFileInfo(currentItemFolder + "/MapFileForGame.xml").isFile())
+        else if (QFileInfo::exists(currentItemFolder + "/MapFileForGame.xml"))
             installMapItem(details, true);
     }
     // Parts of the earlier version that this one no longer has are the item's own

@@ -423,6 +423,25 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     editor.findChild<QPushButton*>("button_drivertrain_add")->click();
     ASSERT_EQ(editor.currentData().drivetrains.size(), 1);
     EXPECT_EQ(editor.currentData().drivetrains[0].skill, 150);
+    // So do a valve group above the box's 99, and an induction's negative reliability and
+    // third decimal, which its two-decimal boxes from 0 can not show.
+    write(path("engine.xml"), "<Components><EngineComponents><valve name=\"Dohc\" limit=\"150\" selectionIndex=\"8\" "
+                              "picture=\"v.dds\"/><induction name=\"Turbo\" reliability=\"-0.5\" fuel=\"1.234\" "
+                              "selectionIndex=\"9\" picture=\"i.dds\"/></EngineComponents></Components>");
+    ASSERT_TRUE(editor.openFiles(path("engine.xml"), QString()));
+    emit editor.findChild<QTableWidget*>("table_valve")->cellClicked(0, 0);
+    EXPECT_EQ(editor.findChild<QSpinBox*>("spinBox_valve_group")->value(), 150);
+    editor.findChild<QPushButton*>("button_valve_remove")->click();
+    editor.findChild<QPushButton*>("button_valve_add")->click();
+    ASSERT_EQ(editor.currentData().valves.size(), 1);
+    EXPECT_EQ(editor.currentData().valves[0].limit, 150);
+    emit editor.findChild<QTableWidget*>("table_induction")->cellClicked(0, 0);
+    editor.findChild<QPushButton*>("button_induct_remove")->click();
+    editor.findChild<QPushButton*>("button_induct_add")->click();
+    ASSERT_EQ(editor.currentData().inductions.size(), 1);
+    EXPECT_DOUBLE_EQ(editor.currentData().inductions[0].reliability, -0.5);
+    EXPECT_DOUBLE_EQ(editor.currentData().inductions[0].fuel, 1.234);
+    ASSERT_TRUE(editor.openFiles(path("high.xml"), QString()));
 
     // A save that can not be written says so and leaves the file name labels alone.
     EXPECT_FALSE(editor.saveFiles(path("missing/parts.xml"), QString()));

@@ -796,14 +796,34 @@ TEST_F(TextLists, MusicEditorSavesWhatTheGamesMusicReaderLoads) {
     EXPECT_EQ(specials["Intro"].file, "A.OGG");
     EXPECT_EQ(specials["LoungeLoop"].artist, "Quartet");
 
-    writeFile(path("hostile.xml"), "<MusicFiles><Music Name=\"x\" Use=\"0\">sub/x.ogg</Music></MusicFiles>");
-    ASSERT_TRUE(reopened.openMusic(path("hostile.xml")));
-    dialogs.messages.clear();
-    EXPECT_FALSE(reopened.saveMusic(saved));
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("plain file name")));
+    // A track that is a path is refused (the game would read it from outside its folders); a
+    // song without a track, added before any folder was chosen, saves.
+    for (const char* track : {"sub/x.ogg", "../x.ogg"}) {
+        writeFile(path("hostile.xml"),
+                  QStringLiteral("<MusicFiles><Music Name=\"x\" Use=\"0\">%1</Music></MusicFiles>").arg(track).toUtf8());
+        ASSERT_TRUE(reopened.openMusic(path("hostile.xml")));
+        dialogs.messages.clear();
+        EXPECT_FALSE(reopened.saveMusic(saved)) << track;
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("plain file name")));
+    }
     ASSERT_TRUE(editor.openMusic(saved));
     EXPECT_EQ(editor.music().size(), 3);
+    {
+        MusicEditor fresh(pages, nullptr);
+        child<QLineEdit>(&fresh, "lineEdit_songName")->setText(QStringLiteral("Silent"));
+        click(&fresh, "button_add");
+        ASSERT_EQ(fresh.music().size(), 1);
+        EXPECT_EQ(fresh.music().first().file, QString());
+        dialogs.messages.clear();
+        const QString silent = path("Silent.xml");
+        EXPECT_TRUE(fresh.saveMusic(silent));
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        MusicEditor back(pages, nullptr);
+        ASSERT_TRUE(back.openMusic(silent));
+        ASSERT_EQ(back.music().size(), 1);
+        EXPECT_EQ(back.music().first().file, QString());
+    }
 
     // Cancelled dialogs: the folder dialog lists the working folder's songs and empties the
     // label; the save tries the empty name and tells it.

@@ -195,6 +195,9 @@ TEST_F(WorkshopSyncTest, CombinedItemInstallsEachPartUnderItsOwnName) {
     const QString content = shop->itemFolder(id) + "/Content/CarsPart/";
     QFile::link(tmp.path() + "/private/secret.txt", content + "secret.txt");
     QFile::link(tmp.path() + "/private", content + "private");
+    // A game without a maps folder yet gets one, rather than an item recorded as installed
+    // with nothing copied, which no later run would install again.
+    ASSERT_TRUE(QDir(game.folders.maps()).removeRecursively());
     auto items = run();
     EXPECT_FALSE(QFileInfo(game.folders.mods() + "Cars/secret.txt").isSymLink() ||
                  QFileInfo::exists(game.folders.mods() + "Cars/secret.txt"));
@@ -211,6 +214,35 @@ TEST_F(WorkshopSyncTest, CombinedItemInstallsEachPartUnderItsOwnName) {
     SteamWorkshopLoader reader(&ui, *shop, game.folders, options());
     reader.readInstalledItems();
     EXPECT_EQ(reader.installedItems[id].children, items[id].children);
+}
+
+// An update is the item's whole new version: a mod it renames leaves no folder of the old name,
+// and a part a combined item no longer holds goes, rather than staying behind unlisted, still
+// offered by the game and never removed with its item.
+TEST_F(WorkshopSyncTest, AnUpdateLeavesNoFolderItsItemNoLongerHas) {
+    writeText(author("rally/ModFile.xml"), modFile("Rally"));
+    const ItemId single = publish("rally", "mod", "Rally");
+    writeText(author("both/CarsPart/ModFile.xml"), modFile("Cars"));
+    writeText(author("both/IslesPart/MapFileForGame.xml"), "<MapInfo><MapName>Isles</MapName></MapInfo>");
+    const ItemId both = publish("both", "both", "Cars and Isles");
+    run();
+    ASSERT_EQ(modFolders(), (QStringList{"Cars", "Rally"}));
+    ASSERT_TRUE(QFileInfo::exists(game.folders.maps() + "Isles/MapFileForGame.xml"));
+
+    writeText(author("rally/ModFile.xml"), modFile("Rally Two"));
+    ASSERT_TRUE(QDir(author("both/IslesPart")).removeRecursively());
+    stamp = 1700000200;
+    now = 1700000300;
+    workshop::ItemUpdate up;
+    up.contentFolder = author("rally");
+    ASSERT_EQ(shop->publish(single, up), workshop::kResultOk);
+    up.contentFolder = author("both");
+    ASSERT_EQ(shop->publish(both, up), workshop::kResultOk);
+    auto items = run();
+    EXPECT_EQ(modFolders(), (QStringList{"Cars", "Rally Two"}));
+    EXPECT_FALSE(QFileInfo::exists(game.folders.maps() + "Isles"));
+    EXPECT_EQ(items[single].path, "media/Mods/Rally Two/");
+    EXPECT_EQ(items[both].children, QStringList{"media/Mods/Cars/"});
 }
 
 TEST_F(WorkshopSyncTest, AnEditedOrDamagedListCannotDeleteOutsideTheItemsFolders) {
