@@ -7,14 +7,17 @@
 // One vehicle type (a CarTypes row).
 struct CarTypeRecord {
     int IndexID = 0;
-    std::string CarType, About, Picture;
+    std::string CarType;
     float Rating_Performance = 0, Rating_Drivability = 0, Rating_Luxury = 0, Rating_Safety = 0, Rating_Fuel = 0,
           Rating_Power = 0, Rating_Cargo = 0, Rating_Dependability = 0;
     float Weight = 0, Size = 0, PopularityValue = 0;
-    float NApop = 0, EUpop = 0, SApop = 0, AFpop = 0, ASpop = 0, AUpop = 0, Cargo = 0;
-    int WealthIndex = 0, AgeIndex = 0, Year = 0, Death = 0, MilitaryFleet = 0, CivilFleet = 0, Civil = 0,
-        SelectedableIndex = 0;
+    int WealthIndex = 0, AgeIndex = 0;
     bool Available = false;
+    std::string About, Picture;
+    float NApop = 0, EUpop = 0, SApop = 0, AFpop = 0, ASpop = 0, AUpop = 0;
+    int Year = 0, Death = 0;  // the type exists from Year up to but not including Death
+    float Cargo = 0;
+    int MilitaryFleet = 0, CivilFleet = 0, Civil = 0, SelectedableIndex = 0;
 };
 
 // One month (or year, month 1) of a vehicle's sales, with its rank by total yearly sales.

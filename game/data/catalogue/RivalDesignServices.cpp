@@ -19,10 +19,9 @@ ColumnSet<Record> lookupColumns(const ColumnSet<Record>& columns) {
     return withTail(set, ColumnTail::ModYear);
 }
 
-// True when the query ran, found or not: a missing id leaves the record as it was. The row
-// is read into a copy and taken whole, so an error half way leaves the record untouched. The
-// id is bound, so the one text of each table's lookup is compiled once and kept, not once
-// per design.
+// True when the query ran, found or not: a missing id leaves the record as it was. The id
+// is bound, so the one text of each table's lookup is compiled once and kept, not once per
+// design.
 template <class Record>
 bool readById(GameData& gd, const ColumnSet<Record>& columns, const char* table, const char* idColumn,
               std::int64_t id, Record& out, const char* label) {
@@ -31,19 +30,15 @@ bool readById(GameData& gd, const ColumnSet<Record>& columns, const char* table,
         const auto set = lookupColumns(columns);
         st.Prepare("SELECT " + selectList(set) + " FROM " + table + " WHERE " + idColumn + " = ?");
         st.BindInt64(1, id);
-        if (st.FetchRow()) {
-            Record r = out;
-            fillRecord(gd, set, r);
-            out = r;
-        }
+        if (st.FetchRow()) fillRecord(gd, set, out);
         st.FreeQuery();
     });
 }
 
 }  // namespace
 
-bool GameData::retrieveChassisInfoByID(std::int64_t chassisId, ChassisRecord& out) {
-    return readById(*this, chassisColumns(), "ChassisInfo", "Chassis_ID", chassisId, out, "getting your Chassis");
+void GameData::retrieveChassisInfoByID(std::int64_t chassisId, ChassisRecord& out) {
+    readById(*this, chassisColumns(), "ChassisInfo", "Chassis_ID", chassisId, out, "getting your Chassis");
 }
 
 bool GameData::retrieveEngineInfoByID(std::int64_t engineId, EngineRecord& out) {

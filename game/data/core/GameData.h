@@ -1357,8 +1357,9 @@ public:
 
     // ---- Rival designers' services (data/catalogue, data/trading) ----
 
-    // A stored design read into its record; false (record untouched) without its row.
-    bool retrieveChassisInfoByID(std::int64_t chassisId, ChassisRecord& out);
+    // A stored design read into its record, left as it was without its row; the engine and
+    // gearbox reads answer false after a database error only.
+    void retrieveChassisInfoByID(std::int64_t chassisId, ChassisRecord& out);
     bool retrieveEngineInfoByID(std::int64_t engineId, EngineRecord& out);
     bool retrieveGearboxInfoByID(std::int64_t gearboxId, GearboxRecord& out);
     // Offers a company's design (kind 1 chassis, 2 engine, 3 gearbox, 4 vehicle) for

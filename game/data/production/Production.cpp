@@ -156,18 +156,20 @@ void GameData::getFactoryProductionLines(int company, std::vector<ProductionLine
             "typeof(CurrentMonth_Build) = 'integer' AND CurrentMonth_Build BETWEEN -2147483648 AND 2147483647 AND "
             "Index_ID BETWEEN -2147483648 AND 2147483647 FROM CarManufactor WHERE "
             "EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0 AND ";
+        // The lines come in the table's order, which decides the lines that get scarce
+        // bought-in parts first.
         std::string sql;
         if (company >= 0) {
             if (readInt64("SELECT COUNT(*) FROM Strike WHERE (Type = 8 OR Type = 6) AND TypeID = -1 AND CompanyID = " +
                           intToString(company), 0) > 0)
                 return;
-            sql = columns + "Company_ID = " + intToString(company) + " ORDER BY Index_ID";
+            sql = columns + "Company_ID = " + intToString(company);
         } else {
             std::string excluded = "-1";
             st.Prepare("SELECT CompanyID FROM Strike WHERE (Type = 8 OR Type = 6) AND TypeID = -1");
             while (st.FetchRow()) excluded += ", " + intToString(st.GetColumnInt(0));
             st.FreeQuery();
-            sql = columns + "Company_ID != 0 AND Company_ID NOT IN (" + excluded + ") ORDER BY Index_ID";
+            sql = columns + "Company_ID != 0 AND Company_ID NOT IN (" + excluded + ")";
         }
         size_t first = list.size();
         st.Prepare(sql);

@@ -156,10 +156,9 @@ void AIGoalDesignCar::designChassis(const CarTypeRecord& type, ChassisRecord& ou
         static_cast<int>(f.comfort), static_cast<int>(f.performance), static_cast<int>(f.dependability), f.overall,
         static_cast<int>(f.designReq), static_cast<int>(f.manuReq), -2, f.designCost, static_cast<int>(f.unitCost),
         f.maxEngineers, year, 0.35f, -1);
-    if (id <= 0 || !gd_.retrieveChassisInfoByID(id, out)) {
-        out.Chassis_ID = -1;
-        return;
-    }
+    // A chassis that could not be stored is neither offered nor announced.
+    if (id <= 0) return;
+    gd_.retrieveChassisInfoByID(id, out);
     spent_ += f.designCost;
     const double u = gd_.random().nextRealInclusive(1);
     if (ExportDesigns >= u && gd_.random().nextIntUpTo(9) > 7)

@@ -882,6 +882,41 @@ TEST_F(RivalDesignGoal, RandomChassisSlidersFollowTheTypesWeightsThroughTheDraws
     }
 }
 
+// A stored chassis is read back, counted as spent and announced in the rivals' news; one the
+// table refuses leaves no row, no news and nothing spent, and the run sees no chassis.
+TEST_F(RivalDesignGoal, OnlyAStoredChassisIsAnnouncedAndCounted) {
+    const struct {
+        const char* what;
+        bool refused;
+    } rows[] = {{"stored", false}, {"refused", true}};
+    open(1950);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        gd->exec("SAVEPOINT chassisRow");
+        if (r.refused)
+            gd->exec("CREATE TRIGGER NoChassis BEFORE INSERT ON ChassisInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        CarTypeRecord type;
+        type.Rating_Cargo = 0.4f, type.Rating_Power = 0.5f, type.Rating_Performance = 0.45f, type.WealthIndex = 3;
+        const int rowsBefore = std::stoi(value("SELECT COUNT(*) FROM ChassisInfo")),
+                  newsBefore = std::stoi(value("SELECT COUNT(*) FROM AINews"));
+        log.clear();
+        ChassisRecord out;
+        goal.designChassis(type, out);
+        const std::string made =
+            value("SELECT MAX(Chassis_ID) FROM ChassisInfo WHERE Company_ID = " + std::to_string(rival));
+        const int added = r.refused ? 0 : 1;
+        EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM ChassisInfo")), rowsBefore + added);
+        EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM AINews")), newsBefore + added);
+        EXPECT_EQ(out.Chassis_ID, r.refused ? -1 : std::stoll(made));
+        EXPECT_EQ(goal.spentTotal() > 0, !r.refused);
+        EXPECT_EQ(logged("building a chassis"), r.refused);
+        gd->exec("ROLLBACK TO chassisRow");
+        gd->exec("RELEASE chassisRow");
+    }
+}
+
 // A random gearbox's sliders: h, o, v, f = N(0.35w, 0.125w) of power, performance,
 // dependability and fuel; w, C, D, Iu the sums x + w x 0.2 + 0.05 capped at 1; lo = Iu,
 // hi = C, torque = D, J = W / 7. With C below 1 or W above 3 the quality follows C and w x cm;
