@@ -201,6 +201,7 @@ void DistrictBranchWindow::onBuilder(const std::string& widget) {
 
 void DistrictBranchWindow::estimate(const std::string& widget) {
     guiGuarded([&] {
+        const WorldMapScreen::KeepSelectedCity keep(m_);
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
@@ -235,8 +236,7 @@ void DistrictBranchWindow::estimate(const std::string& widget) {
             bool found = false;
             const BranchEstimate e = estimateBranch(districtBranchInputs(d, pD, pS, id, adjust, found));
             if (!found) continue;
-            // The city handled is the selected one, and stays so after the last; its window is
-            // filled for it and put away again.
+            // The city handled is the selected one; its window is filled for it and put away again.
             m_.selectedCity_ = id;
             m_.showCityInfo();
             need(sh, "Window_CityInfo").hide();

@@ -41,6 +41,14 @@ void DistrictFactoryWindow::openEstimate(const char* linesBar) {
         .setButtonShare(linesScrollStep(m_.estimateMinLines_, m_.estimateMaxLines_));
 }
 
+void DistrictFactoryWindow::showResizePending() {
+    hidePanels();
+    need(*m_.sheet_, "Panel_District_FactoryCantDo").show();
+    auto& message = need(*m_.sheet_, "Label_District_Factory_CantDo_Message");
+    setText(m_.s_, message, m_.s_.getWord(kResizePendingWord));
+    m_.s_.fitTextToWidget(&message);
+}
+
 void DistrictFactoryWindow::handleDistrictBuildAndExpandButtons(const std::string& widget) {
     guiGuarded([&] {
         gui::Sheet& sh = *m_.sheet_;
@@ -96,13 +104,8 @@ void DistrictFactoryWindow::handleDistrictBuildAndExpandButtons(const std::strin
             if (!d.retreiveFactoryInfoForModding(id, name, quality, capacity, efficiency, tech, months, resizeMonths,
                                                  cityLines))
                 continue;
-            // One resize at a time: a pending one holds back the whole district.
             if (resizeMonths > 0) {
-                hidePanels();
-                need(sh, "Panel_District_FactoryCantDo").show();
-                auto& message = need(sh, "Label_District_Factory_CantDo_Message");
-                setText(s, message, s.getWord(kResizePendingWord));
-                s.fitTextToWidget(&message);
+                showResizePending();
                 return;
             }
             lines += cityLines;
@@ -167,6 +170,25 @@ void DistrictFactoryWindow::updateDistrictFactoryBuildEstimate(const std::string
             need<gui::Image>(window, resize ? "Image_District_ResizeFactory_RatingVAL" : "Image_District_BuildFactory_RatingVAL")
                 .setImage(stars);
 
+        // A resize ordered from the city window since the panel opened may still be pending:
+        // a second one would be billed beside it, and only one of them left in the factory.
+        if (order && resize) {
+            for (const Order& o : orders) {
+                std::string name;
+                float quality = 0, capacity = 0, efficiency = 0, tech = 0;
+                int months = 0, resizeMonths = 0, lines = 0;
+                if (!d.retreiveFactoryInfoForModding(o.city, name, quality, capacity, efficiency, tech, months,
+                                                     resizeMonths, lines)) {
+                    m_.errorWindow(s.getWord(27055));
+                    s.playSound("Error");
+                    return;
+                }
+                if (resizeMonths > 0) {
+                    showResizePending();
+                    return;
+                }
+            }
+        }
         if (order && !orders.empty()) {
             // Every city's factory or resize goes in with its subsidy, or none does.
             const bool ordered = d.monthStep(resize ? "resize district factories" : "build district factories", [&] {

@@ -60,6 +60,8 @@ private:
     void cancelConstruction(bool finished);
     // The panel's three estimate passes, then the lines bar's step from the extreme ones.
     void openEstimate(const char* linesBar);
+    // One resize at a time: a pending one holds back the whole district.
+    void showResizePending();
     struct ProductionEntry {
         int city = 0, factory = 0, available = 0, lines = 0;
     };

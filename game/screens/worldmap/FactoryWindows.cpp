@@ -376,6 +376,19 @@ void WorldMapScreen::resizeFactory() {
         // The factory may have gone since the panel opened (sold from the district window):
         // the store would queue, and bill every month, a resize of nothing.
         const std::optional<std::int64_t> factory = data_.findPlayerFactory(selectedCity_);
+        // Or a resize ordered there since may still be pending: a second one would be billed
+        // beside it, and only one of them left in the factory. Expand's answer is shown then.
+        if (factory && *factory > 0) {
+            std::string factoryName;
+            float quality = 0, capacity = 0, efficiency = 0, tech = 0;
+            int months = 0, resizeMonths = 0, lines = 0;
+            if (!data_.retreiveFactoryInfoForModding(selectedCity_, factoryName, quality, capacity, efficiency, tech,
+                                                     months, resizeMonths, lines) ||
+                resizeMonths > 0) {
+                showFactoryResizePanel();
+                return;
+            }
+        }
         // The resize is queued for its finish month; a refused entry orders nothing.
         if (!factory || *factory <= 0 ||
             !data_.resizeFactory(selectedCity_, static_cast<std::uint64_t>(V / 1.1), static_cast<std::uint64_t>(V / 1.25),

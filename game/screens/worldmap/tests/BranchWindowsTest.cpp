@@ -236,8 +236,9 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     EXPECT_FALSE(n("Win_Design_Error").getVisible()) << "a whole build says nothing more";
     EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
     EXPECT_EQ(textOf("Label_Branch_QD_Branches_VAL_District"), "2");
-    // The last city handled stays the selected one, its window closed and filled for it.
-    EXPECT_EQ(screen->selectedCity(), "3");
+    // Each city is picked in turn, its window filled for it and closed, and the pick is given
+    // back as it was (none: the district selection put it aside).
+    EXPECT_EQ(screen->selectedCity(), "");
     EXPECT_FALSE(n("Window_CityInfo").getVisible());
     EXPECT_EQ(textOf("Label_CityInfo_Name").rfind(gd->getCityNameFromID(3) + ", ", 0), 0u) << textOf("Label_CityInfo_Name");
 
@@ -289,7 +290,6 @@ TEST_F(BranchWindowsTest, ADistrictBuildPassesOverACityTheMapDoesNotHave) {
     EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (3, 99)"), "3");
     EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
               before + number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 3"));
-    EXPECT_EQ(screen->selectedCity(), "3");
 }
 
 // A save may hold a trigger that refuses a write: each branch change then says it failed,
@@ -1589,4 +1589,65 @@ TEST_F(BranchWindowsTest, TheBranchWindowOpensBesideTheOtherWindowsAndOutlivesIt
         EXPECT_TRUE(n("Panel_BranchNoBuild").getVisible()) << button;
         EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message"), fake->words.at(633)) << button;
     }
+}
+
+// The district branch window stays open when the district selection closes, and the head
+// office key then opens the city branch window beside it. The district estimate takes each
+// of its cities in turn; the city window goes on with the city it shows.
+class BranchWindowsBesideTheDistrictTest : public BranchWindowsTest {
+protected:
+    void SetUp() override {
+        BranchWindowsTest::SetUp();
+        branchIn(2, 0.5, 0.5, 1915);
+        branchIn(3, 0.8, 0.6, 1910);
+        // The two cities' branches are priced apart.
+        gd->exec("UPDATE CitiesInfo SET City_INF = 50, City_CAP = 1000 WHERE City_ID = 2");
+        gd->exec("UPDATE CitiesInfo SET City_INF = 20, City_CAP = 400 WHERE City_ID = 3");
+        openWest();
+        press("Button_UpperPanel_Districting");
+        ASSERT_FALSE(n("Win_DistrictSelection").getVisible());
+        ASSERT_TRUE(n("Window_Branch_District").getVisible());
+        ASSERT_TRUE(screen->modifierHotKey(0x02, true, false));  // Ctrl+1: the head office's city
+        ASSERT_EQ(screen->selectedCity(), "2");
+        press("Button_CityInfo_Branch");
+        ASSERT_TRUE(n("Window_Branch").getVisible());
+    }
+    // The district's resize estimate over both its branches (Pine last).
+    void districtEstimate() {
+        press("Button_Branch_Resize_District");
+        ASSERT_TRUE(n("Button_BuildBranch_Resize_District").getVisible());
+        n<gui::ScrollBar>("HScrollBar_BuildBranch_DealerResources_District").setPercentage(0.7f);
+    }
+};
+
+TEST_F(BranchWindowsBesideTheDistrictTest, TheCityWindowClosesItsOwnBranch) {
+    press("Button_Branch_Close");
+    ASSERT_TRUE(n("Panel_BranchClose").getVisible());
+    districtEstimate();
+    press("Button_BranchClose_Yes");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(gd->getBranch(0, "2"), 0);
+    EXPECT_NE(gd->getBranch(0, "3"), 0);
+    EXPECT_EQ(screen->selectedCity(), "2");
+}
+
+// The city's resize is estimated and made with the city's own figures, not Pine's.
+TEST_F(BranchWindowsBesideTheDistrictTest, TheCityWindowResizesItsOwnBranchWithItsFigures) {
+    press("Button_Branch_Resize");
+    ASSERT_TRUE(n("Button_BuildBranch_Resize").getVisible());
+    auto& dealers = n<gui::ScrollBar>("HScrollBar_BuildBranch_DealerResources");
+    dealers.setPercentage(0.6f);
+    const std::string cost = textOf("Label_BuildBranch_CostVAL");
+    districtEstimate();
+    dealers.setPercentage(0.5f);
+    dealers.setPercentage(0.6f);
+    EXPECT_EQ(textOf("Label_BuildBranch_CostVAL"), cost);
+    const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
+    press("Button_BuildBranch_Resize");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(c) FROM (SELECT City_ID || ':' || YearBuilt AS c FROM BranchInfo WHERE "
+                    "Company_ID = 0 AND City_ID IN (2, 3) ORDER BY City_ID)"),
+              "2:1920,3:1910");
+    const std::int64_t paid = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0") - before;
+    EXPECT_EQ(fake->formatWord(114, addThousandsSeparators(std::to_string(paid))), cost);
 }

@@ -803,3 +803,61 @@ TEST_F(DistrictFactoryWindowTest, TheCityWindowBuildsInItsOwnCityAfterADistrictE
     EXPECT_EQ(factoryOf(2), "<none>");
     EXPECT_EQ(factoryOf(3), "<none>");
 }
+
+// One factory takes one resize at a time, whichever window orders it: with the other
+// window's resize panel open beside it (the district selection closed, Ctrl+1 opening the head
+// office's city), a resize ordered in one leaves the other's order refused with its pending
+// message, nothing queued, subsidised or logged a second time.
+TEST_F(DistrictFactoryWindowTest, AFactoryWithAResizePendingTakesNoSecondOneFromTheOtherWindow) {
+    struct Case {
+        const char* what;
+        const char* first;   // the resize ordered first, both panels open
+        const char* second;  // the other window's order, refused
+        const char* panel;   // its refusal, and the message there (3357 with the months left, or 14944)
+        const char* label;
+        int word;
+        const char* queued;  // the cities with a resize after both presses
+    } cases[] = {
+        {"district first", "Button_District_ResizeFactory_Resize", "Button_ResizeFactory_Resize", "Panel_FactoryCantDo",
+         "Label_Factory_CantDo_Message", 3357, "2,3"},
+        {"city first", "Button_ResizeFactory_Resize", "Button_District_ResizeFactory_Resize",
+         "Panel_District_FactoryCantDo", "Label_District_Factory_CantDo_Message", 14944, "2"},
+    };
+    for (const Case& c : cases) {
+        gd->exec("DELETE FROM DelayedActions");
+        openWest();
+        press("Button_UpperPanel_Districting");
+        ASSERT_FALSE(n("Win_DistrictSelection").getVisible()) << c.what;
+        ASSERT_TRUE(n("Window_District_Factory").getVisible()) << c.what;
+        ASSERT_TRUE(screen->modifierHotKey(0x02, true, false)) << c.what;  // Ctrl+1
+        ASSERT_EQ(screen->selectedCity(), "2") << c.what;
+        press("Button_CityInfo_Factories");
+        press("Button_Factory_Expand");
+        press("Button_District_Factory_Expand");
+        ASSERT_TRUE(n("Panel_FactoryResize").getVisible()) << c.what;
+        ASSERT_TRUE(n("Panel_District_FactoryResize").getVisible()) << c.what;
+        press(c.first);
+        ASSERT_EQ(fake->sounds.back(), "Success") << c.what;
+        const std::string queued = value("SELECT GROUP_CONCAT(IndexID || ':' || OtherInfo || ':' || Costs) FROM "
+                                         "DelayedActions");
+        const std::int64_t subsidies = savings(), actions = number("SELECT COUNT(*) FROM PlayerActions");
+        fake->sounds.clear();
+        press(c.second);
+        EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0) << c.what;
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(IndexID || ':' || OtherInfo || ':' || Costs) FROM DelayedActions"), queued)
+            << c.what;
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(OtherInfo) FROM (SELECT OtherInfo FROM DelayedActions WHERE Type = "
+                        "'FactoryResize' ORDER BY OtherInfo)"),
+                  c.queued)
+            << c.what;
+        EXPECT_EQ(savings(), subsidies) << c.what;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM PlayerActions"), actions) << c.what;
+        EXPECT_TRUE(n(c.panel).getVisible()) << c.what;
+        const std::string months =
+            value("SELECT Year * 12 + Turn - (1920 * 12 + 1) FROM DelayedActions WHERE OtherInfo = '2'");
+        EXPECT_EQ(textOf(c.label), c.word == 3357 ? fake->formatWord(3357, months) : fake->words.at(c.word)) << c.what;
+        EXPECT_EQ(screen->selectedCity(), "2") << c.what;
+        n("Window_District_Factory").hide();
+        n("Window_Factory").hide();
+    }
+}
