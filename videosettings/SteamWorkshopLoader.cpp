@@ -293,7 +293,6 @@ void SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, boo
     const QString relative = rootRelative + name + "/";
     const QString rootFolder = folders_.root + rootRelative;
     const QString target = folders_.root + relative;
-    QDir().mkpath(rootFolder);
     if (!os::isInsideFolder(target.toStdString(), rootFolder.toStdString())) {
         refuse(details, QString("the %1 name \"%2\" leads outside the game's %1s folder.").arg(what, name));
         return;
@@ -360,20 +359,35 @@ void SteamWorkshopLoader::installBothItem(const ItemDetails& details) {
     entry.isBoth = 1;
     entry.installedThisRun = 1;
     entry.name = details.title;
+    bool whole = true;
     const QFileInfoList parts =
         QDir(itemRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& part : parts) {
         if (part.isSymLink()) continue;
         currentItemFolder = itemRoot + "/" + part.fileName();
+        const int installed = entry.children.size();
         if (QFileInfo::exists(currentItemFolder + "/ModFile.xml"))
             installModItem(details, true);
         else if (QFileInfo::exists(currentItemFolder + "/MapFileForGame.xml"))
             installMapItem(details, true);
+        else
+            continue;
+        if (entry.children.size() == installed) whole = false;
     }
-    // Parts of the earlier version that this one no longer has are the item's own
-    // folders: they go, rather than staying behind unlisted.
-    for (const QString& child : previous_.children)
-        if (!entry.children.contains(child)) removeFolder(child);
+    // The earlier version's folders (its parts, or its own folder when it was a single item)
+    // that this one no longer has go, rather than staying behind unlisted. An update that did
+    // not install whole removes nothing: a part that failed may be the one that held such a
+    // folder. Its folders stay listed and the earlier time stays, so the next run tries again.
+    QStringList earlier = previous_.children;
+    if (!previous_.path.isEmpty()) earlier.append(previous_.path);
+    for (const QString& folder : earlier) {
+        if (entry.children.contains(folder)) continue;
+        if (whole)
+            removeFolder(folder);
+        else
+            entry.children.append(folder);
+    }
+    if (!whole) entry.time = previous_.time;
     previous_ = InstalledWorkshopItem{};
     currentItemFolder = itemRoot;
     waitingForQuery = false;

@@ -243,6 +243,84 @@ TEST_F(WorkshopSyncTest, AnUpdateLeavesNoFolderItsItemNoLongerHas) {
     EXPECT_FALSE(QFileInfo::exists(game.folders.maps() + "Isles"));
     EXPECT_EQ(items[single].path, "media/Mods/Rally Two/");
     EXPECT_EQ(items[both].children, QStringList{"media/Mods/Cars/"});
+
+    // The single mod becomes a combined item: its folder goes with the change.
+    writeText(author("rally3/RallyPart/ModFile.xml"), modFile("Rally Three"));
+    stamp = 1700000400;
+    now = 1700000500;
+    up.contentFolder = author("rally3");
+    up.metadata = "both";
+    ASSERT_EQ(shop->publish(single, up), workshop::kResultOk);
+    items = run();
+    EXPECT_EQ(modFolders(), (QStringList{"Cars", "Rally Three"}));
+    EXPECT_EQ(items[single].isBoth, 1);
+    EXPECT_EQ(items[single].children, QStringList{"media/Mods/Rally Three/"});
+}
+
+// A combined item's update that does not install whole (a part's copy cut short by a full
+// disk, a part refused) keeps every folder of the installed version, still listed, and its
+// earlier time, so the next run tries the update again.
+TEST_F(WorkshopSyncTest, ACombinedUpdateThatFailsKeepsTheInstalledPartsAndIsTriedAgain) {
+    writeText(author("both/CarsPart/ModFile.xml"), modFile("Cars"));
+    writeText(author("both/CarsPart/Scripts/Old.xml"), "<Old/>");
+    writeText(author("both/IslesPart/MapFileForGame.xml"), "<MapInfo><MapName>Isles</MapName></MapInfo>");
+    const ItemId id = publish("both", "both", "Cars and Isles");
+    ASSERT_EQ(run()[id].time, 1700000100u);
+    const QStringList both = {"media/Mods/Cars/", "media/Maps/Isles/"};
+    auto sorted = [](QStringList folders) {
+        folders.sort();
+        return folders;
+    };
+    workshop::ItemUpdate up;
+    up.contentFolder = author("both");
+    auto publishAt = [&](qint64 at) {
+        stamp = at;
+        now = at + 100;
+        ASSERT_EQ(shop->publish(id, up), workshop::kResultOk);
+        boxes.boxes.clear();
+    };
+    auto refusals = [&] {
+        int n = 0;
+        for (const ShownBox& b : boxes.boxes)
+            if (b.title == "Error" && b.text.startsWith("Cars and Isles was not installed: ")) ++n;
+        return n;
+    };
+
+    // The Cars part grows beyond what the disk holds; the Isles part installs.
+    writeText(author("both/CarsPart/Big.xml"), QByteArray(8000, 'x'));
+    writeText(author("both/IslesPart/New.xml"), "<New/>");
+    publishAt(1700000200);
+    std::map<ItemId, InstalledWorkshopItem> items;
+    {
+        FileSizeLimit full(4000);
+        items = run();
+    }
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_EQ(readText(game.folders.mods() + "Cars/Scripts/Old.xml"), "<Old/>");
+    EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Cars/Big.xml"));
+    EXPECT_EQ(readText(game.folders.maps() + "Isles/New.xml"), "<New/>");
+    EXPECT_EQ(sorted(items[id].children), sorted(both));
+    EXPECT_EQ(items[id].time, 1700000100u);
+
+    // The next run installs the update whole.
+    now = 1700000400;
+    boxes.boxes.clear();
+    items = run();
+    EXPECT_EQ(boxes.titles(), (QStringList{"Steamworkshop Items Update", "Item Installation Complete"}));
+    EXPECT_EQ(QFileInfo(game.folders.mods() + "Cars/Big.xml").size(), 8000);
+    EXPECT_EQ(items[id].children, both);
+    EXPECT_EQ(items[id].time, 1700000400u);
+
+    // A part renamed to a folder the player holds is refused: Cars stays, listed.
+    writeText(game.folders.mods() + "Mine/ModFile.xml", "mine");
+    writeText(author("both/CarsPart/ModFile.xml"), modFile("Mine"));
+    publishAt(1700000500);
+    items = run();
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_EQ(QFileInfo(game.folders.mods() + "Cars/Big.xml").size(), 8000);
+    EXPECT_EQ(readText(game.folders.mods() + "Mine/ModFile.xml"), "mine");
+    EXPECT_EQ(sorted(items[id].children), sorted(both));
+    EXPECT_EQ(items[id].time, 1700000400u);
 }
 
 TEST_F(WorkshopSyncTest, AnEditedOrDamagedListCannotDeleteOutsideTheItemsFolders) {
