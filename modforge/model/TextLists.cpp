@@ -317,12 +317,6 @@ QString musicListProblem(const MusicList& list) {
     const char* const kinds[] = {"RnD", "intro", "gameover"};
     bool seen[3] = {false, false, false};
     for (const MusicListEntry& m : list) {
-        // A song added before a folder was chosen has no track, which the game plays as silence;
-        // a path would have the game read a file outside its own folders.
-        if (!m.file.isEmpty() && !isPlainFileName(m.file))
-            return QStringLiteral("The song \"%1\" needs a plain file name for its track (the game finds it by name "
-                                  "in its own folders), not \"%2\".")
-                .arg(m.name, m.file);
         if (m.use < 1 || m.use > 3) continue;
         if (seen[m.use - 1])
             return QStringLiteral("Only one %1 song is allowed in the game. You can only have the duplicate play "

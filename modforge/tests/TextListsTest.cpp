@@ -796,16 +796,22 @@ TEST_F(TextLists, MusicEditorSavesWhatTheGamesMusicReaderLoads) {
     EXPECT_EQ(specials["Intro"].file, "A.OGG");
     EXPECT_EQ(specials["LoungeLoop"].artist, "Quartet");
 
-    // A track that is a path is refused (the game would read it from outside its folders); a
-    // song without a track, added before any folder was chosen, saves.
-    for (const char* track : {"sub/x.ogg", "../x.ogg"}) {
-        writeFile(path("hostile.xml"),
+    // A track saves as it stands and reads back so. The game finds a track only by a plain
+    // name among its own folders, so a path or a name no folder listing gives plays as silence,
+    // as a song without a track (added before any folder was chosen) does.
+    writeFile(QDir(game.folder.path()).filePath("x.ogg"), "x");
+    EXPECT_FALSE(game.source.exists("../x.ogg", "General"));
+    for (const char* track : {"sub/x.ogg", "../x.ogg", "a?b.ogg", " x.ogg"}) {
+        writeFile(path("odd.xml"),
                   QStringLiteral("<MusicFiles><Music Name=\"x\" Use=\"0\">%1</Music></MusicFiles>").arg(track).toUtf8());
-        ASSERT_TRUE(reopened.openMusic(path("hostile.xml")));
+        ASSERT_TRUE(reopened.openMusic(path("odd.xml")));
         dialogs.messages.clear();
-        EXPECT_FALSE(reopened.saveMusic(saved)) << track;
-        ASSERT_EQ(dialogs.messages.size(), 1);
-        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("plain file name")));
+        EXPECT_TRUE(reopened.saveMusic(path("track.xml"))) << track;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << track;
+        MusicEditor back(pages, nullptr);
+        ASSERT_TRUE(back.openMusic(path("track.xml")));
+        ASSERT_EQ(back.music().size(), 1);
+        EXPECT_EQ(back.music().first().file, QString::fromUtf8(track));
     }
     ASSERT_TRUE(editor.openMusic(saved));
     EXPECT_EQ(editor.music().size(), 3);
