@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+
 #include "model/LocalizationModel.h"
 
 namespace {
@@ -27,6 +29,12 @@ struct Attr {
 int toInt(const QString& s) { return s.toInt(nullptr, 10); }
 double toReal(const QString& s) { return s.toDouble(); }
 QString real6(double v) { return QString::number(v, 'g', 6); }
+
+// A real truncated toward zero; one that does not fit an int (huge, infinite, not a
+// number) counts as malformed and gives 0, as a malformed integer does.
+int truncatedInt(double v) {
+    return std::isfinite(v) && v > -2147483649.0 && v < 2147483648.0 ? static_cast<int>(v) : 0;
+}
 
 template <class T>
 void readInto(T& r, const QDomElement& e, const std::vector<Attr<T>>& attrs) {
@@ -415,7 +423,7 @@ void ComponentsModel::readCarType(const QDomElement& e) {
     CarType r = readRecord(e, carTypeHead());
     readInto(r, e, carTypeTail());
     r.aval = e.attribute(QStringLiteral("aval")).toLower() == QLatin1String("true");
-    r.pass = static_cast<int>(toReal(e.attribute(QStringLiteral("pass"))));
+    r.pass = truncatedInt(toReal(e.attribute(QStringLiteral("pass"))));
     r.weight = e.hasAttribute(QStringLiteral("weight")) ? toReal(e.attribute(QStringLiteral("weight"))) : 1.0;
     r.size = e.hasAttribute(QStringLiteral("size")) ? toReal(e.attribute(QStringLiteral("size"))) : 1.0;
     components.carTypes.append(r);

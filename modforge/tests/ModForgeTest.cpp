@@ -179,6 +179,26 @@ TEST_F(GameReader, SavedComponentsFileLoadsIntoTheSameCatalogue) {
     EXPECT_EQ(catalogueRows(query), before);
 }
 
+// A vehicle type's passengers are a real truncated toward zero; one past an int's range
+// counts as malformed, read as 0 and written back as 0.
+TEST_F(ModForge, VehicleTypePassengersBeyondAnIntReadAsZero) {
+    const std::pair<const char*, int> cases[] = {{"2.7", 2}, {"-1.5", -1}, {"1e20", 0}, {"-1e20", 0},
+                                                 {"inf", 0}, {"nan", 0}, {"2147483647.5", 2147483647},
+                                                 {"2147483648", 0}};
+    for (const auto& [text, pass] : cases) {
+        SCOPED_TRACE(text);
+        write(path("in.xml"), QByteArray("<Components><NewCarType><car type=\"Van\" pass=\"") + text +
+                                  "\"/></NewCarType></Components>");
+        ComponentsModel model(path("in.xml"));
+        ASSERT_TRUE(model.isLoaded());
+        const ComponentsData d = model.getComponents();
+        ASSERT_EQ(d.carTypes.size(), 1);
+        EXPECT_EQ(d.carTypes[0].pass, pass);
+        ASSERT_TRUE(ComponentsModel::saveComponents(path("out.xml"), d));
+        EXPECT_TRUE(read(path("out.xml")).contains(("pass=\"" + std::to_string(pass) + "\"").c_str()));
+    }
+}
+
 // The value rules of the file: defaults, fixed literals, rebuilt lists, six digits.
 TEST_F(ModForge, ComponentsFileReadsAndWritesByTheValueRules) {
     write(path("in.xml"),

@@ -162,7 +162,7 @@ void ShowroomScreen::fillSalesHistory(int carId, bool yearly) {
     };
     addRow(s_.getWord(2246), s_.getWord(719));
     const std::list<SalesHistoryEntry> records =
-        data_.isOpen() && carId >= 0 ? data_.getHistoricSalesList(carId, yearly) : std::list<SalesHistoryEntry>();
+        data_.isOpen() ? data_.getHistoricSalesList(carId, yearly) : std::list<SalesHistoryEntry>();
     s_.pumpWindowMessage();
     std::int64_t total = 0;
     for (const SalesHistoryEntry& e : records) {

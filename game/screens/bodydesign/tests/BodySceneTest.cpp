@@ -149,6 +149,43 @@ TEST_F(BodySceneTest, RayCastsHitTheTriangleUnderAKnownRay) {
     EXPECT_EQ(sounds.size(), 1u);
 }
 
+// The paint pick's two misses: a ray through a piece's box beside its triangle lets go of
+// the last pick, a ray under which nothing lies keeps it; both play Error. The mod piece
+// stands high above the body, its triangles the corners (0,0), (10,0), (0,10) facing +Z.
+TEST_F(BodySceneTest, APaintPickThatMissesLetsGoOfTheLastPickOnlyWhenSomethingLayUnderTheRay) {
+    makeTwoPartMesh("acc_mod_scoop.mesh");
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->replaceRayQuery();
+    Ogre::SceneNode* node = scene->createPieceNode();
+    Ogre::Entity* piece = scene->createPieceEntity("acc_mod_scoop.mesh", false);
+    ASSERT_TRUE(piece);
+    node->attachObject(piece);
+    node->setPosition(0, 500, 0);
+    const Ogre::Vector3 towardsTheBack = Ogre::Vector3::NEGATIVE_UNIT_Z;
+    const struct {
+        const char* what;
+        Ogre::Ray ray;
+        Ogre::Entity* before;
+        bool hit;
+        Ogre::Entity* after;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {"onto the triangle", Ogre::Ray(Ogre::Vector3(2, 502, 1000), towardsTheBack), nullptr, true, piece, {}},
+        {"through the box beside the triangles", Ogre::Ray(Ogre::Vector3(9, 509, 1000), towardsTheBack), piece,
+         false, nullptr, {"Error"}},
+        {"where nothing lies", Ogre::Ray(Ogre::Vector3(300, 502, 1000), towardsTheBack), piece, false, piece,
+         {"Error"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sounds.clear();
+        scene->pickedEntity = c.before;
+        EXPECT_EQ(scene->pickEntity(c.ray), c.hit);
+        EXPECT_EQ(scene->pickedEntity, c.after);
+        EXPECT_EQ(sounds, c.sounds);
+    }
+}
+
 // Length at half weight adds half the body's length (487.5 units) behind the front
 // axle: 97.5 inches measured; width at full weight a quarter of its width: 15 inches.
 TEST_F(BodySceneTest, ShapeSlidersMoveTheMeasuredLengthAndWidthByThePosesFigures) {
