@@ -138,8 +138,13 @@ bool GameData::bankruptBuyout(const std::string& bankrupt, const std::string& bu
         done = true;
     });
     // A buyout that did not happen is not in the news.
-    if (!done) newsItems.erase(newsItems.begin() + static_cast<std::ptrdiff_t>(newsBefore), newsItems.end());
-    return done;
+    if (!done) {
+        newsItems.erase(newsItems.begin() + static_cast<std::ptrdiff_t>(newsBefore), newsItems.end());
+        return false;
+    }
+    // The bankrupt's race car lines are gone: its factories count only the lines left.
+    factoryCleanUp();
+    return true;
 }
 
 // The player's offers rebuilt from every current, finished road vehicle the player now

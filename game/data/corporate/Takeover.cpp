@@ -215,6 +215,8 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
     auto failure = [&](std::string text) { return text.empty() ? "#" + std::to_string(notCompletedWord) : text; };
     if (!ok) return failure(word(notCompletedWord));
     if (!done) return failure(refusal.empty() ? word(notCompletedWord) : refusal);
+    // The target's race car lines are gone: its factories count only the lines left.
+    factoryCleanUp();
     if (buyer == 0) markedExpenses += cash - totalPrice;
     return "";
 }

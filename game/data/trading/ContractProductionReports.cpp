@@ -96,16 +96,18 @@ void GameData::getEngineContractsAtFactory(int cityId, int, int designId, int re
              q.next();)
             freeLines = q.integer(0);
         lineAmount = contractLineAmount(quality == 0 ? 1 : quality, requirement, speed, efficiency, wear, toolYears);
-        if (k == -1) return;
-        const supply::Kind& kind = supply::kKinds[k];
-        produced = contractProduction(*this, kind, designId);
-        contractNeed(*this, kind, designId, needed, remaining);
-        for (db::Query q = query(std::string("SELECT ") + kind.id + " FROM CarManufactor WHERE " + kind.flag +
-                                     " = 1 AND Company_ID = 0 AND City_ID = ? ORDER BY Index_ID",
-                                 {cityId});
-             q.next();) {
-            auto name = designNames.find(q.int64(0));
-            if (name != designNames.end()) names.push_back(name->second);
+        // A type of no component kind leaves the figures as handed in; the shortfall is still theirs.
+        if (k != -1) {
+            const supply::Kind& kind = supply::kKinds[k];
+            produced = contractProduction(*this, kind, designId);
+            contractNeed(*this, kind, designId, needed, remaining);
+            for (db::Query q = query(std::string("SELECT ") + kind.id + " FROM CarManufactor WHERE " + kind.flag +
+                                         " = 1 AND Company_ID = 0 AND City_ID = ?",
+                                     {cityId});
+                 q.next();) {
+                auto name = designNames.find(q.int64(0));
+                if (name != designNames.end()) names.push_back(name->second);
+            }
         }
         shortfall = needed - produced;
     });
@@ -122,7 +124,7 @@ std::list<std::pair<int, std::string>> GameData::getEngineContractsFactoriesThat
             labels[q.integer(0)] = formatText(word(3471), q.text(1), q.text(2));
         const supply::Kind& kind = supply::kKinds[k];
         for (db::Query q = query(std::string("SELECT ComponentContructionAmount, City_ID FROM CarManufactor WHERE ") +
-                                     kind.flag + " = 1 AND Company_ID = 0 AND " + kind.id + " = ? ORDER BY City_ID, Index_ID",
+                                     kind.flag + " = 1 AND Company_ID = 0 AND " + kind.id + " = ? ORDER BY City_ID",
                                  {designId});
              q.next();) {
             const int city = q.integer(1);
@@ -145,7 +147,7 @@ std::string GameData::getPlayerContractsNeededStringForMemos() {
                                          ", TOTAL(c.UnitsNeededPerMonth), TOTAL(c.UnitsNeeded - c.UnitsMovedTotal) FROM "
                                          "ContractsGranted c JOIN " + kind.table + " d ON d." + kind.id +
                                          " = c.UnitID AND d.Company_ID = 0 WHERE c.CompID = 0 AND c.Active > 0 AND " +
-                                         kind.test + " GROUP BY c.UnitID ORDER BY c.UnitID");
+                                         kind.test + " GROUP BY c.UnitID");
                  q.next();)
                 lines += formatText(word(5000), q.text(0), number(static_cast<std::int64_t>(q.real(1))),
                                     number(static_cast<std::int64_t>(q.real(2))), word(kindWords[k])) +
@@ -168,9 +170,8 @@ std::string GameData::unfilledContractDemand(int kindSelector, int designId, int
         std::int64_t capacity = 0;
         const std::string lines =
             kind.flag ? std::string("SELECT ComponentContructionAmount, City_ID FROM CarManufactor WHERE Company_ID = 0 AND ") +
-                            kind.id + " = ? AND " + kind.flag + " = 1 ORDER BY Index_ID"
-                      : std::string("SELECT MaxMonth_Build, City_ID FROM CarManufactor WHERE Company_ID = 0 AND Car_ID = ? "
-                                    "ORDER BY Index_ID");
+                            kind.id + " = ? AND " + kind.flag + " = 1"
+                      : std::string("SELECT MaxMonth_Build, City_ID FROM CarManufactor WHERE Company_ID = 0 AND Car_ID = ?");
         for (db::Query q = query(lines, {designId}); q.next();) {
             const std::int64_t amount = q.int64(0);
             const int g = government.count(q.integer(1)) ? government[q.integer(1)] : 0;

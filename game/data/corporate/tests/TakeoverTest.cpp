@@ -83,6 +83,28 @@ TEST_F(Takeover, TheTargetsFactoriesComeWithTheHQCostWorkedAgain) {
 
 // The target supplied vehicle 1 to itself: once the player owns it the contract goes for a vehicle's
 // request type (1 or less); one of no design kind stays, and so does a deal contract.
+// The target's race cars end with their lines; the factories that pass to the buyer count only
+// the lines left, which the month's factory costs are charged by.
+TEST_F(Takeover, TheTargetsFactoriesCountOnlyTheLinesLeftAfterItsRaceCarsEnd) {
+    for (int buyer : {0, 3}) {
+        SCOPED_TRACE(buyer);
+        sql("SAVEPOINT row");
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, MaxCarsInProduction, "
+            "CarsInProduction) VALUES (71, 1, 1, 4, 15, 3)");
+        car(9, 1, 60, 1000);
+        sql("UPDATE CarInfo SET isRaceCar = 1 WHERE Car_ID = 9");
+        line(1, 1, 71, 4, 1, 0);
+        line(2, 1, 71, 4, 9, 0);
+        sql("UPDATE CarManufactor SET Lines = 2 WHERE Index_ID = 2");
+        ASSERT_EQ(gd->stockAcquisition(buyer, 1, 100, 1), "");
+        EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "1");
+        EXPECT_EQ(value("SELECT Company_ID || ':' || CarsInProduction FROM FactoryInfo WHERE Factory_ID = 71"),
+                  std::to_string(buyer) + ":1");
+        sql("ROLLBACK TO row");
+        sql("RELEASE row");
+    }
+}
+
 TEST_F(Takeover, TheMergedCompanyNoLongerSuppliesItself) {
     // The lists of own designs also hold 0: a vehicle contract of project 0 or of unit 0 goes too (26, 27).
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "

@@ -398,6 +398,30 @@ TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList"), before);
 }
 
+// The bankrupt's race cars end with their lines; the factories that pass to the buyer count only
+// the lines left, which the month's factory costs are charged by.
+TEST_F(Solvency, TheBankruptsFactoriesCountOnlyTheLinesLeftAfterItsRaceCarsEnd) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (2, 'Buyer', 1, 2)");
+    for (const char* buyer : {"0", "2"}) {
+        SCOPED_TRACE(buyer);
+        sql("SAVEPOINT buyout");
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, MaxCarsInProduction, "
+            "CarsInProduction) VALUES (71, 1, 1, 4, 15, 3)");
+        car(9, 1, 60, 1000);
+        car(10, 1, 60, 1000);
+        sql("UPDATE CarInfo SET isRaceCar = 1 WHERE Car_ID = 9");
+        line(1, 1, 71, 4, 10, 0);
+        line(2, 1, 71, 4, 9, 0);
+        sql("UPDATE CarManufactor SET Lines = 2 WHERE Index_ID = 2");
+        ASSERT_TRUE(gd->bankruptBuyout("1", buyer));
+        EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "1");
+        EXPECT_EQ(value("SELECT Company_ID || ':' || CarsInProduction FROM FactoryInfo WHERE Factory_ID = 71"),
+                  std::string(buyer) + ":1");
+        sql("ROLLBACK TO buyout");
+        sql("RELEASE buyout");
+    }
+}
+
 TEST_F(Solvency, ThePlayerBuyingABankruptWithAutoSellListsEveryVehicleAtTheStandardMarkUp) {
     gd->autoSell = true;
     sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (2, 'Limousine', 8)");

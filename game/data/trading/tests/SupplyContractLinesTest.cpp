@@ -227,6 +227,15 @@ TEST_F(SupplyContractLines, UnfilledDemandCountsLinesByTheirCitysGovernment) {
     gd->getEngineContractsAtFactory(3, 0, 1, 2, freeLines, amount, produced, needed, remaining, shortfall, names);
     EXPECT_EQ(freeLines, -5) << "no factory of the player there";
     EXPECT_EQ(amount, 50);
+    // A vehicle's request type is no component kind: requirement 1, so 60 / 2 x 910 = 27,300, plus 50;
+    // the figures handed in stay and their shortfall is worked.
+    produced = 37, needed = 9, remaining = 1, shortfall = 0;
+    names.clear();
+    gd->getEngineContractsAtFactory(1, 0, 1, 1, freeLines, amount, produced, needed, remaining, shortfall, names);
+    EXPECT_EQ(std::to_string(freeLines) + "|" + std::to_string(amount) + "|" + std::to_string(produced) + "|" +
+                  std::to_string(needed) + "|" + std::to_string(remaining) + "|" + std::to_string(shortfall),
+              "7|27350|37|9|1|-28");
+    EXPECT_TRUE(names.empty());
 
     // The last selector, 3, is the gearboxes: a gearbox line of 6 in city 1 against a need of 10.
     sql("DELETE FROM ContractsGranted");
