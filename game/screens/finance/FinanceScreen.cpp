@@ -11,6 +11,7 @@
 #include "gui/TextUser.h"
 #include "help/FinanceHelp.h"
 #include "localization/ScreenTexts.h"
+#include "os/Portability.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
 #include "screens/common/OpenedSave.h"
@@ -90,6 +91,7 @@ void FinanceScreen::enter(const std::function<void()>& makeScene, const std::fun
     logMessage("Entering FinancialState...");
     resetMembers();
     returnToMenuPending_ = savePending_ = saveArmed_ = saveAsPending_ = false;
+    takenSaveName_.clear();
     brokerTutorialOffered_ = false;
     if (makeScene) makeScene();
     buildSheet();
@@ -494,11 +496,24 @@ bool FinanceScreen::runPendingSaves() {
             if (saveAsPending_) {
                 returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
                 const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
-                // The game data refuses a name that is no plain file name or that another save has.
-                if (!data_.saveGameAs(typed, &failure)) {
+                // An empty box saves as "blank", and is warned about like any other taken name.
+                const std::string name = typed.empty() ? "blank" : typed;
+                // The game data refuses a name that is no plain file name, or that another save
+                // has unless the player pressed Save again on the warning about that very name.
+                auto& exists = need(*sheet_, "Label_SaveGameAs_NameExists");
+                const bool overwrite = !takenSaveName_.empty() && name == takenSaveName_;
+                if (!data_.saveGameAs(typed, &failure, overwrite)) {
                     showMessage(failure, true);
+                    // Only a refusal for another save's name offers to write over it; a save
+                    // that could not be written says why and no more.
+                    if (!GameData::isUsableSaveName(name) || !os::fileExists(data_.saveFolder() + name + ".db")) return;
+                    takenSaveName_ = name;
+                    exists.show();
+                    place("Window_SaveGameAs", true);
                     return;
                 }
+                takenSaveName_.clear();
+                exists.hide();
                 need(*sheet_, "Window_SaveGameAs").hide();
                 need(*sheet_, "Game_MenuPanel").hide();
                 showMessage(s_.formatWord(3686, saveName()));
@@ -616,6 +631,8 @@ void FinanceScreen::onGameMenuClicked(const std::string& b) {
         need<gui::TextUser>(sh, "Label_SaveGameAs_Current")
             .setText(s_.formatWord(3687, saveName()), s_.getFontName(1, 12, true), gui::ColourValue::White);
         s_.fitTextToWidget(&need(sh, "Label_SaveGameAs_Current"));
+        need(sh, "Label_SaveGameAs_NameExists").hide();
+        takenSaveName_.clear();
         place("Window_SaveGameAs", true);
         need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
     } else if (b == "Button_GameMenu_Exit") {

@@ -274,6 +274,8 @@ private:
          marqueTutorialOffered_ = false, brokerTutorialOffered_ = false;
     int tutorialStep_ = -1;
     bool returnToMenuPending_ = false, savePending_ = false, saveArmed_ = false, saveAsPending_ = false;
+    // The save name the player was told another save has; Save again writes over it.
+    std::string takenSaveName_;
     bool refreshingStocksWindow_ = false;
     bool keepMarqueTutorial_ = false;
     int shownCompanyId_ = 1;

@@ -13,6 +13,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "localization/ScreenTexts.h"
+#include "os/Portability.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
 #include "screens/common/OpenedSave.h"
@@ -83,6 +84,7 @@ void RacingScreen::enter() {
     pendingSwitchFrames_ = 0;
     pendingStateName_.clear();
     quitRequested_ = returnToMenuPending_ = savePending_ = saveArmed_ = saveAsPending_ = false;
+    takenSaveName_.clear();
     nextTrackStarted_ = false;
     tutorialOffered_ = tutorialOfferMade_ = false;
     selectedEngine_ = EngineRecord{};
@@ -379,8 +381,24 @@ bool RacingScreen::runPendingSaves() {
         } else if (saveAsPending_) {
             returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
             const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
-            // The game data refuses a name that is no plain file name or that another save has.
-            if (!data_.saveGameAs(typed, &failure)) return showMessage(failure, true);
+            // An empty box saves as "blank", and is warned about like any other taken name.
+            const std::string name = typed.empty() ? "blank" : typed;
+            // The game data refuses a name that is no plain file name, or that another save
+            // has unless the player pressed Save again on the warning about that very name.
+            auto& exists = need(*sheet_, "Label_SaveGameAs_NameExists");
+            const bool overwrite = !takenSaveName_.empty() && name == takenSaveName_;
+            if (!data_.saveGameAs(typed, &failure, overwrite)) {
+                showMessage(failure, true);
+                // Only a refusal for another save's name offers to write over it; a save
+                // that could not be written says why and no more.
+                if (!GameData::isUsableSaveName(name) || !os::fileExists(data_.saveFolder() + name + ".db")) return;
+                takenSaveName_ = name;
+                exists.show();
+                place("Window_SaveGameAs", true);
+                return;
+            }
+            takenSaveName_.clear();
+            exists.hide();
             need(*sheet_, "Window_SaveGameAs").hide();
             need(*sheet_, "Game_MenuPanel").hide();
             showMessage(s_.formatWord(3686, saveName()));
@@ -472,6 +490,8 @@ void RacingScreen::onMenuButton(const std::string& b) {
         showMessage(s_.formatWord(45, saveName()));
     } else if (b == "Button_GameMenu_SaveAs") {
         setLabel("Label_SaveGameAs_Current", s_.formatWord(3687, saveName()), 12, true, true);
+        need(sh, "Label_SaveGameAs_NameExists").hide();
+        takenSaveName_.clear();
         place("Window_SaveGameAs", true);
         need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
     } else if (b == "Button_GameMenu_Exit") {

@@ -219,6 +219,8 @@ private:
     RacingSeriesRecord setupSeries_, currentResultsSeries_, resultsSeries_;
     bool quitRequested_ = false;
     bool returnToMenuPending_ = false, savePending_ = false, saveArmed_ = false, saveAsPending_ = false;
+    // The save name the player was told another save has; Save again writes over it.
+    std::string takenSaveName_;
     bool nextTrackStarted_ = false;
     int pendingSwitchFrames_ = 0;
     bool tutorialOffered_ = false, tutorialOfferMade_ = false;

@@ -176,6 +176,56 @@ TEST_F(FinanceFixture, SaveAsRefusesANameThatIsNoFileAndShowsWhy) {
     EXPECT_FALSE(shown("Window_SaveGameAs"));
 }
 
+// Another game's save is written over only when the player presses Save again on the warning
+// about its very name; an empty box is the name "blank" and warned about the same way.
+TEST_F(FinanceFixture, ATakenSaveAsNameIsWrittenOverOnlyOnTheSecondPressForIt) {
+    enterFinance();
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {{"Taken", "Taken"}, {"", "blank"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string other = gd->saveFolder() + c.name + ".db";
+        DataFixture::writeFile(other, "another game");
+        DataFixture::writeFile(gd->saveFolder() + "Third.db", "a third game");
+        const std::string before = gd->getSaveGameName();
+        press("Button_GameMenu_SaveAs");
+        EXPECT_FALSE(shown("Label_SaveGameAs_NameExists"));
+        w<gui::TextBox>("TextBox_SaveGameAs").setText(c.typed);
+        press("Button_SaveGameAs_Save");
+        frames(2);
+        EXPECT_TRUE(DataFixture::readFile(other) == "another game") << "the other game is kept";
+        EXPECT_EQ(gd->getSaveGameName(), before);
+        EXPECT_EQ(fake->sounds.back(), "Error");
+        EXPECT_TRUE(shown("Window_SaveGameAs"));
+        EXPECT_TRUE(shown("Label_SaveGameAs_NameExists"));
+        EXPECT_EQ(textOf("Label_SaveGameAs_NameExists"), fake->getWord(17134));
+        // Another taken name typed after the warning is warned about in its turn.
+        w<gui::TextBox>("TextBox_SaveGameAs").setText("Third");
+        press("Button_SaveGameAs_Save");
+        frames(2);
+        EXPECT_TRUE(DataFixture::readFile(gd->saveFolder() + "Third.db") == "a third game");
+        EXPECT_EQ(gd->getSaveGameName(), before);
+        // Opening the window again forgets the warning.
+        press("Button_GameMenu_SaveAs");
+        EXPECT_FALSE(shown("Label_SaveGameAs_NameExists"));
+        w<gui::TextBox>("TextBox_SaveGameAs").setText(c.typed);
+        press("Button_SaveGameAs_Save");
+        frames(2);
+        EXPECT_TRUE(DataFixture::readFile(other) == "another game");
+        press("Button_SaveGameAs_Save");
+        frames(2);
+        EXPECT_EQ(gd->getSaveGameName(), c.name);
+        EXPECT_EQ(gd->savePath, other);
+        EXPECT_TRUE(DataFixture::readFile(other) != "another game") << "this game is written there";
+        EXPECT_EQ(fake->sounds.back(), "Success");
+        EXPECT_FALSE(shown("Window_SaveGameAs"));
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string(c.name)));
+        EXPECT_EQ(lastAction(), fake->formatWord(17001, std::string(c.typed)));
+    }
+}
+
 TEST_F(FinanceFixture, AFailedSaveIsShownAndTheGameStaysOpen) {
     enterFinance();
     gd->saveOnExit = true;

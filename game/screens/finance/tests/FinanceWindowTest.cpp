@@ -132,7 +132,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     std::int64_t before = 0;
     bool litMoney = false, bankingShown = false, loanSigned = false, sharesBought = false, chartShown = false;
     bool safeClicked = false, keyedIn = false, backInOffice = false, marqueFounded = false, tutorialPage = false;
-    bool brokerHint = false, gunAsked = false;
+    bool brokerHint = false, gunAsked = false, saveAsWarned = false;
     std::string safeState;
     int rival = -1;
     // The bottom panel shows the save's cash.
@@ -341,6 +341,22 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
              closeWindows();
              return done();
          }},
+        {"the save-as window warning about another save's name", [&] {
+             if (wait++ == 0) {
+                 closeWindows();
+                 std::ofstream(data->saveFolder() + "Taken.db") << "another game";
+                 click(sheet(), "Button_UpperPanel_OpenMenu");
+                 click(sheet(), "Button_GameMenu_SaveAs");
+                 if (auto* box = dynamic_cast<gui::TextBox*>(sheet()->findWidget("TextBox_SaveGameAs")))
+                     box->setText("Taken");
+                 click(sheet(), "Button_SaveGameAs_Save");
+             }
+             if (wait < 5) return false;
+             saveAsWarned = visible(sheet(), "Label_SaveGameAs_NameExists") && data->getSaveGameName() == "FinanceRun";
+             shot("Finance_SaveAsTaken.png");
+             closeWindows();
+             return done();
+         }},
         {"back to the office", [&] {
              if (host->listener == office) {
                  backInOffice = true;
@@ -402,6 +418,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     EXPECT_TRUE(tutorialPage) << "the broker's tour at its second page over the stock window";
     EXPECT_TRUE(brokerHint) << "a refused sale during the tour carries its hint";
     EXPECT_TRUE(gunAsked) << "the quit dialog asks a second time";
+    EXPECT_TRUE(saveAsWarned) << "another save's name is warned about, not written over";
     EXPECT_TRUE(marqueFounded);
     EXPECT_TRUE(chartShown);
     EXPECT_TRUE(backInOffice);

@@ -29,6 +29,7 @@
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/Sheet.h"
+#include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "screens/endturn/BankruptState.h"
@@ -86,7 +87,8 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     int wait = 0;
     bool entered = false, standings = false, picker = false, vehiclePicker = false, seasons = false, backInOffice = false;
     bool competitors = false, chart = false, expenses = false, historyPage = false, offered = false, tutorialPage = false;
-    bool monthEnded = false;
+    bool monthEnded = false, saveAsWarned = false;
+    std::string saveNameBefore;
     EndTurnState* endTurn = nullptr;
     std::string listing;
     scripted::ScreenScan scan;
@@ -240,6 +242,20 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              click(sheet(), "Button_GameMenu_SaveAs");
              screenshot("Racing_SaveAs.png");
              scan.scan(sheet(), "SaveAs");
+             return done();
+         }},
+        {"the save-as window warning about another save's name", [&] {
+             if (wait++ == 0) {
+                 saveNameBefore = data->getSaveGameName();
+                 std::ofstream(data->saveFolder() + "Taken.db") << "another game";
+                 if (auto* box = dynamic_cast<gui::TextBox*>(sheet()->findWidget("TextBox_SaveGameAs")))
+                     box->setText("Taken");
+                 click(sheet(), "Button_SaveGameAs_Save");
+             }
+             if (wait < 5) return false;
+             saveAsWarned = visible(sheet(), "Label_SaveGameAs_NameExists") && data->getSaveGameName() == saveNameBefore;
+             screenshot("Racing_SaveAsTaken.png");
+             scan.scan(sheet(), "SaveAsTaken");
              closeWindows();
              return done();
          }},
@@ -318,6 +334,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     EXPECT_TRUE(offered);
     EXPECT_TRUE(tutorialPage);
     EXPECT_TRUE(backInOffice);
+    EXPECT_TRUE(saveAsWarned) << "another save's name is warned about, not written over";
 }
 
 // A team funded for a shipped series through the set-up window: the typed name stays in its
