@@ -292,6 +292,30 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
         EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(11059)) << button;
     }
     EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"), after);
+
+    // One branch short of the limit: Oakton's branch is built and paid for, the limit then
+    // stops the build before Pine, and what was built stays, with no log entry and no sound.
+    ASSERT_TRUE(gd->closeBranch(0, "2"));
+    ASSERT_TRUE(gd->closeBranch(0, "3"));
+    int built = 0;
+    for (; built < 100; ++built) {
+        gd->writeGameInfo("BranchesBuiltThisYear", std::to_string(built + 1));
+        if (gd->branchBuildLimitReached()) break;
+    }
+    gd->writeGameInfo("BranchesBuiltThisYear", std::to_string(built));
+    press("Button_Branch_View_District");
+    press("Button_Branch_Build_District");
+    ASSERT_TRUE(n("Button_BuildBranch_Build_District").getVisible());
+    const std::string action = lastAction();
+    fake->sounds.clear();
+    press("Button_BuildBranch_Build_District");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), "2");
+    EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
+              after + number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"));
+    EXPECT_TRUE(n("Panel_BranchNoBuild_District").getVisible());
+    EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(11059));
+    EXPECT_EQ(lastAction(), action);
+    EXPECT_TRUE(fake->sounds.empty());
 }
 
 // A district kept in the save may name a city the map no longer has: no branch is built
