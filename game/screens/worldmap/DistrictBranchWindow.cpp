@@ -212,7 +212,6 @@ void DistrictBranchWindow::estimate(const std::string& widget) {
         const float pS = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources_District").getPercentage();
         const MapInfo* map = s.gameServices().selectedMap();
         const float adjust = map ? map->BranchDealerAdjust : 1.0f;
-        const int year = d.getCurrentYear(true);
         std::int64_t cost = 0, monthly = 0, employees = 0;
         float dealerRating = 0, salesRating = 0;
         int counted = 0, built = 0;
@@ -266,8 +265,9 @@ void DistrictBranchWindow::estimate(const std::string& widget) {
                     d.resizeBranch(id, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
                                    static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost), e.dealers,
                                    e.buildEmployees, e.buildEmployees);
-                    done = d.readInt64("SELECT YearBuilt FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
-                                       {std::atoi(id.c_str())}, 0) == year &&
+                    // The store keeps its own errors; a refused update leaves no changed row. (The
+                    // year read back cannot tell: a branch built this year already carries it.)
+                    done = d.readInt64("SELECT changes()", 0) == 1 &&
                            d.addConstructionCost(static_cast<std::uint64_t>(e.constructionCost), 0);
                 });
                 failed = !done;
@@ -426,9 +426,8 @@ void DistrictBranchWindow::onDealers(const std::string& widget) {
             s.playSound("Error");
             return;
         }
-        m_.logAction(0, s.getWord(31410), "", "whiteCheck.png");
-        s.playSound("Success");
-        m_.updateBottomPanel();
+        // The grants are booked for the month end: the bottom panel's figures stay as they were.
+        need(sh, "Panel_BranchView_District").hide();
         showView();
     });
 }

@@ -213,6 +213,23 @@ TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasSh
     EXPECT_EQ(n<gui::Window>("Win_Branch_IncreaseDealers").getTitleBarText(), title);
     EXPECT_TRUE(n("Button_Win_Branch_IncreaseDealers_Yes_District").getVisible());
     EXPECT_FALSE(n("Button_Win_Branch_IncreaseDealers_Yes").getVisible());
+    // Eleven dealers grown five times: 1 more again; Pine has no branch and adds nothing. The
+    // district's purchase shows its view again, with no log entry and no sound.
+    const std::string districtOffer = textOf("Label_Win_Branch_IncreaseDealers");
+    const std::string action = lastAction();
+    fake->sounds.clear();
+    press("Button_Win_Branch_IncreaseDealers_Yes_District");
+    EXPECT_FALSE(n("Win_Branch_IncreaseDealers").getVisible());
+    EXPECT_EQ(number("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"), 12);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'Dealership Grants'"), 2);
+    const std::int64_t districtBooked = number("SELECT Cost FROM MiscExpenditures WHERE CostType = 'Dealership Grants' "
+                                               "ORDER BY IndexID DESC LIMIT 1");
+    EXPECT_EQ(districtOffer, fake->formatWord(240, addThousandsSeparators(std::to_string(districtBooked)), 1));
+    EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
+    EXPECT_EQ(textOf("Label_Branch_QD_Dealers_VAL_District"), "12");
+    EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL_District").getVisible());
+    EXPECT_EQ(lastAction(), action);
+    EXPECT_TRUE(fake->sounds.empty());
 }
 
 TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWithItsCost) {
@@ -275,6 +292,30 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
         EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(11059)) << button;
     }
     EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"), after);
+
+    // One branch short of the limit: Oakton's branch is built and paid for, the limit then
+    // stops the build before Pine, and what was built stays, with no log entry and no sound.
+    ASSERT_TRUE(gd->closeBranch(0, "2"));
+    ASSERT_TRUE(gd->closeBranch(0, "3"));
+    int built = 0;
+    for (; built < 100; ++built) {
+        gd->writeGameInfo("BranchesBuiltThisYear", std::to_string(built + 1));
+        if (gd->branchBuildLimitReached()) break;
+    }
+    gd->writeGameInfo("BranchesBuiltThisYear", std::to_string(built));
+    press("Button_Branch_View_District");
+    press("Button_Branch_Build_District");
+    ASSERT_TRUE(n("Button_BuildBranch_Build_District").getVisible());
+    const std::string action = lastAction();
+    fake->sounds.clear();
+    press("Button_BuildBranch_Build_District");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), "2");
+    EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
+              after + number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"));
+    EXPECT_TRUE(n("Panel_BranchNoBuild_District").getVisible());
+    EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(11059));
+    EXPECT_EQ(lastAction(), action);
+    EXPECT_TRUE(fake->sounds.empty());
 }
 
 // A district kept in the save may name a city the map no longer has: no branch is built
@@ -290,6 +331,8 @@ TEST_F(BranchWindowsTest, ADistrictBuildPassesOverACityTheMapDoesNotHave) {
     EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (3, 99)"), "3");
     EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
               before + number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 3"));
+    // The pick is given back as it was (none: the district selection put it aside).
+    EXPECT_EQ(screen->selectedCity(), "");
 }
 
 // A save may hold a trigger that refuses a write: each branch change then says it failed,
@@ -323,6 +366,30 @@ TEST_F(BranchWindowsTest, ABranchChangeTheSaveRefusesIsToldAndLeavesEverythingAs
                         "|| '/' || (SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0) || '/' || "
                         "(SELECT COUNT(*) FROM MiscExpenditures)";
     expectRefused(cases, state);
+    // A branch resized this year already carries the year it would be given: its refused
+    // resize is told all the same, and nothing is charged.
+    gd->exec("UPDATE BranchInfo SET YearBuilt = 1920 WHERE Company_ID = 0 AND City_ID = 2");
+    expectRefused({{"district resize this year", update,
+                    [&] { openWest(); press("Button_Branch_Resize_District"); press("Button_BuildBranch_Resize_District"); }}},
+                  state);
+    // A district build refused in its second city keeps the first city's branch with its cost,
+    // logs it, and tells the refusal with no "Success"; nothing is booked for the second.
+    ASSERT_TRUE(gd->closeBranch(0, "2"));
+    gd->exec("CREATE TRIGGER refuse BEFORE INSERT ON BranchInfo WHEN NEW.City_ID = 3 BEGIN SELECT RAISE(ABORT, "
+             "'refused'); END");
+    const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
+    fake->sounds.clear();
+    openWest();
+    press("Button_BuildBranch_Build_District");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), "2");
+    EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
+              before + number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"));
+    EXPECT_EQ(lastAction().substr(lastAction().find(':') + 1), fake->getWord(17120));
+    EXPECT_TRUE(n("Win_Design_Error").getVisible());
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));
+    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0);
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    gd->exec("DROP TRIGGER refuse");
 }
 
 // The same for the city's factory: a build, a resize or a sale the save refuses is told and
