@@ -275,7 +275,7 @@ void SteamWorkshopLoader::refuse(const ItemDetails& details, const QString& why)
 void SteamWorkshopLoader::installMapItem(const ItemDetails& details, bool asPart) { installItem(Kind::Map, details, asPart); }
 void SteamWorkshopLoader::installModItem(const ItemDetails& details, bool asPart) { installItem(Kind::Mod, details, asPart); }
 
-void SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, bool asPart) {
+SteamWorkshopLoader::Outcome SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, bool asPart) {
     const QString what = kind == Kind::Map ? "map" : "mod";
     if (!asPart) {
         auto old = installedItems.find(details.id);
@@ -283,11 +283,11 @@ void SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, boo
     }
     const QString name =
         readName(kind, currentItemFolder + (kind == Kind::Map ? "/MapFileForGame.xml" : "/ModFile.xml"));
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) return Outcome::Skipped;
     // "Default" is what the game's settings name its own files by: a mod of that name could never be chosen.
     if (!isSafeFolderName(name) || (kind == Kind::Mod && name == "Default")) {
         refuse(details, QString("the %1 name \"%2\" cannot be used as a folder name.").arg(what, name));
-        return;
+        return Outcome::Refused;
     }
     const QString rootRelative = kind == Kind::Map ? "media/Maps/" : "media/Mods/";
     const QString relative = rootRelative + name + "/";
@@ -295,7 +295,7 @@ void SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, boo
     const QString target = folders_.root + relative;
     if (!os::isInsideFolder(target.toStdString(), rootFolder.toStdString())) {
         refuse(details, QString("the %1 name \"%2\" leads outside the game's %1s folder.").arg(what, name));
-        return;
+        return Outcome::Refused;
     }
 
     // A folder that is there already may be replaced only by the item that put it there.
@@ -307,7 +307,7 @@ void SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, boo
         if (!ownEarlier || (ownedNow && owner != details.id) ||
             (asPart && installedItems[details.id].children.contains(relative))) {
             refuse(details, QString("a %1 named \"%2\" is already installed.").arg(what, name));
-            return;
+            return Outcome::Refused;
         }
     }
 
@@ -319,22 +319,22 @@ void SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, boo
     if (!workshop::copyFolderTree(currentItemFolder, staging, true, true, &failures)) {
         QDir(staging).removeRecursively();
         refuse(details, "these files could not be copied: " + failures.join(", "));
-        return;
+        return Outcome::Refused;
     }
     if (exists && !removeFolder(relative)) {
         QDir(staging).removeRecursively();
         refuse(details, QString("the earlier version in \"%1\" could not be removed.").arg(relative));
-        return;
+        return Outcome::Refused;
     }
     if (!QDir().rename(staging, folders_.root + rootRelative + name)) {
         QDir(staging).removeRecursively();
         refuse(details, QString("the folder \"%1\" could not be made.").arg(relative));
-        return;
+        return Outcome::Refused;
     }
     waitingForQuery = false;
     if (asPart) {
         installedItems[details.id].children.append(relative);
-        return;
+        return Outcome::Installed;
     }
     // An update that renamed the mod or map leaves no folder of the old name behind.
     if (!previous_.path.isEmpty() && previous_.path != relative) removeFolder(previous_.path);
@@ -347,6 +347,7 @@ void SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, boo
     entry.installedThisRun = 1;
     entry.name = details.title;
     previous_ = InstalledWorkshopItem{};
+    return Outcome::Installed;
 }
 
 void SteamWorkshopLoader::installBothItem(const ItemDetails& details) {
@@ -359,35 +360,39 @@ void SteamWorkshopLoader::installBothItem(const ItemDetails& details) {
     entry.isBoth = 1;
     entry.installedThisRun = 1;
     entry.name = details.title;
-    bool whole = true;
+    bool skipped = false;
+    bool refused = false;
     const QFileInfoList parts =
         QDir(itemRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& part : parts) {
         if (part.isSymLink()) continue;
         currentItemFolder = itemRoot + "/" + part.fileName();
-        const int installed = entry.children.size();
+        Outcome outcome;
         if (QFileInfo::exists(currentItemFolder + "/ModFile.xml"))
-            installModItem(details, true);
+            outcome = installItem(Kind::Mod, details, true);
         else if (QFileInfo::exists(currentItemFolder + "/MapFileForGame.xml"))
-            installMapItem(details, true);
+            outcome = installItem(Kind::Map, details, true);
         else
             continue;
-        if (entry.children.size() == installed) whole = false;
+        skipped = skipped || outcome == Outcome::Skipped;
+        refused = refused || outcome == Outcome::Refused;
     }
     // The earlier version's folders (its parts, or its own folder when it was a single item)
-    // that this one no longer has go, rather than staying behind unlisted. An update that did
-    // not install whole removes nothing: a part that failed may be the one that held such a
-    // folder. Its folders stay listed and the earlier time stays, so the next run tries again.
+    // that this one no longer has go, rather than staying behind unlisted. When a part was
+    // not installed nothing goes: that part may be the one that held such a folder, and its
+    // folders stay listed. A part refused or cut short keeps the earlier time too, so the next
+    // run tries again; a part whose own description file names nothing usable would fail the
+    // same way at every start, so the item is recorded as installed now.
     QStringList earlier = previous_.children;
     if (!previous_.path.isEmpty()) earlier.append(previous_.path);
     for (const QString& folder : earlier) {
         if (entry.children.contains(folder)) continue;
-        if (whole)
-            removeFolder(folder);
-        else
+        if (skipped || refused)
             entry.children.append(folder);
+        else
+            removeFolder(folder);
     }
-    if (!whole) entry.time = previous_.time;
+    if (refused) entry.time = previous_.time;
     previous_ = InstalledWorkshopItem{};
     currentItemFolder = itemRoot;
     waitingForQuery = false;

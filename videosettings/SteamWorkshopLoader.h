@@ -64,7 +64,10 @@ public:
 
 private:
     enum class Kind { Map, Mod };
-    void installItem(Kind kind, const workshop::ItemDetails& details, bool asPart);
+    // Skipped: the description file names nothing usable (told by its own box, if any);
+    // Refused: a name that cannot be used, or a copy that failed (told as not installed).
+    enum class Outcome { Installed, Skipped, Refused };
+    Outcome installItem(Kind kind, const workshop::ItemDetails& details, bool asPart);
     QString readName(Kind kind, const QString& filePath);
     QString itemsFile() const { return folders_.settings() + "WorkshopItems.xml"; }
     // The workshop item that installed the folder (relative path), or 0.

@@ -101,7 +101,6 @@ QString musicKey(const QString& name, int use);
 // A second track of a name and play location replaces the first, as the list holds one per
 // key; each such entry dropped is told in `merged` by its line and key.
 bool readMusicList(const QString& fileName, MusicList& list, FileProblem& problem, QStringList* merged = nullptr);
-// Why the list can not be saved (a second design studio, intro or game-over track, or a
-// track file that is a path rather than a plain file name), or empty.
+// Why the list can not be saved (a second design studio, intro or game-over track), or empty.
 QString musicListProblem(const MusicList& list);
 QByteArray writeMusicList(const MusicList& list);

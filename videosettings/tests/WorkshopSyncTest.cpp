@@ -323,6 +323,71 @@ TEST_F(WorkshopSyncTest, ACombinedUpdateThatFailsKeepsTheInstalledPartsAndIsTrie
     EXPECT_EQ(items[id].time, 1700000400u);
 }
 
+// A part whose own description file names nothing usable is passed over (with the reader's
+// box, if it has one), and the item is recorded as installed: trying again at every start
+// would only show the same box again until the author publishes anew. The earlier version's
+// folders stay, listed: the part passed over may be the one that held them.
+TEST_F(WorkshopSyncTest, ACombinedItemWithAnUnusablePartIsRecordedAndNotTriedAgain) {
+    struct Row {
+        const char* what;
+        QByteArray mapFile;
+        QStringList boxes;
+    };
+    const QStringList told = {"Steamworkshop Items Update", "Error", "Item Installation Complete"};
+    const QStringList silent = {"Steamworkshop Items Update", "Item Installation Complete"};
+    const std::vector<Row> rows = {
+        {"not well-formed", "<MapInfo><MapName>Isles</MapName>", told},
+        {"no root element", "<Map><MapName>Isles</MapName></Map>", told},
+        {"no name", "<MapInfo></MapInfo>", silent},
+        {"an empty name", "<MapInfo><MapName></MapName></MapInfo>", silent},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString item = QString("both%1").arg(n);
+        const QString cars = QString("Cars%1").arg(n);
+        const QString isles = QString("Isles%1").arg(n);
+        ++n;
+        writeText(author(item + "/CarsPart/ModFile.xml"), modFile(cars));
+        writeText(author(item + "/IslesPart/MapFileForGame.xml"), row.mapFile);
+        stamp = 1700000000;
+        now = 1700000100;
+        const ItemId id = publish(item, "both", "Cars and Isles");
+        boxes.boxes.clear();
+        auto items = run();
+        EXPECT_EQ(boxes.titles(), row.boxes);
+        EXPECT_EQ(items[id].children, QStringList{"media/Mods/" + cars + "/"});
+        EXPECT_EQ(items[id].time, 1700000100u);
+        boxes.boxes.clear();
+        run();
+        EXPECT_TRUE(boxes.boxes.empty());
+
+        // An update whose map part became unusable keeps the installed map, listed.
+        writeText(author(item + "/IslesPart/MapFileForGame.xml"),
+                  "<MapInfo><MapName>" + isles.toUtf8() + "</MapName></MapInfo>");
+        workshop::ItemUpdate up;
+        up.contentFolder = author(item);
+        stamp = 1700000200;
+        now = 1700000300;
+        ASSERT_EQ(shop->publish(id, up), workshop::kResultOk);
+        items = run();
+        ASSERT_EQ(items[id].children.size(), 2);
+        writeText(author(item + "/IslesPart/MapFileForGame.xml"), row.mapFile);
+        stamp = 1700000400;
+        now = 1700000500;
+        ASSERT_EQ(shop->publish(id, up), workshop::kResultOk);
+        boxes.boxes.clear();
+        items = run();
+        EXPECT_EQ(boxes.titles(), row.boxes);
+        EXPECT_EQ(items[id].children, (QStringList{"media/Mods/" + cars + "/", "media/Maps/" + isles + "/"}));
+        EXPECT_EQ(items[id].time, 1700000500u);
+        EXPECT_TRUE(QFileInfo::exists(game.folders.maps() + isles + "/MapFileForGame.xml"));
+        boxes.boxes.clear();
+        run();
+        EXPECT_TRUE(boxes.boxes.empty());
+    }
+}
+
 TEST_F(WorkshopSyncTest, AnEditedOrDamagedListCannotDeleteOutsideTheItemsFolders) {
     // An edited list names folders outside the mods and maps folders.
     writeText(game.folders.settings() + "WorkshopItems.xml",
