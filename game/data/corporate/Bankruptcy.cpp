@@ -34,14 +34,14 @@ bool GameData::bankruptBuyout(const std::string& bankrupt, const std::string& bu
         const std::string image = "Office" + std::to_string(random_->nextIntUpTo(17)) + ".jpg";
         addNewsItem(month, year, 1, formatText(word(1909), name, buyerName), formatText(word(1910), name, buyerName),
                     image);
-        std::vector<std::string> cities;
-        for (db::Query q = query("SELECT City_ID FROM BranchInfo WHERE Company_ID = ?", {d}); q.next();)
-            cities.push_back(q.text(0));
-        for (const std::string& city : cities) closeBranch(s, city);
-        cities.clear();
-        for (db::Query q = query("SELECT City_ID FROM FactoryInfo WHERE Company_ID = ?", {d}); q.next();)
-            cities.push_back(q.text(0));
-        for (const std::string& city : cities) sellFactory(s, city);
+        // Where the buyer already has a branch or a factory, the bankrupt's there is closed or
+        // sold; one that could not be fails the buyout, or the buyer would hold two in a city.
+        for (const std::int64_t city : readInt64s("SELECT City_ID FROM BranchInfo WHERE Company_ID = ?", {d}))
+            if (!closeBranch(s, std::to_string(city))) VT_DB_THROW("branch not closed in " + std::to_string(city));
+        for (const std::int64_t city : readInt64s("SELECT City_ID FROM FactoryInfo WHERE Company_ID = ?", {d}))
+            if (hasRow("SELECT 1 FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?", {s, city}) &&
+                !sellFactory(s, std::to_string(city)))
+                VT_DB_THROW("factory not sold in " + std::to_string(city));
         std::int64_t funds = 0, liabilities = 0;
         for (db::Query q = query("SELECT IFNULL(PENSION_FUNDS, 0), IFNULL(PENSION_LIABILITIES, 0) FROM CompanyList WHERE "
                                  "ID = ?",

@@ -81,8 +81,6 @@ TEST_F(Takeover, TheTargetsFactoriesComeWithTheHQCostWorkedAgain) {
               "1:0:9000:75:100:1.0 2:0:777:75:100:1.0 3:0:555:76:100:1.0");
 }
 
-// The target supplied vehicle 1 to itself: once the player owns it the contract goes for a vehicle's
-// request type (1 or less); one of no design kind stays, and so does a deal contract.
 // The target's race cars end with their lines; the factories that pass to the buyer count only
 // the lines left, which the month's factory costs are charged by.
 TEST_F(Takeover, TheTargetsFactoriesCountOnlyTheLinesLeftAfterItsRaceCarsEnd) {
@@ -105,6 +103,8 @@ TEST_F(Takeover, TheTargetsFactoriesCountOnlyTheLinesLeftAfterItsRaceCarsEnd) {
     }
 }
 
+// The target supplied vehicle 1 to itself: once the player owns it the contract goes for a vehicle's
+// request type (1 or less); one of no design kind stays, and so does a deal contract.
 TEST_F(Takeover, TheMergedCompanyNoLongerSuppliesItself) {
     // The lists of own designs also hold 0: a vehicle contract of project 0 or of unit 0 goes too (26, 27).
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "

@@ -336,21 +336,36 @@ TEST_F(Solvency, ABuyoutOrWindingUpThatFailsPartWayLeavesEverythingAsItWas) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, STOCKS_AVALIABLE) VALUES (2, 'Buyer', 1, 2, 10)");
     branch(1, 1, 1);
     branch(2, 2, 2);
+    branch(3, 1, 2);  // the buyer is in city 2 too: the bankrupt's branch and its offer there close
     car(10, 1, 60, 1000);
+    offer(5, 1, 3, 2, 10, 2000);
+    factory(71, 1, 3, 1000);  // and both build in city 3: the bankrupt's factory there is sold
+    factory(72, 2, 3, 1000);
     sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 100, 5), "
         "(1, 2, 50, 5)");
     const std::string state =
-        "SELECT (SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID || ':' || IFNULL(STOCKS_AVALIABLE, 0)) "
-        "FROM CompanyList) || '|' || (SELECT group_concat(Branch_ID || '@' || Company_ID) FROM BranchInfo) || '|' || "
-        "(SELECT group_concat(Car_ID || '@' || Company_ID || ':' || Status) FROM CarInfo) || '|' || "
-        "(SELECT group_concat(CompanyID || '>' || CompanyShares || ':' || Shares) FROM StockOwnership)";
+        "SELECT (SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID || ':' || IFNULL(STOCKS_AVALIABLE, 0) || "
+        "':' || IFNULL(INCOME_SOLDASS, 0)) FROM CompanyList) || '|' || (SELECT IFNULL(group_concat(Branch_ID || '@' || "
+        "Company_ID), '') FROM BranchInfo) || '|' || (SELECT IFNULL(group_concat(Index_ID || '@' || Company_ID), '') "
+        "FROM CarDistro) || '|' || (SELECT IFNULL(group_concat(Factory_ID || '@' || Company_ID), '') FROM FactoryInfo) "
+        "|| '|' || (SELECT IFNULL(group_concat(Car_ID || '@' || Company_ID || ':' || Status), '') FROM CarInfo) || '|' "
+        "|| (SELECT IFNULL(group_concat(CompanyID || '>' || CompanyShares || ':' || Shares), '') FROM StockOwnership)";
     const std::string before = value(state);
     const std::size_t news = gd->newsItems.size();
-    sql("CREATE TRIGGER noHoldings BEFORE UPDATE ON StockOwnership BEGIN SELECT RAISE(ABORT, 'full'); END");
-    EXPECT_FALSE(gd->bankruptBuyout("1", "2"));
-    sql("DROP TRIGGER noHoldings");
-    EXPECT_EQ(value(state), before);
-    EXPECT_EQ(gd->newsItems.size(), news);
+    // A branch or factory that cannot be closed or sold fails the buyout too: carried on, the buyer
+    // would hold two in one city.
+    for (const char* refused : {"UPDATE ON StockOwnership", "DELETE ON BranchInfo", "DELETE ON FactoryInfo"}) {
+        SCOPED_TRACE(refused);
+        sql("SAVEPOINT refusal");
+        sql(std::string("CREATE TRIGGER refused BEFORE ") + refused + " BEGIN SELECT RAISE(ABORT, 'full'); END");
+        EXPECT_FALSE(gd->bankruptBuyout("1", "2"));
+        sql("DROP TRIGGER refused");
+        EXPECT_EQ(value(state), before);
+        EXPECT_EQ(gd->newsItems.size(), news);
+        gd->newsItems.resize(news);
+        sql("ROLLBACK TO refusal");
+        sql("RELEASE refusal");
+    }
     sql("CREATE TRIGGER noHoldings BEFORE DELETE ON StockOwnership BEGIN SELECT RAISE(ABORT, 'full'); END");
     EXPECT_FALSE(gd->fullBankruptCompany("1"));
     sql("DROP TRIGGER noHoldings");
