@@ -161,9 +161,7 @@ void WorldMapScreen::onBranchAddDealers(const std::string& widget) {
             s_.playSound("Error");
             return;
         }
-        logAction(0, s_.formatWord(32106, city_.name), "", "whiteCheck.png");
-        s_.playSound("Success");
-        updateBottomPanel();
+        // The grants are booked for the month end: the bottom panel's figures stay as they were.
         need(sh, "Panel_BranchView").hide();
         showBranchView();
     });
@@ -275,7 +273,6 @@ void WorldMapScreen::buildBranch() {
 void WorldMapScreen::onBranchResize(const std::string& widget) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        const std::int64_t branch = data_.getBranch(0, selectedCity_);
         auto& panel = need(sh, "Panel_BranchBuilder");
         if (widget == "Button_Branch_Resize") {
             float dealers = 0.2f, sales = 0.2f;
@@ -320,9 +317,9 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
             data_.resizeBranch(selectedCity_, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
                                static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost), e.dealers,
                                e.employees, e.employees);
-            if (data_.readInt64("SELECT YearBuilt FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0) !=
-                data_.getCurrentYear(true))
-                return;
+            // The store keeps its own errors; a refused update leaves no changed row. (The year read
+            // back cannot tell: a branch built or resized this year already carries it.)
+            if (data_.readInt64("SELECT changes()", 0) != 1) return;
             if (!data_.addConstructionCost(static_cast<std::uint64_t>(e.constructionCost), 0)) return;
             unit.Release();
             done = true;
@@ -359,7 +356,15 @@ void WorldMapScreen::onBranchClose(const std::string& widget) {
             }
             return;
         }
-        if (!data_.closeBranch(0, selectedCity_)) {
+        // The branch goes with its vehicle offers and marketing, or all of them stay.
+        bool closed = false;
+        data_.guarded("closing a branch", [&] {
+            db::Savepoint unit(data_.statement(), "closeBranch");
+            if (!data_.closeBranch(0, selectedCity_)) return;
+            unit.Release();
+            closed = true;
+        });
+        if (!closed) {
             errorWindow(s_.getWord(27055));
             s_.playSound("Error");
             return;

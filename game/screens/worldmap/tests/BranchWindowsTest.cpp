@@ -195,9 +195,13 @@ TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasSh
     EXPECT_EQ(n<gui::Window>("Win_Branch_IncreaseDealers").getTitleBarText(), title);
     EXPECT_TRUE(n("Button_Win_Branch_IncreaseDealers_Yes").getVisible());
     EXPECT_FALSE(n("Button_Win_Branch_IncreaseDealers_Yes_District").getVisible());
+    // The purchase shows the view again, with no log entry and no sound.
     const std::string offer = textOf("Label_Win_Branch_IncreaseDealers");
+    const std::string cityAction = lastAction();
+    fake->sounds.clear();
     press("Button_Win_Branch_IncreaseDealers_Yes");
-    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(lastAction(), cityAction);
+    EXPECT_TRUE(fake->sounds.empty());
     EXPECT_FALSE(n("Win_Branch_IncreaseDealers").getVisible());
     EXPECT_EQ(number("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"), 11);
     const std::int64_t booked = number("SELECT Cost FROM MiscExpenditures WHERE CostType = 'Dealership Grants'");
@@ -341,6 +345,14 @@ TEST_F(BranchWindowsTest, ABranchChangeTheSaveRefusesIsToldAndLeavesEverythingAs
     gd->exec("UPDATE BranchInfo SET Current_Dealer = 10, DealershipBoostsAmounts = 5, DealershipLastBoost = 0 "
              "WHERE Company_ID = 0 AND City_ID = 2");
     branchIn(2, 0.8, 0.4, 1915);
+    // The branch sells a vehicle and has a marketing set-up: a close takes them with it or not at all.
+    const std::string branch = std::to_string(gd->getBranch(0, "2"));
+    gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+             "MaxDistance) VALUES (0, 2, " + branch + ", 931, 'Alpha', 'Oak', 'Sedan', 2000, 5000)");
+    gd->exec("DELETE FROM Marketing WHERE CompanyID = 0 AND City = 2");
+    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperBudget, BillboardsBudget, MagsBudget, SportsBudget, "
+             "EventsBudget, RadioBudget, TVBudget, InternetBudget, MiscBudget, Employees, Wages) VALUES "
+             "(0, 2, 100, 50, 0, 0, 0, 0, 0, 0, 0, 3, 40)");
     auto city = [&](const char* id) {
         screen->selectCity(id);
         n("Window_Branch").hide();
@@ -364,12 +376,20 @@ TEST_F(BranchWindowsTest, ABranchChangeTheSaveRefusesIsToldAndLeavesEverythingAs
     const char* state = "SELECT (SELECT group_concat(City_ID || ':' || Max_Dealer_Resources || ':' || Dealer_Resources || ':' || "
                         "Current_Dealer || ':' || IFNULL(Creator_ID, 0) || ':' || YearBuilt) FROM BranchInfo WHERE Company_ID = 0) "
                         "|| '/' || (SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0) || '/' || "
-                        "(SELECT COUNT(*) FROM MiscExpenditures)";
+                        "(SELECT COUNT(*) FROM MiscExpenditures) || '/' || (SELECT COUNT(*) FROM CarDistro WHERE "
+                        "Company_ID = 0 AND City_ID = 2) || ':' || (SELECT COUNT(*) FROM Marketing WHERE CompanyID = 0 "
+                        "AND City = 2)";
+    ASSERT_EQ(value(state).substr(value(state).rfind('/')), "/1:1");
     expectRefused(cases, state);
     // A branch resized this year already carries the year it would be given: its refused
-    // resize is told all the same, and nothing is charged.
+    // resize is told all the same, and nothing is charged. The city's builder was opened
+    // before the year came (as from the district window beside it).
+    city("2");
+    press("Button_Branch_Resize");
+    ASSERT_TRUE(n("Button_BuildBranch_Resize").getVisible());
     gd->exec("UPDATE BranchInfo SET YearBuilt = 1920 WHERE Company_ID = 0 AND City_ID = 2");
-    expectRefused({{"district resize this year", update,
+    expectRefused({{"city resize this year", update, [&] { press("Button_BuildBranch_Resize"); }},
+                   {"district resize this year", update,
                     [&] { openWest(); press("Button_Branch_Resize_District"); press("Button_BuildBranch_Resize_District"); }}},
                   state);
     // A district build refused in its second city keeps the first city's branch with its cost,
