@@ -89,10 +89,10 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
             if (hasRow("SELECT 1 FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?", {target, city}) &&
                 !sellFactory(target, std::to_string(city)))
                 VT_DB_THROW("factory not sold in " + std::to_string(city));
+        // One entry per holder, paid in ascending id order.
         std::map<std::int64_t, std::int64_t> payouts;
         db::Query holders = query(
-            "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? AND CompanyID != ? "
-            "ORDER BY CompanyID", {target, buyer});
+            "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? AND CompanyID != ?", {target, buyer});
         while (holders.next())
             payouts[holders.int64(0)] +=
                 static_cast<std::int64_t>(static_cast<float>(holders.int64(1)) * pricePerShare);

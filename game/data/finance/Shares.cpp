@@ -106,7 +106,7 @@ void GameData::getStockIDs(std::vector<std::pair<int, std::string>>& list, int c
         } else {
             add(query("SELECT ID, LOGO FROM CompanyList WHERE ID = ?", {company}));
             add(query("SELECT c.ID, c.LOGO FROM StockOwnership s JOIN CompanyList c ON c.ID = s.CompanyShares "
-                      "WHERE s.CompanyID = ? ORDER BY s.indexID", {company}));
+                      "WHERE s.CompanyID = ?", {company}));
         }
     });
 }
@@ -180,9 +180,10 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
             std::int64_t id, shares;
         };
         std::vector<Holder> holders;
+        // The three largest shares of the company's total.
         db::Query owners = query(
-            "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? ORDER BY IFNULL(Shares, 0) DESC, "
-            "indexID LIMIT 3", {company});
+            "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? ORDER BY "
+            "IFNULL(Shares / (? * 1.0), 0) DESC LIMIT 3", {company, info.totalShares});
         while (owners.next()) holders.push_back({owners.int64(0), owners.int64(1)});
         // The institutional investors, for a company that has a row at all.
         db::Query institutions = query("SELECT STOCK_INSTITUTIONAL_SHARES FROM CompanyList WHERE ID = ?", {company});

@@ -237,7 +237,7 @@ void GameData::generateHTMLCitySalesReports() {
         "TOTAL(Monthly_Cost) AS building FROM BranchInfo WHERE Company_ID = 0 GROUP BY City_ID) b "
         "ON b.City_ID = ci.City_ID "
         "LEFT JOIN (SELECT City, TOTAL(Employees) AS staff FROM Marketing WHERE CompanyID = 0 GROUP BY City) mi "
-        "ON mi.City = ci.City_ID ORDER BY ci.City_ID;");
+        "ON mi.City = ci.City_ID;");
     statement_->BindInt(1, n);
     statement_->BindInt(2, n);
     statement_->BindInt(3, n);

@@ -46,7 +46,8 @@ public:
     virtual std::string vehicleFuelType(int carId) = 0;
     virtual bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus,
                                    const ContractDesign& design, int unitCost) = 0;
-    virtual bool cancelContractBid(int requestId, int designId) = 0;
+    // A withdrawal's database error is logged by the store.
+    virtual void cancelContractBid(int requestId, int designId) = 0;
     // A figure stored in unit (quantity kind 1 fuel economy .. 8 speed) as text in the
     // player's units; a limit asked for is converted as an upper bound, so it never reads
     // below what it asks.
@@ -67,7 +68,7 @@ public:
     std::string vehicleFuelType(int carId) override;
     bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus,
                            const ContractDesign& design, int unitCost) override;
-    bool cancelContractBid(int requestId, int designId) override;
+    void cancelContractBid(int requestId, int designId) override;
     std::string convertUnits(int kind, const std::string& unit, float value, bool upperBound) override;
     bool logPlayerAction(const std::string& text) override;
 

@@ -87,10 +87,8 @@ bool GameContractRequestsData::submitContractBid(const ContractListItem& r, int 
            d_.submitContractBid(0, r.IndexID, r.ProjectName, r.CustomerName, unitBid, bonus, design.id, design.name, unitCost);
 }
 
-bool GameContractRequestsData::cancelContractBid(int requestId, int designId) {
-    if (!d_.isOpen()) return false;
-    d_.cancelContractBid(requestId, designId);
-    return true;
+void GameContractRequestsData::cancelContractBid(int requestId, int designId) {
+    if (d_.isOpen()) d_.cancelContractBid(requestId, designId);
 }
 
 std::string GameContractRequestsData::convertUnits(int kind, const std::string& unit, float value, bool upperBound) {

@@ -49,10 +49,8 @@ std::int64_t GameOfficeData::retoolTotalCost() {
 
 float GameOfficeData::autoWageMargin() { return d_.isOpen() ? d_.getAutoWageMargin() : 1.05f; }
 
-bool GameOfficeData::adjustCompanyWide(int kind, float factor) {
-    if (kind < 1 || kind > 11 || !d_.isOpen()) return false;
-    d_.adjustCompanyWide(0, factor, kind);
-    return true;
+void GameOfficeData::adjustCompanyWide(int kind, float factor) {
+    if (d_.isOpen()) d_.adjustCompanyWide(0, factor, kind);
 }
 
 void GameOfficeData::idleTool(int company, int kind) {

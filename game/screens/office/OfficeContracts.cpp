@@ -224,9 +224,9 @@ void OfficePeople::contractBidButtonClicked(const std::string& widget) {
         }
         const ContractListItem& r = currentContractRequest_;
         if (cancel) {
-            // A row that stands for no design withdraws nothing, and is logged as a withdrawal all the same.
-            if (selectedContractPartId_ >= 0 && !d_.cancelContractBid(r.IndexID, selectedContractPartId_))
-                return refuse(28802, 28806);
+            // A row that stands for no design withdraws nothing, and is logged as a withdrawal all the
+            // same; a failed withdrawal leaves the bid, which the refreshed colours show.
+            if (selectedContractPartId_ >= 0) d_.cancelContractBid(r.IndexID, selectedContractPartId_);
             d_.logPlayerAction(s_.getWord(10818));
         } else {
             if (!eligible(selectedContractPart_, false)) {

@@ -73,8 +73,8 @@ public:
     virtual std::int64_t retoolTotalCost() = 0;
     virtual float autoWageMargin() = 0;
     // Kind 9 reconditions every factory, 10 every branch, 11 sets the wage margin (p x 0.3 + 0.9,
-    // factor = 2p). False when the operation is not available.
-    virtual bool adjustCompanyWide(int kind, float factor) = 0;
+    // factor = 2p). A database error is logged by the store.
+    virtual void adjustCompanyWide(int kind, float factor) = 0;
     // Idles every factory (kind 0) or branch (kind 1).
     virtual void idleTool(int company, int kind) = 0;
     virtual void checkComponentAndRemove(int kind, int id, int company, bool checkOnly) = 0;
@@ -169,7 +169,7 @@ public:
     std::vector<VehicleListEntry> vehiclesInProduction() override;
     std::int64_t retoolTotalCost() override;
     float autoWageMargin() override;
-    bool adjustCompanyWide(int kind, float factor) override;
+    void adjustCompanyWide(int kind, float factor) override;
     void idleTool(int company, int kind) override;
     void checkComponentAndRemove(int kind, int id, int company, bool checkOnly) override;
     void changeCarPriceEverywhere(int company, int amount, float factor, int kind, const std::string& carId,
@@ -242,8 +242,8 @@ public:
                            const contracts::ContractDesign& design, int unitCost) override {
         return contracts_.submitContractBid(request, unitBid, bonus, design, unitCost);
     }
-    bool cancelContractBid(int requestId, int designId) override {
-        return contracts_.cancelContractBid(requestId, designId);
+    void cancelContractBid(int requestId, int designId) override {
+        contracts_.cancelContractBid(requestId, designId);
     }
     std::string convertUnits(int kind, const std::string& unit, float value, bool upperBound) override {
         return contracts_.convertUnits(kind, unit, value, upperBound);

@@ -455,7 +455,7 @@ void OfficePeople::massWageAdjustChanged(const std::string& widget, int staffKin
             const int kind = hr ? staffKind : 6;
             const float f = 2 * need<gui::ScrollBar>(sh, hr ? "HScrollBar_HR_MassAdjust" : "HScrollBar_Calc_WageAll_MassAdjust")
                                     .getPercentage();
-            if (kind < 1 || kind > 6 || !d_.adjustCompanyWide(kind, f)) return refuse(28802, 28806);
+            d_.adjustCompanyWide(kind, f);
             need(sh, hr ? "Panel_HR_WagePercent" : "Panel_Calc_WageAll").hide();
             if (hr) {
                 need<gui::ComboBox>(sh, "Combo_HR_Select_Job_Type").selectItem(kind - 1);

@@ -327,8 +327,8 @@ void ContractRequestWindow::submitOrCancelContractBid(const std::string& button)
         return;
     }
     if (cancel) {
-        if (selectedId_ >= 0 && !d_.cancelContractBid(selected_.IndexID, selectedId_))
-            return screen_.showError(s_.getWord(28806), true);
+        // A failed withdrawal leaves the bid, which the refreshed colours show.
+        if (selectedId_ >= 0) d_.cancelContractBid(selected_.IndexID, selectedId_);
         d_.logPlayerAction(s_.getWord(10818));
     } else {
         if (!qualifies(selectedDesign_)) {

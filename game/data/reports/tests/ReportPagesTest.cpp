@@ -1756,6 +1756,14 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
                   .find("\"w16999\" ,\"w99\" ,\"w100\" ,\"w12404\" ,\"w16994\" ,\"w14450\" ,"),
               std::string::npos)
         << page("NetworthChart.html");
+    // A line's caption holding a double quote stays inside the chart's script string, in the
+    // month's and in the year's line chart alike.
+    services->words[14300] = "Costs \"all\"";
+    gd->generateHTMLMoneyCharts();
+    gd->generateHTMLYearlyProfitChart();
+    for (const std::string& name : {"MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html",
+                                    std::string("YearlyRevenuesFillLinesChart.html")})
+        EXPECT_NE(page(name).find("{ label: \"Costs \\\"all\\\"\", data: ["), std::string::npos) << page(name);
 }
 
 TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {

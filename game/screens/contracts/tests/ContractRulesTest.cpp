@@ -26,7 +26,7 @@ public:
     bool submitContractBid(const ContractListItem&, int, std::int64_t, const contracts::ContractDesign&, int) override {
         return false;
     }
-    bool cancelContractBid(int, int) override { return false; }
+    void cancelContractBid(int, int) override {}
     std::string convertUnits(int, const std::string& unit, float value, bool) override {
         char figure[32];
         std::snprintf(figure, sizeof figure, "%g", static_cast<double>(value));

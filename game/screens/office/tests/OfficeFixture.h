@@ -74,7 +74,7 @@ public:
     std::vector<office::VehicleListEntry> vehiclesInProduction() override { return vehicles; }
     std::int64_t retoolTotalCost() override { return 1234567; }
     float autoWageMargin() override { return margin; }
-    bool adjustCompanyWide(int kind, float factor) override { return add("adjustCompanyWide", kind, factor), stores; }
+    void adjustCompanyWide(int kind, float factor) override { add("adjustCompanyWide", kind, factor); }
     void idleTool(int company, int kind) override { add("idleTool", company, kind); }
     void checkComponentAndRemove(int kind, int id, int company, bool checkOnly) override {
         add("checkComponentAndRemove", kind, id, company, checkOnly);
@@ -225,7 +225,7 @@ public:
                            int cost) override {
         return add("submitContractBid", r.IndexID, unit, bonus, d.id, d.name, cost), stores;
     }
-    bool cancelContractBid(int request, int design) override { return add("cancelContractBid", request, design), stores; }
+    void cancelContractBid(int request, int design) override { add("cancelContractBid", request, design); }
     // Figures keep their stored unit: "100 hp".
     std::string convertUnits(int, const std::string& unit, float value, bool) override { return text(value) + " " + unit; }
     bool unassigned = false;

@@ -253,6 +253,21 @@ TEST_F(ContractRequestWindowTest, ColoursBidsAndTheirRefusals) {
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(28806));
     gd->run("DROP TRIGGER no_bid", {});
+    // A withdrawal the database fails on is logged and celebrated like any other (the store logs
+    // its error); the bid stays, and the refreshed rows show it still standing.
+    click("Button_ContractRequest_SubmitBid");
+    ASSERT_EQ(bids(), "2:" + std::to_string(engineId("Big Six")) + ":250:5000000:10001");
+    gd->run("CREATE TRIGGER kept_bid BEFORE DELETE ON ContractBids BEGIN SELECT RAISE(ABORT, 'locked'); END", {});
+    requests.selectItem(1);
+    parts.selectItem(0);
+    ASSERT_TRUE(shown("Button_ContractRequest_CancelBid"));
+    fake->sounds.clear();
+    click("Button_ContractRequest_CancelBid");
+    EXPECT_EQ(bids(), "2:" + std::to_string(engineId("Big Six")) + ":250:5000000:10001");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = ?", {fake->getWord(10818)}), "1");
+    EXPECT_EQ(colourOf(parts.getItem(0)), kLightBlue);
+    gd->run("DROP TRIGGER kept_bid", {});
 }
 
 TEST_F(ContractRequestWindowTest, DesignsPageByTwentyWithTheNextPagesFirstDesign) {
