@@ -335,6 +335,12 @@ void MegaManager::cityChosen(const std::string& comboName) {
     if (comboName == "Combo_MM_SelectFactory") data_.setLastFactoryCity(cityId_);
     refreshCity();
     if (comboName == "Combo_MM_SelectBranch" && visible("Panel_MM_ModFactory")) showAllFactoryRows();
+    // A factory picked on the factory page gives the automatic production's model list and
+    // its caption back. On the manager's own page its fill has the say: a factory that keeps
+    // to its marque would otherwise read "limited to every vehicle" beside the ticked box.
+    if (comboName == "Combo_MM_SelectFactory" && visible("Panel_MM_ModFactory"))
+        for (const char* w : {"List_FactoryAutoProduction_LimitedTo", "Label_FactoryAutoProduction_LimitedTo"})
+            need(sheet_, w).show();
 }
 
 // A branch city picked while the factory page shows lists every vehicle of its factory on one

@@ -735,6 +735,47 @@ TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
 }
 
+// A factory picked brings back the list of models its automatic production is limited to,
+// with its caption, which a country of differing lists had hidden; not for a factory that
+// keeps to its marque, where the list would read "limited to every vehicle" beside the ticked
+// box. With automatic production off the factory page's pick gives both back for the
+// manager's next showing, whatever the factory before kept to.
+TEST_F(MegaContractsFixture, AFactoryPickShowsTheLimitedModelsUnlessTheFactoryKeepsToItsMarque) {
+    const char* const list = "List_FactoryAutoProduction_LimitedTo";
+    const char* const caption = "Label_FactoryAutoProduction_LimitedTo";
+    data.mm.autoProducing = true;
+    data.mm.district.factories = {{5, 10}, {6, 30}};
+    cd().designs = {design(1, "Arrow", 1930)};
+    FactoryModCarItem arrow;
+    arrow.carId = 1;
+    data.mm.factoryCars = {arrow};
+    data.mm.last = 10;
+    enterMega();  // Brenton
+    ASSERT_TRUE(shown("Panel_MM_AutoProductionManager"));
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);  // Norland: the lists differ
+    ASSERT_FALSE(shown(list));
+    ASSERT_TRUE(shown("Label_FactoryAutoProduction_DistrictDifference"));
+    struct Case {
+        int item, marque;
+        bool listed;
+    } cases[] = {{0, 0, true}, {1, 1, false}, {0, 0, true}, {1, 1, false}};
+    for (const Case& c : cases) {
+        cd().marque = c.marque;
+        w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(c.item);
+        EXPECT_EQ(w<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit").getChecked(), c.marque == 1) << c.item;
+        EXPECT_EQ(shown(list), c.listed) << c.item << " marque " << c.marque;
+        EXPECT_EQ(shown(caption), c.listed) << c.item << " marque " << c.marque;
+        EXPECT_EQ(shown("Button_FactoryAutoProduction_Add"), c.listed) << c.item;
+        EXPECT_FALSE(shown("Label_FactoryAutoProduction_DistrictDifference")) << c.item;
+    }
+    data.mm.autoProducing = false;
+    press("Button_MM_MODFactory");
+    ASSERT_TRUE(shown("Panel_MM_ModFactory"));
+    w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(0);
+    EXPECT_TRUE(w(list).getVisible());
+    EXPECT_TRUE(w(caption).getVisible());
+}
+
 // With automatic production on, its chapter is offered by the factory page's button, not by
 // opening the window or walking its cities.
 TEST_F(MegaContractsFixture, TheAutomaticProductionOfferComesWithTheFactoryPageButton) {
