@@ -225,7 +225,14 @@ public:
                            int cost) override {
         return add("submitContractBid", r.IndexID, unit, bonus, d.id, d.name, cost), stores;
     }
-    void cancelContractBid(int request, int design) override { add("cancelContractBid", request, design); }
+    // A withdrawal the database fails on (stores false) leaves the bid standing.
+    void cancelContractBid(int request, int design) override {
+        add("cancelContractBid", request, design);
+        if (stores)
+            bids.erase(std::remove_if(bids.begin(), bids.end(),
+                                      [&](const auto& b) { return b.first == std::make_pair(request, design); }),
+                       bids.end());
+    }
     // Figures keep their stored unit: "100 hp".
     std::string convertUnits(int, const std::string& unit, float value, bool) override { return text(value) + " " + unit; }
     bool unassigned = false;

@@ -334,8 +334,11 @@ TEST_F(OfficePeopleTest, MassWageAdjustmentShowsTheChangeAndAppliesTheSlidersFac
     press("Button_Calc_Wage_Research");
     w<gui::ScrollBar>("HScrollBar_HR_MassAdjust").setPercentage(0.504f);
     recording.calls.clear();
+    fake->sounds.clear();
     press("Button_HR_MassAdjustWage");
-    EXPECT_EQ(recording.calls.front(), "adjustCompanyWide(3,1.008)");
+    // This panel writes no action log entry.
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"adjustCompanyWide(3,1.008)"});
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
     EXPECT_FALSE(shown("Panel_HR_WagePercent"));
     EXPECT_EQ(w<gui::ComboBox>("Combo_HR_Select_Job_Type").getSelectedItem()->getIndex(), 2);
     // The company-wide panel: kind 6, logged.
@@ -832,10 +835,39 @@ TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations)
     EXPECT_TRUE(shown("Button_ContractRequest_CancelBid"));
     EXPECT_FALSE(shown("Button_ContractRequest_SubmitBid"));
     EXPECT_EQ(textOf("Label_ContractRequest_CurrentSelectedUnitCosts"), "Your bid: $15,000 a unit");
+    const gui::ColourValue bidColour(0.7f, 0.7f, 1.0f, 1.0f);
+    EXPECT_EQ(colourOf(parts.getItem(0)), bidColour);
     recording.calls.clear();
+    fake->sounds.clear();
     press("Button_ContractRequest_CancelBid");
-    EXPECT_EQ(recording.calls.front(), "cancelContractBid(1,11)");
-    EXPECT_EQ(recording.calls[1], "logPlayerAction(Withdrew a contract bid)");
+    // Withdrawn, logged, celebrated and refreshed: the request list is read again and the same
+    // request and design rows, now without a bid, are selected again.
+    const std::vector<std::string> withdrawal = {"cancelContractBid(1,11)", "logPlayerAction(Withdrew a contract bid)",
+                                                 "contractRequests(0,0)"};
+    EXPECT_EQ(recording.calls, withdrawal);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(colourOf(parts.getItem(0)), gui::ColourValue::Green);
+    ASSERT_FALSE(requests.getSelection().empty());
+    EXPECT_EQ(requests.getSelection().front()->getIndex(), 0);
+    ASSERT_FALSE(parts.getSelection().empty());
+    EXPECT_EQ(parts.getSelection().front()->getIndex(), 0);
+    EXPECT_FALSE(shown("Button_ContractRequest_CancelBid"));
+    EXPECT_TRUE(shown("Button_ContractRequest_SubmitBid"));
+    // A withdrawal the database fails on is logged and celebrated all the same (the store logs its
+    // own error); the refreshed rows show the bid still standing.
+    recording.bids.push_back({{1, 11}, 15000});
+    requests.selectItem(0);
+    recording.stores = false;
+    recording.calls.clear();
+    fake->sounds.clear();
+    press("Button_ContractRequest_CancelBid");
+    EXPECT_EQ(recording.calls, withdrawal);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(colourOf(requests.getItem(0)), bidColour);
+    EXPECT_EQ(colourOf(parts.getItem(0)), bidColour);
+    EXPECT_TRUE(shown("Button_ContractRequest_CancelBid"));
+    EXPECT_EQ(textOf("Label_ContractRequest_CurrentSelectedUnitCosts"), "Your bid: $15,000 a unit");
+    recording.stores = true;
 }
 
 TEST_F(OfficePeopleTest, DesignsPageByTwentyAndNoRequestShowsTheNotice) {
