@@ -336,8 +336,9 @@ void MegaManager::cityChosen(const std::string& comboName) {
     refreshCity();
     if (comboName == "Combo_MM_SelectBranch" && visible("Panel_MM_ModFactory")) showAllFactoryRows();
     // A factory picked on the factory page gives the automatic production's model list and
-    // its caption back. On the manager's own page its fill has the say: a factory that keeps
-    // to its marque would otherwise read "limited to every vehicle" beside the ticked box.
+    // its caption back. On the manager's own page its fill has the say, for a factory or a
+    // branch pick: a factory that keeps to its marque would otherwise read "limited to every
+    // vehicle" beside the ticked box.
     if (comboName == "Combo_MM_SelectFactory" && visible("Panel_MM_ModFactory"))
         for (const char* w : {"List_FactoryAutoProduction_LimitedTo", "Label_FactoryAutoProduction_LimitedTo"})
             need(sheet_, w).show();
@@ -346,6 +347,9 @@ void MegaManager::cityChosen(const std::string& comboName) {
 // A branch city picked while the factory page shows lists every vehicle of its factory on one
 // page, a row each (rows that stood for several trims would pick another vehicle than they show).
 void MegaManager::showAllFactoryRows() {
+    // The automatic production's model list and its caption come back, as for a factory pick,
+    // also where the city has no working factory to list.
+    for (const char* w : {"List_FactoryAutoProduction_LimitedTo", "Label_FactoryAutoProduction_LimitedTo"}) need(sheet_, w).show();
     auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
     if (list.getNumberOfItems() == 0) return;
     const std::string font = s_.getFontName(2, 12);
@@ -359,7 +363,6 @@ void MegaManager::showAllFactoryRows() {
     factoryPage_ = 1;
     fillCarPage(list, pad(s_.getWord(2224)) + "  " + s_.getWord(337), rows);
     fitListScrollBars(&list, 6, static_cast<float>(rows.size()));
-    for (const char* w : {"List_FactoryAutoProduction_LimitedTo", "Label_FactoryAutoProduction_LimitedTo"}) need(sheet_, w).show();
     if (list.getNumberOfItems() > 1) list.selectItem(1);
 }
 

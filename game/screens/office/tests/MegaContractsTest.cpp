@@ -776,6 +776,53 @@ TEST_F(MegaContractsFixture, AFactoryPickShowsTheLimitedModelsUnlessTheFactoryKe
     EXPECT_TRUE(w(caption).getVisible());
 }
 
+// A branch city picked on the automatic production page leaves the limited models and their
+// caption to the manager's fill: shown again after a country of differing lists, hidden for a
+// factory that keeps to its marque. On the factory page the pick gives both back for the
+// manager's next showing, also where the city has no working factory to list.
+TEST_F(MegaContractsFixture, ABranchPickShowsTheLimitedModelsUnlessTheFactoryKeepsToItsMarque) {
+    const char* const list = "List_FactoryAutoProduction_LimitedTo";
+    const char* const caption = "Label_FactoryAutoProduction_LimitedTo";
+    data.mm.autoProducing = true;
+    data.mm.district.factories = {{5, 10}, {6, 30}};
+    cd().designs = {design(1, "Arrow", 1930)};
+    FactoryModCarItem arrow;
+    arrow.carId = 1;
+    data.mm.factoryCars = {arrow};
+    data.mm.last = 10;
+    enterMega();  // Brenton
+    ASSERT_TRUE(shown("Panel_MM_AutoProductionManager"));
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);  // Norland: the lists differ
+    ASSERT_FALSE(shown(list));
+    struct Case {
+        int item;
+        const char* city;
+        int marque;
+        bool listed;
+    } cases[] = {{1, "Coldwater, Suden", 0, true},
+                 {0, "Brenton, Norland", 1, false},
+                 {0, "Brenton, Norland", 0, true},
+                 {1, "Coldwater, Suden", 1, false}};
+    for (const Case& c : cases) {
+        cd().marque = c.marque;
+        w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(c.item);
+        ASSERT_TRUE(shown("Panel_MM_AutoProductionManager")) << c.city;
+        EXPECT_EQ(textOf("Label_MM_City"), c.city);
+        EXPECT_EQ(w<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit").getChecked(), c.marque == 1) << c.city;
+        EXPECT_EQ(shown(list), c.listed) << c.city << " marque " << c.marque;
+        EXPECT_EQ(shown(caption), c.listed) << c.city << " marque " << c.marque;
+        EXPECT_EQ(shown("Button_FactoryAutoProduction_Add"), c.listed) << c.city;
+        EXPECT_FALSE(shown("Label_FactoryAutoProduction_DistrictDifference")) << c.city;
+    }
+    data.mm.autoProducing = false;
+    press("Button_MM_MODFactory");
+    ASSERT_TRUE(shown("Panel_MM_ModFactory"));
+    ASSERT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 0u);  // no working factory listed yet
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(1);  // Coldwater, no factory
+    EXPECT_TRUE(w(list).getVisible());
+    EXPECT_TRUE(w(caption).getVisible());
+}
+
 // With automatic production on, its chapter is offered by the factory page's button, not by
 // opening the window or walking its cities.
 TEST_F(MegaContractsFixture, TheAutomaticProductionOfferComesWithTheFactoryPageButton) {
