@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <stdexcept>
 
@@ -212,8 +213,12 @@ void GameData::generateHTMLCitySalesReports() {
         std::string vehicleRows, labels, vSales, vProduced, vStock, vRevenue, vCost;
         std::size_t vehicles = 0;
     };
-    std::vector<CityEntry> cities;
-    std::map<int, std::size_t> byId;
+    // The active cities by id; the summary rows, every chart series and the city sections
+    // follow the map's own order, the same for all of them.
+    std::unordered_map<int, CityEntry> cities;
+    // The player keeps one branch in a city (a second build is refused, and a merger closes
+    // the absorbed company's branch there first), so the branch row stands ungrouped, and the
+    // branch's wages and cost, which every vehicle row of the city repeats, are one row's.
     statement_->Prepare(
         "SELECT ci.City_ID, ci.City_NAME, ci.City_COUNTRY, IFNULL(s.sales, 0), IFNULL(s.revenue, 0), "
         "IFNULL(s.transport, 0), IFNULL(s.branch, 0), IFNULL(p.built, 0), IFNULL(p.stock, 0), IFNULL(p.cost, 0), "
@@ -221,7 +226,7 @@ void GameData::generateHTMLCitySalesReports() {
         "IFNULL(b.expenses, 0), IFNULL(b.dealers, 0), IFNULL(b.staff + mi.staff, 0), IFNULL(b.wages, 0), "
         "IFNULL(b.building, 0), IFNULL(s.importTax, 0), IFNULL(s.missed, 0) FROM CitiesInfo ci "
         "LEFT JOIN (SELECT CityID, TOTAL(Sales) AS sales, TOTAL(Sales * UnitPrice) AS revenue, "
-        "TOTAL(Cost_Transport) AS transport, MAX(Cost_Labor + Cost_Branch) AS branch, "
+        "TOTAL(Cost_Transport) AS transport, Cost_Labor + Cost_Branch AS branch, "
         "TOTAL(Costs_ImportTax) AS importTax, TOTAL(PossibleMissedSales) AS missed "
         "FROM HistoricalReportPlayerSales WHERE Turn = ? GROUP BY CityID) s ON s.CityID = ci.City_ID "
         "LEFT JOIN (SELECT CityID, TOTAL(Produced) AS built, TOTAL(Inventory) AS stock, "
@@ -232,9 +237,9 @@ void GameData::generateHTMLCitySalesReports() {
         "Internet + Misc + Cost_Labor) AS expenses, TOTAL(Newspaper + Billboards + Magazines + Sporting + Events + "
         "Radio + TV + Internet + Misc) AS budgets FROM HistoricalReportPlayerMarketing WHERE Year * 12 + Month = ? "
         "GROUP BY CityID) m ON m.CityID = ci.City_ID "
-        "LEFT JOIN (SELECT City_ID, TOTAL(Employees * Employee_Wage + Monthly_Cost) AS expenses, "
-        "TOTAL(Current_Dealer) AS dealers, TOTAL(Employees) AS staff, TOTAL(Employees * Employee_Wage) AS wages, "
-        "TOTAL(Monthly_Cost) AS building FROM BranchInfo WHERE Company_ID = 0 GROUP BY City_ID) b "
+        "LEFT JOIN (SELECT City_ID, Employees * Employee_Wage + Monthly_Cost AS expenses, "
+        "Current_Dealer AS dealers, Employees AS staff, Employees * Employee_Wage AS wages, "
+        "Monthly_Cost AS building FROM BranchInfo WHERE Company_ID = 0) b "
         "ON b.City_ID = ci.City_ID "
         "LEFT JOIN (SELECT City, TOTAL(Employees) AS staff FROM Marketing WHERE CompanyID = 0 GROUP BY City) mi "
         "ON mi.City = ci.City_ID;");
@@ -262,8 +267,8 @@ void GameData::generateHTMLCitySalesReports() {
         e.importTax = at(20);
         e.missed = at(21);
         if (e.sales > 0 || e.production > 0 || e.productionCost > 0 || e.marketing > 0 || e.costs > 0) {
-            byId[e.id] = cities.size();
-            cities.push_back(std::move(e));
+            const int id = e.id;
+            cities[id] = std::move(e);
         }
     }
     statement_->FreeQuery();
@@ -277,7 +282,8 @@ void GameData::generateHTMLCitySalesReports() {
     std::string rows;
     std::vector<std::string> labels;
     std::vector<std::int64_t> sSales, sProduced, sRevenue, sCosts, sProfit;
-    for (const CityEntry& e : cities) {
+    for (const auto& entry : cities) {
+        const CityEntry& e = entry.second;
         std::vector<std::string> cells = {reports::cityLink(e.id, escapeHtmlText(e.label)), count(e.sales),
                                           count(e.production), count(e.missed), money(e.transport)};
         if (importTax) cells.push_back(money(e.importTax));
@@ -343,9 +349,9 @@ void GameData::generateHTMLCitySalesReports() {
         std::set<std::pair<int, int>> sold;
         while (statement_->FetchRow()) {
             sold.emplace(statement_->GetColumnInt(0), statement_->GetColumnInt(1));
-            auto it = byId.find(statement_->GetColumnInt(0));
-            if (it == byId.end()) continue;
-            addVehicle(cities[it->second], statement_->GetColumnInt(1), statement_->GetColumnString(2),
+            auto it = cities.find(statement_->GetColumnInt(0));
+            if (it == cities.end()) continue;
+            addVehicle(it->second, statement_->GetColumnInt(1), statement_->GetColumnString(2),
                        statement_->GetColumnString(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10));
         }
         statement_->FreeQuery();
@@ -356,9 +362,9 @@ void GameData::generateHTMLCitySalesReports() {
         statement_->BindInt(1, n);
         while (statement_->FetchRow()) {
             if (sold.count({statement_->GetColumnInt(0), statement_->GetColumnInt(1)})) continue;
-            auto it = byId.find(statement_->GetColumnInt(0));
-            if (it == byId.end()) continue;
-            addVehicle(cities[it->second], statement_->GetColumnInt(1), statement_->GetColumnString(2),
+            auto it = cities.find(statement_->GetColumnInt(0));
+            if (it == cities.end()) continue;
+            addVehicle(it->second, statement_->GetColumnInt(1), statement_->GetColumnString(2),
                        statement_->GetColumnString(3), 0, at(4), at(5), 0, 0, 0, at(6));
         }
         statement_->FreeQuery();
@@ -373,7 +379,8 @@ void GameData::generateHTMLCitySalesReports() {
         const std::string vehicleHeaderCells = reports::headerCells(vehicleHeader);
         auto colon = [&](int id) { return reportWord(id) + ":"; };
         reports::DetailPages details;
-        for (const CityEntry& e : cities) {
+        for (const auto& entry : cities) {
+            const CityEntry& e = entry.second;
             const std::string id = std::to_string(e.id);
             // Four rows of three cells, each a label and a value in the box's cell template.
             auto boxRow = [&](const std::vector<std::string>& pairs) {

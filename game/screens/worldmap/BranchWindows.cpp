@@ -161,7 +161,8 @@ void WorldMapScreen::onBranchAddDealers(const std::string& widget) {
             s_.playSound("Error");
             return;
         }
-        // The grants are booked for the month end: the bottom panel's figures stay as they were.
+        // The grant is one of the month's expenditures, which the bottom panel's estimate counts.
+        updateBottomPanel();
         need(sh, "Panel_BranchView").hide();
         showBranchView();
     });
@@ -332,6 +333,7 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
         logAction(0, s_.formatWord(17089, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
         s_.playSound("Success");
         panel.hide();
+        // The branch's new monthly cost goes into the bottom panel's expense estimate.
         updateBottomPanel();
     });
 }

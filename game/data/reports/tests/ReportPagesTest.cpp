@@ -7,6 +7,7 @@
 #include <functional>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -1099,12 +1100,34 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     EXPECT_NE(city.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "0", "0", "$0",
                              "$1,200", "$0", "-$1,200"})),
               std::string::npos);
+    // The cities come in the order of the page's own city map, the same in every series: each
+    // label takes the revenue, costs and profit at its place.
     const std::string money = page("CitiesREP_chart-" + n + ".html");
-    EXPECT_NE(money.find("\"N\\'Djamena, Chad\" ,\"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\" ,\"Pine, Westland\" ,"),
-              std::string::npos);
+    auto items = [](const std::string& list) {
+        std::vector<std::string> out;
+        for (std::size_t at = 0, end; (end = list.find(" ,", at)) != std::string::npos; at = end + 2)
+            out.push_back(list.substr(at, end - at));
+        return out;
+    };
+    std::smatch labels;
+    ASSERT_TRUE(std::regex_search(money, labels, std::regex("var labels = \\[([^\\]]*)\\];"))) << money;
+    std::vector<std::vector<std::string>> sets;
+    const std::regex set("\\[\"[^\"]*\", \\[([^\\]]*)\\]\\]");
+    for (auto it = std::sregex_iterator(money.begin(), money.end(), set); it != std::sregex_iterator(); ++it)
+        sets.push_back(items((*it)[1].str()));
+    ASSERT_EQ(sets.size(), 3u) << money;
+    std::map<std::string, std::string> byCity;
+    const std::vector<std::string> cityLabels = items(labels[1].str());
+    for (std::size_t i = 0; i < cityLabels.size(); ++i)
+        byCity[cityLabels[i]] = (i < sets[0].size() ? sets[0][i] : "?") + "/" + (i < sets[1].size() ? sets[1][i] : "?") +
+                                "/" + (i < sets[2].size() ? sets[2][i] : "?");
+    EXPECT_EQ(byCity, (std::map<std::string, std::string>{
+                          {"\"N\\'Djamena, Chad\"", "1506000/5750/1500250"},
+                          {"\"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\"", "351850500/1/351850499"},
+                          {"\"Pine, Westland\"", "0/1200/-1200"}}))
+        << money;
     // A city where nothing was sold, built, spent or stored is left out.
     EXPECT_EQ(city.find("Idle"), std::string::npos);
-    EXPECT_NE(money.find("1500250 ,351850499 ,-1200 ,]"), std::string::npos) << money;
     // Oakton's page lists the Roadster sold there and the second vehicle built but not sold.
     const std::string oak = page("cityReport2.html");
     EXPECT_NE(oak.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "Coupe", "234,567", "0",

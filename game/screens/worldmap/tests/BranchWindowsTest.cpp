@@ -86,6 +86,14 @@ protected:
             n("Win_DistrictSelection").hide();
         }
     }
+    // The bottom panel's expense estimate as the game works it out now (the estimate, the
+    // month's booked expenses and the tax estimate).
+    std::string expenseEstimate() {
+        services->words[12366] = "{0}/{1}/{2}";
+        std::string calendar, company, money, cash, stock, debt, expenses;
+        gd->officeBottomPanelInfo(calendar, company, money, cash, stock, debt, expenses);
+        return expenses;
+    }
     std::string retoolCosts() {
         return value("SELECT IFNULL(GROUP_CONCAT(Cost), '') FROM (SELECT Cost FROM MiscExpenditures WHERE CostType = "
                      "'RetoolBranch' ORDER BY IndexID)");
@@ -195,13 +203,19 @@ TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasSh
     EXPECT_EQ(n<gui::Window>("Win_Branch_IncreaseDealers").getTitleBarText(), title);
     EXPECT_TRUE(n("Button_Win_Branch_IncreaseDealers_Yes").getVisible());
     EXPECT_FALSE(n("Button_Win_Branch_IncreaseDealers_Yes_District").getVisible());
-    // The purchase shows the view again, with no log entry and no sound.
+    // The purchase shows the view again, with no log entry and no sound; the grant enters the
+    // bottom panel's expense estimate.
     const std::string offer = textOf("Label_Win_Branch_IncreaseDealers");
     const std::string cityAction = lastAction();
+    const std::string shownExpenses = expenseEstimate();
+    screen->updateBottomPanel();
+    ASSERT_EQ(textOf("Label_BottomPanel_Expense_Data"), shownExpenses);
     fake->sounds.clear();
     press("Button_Win_Branch_IncreaseDealers_Yes");
     EXPECT_EQ(lastAction(), cityAction);
     EXPECT_TRUE(fake->sounds.empty());
+    EXPECT_NE(expenseEstimate(), shownExpenses);
+    EXPECT_EQ(textOf("Label_BottomPanel_Expense_Data"), expenseEstimate());
     EXPECT_FALSE(n("Win_Branch_IncreaseDealers").getVisible());
     EXPECT_EQ(number("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"), 11);
     const std::int64_t booked = number("SELECT Cost FROM MiscExpenditures WHERE CostType = 'Dealership Grants'");
@@ -1730,8 +1744,14 @@ TEST_F(BranchWindowsBesideTheDistrictTest, TheCityWindowResizesItsOwnBranchWithI
     dealers.setPercentage(0.6f);
     EXPECT_EQ(textOf("Label_BuildBranch_CostVAL"), cost);
     const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
+    const std::string shownExpenses = expenseEstimate();
+    screen->updateBottomPanel();
+    ASSERT_EQ(textOf("Label_BottomPanel_Expense_Data"), shownExpenses);
     press("Button_BuildBranch_Resize");
     EXPECT_EQ(fake->sounds.back(), "Success");
+    // The branch's new monthly cost enters the bottom panel's expense estimate.
+    EXPECT_NE(expenseEstimate(), shownExpenses);
+    EXPECT_EQ(textOf("Label_BottomPanel_Expense_Data"), expenseEstimate());
     EXPECT_EQ(value("SELECT GROUP_CONCAT(c) FROM (SELECT City_ID || ':' || YearBuilt AS c FROM BranchInfo WHERE "
                     "Company_ID = 0 AND City_ID IN (2, 3) ORDER BY City_ID)"),
               "2:1920,3:1910");
