@@ -334,7 +334,8 @@ void MegaManager::cityChosen(const std::string& comboName) {
     cityId_ = ids[static_cast<size_t>(item->getIndex())];
     if (comboName == "Combo_MM_SelectFactory") data_.setLastFactoryCity(cityId_);
     refreshCity();
-    if (comboName == "Combo_MM_SelectBranch" && visible("Panel_MM_ModFactory")) showAllFactoryRows();
+    if (comboName == "Combo_MM_SelectBranch" && (visible("Panel_MM_ModFactory") || visible("Panel_MM_AutoProductionManager")))
+        showAllFactoryRows();
     // A factory picked on the factory page gives the automatic production's model list and
     // its caption back. On the manager's own page its fill has the say, for a factory or a
     // branch pick: a factory that keeps to its marque would otherwise read "limited to every
@@ -344,12 +345,23 @@ void MegaManager::cityChosen(const std::string& comboName) {
             need(sheet_, w).show();
 }
 
-// A branch city picked while the factory page shows lists every vehicle of its factory on one
-// page, a row each (rows that stood for several trims would pick another vehicle than they show).
+// A branch city picked in factory view lists every vehicle of its factory on one page, a row
+// each: a row picks the vehicle at its own position, so rows that stood for several trims would
+// pick another vehicle than they show.
 void MegaManager::showAllFactoryRows() {
+    const bool factoryPage = visible("Panel_MM_ModFactory");
     // The automatic production's model list and its caption come back, as for a factory pick,
-    // also where the city has no working factory to list.
-    for (const char* w : {"List_FactoryAutoProduction_LimitedTo", "Label_FactoryAutoProduction_LimitedTo"}) need(sheet_, w).show();
+    // also where the city has no working factory to list. On the manager's own page its fill
+    // has set them.
+    if (factoryPage)
+        for (const char* w : {"List_FactoryAutoProduction_LimitedTo", "Label_FactoryAutoProduction_LimitedTo"})
+            need(sheet_, w).show();
+    // The factory page's fill has loaded the shared list; under the manager it still holds the
+    // list of the page shown before.
+    if (!factoryPage) {
+        const bool working = factoryId_ > 0 && data_.factoryState(cityId_) > 0;
+        carList_ = working ? data_.cars(factoryId_, true, 0, carFilter(true)) : std::vector<FactoryModCarItem>();
+    }
     auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
     if (list.getNumberOfItems() == 0) return;
     const std::string font = s_.getFontName(2, 12);
@@ -363,7 +375,9 @@ void MegaManager::showAllFactoryRows() {
     factoryPage_ = 1;
     fillCarPage(list, pad(s_.getWord(2224)) + "  " + s_.getWord(337), rows);
     fitListScrollBars(&list, 6, static_cast<float>(rows.size()));
-    if (list.getNumberOfItems() > 1) list.selectItem(1);
+    // The production controls show the first vehicle: its row is picked, so that a typed amount
+    // is fitted to the bars before it is written.
+    if (factoryPage && list.getNumberOfItems() > 1) list.selectItem(1);
 }
 
 // Every move of the current city: the combos, the lock boxes, the city's name, the panel on show.

@@ -779,7 +779,8 @@ TEST_F(MegaContractsFixture, AFactoryPickShowsTheLimitedModelsUnlessTheFactoryKe
 // A branch city picked on the automatic production page leaves the limited models and their
 // caption to the manager's fill: shown again after a country of differing lists, hidden for a
 // factory that keeps to its marque. On the factory page the pick gives both back for the
-// manager's next showing, also where the city has no working factory to list.
+// manager's next showing, also where the city has no working factory to list. On either page
+// the pick reloads the shared car list for the picked city's factory.
 TEST_F(MegaContractsFixture, ABranchPickShowsTheLimitedModelsUnlessTheFactoryKeepsToItsMarque) {
     const char* const list = "List_FactoryAutoProduction_LimitedTo";
     const char* const caption = "Label_FactoryAutoProduction_LimitedTo";
@@ -821,6 +822,19 @@ TEST_F(MegaContractsFixture, ABranchPickShowsTheLimitedModelsUnlessTheFactoryKee
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(1);  // Coldwater, no factory
     EXPECT_TRUE(w(list).getVisible());
     EXPECT_TRUE(w(caption).getVisible());
+    // On the automatic production page a branch pick reloads the shared car list for the
+    // picked city's factory too, a row each and none picked, though the list is hidden there.
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
+    auto& cars = w<gui::List>("List_MM_CarSelection");
+    ASSERT_EQ(cars.getNumberOfItems(), 2u);  // header and the Arrow
+    data.mm.autoProducing = true;
+    press("Button_MM_MODFactory");
+    ASSERT_TRUE(shown("Panel_MM_AutoProductionManager"));
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(1);  // Coldwater, no factory
+    EXPECT_EQ(cars.getNumberOfItems(), 1u);
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);  // Brenton
+    ASSERT_EQ(cars.getNumberOfItems(), 2u);
+    EXPECT_TRUE(cars.getSelection().empty());
 }
 
 // With automatic production on, its chapter is offered by the factory page's button, not by

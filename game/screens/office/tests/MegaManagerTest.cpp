@@ -390,6 +390,7 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     press("Button_MM_Production_AmountApply");
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getPercentage(), 1.0f);
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").getPercentage(), 1.0f);
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "3368");
     EXPECT_TRUE(calls().empty());
     // The box takes the keys again once the bars moved for it, and keeps them unmoved.
     EXPECT_EQ(screen->sheet()->getKeyboardListener(), &w("TextBox_MM_Production_Amount"));
@@ -417,6 +418,16 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_EQ(calls().size(), 1u);  // the write only, no log
+    // A branch city picked on the factory page picks the first vehicle's row, so that an amount
+    // beyond every line at full speed is fitted to the bars before it is written.
+    mm().failWrites = false;
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(1);  // Coldwater, no factory
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
+    ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    setBox("TextBox_MM_Production_Amount", "999999");
+    calls();
+    press("Button_MM_MakeChanges");
+    EXPECT_EQ(calls(), std::vector<std::string>{"setProduction(10,5,7,724,3368,8,1)"});
 }
 
 // A city whose factory builds a contracted component: the component counts in the branch
@@ -1228,6 +1239,18 @@ TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariant
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
     ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
     ASSERT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 5u);
+    const char* shownCars[] = {"1929 Velt Arrow Sport", "1929 Zephyr Arrow Family", "1930 Velt Arrow", "1929 Velt Bolt"};
+    for (int row = 1; row <= 4; ++row) {
+        w<gui::List>("List_MM_CarSelection").selectItem(row);
+        EXPECT_NE(rowText("List_MM_CarSelection", row).find(shownCars[row - 1]), std::string::npos) << row;
+        EXPECT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), shownCars[row - 1]) << row;
+    }
+    // Make changes on the Bolt's row writes the Bolt's production.
+    calls();
+    press("Button_MM_MakeChanges");
+    const std::vector<std::string> written = calls();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].rfind("setProduction(10,5,4,", 0), 0u) << written[0];
     w<gui::List>("List_MM_CarSelection").selectItem(2);
     EXPECT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), "1929 Zephyr Arrow Family");
     w<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarBase").selectItem(2);
