@@ -227,8 +227,9 @@ public:
                          float salesResources, float personnel, float dealerAssociation,
                          float salesEfficiency, int constructionCost, int monthlyCost,
                          int maxDealers, int employeeLimit, int maxEmployees);
-    // Rewrites the player's branch in a city with new figures.
-    void resizeBranch(std::string cityId, float focus, float dealerResources, float salesResources,
+    // Rewrites the player's branch in a city with new figures; false when the update failed (a
+    // city without a branch changes no row and still gives true).
+    bool resizeBranch(std::string cityId, float focus, float dealerResources, float salesResources,
                       float personnel, float dealerAssociation, float salesEfficiency,
                       int constructionCost, int monthlyCost, int maxDealers, int employeeLimit,
                       int maxEmployees);

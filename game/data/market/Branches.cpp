@@ -69,11 +69,11 @@ bool GameData::insertNewBranch(int company, std::string cityId, float focus, flo
     return written;
 }
 
-void GameData::resizeBranch(std::string cityId, float focus, float dealerResources, float salesResources,
+bool GameData::resizeBranch(std::string cityId, float focus, float dealerResources, float salesResources,
                             float personnel, float dealerAssociation, float salesEfficiency, int constructionCost,
                             int monthlyCost, int maxDealers, int employeeLimit, int maxEmployees) {
     int year = getCurrentYear(true);
-    guarded("resizeBranch", [&] {
+    return guarded("resizeBranch", [&] {
         auto f = [](float v) { return floatToString(v); };
         execBound("UPDATE BranchInfo SET Focus = ?, Dealer_Resources = ?, Sales_Resources = ?, Personnal = ?, "
                   "Construction_Cost = ?, Monthly_Cost = ?, Dealer_Association = ?, Sales_Efficiency = ?, "

@@ -161,10 +161,10 @@ void WorldMapScreen::onBranchAddDealers(const std::string& widget) {
             s_.playSound("Error");
             return;
         }
-        // The grant is one of the month's expenditures, which the bottom panel's estimate counts.
-        updateBottomPanel();
         need(sh, "Panel_BranchView").hide();
         showBranchView();
+        // The grant is booked as an active expenditure, which the bottom panel's expenses count.
+        updateBottomPanel();
     });
 }
 
@@ -315,12 +315,14 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
         bool done = false;
         data_.guarded("resizing a branch", [&] {
             db::Savepoint unit(data_.statement(), "resizeBranch");
-            data_.resizeBranch(selectedCity_, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
-                               static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost), e.dealers,
-                               e.employees, e.employees);
-            // The store keeps its own errors; a refused update leaves no changed row. (The year read
-            // back cannot tell: a branch built or resized this year already carries it.)
-            if (data_.readInt64("SELECT changes()", 0) != 1) return;
+            // The store keeps its own errors and tells only that they came; an update that runs but
+            // is refused leaves no changed row. (The year read back cannot tell: a branch built or
+            // resized this year already carries it.)
+            if (!data_.resizeBranch(selectedCity_, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
+                                    static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost), e.dealers,
+                                    e.employees, e.employees) ||
+                data_.readInt64("SELECT changes()", 0) != 1)
+                return;
             if (!data_.addConstructionCost(static_cast<std::uint64_t>(e.constructionCost), 0)) return;
             unit.Release();
             done = true;
@@ -372,7 +374,7 @@ void WorldMapScreen::onBranchClose(const std::string& widget) {
             return;
         }
         panel.hide();
-        // The selector would go on pricing vehicles at a branch that is gone.
+        // Left open, the selector's Add would write an offer for this city under no branch.
         need(sh, "Window_BranchMod_CarSelector").hide();
         refreshCityMarkers();
         logAction(0, s_.formatWord(17090, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");

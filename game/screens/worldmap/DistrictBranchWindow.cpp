@@ -262,12 +262,14 @@ void DistrictBranchWindow::estimate(const std::string& widget) {
             } else if (resize && !failed) {
                 bool done = false;
                 d.guarded("resizing a district branch", [&] {
-                    d.resizeBranch(id, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
-                                   static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost), e.dealers,
-                                   e.buildEmployees, e.buildEmployees);
-                    // The store keeps its own errors; a refused update leaves no changed row. (The
-                    // year read back cannot tell: a branch built this year already carries it.)
-                    done = d.readInt64("SELECT changes()", 0) == 1 &&
+                    // The store keeps its own errors and tells only that they came (the changed-row
+                    // count would still be the previous city's); an update that runs but is refused
+                    // leaves no changed row. (The year read back cannot tell: a branch built this
+                    // year already carries it.)
+                    done = d.resizeBranch(id, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
+                                          static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost),
+                                          e.dealers, e.buildEmployees, e.buildEmployees) &&
+                           d.readInt64("SELECT changes()", 0) == 1 &&
                            d.addConstructionCost(static_cast<std::uint64_t>(e.constructionCost), 0);
                 });
                 failed = !done;
@@ -426,9 +428,10 @@ void DistrictBranchWindow::onDealers(const std::string& widget) {
             s.playSound("Error");
             return;
         }
-        // The grants are booked for the month end: the bottom panel's figures stay as they were.
         need(sh, "Panel_BranchView_District").hide();
         showView();
+        // The grants are booked as active expenditures, which the bottom panel's expenses count.
+        m_.updateBottomPanel();
     });
 }
 

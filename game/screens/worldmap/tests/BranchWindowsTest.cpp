@@ -203,24 +203,26 @@ TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasSh
     EXPECT_EQ(n<gui::Window>("Win_Branch_IncreaseDealers").getTitleBarText(), title);
     EXPECT_TRUE(n("Button_Win_Branch_IncreaseDealers_Yes").getVisible());
     EXPECT_FALSE(n("Button_Win_Branch_IncreaseDealers_Yes_District").getVisible());
-    // The purchase shows the view again, with no log entry and no sound; the grant enters the
-    // bottom panel's expense estimate.
+    // The purchase shows the view again, with no log entry and no sound. The grant counts among
+    // the month's expenses at once: the bottom panel's expenses line (here the expected expenses
+    // alone) shows them with it.
     const std::string offer = textOf("Label_Win_Branch_IncreaseDealers");
     const std::string cityAction = lastAction();
-    const std::string shownExpenses = expenseEstimate();
+    services->words[12366] = "{0}";
     screen->updateBottomPanel();
-    ASSERT_EQ(textOf("Label_BottomPanel_Expense_Data"), shownExpenses);
+    const std::int64_t expenses = gd->getEstimatedExpenses("0");
+    ASSERT_EQ(textOf("Label_BottomPanel_Expense_Data"), addThousandsSeparators(std::to_string(expenses)));
     fake->sounds.clear();
     press("Button_Win_Branch_IncreaseDealers_Yes");
     EXPECT_EQ(lastAction(), cityAction);
     EXPECT_TRUE(fake->sounds.empty());
-    EXPECT_NE(expenseEstimate(), shownExpenses);
-    EXPECT_EQ(textOf("Label_BottomPanel_Expense_Data"), expenseEstimate());
     EXPECT_FALSE(n("Win_Branch_IncreaseDealers").getVisible());
     EXPECT_EQ(number("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"), 11);
     const std::int64_t booked = number("SELECT Cost FROM MiscExpenditures WHERE CostType = 'Dealership Grants'");
     ASSERT_GT(booked, 0);
     EXPECT_EQ(offer, fake->formatWord(240, addThousandsSeparators(std::to_string(booked)), 1));
+    EXPECT_EQ(gd->getEstimatedExpenses("0"), expenses + booked);
+    EXPECT_EQ(textOf("Label_BottomPanel_Expense_Data"), addThousandsSeparators(std::to_string(expenses + booked)));
     // Grown this year: the view no longer offers more.
     EXPECT_TRUE(n("Panel_BranchView").getVisible());
     EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL").getVisible());
@@ -235,6 +237,7 @@ TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasSh
     // district's purchase shows its view again, with no log entry and no sound.
     const std::string districtOffer = textOf("Label_Win_Branch_IncreaseDealers");
     const std::string action = lastAction();
+    const std::int64_t cityExpenses = gd->getEstimatedExpenses("0");
     fake->sounds.clear();
     press("Button_Win_Branch_IncreaseDealers_Yes_District");
     EXPECT_FALSE(n("Win_Branch_IncreaseDealers").getVisible());
@@ -243,6 +246,9 @@ TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasSh
     const std::int64_t districtBooked = number("SELECT Cost FROM MiscExpenditures WHERE CostType = 'Dealership Grants' "
                                                "ORDER BY IndexID DESC LIMIT 1");
     EXPECT_EQ(districtOffer, fake->formatWord(240, addThousandsSeparators(std::to_string(districtBooked)), 1));
+    EXPECT_EQ(gd->getEstimatedExpenses("0"), cityExpenses + districtBooked);
+    EXPECT_EQ(textOf("Label_BottomPanel_Expense_Data"),
+              addThousandsSeparators(std::to_string(cityExpenses + districtBooked)));
     EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
     EXPECT_EQ(textOf("Label_Branch_QD_Dealers_VAL_District"), "12");
     EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL_District").getVisible());
@@ -406,6 +412,35 @@ TEST_F(BranchWindowsTest, ABranchChangeTheSaveRefusesIsToldAndLeavesEverythingAs
                    {"district resize this year", update,
                     [&] { openWest(); press("Button_Branch_Resize_District"); press("Button_BuildBranch_Resize_District"); }}},
                   state);
+    // A resize whose update never runs (its statement cannot be prepared) is refused as well,
+    // though the connection's changed-row count still tells of the write just before it.
+    gd->exec("ALTER TABLE BranchInfo RENAME COLUMN Max_Sales_Efficiency TO Kept_Sales_Efficiency");
+    // The city's builder is still open in resize mode from the rows above.
+    struct Unprepared {
+        const char* what;
+        std::function<void()> open;
+        const char* confirm;
+    };
+    const std::vector<Unprepared> unprepared = {
+        {"city resize", [] {}, "Button_BuildBranch_Resize"},
+        {"district resize", [&] { openWest(); press("Button_Branch_Resize_District"); }, "Button_BuildBranch_Resize_District"}};
+    for (const Unprepared& u : unprepared) {
+        const char* what = u.what;
+        u.open();
+        const std::string before = value(state), action = lastAction();
+        n("Win_Design_Error").hide();
+        fake->sounds.clear();
+        gd->exec("UPDATE CompanyList SET ID = ID WHERE ID = 0");
+        ASSERT_EQ(number("SELECT changes()"), 1);
+        press(u.confirm);
+        EXPECT_EQ(value(state), before) << what;
+        EXPECT_EQ(lastAction(), action) << what;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055)) << what;
+        EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0) << what;
+    }
+    gd->exec("ALTER TABLE BranchInfo RENAME COLUMN Kept_Sales_Efficiency TO Max_Sales_Efficiency");
+    n("Window_Branch_District").hide();
+    n("Win_DistrictSelection").hide();
     // A district build refused in its second city keeps the first city's branch with its cost,
     // logs it, and tells the refusal with no "Success"; nothing is booked for the second.
     ASSERT_TRUE(gd->closeBranch(0, "2"));
@@ -1673,7 +1708,8 @@ TEST_F(BranchWindowsTest, TheBranchWindowOpensBesideTheOtherWindowsAndOutlivesIt
     press("Button_Branch_View");
     EXPECT_TRUE(n("Panel_BranchView").getVisible());
 
-    // Closing the branch: the window stays with nothing to show, the vehicle selector goes.
+    // Closing the branch: the window stays with nothing to show, the vehicle selector goes (an
+    // Add there would offer a vehicle in the city under no branch).
     press("Button_Branch_DistributeSelector");
     ASSERT_TRUE(n("Window_BranchMod_CarSelector").getVisible());
     press("Button_Branch_Close");
