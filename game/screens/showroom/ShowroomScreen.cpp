@@ -321,24 +321,20 @@ void ShowroomScreen::runPendingSaves() {
             } else if (saveAsPending_) {
                 returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
                 const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
-                // An empty box saves as "blank", and is warned about like any other taken name.
-                const std::string name = typed.empty() ? "blank" : typed;
-                // A name that is no plain file name, or that another save has, is refused
-                // unless the player pressed Save again on the warning about it.
-                // Only the very name the player was warned about is written over.
+                // An empty box saves as "blank"; another save's name is written over only on a second
+                // press for the name the player was warned about.
                 auto& exists = need(*sheet_, "Label_SaveGameAs_NameExists");
-                const bool overwrite = !takenSaveName_.empty() && name == takenSaveName_;
-                if (!data_.saveGameAs(typed, &failure, overwrite)) {
+                const common::SaveAsResult saved = common::saveUnderTypedName(data_, typed, takenSaveName_, &failure);
+                if (saved != common::SaveAsResult::Saved) {
                     showMessage(failure, true);
-                    // Only a refusal for another save's name offers to write over it; a save
-                    // that could not be written says why and no more.
-                    if (!GameData::isUsableSaveName(name) || !os::fileExists(data_.saveFolder() + name + ".db")) return;
-                    takenSaveName_ = name;
-                    exists.show();
-                    place("Window_SaveGameAs", true);
+                    // Only a refusal for another save's name offers to write over it; a save that could
+                    // not be written says why and no more.
+                    if (saved == common::SaveAsResult::Taken) {
+                        exists.show();
+                        place("Window_SaveGameAs", true);
+                    }
                     return;
                 }
-                takenSaveName_.clear();
                 exists.hide();
                 need(*sheet_, "Window_SaveGameAs").hide();
                 need(*sheet_, "Game_MenuPanel").hide();
