@@ -702,10 +702,8 @@ void MegaManager::fitProductionAmount() {
     auto& box = need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount");
     auto& lines = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines");
     auto& speed = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed");
-    // Only for a vehicle picked on the page shown: after a page button no row is picked.
-    if (!box.getEnabled() || selected_.carId <= 0 || need<gui::List>(sheet_, "List_MM_CarSelection").getSelection().empty() ||
-        !lines.getEnabled() || !speed.getEnabled())
-        return;
+    // For the vehicle under the controls, also when a page button has left no row picked.
+    if (!box.getEnabled() || selected_.carId <= 0 || !lines.getEnabled() || !speed.getEnabled()) return;
     const std::int64_t typed = typedBuild(box.getText());
     LineSetUp s = setUp();
     if (typed <= 0) {

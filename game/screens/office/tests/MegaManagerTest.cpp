@@ -397,17 +397,16 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     screen->sheet()->setKeyboardListener(nullptr);
     press("Button_MM_Production_AmountApply");
     EXPECT_EQ(screen->sheet()->getKeyboardListener(), nullptr);
-    // A page button picks no row: the vehicle stays picked, and a typed amount moves no bar
-    // until a row is picked again.
+    // A page button picks no row, but the vehicle stays under the controls: an amount beyond
+    // every line at full speed is still fitted to the bars before it is written.
     w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").setPercentage(0.5f);
     w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(0.5f);
     press("Button_MMFactory_PageRight");
     ASSERT_TRUE(w<gui::List>("List_MM_CarSelection").getSelection().empty());
     setBox("TextBox_MM_Production_Amount", "999999");
-    press("Button_MM_Production_AmountApply");
-    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getPercentage(), 0.5f);
-    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").getPercentage(), 0.5f);
-    EXPECT_TRUE(calls().empty());
+    calls();
+    press("Button_MM_MakeChanges");
+    EXPECT_EQ(calls(), std::vector<std::string>{"setProduction(10,5,7,724,3368,8,1)"});
     w<gui::List>("List_MM_CarSelection").selectItem(1);
     // A write the factory did not take is reported, not played as a success.
     mm().failWrites = true;
