@@ -375,9 +375,12 @@ void MegaManager::showAllFactoryRows() {
     factoryPage_ = 1;
     fillCarPage(list, pad(s_.getWord(2224)) + "  " + s_.getWord(337), rows);
     fitListScrollBars(&list, 6, static_cast<float>(rows.size()));
-    // The production controls show the first vehicle: its row is picked, so that a typed amount
-    // is fitted to the bars before it is written.
-    if (factoryPage && list.getNumberOfItems() > 1) list.selectItem(1);
+    // A factory that works, with neither war nor munitions stopping it, has its first vehicle's
+    // row picked, as after a factory pick; on the manager's page too, where the list is hidden.
+    const std::int64_t state = data_.factoryState(cityId_);
+    const bool working = factoryId_ > 0 && state > 0 && !data_.makesMunitions(static_cast<int>(state)) &&
+                         !data_.foreignAtWar(cityId_);
+    if (working && list.getNumberOfItems() > 1) list.selectItem(1);
 }
 
 // Every move of the current city: the combos, the lock boxes, the city's name, the panel on show.
@@ -704,6 +707,8 @@ void MegaManager::fitProductionAmount() {
     auto& speed = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed");
     // For the vehicle under the controls, also when a page button has left no row picked.
     if (!box.getEnabled() || selected_.carId <= 0 || !lines.getEnabled() || !speed.getEnabled()) return;
+    // A requirement below 1 is taken as 1 from here on, and written so.
+    if (selected_.manufacturingRequirement < 1) selected_.manufacturingRequirement = 1;
     const std::int64_t typed = typedBuild(box.getText());
     LineSetUp s = setUp();
     if (typed <= 0) {

@@ -106,9 +106,11 @@ public:
         return branchFigures.count(carId) ? branchFigures[carId] : office::BranchCarFigures{};
     }
     bool boughtIn(int, int) override { return false; }
+    std::vector<int> manuReqs;  // the Manu_Req of every production write
     bool setProduction(int city, int fid, const FactoryModCarItem& car, int staff, int amount, int lines,
                        float speed) override {
         add("setProduction(" + join({city, fid, car.carId, staff, amount, lines}) + "," + num(speed) + ")");
+        manuReqs.push_back(static_cast<int>(car.manufacturingRequirement));
         return !failWrites && !refusingFactories.count(fid);
     }
     std::string flag = "flag.png";

@@ -823,7 +823,8 @@ TEST_F(MegaContractsFixture, ABranchPickShowsTheLimitedModelsUnlessTheFactoryKee
     EXPECT_TRUE(w(list).getVisible());
     EXPECT_TRUE(w(caption).getVisible());
     // On the automatic production page a branch pick reloads the shared car list for the
-    // picked city's factory too, a row each and none picked, though the list is hidden there.
+    // picked city's factory too, a row each, though the list is hidden there; a working
+    // factory's first row is picked.
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
     auto& cars = w<gui::List>("List_MM_CarSelection");
     ASSERT_EQ(cars.getNumberOfItems(), 2u);  // header and the Arrow
@@ -833,6 +834,13 @@ TEST_F(MegaContractsFixture, ABranchPickShowsTheLimitedModelsUnlessTheFactoryKee
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(1);  // Coldwater, no factory
     EXPECT_EQ(cars.getNumberOfItems(), 1u);
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);  // Brenton
+    ASSERT_EQ(cars.getNumberOfItems(), 2u);
+    ASSERT_EQ(cars.getSelection().size(), 1u);
+    EXPECT_EQ(cars.getSelection().front()->getIndex(), 1);
+    // A factory that war stops picks none.
+    data.mm.warCity = 10;
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(1);
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
     ASSERT_EQ(cars.getNumberOfItems(), 2u);
     EXPECT_TRUE(cars.getSelection().empty());
 }

@@ -417,16 +417,57 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_EQ(calls().size(), 1u);  // the write only, no log
-    // A branch city picked on the factory page picks the first vehicle's row, so that an amount
-    // beyond every line at full speed is fitted to the bars before it is written.
+    // A branch city picked on the factory page picks its working factory's first row, and an
+    // amount beyond every line at full speed is fitted to the bars before it is written.
     mm().failWrites = false;
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(1);  // Coldwater, no factory
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
     ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    auto picked = w<gui::List>("List_MM_CarSelection").getSelection();
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked.front()->getIndex(), 1);
     setBox("TextBox_MM_Production_Amount", "999999");
     calls();
     press("Button_MM_MakeChanges");
     EXPECT_EQ(calls(), std::vector<std::string>{"setProduction(10,5,7,724,3368,8,1)"});
+}
+
+// Fitting the bars to a typed amount takes a manufacturing requirement below 1 as 1, and the
+// write keeps it: QualityVAL 1 over 1 gives the quality ratio 1, where the 0.1 that a 0 counts
+// as would give 1.67 (and a negative one 1 for the speed but 0.33 for the lines). Tooling 1950,
+// SpeedVAL 30, EfficentcyVAL 20, nothing bought in, four lines: at half speed the bars and the
+// apply agree on 636 with 194 staff, at full speed on 1269 with 361.
+TEST_F(MegaManagerFixture, AFittedAmountTakesARequirementBelowOneAsOne) {
+    FactoryModCarItem none = car(7, "Arrow"), negative = car(8, "Brook");
+    none.manufacturingRequirement = 0;
+    negative.manufacturingRequirement = -5;
+    mm().factoryCars = {none, negative};
+    mm().figures = {1, 30, 20, 1950};
+    mm().use[7] = mm().use[8] = {4, 0, 0.5f, 600};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton
+    struct Case {
+        int row;
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {1, "999999", "setProduction(10,5,7,361,1269,4,1)"},  // more than the lines give: full speed
+        {1, "636", "setProduction(10,5,7,194,636,4,0.5)"},    // what the bars give at ratio 1: unmoved
+        {2, "999999", "setProduction(10,5,8,361,1269,4,1)"},
+    };
+    auto& list = w<gui::List>("List_MM_CarSelection");
+    for (const Case& c : cases) {
+        list.selectItem(3 - c.row);
+        list.selectItem(c.row);  // the stored requirement again
+        ASSERT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getPercentage(), 1.0f);
+        ASSERT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").getPercentage(), 0.5f);
+        setBox("TextBox_MM_Production_Amount", c.typed);
+        calls();
+        mm().manuReqs.clear();
+        press("Button_MM_MakeChanges");
+        EXPECT_EQ(calls(), std::vector<std::string>{c.written}) << c.row << " " << c.typed;
+        EXPECT_EQ(mm().manuReqs, std::vector<int>{1}) << c.row << " " << c.typed;
+    }
 }
 
 // A city whose factory builds a contracted component: the component counts in the branch
