@@ -74,11 +74,12 @@ struct ScriptedShop : workshop::OfflineWorkshop {
     workshop::UpdateProgress progress;
     std::vector<std::function<void()>> pending;
     bool available() const override { return true; }
+    // Each answer is the one set when the call was made, so two calls can be told apart.
     void createItem(std::function<void(const workshop::CreateResult&)> done) override {
-        pending.push_back([this, done] { done(created); });
+        pending.push_back([r = created, done] { done(r); });
     }
     void submitItemUpdate(workshop::ItemId, const workshop::ItemUpdate&, std::function<void(int)> done) override {
-        pending.push_back([this, done] { done(submitted); });
+        pending.push_back([r = submitted, done] { done(r); });
     }
     workshop::UpdateProgress updateProgress() const override { return progress; }
     void runCallbacks() override {
@@ -882,12 +883,15 @@ TEST_F(Packaging, UploaderTellsEachAnswerOfTheWorkshop) {
     EXPECT_TRUE(frame->isHidden());
     EXPECT_EQ(uploader.publishedFileId(), id);
 
-    // Two presses before the answer: only the second is handled.
-    shop.created = {1, 500, false};
+    // Two presses before the answer: only the second is handled (the first would have asked
+    // for the terms and, declined, warned).
+    shop.created = {1, 500, true};
     click(&uploader, "button_CreateANewWorkShopItem");
     shop.created = {1, 501, false};
     click(&uploader, "button_CreateANewWorkShopItem");
+    dialogs.messages.clear();
     uploader.updateSteam();
+    EXPECT_EQ(dialogs.messages, QStringList());
     EXPECT_EQ(uploader.publishedFileId(), 501u);
 
     child<QLineEdit>(&uploader, "line_WorkshopItemTitle")->setText("Pack");
@@ -929,6 +933,17 @@ TEST_F(Packaging, UploaderTellsEachAnswerOfTheWorkshop) {
         EXPECT_TRUE(bar->isHidden());
         EXPECT_TRUE(status->isHidden());
     }
+    // Submitted again before the answer: the second upload replaces the first, and only its
+    // answer is told.
+    for (int result : {workshop::kResultInvalidParam, workshop::kResultOk}) {
+        shop.submitted = result;
+        dialogs.answers << path("manifest.xml");
+        click(&uploader, "button_SubmitWorkshopItem");
+    }
+    dialogs.messages.clear();
+    uploader.updateSteam();
+    EXPECT_EQ(dialogs.messages, QStringList{"Success!: You have successfully uploaded the files."});
+    EXPECT_TRUE(bar->isHidden());
 }
 
 }  // namespace

@@ -388,7 +388,11 @@ void SteamWorksUploader::on_button_SubmitWorkshopItem_clicked() {
     up.language = w<QComboBox>("combo_WorkshopItem_Language")->currentText();
     up.visibility = m.visibility.isEmpty() ? workshop::kVisibilityPrivate : m.visibility.toInt();
     up.changeNote = w<QPlainTextEdit>("textbox_SteamWorkshop_ChangeLog")->toPlainText();
-    shop()->submitItemUpdate(itemId, up, [this](int result) { onSubmitItemUpdateResult(result); });
+    // A second submit while the first is still unanswered replaces it: only its answer is told.
+    const int call = ++submitCall;
+    shop()->submitItemUpdate(itemId, up, [this, call](int result) {
+        if (call == submitCall) onSubmitItemUpdateResult(result);
+    });
     w<QProgressBar>("progressBar_WorkshopUpload")->show();
     w<QLabel>("label_Steamworkshop_UploadStatus")->show();
     if (!callbacksTimer.isActive()) callbacksTimer.start();

@@ -66,4 +66,5 @@ private:
     QTimer callbacksTimer, progressTimer;
     QString contentFolderPath, previewImagePath;
     int createCall = 0;  // only the latest creation is answered
+    int submitCall = 0;  // and only the latest upload
 };
