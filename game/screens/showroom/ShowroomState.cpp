@@ -210,12 +210,18 @@ bool ShowroomState::keyReleased(const OIS::KeyEvent& e) {
 }
 
 bool ShowroomState::mouseMoved(const OIS::MouseEvent& e) {
-    if (!gui_ || moveGuiPointerOrWheel(e)) return true;
-    screen_->pointerAt(gui_->manager().getMouseCursor()->getPosition());
-    // The right button turns the view about the vehicle; with Control it tilts it.
-    if (rightButtonHeld_ && cameraFocus_) {
-        if (ctrlHeld_) cameraFocus_->roll(Ogre::Degree(static_cast<float>(e.state.Y.rel) * 0.15f));
-        else turnView(static_cast<float>(e.state.X.rel) * 0.25f, true);
+    if (!gui_) return true;
+    // A GUI fault raised by a move is logged only, as for the other input of this screen.
+    try {
+        if (moveGuiPointerOrWheel(e)) return true;
+        screen_->pointerAt(gui_->manager().getMouseCursor()->getPosition());
+        // The right button turns the view about the vehicle; with Control it tilts it.
+        if (rightButtonHeld_ && cameraFocus_) {
+            if (ctrlHeld_) cameraFocus_->roll(Ogre::Degree(static_cast<float>(e.state.Y.rel) * 0.15f));
+            else turnView(static_cast<float>(e.state.X.rel) * 0.25f, true);
+        }
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
     }
     return true;
 }

@@ -140,6 +140,29 @@ TEST_F(ShowroomFixture, HotKeysSwitchScreensOnTheSecondFrameAndEndLeadsByTheYear
     EXPECT_TRUE(fake->states.empty());
 }
 
+// In the frames between the save that closed the game for the main menu and the switch to
+// it, neither the hot keys nor the notepad reach the closed game: the office or the month
+// end would open on it, and a note read or written would find no database.
+TEST_F(ShowroomFixture, KeysAndNotesInTheFramesAfterTheGameClosedForTheMenuReachNoDatabase) {
+    enterShowroom();
+    ASSERT_TRUE(gd->saveNotes("Parts", "Order bolts", true));
+    press("Button_SidePanel_Notepad");
+    ASSERT_EQ(rowsOf("List_SidePanel_Notepad"), (std::vector<std::string>{fake->getWord(354), "Parts"}));
+    press("Button_GameMenu_Return_Menu");
+    frames(2);
+    ASSERT_FALSE(gd->isOpen());
+    select("List_SidePanel_Notepad", 1);
+    EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), "Parts");
+    EXPECT_EQ(textOf("TextArea_SidePanel_NotepadBody"), "");
+    press("Button_SidePanel_Notepad_Add");
+    EXPECT_EQ(fake->sounds.back(), "Error") << "the note was not stored";
+    press("Button_SidePanel_Notepad");
+    EXPECT_EQ(rowsOf("List_SidePanel_Notepad"), std::vector<std::string>{fake->getWord(354)});
+    for (const int key : {kF1, kF4, kEnd, kF7}) screen->keyReleased(key, false, false);
+    frames(2);
+    EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
+}
+
 TEST_F(ShowroomFixture, EscapeClosesTheWindowInFrontOrOpensTheGameMenu) {
     enterShowroom();
     EXPECT_FALSE(screen->keyPressed(kEscape));

@@ -2,9 +2,9 @@
 // the programs' folder and a script plays input into the screen on top. From the office F6
 // opens the showroom; the vehicle list opens and a design with a stored body is put on show;
 // a rival's body stands in the room in its place; the comparison window, the catalogue and
-// the yearly sales chart page open; an engine fault in a click's handler is shown on the
-// screen, which goes on; the office's button leads back. Screenshots of each go
-// to the test folder.
+// the yearly sales chart page open; a GUI fault in a pointer move is logged, not shown; an
+// engine fault in a click's handler is shown on the screen, which goes on; the office's
+// button leads back. Screenshots of each go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreEntity.h>
@@ -31,6 +31,7 @@
 #include "base/Log.h"
 #include "data/catalogue/CarMeshPart.h"
 #include "data/core/GameData.h"
+#include "gui/Exception.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
 #include "gui/Sheet.h"
@@ -93,6 +94,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     auto sheet = [&] { return showroom->screen() ? showroom->screen()->sheet() : nullptr; };
     int wait = 0;
     std::string faultText;
+    bool moveFaultLogged = false, moveFaultShown = true;
     float floorY = 1, expectedFloorY = 0, boxFloorY = 0;
     std::string pieceName;
     int bodyAnimationRequests = -1;
@@ -215,6 +217,30 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              closeWindows();
              return done();
          }},
+        {"a GUI fault in a pointer move", [&] {
+             if (wait++ == 0) {
+                 // A handler that fails once as the GUI layer does, when the pointer enters its button.
+                 gui::Widget* button = sheet()->findWidget("Button_UpperPanel_Timeline", false);
+                 auto thrown = std::make_shared<bool>(false);
+                 button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER, [thrown](const gui::EventArgs&) {
+                     if (*thrown) return;
+                     *thrown = true;
+                     throw gui::Exception("A pointer move's test fault");
+                 });
+                 LogSink previous;
+                 previous = setLogSink([&](const std::string& message) {
+                     moveFaultLogged = moveFaultLogged || message.find("A pointer move's test fault") != std::string::npos;
+                     if (previous) previous(message);
+                 });
+                 float x = 0, y = 0;
+                 scripted::widgetCentre(sheet(), "Button_UpperPanel_Timeline", x, y);
+                 host->mouseInput().mouseMoved(OIS::MouseEvent(nullptr, scripted::pointerAt(x, y)));
+                 setLogSink(previous);
+             }
+             if (wait < 5) return false;
+             moveFaultShown = visible(sheet(), "Win_Design_Error");
+             return done();
+         }},
         {"an engine fault in a click's handler", [&] {
              if (wait++ == 0) {
                  // A handler that fails as the engine does; the click goes through the screen's edge.
@@ -311,6 +337,9 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     EXPECT_TRUE(catalogued);
     EXPECT_TRUE(charted);
     EXPECT_TRUE(notepadShown);
+    // A GUI fault of a pointer move is logged and not shown.
+    EXPECT_TRUE(moveFaultLogged);
+    EXPECT_FALSE(moveFaultShown);
     // The fault is shown on the screen, which goes on to the office.
     EXPECT_NE(faultText.find("Cannot find a group named TestGroup"), std::string::npos) << faultText;
     EXPECT_TRUE(back);
