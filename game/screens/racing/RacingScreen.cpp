@@ -80,7 +80,6 @@ RacingScreen::~RacingScreen() = default;
 bool RacingScreen::customLayout() const { return s_.customLayouts().racing; }
 
 void RacingScreen::enter() {
-    logMessage("Entering RacingState...");
     pendingSwitchFrames_ = 0;
     pendingStateName_.clear();
     quitRequested_ = returnToMenuPending_ = savePending_ = saveArmed_ = saveAsPending_ = false;
@@ -356,6 +355,11 @@ void RacingScreen::keepMusicUnderVoice() {
 bool RacingScreen::runPendingSaves() {
     if (!saveArmed_) return false;
     bool leaving = false;
+    // The saved message takes the place of the saving one, under the title that one set.
+    auto showSaved = [&](const std::string& text) {
+        setLabel("Label_Win_Design_Error", text, 12, true);
+        place("Win_Design_Error", true);
+    };
     guiGuarded([&] {
         std::string failure;
         if (returnToMenuPending_) {
@@ -375,7 +379,7 @@ bool RacingScreen::runPendingSaves() {
             const bool saved = data_.saveGame(false, &failure);
             s_.pumpWindowMessage();
             if (!saved) return showMessage(failure, true);
-            showMessage(s_.formatWord(3686, saveName()));
+            showSaved(s_.formatWord(3686, saveName()));
             data_.insertPlayerAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
             s_.playSound("Success");
         } else if (saveAsPending_) {
@@ -398,7 +402,7 @@ bool RacingScreen::runPendingSaves() {
             exists.hide();
             need(*sheet_, "Window_SaveGameAs").hide();
             need(*sheet_, "Game_MenuPanel").hide();
-            showMessage(s_.formatWord(3686, saveName()));
+            showSaved(s_.formatWord(3686, saveName()));
             data_.insertPlayerAction(0, s_.formatWord(17001, typed), "", "whiteCheck.png");
             s_.playSound("Success");
         }

@@ -14,7 +14,6 @@
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
 #include "gui/ogre/OgreGUIManager.h"
-#include "os/Portability.h"
 #include "render/RoomScene.h"
 #include "screens/common/FrameworkScreenServices.h"
 #include "screens/racing/RacingScreen.h"
@@ -31,6 +30,7 @@ std::int64_t processorMs() { return static_cast<std::int64_t>(std::clock()) * 10
 }  // namespace
 
 void RacingState::enter() {
+    logMessage("Entering RacingState...");
     OF& of = *OF::getSingletonPtr();
     if (!screen_) {
         services_ = std::make_unique<FrameworkScreenServices>(of, *theGameData, *parent_);
@@ -52,11 +52,11 @@ void RacingState::enter() {
     }
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "RacingSceneMgr");
     const float aspect = viewportAspect();
-    const RoomCamera view{"MenuCam", Ogre::Vector3(-0.170824f, 0, 180), Ogre::Vector3::ZERO, 0.785398f, 1, 15000};
+    // The far clip stays at the engine's own distance.
+    const RoomCamera view{"MenuCam", Ogre::Vector3(-0.170824f, 0, 180), Ogre::Vector3::ZERO, 0.785398f, 1, 100000};
     camera_ = track_->build(sceneMgr_, of.settings.ld ? "ld_Racing.scene" : "Racing.scene", aspect, view, 0.7f);
     of.viewport->setCamera(camera_);
     raceSounds_.enter(processorMs());
-    os::pumpWindowMessage();
     screen_->enter();
     showGui("RacingGUIManager", *screen_->sheet(), services_.get());
 }
