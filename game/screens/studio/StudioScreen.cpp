@@ -587,7 +587,8 @@ void StudioScreen::openAdvancedStart(const DesignKind& kind) {
         // gearbox's step moves on, so its assisted window then announces nothing.
         if (&kind == &kGearboxDesign) tutorialStep_ = kind.tutorialStep + 1;
         showError(s_.getWord(10070), true);
-        showWindow(need(sh, kind.picker), !customLayout());
+        // Back where the player left it, behind the message.
+        need(sh, kind.picker).show();
         return;
     }
     initWindowGroup(windowGroupOf(kind));

@@ -1,6 +1,7 @@
 // The advanced start windows through the widget tree: each window lists what the
 // company may use this year, refuses an incomplete choice naming the component, hands
 // the picked rows and the name to its designer, and rates a pick against its table.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -453,6 +454,28 @@ TEST_F(StartWindowsTest, IncompleteChoiceIsRefusedNamingTheComponent) {
     EXPECT_TRUE(designers.chassis.empty() && designers.engines.empty() && designers.gearboxes.empty());
 }
 
+// The choice is complete by its chosen rows, not by the combos' texts: a gear set that a
+// mod's catalogue names like the gears prompt ("Gears") still starts its gearbox.
+TEST_F(StartWindowsTest, AGearSetNamedLikeThePromptCompletesTheChoice) {
+    enterWithCatalogue();
+    const std::string prompt = fake->getWord(855);
+    ASSERT_FALSE(prompt.empty());
+    column("UPDATE GearboxComponents SET Gearbox_PossibleGears = '3 Speed/" + prompt + "' WHERE Name = 'Manual'");
+    column("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, playerUnlocked, Picture, About) VALUES ('" +
+           prompt + "', 1900, 1990, 0, 0, 'g.dds', 'Named like the prompt.')");
+    open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+    pickRow("List_Design_Start_Gearbox_Selectors_Type", 1);  // Manual
+    pickRow("List_Design_Start_Gearbox_Selectors_Gears", 1);
+    ASSERT_EQ(w<gui::ComboBox>("Combo_Design_Start_Gearbox_Gears").getText(), prompt);
+    w("Win_Design_Error").hide();
+    click("Button_Design_Start_Gearbox_OK");
+    EXPECT_FALSE(w("Win_Design_Error").getVisible());
+    ASSERT_EQ(designers.gearboxes.size(), 1u);
+    EXPECT_EQ(std::vector<int>({designers.gearboxes[0].type, designers.gearboxes[0].gears}),
+              (std::vector<int>{1, 1}));
+    EXPECT_FALSE(w("Win_Design_Start_Gearbox").getVisible());
+}
+
 // A complete choice hands the picked rows (by index) and the typed name to the designer
 // and closes the window; without designers OK only closes it.
 TEST_F(StartWindowsTest, CompleteChoiceHandsRowsAndNameToTheDesigner) {
@@ -747,8 +770,9 @@ TEST_F(StartWindowsTest, GearboxTypePanelAndAddOnLines) {
 
 // A main-tutorial visit of the studio, entered with the tutorial system at the step the
 // previous chapter left: the design menu and the kind's button move the studio's own step
-// to the picker's step, where Advance refuses (bringing the picker back) and Assisted
-// announces the step. The gearbox's refusal moves its step past it, so Advance then opens.
+// to the picker's step, where Advance refuses (bringing the picker back where the player
+// left it, behind the message) and Assisted announces the step. The gearbox's refusal moves
+// its step past it, so Advance then opens.
 TEST_F(StartWindowsTest, MainTutorialRefusesTheAdvancedWayAtItsStep) {
     struct Row {
         int systemStep;
@@ -788,6 +812,8 @@ TEST_F(StartWindowsTest, MainTutorialRefusesTheAdvancedWayAtItsStep) {
             const bool refused = attempt == 0 || kind != "Gearbox";
             fake->sounds.clear();
             w("Win_Design_Error").hide();
+            // The player has moved the picker aside.
+            w(picker).setPosition(7, 9);
             click("Button_Design_" + kind + "_DesignPicker_Advance");
             EXPECT_EQ(w(start).getVisible(), !refused);
             EXPECT_EQ(w(picker).getVisible(), refused);
@@ -795,6 +821,13 @@ TEST_F(StartWindowsTest, MainTutorialRefusesTheAdvancedWayAtItsStep) {
             if (refused) {
                 EXPECT_EQ(errorText(), fake->getWord(10070));
                 EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+                EXPECT_EQ(w(picker).getPosition().x, 7);
+                EXPECT_EQ(w(picker).getPosition().y, 9);
+                const auto& order = screen->sheet()->getWindowsInZOrder();
+                const auto at = [&](const std::string& name) {
+                    return std::find(order.begin(), order.end(), &w<gui::Window>(name)) - order.begin();
+                };
+                EXPECT_GT(at("Win_Design_Error"), at(picker)) << "the message stays in front of the picker";
             }
             EXPECT_EQ(screen->tutorialStep(), r.afterRefusal);
         }
