@@ -226,6 +226,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
         speed = wp < 38 ? speed + h * 9 + 6 : speed + e + 1;
     }
     r.topSpeed = static_cast<float>(speed);
+    r.topSpeedWhole = ti(speed);
 
     // Acceleration and braking.
     double accel = 0;
@@ -271,8 +272,9 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
         r.towing = ti(((1.0 - gb.HiRatio) * 0.5 + (1.0 - gb.LoRatio) * 1.25) * en.torque * 14 / 2.583 +
                       ch.StaticOverallDependabilty);
     const double vol = double(body.width) * body.length * body.height;
-    r.handling = static_cast<float>((42475269.9 - vol) * 0.5 / 42475269.9 + 0.4 +
-                                    ch.StaticOverallPerformance / 100.0 * 0.5 + (1300.0 - wk) / 1300 * 0.2);
+    const double handling = (42475269.9 - vol) * 0.5 / 42475269.9 + 0.4 + ch.StaticOverallPerformance / 100.0 * 0.5 +
+                            (1300.0 - wk) / 1300 * 0.2;
+    r.handling = handling;
     const double room = vol - double(en.width) * en.length;
     r.cargoSpace = t64(((DCargo * 0.25 + type.Cargo + (build ? TUtil * 0.1 : 0.0)) * room / 5 + room / 1.25) / 800);
     const double pw = std::clamp((wk != 0 ? en.hp / (lbs / 2000) : en.hp / 0.0005) * 0.003 - 0.024, 0.01, 1.0);
@@ -288,10 +290,10 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     const int age = in.DemoAge, gender = in.DemoGender;
     auto off = [&](Rating x) { return offset(x, age, gender); };
     r.Performance =
-        range1(ti(pw * 45 + ch.Overall_Performance / 100.0 * 10 + TPerf * 15 + r.handling * 5.0 + speed / 321 * 5 +
+        range1(ti(pw * 45 + ch.Overall_Performance / 100.0 * 10 + TPerf * 15 + handling * 5 + speed / 321 * 5 +
                   gb.PerformanceRating / 100.0 * 5 + 50 / brk * 5 + (60 - accel) / 60 * 10 + off(kPerf) * 75 * TDemo));
     r.Drivability = range1(ti(vc.frontSteering * 6.0 + ch.Overall_Performance / 100.0 * 27 + vc.rearSteering * 6.0 -
-                              gb.GB_Comfort * 5.0 + r.handling / 1.4 * 41 + vc.driveRide * 15.0 + TPerf * 12 -
+                              gb.GB_Comfort * 5.0 + handling / 1.4 * 41 + vc.driveRide * 15.0 + TPerf * 12 -
                               TComf * 2 + off(kDrive) * 75 * TDemo));
     r.Safety =
         range1(ti(ISafe * 10 + DSafety * 10 + vc.frameSafety * 15.0 + (ITech + MManu + MInter + MQual + TReli) * 2 +

@@ -63,9 +63,12 @@ struct VehicleEstimate {
     float pace = 0.5f;
     int weight = 0;  // kg
     float mpg = 0, topSpeed = 0, acceleration = 0;
+    // The whole km/h of the top speed, cut from the speed before it is rounded to single
+    // precision (a speed a hair under a whole number can round up to it).
+    int topSpeedWhole = 0;
     int braking = 0, towing = 0;
     std::int64_t cargoSpace = 0;
-    float handling = 0;
+    double handling = 0;  // in g, as worked out (the ratings window shows four places)
     std::vector<int> warnings;
     // The lost percents of the gearbox torque warning: dependability, then quality.
     int torqueLossDependability = 0, torqueLossQuality = 0;

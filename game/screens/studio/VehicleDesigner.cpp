@@ -665,15 +665,19 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
 // ---- ratings window ----
 
 void VehicleDesigner::fillVehicleRatingsWindow() {
+    const VehicleChassis chassis = chassisWithParts(vehicleChassis);
     VehicleDesignInputs in;
     gatherVehicleDesignInputs(in);
     const CarTypeRecord type = gd_.getCarTypeData(comboText("Combo_Design_Start_Auto_Type"));
+    // The body is measured (and fitted to the chassis) before its aero test, whose frontal
+    // area and drag are then read.
+    VehicleBodyFigures b = body_->measure();
     body_->testAerodynamics();
-    const VehicleBodyFigures b = body_->measure();
+    const VehicleBodyFigures tested = body_->measure();
+    b.frontalArea = tested.frontalArea, b.dragCoefficient = tested.dragCoefficient;
     vehiclePassengers = body_->passengers();
-    const VehicleEstimate e = estimateVehicle(in, chassisWithParts(vehicleChassis), vehicleEngine, vehicleGearbox,
-                                              type, b, skills(), world(), gd_.getDifficulty(), modification(),
-                                              DesignStage::Ratings);
+    const VehicleEstimate e = estimateVehicle(in, chassis, vehicleEngine, vehicleGearbox, type, b, skills(), world(),
+                                              gd_.getDifficulty(), modification(), DesignStage::Ratings);
     setLabel("Label_Car_Rating_LengthVAL", convert(5, "in", b.length));
     setLabel("Label_Car_Rating_WidthVAL", convert(5, "in", b.width));
     setLabel("Label_Car_Rating_HeightVAL", convert(5, "in", b.height));
@@ -693,7 +697,7 @@ void VehicleDesigner::fillVehicleRatingsWindow() {
                                                std::to_string(static_cast<int>(0.4 * vehicleEngine.rpm)) + " RPM");
     setLabel("Label_Car_Rating_RedLineVAL", std::to_string(vehicleEngine.rpm) + " RPMs");
     setLabel("Label_Car_Rating_FuelVAL", word(12562) + ": " + convert(1, "mpg", e.mpg));
-    setLabel("Label_Car_Rating_TopSpeedVAL", convert(8, "km/h", std::trunc(e.topSpeed)));
+    setLabel("Label_Car_Rating_TopSpeedVAL", convert(8, "km/h", static_cast<float>(e.topSpeedWhole)));
     const bool slow = !e.reaches62Mph;
     // The unit service shows the seconds to 60 mph or to 100 km/h, as the player counts.
     setLabel("Label_Car_Rating_AccelVAL",

@@ -998,6 +998,24 @@ TEST(VehicleEstimate, HandlingFromVolumeChassisAndWeight) {
     }
 }
 
+// Drivability takes the handling as worked out, not as the estimate keeps it in single precision.
+// A 337.2132568359375 x 170 x 140 body (8025675.5127) on a 1000 kg chassis of static performance
+// 55 weighs 1110 kg; handling = (42475269.9 - 8025675.5127) x 0.5 / 42475269.9 + 0.4 + 0.275
+// + 190 / 1300 x 0.2 = 1.10975608394, and with the chassis' performance 50 and every slider at 0,
+// Drivability = trunc(0.5 x 27 + 1.10975608394 / 1.4 x 41) = trunc(45.9999996) = 45. Rounded to
+// single precision first (1.10975611210) the sum would pass 46.
+TEST(VehicleEstimate, DrivabilityTakesTheHandlingAsWorkedOut) {
+    Parts p = slowParts(100);
+    p.chassis.record.StaticOverallPerformance = 55;
+    p.chassis.record.Overall_Performance = 50;
+    VehicleBodyFigures body;
+    body.length = 337.2132568359375f, body.width = 170, body.height = 140, body.frontalArea = 20,
+    body.dragCoefficient = 0.4f;
+    const VehicleEstimate r = p.run(zeroSliders(), {}, {}, body);
+    ASSERT_EQ(r.weight, 1110);
+    EXPECT_EQ(r.Drivability, 45);
+}
+
 // Engineers: E = trunc(((1950 - 1899) x 0.07833 + 0.295) x design requirement), trunc(requirement x 9.77293) with
 // the year held, then trunc(E / 1.2 x pace + trunc(E / 5) + 3). Dependability focus 1 without research skill
 // asks a requirement of 20: E = trunc(85.80) = 85 or trunc(195.46) = 195.

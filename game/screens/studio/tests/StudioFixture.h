@@ -25,7 +25,13 @@ public:
     void openBodyDesign(const std::string&) override { made = true; }
     VehicleBodyFigures measure() override {
         ++measures;
+        calls.push_back("measure");
         return figures;
+    }
+    // The aero test renews the drag when given one to find.
+    void testAerodynamics() override {
+        calls.push_back("aero");
+        if (testedDrag > 0) figures.dragCoefficient = testedDrag;
     }
     int saveBody() override;
     // A stored vehicle's body is on file when the save holds its rows.
@@ -39,6 +45,8 @@ public:
     // Every vehicle estimate measures the body first.
     int measures = 0;
     VehicleBodyFigures figures{180, 70, 55, 70 * 55 / 144.0f * 0.85f, 0.4f};
+    float testedDrag = 0;
+    std::vector<std::string> calls;
 
 private:
     GameData& gd_;

@@ -815,9 +815,39 @@ TEST_F(VehicleDesignerTest, RatingsWindowShowsTheVehiclesFigures) {
     EXPECT_EQ(text("Label_Car_Rating_AccelVAL"), formatPattern(fake->words[12532], 12532, e.acceleration));
     EXPECT_EQ(text("Label_Car_Rating_BreakingVAL"),
               "100-0: " + formatPattern(fake->words[12559], 12559, static_cast<int>(e.braking * 0.3048)));
+    // The body is measured, and so fitted to the chassis, before its aero test; the drag shown
+    // is the one that test finds.
+    click("Button_Design_Car_ADV_Ratings");
+    auto& body = static_cast<FakeBody&>(vd->body());
+    body.calls.clear();
+    body.testedDrag = 0.35f;
+    click("Button_Design_Car_ADV_Ratings");
+    ASSERT_FALSE(body.calls.empty());
+    EXPECT_EQ(body.calls.front(), "measure");
+    EXPECT_NE(std::find(body.calls.begin(), body.calls.end(), "aero"), body.calls.end());
+    EXPECT_EQ(text("Label_Car_Rating_AerodragVAL"), "0.350");
     // A second press closes it.
     click("Button_Design_Car_ADV_Ratings");
     EXPECT_FALSE(w("Win_Design_Car_Ratings").getVisible());
+}
+
+// The top speed shown is cut from the speed as worked out: with a top gear of 0.523244023
+// the speed lies a hair under 175 km/h (174.99999...), which single precision rounds up to
+// 175, so a cut of the rounded speed would show 175.
+TEST_F(VehicleDesignerTest, TheRatingsWindowCutsTheTopSpeedBeforeItIsRounded) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    sql("UPDATE GearboxInfo SET HiRatio = 0.523244023");
+    enter();
+    fake->video.units.speed = fake->video.units.speed2 = "km/h";
+    composeVehicle();
+    const VehicleEstimate e = expected(DesignStage::Ratings);
+    ASSERT_EQ(e.topSpeed, 175.0f) << "the rounded speed must reach the whole number";
+    EXPECT_EQ(e.topSpeedWhole, 174);
+    click("Button_Design_Car_ADV_Ratings");
+    ASSERT_TRUE(w("Win_Design_Car_Ratings").getVisible());
+    EXPECT_EQ(text("Label_Car_Rating_TopSpeedVAL"), "174 km/h");
 }
 
 // A vehicle a hair short of 62 mph (49 hp, drag 0.6, top gear 0.9591294: 99.7793274 km/h when
