@@ -14,23 +14,13 @@
 #include "Messages.h"
 #include "os/Portability.h"
 #include "workshop/FolderWorkshop.h"
+#include "workshop/ItemFolders.h"
 
 using workshop::ItemDetails;
 using workshop::ItemId;
+using workshop::isSafeFolderName;
 
 namespace {
-
-// A name from an item's description file becomes a folder name: only a plain,
-// visible name that every system accepts will do.
-bool isSafeFolderName(const QString& name) {
-    if (name.isEmpty() || name.size() > 100 || !os::isPlainName(name.toStdString())) return false;
-    if (name.startsWith('.') || name.endsWith('.') || name.endsWith(' ') || name.startsWith(' ')) return false;
-    for (QChar c : name)
-        if (c.unicode() < 32 || QString("<>:\"|?*").contains(c)) return false;
-    static const QStringList kReserved = {"CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4",
-                                          "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3"};
-    return !kReserved.contains(name.section('.', 0, 0), Qt::CaseInsensitive);
-}
 
 QProgressBar* bar(Ui::MainWindow* form) { return form->ProgressBar; }
 
@@ -284,8 +274,8 @@ SteamWorkshopLoader::Outcome SteamWorkshopLoader::installItem(Kind kind, const I
     const QString name =
         readName(kind, currentItemFolder + (kind == Kind::Map ? "/MapFileForGame.xml" : "/ModFile.xml"));
     if (name.isEmpty()) return Outcome::Skipped;
-    // "Default" is what the game's settings name its own files by: a mod of that name could never be chosen.
-    if (!isSafeFolderName(name) || (kind == Kind::Mod && name == "Default")) {
+    const auto content = kind == Kind::Map ? workshop::ContentKind::Map : workshop::ContentKind::Mod;
+    if (!workshop::isInstallableName(content, name)) {
         refuse(details, QString("the %1 name \"%2\" cannot be used as a folder name.").arg(what, name));
         return Outcome::Refused;
     }
@@ -362,18 +352,10 @@ void SteamWorkshopLoader::installBothItem(const ItemDetails& details) {
     entry.name = details.title;
     bool skipped = false;
     bool refused = false;
-    const QFileInfoList parts =
-        QDir(itemRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
-    for (const QFileInfo& part : parts) {
-        if (part.isSymLink()) continue;
-        currentItemFolder = itemRoot + "/" + part.fileName();
-        Outcome outcome;
-        if (QFileInfo::exists(currentItemFolder + "/ModFile.xml"))
-            outcome = installItem(Kind::Mod, details, true);
-        else if (QFileInfo::exists(currentItemFolder + "/MapFileForGame.xml"))
-            outcome = installItem(Kind::Map, details, true);
-        else
-            continue;
+    for (const workshop::ItemPart& part : workshop::combinedItemParts(itemRoot)) {
+        currentItemFolder = part.folder;
+        const Outcome outcome =
+            installItem(part.kind == workshop::ContentKind::Mod ? Kind::Mod : Kind::Map, details, true);
         skipped = skipped || outcome == Outcome::Skipped;
         refused = refused || outcome == Outcome::Refused;
     }

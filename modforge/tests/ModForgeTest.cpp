@@ -1193,7 +1193,6 @@ TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
     EXPECT_TRUE(editor.currentData().gearboxes.isEmpty());
 }
 
-// The map tool's three lists through its widgets: replace by key, text order, checks.
 // A save whose write stops part-way is told (false, and a box where the page has one), and
 // the file it was to replace is left whole: every save writes a temporary file first.
 TEST_F(ModForge, EverySaveThatFailsIsToldAndKeepsTheOldFile) {
@@ -1281,6 +1280,7 @@ TEST_F(ModForge, EverySaveThatFailsIsToldAndKeepsTheOldFile) {
     }
 }
 
+// The map tool's three lists through its widgets: replace by key, text order, checks.
 TEST_F(ModForge, MapToolListsFollowTheirKeys) {
     EditorPages pages;
     QWidget page;

@@ -756,20 +756,62 @@ TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
     child<QPlainTextEdit>(&uploader, "textbox_WorkshopItemDescription")->setPlainText("x");
     writeText(path("preview.png"), "png");
     pick(&uploader, "button_WorkshopItem_PreviewImage", path("preview.png"));
-    // A name that is no plain folder name is refused before the manifest is asked for; an
-    // item that names nothing (players never install it) goes on to the manifest.
-    const std::pair<const char*, bool> names[] = {
-        {"../../Veltrano/Settings", true}, {"a/b", true}, {"..", true}, {"", false}, {nullptr, false}};
-    for (const auto& [name, refused] : names) {
+    // A name no player's install accepts is refused before the manifest is asked for, naming
+    // the description file that gives it; an item that names nothing (players never install
+    // it) goes on to the manifest. A combined item is checked part by part: only sub-folders
+    // the install takes as parts count, and a part holding both files is a mod.
+    struct Row {
+        const char* type;
+        QVector<QPair<QString, QString>> files;  // description file under the content folder, name it gives
+        const char* named;                       // the file the refusal names; none when it goes on
+    };
+    const QString longName(101, 'a');
+    const Row rows[] = {
+        {"Mod", {{"ModFile.xml", "../../Veltrano/Settings"}}, "ModFile.xml"},
+        {"Mod", {{"ModFile.xml", "a/b"}}, "ModFile.xml"},
+        {"Mod", {{"ModFile.xml", ".."}}, "ModFile.xml"},
+        {"Mod", {{"ModFile.xml", ""}}, nullptr},
+        {"Mod", {}, nullptr},
+        {"Mod", {{"ModFile.xml", "Default"}}, "ModFile.xml"},
+        {"Mod", {{"ModFile.xml", "CON"}}, "ModFile.xml"},
+        {"Mod", {{"ModFile.xml", "lpt1.old"}}, "ModFile.xml"},
+        {"Mod", {{"ModFile.xml", "x."}}, "ModFile.xml"},
+        {"Mod", {{"ModFile.xml", ".hidden"}}, "ModFile.xml"},
+        {"Mod", {{"ModFile.xml", longName}}, "ModFile.xml"},
+        {"Mod", {{"ModFile.xml", longName.left(100)}}, nullptr},
+        {"Map", {{"MapFileForGame.xml", "Default"}}, nullptr},
+        {"Map", {{"MapFileForGame.xml", "aux"}}, "MapFileForGame.xml"},
+        {"Both", {{"Good/ModFile.xml", "Good"}, {"part/ModFile.xml", "../../Veltrano/Settings"}}, "part/ModFile.xml"},
+        {"Both", {{"part/ModFile.xml", "Default"}}, "part/ModFile.xml"},
+        {"Both", {{"part/MapFileForGame.xml", "CON"}}, "part/MapFileForGame.xml"},
+        {"Both", {{"part/ModFile.xml", "Good"}, {"part/MapFileForGame.xml", "CON"}}, nullptr},
+        {"Both", {{"part/MapFileForGame.xml", "Default"}}, nullptr},
+        {"Both", {{".hidden/ModFile.xml", "../x"}, {"ModFile.xml", "../x"}, {"a/b/ModFile.xml", "../x"}}, nullptr},
+    };
+    for (const Row& row : rows) {
         QDir(path("bad")).removeRecursively();
-        if (name) writeText(path("bad/ModFile.xml"), QByteArray("<ModFile><ModName>") + name + "</ModName></ModFile>");
+        QDir().mkpath(path("bad"));
+        for (const auto& [file, name] : row.files) {
+            const QByteArray root = file.endsWith("ModFile.xml") ? "ModFile" : "MapInfo";
+            const QByteArray element = file.endsWith("ModFile.xml") ? "ModName" : "MapName";
+            writeText(path("bad/" + file), "<" + root + "><" + element + ">" + name.toUtf8() + "</" + element +
+                                               "></" + root + ">");
+        }
+        const QByteArray typeRadio = QByteArray("radio_WorkshopItem_Type_") + row.type;
+        child<QRadioButton>(&uploader, typeRadio.constData())->setChecked(true);
         pick(&uploader, "button_WorkshopItem_ContentFolder", path("bad"));
         dialogs.messages.clear();
         click(&uploader, "button_SubmitWorkshopItem");
         const QString shown = dialogs.messages.value(0);
-        EXPECT_EQ(shown.contains("plain folder name"), refused) << shown.toStdString();
-        EXPECT_EQ(dialogs.messages.size(), refused ? 1 : 2) << (name ? name : "no folder");
+        const QString what = QString(row.type) + " " + (row.files.isEmpty() ? "" : row.files.last().second);
+        if (row.named) {
+            EXPECT_TRUE(shown.startsWith(QString("Error: The item's %1 must name").arg(row.named)) &&
+                        shown.contains("plain folder name"))
+                << what.toStdString() << ": " << shown.toStdString();
+        }
+        EXPECT_EQ(dialogs.messages.size(), row.named ? 1 : 2) << what.toStdString() << ": " << shown.toStdString();
     }
+    child<QRadioButton>(&uploader, "radio_WorkshopItem_Type_Mod")->setChecked(true);
     // A cancelled manifest save sends nothing.
     writeText(path("good/ModFile.xml"), "<ModFile><ModName>Good</ModName></ModFile>");
     pick(&uploader, "button_WorkshopItem_ContentFolder", path("good"));

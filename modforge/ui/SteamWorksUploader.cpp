@@ -23,8 +23,8 @@
 #include <QUrl>
 
 #include "model/ComponentsModel.h"
-#include "model/MapProject.h"
 #include "ui/Dialogs.h"
+#include "workshop/ItemFolders.h"
 
 namespace {
 
@@ -332,18 +332,28 @@ bool SteamWorksUploader::openWorkshopManifest() {
 }
 
 QString SteamWorksUploader::contentProblem(const QString& metadata) const {
-    const QDir folder(contentFolderPath);
-    // Players get the item in a folder named after the mod or map it describes; an item
-    // that names none is never installed, so only a name given is checked.
-    auto check = [&](const char* file, const char* root, const char* element, const char* kind) -> QString {
-        const QString name = describedName(folder.filePath(QLatin1String(file)), root, element);
-        if (name.isEmpty() || isPlainFileName(name)) return {};
+    using workshop::ContentKind;
+    // Players get each map or mod in a folder named after what its description file names,
+    // refused by the rules the install applies; one that names nothing is never installed,
+    // so only a name given is checked. A combined item is checked part by part, as it is
+    // installed.
+    auto check = [&](ContentKind kind, const QString& folder, const QString& shownFolder) -> QString {
+        const bool map = kind == ContentKind::Map;
+        const QString file = workshop::descriptionFileName(kind);
+        const QString name = describedName(folder + QLatin1Char('/') + file, map ? "MapInfo" : "ModFile",
+                                           map ? "MapName" : "ModName");
+        if (name.isEmpty() || workshop::isInstallableName(kind, name)) return {};
         return QStringLiteral("The item's %1 must name the %2 with a plain folder name (no slashes, \"..\" or the "
                               "characters : * ? \" < > |); it names \"%3\".")
-            .arg(QLatin1String(file), QLatin1String(kind), name);
+            .arg(shownFolder + file, QLatin1String(map ? "map" : "mod"), name);
     };
-    if (metadata == QLatin1String("mod")) return check("ModFile.xml", "ModFile", "ModName", "mod");
-    if (metadata == QLatin1String("map")) return check("MapFileForGame.xml", "MapInfo", "MapName", "map");
+    if (metadata == QLatin1String("mod")) return check(ContentKind::Mod, contentFolderPath, QString());
+    if (metadata == QLatin1String("map")) return check(ContentKind::Map, contentFolderPath, QString());
+    if (metadata == QLatin1String("both"))
+        for (const workshop::ItemPart& part : workshop::combinedItemParts(contentFolderPath)) {
+            const QString problem = check(part.kind, part.folder, QFileInfo(part.folder).fileName() + QLatin1Char('/'));
+            if (!problem.isEmpty()) return problem;
+        }
     return {};
 }
 
