@@ -67,7 +67,6 @@ void ShowroomScreen::resetMembers() {
 }
 
 void ShowroomScreen::enter() {
-    logMessage("Entering ShowroomState...");
     resetMembers();
     sceneYear_ = data_.getCurrentYear(true);
     buildSheet();

@@ -19,7 +19,6 @@
 #include "gui/Widget.h"
 #include "gui/Window.h"
 #include "gui/ogre/OgreGUIManager.h"
-#include "os/Portability.h"
 #include "render/RoomScene.h"
 #include "screens/bodydesign/BodyScene.h"
 #include "screens/common/FrameworkScreenServices.h"
@@ -41,6 +40,7 @@ ShowroomState::~ShowroomState() { dropGui(services_.get()); }
 AppState* makeShowroomState() { return new ShowroomState(); }
 
 void ShowroomState::enter() {
+    logMessage("Entering ShowroomState...");
     OF& of = *OF::getSingletonPtr();
     if (!screen_) {
         services_ = std::make_unique<FrameworkScreenServices>(of, *theGameData, *parent_);
@@ -81,7 +81,8 @@ void ShowroomState::enter() {
     const bool sceneFound =
         Ogre::ResourceGroupManager::getSingleton().resourceExists(Ogre::RGN_DEFAULT, scene);
     const float aspect = viewportAspect();
-    const RoomCamera view{"MenuCam", Ogre::Vector3(800, 355, 0), Ogre::Vector3::ZERO, 0.785398f, 220, 20000};
+    // The far clip stays at the engine's own distance.
+    const RoomCamera view{"MenuCam", Ogre::Vector3(800, 355, 0), Ogre::Vector3::ZERO, 0.785398f, 220, 100000};
     camera_ = room_->build(sceneMgr_, scene, aspect, view, 0.0f);
     // The camera circles the point the vehicle stands on.
     camera_->detachFromParent();
@@ -96,7 +97,6 @@ void ShowroomState::enter() {
         // Scene names: a random model name and a random number, both of the game's generator.
         [] { return theGameData->generateRandomName(0); },
         [] { return static_cast<unsigned>(theGameData->random().nextIntUpTo(100000000)); }, true);
-    os::pumpWindowMessage();
     screen_->enter();
     showGui("ShowroomGUIManager", *screen_->sheet(), services_.get());
     // The decals of the vehicle on show are meshes of their own, made in this group.

@@ -273,3 +273,22 @@ TEST_F(MagazinePages, TheAwardsComeRegionByRegionInTheirOrder) {
         }
     }
 }
+
+// The one-page magazine is written whole or not at all: a page that cannot be written is
+// reported (the office then says the magazine is not ready and tries again) and leaves the
+// last month's page as it was, never half of the new one.
+TEST_F(MagazinePages, AOnePageMagazineThatCannotBeWrittenIsReportedAndLeavesTheLastOne) {
+    services->smallReports = true;
+    ASSERT_TRUE(gd->generateMagazine());
+    const std::string last = page("magazine.html");
+    ASSERT_FALSE(last.empty());
+    // The page's stand-in file cannot be made: a folder stands in its place.
+    fs::create_directories(gd->reportFolder + "magazine.html.part");
+    services->words[2634] = "A new month";
+    EXPECT_FALSE(gd->generateMagazine());
+    EXPECT_EQ(page("magazine.html"), last);
+    EXPECT_TRUE(logged("generateSinglePageMagazine: magazine.html could not be written"));
+    fs::remove(gd->reportFolder + "magazine.html.part");
+    ASSERT_TRUE(gd->generateMagazine());
+    EXPECT_NE(page("magazine.html").find("<b>A new month</b>"), std::string::npos);
+}

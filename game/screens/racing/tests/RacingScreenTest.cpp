@@ -9,6 +9,7 @@
 
 #include "RacingFixture.h"
 #include "core/Units.h"
+#include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
@@ -558,4 +559,29 @@ TEST_F(RacingFixture, NameBoxesTakeTheNameCharactersByTheirLow16Bits) {
             text.setText("");
             EXPECT_EQ(text.typeCharacter(codePoint), accepted) << box << " " << static_cast<long>(codePoint);
         }
+}
+
+// The voice's auto-play box follows the player's setting both ways: a layout kept while it was
+// ticked does not tick it again after the player turned auto-play off on another screen (the
+// pages would speak by themselves), and the shipped unticked box is ticked while it is on.
+TEST_F(RacingFixture, TheAutoPlayBoxFollowsTheSettingWhateverTheKeptLayoutHolds) {
+    const char* const box = "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio";
+    std::string sheet = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Racing.sheet");
+    const std::string unticked = std::string("<CheckBox name=\"") + box + "\" x=\"10\" y=\"206\" w=\"24\" h=\"24\"/>";
+    ASSERT_NE(sheet.find(unticked), std::string::npos);
+    sheet.replace(sheet.find(unticked), unticked.size(),
+                  std::string("<CheckBox name=\"") + box + "\" x=\"10\" y=\"206\" w=\"24\" h=\"24\" checked=\"true\"/>");
+    DataFixture::writeFile(user + "Settings/Custom_Racing.sheet", sheet);
+    const struct {
+        bool keptLayout, autoPlay, ticked;
+    } cases[] = {{true, false, false}, {true, true, true}, {false, true, true}, {false, false, false}};
+    enterRacing();
+    for (const auto& c : cases) {
+        screen->exit();
+        fake->layouts.racing = c.keptLayout;
+        fake->autoPlay = c.autoPlay;
+        screen->enter();
+        EXPECT_EQ(w<gui::CheckBox>(box).getChecked(), c.ticked) << c.keptLayout << " " << c.autoPlay;
+        EXPECT_EQ(fake->autoPlay, c.autoPlay) << c.keptLayout;
+    }
 }
