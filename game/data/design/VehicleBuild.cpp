@@ -99,7 +99,7 @@ VehicleBuildResult buildVehicle(GameData& gd, const VehicleBuildRequest& request
     d.torque = engine.torque;
     d.rpm = engine.rpm;
     d.fuel = x.mpg;
-    d.topSpeed = static_cast<std::int32_t>(x.topSpeed);
+    d.topSpeed = x.topSpeedWhole;  // cut before single precision could round it up
     d.accelerationSix = x.acceleration60;
     d.accelerationHundred = x.acceleration;
     d.towing = x.towing;

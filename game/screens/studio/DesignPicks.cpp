@@ -356,26 +356,40 @@ void DesignPicks::pickForAssistedDesign(const std::string& button) {
                 break;
             }
     }
+    // The list opens on page 1 before the chosen design's page is made current.
     const int count = static_cast<int>(size) / VehicleDesigner::kPageRows + 1;
-    const int page = (p - 1) / VehicleDesigner::kPageRows + 1;
+    int* current = kind == Chassis  ? &vehicle_.formatChassisPage
+                   : kind == Engine ? &vehicle_.formatEnginePage
+                                    : &vehicle_.formatGearboxPage;
+    int* pages = kind == Chassis  ? &vehicle_.formatChassisPageCount
+                 : kind == Engine ? &vehicle_.formatEnginePageCount
+                                  : &vehicle_.formatGearboxPageCount;
+    auto draw = [&] {
+        if (kind == Chassis) vehicle_.fillChassisFormatPage();
+        else if (kind == Engine) vehicle_.fillEngineFormatPage();
+        else vehicle_.fillGearboxFormatPage();
+    };
+    *pages = count;
+    *current = 1;
+    draw();
     const std::string shown = kSelects[kind].front();
-    for (const std::string& b : kSelects[kind]) need(sheet_, b).setVisible(b == shown);
-    openPartsWindow(kind);
-    if (kind == Chassis) {
-        vehicle_.formatChassisPageCount = count;
-        vehicle_.formatChassisPage = page;
-        vehicle_.fillChassisFormatPage();
-    } else if (kind == Engine) {
-        vehicle_.formatEnginePageCount = count;
-        vehicle_.formatEnginePage = page;
-        vehicle_.fillEngineFormatPage();
+    auto showSelect = [&] {
+        for (const std::string& b : kSelects[kind]) need(sheet_, b).setVisible(b == shown);
+    };
+    // The automatic engine and gearbox choosers open their window before their Select buttons are set.
+    const bool windowFirst =
+        button == "Button_Design_Assisted_Auto_Engine" || button == "Button_Design_Assisted_Auto_Gearbox";
+    if (windowFirst) {
+        openPartsWindow(kind);
+        showSelect();
     } else {
-        vehicle_.formatGearboxPageCount = count;
-        vehicle_.formatGearboxPage = page;
-        vehicle_.fillGearboxFormatPage();
+        showSelect();
+        openPartsWindow(kind);
     }
+    *current = (p - 1) / VehicleDesigner::kPageRows + 1;
+    draw();
     need<gui::List>(sheet_, std::string("List_Car_Design_Format_") + kKinds[kind])
-        .selectItem(p - VehicleDesigner::kPageRows * (page - 1));
+        .selectItem(p - VehicleDesigner::kPageRows * (*current - 1));
 }
 
 // ---- the summaries' clone ----

@@ -137,8 +137,11 @@ void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
         const std::string type = comboText(widget);
         std::string picture, about;
         gd_.getCarTypePictureAndAbout(type, picture, about);
-        setLabel("Label_Design_Start_Auto_About", about);
+        gui::Widget& label = w("Label_Design_Start_Auto_About");
+        setText(s_, label, about);
+        // Fitted once its panel is back at the top.
         w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
+        s_.fitTextToWidget(&label);
         vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         gui::Button& chassis = w<gui::Button>("Button_Design_Start_Auto_Chassis");
         chassis.setEnabled(true);
@@ -172,6 +175,10 @@ void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
     for (int k = 0; k < 3; ++k)
         if (widget == std::string("Button_Design_Start_Auto_") + kKinds[k]) kind = k;
     if (kind < 0) return;
+    // The kind's list goes first: the format lists' group is never set up over an earlier chooser's designs.
+    if (kind == 0) formatChassisList.clear();
+    if (kind == 1) formatEngineList.clear();
+    if (kind == 2) formatGearboxList.clear();
     const std::vector<std::string>& selects = kind == 0 ? kChassisSelects : kind == 1 ? kEngineSelects : kGearboxSelects;
     for (const std::string& b : selects) w(b).setVisible(b == selects.front());
     const bool offered = kind == 0 ? openChassisSelector(widget)

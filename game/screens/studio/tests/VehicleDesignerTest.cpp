@@ -287,6 +287,27 @@ TEST_F(VehicleDesignerTest, StartWindowShowsTheTypesAsPictures) {
     EXPECT_NE(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_YearVAL").getTextSegments().front().font, "Sans.14");
 }
 
+// The start window's chassis button empties the chassis list before anything else: the
+// format lists' group, set up on the way, already finds it empty (its pumps would otherwise
+// run with the list an earlier chooser left).
+TEST_F(VehicleDesignerTest, TheStartWindowsChassisButtonEmptiesItsListFirst) {
+    chassis(1, "Alpha");
+    enter();
+    openStartWindow();
+    ASSERT_FALSE(screen->windowGroupReady(12));
+    ChassisRecord stale;
+    stale.Chassis_ID = 7;
+    vd->formatChassisList.assign(1, stale);
+    std::vector<std::size_t> sizes;
+    fake->onPump = [&] { sizes.push_back(vd->formatChassisList.size()); };
+    click("Button_Design_Start_Auto_Chassis");
+    fake->onPump = nullptr;
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.front(), 0u);
+    ASSERT_EQ(vd->formatChassisList.size(), 1u);
+    EXPECT_EQ(vd->formatChassisList.front().Chassis_ID, 1);
+}
+
 // What each chooser offers: finished designs only, engines that fit the chosen chassis,
 // an error instead of an empty list; a sort change reloads in its order.
 TEST_F(VehicleDesignerTest, ChoosersOfferOnlyWhatFits) {
@@ -848,6 +869,25 @@ TEST_F(VehicleDesignerTest, TheRatingsWindowCutsTheTopSpeedBeforeItIsRounded) {
     click("Button_Design_Car_ADV_Ratings");
     ASSERT_TRUE(w("Win_Design_Car_Ratings").getVisible());
     EXPECT_EQ(text("Label_Car_Rating_TopSpeedVAL"), "174 km/h");
+}
+
+// The build stores the top speed cut from the speed as worked out: with a top gear of
+// 0.523244023 the speed lies a hair under 175 km/h (174.99999...), which single precision
+// rounds up to 175, so a cut of the rounded speed would store 175.
+TEST_F(VehicleDesignerTest, TheBuildStoresTheTopSpeedCutBeforeItIsRounded) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    sql("UPDATE GearboxInfo SET HiRatio = 0.523244023");
+    enter();
+    composeVehicle();
+    click("Button_Design_Car_EST_Build");
+    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Comet");
+    const VehicleEstimate e = expected(DesignStage::Build);
+    ASSERT_EQ(e.topSpeed, 175.0f) << "the rounded speed must reach the whole number";
+    EXPECT_EQ(e.topSpeedWhole, 174);
+    click("Button_Design_Vehicle_GDC_Build");
+    EXPECT_EQ(value("SELECT Spec_TopSpeed FROM CarInfo WHERE Name = 'Comet'"), "174");
 }
 
 // A vehicle a hair short of 62 mph (49 hp, drag 0.6, top gear 0.9591294: 99.7793274 km/h when
@@ -1707,6 +1747,60 @@ TEST_F(VehicleDesignerTest, AssistedPartButtonsOpenTheListOnTheChosenPart) {
               gui::VerticalTextAlignment::Center);
     EXPECT_EQ(w<gui::Button>("Button_Design_Start_Auto_Chassis").getVerticalTextAlignment(),
               gui::VerticalTextAlignment::Bottom);
+}
+
+// The assisted vehicle's part buttons draw page 1 before the chosen part's page; the chassis
+// button sets its Select buttons before the parts window's group is set up, the engine and
+// gearbox buttons after it. Each pump records the page drawn, whether the parts window is
+// open and whether the vehicle Select button is shown; the chosen part is the 41st, on page 2.
+TEST_F(VehicleDesignerTest, AssistedPartButtonsDrawPageOneAndSetTheirSelectButtonsInTurn) {
+    struct Step {
+        int page;
+        bool window, select;
+        bool operator==(const Step& o) const { return page == o.page && window == o.window && select == o.select; }
+    };
+    struct Row {
+        const char* button;
+        int kind;  // 0 chassis, 1 engine, 2 gearbox
+        std::vector<Step> steps;
+    };
+    const Row rows[] = {
+        {"Button_Design_Assisted_Auto_Chassis", 0, {{1, false, false}, {1, false, true}, {2, true, true}}},
+        {"Button_Design_Assisted_Auto_Engine", 1, {{1, false, false}, {2, true, true}}},
+        {"Button_Design_Assisted_Auto_Gearbox", 2, {{1, false, false}, {2, true, true}}},
+    };
+    for (int i = 1; i <= 41; ++i) {
+        const std::string name = (i < 10 ? "Part 0" : "Part ") + std::to_string(i);
+        chassis(i, name), engine(i, name), gearbox(i, name);
+    }
+    const char* const kinds[3] = {"Chassis", "Engine", "Gearbox"};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        enter();  // the parts window's group not yet set up
+        vd->vehicleChassis.ChassisMaxEngineLength = 40, vd->vehicleChassis.ChassisMaxEngineWidth = 30;
+        vd->vehicleChassis.Chassis_ID = vd->vehicleEngine.Engine_ID = vd->vehicleGearbox.Gearbox_ID = 41;
+        const std::string select = std::string("Button_Car_Design_Format_") + kinds[r.kind] + "_Select";
+        w(select).hide();
+        std::vector<Step> seen;
+        fake->onPump = [&] {
+            const int page = r.kind == 0 ? vd->formatChassisPage : r.kind == 1 ? vd->formatEnginePage : vd->formatGearboxPage;
+            const Step s{page, w("Win_View_Parts").getVisible(), w(select).getVisible()};
+            if (seen.empty() || !(seen.back() == s)) seen.push_back(s);
+        };
+        click(r.button);
+        fake->onPump = nullptr;
+        ASSERT_EQ(seen.size(), r.steps.size());
+        for (std::size_t k = 0; k < seen.size(); ++k) {
+            EXPECT_EQ(seen[k].page, r.steps[k].page) << k;
+            EXPECT_EQ(seen[k].window, r.steps[k].window) << k;
+            EXPECT_EQ(seen[k].select, r.steps[k].select) << k;
+        }
+        EXPECT_EQ(text(std::string("Label_Car_Design_Format_") + kinds[r.kind] + "_Page"),
+                  formatPattern(fake->words[13812], 13812, 2, 2));
+        const auto selected = w<gui::List>(std::string("List_Car_Design_Format_") + kinds[r.kind]).getSelection();
+        ASSERT_FALSE(selected.empty());
+        EXPECT_EQ(selected.front()->getIndex(), 1);
+    }
 }
 
 // A vehicle's slider set is saved from its summary and loaded back with its buyers; a
