@@ -669,8 +669,7 @@ void VehicleDesigner::fillVehicleRatingsWindow() {
     VehicleDesignInputs in;
     gatherVehicleDesignInputs(in);
     const CarTypeRecord type = gd_.getCarTypeData(comboText("Combo_Design_Start_Auto_Type"));
-    // The body is measured (and fitted to the chassis) before its aero test, whose frontal
-    // area and drag are then read.
+    // The body is measured before its aero test, whose frontal area and drag are then read.
     VehicleBodyFigures b = body_->measure();
     body_->testAerodynamics();
     const VehicleBodyFigures tested = body_->measure();
