@@ -586,6 +586,81 @@ TEST_F(Packaging, ManifestKeepsTheWholeIdAndReadsAnyOrder) {
     EXPECT_EQ(uploader.publishedFileId(), 0u);
 }
 
+// The uploader's own dialogs: cancelling either asks nothing more; an opened manifest puts
+// every choice into the form (first of each element, others ignored) and a save writes the
+// form back as the file below, under a name that gets ".xml" unless it ends in exactly that.
+TEST_F(Packaging, ManifestGoesFromTheFileIntoTheFormAndBack) {
+    SteamWorksUploader uploader(EditorPages{}, nullptr);
+    uploader.resetItemForm();
+    dialogs.messages.clear();
+    EXPECT_FALSE(uploader.saveWorkshopManifest());
+    EXPECT_FALSE(uploader.openWorkshopManifest());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    writeText(path("in.xml"),
+              "<WorkshopManifest><PublishID>18446744073709551615</PublishID><visibility>1</visibility>"
+              "<extra>x</extra><type>0</type><type>1</type><language>19</language><tags>a,,b</tags>"
+              "<itemImage>/p/i.png</itemImage><itemPath>/p/item</itemPath>"
+              "<description>one\ntwo &amp; three</description><title>Rally &lt;1&gt;</title></WorkshopManifest>");
+    dialogs.answers << path("in.xml");
+    ASSERT_TRUE(uploader.openWorkshopManifest());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(uploader.publishedFileId(), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_TRUE(child<QRadioButton>(&uploader, "radio_WorkshopItem_Type_Both")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(&uploader, "radio_WorkshopItem_Visibility_Friends")->isChecked());
+    EXPECT_EQ(child<QComboBox>(&uploader, "combo_WorkshopItem_Language")->currentText(), "brazilian");
+    EXPECT_EQ(child<QLabel>(&uploader, "label_WorkshopItem_SelectedFolder")->text(), "/p/item");
+    EXPECT_EQ(child<QLabel>(&uploader, "label_WorkshopItem_SelectedImage")->text(), "/p/i.png");
+    dialogs.answers << path("out.XML");
+    ASSERT_TRUE(uploader.saveWorkshopManifest());
+    EXPECT_EQ(dialogs.messages, QStringList{"Save Complete: The Manifest has been saved! Starting upload process!"});
+    EXPECT_EQ(readText(path("out.XML.xml")),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<WorkshopManifest>\n"
+              "    <title>Rally &lt;1&gt;</title>\n"
+              "    <description>one\ntwo &amp; three</description>\n"
+              "    <type>0</type>\n"
+              "    <itemPath>/p/item</itemPath>\n"
+              "    <itemImage>/p/i.png</itemImage>\n"
+              "    <tags>a,,b</tags>\n"
+              "    <language>19</language>\n"
+              "    <visibility>1</visibility>\n"
+              "    <PublishID>18446744073709551615</PublishID>\n"
+              "</WorkshopManifest>\n");
+
+    // One element at a time over a freshly reset form ("Mod", "Just You", "english"): only
+    // the codes choose, a language that is no number is the first, one out of the list none.
+    struct Case {
+        const char *element, *checked;
+        int language;
+        std::uint64_t id;
+    };
+    const Case cases[] = {
+        {"<type>map</type>", "radio_WorkshopItem_Type_Mod", 7, 5},
+        {"<type>1</type>", "radio_WorkshopItem_Type_Map", 7, 5},
+        {"<type> 0</type>", "radio_WorkshopItem_Type_Mod", 7, 5},
+        {"<visibility>friends</visibility>", "radio_WorkshopItem_Visibility_You", 7, 5},
+        {"<visibility>0</visibility>", "radio_WorkshopItem_Visibility_Everyone", 7, 5},
+        {"<language>english</language>", "radio_WorkshopItem_Type_Mod", 0, 5},
+        {"<language>26</language>", "radio_WorkshopItem_Type_Mod", 26, 5},
+        {"<language>27</language>", "radio_WorkshopItem_Type_Mod", -1, 5},
+        {"<language>-1</language>", "radio_WorkshopItem_Type_Mod", -1, 5},
+        {"<PublishID>-1</PublishID>", "radio_WorkshopItem_Type_Mod", 7, 0},
+        {"<PublishID>18446744073709551616</PublishID>", "radio_WorkshopItem_Type_Mod", 7, 0},
+    };
+    for (const Case& e : cases) {
+        SCOPED_TRACE(e.element);
+        uploader.resetItemForm();
+        const QByteArray id = QByteArray(e.element).startsWith("<PublishID>") ? "" : "<PublishID>5</PublishID>";
+        writeText(path("one.xml"), "<WorkshopManifest>" + QByteArray(e.element) + id + "</WorkshopManifest>");
+        dialogs.answers << path("one.xml");
+        ASSERT_TRUE(uploader.openWorkshopManifest());
+        EXPECT_TRUE(child<QRadioButton>(&uploader, e.checked)->isChecked());
+        EXPECT_EQ(child<QComboBox>(&uploader, "combo_WorkshopItem_Language")->currentIndex(), e.language);
+        EXPECT_EQ(uploader.publishedFileId(), e.id);
+    }
+}
+
 class ModToWorkshop : public Packaging {
 protected:
     GameFolderFixture game;
