@@ -42,6 +42,10 @@ const char* const kCentredWindows[] = {"Window_HotKeys",         "Window_WebBrow
 constexpr float kPinnedShift = 400;
 constexpr int kPinWidth = 2000;
 
+// A save name takes letters, digits, the hyphen, the space and the characters past the
+// Latin-1 signs, a typed character read by its low 16 bits (as the racing screen's box).
+bool acceptSaveAsChar(char32_t c) { return common::acceptNameCharacters(c & 0xFFFF); }
+
 }  // namespace
 
 int turnedPage(const std::string& widget, const std::string& next, const std::string& previous, int page, int count) {
@@ -115,8 +119,9 @@ void ShowroomScreen::buildSheet() {
             need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12));
         auto& saveAs = need<gui::TextBox>(sh, "TextBox_SaveGameAs");
         saveAs.setDefaultFont(s_.getFontName(1, 14));
-        saveAs.setTextInputValidator(common::acceptSaveNameChar);
+        saveAs.setTextInputValidator(acceptSaveAsChar);
         ui::localizeShowroomState(common::screenTextContext(s_, [this] { return customLayout(); }), sh);
+        // The sheet holds no words and the texts leave the chart buttons blank: each says it opens a chart.
         for (const char* chart : {"Button_History_TotalSales_Year_Graph", "Button_History_TotalSales_Month_Graph",
                                   "Button_RacingAwards_Graph", "Button_History_Rank_Graph"})
             setLabel(chart, s_.getWord(10912));

@@ -51,6 +51,38 @@ TEST_F(ShowroomFixture, AKeptLayoutWithThePanelBoxesUntickedStillAsksForBothPane
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_SalesHistory").getChecked());
 }
 
+// Letters, digits, the hyphen and the space, and the characters past the Latin-1 signs;
+// every other sign refused, a character read by its low 16 bits.
+TEST_F(ShowroomFixture, TheSaveAsBoxTakesTheNameCharactersByTheirLow16Bits) {
+    enterShowroom();
+    const std::pair<char32_t, bool> cases[] = {
+        {U' ', true},  {U'-', true},  {U'7', true},  {U'Q', true},  {U'q', true},
+        {U'!', false}, {U'(', false}, {U'_', false}, {U'.', false}, {U'/', false}, {U'~', false},
+        {char32_t(0x1F), false}, {char32_t(0xC0), false}, {char32_t(0xC1), true},
+        {char32_t(0x10021), false},  // read as "!"
+        {char32_t(0x1F600), true}};
+    auto& box = w<gui::TextBox>("TextBox_SaveGameAs");
+    for (const auto& [codePoint, accepted] : cases) {
+        box.setText("");
+        EXPECT_EQ(box.typeCharacter(codePoint), accepted) << static_cast<long>(codePoint);
+    }
+}
+
+// The sheet holds no words: the chart buttons and the report windows' back and forward
+// buttons show theirs.
+TEST_F(ShowroomFixture, TheChartAndReportBrowserButtonsShowTheirWords) {
+    enterShowroom();
+    const std::pair<const char*, int> cases[] = {
+        {"Button_History_TotalSales_Year_Graph", 10912}, {"Button_History_TotalSales_Month_Graph", 10912},
+        {"Button_History_Rank_Graph", 10912},            {"Button_RacingAwards_Graph", 10912},
+        {"Button_WebBrowser_ReportsA_Back", 38},         {"Button_WebBrowser_ReportsB_Back", 38},
+        {"Button_WebBrowser_ReportsA_Forward", 66},      {"Button_WebBrowser_ReportsB_Forward", 66}};
+    for (const auto& [button, word] : cases) {
+        ASSERT_FALSE(fake->getWord(word).empty()) << word;
+        EXPECT_EQ(textOf(button), fake->getWord(word)) << button;
+    }
+}
+
 TEST_F(ShowroomFixture, TheTutorialsMenuOffersTheSwitchThatAppliesAndReportWindowBGoesBackToTheVideosWhenClosed) {
     for (bool tutorials : {true, false}) {
         fake->video.tutorials = tutorials;
