@@ -27,24 +27,7 @@ std::optional<std::string> fillTemplate(const std::string& pageTemplate, const s
 }
 
 bool writePageFile(const std::string& folder, const std::string& name, const std::string& text) {
-    const std::string path = folder + name;
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return writePageSet(folder, {{name, text}});
 }
 
 bool writePageSet(const std::string& folder, const std::vector<PageText>& pages) {

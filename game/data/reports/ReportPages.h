@@ -23,17 +23,17 @@ struct PageNotWritten : std::runtime_error {
 std::optional<std::string> fillTemplate(const std::string& pageTemplate, const std::vector<std::string>& args,
                                         std::string* error = nullptr);
 
-// Writes text to folder + name through a temporary file renamed over the old page, so
-// a failed write leaves the old page whole. False when the page could not be written.
-bool writePageFile(const std::string& folder, const std::string& name, const std::string& text);
-
 // One page of a set written on demand, built whole before any file of the set is written.
 struct PageText {
     std::string name, text;
 };
 // Writes a set of pages as one: each to a temporary file first, then each renamed over its
-// old page. False when a temporary file could not be written; the old pages then stay.
+// old page. False when a temporary file could not be written; the old pages then stay, and
+// no temporary file is left.
 bool writePageSet(const std::string& folder, const std::vector<PageText>& pages);
+// Writes text to folder + name as a set of one page, so a failed write leaves the old page
+// whole. False when the page could not be written.
+bool writePageFile(const std::string& folder, const std::string& name, const std::string& text);
 
 // The magazine cover picture of a year's era ("MagazineCover1950").
 std::string magazineCover(int year);

@@ -27,9 +27,11 @@ std::string timelineFile(int page) {
 }
 
 // Builds a set of pages and writes it whole: false, with nothing written, when a query
-// failed or a page could not be built or written.
+// failed or a page could not be built or written. With makeFolder a missing report folder is
+// made first.
 template <class Build>
-bool writeWholeSet(GameData& gd, const char* writer, Build build, const char* errorLabel = nullptr) {
+bool writeWholeSet(GameData& gd, const char* writer, Build build, const char* errorLabel = nullptr,
+                   bool makeFolder = true) {
     std::vector<reports::PageText> pages;
     bool built = false;
     try {
@@ -41,7 +43,7 @@ bool writeWholeSet(GameData& gd, const char* writer, Build build, const char* er
         return false;
     }
     if (!built) return false;
-    os::createFolders(gd.reportFolder);
+    if (makeFolder) os::createFolders(gd.reportFolder);
     if (!reports::writePageSet(gd.reportFolder, pages)) {
         logMessage(std::string(writer) + ": the pages could not be written into " + gd.reportFolder);
         return false;
@@ -72,6 +74,8 @@ void getRacingAndAwardsHistoryForVehicle(GameData& gd, int carId, int& wins, int
 
 bool makeRacingAndAwardsHistoryForVehicleReport(GameData& gd, int carId) {
     const char* writer = "makeRacingAndAwardsHistoryForVehicleReport";
+    // The report folder is the one the save's creation, load or save-as made; this page
+    // makes none.
     return writeWholeSet(gd, writer, [&](std::vector<PageText>& pages) {
         auto text = [&](int id) { return escapeHtmlText(gd.word(id)); };
         auto cell = [](const std::string& head) { return "<th><b>" + head + "</b></th>"; };
@@ -118,7 +122,7 @@ bool makeRacingAndAwardsHistoryForVehicleReport(GameData& gd, int carId) {
         pages.push_back({page, gd.onDemandPage(writer, page, "baseReports.html",
                                                {gd.reportHeaderLinksText(), title, racingHead, racingHead, racingRows, "",
                                                 "", "", awards, "1, 2, 3, 4, 5, 6 ", " 1 "})});
-    }, "\nException Occured makeRacingAndAwardsHistoryForVehicleReport\n");
+    }, "\nException Occured makeRacingAndAwardsHistoryForVehicleReport\n", false);
 }
 
 bool generateShowroomSalesCharts(GameData& gd, int carId, int kind) {

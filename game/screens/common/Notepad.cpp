@@ -69,6 +69,11 @@ void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const 
     }
 }
 
+void showInFront(gui::Window& notepad) {
+    notepad.show();
+    notepad.bringToFront();
+}
+
 void bindNotepad(PanelServices& s, GameData& data, gui::Sheet& sheet, std::function<void(gui::Window&)> place,
                  bool newNoteRowCounts, bool fitsChosenNote) {
     auto run = [&s, &data, &sheet, place, newNoteRowCounts, fitsChosenNote](const gui::EventArgs& a) {

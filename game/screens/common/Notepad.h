@@ -24,6 +24,9 @@ class PanelServices;
 void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const std::string& widget,
                      const std::function<void(gui::Window&)>& place, bool newNoteRowCounts = true,
                      bool fitsChosenNote = true);
+// The placement of a notepad that opens where the sheet puts it, raised over any open window
+// (one opened before it would hide it).
+void showInFront(gui::Window& notepad);
 // Binds the four buttons and the list's selection to runNotepadEvent, and clears the
 // new-note prompts when the player clicks into them.
 void bindNotepad(PanelServices& s, GameData& data, gui::Sheet& sheet, std::function<void(gui::Window&)> place,

@@ -109,10 +109,14 @@ bool ScreenState::moveGuiPointerOrWheel(const OIS::MouseEvent& e) {
     return false;
 }
 
+void ScreenState::pressGui(OIS::MouseButtonID id, ScreenServices& services, ClickSounds sounds) {
+    gui_->manager().injectMouseButtonDown(static_cast<int>(id));
+    answerGuiPress(gui_->manager(), services, sounds);
+}
+
 void ScreenState::pressGuiGuarded(OIS::MouseButtonID id, ScreenServices& services, ClickSounds sounds) {
     try {
-        gui_->manager().injectMouseButtonDown(static_cast<int>(id));
-        answerGuiPress(gui_->manager(), services, sounds);
+        pressGui(id, services, sounds);
     } catch (const gui::Exception& ex) {
         logMessage(ex.getFullDescription());
     }

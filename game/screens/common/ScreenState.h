@@ -67,7 +67,9 @@ protected:
     // Needs the GUI.
     bool moveGuiPointerOrWheel(const OIS::MouseEvent& e);
     // The button down into the GUI and the answer of the widget under the pointer (its click
-    // sound, the typing focus), a GUI fault logged. Needs the GUI.
+    // sound, the typing focus). Needs the GUI.
+    void pressGui(OIS::MouseButtonID id, ScreenServices& services, ClickSounds sounds = ClickSounds::AllControls);
+    // pressGui with a GUI fault logged.
     void pressGuiGuarded(OIS::MouseButtonID id, ScreenServices& services,
                          ClickSounds sounds = ClickSounds::AllControls);
     // The button up into the GUI, then the framework's release.

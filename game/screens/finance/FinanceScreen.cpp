@@ -201,13 +201,7 @@ void FinanceScreen::buildSheet() {
         sidePanel_->setUp();
         // The notepad opens where the sheet puts it, raised over any open window; its scroll button
         // counts the stored notes only.
-        common::bindNotepad(
-            s_, data_, sh,
-            [](gui::Window& w) {
-                w.show();
-                w.bringToFront();
-            },
-            false);
+        common::bindNotepad(s_, data_, sh, common::showInFront, false);
         need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
         for (const char* box : {"TextBox_LOC_PaymentMonthly", "TextBox_LOC_PaymentOneTime", "TextBox_LOC_PaymentWidthdraw",
                                 "TextBox_Stock_Transaction_Buy_HowMany", "TextBox_Stock_Transaction_Sell_HowMany"})

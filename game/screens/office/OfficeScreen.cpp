@@ -423,13 +423,7 @@ void OfficeScreen::createGUI() {
         s_.pumpWindowMessage();
         // Step 19: notepad.
         // Shown where the sheet puts it; in front, or a window opened before it hides it.
-        common::bindNotepad(
-            s_, data_, sh,
-            [](gui::Window& window) {
-                window.show();
-                window.bringToFront();
-            },
-            true, false);
+        common::bindNotepad(s_, data_, sh, common::showInFront, true, false);
         // Step 20: music player and the game menu's volume bars.
         // The bars show the stored volumes before they listen, so placing one never stores
         // the other's empty place.

@@ -109,7 +109,8 @@ bool RacingState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) 
     OF& of = *OF::getSingletonPtr();
     if (!gui_ || !of.guiManager) return true;
     of.mousePressed(e, id);
-    pressGuiGuarded(id, *services_);
+    // A GUI fault goes on to the screen's edge, which logs and shows it.
+    pressGui(id, *services_);
     return true;
 }
 

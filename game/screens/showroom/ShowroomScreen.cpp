@@ -133,8 +133,9 @@ void ShowroomScreen::buildSheet() {
         sidePanel_->onPinToggled([this](bool pinned) { onSidePanelPinned(pinned); });
         // A panel pinned on another screen is already open here: the information panel steps aside.
         if (s_.renderWindowWidth() >= kPinWidth && s_.sidePanelPinned()) onSidePanelPinned(true);
-        // The notepad opens where it stands; its scroll button counts the stored notes only.
-        common::bindNotepad(s_, data_, sh, [](gui::Window& w) { w.show(); }, false);
+        // The notepad opens where it stands, raised over the comparison and catalogue windows
+        // that cover its place; its scroll button counts the stored notes only.
+        common::bindNotepad(s_, data_, sh, common::showInFront, false);
         need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
         for (const char* list : {"List_VehicleList", "List_Mag_Compare_Vehicles_Top",
                              "List_Mag_Compare_Vehicles_Bottom", "List_MarqueCatalog_Vehicles"})

@@ -197,8 +197,14 @@ bool ShowroomState::keyPressed(const OIS::KeyEvent& e) {
 
 bool ShowroomState::keyReleased(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
-    if (gui_) gui_->manager().injectKeyUp(e.key);
-    of.keyReleased(e);
+    // A GUI fault raised by the key-up (the framework's release moves a list's selection) is
+    // logged only, as for the other input of this screen.
+    try {
+        if (gui_) gui_->manager().injectKeyUp(e.key);
+        of.keyReleased(e);
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
+    }
     if (keyReleaseFromPress_) return true;
     keyRotateActive_ = false;
     if (e.key == OIS::KC_LCONTROL) {

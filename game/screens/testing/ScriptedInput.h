@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "app/AppState.h"
 #include "app/OF.h"
 #include "app/tests/ScreenScan.h"
+#include "base/Log.h"
+#include "gui/Exception.h"
 #include "gui/GUIManager.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
@@ -28,6 +31,38 @@ inline void typeText(AppState& listener, const std::string& text) {
         listener.keyReleased(e);
     }
 }
+
+// A GUI event handler that fails once as the GUI layer does, with the description; failed,
+// when given, is set then. Later events pass it by.
+inline gui::EventHandler failsOnce(const std::string& description, bool* failed = nullptr) {
+    auto thrown = std::make_shared<bool>(false);
+    return [thrown, description, failed](const gui::EventArgs&) {
+        if (*thrown) return;
+        *thrown = true;
+        if (failed) *failed = true;
+        throw gui::Exception(description);
+    };
+}
+
+// While one lives, notes whether a log line holds the text; the log goes on as before.
+class LogWatch {
+public:
+    explicit LogWatch(std::string text) : text_(std::move(text)) {
+        previous_ = setLogSink([this](const std::string& message) {
+            seen_ = seen_ || message.find(text_) != std::string::npos;
+            if (previous_) previous_(message);
+        });
+    }
+    ~LogWatch() { setLogSink(previous_); }
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+    bool seen() const { return seen_; }
+
+private:
+    std::string text_;
+    LogSink previous_;
+    bool seen_ = false;
+};
 
 // The middle of a widget the player can see; false when it is missing or hidden.
 // reportMissing: a missing widget is a fault of the sheet (the lookup guard logs it).

@@ -2,9 +2,10 @@
 // goes down and up in the render window, and the input library reads them as it does in a
 // game, where a long frame (one with a tutorial page pulsing its frames) brings a move and
 // its press together, or a move and a press in one frame and the release in the next. On the
-// office, the world map and the studio, each with a tutorial page open, and in the main
-// menu's new-game window, every press acts once on the widget under the pointer: no click is
-// lost and none lands where the pointer was before, and a text box clicked takes the keys.
+// office, the world map, the studio and the showroom, each with a tutorial page open, and in
+// the main menu's new-game window, every press acts once on the widget under the pointer: no
+// click is lost and none lands where the pointer was before, and a text box clicked takes the
+// keys.
 // Screenshots of each screen with its page go to the test folder.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@
 #include "gui/Window.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
+#include "screens/showroom/ShowroomScreen.h"
+#include "screens/showroom/ShowroomState.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/testing/WindowTest.h"
@@ -90,9 +93,11 @@ TEST_F(PointerPresses, EveryPressActsOnceWhereThePointerIsWithATutorialPageOpen)
     OfficeState* office = nullptr;
     WorldMapState* worldMap = nullptr;
     RnDState* studio = nullptr;
+    ShowroomState* showroom = nullptr;
     TutorialSystem* tutorial = nullptr;
     int wait = 0;
-    bool pages[4] = {false, false, false, false};
+    // One per screen of the table below, then the main menu's.
+    bool pages[5] = {false, false, false, false, false};
     std::string typed;
 
     // Each screen with its own pointer handling: where it is entered, its page, its picture,
@@ -122,10 +127,15 @@ TEST_F(PointerPresses, EveryPressActsOnceWhereThePointerIsWithATutorialPageOpen)
         {"studio", [&] { return studio; }, [&] { return studio->screen() ? studio->screen()->sheet() : nullptr; },
          [&](gui::Sheet& sh) { tutorial->showRnDStep(100, sh); }, "Presses_Studio.png", "Button_UpperPanel_Modify",
          "Button_UpperPanel_Design", "Button_UpperPanel_View"},
+        {"showroom", [&] { return showroom; },
+         [&] { return showroom->screen() ? showroom->screen()->sheet() : nullptr; },
+         [&](gui::Sheet& sh) { tutorial->showShowroomStep(7001, sh); }, "Presses_Showroom.png",
+         "Button_UpperPanel_Timeline", "Button_UpperPanel_ModelCompare", "Button_UpperPanel_MarqueCatalog"},
     };
+    constexpr int kScreens = sizeof(screens) / sizeof(screens[0]);
 
     Steps steps;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kScreens; ++i) {
         const PressedScreen& c = screens[i];
         steps.push_back({std::string("the ") + c.stage, [&, i, c] {
                              if (wait++ == 0 && host->listener != c.state()) manager->changeAppState(c.state());
@@ -153,7 +163,7 @@ TEST_F(PointerPresses, EveryPressActsOnceWhereThePointerIsWithATutorialPageOpen)
              click(menuSheet(), "Button_NewGame");
              if (!visible(menuSheet(), "Window_NewGame")) return false;
              tutorial->showMenuStep(7, *menuSheet());
-             pages[3] = pageShown(menuSheet());
+             pages[kScreens] = pageShown(menuSheet());
              host->EngineFrameHost::captureInput();
              float rx = 0, ry = 0, bx = 0, by = 0;
              if (!aim(menuSheet(), "Label_TutorialStuff_TutorialNormalText", rx, ry) ||
@@ -168,19 +178,22 @@ TEST_F(PointerPresses, EveryPressActsOnceWhereThePointerIsWithATutorialPageOpen)
          }},
     });
 
-    makeScreens(steps, 3000, {"MenuState", "OfficeState", "WorldMapState", "RnDState"});
+    makeScreens(steps, 3000, {"MenuState", "OfficeState", "WorldMapState", "RnDState", "ShowroomState"});
     office = state<OfficeState>("OfficeState");
     worldMap = state<WorldMapState>("WorldMapState");
     studio = state<RnDState>("RnDState");
+    showroom = state<ShowroomState>("ShowroomState");
     tutorial = of->tutorial.get();
-    ASSERT_TRUE(office && worldMap && studio && menuState() && tutorial);
+    ASSERT_TRUE(office && worldMap && studio && showroom && menuState() && tutorial);
     ASSERT_TRUE(scripted::foundCompany(*services, *data, {"PressesRun", "Press Motors"}));
+    // The showroom's tour is not offered over its page.
+    data->setFinishedTutorial("Showroom1");
     manager->start(office);
     EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
     stopFramework();
 
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(pages[i]) << "no tutorial page on screen " << i;
-    for (const char* stage : {"office", "world map", "studio"}) {
+    for (int i = 0; i <= kScreens; ++i) EXPECT_TRUE(pages[i]) << "no tutorial page on screen " << i;
+    for (const char* stage : {"office", "world map", "studio", "showroom"}) {
         SCOPED_TRACE(stage);
         ASSERT_EQ(results[stage].size(), 3u);
         EXPECT_EQ(results[stage][0], 0) << "a click landed where the pointer had rested";
@@ -189,5 +202,6 @@ TEST_F(PointerPresses, EveryPressActsOnceWhereThePointerIsWithATutorialPageOpen)
     }
     EXPECT_EQ(typed, "Pressed");
     scripted::expectPictures(testFolder,
-                             {"Presses_Office.png", "Presses_WorldMap.png", "Presses_Studio.png", "Presses_Menu.png"});
+                             {"Presses_Office.png", "Presses_WorldMap.png", "Presses_Studio.png", "Presses_Showroom.png",
+                              "Presses_Menu.png"});
 }

@@ -57,10 +57,7 @@ void MapCore::bindPanels() {
 
     guiGuarded([&] {
         // The notepad opens where the sheet puts it, raised over any open window.
-        common::bindNotepad(s_, data_, sh, [](gui::Window& w) {
-            w.show();
-            w.bringToFront();
-        });
+        common::bindNotepad(s_, data_, sh, common::showInFront);
     });
 
     guiGuarded([&] {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -12,7 +11,6 @@
 #include <set>
 #include <sstream>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "base/Log.h"
@@ -22,6 +20,7 @@
 #include "data/reports/tests/PageChecks.h"
 #include "data/testing/DataFixture.h"
 #include "db/SQLiteStatement.h"
+#include "os/testing/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -97,35 +96,44 @@ TEST(ReportPages, TemplatesNeverThrow) {
     EXPECT_FALSE(reports::fillTemplate("{", {}));
 }
 
-// A page is written whole or not at all: a write that stops part way (a full disk, here a
-// file size limit) leaves the earlier page as it was and no partial file behind.
+// A page, or a set of pages, is written whole or not at all: a write that stops part way (a
+// full disk, here a file size limit) leaves every earlier page as it was and no partial file
+// behind, also when the set's first page was already written to its temporary file.
 TEST(ReportPages, APageThatCannotBeWrittenWholeLeavesTheEarlierPage) {
     const std::string folder = (fs::temp_directory_path() / ("vt-page-write-" + std::to_string(::getpid()))).string() + "/";
-    fs::create_directories(folder);
-    {
-        std::ofstream(folder + "page.html") << "<p>last month</p>";
-    }
     auto read = [&](const std::string& name) {
         std::ifstream in(folder + name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    const std::string longPage(100000, 'x');
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = reports::writePageFile(folder, "page.html", longPage);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(read("page.html"), "<p>last month</p>");
-    EXPECT_FALSE(fs::exists(folder + "page.html.part"));
-    // With room the new page replaces the old one whole.
-    EXPECT_TRUE(reports::writePageFile(folder, "page.html", longPage));
-    EXPECT_EQ(read("page.html"), longPage);
-    fs::remove_all(folder);
+    const std::string longPage(100000, 'x'), shortPage = "<p>this month</p>";
+    struct Case {
+        const char* what;
+        std::vector<reports::PageText> pages;
+        bool asSet;
+    };
+    for (const Case& c : {Case{"one page", {{"page.html", longPage}}, false},
+                          Case{"a set whose second page is too long",
+                               {{"first.html", shortPage}, {"page.html", longPage}}, true}}) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(folder);
+        for (const reports::PageText& page : c.pages) std::ofstream(folder + page.name) << "<p>last month</p>";
+        bool written = true;
+        {
+            FileSizeLimit full(4096);
+            written = c.asSet ? reports::writePageSet(folder, c.pages)
+                              : reports::writePageFile(folder, c.pages[0].name, c.pages[0].text);
+        }
+        EXPECT_FALSE(written);
+        for (const reports::PageText& page : c.pages) {
+            EXPECT_EQ(read(page.name), "<p>last month</p>") << page.name;
+            EXPECT_FALSE(fs::exists(folder + page.name + ".part")) << page.name;
+        }
+        // With room the new pages replace the old ones whole.
+        EXPECT_TRUE(c.asSet ? reports::writePageSet(folder, c.pages)
+                            : reports::writePageFile(folder, c.pages[0].name, c.pages[0].text));
+        for (const reports::PageText& page : c.pages) EXPECT_EQ(read(page.name), page.text) << page.name;
+        fs::remove_all(folder);
+    }
 }
 
 class ReportSetTest : public DataFixture {

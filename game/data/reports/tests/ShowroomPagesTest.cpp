@@ -8,6 +8,7 @@
 #include "data/reports/ShowroomPages.h"
 #include "data/reports/tests/PageChecks.h"
 #include "data/testing/DataFixture.h"
+#include "os/testing/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -165,6 +166,27 @@ TEST_F(ShowroomPagesTest, TheRacingAndAwardsPageListsResultsBySeriesAndAwardsByY
     int wins = 0, championships = 0, regional = 0, global = 0, bestOf = 0;
     reports::getRacingAndAwardsHistoryForVehicle(*gd, 77, wins, championships, regional, global, bestOf);
     EXPECT_TRUE(logged("\nException Occured getRacingAndAwardsHistoryForVehicle\n"));
+}
+
+// A racing and awards page that cannot be written is not written in part: a write that stops
+// part way (a full disk, here a file size limit below the new page) keeps the earlier page and
+// leaves no partial file; with the report folder gone the page makes none.
+TEST_F(ShowroomPagesTest, ARacingAndAwardsPageThatCannotBeWrittenLeavesTheEarlierPage) {
+    const std::string page = "racingAndAwardsOnDemand.html";
+    ASSERT_TRUE(reports::makeRacingAndAwardsHistoryForVehicleReport(*gd, 77));
+    const std::string earlier = this->page(page);
+    for (int year = 1906; year < 1906 + 400; ++year)
+        gd->exec("INSERT INTO RacingChamps (Series, Marque, Wins, ManuChamp, Year, CarID) VALUES (1, 'Vesta', 1, 0, " +
+                 std::to_string(year) + ", 77)");
+    {
+        FileSizeLimit full(earlier.size());
+        EXPECT_FALSE(reports::makeRacingAndAwardsHistoryForVehicleReport(*gd, 77));
+    }
+    EXPECT_EQ(this->page(page), earlier);
+    EXPECT_FALSE(exists(page + ".part"));
+    fs::remove_all(gd->reportFolder);
+    EXPECT_FALSE(reports::makeRacingAndAwardsHistoryForVehicleReport(*gd, 77));
+    EXPECT_FALSE(fs::exists(gd->reportFolder));
 }
 
 TEST_F(ShowroomPagesTest, TheComponentsPageCountsUnitsByVehiclesContractsAndLicensees) {

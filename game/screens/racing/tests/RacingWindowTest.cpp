@@ -3,7 +3,8 @@
 // F5 brings the race track; the set-up window lists the series, a team is funded in one of
 // them, the engine picker and the competitors window open, End runs a month end into the
 // first racing month and, back on the track, the current standings show the team, their chart and the month's racing expense page come
-// up in the report browser, the past seasons open; the office button leads back.
+// up in the report browser, the past seasons open; a GUI fault in a press is shown on the
+// screen; the office button leads back.
 // Screenshots of each go to the test folder.
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     bool entered = false, standings = false, picker = false, vehiclePicker = false, seasons = false, backInOffice = false;
     bool competitors = false, chart = false, expenses = false, historyPage = false, offered = false, tutorialPage = false;
     bool monthEnded = false, saveAsWarned = false;
-    std::string saveNameBefore;
+    std::string saveNameBefore, pressFaultText;
     EndTurnState* endTurn = nullptr;
     std::string listing;
     scripted::ScreenScan scan;
@@ -276,6 +277,24 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              of->settings.tutorials = false;
              return done();
          }},
+        {"a GUI fault in a press", [&] {
+             if (wait++ == 0) {
+                 // A handler that fails once as the GUI layer does, when the button goes down on it.
+                 sheet()->findWidget("Button_UpperPanel_Results", false)
+                     ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN,
+                                             scripted::failsOnce("A press's test fault"));
+                 float x = 0, y = 0;
+                 scripted::widgetCentre(sheet(), "Button_UpperPanel_Results", x, y);
+                 const OIS::MouseEvent e(nullptr, scripted::pointerAt(x, y));
+                 host->mouseInput().mouseMoved(e);
+                 host->mouseInput().mousePressed(e, OIS::MB_Left);
+                 host->mouseInput().mouseReleased(e, OIS::MB_Left);
+             }
+             if (wait < 5) return false;
+             pressFaultText = visible(sheet(), "Win_Design_Error") ? text(sheet(), "Label_Win_Design_Error") : "";
+             closeWindows();
+             return done();
+         }},
         {"back to the office", [&] {
              if (host->listener == office) {
                  backInOffice = true;
@@ -335,6 +354,8 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     EXPECT_TRUE(tutorialPage);
     EXPECT_TRUE(backInOffice);
     EXPECT_TRUE(saveAsWarned) << "another save's name is warned about, not written over";
+    // A GUI fault of a press goes on to the screen's edge, which shows it.
+    EXPECT_NE(pressFaultText.find("A press's test fault"), std::string::npos) << pressFaultText;
 }
 
 // A team funded for a shipped series through the set-up window: the typed name stays in its

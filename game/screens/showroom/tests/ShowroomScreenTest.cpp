@@ -132,6 +132,25 @@ TEST_F(ShowroomFixture, TheNotepadOpensWhereItStands) {
     EXPECT_FLOAT_EQ(w<gui::List>("List_SidePanel_Notepad").getVScrollBar()->getButtonShare(), 5.0f / 6.0f);
 }
 
+// The comparison and the catalogue each cover the notepad's place: opened over either, the
+// notepad comes in front, not hidden behind it.
+TEST_F(ShowroomFixture, TheNotepadOpensInFrontOfTheWindowsThatCoverIt) {
+    enterShowroom();
+    using Opener = std::pair<const char*, const char*>;
+    for (const auto& [button, window] : {Opener{"Button_UpperPanel_ModelCompare", "Window_ModelCompare"},
+                                         Opener{"Button_UpperPanel_MarqueCatalog", "Window_MarqueCatalog"}}) {
+        SCOPED_TRACE(window);
+        w("SidePanelNotes").hide();
+        press(button);
+        ASSERT_TRUE(shown(window));
+        ASSERT_EQ(screen->sheet()->getWindowsInZOrder().back()->getName(), window);
+        press("Button_SidePanel_Notepad");
+        ASSERT_TRUE(shown("SidePanelNotes"));
+        EXPECT_EQ(screen->sheet()->getWindowsInZOrder().back()->getName(), "SidePanelNotes");
+        w(window).hide();
+    }
+}
+
 TEST_F(ShowroomFixture, HotKeysSwitchScreensOnTheSecondFrameAndEndLeadsByTheYear) {
     struct Case {
         int key, year;

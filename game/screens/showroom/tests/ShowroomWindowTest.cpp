@@ -3,8 +3,9 @@
 // opens the showroom; the vehicle list opens and a design with a stored body is put on show;
 // a rival's body stands in the room in its place; the comparison window, the catalogue and
 // the yearly sales chart page open; a GUI fault in a pointer move is logged, not shown; an
-// engine fault in a click's handler is shown on the screen, which goes on; the office's
-// button leads back. Screenshots of each go to the test folder.
+// engine fault in a click's handler is shown on the screen, which goes on; the notepad opens
+// in front of the comparison window, and a GUI fault in a key-up is logged, not shown; the
+// office's button leads back. Screenshots of each go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreEntity.h>
@@ -31,8 +32,8 @@
 #include "base/Log.h"
 #include "data/catalogue/CarMeshPart.h"
 #include "data/core/GameData.h"
-#include "gui/Exception.h"
 #include "gui/List.h"
+#include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
@@ -100,7 +101,8 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     int bodyAnimationRequests = -1;
     const Ogre::Vector3 trimAt(0, -40, 0);
     const Ogre::Quaternion trimTurn(Ogre::Degree(45), Ogre::Vector3::UNIT_X);
-    bool notepadShown = false;
+    bool notepadShown = false, notepadInFront = false;
+    bool keyUpReachedTheList = false, keyUpFaultLogged = false, keyUpFaultShown = true;
     bool entered = false, onShow = false, rivalOnShow = false, compared = false, catalogued = false, charted = false,
          back = false;
     auto done = [&] {
@@ -220,22 +222,14 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
         {"a GUI fault in a pointer move", [&] {
              if (wait++ == 0) {
                  // A handler that fails once as the GUI layer does, when the pointer enters its button.
-                 gui::Widget* button = sheet()->findWidget("Button_UpperPanel_Timeline", false);
-                 auto thrown = std::make_shared<bool>(false);
-                 button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER, [thrown](const gui::EventArgs&) {
-                     if (*thrown) return;
-                     *thrown = true;
-                     throw gui::Exception("A pointer move's test fault");
-                 });
-                 LogSink previous;
-                 previous = setLogSink([&](const std::string& message) {
-                     moveFaultLogged = moveFaultLogged || message.find("A pointer move's test fault") != std::string::npos;
-                     if (previous) previous(message);
-                 });
+                 sheet()->findWidget("Button_UpperPanel_Timeline", false)
+                     ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
+                                             scripted::failsOnce("A pointer move's test fault"));
+                 scripted::LogWatch log("A pointer move's test fault");
                  float x = 0, y = 0;
                  scripted::widgetCentre(sheet(), "Button_UpperPanel_Timeline", x, y);
                  host->mouseInput().mouseMoved(OIS::MouseEvent(nullptr, scripted::pointerAt(x, y)));
-                 setLogSink(previous);
+                 moveFaultLogged = log.seen();
              }
              if (wait < 5) return false;
              moveFaultShown = visible(sheet(), "Win_Design_Error");
@@ -284,6 +278,44 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              sheet()->findWidget("TutorialPanel")->hide();
              return done();
          }},
+        {"the notepad over the comparison window", [&] {
+             if (wait++ == 0) {
+                 closeWindows();
+                 click(sheet(), "Button_UpperPanel_ModelCompare");
+                 gui::Widget* notepad = sheet()->findWidget("Button_SidePanel_Notepad");
+                 gui::EventArgs args;
+                 args.widget = notepad;
+                 notepad->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+             }
+             if (wait < 10) return false;
+             notepadInFront = visible(sheet(), "Window_ModelCompare") && visible(sheet(), "SidePanelNotes") &&
+                              sheet()->getWindowsInZOrder().back()->getName() == "SidePanelNotes";
+             screenshot("Showroom_NotepadOverCompare.png");
+             scan.scan(sheet(), "NotepadOverCompare");
+             return done();
+         }},
+        {"a GUI fault in a key-up", [&] {
+             if (wait++ == 0) {
+                 // The player clicks the stored note's row and lets Up go: the framework's release
+                 // moves the selection to the new-note row, and a handler of the list fails once
+                 // as the GUI layer does.
+                 auto* list = dynamic_cast<gui::List*>(sheet()->findWidget("List_SidePanel_Notepad"));
+                 gui::ListItem* row = list->getItem(1);
+                 const gui::Point at = row->getScreenPosition();
+                 clickAt(at.x + row->getWidth() / 2, at.y + row->getHeight() / 2);
+                 list->addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                           scripted::failsOnce("A key-up's test fault", &keyUpReachedTheList));
+                 scripted::LogWatch log("A key-up's test fault");
+                 const OIS::KeyEvent up(nullptr, OIS::KC_UP, 0);
+                 host->keyInput().keyPressed(up);
+                 host->keyInput().keyReleased(up);
+                 keyUpFaultLogged = log.seen();
+             }
+             if (wait < 5) return false;
+             keyUpFaultShown = visible(sheet(), "Win_Design_Error");
+             closeWindows();
+             return done();
+         }},
         {"back to the office", [&] {
              if (host->listener == office) {
                  back = true;
@@ -318,6 +350,8 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
                static_cast<double>(trimTurn.w)});
     storeDesign(*data, 9002, rival, "Roadster", "body_coupe_mk1.mesh", 9002, "CarBase_Blue1");
     data->run("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 9001, 340, 1900)", {});
+    // A note below the new-note row, for the notepad's list to move to.
+    data->saveNotes("Parts", "Order bolts", true);
     manager->start(office);
     EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
     stopFramework();
@@ -340,6 +374,12 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     // A GUI fault of a pointer move is logged and not shown.
     EXPECT_TRUE(moveFaultLogged);
     EXPECT_FALSE(moveFaultShown);
+    // Opened over the comparison window the notepad comes in front of it.
+    EXPECT_TRUE(notepadInFront);
+    // A GUI fault of a key-up is logged and not shown.
+    EXPECT_TRUE(keyUpReachedTheList);
+    EXPECT_TRUE(keyUpFaultLogged);
+    EXPECT_FALSE(keyUpFaultShown);
     // The fault is shown on the screen, which goes on to the office.
     EXPECT_NE(faultText.find("Cannot find a group named TestGroup"), std::string::npos) << faultText;
     EXPECT_TRUE(back);
