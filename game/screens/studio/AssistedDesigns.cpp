@@ -412,6 +412,9 @@ void AssistedDesigns::openGearboxAssisted() {
                           "Combo_Design_Start_Gearbox_Type"})
         need<gui::ComboBox>(sheet_, c).clearItems();
     nameStep("TextBox_Design_GearBox_GearBoxName_Assisted", "TextBox_Design_GearBox_GearBoxName", 3);
+    // The vehicle type's choice designs the gearbox now; the add-on boxes set below run the
+    // estimate again by their own change.
+    fillVehicleTypes("Combo_Assisted_Design_Gearbox_VehicleType", true);
     // The start window's add-ons start afresh too; so do the designer's, which the assisted
     // design builds with: a box left ticked by the last design would be built in unseen.
     for (const auto& [assisted, designer] : kAssistedAddonBoxes) {
@@ -435,8 +438,6 @@ void AssistedDesigns::openGearboxAssisted() {
         auto& combo = need<gui::ComboBox>(sheet_, c);
         setComboScrollButtonSize(&combo, 7);
     }
-    // The vehicle type last: its choice designs the gearbox over the filled type lists.
-    fillVehicleTypes("Combo_Assisted_Design_Gearbox_VehicleType", true);
 }
 
 // ---- the assisted engine ----

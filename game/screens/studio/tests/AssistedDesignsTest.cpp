@@ -16,6 +16,7 @@
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
+#include "gui/ListItem.h"
 #include "gui/MenuPanel.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
@@ -584,7 +585,8 @@ TEST_F(Assisted, TheGearboxTargetsAreTheMeansOfTheTypesDraws) {
     }
 }
 
-// The gearbox add-ons by year: overdrive from 1932, limited slip from 1955.
+// The gearbox add-ons by year: overdrive from 1932, limited slip from 1955. The estimate
+// the window opens on is that of the boxes it shows, not of the last design's.
 TEST_F(Assisted, TheGearboxAddOnsComeWithTheirYears) {
     const struct {
         int year;
@@ -612,6 +614,14 @@ TEST_F(Assisted, TheGearboxAddOnsComeWithTheirYears) {
                           std::string(addon) == "Reserves")
                     << kind << addon;
         }
+        studio::DesignerPanels& p = *screen->designerPanels();
+        const GearboxEstimate shown = p.lastGearboxEstimate();
+        const GearboxEstimate built = estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world);
+        EXPECT_EQ(std::vector<double>({double(shown.unitCost), double(shown.designCost), double(shown.weight),
+                                       double(shown.maxTorque)}),
+                  std::vector<double>({double(built.unitCost), double(built.designCost), double(built.weight),
+                                       double(built.maxTorque)}))
+            << r.year;
     }
 }
 
@@ -861,6 +871,9 @@ TEST_F(Assisted, SwitchingToTheAdvancedDesignerKeepsTheDesignAndItsName) {
 
 TEST_F(Assisted, TheGearboxPickerConfirmsATypeAndAGearCount) {
     studio();
+    // Each gear count and the type with a picture of its own.
+    column("UPDATE GearsComponents SET Picture = 'gears' || Gears || '.dds'");
+    column("UPDATE GearboxComponents SET Picture = 'manual.dds'");
     click("Button_Design_GearBox");
     click("Button_Design_Gearbox_DesignPicker_Assisted");
     // Only the type page enables the start window's gear combo.
@@ -870,6 +883,10 @@ TEST_F(Assisted, TheGearboxPickerConfirmsATypeAndAGearCount) {
     EXPECT_TRUE(w("Panel_Design_Assisted_Gearbox_Gears").getVisible());
     auto& gears = w<gui::List>("List_Design_Assisted_Gearbox_Selectors_Gears");
     ASSERT_EQ(gears.getNumberOfItems(), 2u);
+    // The gear counts' own pictures, in the type's order.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(dynamic_cast<gui::ListImageItem&>(*gears.getItem(i)).getImageName(),
+                  std::string("gears") + (i == 0 ? "3" : "4") + ".dds");
     const std::string before = text("Combo_Design_GearBox_Specs_Gears");
     ASSERT_EQ(gears.getSelection().size(), 1u);
     const int other = gears.getSelection().front()->getIndex() == 0 ? 1 : 0;
@@ -880,6 +897,8 @@ TEST_F(Assisted, TheGearboxPickerConfirmsATypeAndAGearCount) {
     EXPECT_FALSE(w("Win_Design_Gearbox_Assisted_SubCompSelection").getVisible());
     EXPECT_NE(text("Combo_Design_GearBox_Specs_Gears"), before);
     EXPECT_EQ(screen->designerPanels()->gatherGearboxDesign().Gears, other == 0 ? 3 : 4);
+    EXPECT_EQ(w<gui::Button>("Button_Assisted_Gearbox_Gears_Button").getImageName(),
+              std::string("button_gears") + (other == 0 ? "3" : "4") + ".dds");
 
     click("Button_Assisted_Gearbox_Type_Button");
     EXPECT_TRUE(w("Panel_Design_Assisted_Gearbox_Type").getVisible());
@@ -896,6 +915,10 @@ TEST_F(Assisted, TheGearboxPickerConfirmsATypeAndAGearCount) {
     EXPECT_EQ(text("Combo_Design_GearBox_Specs_Type"), "Manual");
     const std::string drawn = text("Combo_Design_GearBox_Specs_Gears");
     EXPECT_TRUE(drawn == "3 Speed" || drawn == "4 Speed") << drawn;
+    // Both buttons show what the confirmed type and the drawn gear count are.
+    EXPECT_EQ(w<gui::Button>("Button_Assisted_Gearbox_Type_Button").getImageName(), "button_manual.dds");
+    EXPECT_EQ(w<gui::Button>("Button_Assisted_Gearbox_Gears_Button").getImageName(),
+              std::string("button_gears") + drawn.substr(0, 1) + ".dds");
 }
 
 TEST_F(Assisted, TheChassisPickerOpensOnTheDesignersComponentAndSelectsAnother) {

@@ -476,6 +476,56 @@ TEST_F(StartWindowsTest, AGearSetNamedLikeThePromptCompletesTheChoice) {
     EXPECT_FALSE(w("Win_Design_Start_Gearbox").getVisible());
 }
 
+// The same for the engine: a layout whose every part a mod's catalogue names like the
+// combo's prompt ("Layout", "Cylinders", "Fuel", "Valve train", "Induction") still starts
+// its engine, each part handed on by its row.
+TEST_F(StartWindowsTest, AnEngineOfPartsNamedLikeThePromptsCompletesTheChoice) {
+    enterWithCatalogue();
+    const std::string layout = fake->getWord(930), cylinders = fake->getWord(932), fuel = fake->getWord(934),
+                      valve = fake->getWord(1749), induction = fake->getWord(936);
+    column("INSERT INTO LayoutComponents (Name, Year, Death, SkillReq, playerUnlocked, Picture, About, Cost, "
+           "Engine_DesignCost, Design, Engine_Finish, Manu, Engine_Reliability, Weight, Engine_Width, Engine_Length, "
+           "Engine_LayoutSmooth, Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction, "
+           "Engine_LayoutValveLimit) SELECT '" + layout + "', Year, Death, SkillReq, playerUnlocked, Picture, About, "
+           "Cost, Engine_DesignCost, Design, Engine_Finish, Manu, Engine_Reliability, Weight, Engine_Width, "
+           "Engine_Length, Engine_LayoutSmooth, '" + cylinders + "', '" + fuel + "', '" + induction +
+           "', Engine_LayoutValveLimit FROM LayoutComponents WHERE Name = 'Inline'");
+    const std::string child = " (Name, Year, Death, SkillReq, playerUnlocked, Picture, About) VALUES ('";
+    column("INSERT INTO CylinderComponents" + child + cylinders + "', 1900, 1990, 0, 0, 'p.dds', 'A')");
+    column("INSERT INTO FuelComponents" + child + fuel + "', 1900, 1990, 0, 0, 'p.dds', 'A')");
+    column("INSERT INTO InductionComponents" + child + induction + "', 1900, 1990, 0, 0, 'p.dds', 'A')");
+    column("INSERT INTO ValveComponents (Name, Year, Death, SkillReq, playerUnlocked, Picture, About, Valve_Limit) "
+           "VALUES ('" + valve + "', 1900, 1990, 0, 0, 'p.dds', 'A', 1)");
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    // Each part picked on its picture list, at the row its combo lists it.
+    auto pick = [&](const char* list, const char* combo, const std::string& name) {
+        const std::vector<std::string> names = texts(w<gui::ComboBox>(combo).getItemList());
+        const auto at = std::find(names.begin(), names.end(), name);
+        EXPECT_NE(at, names.end()) << name;
+        const int row = static_cast<int>(at - names.begin());
+        pickRow(list, row);
+        EXPECT_EQ(w<gui::ComboBox>(combo).getText(), name);
+        return row;
+    };
+    EngineStart expected;
+    expected.layout = pick("List_Design_Start_Engine_Selectors_Layout", "Combo_Design_Start_Engine_Layout", layout);
+    expected.cylinders =
+        pick("List_Design_Start_Engine_Selectors_Cylinders", "Combo_Design_Start_Engine_Cylinders", cylinders);
+    expected.fuel = pick("List_Design_Start_Engine_Selectors_Fuel", "Combo_Design_Start_Engine_Fuel", fuel);
+    expected.valves = pick("List_Design_Start_Engine_Selectors_Valve", "Combo_Design_Start_Engine_Valve", valve);
+    expected.induction =
+        pick("List_Design_Start_Engine_Selectors_Induction", "Combo_Design_Start_Engine_Induction", induction);
+    w("Win_Design_Error").hide();
+    click("Button_Design_Start_Engine_OK");
+    EXPECT_FALSE(w("Win_Design_Error").getVisible());
+    ASSERT_EQ(designers.engines.size(), 1u);
+    const EngineStart& e = designers.engines[0];
+    EXPECT_EQ(std::vector<int>({e.layout, e.cylinders, e.fuel, e.valves, e.induction}),
+              std::vector<int>({expected.layout, expected.cylinders, expected.fuel, expected.valves,
+                                expected.induction}));
+    EXPECT_FALSE(w("Win_Design_Start_Engine").getVisible());
+}
+
 // A complete choice hands the picked rows (by index) and the typed name to the designer
 // and closes the window; without designers OK only closes it.
 TEST_F(StartWindowsTest, CompleteChoiceHandsRowsAndNameToTheDesigner) {
