@@ -477,45 +477,59 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
     const float gold[9] = {g.Luxury, g.Safety,      g.Dependability, g.Quality, g.Fuel,
                            g.Performance, g.Power, g.Drivability,   g.Cargo};
     for (int i = 0; i < 9; ++i) setRatingGoldStars(sheet_, kGold[i], gold[i]);
+    if (e.reaches62Mph) setLabel("Label_Car_Rating_BreakingVAL", brakingText(e.braking));
+
+    // The assisted window's one warning: each failing check of speed, torque and smoothness
+    // writes it in turn, so the last one stands; a fast enough vehicle hides it first.
+    const std::vector<int>& warnings = e.warnings;
+    auto warningText = [&](int id) {
+        return id == kWarnGearboxTorque ? formatPattern(word(id), id, e.torqueLossDependability, e.torqueLossQuality)
+                                        : word(id);
+    };
+    gui::TextUser& assisted = w<gui::TextUser>("Label_Design_Car_EST_Warning_Assisted");
+    if (std::find(warnings.begin(), warnings.end(), kWarnTooSlow) == warnings.end()) assisted.hide();
+    for (int id : warnings) {
+        if (id != kWarnTooSlow && id != kWarnGearboxTorque && id != kWarnRough) continue;
+        assisted.setText(warningText(id), s_.getFontName(1, 12), gui::ColourValue(1, 0.7f, 0.7f, 1));
+        s_.fitTextToWidget(&assisted);
+        assisted.show();
+    }
 
     const int values[13] = {e.Quality, e.Power,       e.ManuReq,     e.DesignReq,     e.Safety,  e.Luxury, e.Performance,
                             e.Fuel,    e.Cargo,       e.Drivability, e.Dependability, e.Overall, e.TypeRating};
     std::copy(values, values + 13, vehicleEstimate);
     const bool assistedShown = w("Win_Design_Auto_Assisted").getVisible();
     const float bias = vehicleEstimateBias, spread = vehicleEstimateSpread;
-    for (int i = 0; i < 13; ++i) {
-        const ResultRow& r = kResults[i];
-        const int value = values[r.slot];
-        const float star = bias + (r.requirement ? 100 - value : value) / 100.0f;
-        if (i < 2) {
-            setRatingStars(sheet_, r.image, star);
-            if (assistedShown) setRatingStars(sheet_, r.imageAssisted, star);
-        } else {
-            setRatingStarsImage(w<gui::Image>(r.image), star);
-            setRatingStarsImage(w<gui::Image>(r.imageAssisted), star);
+    // Rows of kResults from..to-1: stars, then both labels.
+    auto showResults = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const ResultRow& r = kResults[i];
+            const int value = values[r.slot];
+            const float star = bias + (r.requirement ? 100 - value : value) / 100.0f;
+            if (i < 2) {
+                setRatingStars(sheet_, r.image, star);
+                if (assistedShown) setRatingStars(sheet_, r.imageAssisted, star);
+            } else {
+                setRatingStarsImage(w<gui::Image>(r.image), star);
+                setRatingStarsImage(w<gui::Image>(r.imageAssisted), star);
+            }
+            const float lo = value - spread, hi = value + spread;
+            std::string text = word(r.word) + r.after;
+            if (lo != hi)
+                text += formatPattern(" ({0}-{1})", 0, std::max(0, static_cast<int>(lo)), static_cast<int>(hi));
+            else
+                text += formatPattern(" ({0})", 0, static_cast<int>(hi));
+            setLabel(r.label, text);
+            setLabel(r.labelAssisted, text);
         }
-        const float lo = value - spread, hi = value + spread;
-        std::string text = word(r.word) + r.after;
-        if (lo != hi)
-            text += formatPattern(" ({0}-{1})", 0, std::max(0, static_cast<int>(lo)), static_cast<int>(hi));
-        else
-            text += formatPattern(" ({0})", 0, static_cast<int>(hi));
-        setLabel(r.label, text);
-        setLabel(r.labelAssisted, text);
-    }
+    };
+    // Overall and the type rating, then dependability to performance.
+    showResults(0, 7);
 
     // Warnings, each followed by an empty line (the estimate's list ends with the old-parts check).
-    const std::vector<int>& warnings = e.warnings;
     const int year = gd_.getCurrentYear(true);
     std::string list;
-    std::string assistedWarning;
-    for (int id : warnings) {
-        std::string text = id == kWarnGearboxTorque
-                               ? formatPattern(word(id), id, e.torqueLossDependability, e.torqueLossQuality)
-                               : word(id);
-        list += text + "\n\n";
-        if (id == kWarnTooSlow || id == kWarnGearboxTorque || id == kWarnRough) assistedWarning = text;
-    }
+    for (int id : warnings) list += warningText(id) + "\n\n";
     auto& warningLabel = w<gui::TextUser>("Label_Design_Vehicle_WarningOne");
     warningLabel.setHeight(static_cast<float>(list.size()) / 20.0f * 18.0f + 20.0f);
     warningLabel.setText(list, s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
@@ -524,10 +538,9 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
         warningLabel.getTextLayout().height + (warningLabel.getHeight() - warningLabel.getTextRect().height);
     if (needed > warningLabel.getHeight()) warningLabel.setHeight(needed);
     s_.fitTextToWidget(&warningLabel);
-    gui::TextUser& assisted = w<gui::TextUser>("Label_Design_Car_EST_Warning_Assisted");
-    assisted.setVisible(!assistedWarning.empty());
-    assisted.setText(assistedWarning, s_.getFontName(1, 12), gui::ColourValue(1, 0.7f, 0.7f, 1));
-    s_.fitTextToWidget(&assisted);
+
+    // Luxury to the manufacturing requirement.
+    showResults(7, 11);
 
     // Costs and the finish date.
     const std::string designCost = formatPattern(word(114), 114, addThousandsSeparators(std::to_string(e.designCost)));
@@ -545,7 +558,9 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
     setLabel("Label_Design_Car_ETS_FinishDate_VAL", months + "\n" + date, 12, wide);
     setLabel("Label_Design_Car_ETS_FinishDate_VAL_Assisted", months + " " + date, 12, wide);
     setLabel("Label_Design_Ready_To_Build_CompleteDate", formatPattern(word(12691), 12691, months, date), 18);
-    if (e.reaches62Mph) setLabel("Label_Car_Rating_BreakingVAL", brakingText(e.braking));
+
+    // Power and quality.
+    showResults(11, 13);
 }
 
 std::string VehicleDesigner::brakingText(int feet) {

@@ -585,7 +585,9 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
         if (w("Win_Design_Engine_Assisted").getVisible()) {
             setLabel("Label_Assisted_Engine_DesignToSelectedSelection",
                      formatPattern(word(12641), 12641, vehicleChassis.Name));
-            if (AssistedDesigns* a = screen_.assistedDesigns()) a->assistedEngineDesign("HScrollBar_Assisted_Engine_Size");
+            // Set again to where it stands: its change fits the design to the new bay.
+            gui::HScrollBar& size = w<gui::HScrollBar>("HScrollBar_Assisted_Engine_Size");
+            size.setPercentage(size.getPercentage());
         }
         estimateVehicleDesign();
     } else if (button == "Button_Car_Design_Format_Engine_Select") {

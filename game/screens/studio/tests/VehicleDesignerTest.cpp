@@ -709,6 +709,56 @@ TEST_F(VehicleDesignerTest, ChangesMadeByTheEstimateRunItAgain) {
     EXPECT_GE(shown.getTextRect().height, shown.getTextLayout().height);
 }
 
+// The assisted window's one warning line: speed, torque and smoothness are checked in that
+// order and each that fails writes and fits the line, so the last one stands; a vehicle fast
+// enough hides the line first and leaves its text. In 1960 the speed asked for is
+// trunc((performance - 0.3) x 50 + 50): 60 km/h at 0.5, 535 at 10.
+TEST_F(VehicleDesignerTest, TheAssistedWarningShowsTheLastFailingCheck) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    const int torque = vd->vehicleEngine.torque, smooth = vd->vehicleEngine.Rating_Smooth;
+    ASSERT_GT(smooth, 4);
+    ASSERT_GT(vd->vehicleGearbox.MaxTorqueInput, torque);
+    struct Row {
+        const char* what;
+        float performance;
+        bool weakGearbox, rough;
+        int shown;  // the word shown, 0 for hidden
+        int fits;
+    };
+    const Row rows[] = {
+        {"too slow", 10, false, false, 12700, 1},
+        {"nothing fails: hidden, the text kept", 0.5f, false, false, 0, 0},
+        {"too slow and rough", 10, false, true, 13813, 2},
+        {"the gearbox overloaded", 0.5f, true, false, 13809, 1},
+        {"all three", 10, true, true, 13813, 3},
+    };
+    const std::string label = "Label_Design_Car_EST_Warning_Assisted";
+    std::string before;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("UPDATE CarTypes SET Rating_Performance = " + std::to_string(r.performance) + " WHERE CarType = 'Sedan'");
+        vd->vehicleEngine.Rating_Smooth = r.rough ? 4 : smooth;
+        vd->vehicleGearbox.MaxTorqueInput = r.weakGearbox ? torque - 1 : torque + 150;
+        fake->fits.clear();
+        vd->estimateVehicleDesign();
+        EXPECT_EQ(fake->fits[label], r.fits);
+        EXPECT_EQ(w(label).getVisible(), r.shown != 0);
+        const VehicleEstimate& e = vd->lastEstimate;
+        if (r.shown == 0)
+            EXPECT_EQ(text(label), before);
+        else if (r.shown == 13809)
+            EXPECT_EQ(text(label), formatPattern(fake->words.at(13809), 13809, e.torqueLossDependability,
+                                                 e.torqueLossQuality));
+        else
+            EXPECT_EQ(text(label), fake->words.at(r.shown));
+        before = text(label);
+    }
+}
+
 // The gold stars are the type's weight plus the chosen buyers' offsets, quality the luxury
 // offset plus a tenth of the income bracket. Worked by hand on set C's bounds:
 // performance 0.5 + 0.05 (age 0) + 0.05 (gender 0) = 0.6, above 0.55: three and a half;
