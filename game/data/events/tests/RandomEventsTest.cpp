@@ -562,7 +562,12 @@ TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
     replay.nextIntUpTo(1);  // the one worn factory is the database's pick: no draw of the game
     // Payout = (Value + Unit_Cost x Reserve) x (0.5 + 0.5 u).
     const auto payout = static_cast<std::int64_t>((50000 + 500 * 10) * (0.5 + 0.5 * replay.nextRealExclusive(1.0)));
+    // The news picture is one of FactoryFire1.jpg to FactoryFire6.jpg, by the draw after the payout's.
+    const std::string picture = "FactoryFire" + std::to_string(replay.nextIntUpTo(5) + 1) + ".jpg";
+    gd->newsItems.clear();
     gd->randomEventDisasters(6, 1950, 7, 1950);
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    EXPECT_EQ(gd->newsItems[0].image, picture);
     EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM FactoryInfo"), "2");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor") + value("SELECT COUNT(*) FROM ReserveStorage"), "00");
     EXPECT_EQ(value("SELECT FUNDS_ONHAND || '|' || INCOME_TURN FROM CompanyList WHERE ID = 0"),

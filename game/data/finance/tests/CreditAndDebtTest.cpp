@@ -370,6 +370,20 @@ TEST_F(CreditAndDebt, LoanOffers) {
     LoanRecord offer;
     gd->generateLoanOffer(20, offer);
     EXPECT_FLOAT_EQ(offer.interest, 0.05f + 1.01f);
+    // A read that fails leaves the offer as it was reset: lender "0", nothing lent over one
+    // month, a payment of 1; the game's draw for the term is not made.
+    sql("ALTER TABLE CompanyList RENAME TO CompaniesAway");
+    LoanRecord failed;
+    failed.amount = 500, failed.term = 48, failed.monthlyPayment = 7, failed.bankName = "Old";
+    gd->random().seed(3);
+    RandomGenerator untouched;
+    untouched.seed(3);
+    gd->generateLoanOffer(20, failed);
+    sql("ALTER TABLE CompaniesAway RENAME TO CompanyList");
+    EXPECT_EQ(std::to_string(failed.amount) + " " + std::to_string(failed.term) + " " +
+                  std::to_string(failed.monthlyPayment) + " " + failed.bankName,
+              "0 1 1 0");
+    EXPECT_EQ(gd->random().nextInt(), untouched.nextInt());
 }
 
 TEST_F(CreditAndDebt, ALoanFromBookingToEarlyRepayment) {

@@ -23,6 +23,11 @@ TEST_F(Facilities, FactoriesSplitTheirBuildCostAndOnePerCityForThePlayer) {
     EXPECT_TRUE(factory(0, "1", 1200005, 12));
     EXPECT_EQ(value("SELECT MonthlyConstructCosts FROM FactoryInfo WHERE Company_ID=0 AND City_ID=1"), "100000");
     EXPECT_EQ(value("SELECT FactoryName FROM FactoryInfo WHERE Company_ID=0 AND City_ID=1"), "Plant 'B'");
+    // Built, not leased, by its owner; no vehicle on its 5 lines yet; tooled in its finish year.
+    EXPECT_EQ(value("SELECT Creator_ID || ' ' || Owned || ' ' || Lease_Amount || ' ' || CarsInProduction || ' ' || "
+                    "MaxCarsInProduction || ' ' || BuildTurn || ' ' || BuildYear || ' ' || ToolYears FROM FactoryInfo "
+                    "WHERE Company_ID=0 AND City_ID=1"),
+              "0 1 0 0 5 1 1900 1900");
     EXPECT_EQ(gd->getFactory("1"), -12);
     EXPECT_TRUE(factory(0, "3", 777, 0.5f));
     EXPECT_EQ(value("SELECT MonthlyConstructCosts FROM FactoryInfo WHERE Company_ID=0 AND City_ID=3"), "777");

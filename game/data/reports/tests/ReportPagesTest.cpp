@@ -1078,7 +1078,9 @@ std::string periodRow(const std::vector<std::string>& cells) {
 
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
-    for (int id : {126, 1289, 11006, 11007, 761, 2380}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {126, 1289, 11006, 11007, 761, 2380, 14269, 448, 125, 11011, 1291, 14467, 12588})
+        services->words[id] = "w" + std::to_string(id);
+    ASSERT_FALSE(gd->importTax);
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
     gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 1 WHERE CityID = 2;");
     gd->generateHTMLReport();
@@ -1144,6 +1146,12 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     EXPECT_NE(oak.find(row({"<a href=\"carReport2.html#carReportID902\">1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;</a>",
                             "&lt;u&gt;Van&lt;/u&gt;", "0", "20", "5", "0", "$0", "$20,000"})),
               std::string::npos);
+    // The city's vehicles under vehicle, type, sales, produced, stock, missed sales, revenue and,
+    // without the import tax, production cost last.
+    EXPECT_NE(oak.find("<th><b>w761</b></th><th><b>w14269</b></th><th><b>w1289</b></th><th><b>w448</b></th><th><b>w125"
+                       "</b></th><th><b>w11011</b></th><th><b>w1291</b></th><th><b>w12588</b></th>"),
+              std::string::npos)
+        << oak;
     // The type stands right-aligned beside the vehicle's link, like the figures.
     EXPECT_NE(oak.find("1949 GT Roadster</a></td><td align=\"right\">Coupe</td>"), std::string::npos);
     // N'Djamena's box: labour = marketing budgets 350 + factory labour 2,000 + branch wages

@@ -321,6 +321,11 @@ TEST_F(WorldMapChartsTest, TheMarketingPieSplitsTheBudgetsOfACityOrTheSumOfSever
     services->words[14355] = "Other";
     // A translated label with an apostrophe must not end its quoted entry in the pie's script.
     services->words[2438] = "Bill's boards";
+    services->words[2439] = "Magazines";
+    services->words[2441] = "Events";
+    services->words[2442] = "Radio";
+    services->words[2443] = "TV";
+    services->words[2444] = "Internet";
     struct Case {
         const char* cities;
         const char* values;
@@ -334,6 +339,11 @@ TEST_F(WorldMapChartsTest, TheMarketingPieSplitsTheBudgetsOfACityOrTheSumOfSever
             EXPECT_NE(pie.find("['Newspapers: ','Bill\\'s boards: ',"), std::string::npos) << pie;
             EXPECT_NE(pie.find(",'Sports',"), std::string::npos);
             EXPECT_NE(pie.find(",'Other:']"), std::string::npos);
+            // Each slice is named by its own medium's word, in the budgets' order.
+            EXPECT_NE(pie.find("['Newspapers: ','Bill\\'s boards: ','Magazines: ','Sports','Events: ','Radio: ','TV: ',"
+                               "'Internet: ','Other:']"),
+                      std::string::npos)
+                << pie;
             EXPECT_NE(pie.find("[ randomColor(0.5) ,randomColor(0.5) ,"), std::string::npos);
             EXPECT_NE(pie.find(",randomColor(0.5) ]"), std::string::npos);
         }

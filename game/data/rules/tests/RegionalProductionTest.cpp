@@ -106,22 +106,28 @@ TEST_F(RegionalProduction, TheQualityRatioKeepsTheFractionsOfQualityAndRequireme
 }
 
 // A new line pays the city's wage by the factory era rate, cut, plus 1; a settled demand of the factory's
-// workers (179) is paid as 179 + 1 instead. The automatic wages are off, so the line keeps what it was given.
+// workers (179) is paid as 179 + 1 instead, and a settled demand of 0 still counts as one: 0 + 1.
+// The automatic wages are off, so the line keeps what it was given.
 TEST_F(RegionalProduction, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {
     gd->autoHire = gd->autoWage = false;
     const std::int64_t cityWage =
         std::stoll(value("SELECT CAST(City_WAGE AS INTEGER) FROM CitiesInfo WHERE City_ID = 2"));
-    for (bool settled : {false, true}) {
+    const auto byEra = static_cast<std::int64_t>(static_cast<double>(cityWage) * gd->getEconomicRateByType(2)) + 1;
+    ASSERT_GT(byEra, 1);
+    const struct {
+        const char* demand;  // the settled demand's wage, none when null
+        std::int64_t wage;
+    } rows[] = {{nullptr, byEra}, {"179", 180}, {"0", 1}};
+    for (const auto& r : rows) {
         sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; DELETE FROM Strike");
         factory(5, 2, 0, 10, 100);
-        if (settled)
-            sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
-                "(1, 8, 5, 0, 2, 179, 0)");
+        if (r.demand)
+            sql(std::string("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+                            "(1, 8, 5, 0, 2, ") + r.demand + ", 0)");
         demand(0, 60, 0);
         run();
-        const auto byEra = static_cast<std::int64_t>(static_cast<double>(cityWage) * gd->getEconomicRateByType(2)) + 1;
-        EXPECT_EQ(value("SELECT Wages FROM CarManufactor WHERE Car_ID = 10"), std::to_string(settled ? 180 : byEra))
-            << (settled ? "settled" : "by the era");
+        EXPECT_EQ(value("SELECT Wages FROM CarManufactor WHERE Car_ID = 10"), std::to_string(r.wage))
+            << (r.demand ? r.demand : "by the era");
     }
 }
 

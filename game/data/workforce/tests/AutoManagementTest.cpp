@@ -314,8 +314,10 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         EXPECT_EQ(buildCost, 1000000 - subsidy) << c.company << " ratio " << c.ratio << " r " << c.r;
         EXPECT_EQ(number("SELECT LOBBYING_SAVINGS FROM CompanyList WHERE ID = " + std::to_string(c.company)),
                   static_cast<std::int64_t>(subsidy));
-        EXPECT_EQ(value("SELECT IFNULL(group_concat(Body), '') FROM Memos"),
-                  c.company == 0 && chance > 0 ? "The government pays " + std::to_string(subsidy) : "");
+        // The player's memo: type 1, the player's own, priority 1.
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || ' ' || CompanyID || ' ' || Priority || ' ' || Body), '') "
+                        "FROM Memos"),
+                  c.company == 0 && chance > 0 ? "1 0 1 The government pays " + std::to_string(subsidy) : "");
     }
 }
 

@@ -978,6 +978,16 @@ TEST_F(OfficeFixture, WageAdjustmentsPensionTransfersAndMemoClearingOnTheSave) {
     realData->deleteAllMemos();
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE CompanyID = 3"), 1);
+    // The lobbying window's cost unit is the player's: without a factory or branch the weight
+    // is 1, so 25,000 x 205.62274 x 100 / cities in the shorter game, where a rival with two
+    // factories (weight 5) pays five times that.
+    run("DELETE FROM FactoryInfo");
+    run("DELETE FROM BranchInfo");
+    run("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (901, 1, 1), (902, 1, 1)");
+    gd->fewMoreTurns = true;
+    const auto cities = number("SELECT COUNT(*) FROM CitiesInfo");
+    ASSERT_GT(cities, 0);
+    EXPECT_NEAR(realData->lobbyingCost(), 25000 * 205.62274 * static_cast<float>(100.0 / cities), 1e-3);
 }
 
 TEST_F(OfficePeopleTest, TheRequirementRowsFollowTheSelectedDesignInTheWindow) {

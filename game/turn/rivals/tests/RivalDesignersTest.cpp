@@ -1883,17 +1883,20 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     // Top speed and acceleration from the stored drag, the frontal area and the weight.
     const double cd = col("Spec_CoficentDrag");
     const double P = 200 * 745.6999;
-    auto topOf = [&](int hp, int kgs, double cd, double width, double height) {
+    // The four-speed gearbox's ratios lo and hi (0.5 each unless a row says otherwise): b = (1 - lo) + (1 - hi).
+    auto topOf = [&](int hp, int kgs, double cd, double width, double height, double lo = 0.5, double hi = 0.5) {
         const double area = height * 0.4 * (width * 0.4) / 26, am = area * 0.092903;
         const double A = area * 0.1, S = cd * 0.6461 * A, Pw = hp * 745.6999, X = cd * 1.2922 * A;
         const double W = fastPow(fastPow(Pw / S, 2) * 0.25 + fastPow(kgs * 0.14715 / S, 3) / 27, 0.5f);
         const double c2 = (Pw / X - W < 0 ? -1 : 1) * fastPow(std::fabs(Pw / X - W), 0.3333f);
-        const double raw = ((1 + 4 * 0.02) * 0.45 + 2.3 + 0.5) * (fastPow(Pw / X + W, 0.3333f) + c2);
+        const double raw = ((1 + 4 * 0.02) * 0.45 + 2.3 + (1 - hi)) * (fastPow(Pw / X + W, 0.3333f) + c2);
         const int kgph = kgs / hp;
-        const double t = kgph <= 15 ? 0 : std::max(0.0, kgph > 38 ? 1.5 - 1 / 1.8 : (kgph - 15) / 15.0 - 0.5);
-        const double cap = fastPow(hp * 745.7 / (cd * 1.25 * am), 1.0f / 3) * (3.6 - t), kk = 0.5 + 4 * 0.02;
-        if (raw > cap) return kgph < 38 ? (hp > 14 ? kk * 18 + cap + 6 : kk * 9 + hp * 0.4 + cap) : 0.6 * 10 + cap + 1;
-        if (cap + 6 + kk * 9 > raw) return raw + (kgph < 38 ? kk * 9 + 6 : 0.6 * 10 + 1);
+        const double b = (1 - lo) + (1 - hi);
+        const double t = kgph <= 15 ? 0 : std::max(0.0, kgph > 38 ? 1.5 - b / 1.8 : (kgph - 15) / 15.0 - b * 0.5);
+        const double cap = fastPow(hp * 745.7 / (cd * 1.25 * am), 1.0f / 3) * (3.6 - t), kk = hi + 4 * 0.02;
+        const double heavy = ((1 - hi) * 0.2 + (1 - lo)) * 10;
+        if (raw > cap) return kgph < 38 ? (hp > 14 ? kk * 18 + cap + 6 : kk * 9 + hp * 0.4 + cap) : heavy + cap + 1;
+        if (cap + 6 + kk * 9 > raw) return raw + (kgph < 38 ? kk * 9 + 6 : heavy + 1);
         return raw;
     };
     EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(200, int(kg), cd, width, height)));
@@ -1964,6 +1967,20 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                             col("Rating_Fuel") * 4 * 3 + lux * 12 * 3 + col("Rating_Performance") * 1 * 3 +
                             col("Rating_Power") * 0.9 * 3 + col("Rating_Safety") * 4 * 3;
     EXPECT_EQ(col("CarTypeRating"), int(int(weighted) / float(int(300 * (1 + 0.9 + 12 + 4 + 4 + 4 + 4 + 0.7))) * 100));
+    // A type whose weights sum below 1/150 still divides by at least 1: performance alone at
+    // 0.0066 weighs int(perf x 0.0198) = 1 for a performance of 51 to 100, over int(300 x 0.0066)
+    // = int(1.98), held at 1: a rating of 1 / 1 x 100.
+    {
+        CarTypeRecord faint = type;
+        faint.Rating_Luxury = faint.Rating_Power = faint.Rating_Cargo = faint.Rating_Safety = 0;
+        faint.Rating_Dependability = faint.Rating_Fuel = faint.Rating_Drivability = 0;
+        faint.Rating_Performance = 0.0066f;
+        const std::int64_t made = goal.designRaceVehicle("Race Car", faint, ch, en, gb, "Works Team");
+        ASSERT_GT(made, 0);
+        const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        ASSERT_GE(number("SELECT Rating_Performance" + at), 51);
+        EXPECT_EQ(number("SELECT CarTypeRating" + at), 100);
+    }
 
     // Economy: with this torque it stops at its ceiling 1.5 x 12. A torque of 40 keeps it within:
     // p = Am x 0.7 x Cd x 21253.933 x 0.00134102209 + kg x 2.205 x 4.076055 x 0.00134102209, q
@@ -2016,16 +2033,22 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
 
     // Less power over the same parts: 37 kg per hp keeps the light-car top speed terms, 38 takes
     // the heavy ones, and above 38 (39 or 40, as a whole hp gives) the drag term changes its rule.
+    // Both ratios at 1 part the high ratio from one less it (equal at 0.5): the raw speed's ratio
+    // term 1 - hi is 0 and kk = 1 + 4 x 0.02. At 16 kg per hp the drag term is then 1/15, but the
+    // raw speed stays below the cap, so the top speed is raw + kk x 9 + 6 and the cap is not seen.
     // The body draws move the weight a little, so the power is set again from the last weight
     // until the vehicle lands in the row's range.
     int kgs = int(kg);
-    for (const auto& [low, high] : {std::pair<int, int>{37, 37}, {38, 38}, {39, 40}}) {
+    for (const auto& [low, high, ratio] :
+         {std::tuple<int, int, float>{37, 37, 0.5f}, {38, 38, 0.5f}, {39, 40, 0.5f}, {16, 16, 1.0f}}) {
         SCOPED_TRACE(low);
+        GearboxRecord box = gb;
+        box.LoRatio = box.HiRatio = ratio;
         int hp = 0;
         for (int tries = 0; tries < 20; ++tries) {
             hp = std::max(1, kgs / low);
             en.hp = hp;
-            const std::int64_t slow = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+            const std::int64_t slow = goal.designRaceVehicle("Race Car", type, ch, en, box, "Works Team");
             ASSERT_GT(slow, 0);
             where = " FROM CarInfo WHERE Car_ID = " + std::to_string(slow);
             kgs = int(col("Spec_Weight"));
@@ -2035,7 +2058,7 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         ASSERT_LE(kgs / hp, high);
         const double w2 = col("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
         const double h2 = col("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
-        EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(hp, kgs, col("Spec_CoficentDrag"), w2, h2)));
+        EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(hp, kgs, col("Spec_CoficentDrag"), w2, h2, ratio, ratio)));
     }
 }
 
