@@ -2,7 +2,6 @@
 #include "data/design/ComponentBuild.h"
 
 #include "data/core/GameData.h"
-#include "db/SQLiteException.h"
 
 void fillEngineFigures(GameData& gd, EngineSliders& e) {
     gd.fillEngineLayoutData(e.Layout, e.Cost, e.Engine_DesignCost, e.LayoutDesign, e.LayoutManu, e.Engine_Reliability,
@@ -61,19 +60,16 @@ void creditCompany(GameData& gd, const std::string& marque, ComponentBuildReques
 
 namespace {
 
-// Runs the store and the caller's records as one unit; any database error or an unwritten
-// row rolls the unit back and the build reports nothing stored.
+// Writes the row, then what the caller records with it (news, action log). A row the
+// database refuses leaves nothing to record and the build reports nothing stored; an error
+// in the records after a written row is logged and the design stays built.
 template <class Store>
-ComponentBuildResult storeAsOneUnit(GameData& gd, const char* label, const ComponentBuildRequest& request,
+ComponentBuildResult storeAndRecord(GameData& gd, const char* label, const ComponentBuildRequest& request,
                                     Store&& store) {
     ComponentBuildResult result;
-    std::int64_t id = 0;
-    const bool ok = gd.monthStep(label, [&] {
-        id = store();
-        if (id == 0) throw db::SQLiteException(__FILE__, __LINE__, "the design row was not written");
-        if (request.alsoRecord) request.alsoRecord(id, request.creditedSkills);
-    });
-    if (!ok) return result;
+    const std::int64_t id = store();
+    if (id == 0) return result;
+    if (request.alsoRecord) gd.guarded(label, [&] { request.alsoRecord(id, request.creditedSkills); });
     result.outcome = BuildOutcome::Built;
     result.id = id;
     return result;
@@ -103,7 +99,7 @@ ComponentBuildResult buildEngine(GameData& gd, const ComponentBuildRequest& requ
                                         e.slider_eco,              e.slider_materials,     e.slider_techniques,
                                         e.slider_compoenents,      e.slider_designperformance,
                                         e.slider_designfueleco,    e.slider_designdependability};
-    return storeAsOneUnit(gd, "building an engine", r, [&] {
+    return storeAndRecord(gd, "building an engine", r, [&] {
         return gd.createNewEngine(0, r.name, e.Cylinders, e.Layout, e.Fueltype, e.Induction, sliders, x.hp,
                                   x.torque, x.rpm, x.weight, x.displacement, x.length, x.width, e.transverse, x.mpg,
                                   x.designReq, x.manuReq, x.powerRating, x.fuelRating, x.dependabilityRating,
@@ -126,7 +122,7 @@ ComponentBuildResult buildChassis(GameData& gd, const ComponentBuildRequest& req
                                         c.SUS_Performance, c.SUS_Braking,  c.SUS_Durability,  c.DE_Performance,
                                         c.DE_Control,    c.DE_Str,         c.DE_Depend,       c.TECH_Materials,
                                         c.TECH_Compoenents, c.TECH_Techniques, c.TECH_Tech};
-    return storeAsOneUnit(gd, "building a chassis", r, [&] {
+    return storeAndRecord(gd, "building a chassis", r, [&] {
         return gd.createNewChassis(0, r.name, x.length, x.width, x.weight, x.maxEngineLength, x.maxEngineWidth,
                                    sliders, c.Fr_Suspension, c.Rr_Suspension, c.Frame_Type, c.Drivetrain,
                                    x.strengthRating, x.comfortRating, x.performanceRating, x.dependabilityRating,
@@ -141,7 +137,7 @@ ComponentBuildResult buildGearbox(GameData& gd, const ComponentBuildRequest& req
     if (nameTaken(gd, request.name, 3)) return {BuildOutcome::NameTaken, 0};
     const ComponentBuildRequest r = credited(gd, request);
     const GearboxEstimate x = estimateGearbox(g, r.creditedSkills, w, DesignStage::Build);
-    return storeAsOneUnit(gd, "building a gearbox", r, [&] {
+    return storeAndRecord(gd, "building a gearbox", r, [&] {
         return gd.createNewGearbox(
             0, r.name, g.Gears, g.Reverse, g.Overdrive, g.Limited, g.Transaxle, g.LoRatio, g.HiRatio,
             g.TorqueInputRatio,

@@ -1,8 +1,7 @@
 #pragma once
 // Filling a component design record from the catalogue, and storing a finished design of
-// the player's company with the figures of its build estimate: the row is written whole
-// or not at all, and whatever the caller records with it (news, action log) joins the same
-// unit, so a failing build leaves nothing behind.
+// the player's company with the figures of its build estimate; what the caller records with
+// it (news, action log) follows only a row that was written.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,9 +31,10 @@ struct ComponentBuildResult {
 
 // What a build needs beyond the record: the design's name, the company credited as its
 // creator (-1: the player's own company) with that company's skills, and a step run with
-// the new id and the credited skills inside the same unit (news, action log); a database
-// error there undoes all. An engine may also have to fit a bay (length and width in
-// inches, after the transverse swap); it is asked once the name and the power have passed.
+// the new id and the credited skills once the row is written (news, action log); a database
+// error there is logged and the design stays built. An engine may also have to fit a bay
+// (length and width in inches, after the transverse swap); it is asked once the name and
+// the power have passed.
 struct ComponentBuildRequest {
     std::string name;
     int creditedCompany = -1;

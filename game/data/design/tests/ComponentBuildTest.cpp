@@ -1,5 +1,5 @@
 // The component builds: each stores its design with the figures of its build estimate,
-// refuses taken names and powerless engines, and a failure leaves nothing behind.
+// refuses taken names and powerless engines, and a row that is not written is not recorded.
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -105,16 +105,29 @@ TEST_F(ComponentBuilds, ANameOfTheSameKindIsRefused) {
     }
 }
 
-TEST_F(ComponentBuilds, AFailingRecordUndoesTheWholeBuild) {
+// A row the database refuses is reported as not stored and nothing is recorded of it (no
+// news of a design that does not exist); an error in the records after a written row is
+// logged and the design stays built.
+TEST_F(ComponentBuilds, ARefusedRowRecordsNothingAndAFailingRecordKeepsTheRow) {
     for (const auto& c : builders()) {
-        auto req = request(std::string("Broken ") + c.kind);
-        req.alsoRecord = [&](std::int64_t, const DesignSkills&) {
-            exec("INSERT INTO NoSuchTable VALUES (1)");
-        };
-        const ComponentBuildResult r = c.build(req);
-        EXPECT_EQ(r.outcome, BuildOutcome::NotStored) << c.kind;
-        EXPECT_EQ(r.id, 0) << c.kind;
-        EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + c.table), 0) << c.kind;
+        SCOPED_TRACE(c.kind);
+        const std::string table = c.table;
+        exec("CREATE TRIGGER refuse BEFORE INSERT ON " + table + " BEGIN SELECT RAISE(ABORT, 'full'); END");
+        auto refused = request(std::string("Refused ") + c.kind);
+        bool recorded = false;
+        refused.alsoRecord = [&](std::int64_t, const DesignSkills&) { recorded = true; };
+        const ComponentBuildResult r = c.build(refused);
+        EXPECT_EQ(r.outcome, BuildOutcome::NotStored);
+        EXPECT_EQ(r.id, 0);
+        EXPECT_FALSE(recorded);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM " + table), 0);
+        exec("DROP TRIGGER refuse");
+
+        auto broken = request(std::string("Broken ") + c.kind);
+        broken.alsoRecord = [&](std::int64_t, const DesignSkills&) { exec("INSERT INTO NoSuchTable VALUES (1)"); };
+        const ComponentBuildResult b = c.build(broken);
+        EXPECT_EQ(b.outcome, BuildOutcome::Built);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM " + table + " WHERE Name = 'Broken " + c.kind + "'"), 1);
     }
 }
 
