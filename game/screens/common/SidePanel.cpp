@@ -35,38 +35,54 @@ SidePanel::SidePanel(PanelServices& services, GameData& data, gui::Sheet& sheet)
 
 void SidePanel::setUp() {
     guiGuarded([&] {
-        auto openOn = [this](gui::Widget& w, int event) {
-            w.addWidgetEventHandler(event, [this](const gui::EventArgs&) { guiGuarded([&] { open(); }); });
-        };
-        openOn(need(sheet_, "SidePanel"), gui::WIDGET_EVENT_MOUSE_ENTER);
-        // The arrow covers the strip, and the pointer's entry reaches only the widget it lands
-        // on: the arrow opens the panel too.
-        openOn(need(sheet_, "Button_SidePanel_Open"), gui::WIDGET_EVENT_MOUSE_ENTER);
-        need(sheet_, "Button_SidePanel_Chat")
-            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
-                guiGuarded([&] { chatClicked(a.widget ? a.widget->getName() : std::string()); });
-            });
-        open_ = false;
-        const bool wide = s_.renderWindowWidth() >= kPinWidth;
-        auto& chat = need(sheet_, "Button_SidePanel_Chat");
-        auto& pin = need<gui::Button>(sheet_, "Button_SidePanel_Pin");
-        chat.setRect(wide ? gui::Rect(55, 565, 305, 40) : gui::Rect(10, 565, 350, 40));
-        pin.setVisible(wide);
-        need<gui::Button>(sheet_, "Button_SidePanel_Open").setImage("SmallLeftArrow.dds");
-        if (wide) {
-            pin.setImage(s_.sidePanelPinned() ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");
+        bindAndLayOut();
+        if (s_.renderWindowWidth() >= kPinWidth) {
+            need<gui::Button>(sheet_, "Button_SidePanel_Pin")
+                .setImage(s_.sidePanelPinned() ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");
             // A panel pinned on another screen opens at once, its lists filled.
             if (s_.sidePanelPinned()) open();
-            pin.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
-                                      [this](const gui::EventArgs&) { guiGuarded([&] { togglePin(); }); });
+            bindPin();
         }
-        // Only its edge shows; pinned, it stands open.
-        placeClosed();
-        if (s_.sidePanelPinned()) {
-            auto& side = need(sheet_, "SidePanel");
-            side.setPosition(side.getPosition().x - kTravel * s_.guiScale(), side.getPosition().y);
-        }
+        place();
     });
+}
+
+void SidePanel::bindAndLayOut() {
+    auto openOn = [this](gui::Widget& w, int event) {
+        w.addWidgetEventHandler(event, [this](const gui::EventArgs&) { guiGuarded([&] { open(); }); });
+    };
+    openOn(need(sheet_, "SidePanel"), gui::WIDGET_EVENT_MOUSE_ENTER);
+    // The arrow covers the strip, and the pointer's entry reaches only the widget it lands
+    // on: the arrow opens the panel too.
+    openOn(need(sheet_, "Button_SidePanel_Open"), gui::WIDGET_EVENT_MOUSE_ENTER);
+    need(sheet_, "Button_SidePanel_Chat").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+        guiGuarded([&] { chatClicked(a.widget ? a.widget->getName() : std::string()); });
+    });
+    open_ = false;
+    const bool wide = s_.renderWindowWidth() >= kPinWidth;
+    need(sheet_, "Button_SidePanel_Chat").setRect(wide ? gui::Rect(55, 565, 305, 40) : gui::Rect(10, 565, 350, 40));
+    need<gui::Button>(sheet_, "Button_SidePanel_Pin").setVisible(wide);
+    need<gui::Button>(sheet_, "Button_SidePanel_Open").setImage("SmallLeftArrow.dds");
+}
+
+void SidePanel::openPinned() {
+    need<gui::Button>(sheet_, "Button_SidePanel_Pin").setImage("sp_UnpinIcon.dds");
+    open();
+}
+
+void SidePanel::bindPin() {
+    need(sheet_, "Button_SidePanel_Pin").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) {
+        guiGuarded([&] { togglePin(); });
+    });
+}
+
+void SidePanel::place() {
+    // Only its edge shows; pinned, it stands open.
+    placeClosed();
+    if (s_.sidePanelPinned()) {
+        auto& side = need(sheet_, "SidePanel");
+        side.setPosition(side.getPosition().x - kTravel * s_.guiScale(), side.getPosition().y);
+    }
 }
 
 void SidePanel::placeClosed() {

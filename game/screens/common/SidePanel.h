@@ -29,6 +29,16 @@ public:
     // render window's width, places the panel closed and opens it when it is pinned in a
     // wide window.
     void setUp();
+    // The same set-up in steps, for a screen that orders them itself; a widget the sheet
+    // lacks or holds as another kind throws. Binds the panel, its arrow and chat and lays the
+    // chat button and the pin out by the render window's width, the panel marked closed:
+    void bindAndLayOut();
+    // the pin shows the unpin image and the panel opens at once, its lists filled;
+    void openPinned();
+    // the pin's click pins and unpins;
+    void bindPin();
+    // the panel stands closed at the right edge of the sheet, or open when pinned.
+    void place();
     // Runs after every opening (a screen's tutorial watches it).
     void onOpened(std::function<void()> hook) { opened_ = std::move(hook); }
     // Runs after every pin or unpin with the new state (a screen moves its panels aside).

@@ -37,10 +37,8 @@ namespace {
 const char* const kCentredWindows[] = {"Window_HotKeys",         "Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB",
                                        "Window_WebBrowser_Chat", "Window_ModelCompare",        "Window_MarqueCatalog"};
 
-// How far the information panel moves aside for a pinned side panel, and the render
-// windows wide enough to pin it.
+// How far the information panel moves aside for a pinned side panel.
 constexpr float kPinnedShift = 400;
-constexpr int kPinWidth = 2000;
 
 // A save name takes letters, digits, the hyphen, the space and the characters past the
 // Latin-1 signs, a typed character read by its low 16 bits (as the racing screen's box).
@@ -114,41 +112,52 @@ void ShowroomScreen::buildSheet() {
     sheet_.reset();
     sheet_ = common::loadScreenSheet(s_, "ShowroomState", customLayout(), "showroom");
     gui::Sheet& sh = *sheet_;
+    // One guard for the whole set-up: a step that fails leaves the later ones undone and the
+    // screen runs with what was bound before it.
     guiGuarded([&] {
-        for (const char* box : {"TextBox_SidePanel_NotepadHead", "TextArea_SidePanel_NotepadBody"})
-            need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12));
+        need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
         auto& saveAs = need<gui::TextBox>(sh, "TextBox_SaveGameAs");
         saveAs.setDefaultFont(s_.getFontName(1, 14));
         saveAs.setTextInputValidator(acceptSaveAsChar);
+        for (const char* box : {"TextBox_SidePanel_NotepadHead", "TextArea_SidePanel_NotepadBody"})
+            need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12));
         ui::localizeShowroomState(common::screenTextContext(s_, [this] { return customLayout(); }), sh);
         // The sheet holds no words and the texts leave the chart buttons blank: each says it opens a chart.
         for (const char* chart : {"Button_History_TotalSales_Year_Graph", "Button_History_TotalSales_Month_Graph",
                                   "Button_RacingAwards_Graph", "Button_History_Rank_Graph"})
             setLabel(chart, s_.getWord(10912));
-        bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 1221);
-        bottomPanel_->setUp();
         bindHandlers();
-        sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
-        sidePanel_->setUp();
-        sidePanel_->onPinToggled([this](bool pinned) { onSidePanelPinned(pinned); });
-        // A panel pinned on another screen is already open here: the information panel steps aside.
-        if (s_.renderWindowWidth() >= kPinWidth && s_.sidePanelPinned()) onSidePanelPinned(true);
-        // The notepad opens where it stands, raised over the comparison and catalogue windows
-        // that cover its place; its scroll button counts the stored notes only.
-        common::bindNotepad(s_, data_, sh, common::showInFront, false);
-        need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
-        for (const char* list : {"List_VehicleList", "List_Mag_Compare_Vehicles_Top",
-                             "List_Mag_Compare_Vehicles_Bottom", "List_MarqueCatalog_Vehicles"})
-            need<gui::List>(sh, list).setUnselectable(true);
-        need(sh, "Button_MenuTutorials_Chat").show();
-        need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
-        common::bindTutorialVoiceControls(s_, sh);
+
         s_.createBrowserWindows(&sh);
         // A closed report window B goes back to the video tutorials.
         need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
             if (a.widget && !a.widget->getVisible()) s_.loadURL(3, s_.sitesPath() + "/VideoTutorials.html");
         });
         common::setUpReportBrowserButtons(s_, sh);
+        need(sh, "Button_UpperPanel_Reports").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { onUpperPanelClicked(a.widget ? a.widget->getName() : std::string()); });
+        });
+
+        sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
+        sidePanel_->bindAndLayOut();
+        // A panel pinned on another screen is open here at once, whatever the window's width,
+        // and the information panel steps aside.
+        if (s_.sidePanelPinned()) {
+            sidePanel_->openPinned();
+            onSidePanelPinned(true);
+        }
+        sidePanel_->onPinToggled([this](bool pinned) { onSidePanelPinned(pinned); });
+        sidePanel_->bindPin();
+
+        bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 1221);
+        bottomPanel_->setUp();
+
+        need(sh, "List_VehicleList").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
+            guiGuarded([&] { onVehicleListSelection(); });
+        });
+        need<gui::List>(sh, "List_VehicleList").setUnselectable(true);
+
+        sidePanel_->place();
     });
     s_.fitSheetTexts(&sh);
     // Nine buttons share the upper panel: a long caption shrinks to fit its button.
@@ -163,36 +172,6 @@ void ShowroomScreen::bindHandlers() {
                 guiGuarded([&] { (this->*handler)(a.widget ? a.widget->getName() : std::string()); });
             });
     };
-    auto changed = [&](std::initializer_list<const char*> names, void (ShowroomScreen::*handler)()) {
-        for (const char* n : names)
-            need(sh, n).addKindEventHandler(gui::KIND_EVENT_CHANGED,
-                                            [this, handler](const gui::EventArgs&) { guiGuarded([&] { (this->*handler)(); }); });
-    };
-    click({"Button_UpperPanel_ListCars", "Button_UpperPanel_Components", "Button_UpperPanel_Timeline",
-           "Button_UpperPanel_ReturnOffice", "Button_UpperPanel_Reports"},
-          &ShowroomScreen::onUpperPanelClicked);
-    click({"Button_GameMenu_Return", "Button_GameMenu_Save", "Button_GameMenu_Return_Menu", "Button_GameMenu_Exit",
-           "Button_GameMenu_SaveAs", "Button_SaveGameAs_Save", "Button_UpperPanel_OpenMenu"},
-          &ShowroomScreen::onGameMenuClicked);
-    click({"Button_Close_VehiclePanel", "Button_Close_ViewCarInfo", "Button_Close_HIstoryPanel"},
-          &ShowroomScreen::onPanelCloseClicked);
-    click({"Button_MonthlyHIstory", "Button_YearlyHIstory"}, &ShowroomScreen::onSalesHistoryClicked);
-    click({"Button_History_TotalSales_Year_Graph", "Button_History_TotalSales_Month_Graph", "Button_RacingAwards_Graph",
-           "Button_History_Rank_Graph"},
-          &ShowroomScreen::onGraphClicked);
-    click({"Button_VehicleList_PageLeft", "Button_VehicleList_PageRight"}, &ShowroomScreen::onVehicleListPageTurned);
-    click({"Button_MainTutorial_Start_Yes", "Button_MainTutorial_Start_No", "Button_MainTutorial_Start_LeaveMeAlone"},
-          &ShowroomScreen::onTutorialStartClicked);
-    need(sh, "Button_TutorialStuff_TutorialNormalGo")
-        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
-                               [this](const gui::EventArgs&) { guiGuarded([&] { onTutorialGoClicked(); }); });
-    changed({"List_VehicleList"}, &ShowroomScreen::onVehicleListSelection);
-    for (const char* w : {"Window_ModelCompare", "Window_MarqueCatalog"}) {
-        need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED,
-                                          [this](const gui::EventArgs&) { guiGuarded([&] { hideTutorialWindow(); }); });
-        need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED,
-                                          [this](const gui::EventArgs&) { guiGuarded([&] { rehighlightTutorialStep(); }); });
-    }
     // The magazine windows: every widget's own name tells the handler what changed.
     auto changedNamed = [&](std::initializer_list<const char*> names, void (ShowroomScreen::*handler)(const std::string&)) {
         for (const char* n : names)
@@ -200,22 +179,60 @@ void ShowroomScreen::bindHandlers() {
                 guiGuarded([&] { (this->*handler)(n); });
             });
     };
+    for (const char* w : {"Window_ModelCompare", "Window_MarqueCatalog"}) {
+        need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED,
+                                          [this](const gui::EventArgs&) { guiGuarded([&] { hideTutorialWindow(); }); });
+        need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED,
+                                          [this](const gui::EventArgs&) { guiGuarded([&] { rehighlightTutorialStep(); }); });
+    }
     click({"Button_UpperPanel_ModelCompare"}, &ShowroomScreen::onModelCompareEvent);
-    changedNamed({"Combo_Mag_Compare_Company", "Combo_Mag_Compare_Type_Top", "Combo_Mag_Compare_CompanyBottom",
-                  "Combo_Mag_Compare_TypeBottom", "List_Mag_Compare_Vehicles_Top", "List_Mag_Compare_Vehicles_Bottom"},
-                 &ShowroomScreen::onModelCompareEvent);
     click({"Button_UpperPanel_MarqueCatalog"}, &ShowroomScreen::onMarqueCatalogEvent);
-    changedNamed({"Combo_MarqueCatalog_Company", "Combo_MarqueCatalog_Type", "List_MarqueCatalog_Vehicles"},
-                 &ShowroomScreen::onMarqueCatalogEvent);
-    click({"Button_MagCompare_Top_PageLeft", "Button_MagCompare_Top_PageRight", "Button_MagCompare_Bottom_PageLeft",
-           "Button_MagCompare_Bottom_PageRight", "Button_MarqueCatalog_PageLeft", "Button_MarqueCatalog_PageRight"},
-          &ShowroomScreen::onMagazinePageTurned);
-    changed({"CheckBox_Specs", "CheckBox_SalesHistory"}, &ShowroomScreen::refreshInfoPanels);
+    click({"Button_UpperPanel_Components", "Button_UpperPanel_ListCars", "Button_UpperPanel_ReturnOffice"},
+          &ShowroomScreen::onUpperPanelClicked);
+    click({"Button_UpperPanel_OpenMenu"}, &ShowroomScreen::onGameMenuClicked);
+    click({"Button_Close_VehiclePanel", "Button_Close_ViewCarInfo", "Button_Close_HIstoryPanel"},
+          &ShowroomScreen::onPanelCloseClicked);
+    click({"Button_MonthlyHIstory", "Button_YearlyHIstory"}, &ShowroomScreen::onSalesHistoryClicked);
+    click({"Button_History_TotalSales_Year_Graph", "Button_History_TotalSales_Month_Graph", "Button_History_Rank_Graph",
+           "Button_RacingAwards_Graph"},
+          &ShowroomScreen::onGraphClicked);
+    click({"Button_MainTutorial_Start_Yes", "Button_MainTutorial_Start_No", "Button_MainTutorial_Start_LeaveMeAlone"},
+          &ShowroomScreen::onTutorialStartClicked);
+    need(sh, "Button_TutorialStuff_TutorialNormalGo")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                               [this](const gui::EventArgs&) { guiGuarded([&] { onTutorialGoClicked(); }); });
+    // Set before its handler is bound: showing the kept switch neither writes it again nor
+    // stops a voice.
+    need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
+    common::bindTutorialVoiceControls(s_, sh);
+    click({"Button_UpperPanel_Timeline"}, &ShowroomScreen::onUpperPanelClicked);
+    for (const char* box : {"CheckBox_SalesHistory", "CheckBox_Specs"})
+        need(sh, box).addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                          [this](const gui::EventArgs&) { guiGuarded([&] { refreshInfoPanels(); }); });
     // Both panels are asked for on every visit, whatever a kept layout saved of the boxes.
     for (const char* box : {"CheckBox_SalesHistory", "CheckBox_Specs"}) need<gui::CheckBox>(sh, box).setChecked(true);
-    // The tutorials menu's pages, hot keys and chat are the menus' own help menu; it offers
-    // the tutorial switch that applies now.
+    click({"Button_GameMenu_Return", "Button_GameMenu_Save", "Button_GameMenu_Return_Menu", "Button_GameMenu_Exit",
+           "Button_GameMenu_SaveAs", "Button_SaveGameAs_Save"},
+          &ShowroomScreen::onGameMenuClicked);
+    click({"Button_MagCompare_Top_PageRight", "Button_MagCompare_Top_PageLeft", "Button_MagCompare_Bottom_PageRight",
+           "Button_MagCompare_Bottom_PageLeft", "Button_MarqueCatalog_PageRight", "Button_MarqueCatalog_PageLeft"},
+          &ShowroomScreen::onMagazinePageTurned);
+    click({"Button_VehicleList_PageLeft", "Button_VehicleList_PageRight"}, &ShowroomScreen::onVehicleListPageTurned);
+    changedNamed({"Combo_Mag_Compare_Type_Top", "Combo_Mag_Compare_TypeBottom", "Combo_Mag_Compare_Company",
+                  "Combo_Mag_Compare_CompanyBottom"},
+                 &ShowroomScreen::onModelCompareEvent);
+    changedNamed({"Combo_MarqueCatalog_Company", "Combo_MarqueCatalog_Type"}, &ShowroomScreen::onMarqueCatalogEvent);
+    changedNamed({"List_Mag_Compare_Vehicles_Top", "List_Mag_Compare_Vehicles_Bottom"}, &ShowroomScreen::onModelCompareEvent);
+    changedNamed({"List_MarqueCatalog_Vehicles"}, &ShowroomScreen::onMarqueCatalogEvent);
+    for (const char* list : {"List_Mag_Compare_Vehicles_Top", "List_Mag_Compare_Vehicles_Bottom", "List_MarqueCatalog_Vehicles"})
+        need<gui::List>(sh, list).setUnselectable(true);
+    // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
     common::bindTutorialsMenu(s_, sh, [this] { return customLayout(); });
+    need(sh, "Button_MenuTutorials_Chat").show();
+    // The notepad opens where it stands, raised over the comparison and catalogue windows
+    // that cover its place; its scroll button counts the stored notes only.
+    common::bindNotepad(s_, data_, sh, common::showInFront, false);
+    // The menu offers the tutorial switch that applies now.
     need(sh, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
     need(sh, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
 }

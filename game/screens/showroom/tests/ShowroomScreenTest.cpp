@@ -9,6 +9,7 @@
 
 #include "ShowroomFixture.h"
 #include "core/RandomGenerator.h"
+#include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
@@ -549,6 +550,102 @@ TEST_F(ShowroomFixture, ThePinMovesTheInformationPanelAsideAndBack) {
     screen->exit();
     screen->enter();
     EXPECT_FLOAT_EQ(w("Panel_ViewCarInfo_Main").getPosition().x, x - 400);
+}
+
+// A panel pinned on another screen opens here at once and the information panel steps aside,
+// whatever the window's width; the pin answers at every width. Only the chat button and the
+// pin's showing go by the width. The panel travels 400 × the GUI scale, the information
+// panel 400 units.
+TEST_F(ShowroomFixture, APinnedPanelOpensAtEveryWidthAndThePinAnswers) {
+    ASSERT_TRUE(makeGame("Showroom", 1900, 1));
+    gd->insertPlayerAction(0, "Opened a branch", "", "whiteCheck.png");
+    struct Case {
+        int width;
+        bool pinned;
+        float scale;
+        gui::Rect chat;
+        bool pinShown;
+        float sideX, infoX;
+    };
+    const gui::Rect narrow(10, 565, 350, 40), wide(55, 565, 305, 40);
+    const Case cases[] = {
+        {1024, false, 1, narrow, false, 1009, 626},  {1024, true, 1, narrow, false, 609, 226},
+        {1024, true, 1.5f, narrow, false, 409, 226}, {1999, true, 1, narrow, false, 609, 226},
+        {2000, false, 1, wide, true, 1009, 626},     {2000, true, 1, wide, true, 609, 226},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream row;
+        row << c.width << (c.pinned ? " pinned" : "") << " at GUI scale " << c.scale;
+        fake->width = c.width;
+        fake->scale = c.scale;
+        fake->setSidePanelPinned(c.pinned);
+        if (screen) screen->exit();
+        enterShowroom();
+        EXPECT_EQ(w("Button_SidePanel_Chat").getRect(), c.chat) << row.str();
+        EXPECT_EQ(w("Button_SidePanel_Pin").getVisible(), c.pinShown) << row.str();
+        EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), c.pinned ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds")
+            << row.str();
+        EXPECT_FLOAT_EQ(w("SidePanel").getPosition().x, c.sideX) << row.str();
+        EXPECT_FLOAT_EQ(w("Panel_ViewCarInfo_Main").getPosition().x, c.infoX) << row.str();
+        EXPECT_EQ(w<gui::Button>("Button_SidePanel_Open").getImageName(), c.pinned ? "SmallRightArrow.dds" : "SmallLeftArrow.dds")
+            << row.str();
+        EXPECT_EQ(rowsOf("List_SidePanel_RecentActivity"),
+                  c.pinned ? std::vector<std::string>{"Opened a branch"} : std::vector<std::string>{})
+            << row.str();
+        press("Button_SidePanel_Pin");
+        EXPECT_EQ(fake->sidePanelPinned(), !c.pinned) << row.str();
+        EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), c.pinned ? "sp_PinIcon.dds" : "sp_UnpinIcon.dds")
+            << row.str();
+        EXPECT_FLOAT_EQ(w("Panel_ViewCarInfo_Main").getPosition().x, c.pinned ? 626 : 226) << row.str();
+    }
+}
+
+// The set-up runs in one order under one guard: a kept layout from another sheet, where a
+// widget of the right name is of another kind, stops it at the step that needs that kind.
+// The steps before it are done and the rest are not: the bindings (the tutorials menu's
+// switch last among them), then the report windows' buttons worded, the side panel bound, the
+// bottom panel filled and, last, the side panel placed at the right edge (it stays where the
+// layout put it).
+TEST_F(ShowroomFixture, AKeptLayoutWithAWidgetOfAnotherKindStopsTheSetUpAtItsStep) {
+    std::ifstream in(fake->sheetFolder() + "ShowroomState.sheet");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string shipped = text.str();
+    struct Case {
+        const char* retyped;  // made a label; none for the whole set-up
+        bool bound, browsers, sidePanelBound, bottomFilled, placed;
+    };
+    const Case cases[] = {
+        {"", true, true, true, true, true},
+        {"CheckBox_Specs", false, false, false, false, false},
+        {"Button_SidePanel_Pin", true, true, true, false, false},
+    };
+    std::filesystem::create_directories(fake->userFolder() + "Settings");
+    fake->customLayouts().showroom = true;
+    for (const Case& c : cases) {
+        std::string sheet = shipped;
+        const std::size_t side = sheet.find("<Window name=\"SidePanel\" x=\"1009\"");
+        ASSERT_NE(side, std::string::npos);
+        sheet.replace(sheet.find("1009", side), 4, "700");
+        if (*c.retyped) {
+            const std::size_t at = sheet.rfind('<', sheet.find(std::string("name=\"") + c.retyped + "\""));
+            const std::size_t end = sheet.find("/>", at);
+            ASSERT_EQ(sheet.find('<', at + 1), sheet.find('<', end)) << c.retyped << " has children";
+            sheet.replace(at, end + 2 - at, std::string("<Label name=\"") + c.retyped + "\"/>");
+        }
+        DataFixture::writeFile(fake->userFolder() + "Settings/Custom_ShowroomState.sheet", sheet);
+        if (screen) screen->exit();
+        enterShowroom();
+        const std::string row = *c.retyped ? c.retyped : "no widget retyped";
+        EXPECT_EQ(!w("Button_MenuTutorials_StopTutorial").getVisible(), c.bound) << row;
+        auto* back = dynamic_cast<gui::TextUser*>(screen->sheet()->findWidget("Button_WebBrowser_ReportsA_Back", false));
+        EXPECT_EQ(back && back->getText() == fake->getWord(38), c.browsers) << row;
+        EXPECT_EQ(!textOf("Label_BottomPanel_CompanyName").empty(), c.bottomFilled) << row;
+        const float x = w("SidePanel").getPosition().x;
+        EXPECT_FLOAT_EQ(x, c.placed ? 1009 : 700) << row;
+        w("SidePanel").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+        EXPECT_FLOAT_EQ(w("SidePanel").getPosition().x, c.sidePanelBound ? x - 400 : x) << row;
+    }
 }
 
 TEST_F(ShowroomFixture, TheThirdRefusalOfTheTutorialEndsItsOffersForTheSave) {
