@@ -26,11 +26,18 @@ public:
     std::string enter();
     // One frame: the progress label, the stop key, the month's work for the frame. lastFrameMs
     // is what the frame loop measured of the last frame (its update and drawing), frameMs the
-    // frame the frame cap allows; the frame's work takes the time its drawing leaves (none when
-    // frameMs is 0: each frame then finishes the step before its own). Returns the screen to
-    // change to when the month end is over ("OfficeState" or "BankruptState"), or "". A month
-    // that failed leaves why in the game data's monthEndFailure, for the office.
+    // frame the frame cap allows; the frame's work takes the time its drawing leaves, as
+    // startsAnotherOperation spends it (none when frameMs is 0: each frame then finishes the
+    // step before its own). Returns the screen to change to when the month end is over
+    // ("OfficeState" or "BankruptState"), or "". A month that failed leaves why in the game
+    // data's monthEndFailure, for the office.
     std::string update(bool spaceHeld, double lastFrameMs = 0, double frameMs = 0);
+    // Whether a frame that has spent spentMs of the budgetMs its drawing leaves starts another of
+    // the month's operations. An operation's length is not known before it runs, and one may take
+    // as long as all the frame did before it: a frame starts one only while it has used less than
+    // half its time, so a month whose operations are shorter than half a frame keeps within its
+    // frames (the light frames at the month's end take what the early ones leave).
+    static bool startsAnotherOperation(double spentMs, double budgetMs);
     // Releases the sheet; a month still open is rolled back. While the program shuts down it
     // logs nothing.
     void exit(bool shuttingDown = false);

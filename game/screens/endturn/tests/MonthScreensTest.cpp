@@ -173,6 +173,22 @@ TEST_F(MonthScreens, TheFramesWorkTakesTheTimeItsDrawingLeaves) {
     }
 }
 
+// A frame starts another of the month's operations only while it has used less than half the
+// time its drawing leaves: the next one may take as long again.
+TEST(MonthScreenFrames, AFrameStartsAnotherOperationOnlyInTheFirstHalfOfItsTime) {
+    struct Case {
+        double spentMs, budgetMs;
+        bool starts;
+    };
+    const Case cases[] = {
+        {0, 12, true},   {5.99, 12, true}, {6, 12, false}, {11.9, 12, false},
+        {0, 0, false},   {0, -3, false},  {0.4, 1, true},  {0.5, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(endturn::EndTurnScreen::startsAnotherOperation(c.spentMs, c.budgetMs), c.starts)
+            << c.spentMs << " ms of " << c.budgetMs;
+}
+
 // A month that fails is rolled back and leaves why for the office; a month whose autosave
 // cannot be written stands and leaves that for the office too.
 TEST_F(MonthScreens, AFailedMonthAndAFailedAutosaveAreLeftForTheOffice) {
