@@ -114,7 +114,7 @@ public:
     void setMarketingEfficency(int cityId, const std::array<std::int64_t, 9>& saturation) override;
 
     void etVehicleSales() override { gd_.etVehicleSales(); }
-    void aiProductionManager() override;
+    bool aiProductionManagerPart() override;
     void getFactoryProductionLines(int company, std::vector<ProductionLineRecord>& lines) override {
         gd_.getFactoryProductionLines(company, lines);
     }

@@ -98,15 +98,20 @@ MonthEnd::Outcome MonthEnd::runOperation() {
         o_ = s_.options();
         stepOperations_ = operations(step);
     }
-    Outcome outcome;
+    Outcome outcome = Outcome::Continue;
+    bool over = true;
     try {
-        outcome = stepOperations_[nextOperation_].run();
+        const Operation& operation = stepOperations_[nextOperation_];
+        if (operation.part)
+            over = operation.part();
+        else
+            outcome = operation.run();
     } catch (const std::exception& e) {
         return fail(step, std::string("Exception Occured ") + e.what());
     } catch (...) {
         return fail(step, "Exception Occured (unknown)");
     }
-    if (outcome != Outcome::Continue) return outcome;
+    if (outcome != Outcome::Continue || !over) return outcome;
     if (++nextOperation_ < stepOperations_.size()) return outcome;
     // The step's end.
     nextOperation_ = 0;
@@ -230,7 +235,7 @@ void MonthEnd::step4() { monthEndMarketingEfficiency(); }
 std::vector<MonthEnd::Operation> MonthEnd::step5() {
     return {
         [this] { s_.etVehicleSales(); },
-        [this] { s_.aiProductionManager(); },
+        [this] { return s_.aiProductionManagerPart(); },
         [this] {
             rivalProductionLines.clear();
             playerProductionLines.clear();

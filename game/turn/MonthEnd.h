@@ -94,7 +94,9 @@ public:
 
 private:
     // One operation of a step: a few of the month's calls, in their order. Step 13 and 14 end
-    // the month or leave it and say so; the others go on.
+    // the month or leave it and say so; the others go on. An operation in parts (one that
+    // answers whether it is over) runs again until it is, a part a call, so a frame may end
+    // between its parts.
     struct Operation {
         template <class F>
         Operation(F f) {
@@ -103,13 +105,16 @@ private:
                     f();
                     return Outcome::Continue;
                 };
+            else if constexpr (std::is_same_v<decltype(f()), bool>)
+                part = f;
             else
                 run = f;
         }
         std::function<Outcome()> run;
+        std::function<bool()> part;
     };
     std::vector<Operation> operations(int step);
-    // Runs the month's next operation and, after a step's last one, the step's end.
+    // Runs the month's next operation (or its next part) and, after a step's last one, the step's end.
     Outcome runOperation();
 
     Outcome step0();

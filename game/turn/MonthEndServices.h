@@ -147,7 +147,9 @@ public:
 
     // ---- step 5 ----
     virtual void etVehicleSales() = 0;
-    virtual void aiProductionManager() = 0;
+    // The rivals' (and the automatic player's) production run, one part a call; true once the
+    // run is over.
+    virtual bool aiProductionManagerPart() = 0;
     virtual void getFactoryProductionLines(int company, std::vector<ProductionLineRecord>& lines) = 0;
     virtual void getComponentInventoriesForProduction(std::map<int, int>& chassis, std::map<int, int>& engines,
                                                       std::map<int, int>& gearboxes, bool player) = 0;

@@ -1788,6 +1788,13 @@ public:
     // Monthly production planning of the rivals (and of the player with AutoProduce): meets
     // each vehicle's month demand (carSalesTotals) plus its fleet deliveries.
     void aiProductionManager();
+    // The same run in parts, for the month-end screen to spread over its frames: each call runs
+    // the next part (the run's start, one vehicle's balancing, the run's end) in the order the
+    // whole run takes them, and says whether the run is over. Between two parts nothing may
+    // write the database; the run stays one unit.
+    bool aiProductionManagerPart();
+    // Drops a run left part way (its writes are rolled back), before the month around it is.
+    void abandonProductionRun();
     // 0 nothing pending, 1 asked by an event, 2 the player's production is cleared this run.
     int productionDisruptionStage = 0;
     // The company's cash (FUNDS_ONHAND); 0 without a row.
@@ -2574,6 +2581,9 @@ private:
     std::unique_ptr<db::SQLiteDatabase> database_;
     std::unique_ptr<db::SQLiteStatement> statement_;
     std::unique_ptr<RandomGenerator> random_;
+    // The production run under way between its parts (the type is the run's own, in its file);
+    // last, so that its savepoint goes before the database does.
+    std::shared_ptr<void> productionRun_;
 };
 
 // a when b is at least c; otherwise a times the square of b / c (0 when c is 0), truncated.

@@ -386,7 +386,7 @@ TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
     for (bool asked = false; frame < 20; ++frame, asked = false)
         if (m.runFrame([&] { return !std::exchange(asked, true); }) != MonthEnd::Outcome::Continue) break;
     EXPECT_EQ(frame, 14);
-    const char* split[][2] = {{"etVehicleSales", "aiProductionManager"},
+    const char* split[][2] = {{"etVehicleSales", "aiProductionManager(1)"},
                               {"updateEffectiveLobbying", "etFactoryComponentsUsedCostCalculator"},
                               {"awardFleetContracts", "moralProcessor"},
                               {"processConstruction", "etMonthlyBreakdown(1950,3)"}};
@@ -394,6 +394,25 @@ TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
         ASSERT_EQ(frameOf.count(first) + frameOf.count(later), 2u) << first << ", " << later;
         EXPECT_LT(frameOf[first], frameOf[later]) << first << ", " << later;
     }
+    // Frames ahead of their steps, with time for one operation each: the production run takes a
+    // frame for each of its parts, in their order.
+    RecordingMonthServices ahead;
+    ahead.turn = 3;
+    MonthEnd early(ahead);
+    early.start();
+    frame = 0;
+    frameOf.clear();
+    ahead.onCall = [&](const std::string& call) { frameOf.emplace(call, frame); };
+    for (bool asked = false; frame < 20; ++frame, asked = false)
+        if (early.runFrame([&] {
+                return frame == 0 ? ahead.count("etVehicleSales") == 0 : !std::exchange(asked, true);
+            }) != MonthEnd::Outcome::Continue)
+            break;
+    EXPECT_EQ(frame, 14);
+    EXPECT_EQ(frameOf["etVehicleSales"], 0);
+    for (int part = 1; part <= 3; ++part)
+        EXPECT_EQ(frameOf["aiProductionManager(" + std::to_string(part) + ")"], part) << "part " << part;
+    EXPECT_EQ(ahead.count("aiProductionManager("), 3);
 }
 
 }  // namespace
