@@ -88,7 +88,7 @@ void GameDataMonthEndServices::rollbackMonth() {
     // Nothing was begun: the values kept are those of an earlier month.
     if (!month_) return;
     gd_.statement().FreeQuery();
-    gd_.abandonProductionRun();
+    gd_.abandonPartRuns();
     month_.reset();  // rolls back to the savepoint and releases it
     gd_.heldRivalShipments.clear();
     gd_.rivalShipmentsHeld = false;

@@ -242,7 +242,7 @@ public:
     bool advanceTurn(int year, int month, const std::string& officeScene) override {
         return gd_.advanceTurn(year, month, officeScene);
     }
-    void generateHTMLReport() override { gd_.generateHTMLReport(); }
+    bool generateHTMLReportPart() override { return gd_.generateHTMLReportPart(); }
 
     void rollPurchasedAssets() override;
     void endPlayerBoycott(int monthIndex) override { gd_.endPlayerBoycott(monthIndex); }

@@ -86,7 +86,7 @@ std::vector<MonthEnd::Operation> MonthEnd::operations(int step) {
         case 10: return {[this] { step10(); }};
         case 11: return {[this] { step11(); }};
         case 12: return {[this] { step12(); }};
-        case 13: return {[this] { return step13(); }};
+        case 13: return step13();
         case 14: return {[this] { return step14(); }};
         default: return {[this, step] { return fail(step, "no such step"); }};
     }
@@ -397,24 +397,31 @@ void MonthEnd::step12() {
 }
 
 // Step 13: the new calendar and the reports.
-MonthEnd::Outcome MonthEnd::step13() {
-    s_.clearProductionVarianceFlag();
-    s_.factoryCleanUp();
-    s_.setMonthReportPending();
-    if (auto error = s_.takeDatabaseError()) return fail(13, *error);
-    if (!s_.advanceTurn(year, month, officeScene)) return fail(13, "the new calendar could not be written");
-    if (auto error = s_.takeDatabaseError()) return fail(13, *error);
-    playerProductionLines.clear();
-    rivalProductionLines.clear();
-    s_.generateHTMLReport();
-    // The pages are files: their own error pages tell what went wrong; the month stands, unless
-    // the failed write undid it.
-    if (auto error = s_.takeDatabaseError()) {
-        if (!s_.monthIntact()) return fail(13, *error);
-        logMessage("The month's report pages are incomplete: " + *error);
-    }
-    logMessage("Fin: " + std::to_string(static_cast<long long>(elapsedMs())));
-    return Outcome::Continue;
+std::vector<MonthEnd::Operation> MonthEnd::step13() {
+    return {
+        [this] {
+            s_.clearProductionVarianceFlag();
+            s_.factoryCleanUp();
+            s_.setMonthReportPending();
+            if (auto error = s_.takeDatabaseError()) return fail(13, *error);
+            if (!s_.advanceTurn(year, month, officeScene)) return fail(13, "the new calendar could not be written");
+            if (auto error = s_.takeDatabaseError()) return fail(13, *error);
+            playerProductionLines.clear();
+            rivalProductionLines.clear();
+            return Outcome::Continue;
+        },
+        [this] { return s_.generateHTMLReportPart(); },
+        [this] {
+            // The pages are files: their own error pages tell what went wrong; the month stands,
+            // unless the failed write undid it.
+            if (auto error = s_.takeDatabaseError()) {
+                if (!s_.monthIntact()) return fail(13, *error);
+                logMessage("The month's report pages are incomplete: " + *error);
+            }
+            logMessage("Fin: " + std::to_string(static_cast<long long>(elapsedMs())));
+            return Outcome::Continue;
+        },
+    };
 }
 
 // Step 14: closing the month and leaving.

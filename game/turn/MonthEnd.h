@@ -130,7 +130,7 @@ private:
     void step10();
     void step11();
     void step12();
-    Outcome step13();
+    std::vector<Operation> step13();
     Outcome step14();
     Outcome fail(int step, const std::string& why);
     double elapsedMs() const;

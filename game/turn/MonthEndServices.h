@@ -260,7 +260,8 @@ public:
     virtual void factoryCleanUp() = 0;
     // Writes the new calendar and office scene; false when it could not be written.
     virtual bool advanceTurn(int year, int month, const std::string& officeScene) = 0;
-    virtual void generateHTMLReport() = 0;
+    // The month's report pages, one part a call; true once they are written.
+    virtual bool generateHTMLReportPart() = 0;
 
     // ---- step 14 ----
     virtual void rollPurchasedAssets() = 0;

@@ -635,4 +635,7 @@ bool GameData::aiProductionManagerPart() {
     return true;
 }
 
-void GameData::abandonProductionRun() { productionRun_.reset(); }
+void GameData::abandonPartRuns() {
+    productionRun_.reset();
+    reportSetRun_.reset();
+}

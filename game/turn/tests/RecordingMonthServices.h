@@ -217,7 +217,7 @@ public:
     void processCreditRating() override { record("processCreditRating"); }
     void factoryCleanUp() override { record("factoryCleanUp"); }
     bool advanceTurn(int year, int month, const std::string& officeScene) override { record("advanceTurn(" + std::to_string(year) + "," + std::to_string(month) + "," + officeScene + ")"); this->year = year; this->turn = month; return true; }
-    void generateHTMLReport() override { record("generateHTMLReport"); }
+    bool generateHTMLReportPart() override { record("generateHTMLReport"); return true; }
     void rollPurchasedAssets() override { record("rollPurchasedAssets"); }
     void endPlayerBoycott(int monthIndex) override { record("endPlayerBoycott(" + std::to_string(monthIndex) + ")"); }
     void removeSoldOutDiscontinuedCars() override { record("removeSoldOutDiscontinuedCars"); }
