@@ -139,10 +139,11 @@ MonthEnd::Outcome MonthEnd::runNextStep() {
     return Outcome::Continue;
 }
 
-MonthEnd::Outcome MonthEnd::runFrame(const std::function<bool()>& timeLeft) {
+MonthEnd::Outcome MonthEnd::runFrame(const std::function<bool(bool behind)>& timeLeft) {
     constexpr int kLeaving = 14;
     const bool last = stepCounter >= kLeaving;
-    while (workStep_ < stepCounter || last || (workStep_ < kLeaving && timeLeft()))
+    while (workStep_ < stepCounter - kStepsBehind || last ||
+           (workStep_ < kLeaving && timeLeft(workStep_ < stepCounter)))
         if (Outcome outcome = runOperation(); outcome != Outcome::Continue) return outcome;
     ++stepCounter;
     return Outcome::Continue;

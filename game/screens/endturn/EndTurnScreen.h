@@ -33,11 +33,12 @@ public:
     // data's monthEndFailure, for the office.
     std::string update(bool spaceHeld, double lastFrameMs = 0, double frameMs = 0);
     // Whether a frame that has spent spentMs of the budgetMs its drawing leaves starts another of
-    // the month's operations. An operation's length is not known before it runs, and one may take
-    // as long as all the frame did before it: a frame starts one only while it has used less than
-    // half its time, so a month whose operations are shorter than half a frame keeps within its
-    // frames (the light frames at the month's end take what the early ones leave).
-    static bool startsAnotherOperation(double spentMs, double budgetMs);
+    // the month's operations, of a step before the frame's own (behind) or not. An operation's
+    // length is not known before it runs: a frame ahead of the month's steps starts one only while
+    // it has used less than three quarters of its time, so that an operation that runs long still
+    // ends within the frame; one behind them uses the whole of its time, as the frames left to the
+    // month have that work to take besides their own.
+    static bool startsAnotherOperation(double spentMs, double budgetMs, bool behind);
     // Releases the sheet; a month still open is rolled back. While the program shuts down it
     // logs nothing.
     void exit(bool shuttingDown = false);
