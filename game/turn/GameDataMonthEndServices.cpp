@@ -88,6 +88,7 @@ void GameDataMonthEndServices::rollbackMonth() {
     // Nothing was begun: the values kept are those of an earlier month.
     if (!month_) return;
     gd_.statement().FreeQuery();
+    gd_.abandonPartRuns();
     month_.reset();  // rolls back to the savepoint and releases it
     gd_.heldRivalShipments.clear();
     gd_.rivalShipmentsHeld = false;
@@ -300,7 +301,7 @@ std::vector<MarketCity> GameDataMonthEndServices::getMarketCityInfo() {
 void GameDataMonthEndServices::setMarketingEfficency(int cityId, const std::array<std::int64_t, 9>& saturation) {
     gd_.setMarketingEfficency(cityId, saturation);
 }
-void GameDataMonthEndServices::aiProductionManager() { gd_.aiProductionManager(); }
+bool GameDataMonthEndServices::aiProductionManagerPart() { return gd_.aiProductionManagerPart(); }
 void GameDataMonthEndServices::getPlayerMunitionsFactories(std::map<int, int>& munitions) {
     munitions = gd_.getPlayerMunitionsFactories();
 }

@@ -114,7 +114,7 @@ public:
     void setMarketingEfficency(int cityId, const std::array<std::int64_t, 9>& saturation) override;
 
     void etVehicleSales() override { gd_.etVehicleSales(); }
-    void aiProductionManager() override;
+    bool aiProductionManagerPart() override;
     void getFactoryProductionLines(int company, std::vector<ProductionLineRecord>& lines) override {
         gd_.getFactoryProductionLines(company, lines);
     }
@@ -242,7 +242,7 @@ public:
     bool advanceTurn(int year, int month, const std::string& officeScene) override {
         return gd_.advanceTurn(year, month, officeScene);
     }
-    void generateHTMLReport() override { gd_.generateHTMLReport(); }
+    bool generateHTMLReportPart() override { return gd_.generateHTMLReportPart(); }
 
     void rollPurchasedAssets() override;
     void endPlayerBoycott(int monthIndex) override { gd_.endPlayerBoycott(monthIndex); }

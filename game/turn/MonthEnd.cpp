@@ -86,7 +86,7 @@ std::vector<MonthEnd::Operation> MonthEnd::operations(int step) {
         case 10: return {[this] { step10(); }};
         case 11: return {[this] { step11(); }};
         case 12: return {[this] { step12(); }};
-        case 13: return {[this] { return step13(); }};
+        case 13: return step13();
         case 14: return {[this] { return step14(); }};
         default: return {[this, step] { return fail(step, "no such step"); }};
     }
@@ -98,15 +98,20 @@ MonthEnd::Outcome MonthEnd::runOperation() {
         o_ = s_.options();
         stepOperations_ = operations(step);
     }
-    Outcome outcome;
+    Outcome outcome = Outcome::Continue;
+    bool over = true;
     try {
-        outcome = stepOperations_[nextOperation_].run();
+        const Operation& operation = stepOperations_[nextOperation_];
+        if (operation.part)
+            over = operation.part();
+        else
+            outcome = operation.run();
     } catch (const std::exception& e) {
         return fail(step, std::string("Exception Occured ") + e.what());
     } catch (...) {
         return fail(step, "Exception Occured (unknown)");
     }
-    if (outcome != Outcome::Continue) return outcome;
+    if (outcome != Outcome::Continue || !over) return outcome;
     if (++nextOperation_ < stepOperations_.size()) return outcome;
     // The step's end.
     nextOperation_ = 0;
@@ -134,10 +139,11 @@ MonthEnd::Outcome MonthEnd::runNextStep() {
     return Outcome::Continue;
 }
 
-MonthEnd::Outcome MonthEnd::runFrame(const std::function<bool()>& timeLeft) {
+MonthEnd::Outcome MonthEnd::runFrame(const std::function<bool(bool behind)>& timeLeft) {
     constexpr int kLeaving = 14;
     const bool last = stepCounter >= kLeaving;
-    while (workStep_ < stepCounter || last || (workStep_ < kLeaving && timeLeft()))
+    while (workStep_ < stepCounter - kStepsBehind || last ||
+           (workStep_ < kLeaving && timeLeft(workStep_ < stepCounter)))
         if (Outcome outcome = runOperation(); outcome != Outcome::Continue) return outcome;
     ++stepCounter;
     return Outcome::Continue;
@@ -230,7 +236,7 @@ void MonthEnd::step4() { monthEndMarketingEfficiency(); }
 std::vector<MonthEnd::Operation> MonthEnd::step5() {
     return {
         [this] { s_.etVehicleSales(); },
-        [this] { s_.aiProductionManager(); },
+        [this] { return s_.aiProductionManagerPart(); },
         [this] {
             rivalProductionLines.clear();
             playerProductionLines.clear();
@@ -392,24 +398,31 @@ void MonthEnd::step12() {
 }
 
 // Step 13: the new calendar and the reports.
-MonthEnd::Outcome MonthEnd::step13() {
-    s_.clearProductionVarianceFlag();
-    s_.factoryCleanUp();
-    s_.setMonthReportPending();
-    if (auto error = s_.takeDatabaseError()) return fail(13, *error);
-    if (!s_.advanceTurn(year, month, officeScene)) return fail(13, "the new calendar could not be written");
-    if (auto error = s_.takeDatabaseError()) return fail(13, *error);
-    playerProductionLines.clear();
-    rivalProductionLines.clear();
-    s_.generateHTMLReport();
-    // The pages are files: their own error pages tell what went wrong; the month stands, unless
-    // the failed write undid it.
-    if (auto error = s_.takeDatabaseError()) {
-        if (!s_.monthIntact()) return fail(13, *error);
-        logMessage("The month's report pages are incomplete: " + *error);
-    }
-    logMessage("Fin: " + std::to_string(static_cast<long long>(elapsedMs())));
-    return Outcome::Continue;
+std::vector<MonthEnd::Operation> MonthEnd::step13() {
+    return {
+        [this] {
+            s_.clearProductionVarianceFlag();
+            s_.factoryCleanUp();
+            s_.setMonthReportPending();
+            if (auto error = s_.takeDatabaseError()) return fail(13, *error);
+            if (!s_.advanceTurn(year, month, officeScene)) return fail(13, "the new calendar could not be written");
+            if (auto error = s_.takeDatabaseError()) return fail(13, *error);
+            playerProductionLines.clear();
+            rivalProductionLines.clear();
+            return Outcome::Continue;
+        },
+        [this] { return s_.generateHTMLReportPart(); },
+        [this] {
+            // The pages are files: their own error pages tell what went wrong; the month stands,
+            // unless the failed write undid it.
+            if (auto error = s_.takeDatabaseError()) {
+                if (!s_.monthIntact()) return fail(13, *error);
+                logMessage("The month's report pages are incomplete: " + *error);
+            }
+            logMessage("Fin: " + std::to_string(static_cast<long long>(elapsedMs())));
+            return Outcome::Continue;
+        },
+    };
 }
 
 // Step 14: closing the month and leaving.

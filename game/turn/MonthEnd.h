@@ -5,9 +5,9 @@
 // and the reports are made). Each step is a short list of operations, and the month is all
 // of them in that order. The month-end screen runs fifteen frames, one per step, with
 // runFrame: a frame that has time left before its drawing goes on into the next operations,
-// and a step its frame could not finish is finished by the next frame, so the heavy steps'
-// work spreads into the light frames around them and no statement changes its place in the
-// month (between two frames only the drawing and the input run, and they read none of the
+// and a step its frame could not finish is finished by the third frame after its own at the
+// latest, so the heavy steps' work (most of the month's is in steps 5 to 7) spreads into the
+// light frames around them and no statement changes its place in the month (between two frames only the drawing and the input run, and they read none of the
 // month's data). Tests, the benchmark and a headless run call runAll, one step at a time.
 //
 // A month is one unit. Step 0 opens a savepoint over the save database and every step runs
@@ -52,14 +52,17 @@ public:
     // Runs what is left of step stepCounter, with each step's end (the sixth-year slider cache
     // refresh and the window pump), then moves to the next step.
     Outcome runNextStep();
-    // The screen's frame number stepCounter, of fifteen: finishes the steps before it, then runs
-    // the next operations in order while timeLeft() says the frame has time for them; the
-    // month is left (step 14) in the fifteenth frame only, which finishes it.
-    Outcome runFrame(const std::function<bool()>& timeLeft);
+    // The screen's frame number stepCounter, of fifteen: finishes the steps more than
+    // kStepsBehind before it, then runs the next operations in order while timeLeft(behind)
+    // says the frame has time for them (behind: the operation's step comes before the frame's
+    // own); the month is left (step 14) in the fifteenth frame only, which finishes it.
+    Outcome runFrame(const std::function<bool(bool behind)>& timeLeft);
+    // How many steps the month's work may stand behind the frame's own step as a frame ends.
+    static constexpr int kStepsBehind = 2;
     // start() and every step up to the end; the last outcome.
     Outcome runAll();
-    // The step the month's next operation belongs to: behind stepCounter while a frame left
-    // part of its step to the next, ahead of it while frames ran on into later steps.
+    // The step the month's next operation belongs to: behind stepCounter while frames left
+    // part of their steps to later ones, ahead of it while frames ran on into later steps.
     int workStep() const { return workStep_; }
 
     // The players' and rivals' production lines of the month (filled in step 5).
@@ -94,7 +97,9 @@ public:
 
 private:
     // One operation of a step: a few of the month's calls, in their order. Step 13 and 14 end
-    // the month or leave it and say so; the others go on.
+    // the month or leave it and say so; the others go on. An operation in parts (one that
+    // answers whether it is over) runs again until it is, a part a call, so a frame may end
+    // between its parts.
     struct Operation {
         template <class F>
         Operation(F f) {
@@ -103,13 +108,16 @@ private:
                     f();
                     return Outcome::Continue;
                 };
+            else if constexpr (std::is_same_v<decltype(f()), bool>)
+                part = f;
             else
                 run = f;
         }
         std::function<Outcome()> run;
+        std::function<bool()> part;
     };
     std::vector<Operation> operations(int step);
-    // Runs the month's next operation and, after a step's last one, the step's end.
+    // Runs the month's next operation (or its next part) and, after a step's last one, the step's end.
     Outcome runOperation();
 
     Outcome step0();
@@ -125,7 +133,7 @@ private:
     void step10();
     void step11();
     void step12();
-    Outcome step13();
+    std::vector<Operation> step13();
     Outcome step14();
     Outcome fail(int step, const std::string& why);
     double elapsedMs() const;

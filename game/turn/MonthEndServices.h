@@ -147,7 +147,9 @@ public:
 
     // ---- step 5 ----
     virtual void etVehicleSales() = 0;
-    virtual void aiProductionManager() = 0;
+    // The rivals' (and the automatic player's) production run, one part a call; true once the
+    // run is over.
+    virtual bool aiProductionManagerPart() = 0;
     virtual void getFactoryProductionLines(int company, std::vector<ProductionLineRecord>& lines) = 0;
     virtual void getComponentInventoriesForProduction(std::map<int, int>& chassis, std::map<int, int>& engines,
                                                       std::map<int, int>& gearboxes, bool player) = 0;
@@ -258,7 +260,8 @@ public:
     virtual void factoryCleanUp() = 0;
     // Writes the new calendar and office scene; false when it could not be written.
     virtual bool advanceTurn(int year, int month, const std::string& officeScene) = 0;
-    virtual void generateHTMLReport() = 0;
+    // The month's report pages, one part a call; true once they are written.
+    virtual bool generateHTMLReportPart() = 0;
 
     // ---- step 14 ----
     virtual void rollPurchasedAssets() = 0;

@@ -855,6 +855,11 @@ public:
 
     // ---- Month-end report pages (data/reports) ----
     void generateHTMLReport();
+    // The same pages in parts, for the month-end screen to spread over its frames: each call
+    // writes the next page (or the next of a group of pages) in the order the whole set takes
+    // them, and says whether the set is written. Between two parts nothing may write the
+    // database.
+    bool generateHTMLReportPart();
     bool checkReportsTurnLock();
     void updateReportsGenerator(int indexId, int enabled);
     int isReportEnabled(int indexId);
@@ -1788,6 +1793,14 @@ public:
     // Monthly production planning of the rivals (and of the player with AutoProduce): meets
     // each vehicle's month demand (carSalesTotals) plus its fleet deliveries.
     void aiProductionManager();
+    // The same run in parts, for the month-end screen to spread over its frames: each call runs
+    // the next part (the run's start, one vehicle's balancing, the run's end) in the order the
+    // whole run takes them, and says whether the run is over. Between two parts nothing may
+    // write the database; the run stays one unit.
+    bool aiProductionManagerPart();
+    // Drops a production run or a report set left part way (the run's writes are rolled back),
+    // before the month around it is.
+    void abandonPartRuns();
     // 0 nothing pending, 1 asked by an event, 2 the player's production is cleared this run.
     int productionDisruptionStage = 0;
     // The company's cash (FUNDS_ONHAND); 0 without a row.
@@ -2322,6 +2335,10 @@ public:
     // The month's report pages and the marker; a new game's first set (initialSet) writes
     // the quarterly and the annual page whatever the month.
     void writeReportSet(bool initialSet);
+    // The same set part by part: startReportSet, then writeReportSetPart until it answers that
+    // the set is written.
+    void startReportSet(bool initialSet);
+    bool writeReportSetPart();
     // Puts the welcome story, with an office picture drawn on the game's generator, at the
     // front of the first newspaper's news.
     void addWelcomeStory();
@@ -2355,6 +2372,9 @@ public:
     // The query the sales pages log after their database error: the city names, then the
     // last district total built.
     std::string reportQueryNote_;
+    // The report set being written part by part, with its shared reads; null between sets.
+    struct ReportSetRun;
+    std::shared_ptr<ReportSetRun> reportSetRun_;
     int currentYear = 1900;
     int currentTurn = 1;
 
@@ -2574,6 +2594,9 @@ private:
     std::unique_ptr<db::SQLiteDatabase> database_;
     std::unique_ptr<db::SQLiteStatement> statement_;
     std::unique_ptr<RandomGenerator> random_;
+    // The production run under way between its parts (the type is the run's own, in its file);
+    // last, so that its savepoint goes before the database does.
+    std::shared_ptr<void> productionRun_;
 };
 
 // a when b is at least c; otherwise a times the square of b / c (0 when c is 0), truncated.

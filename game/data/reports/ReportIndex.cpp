@@ -539,38 +539,53 @@ const std::vector<GameData::RecentBreakdownRow>& GameData::recentBreakdownRows(i
     return held.rows;
 }
 
+// What a report set written part by part keeps from one part to the next.
+struct GameData::ReportSetRun {
+    ReportSetRun(GameData& data, bool initial) : reads(data), initialSet(initial) {}
+    ReportSetReads reads;
+    bool initialSet;
+    int key = 0;
+    // The next part, and whether each group of pages goes on.
+    int part = 0;
+    bool salesWritten = true, expensesWritten = true, revenuesWritten = true;
+};
+
 void GameData::generateHTMLReport() { writeReportSet(false); }
 
+bool GameData::generateHTMLReportPart() {
+    if (!reportSetRun_) startReportSet(false);
+    return writeReportSetPart();
+}
+
 void GameData::writeReportSet(bool initialSet) {
+    startReportSet(initialSet);
+    while (!writeReportSetPart()) {
+    }
+}
+
+void GameData::startReportSet(bool initialSet) {
     os::createFolders(reportFolder);
-    ReportSetReads sharedReads(*this);
-    const int key = getCurrentYear(true) * 12 + getCurrentTurn(true);
-    // The vehicle sales page and the district pages are one operation: a database error in
-    // the first leaves the district pages of last month in place.
+    reportSetRun_.reset();
+    reportSetRun_ = std::make_shared<ReportSetRun>(*this, initialSet);
+    reportSetRun_->key = getCurrentYear(true) * 12 + getCurrentTurn(true);
     reportQueryNote_.clear();
-    // The district overview moves its last page aside itself, once its district list is read.
-    if (runReportWriter("generateHTMLSalesReports", "salesReport", key - 2, &GameData::generateHTMLSalesReports, true) &&
-        runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLDistrictReports, true))
-        runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLDistrictPages, true);
-    // The city sales page has no older copies: after a database error last month's stays.
-    runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLCitySalesReports);
+}
+
+bool GameData::writeReportSetPart() {
+    ReportSetRun& run = *reportSetRun_;
+    const int key = run.key;
     // The five expense pages are one operation too, numbered one below the month they show:
     // after a database error the later ones keep last month's pages. The overview reads all
     // its figures before it moves its last page aside, so a failed read leaves that page.
-    const std::pair<const char*, void (GameData::*)()> expensePages[] = {
+    static const std::pair<const char*, void (GameData::*)()> expensePages[] = {
         {"expensesReport", &GameData::generateHTMLExpenseReports},
         {"racingExpenseReport", &GameData::generateHTMLRacingExpenseReport},
         {"marketingExpenseReport", &GameData::generateHTMLMarketingExpenseReport},
         {"factoryExpenseReport", &GameData::generateHTMLFactoryExpenseReport},
         {"branchExpenseReport", &GameData::generateHTMLBranchExpenseReport}};
-    for (const auto& [page, writer] : expensePages)
-        if (!runReportWriter("generateHTMLExpenseReports", page, key - 3, writer, false,
-                             writer == &GameData::generateHTMLExpenseReports))
-            break;
-    // The revenue pages are one operation as well. Dividends are paid by the quarter, so
-    // their page waits for a month divisible by 3, in a new game's first set too.
-    // Between the contract and the dividend page the operation clears the month's units of
-    // ended contracts, whichever pages are switched on.
+    constexpr int kExpenses = 4, kRevenues = kExpenses + 5;
+    // Between the contract and the dividend page the revenue operation clears the month's units
+    // of ended contracts, whichever pages are switched on.
     auto clearEndedContracts = [&] {
         try {
             statement_->SqlStatement("UPDATE ContractsGranted SET  UnitsSoldThisMonth = 0  WHERE Active = 0;");
@@ -580,30 +595,77 @@ void GameData::writeReportSet(bool initialSet) {
             return false;
         }
     };
-    if (runReportWriter("generateHTMLRevenueReports", "revenuesReport", key - 2, &GameData::generateHTMLRevenueReports) &&
-        runReportWriter("generateHTMLRevenueReports", "licensingRevenuesReport", key - 2,
-                        &GameData::generateHTMLLicensingReport) &&
-        runReportWriter("generateHTMLRevenueReports", "contractRevenuesReport", key - 2,
-                        &GameData::generateHTMLContractReport) &&
-        clearEndedContracts() && getCurrentTurn(true) % 3 == 0)
-        runReportWriter("generateHTMLRevenueReports", "dividendRevenuesReport", key - 2,
-                        &GameData::generateHTMLDividendReport);
-    additionalReports();
-    generateHTMLSpecialCharts();
-    // The quarter closes every third month, the year in January; a new game gets both. Both
-    // read their figures before their last pages move aside.
-    const int month = getCurrentTurn(true);
-    if (initialSet || month % 3 == 0)
-        runReportWriter("generateHTMLQuarterReport", "quarterlyReport", key - 3, &GameData::generateHTMLQuarterReport,
-                        false, true);
-    if (initialSet || month == 1)
-        runReportWriter("generateHTMLannualReport", "annualReport", getCurrentYear(true) - 1,
-                        &GameData::generateHTMLannualReport, false, true);
-    runReportWriter("generateHTMLSimpleReport", "simplyMonthlyReport", key - 2, &GameData::generateHTMLSimpleReport);
-    if (initialSet) addWelcomeStory();
-    generateNewspaper();
-    if (initialSet) writeSitesErrorPage(*this);
-    reports::writePageFile(reportFolder, "turn.lock", std::to_string(key));
+    try {
+        const int part = run.part++;
+        // The vehicle sales page and the district pages are one operation: a database error in
+        // the first leaves the district pages of last month in place. The district overview
+        // moves its last page aside itself, once its district list is read.
+        if (part == 0) {
+            run.salesWritten = runReportWriter("generateHTMLSalesReports", "salesReport", key - 2,
+                                               &GameData::generateHTMLSalesReports, true);
+        } else if (part == 1) {
+            if (run.salesWritten)
+                run.salesWritten = runReportWriter("generateHTMLSalesReports", "", key - 2,
+                                                   &GameData::generateHTMLDistrictReports, true);
+        } else if (part == 2) {
+            if (run.salesWritten)
+                runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLDistrictPages, true);
+        } else if (part == 3) {
+            // The city sales page has no older copies: after a database error last month's stays.
+            runReportWriter("generateHTMLSalesReports", "", key - 2, &GameData::generateHTMLCitySalesReports);
+        } else if (part < kRevenues) {
+            const auto& [page, writer] = expensePages[part - kExpenses];
+            if (run.expensesWritten)
+                run.expensesWritten = runReportWriter("generateHTMLExpenseReports", page, key - 3, writer, false,
+                                                      writer == &GameData::generateHTMLExpenseReports);
+        } else if (part == kRevenues) {
+            // The revenue pages are one operation as well. Dividends are paid by the quarter, so
+            // their page waits for a month divisible by 3, in a new game's first set too.
+            run.revenuesWritten = runReportWriter("generateHTMLRevenueReports", "revenuesReport", key - 2,
+                                                  &GameData::generateHTMLRevenueReports);
+        } else if (part == kRevenues + 1) {
+            if (run.revenuesWritten)
+                run.revenuesWritten = runReportWriter("generateHTMLRevenueReports", "licensingRevenuesReport", key - 2,
+                                                      &GameData::generateHTMLLicensingReport);
+        } else if (part == kRevenues + 2) {
+            if (run.revenuesWritten)
+                run.revenuesWritten = runReportWriter("generateHTMLRevenueReports", "contractRevenuesReport", key - 2,
+                                                      &GameData::generateHTMLContractReport);
+        } else if (part == kRevenues + 3) {
+            if (run.revenuesWritten && clearEndedContracts() && getCurrentTurn(true) % 3 == 0)
+                runReportWriter("generateHTMLRevenueReports", "dividendRevenuesReport", key - 2,
+                                &GameData::generateHTMLDividendReport);
+        } else if (part == kRevenues + 4) {
+            additionalReports();
+        } else if (part == kRevenues + 5) {
+            generateHTMLSpecialCharts();
+        } else if (part == kRevenues + 6) {
+            // The quarter closes every third month, the year in January; a new game gets both.
+            // Both read their figures before their last pages move aside.
+            if (run.initialSet || getCurrentTurn(true) % 3 == 0)
+                runReportWriter("generateHTMLQuarterReport", "quarterlyReport", key - 3,
+                                &GameData::generateHTMLQuarterReport, false, true);
+        } else if (part == kRevenues + 7) {
+            if (run.initialSet || getCurrentTurn(true) == 1)
+                runReportWriter("generateHTMLannualReport", "annualReport", getCurrentYear(true) - 1,
+                                &GameData::generateHTMLannualReport, false, true);
+        } else if (part == kRevenues + 8) {
+            runReportWriter("generateHTMLSimpleReport", "simplyMonthlyReport", key - 2,
+                            &GameData::generateHTMLSimpleReport);
+        } else {
+            const bool initialSet = run.initialSet;
+            if (initialSet) addWelcomeStory();
+            generateNewspaper();
+            if (initialSet) writeSitesErrorPage(*this);
+            reports::writePageFile(reportFolder, "turn.lock", std::to_string(key));
+            reportSetRun_.reset();
+            return true;
+        }
+    } catch (...) {
+        reportSetRun_.reset();
+        throw;
+    }
+    return false;
 }
 
 bool GameData::checkReportsTurnLock() {

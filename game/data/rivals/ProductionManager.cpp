@@ -268,15 +268,74 @@ void sizeVehicleLines(GameData& gd, int company, const Factory& f, int car, int 
 
 }  // namespace
 
-void GameData::aiProductionManager() {
-    pendingFurloughChanges.clear();
-    // The player's boosts are stored with the run; an undone run takes them back in memory too.
-    const float boostLimitBefore = moraleBoostLimit;
+namespace {
+
+// What a production run keeps from one of its parts to the next.
+struct ProductionRun {
+    std::optional<db::Savepoint> savepoint;
+    float boostLimitBefore = 0;
     std::string trace;
-    const bool ok = monthStep("Exception Occured aiProductionManager.\n", [&] {
+    const char* filter = "";
+    bool regionRestricted = false;
+    std::set<int> boughtChassis, boughtEngines, boughtGearboxes;
+    std::map<int, std::int64_t> inventory[3];
+    bool hqAtWar = false;
+    std::string hqCountry, notAtWar, rivalClause;
+    GameData::RegionProductionInputs regionInputs;
+    std::vector<int> order;
+    std::map<int, Vehicle> vehicles;
+    std::optional<FreeLineFactories> freeLines;
+    bool playerSeen = false, playerBalanced = false;
+    // The next vehicle of order to balance.
+    std::size_t next = 0;
+};
+
+}  // namespace
+
+void GameData::aiProductionManager() {
+    while (!aiProductionManagerPart()) {
+    }
+}
+
+bool GameData::aiProductionManagerPart() {
+    const bool starting = !productionRun_;
+    if (starting) {
+        pendingFurloughChanges.clear();
+        productionRun_ = std::make_shared<ProductionRun>();
+    }
+    ProductionRun& r = *static_cast<ProductionRun*>(productionRun_.get());
+    // The player's boosts are stored with the run; an undone run takes them back in memory too.
+    if (starting) r.boostLimitBefore = moraleBoostLimit;
+    std::string& trace = r.trace;
+    const char*& filter = r.filter;
+    bool& regionRestricted = r.regionRestricted;
+    std::set<int>&boughtChassis = r.boughtChassis, &boughtEngines = r.boughtEngines, &boughtGearboxes = r.boughtGearboxes;
+    std::map<int, std::int64_t>* inventory = r.inventory;
+    bool& hqAtWar = r.hqAtWar;
+    std::string &hqCountry = r.hqCountry, &notAtWar = r.notAtWar, &rivalClause = r.rivalClause;
+    RegionProductionInputs& regionInputs = r.regionInputs;
+    std::vector<int>& order = r.order;
+    std::map<int, Vehicle>& vehicles = r.vehicles;
+    std::optional<FreeLineFactories>& freeLines = r.freeLines;
+    bool &playerSeen = r.playerSeen, &playerBalanced = r.playerBalanced;
+    // Each line looks up its own city: a list of the restricted cities would be read
+    // anew from every city for each of the thousands of times this is asked.
+    const std::string productionSql =
+        "SELECT CAST(TOTAL(CASE WHEN c.City_GOVERN = 0 THEN m.MaxMonth_Build * 0.5 ELSE 0 END) AS INTEGER) + "
+        "CAST(TOTAL(CASE WHEN c.City_GOVERN = 0 THEN 0 ELSE m.CurrentMonth_Build END) AS INTEGER) FROM CarManufactor m "
+        "LEFT JOIN CitiesInfo c ON c.City_ID = m.City_ID WHERE m.Car_ID = ?";
+    auto presentProduction = [&](int car) { return static_cast<int>(readInt64(productionSql, {car}, 0)); };
+    auto rivalFactory = [&](int company) {
+        trace = production::kFactoryRowSelect + rivalClause;
+        if (const std::optional<std::int64_t> pick = freeLines->pick(company))
+            return *pick < 0 ? Factory{} : production::factoryRowById(*this, *pick);
+        return firstFactory(*this, rivalClause, {company});
+    };
+
+    // The run's start: the switches, the shared lists, the component contracts, the vehicles.
+    auto begin = [&] {
         // A. The player's switches.
-        const char* filter = autoProduce ? " >= 0" : " > 0";
-        bool regionRestricted = false;
+        filter = autoProduce ? " >= 0" : " > 0";
         if (autoProduce) {
             regionRestricted = readInt64("SELECT APRegionRestricted FROM CompanyList WHERE ID = 0", {}, 0) != 0;
             if (regionRestricted)
@@ -293,8 +352,6 @@ void GameData::aiProductionManager() {
 
         // B. Shared lists.
         std::int64_t nextIndex = readInt64("SELECT MAX(Index_ID) FROM CarManufactor", {}, 0) + 1;
-        std::set<int> boughtChassis, boughtEngines, boughtGearboxes;
-        std::map<int, std::int64_t> inventory[3];
         static const char* const parts[3][2] = {
             {"ChassisInfo", "Chassis_ID"}, {"EngineInfo", "Engine_ID"}, {"GearboxInfo", "Gearbox_ID"}};
         std::set<int>* bought[3] = {&boughtChassis, &boughtEngines, &boughtGearboxes};
@@ -311,14 +368,13 @@ void GameData::aiProductionManager() {
             }
         }
         const int hq = getHQIDFromCompanyID(0);
-        const bool hqAtWar = getCityGovernment(hq) < 0;
-        const std::string hqCountry = hqAtWar ? getCityCountryFromID(hq) : std::string();
+        hqAtWar = getCityGovernment(hq) < 0;
+        hqCountry = hqAtWar ? getCityCountryFromID(hq) : std::string();
         // With no city at war the war clause leaves out no factory, so the searches go
         // without it and spare each of their hundreds a read of every city. Nothing in the
         // run changes a city's government.
-        const std::string notAtWar =
+        notAtWar =
             readInt64("SELECT EXISTS (SELECT 1 FROM CitiesInfo WHERE City_GOVERN < 0)", {}, 1) != 0 ? kNotAtWar : "";
-        RegionProductionInputs regionInputs;
         if (regionRestricted) {
             regionInputs.boughtChassis = boughtChassis;
             regionInputs.boughtEngines = boughtEngines;
@@ -389,8 +445,6 @@ void GameData::aiProductionManager() {
         }
 
         // D. The vehicles to manage.
-        std::vector<int> order;
-        std::map<int, Vehicle> vehicles;
         auto readVehicles = [&](const std::string& where, db::Values values) {
             for (db::Query q = query("SELECT Car_ID, Chassis_ID, Engine_ID, Gearbox_ID, manureq, unitcost, Status, Trim, "
                                      "Company_ID FROM CarInfo WHERE " + where, values);
@@ -414,13 +468,6 @@ void GameData::aiProductionManager() {
                                  "RequestType <= 1 AND Active > 0 AND CompID") + filter + ")", {});
         readVehicles(std::string("Status = 1 AND Completion_Time = 0 AND RebadgeBuyFromCompID = -1 AND Company_ID") + filter,
                      {});
-        // Each line looks up its own city: a list of the restricted cities would be read
-        // anew from every city for each of the thousands of times this is asked.
-        const std::string productionSql =
-            "SELECT CAST(TOTAL(CASE WHEN c.City_GOVERN = 0 THEN m.MaxMonth_Build * 0.5 ELSE 0 END) AS INTEGER) + "
-            "CAST(TOTAL(CASE WHEN c.City_GOVERN = 0 THEN 0 ELSE m.CurrentMonth_Build END) AS INTEGER) FROM CarManufactor m "
-            "LEFT JOIN CitiesInfo c ON c.City_ID = m.City_ID WHERE m.Car_ID = ?";
-        auto presentProduction = [&](int car) { return static_cast<int>(readInt64(productionSql, {car}, 0)); };
         for (auto& [id, v] : vehicles) v.production = presentProduction(id);
         for (db::Query q = query("SELECT UnitID, CAST(TOTAL(UnitsNeededPerMonth) AS INTEGER), CAST(TOTAL(UnitsNeeded - "
                                  "UnitsMovedTotal) AS INTEGER) FROM ContractsGranted WHERE RequestType <= 1 AND Active > 0 "
@@ -432,112 +479,108 @@ void GameData::aiProductionManager() {
             it->second.fleetDemand += static_cast<int>(left < perMonth ? left : perMonth);
         }
 
-        // E. Balancing each vehicle.
-        bool playerSeen = false;
-        FreeLineFactories freeLines(*this, !notAtWar.empty());
-        const std::string rivalClause = kRivalSearch + notAtWar + kRivalOrder;
-        auto rivalFactory = [&](int company) {
-            trace = production::kFactoryRowSelect + rivalClause;
-            if (const std::optional<std::int64_t> pick = freeLines.pick(company))
-                return *pick < 0 ? Factory{} : production::factoryRowById(*this, *pick);
-            return firstFactory(*this, rivalClause, {company});
-        };
-        bool playerBalanced = false;
-        for (int id : order) {
-            Vehicle& v = vehicles[id];
-            // The player's production may write any of its factories.
-            if (playerBalanced) freeLines.forgetAll();
-            playerBalanced = v.company == 0;
-            if (v.status == 0) {
-                run("DELETE FROM CarManufactor WHERE Car_ID = ?", {id});
-                continue;
-            }
-            // The player's vehicles under a region restriction are built region by region;
-            // only their fleet deliveries are then balanced like any other vehicle's.
-            if (regionRestricted && v.company == 0) {
-                autoProductionForDistrict(id, regionInputs);
-                if (v.fleetDemand < 1) continue;
-                v.production = presentProduction(id);
-            }
-            if (v.company == -1) continue;
-            std::int64_t demand = 0;
-            auto sales = carSalesTotals.find(id);
-            if (sales != carSalesTotals.end() && !sales->second.dumping) demand = static_cast<int>(sales->second.units);
-            std::int64_t target = demand + v.fleetDemand;
-            std::int64_t limit = 1000000000;
-            const int partIds[3] = {v.chassis, v.engine, v.gearbox};
-            for (int i = 0; i < 3; ++i) {
-                auto it = inventory[i].find(partIds[i]);
-                if (it != inventory[i].end()) limit = std::min(limit, it->second);
-            }
-            if (limit <= 0) {
-                run("DELETE FROM CarManufactor WHERE Car_ID = ?", {id});
-                continue;
-            }
-            if (target > limit && limit < 1000000000) target = limit;
-            if (target == v.production) continue;
-            int marqueId = -1;
-            if (v.company == 0) {
-                if (!playerSeen && !regionRestricted)
-                    run("UPDATE CarDistro SET DistrictCityList = '', DistrictName = '', LockDistance = 0, DistrictLock = 0, "
-                        "MaxDistance = 20002 WHERE Company_ID = 0 AND MaxDistance < 20001", {});
-                playerSeen = true;
-                trace = "SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?";
-                marqueId = static_cast<int>(readInt64(trace, {v.marque}, -1));
-            }
-            // A step that leaves the vehicle's rows and the factory's line count as they were
-            // ends the balancing: the next would find the same factory in the same state and
-            // change nothing again (a factory whose free fraction of a line passes the search
-            // but gives no whole line), for ever.
-            const std::string rowsSql =
-                "SELECT IFNULL((SELECT group_concat(r, ' ') FROM (SELECT Index_ID || ':' || Factory_ID || ':' || City_ID || ':' || "
-                "Lines || ':' || IFNULL(Speed, '') || ':' || CurrentMonth_Build || ':' || MaxMonth_Build AS r FROM "
-                "CarManufactor WHERE Car_ID = ?1 ORDER BY Index_ID)), '') || '/' || IFNULL((SELECT CarsInProduction FROM "
-                "FactoryInfo WHERE Factory_ID = ?2), '')";
-            auto rowsOf = [&](int factory) {
-                std::string out;
-                for (db::Query q = query(rowsSql, {id, factory}); q.next();) out = q.text(0);
-                return out;
-            };
-            for (;;) {
-                const std::int64_t shortfall = target - v.production;
-                if (shortfall == 0) break;
-                std::string before;
-                int stepFactory = -1;
-                if (shortfall > 0) {
-                    const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry, notAtWar, trace)
-                                                     : rivalFactory(v.company);
-                    if (f.id < 0) break;
-                    stepFactory = f.id;
-                    before = rowsOf(stepFactory);
-                    sizeVehicleLines(*this, v.company, f, id, v.chassis, v.engine, v.gearbox, v.manuReq, v.unitCost,
-                                     shortfall,
-                                     static_cast<int>(boughtChassis.count(v.chassis) + boughtEngines.count(v.engine) +
-                                                      boughtGearboxes.count(v.gearbox)));
-                    freeLines.reread(f.id);
-                } else {
-                    // Only the vehicle's own company's rows: another company's row could not
-                    // be removed, and the loop would never end. Found through the vehicle's
-                    // index, which gives the same rows in the same order as the company's.
-                    std::int64_t index = -1;
-                    int factory = -1;
-                    for (db::Query q = query("SELECT Index_ID, Factory_ID FROM CarManufactor WHERE Car_ID = ? AND "
-                                             "+Company_ID = ? ORDER BY Lines DESC LIMIT 1", {id, v.company});
-                         q.next();) {
-                        index = q.int64(0);
-                        factory = q.integer(1);
-                    }
-                    if (index < 0) break;
-                    stepFactory = factory;
-                    before = rowsOf(stepFactory);
-                    removeCarFactoryManufactor(v.company, factory, index);
-                    freeLines.reread(factory);
-                }
-                v.production = presentProduction(id);
-                if (rowsOf(stepFactory) == before) break;
-            }
-        }
+        // E. Balancing each vehicle, one a part.
+        freeLines.emplace(*this, !notAtWar.empty());
+        rivalClause = kRivalSearch + notAtWar + kRivalOrder;
+    };
 
+    // One vehicle's balancing.
+    auto balance = [&](int id) {
+        Vehicle& v = vehicles[id];
+        // The player's production may write any of its factories.
+        if (playerBalanced) freeLines->forgetAll();
+        playerBalanced = v.company == 0;
+        if (v.status == 0) {
+            run("DELETE FROM CarManufactor WHERE Car_ID = ?", {id});
+            return;
+        }
+        // The player's vehicles under a region restriction are built region by region;
+        // only their fleet deliveries are then balanced like any other vehicle's.
+        if (regionRestricted && v.company == 0) {
+            autoProductionForDistrict(id, regionInputs);
+            if (v.fleetDemand < 1) return;
+            v.production = presentProduction(id);
+        }
+        if (v.company == -1) return;
+        std::int64_t demand = 0;
+        auto sales = carSalesTotals.find(id);
+        if (sales != carSalesTotals.end() && !sales->second.dumping) demand = static_cast<int>(sales->second.units);
+        std::int64_t target = demand + v.fleetDemand;
+        std::int64_t limit = 1000000000;
+        const int partIds[3] = {v.chassis, v.engine, v.gearbox};
+        for (int i = 0; i < 3; ++i) {
+            auto it = inventory[i].find(partIds[i]);
+            if (it != inventory[i].end()) limit = std::min(limit, it->second);
+        }
+        if (limit <= 0) {
+            run("DELETE FROM CarManufactor WHERE Car_ID = ?", {id});
+            return;
+        }
+        if (target > limit && limit < 1000000000) target = limit;
+        if (target == v.production) return;
+        int marqueId = -1;
+        if (v.company == 0) {
+            if (!playerSeen && !regionRestricted)
+                run("UPDATE CarDistro SET DistrictCityList = '', DistrictName = '', LockDistance = 0, DistrictLock = 0, "
+                    "MaxDistance = 20002 WHERE Company_ID = 0 AND MaxDistance < 20001", {});
+            playerSeen = true;
+            trace = "SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?";
+            marqueId = static_cast<int>(readInt64(trace, {v.marque}, -1));
+        }
+        // A step that leaves the vehicle's rows and the factory's line count as they were
+        // ends the balancing: the next would find the same factory in the same state and
+        // change nothing again (a factory whose free fraction of a line passes the search
+        // but gives no whole line), for ever.
+        const std::string rowsSql =
+            "SELECT IFNULL((SELECT group_concat(r, ' ') FROM (SELECT Index_ID || ':' || Factory_ID || ':' || City_ID || ':' || "
+            "Lines || ':' || IFNULL(Speed, '') || ':' || CurrentMonth_Build || ':' || MaxMonth_Build AS r FROM "
+            "CarManufactor WHERE Car_ID = ?1 ORDER BY Index_ID)), '') || '/' || IFNULL((SELECT CarsInProduction FROM "
+            "FactoryInfo WHERE Factory_ID = ?2), '')";
+        auto rowsOf = [&](int factory) {
+            std::string out;
+            for (db::Query q = query(rowsSql, {id, factory}); q.next();) out = q.text(0);
+            return out;
+        };
+        for (;;) {
+            const std::int64_t shortfall = target - v.production;
+            if (shortfall == 0) break;
+            std::string before;
+            int stepFactory = -1;
+            if (shortfall > 0) {
+                const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry, notAtWar, trace)
+                                                 : rivalFactory(v.company);
+                if (f.id < 0) break;
+                stepFactory = f.id;
+                before = rowsOf(stepFactory);
+                sizeVehicleLines(*this, v.company, f, id, v.chassis, v.engine, v.gearbox, v.manuReq, v.unitCost,
+                                 shortfall,
+                                 static_cast<int>(boughtChassis.count(v.chassis) + boughtEngines.count(v.engine) +
+                                                  boughtGearboxes.count(v.gearbox)));
+                freeLines->reread(f.id);
+            } else {
+                // Only the vehicle's own company's rows: another company's row could not
+                // be removed, and the loop would never end. Found through the vehicle's
+                // index, which gives the same rows in the same order as the company's.
+                std::int64_t index = -1;
+                int factory = -1;
+                for (db::Query q = query("SELECT Index_ID, Factory_ID FROM CarManufactor WHERE Car_ID = ? AND "
+                                         "+Company_ID = ? ORDER BY Lines DESC LIMIT 1", {id, v.company});
+                     q.next();) {
+                    index = q.int64(0);
+                    factory = q.integer(1);
+                }
+                if (index < 0) break;
+                stepFactory = factory;
+                before = rowsOf(stepFactory);
+                removeCarFactoryManufactor(v.company, factory, index);
+                freeLines->reread(factory);
+            }
+            v.production = presentProduction(id);
+            if (rowsOf(stepFactory) == before) break;
+        }
+    };
+
+    auto end = [&] {
         // H. End of run.
         run(std::string("UPDATE CarManufactor SET Current_Employees = Max_Employees WHERE EngineContract = 0 AND "
                         "ChassisContract = 0 AND GearboxContract = 0 AND Current_Employees != Max_Employees AND Company_ID") +
@@ -549,15 +592,50 @@ void GameData::aiProductionManager() {
                 "FurloughedEmployees + ?1 END WHERE ID = ?2",
                 {change, company});
         }
-    });
+    };
+
+    // The run is one unit over all its parts: its savepoint stays open from the first part to
+    // the last, and a database error in any part rolls every part back.
+    const bool ending = !starting && r.next >= order.size();
+    bool ok = false;
+    try {
+        ok = guarded("Exception Occured aiProductionManager.\n", [&] {
+            if (starting) r.savepoint.emplace(*statement_, "monthStep");
+            try {
+                if (starting)
+                    begin();
+                else if (ending)
+                    end();
+                else
+                    balance(order[r.next++]);
+            } catch (...) {
+                statement_->FreeQuery();
+                r.savepoint.reset();
+                throw;
+            }
+            if (ending) r.savepoint->Release();
+        });
+    } catch (...) {
+        productionRun_.reset();
+        throw;
+    }
+    if (ok && !ending) return false;
     pendingFurloughChanges.clear();
     if (!ok) {
-        moraleBoostLimit = boostLimitBefore;
+        moraleBoostLimit = r.boostLimitBefore;
         logMessage(trace);
-        return;
+        productionRun_.reset();
+        return true;
     }
+    productionRun_.reset();
     if (productionDisruptionStage == 2)
         productionDisruptionStage = 0;
     else if (productionDisruptionStage == 1)
         productionDisruptionStage = 2;
+    return true;
+}
+
+void GameData::abandonPartRuns() {
+    productionRun_.reset();
+    reportSetRun_.reset();
 }

@@ -102,6 +102,10 @@ void EndTurnScreen::fillLabels() {
     if (count > 0 && ++tipIndex_ >= count) tipIndex_ = 0;
 }
 
+bool EndTurnScreen::startsAnotherOperation(double spentMs, double budgetMs, bool behind) {
+    return spentMs < (behind ? budgetMs : budgetMs * 3 / 4);
+}
+
 std::string EndTurnScreen::update(bool spaceHeld, double lastFrameMs, double frameMs) {
     if (!month_) return "";
     const Clock::time_point began = Clock::now();
@@ -121,7 +125,8 @@ std::string EndTurnScreen::update(bool spaceHeld, double lastFrameMs, double fra
     } catch (const gui::Exception& e) {
         logMessage(e.getFullDescription());
     }
-    const turn::MonthEnd::Outcome outcome = month_->runFrame([&] { return msSince(began) < budgetMs; });
+    const turn::MonthEnd::Outcome outcome = month_->runFrame(
+        [&](bool behind) { return startsAnotherOperation(msSince(began), budgetMs, behind); });
     lastUpdateMs_ = msSince(began);
     switch (outcome) {
         case turn::MonthEnd::Outcome::Continue: return "";

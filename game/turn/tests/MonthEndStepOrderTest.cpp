@@ -2,6 +2,7 @@
 // recording fake of the data services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <utility>
@@ -320,7 +321,7 @@ TEST(MonthEndFrames, TheMonthRunsTheSameCallsInTheSameOrderWhateverTimeItsFrames
             int frames = 0;
             while (outcome == MonthEnd::Outcome::Continue && frames < 20) {
                 const std::size_t before = s.calls.size();
-                outcome = m.runFrame([&] { return t.timeLeft(frames, static_cast<int>(s.calls.size() - before)); });
+                outcome = m.runFrame([&](bool) { return t.timeLeft(frames, static_cast<int>(s.calls.size() - before)); });
                 ++frames;
             }
             EXPECT_EQ(outcome, c->outcome);
@@ -332,9 +333,10 @@ TEST(MonthEndFrames, TheMonthRunsTheSameCallsInTheSameOrderWhateverTimeItsFrames
     }
 }
 
-// A frame finishes what the frame before left of its step, then takes operations while it has
-// time: it runs nothing once its time is out, never leaves the month before its fifteenth frame,
-// and the heavy steps split between their calls.
+// A frame finishes what earlier frames left of the steps more than two before its own, then takes
+// operations while it has time, told whether the next one's step comes before its own: it runs
+// nothing once its time is out, never leaves the month before its fifteenth frame, and the heavy
+// steps split between their calls.
 TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
     struct Budget {
         int calls;          // the frame's time, in calls of one unit each
@@ -361,13 +363,16 @@ TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
         for (; outcome == MonthEnd::Outcome::Continue && frame < 20; ++frame) {
             spent = 0;
             timeOut = false;
-            outcome = m.runFrame([&] {
+            outcome = m.runFrame([&](bool behind) {
                 EXPECT_FALSE(timeOut) << "frame " << frame << " asked again after its time was out";
+                EXPECT_EQ(behind, m.workStep() < frame) << "frame " << frame;
                 timeOut = spent >= b.calls;
                 return !timeOut;
             });
             if (outcome != MonthEnd::Outcome::Continue) break;
-            EXPECT_GE(m.workStep(), frame) << "frame " << frame << " left a step before its own unfinished";
+            EXPECT_GE(m.workStep(), frame - MonthEnd::kStepsBehind)
+                << "frame " << frame << " left a step more than two before its own unfinished";
+            if (b.calls == 0) EXPECT_EQ(m.workStep(), std::max(0, frame - MonthEnd::kStepsBehind)) << "frame " << frame;
             if (frame == 0) EXPECT_EQ(m.workStep(), b.workAfterFrame0);
         }
         EXPECT_EQ(outcome, MonthEnd::Outcome::ToOffice);
@@ -384,9 +389,9 @@ TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
     std::map<std::string, int> frameOf;
     s.onCall = [&](const std::string& call) { frameOf.emplace(call, frame); };
     for (bool asked = false; frame < 20; ++frame, asked = false)
-        if (m.runFrame([&] { return !std::exchange(asked, true); }) != MonthEnd::Outcome::Continue) break;
+        if (m.runFrame([&](bool) { return !std::exchange(asked, true); }) != MonthEnd::Outcome::Continue) break;
     EXPECT_EQ(frame, 14);
-    const char* split[][2] = {{"etVehicleSales", "aiProductionManager"},
+    const char* split[][2] = {{"etVehicleSales", "aiProductionManager(1)"},
                               {"updateEffectiveLobbying", "etFactoryComponentsUsedCostCalculator"},
                               {"awardFleetContracts", "moralProcessor"},
                               {"processConstruction", "etMonthlyBreakdown(1950,3)"}};
@@ -394,6 +399,25 @@ TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
         ASSERT_EQ(frameOf.count(first) + frameOf.count(later), 2u) << first << ", " << later;
         EXPECT_LT(frameOf[first], frameOf[later]) << first << ", " << later;
     }
+    // Frames ahead of their steps, with time for one operation each: the production run takes a
+    // frame for each of its parts, in their order.
+    RecordingMonthServices ahead;
+    ahead.turn = 3;
+    MonthEnd early(ahead);
+    early.start();
+    frame = 0;
+    frameOf.clear();
+    ahead.onCall = [&](const std::string& call) { frameOf.emplace(call, frame); };
+    for (bool asked = false; frame < 20; ++frame, asked = false)
+        if (early.runFrame([&](bool) {
+                return frame == 0 ? ahead.count("etVehicleSales") == 0 : !std::exchange(asked, true);
+            }) != MonthEnd::Outcome::Continue)
+            break;
+    EXPECT_EQ(frame, 14);
+    EXPECT_EQ(frameOf["etVehicleSales"], 0);
+    for (int part = 1; part <= 3; ++part)
+        EXPECT_EQ(frameOf["aiProductionManager(" + std::to_string(part) + ")"], part) << "part " << part;
+    EXPECT_EQ(ahead.count("aiProductionManager("), 3);
 }
 
 }  // namespace

@@ -72,9 +72,10 @@ TEST(MonthEndUnit, AReportErrorKeepsTheMonthUnlessTheDatabaseUndidIt) {
 // started (the month-end screen's making): a wait without work adds nothing to it.
 TEST(MonthEndUnit, TheFinLineCountsProcessorTimeFromTheTurnTimersStart) {
     struct SlowPages : RecordingMonthServices {
-        void generateHTMLReport() override {
-            RecordingMonthServices::generateHTMLReport();
+        bool generateHTMLReportPart() override {
+            RecordingMonthServices::generateHTMLReportPart();
             os::sleepMilliseconds(300);
+            return true;
         }
     } s;
     std::vector<std::string> log;

@@ -124,7 +124,9 @@ public:
     std::vector<MarketCity> getMarketCityInfo() override { record("getMarketCityInfo"); return marketCities; }
     void setMarketingEfficency(int cityId, const std::array<std::int64_t, 9>& saturation) override { std::string s = "setMarketingEfficency(" + std::to_string(cityId); for (auto v : saturation) s += "," + std::to_string(v); record(s + ")"); }
     void etVehicleSales() override { record("etVehicleSales"); }
-    void aiProductionManager() override { record("aiProductionManager"); }
+    // The production run comes in productionParts parts, recorded by their number.
+    int productionParts = 3, productionPart = 0;
+    bool aiProductionManagerPart() override { record("aiProductionManager(" + std::to_string(++productionPart) + ")"); if (productionPart < productionParts) return false; productionPart = 0; return true; }
     void getFactoryProductionLines(int company, std::vector<ProductionLineRecord>& lines) override { record("getFactoryProductionLines(" + std::to_string(company) + ")"); lines = company < 0 ? rivalLines : playerLines; }
     void getComponentInventoriesForProduction(std::map<int, int>& chassis, std::map<int, int>& engines, std::map<int, int>& gearboxes, bool player) override { record(std::string("getComponentInventoriesForProduction(") + (player ? "1" : "0") + ")"); chassis = player ? playerChassis : rivalChassis; engines = player ? playerEngines : rivalEngines; gearboxes = player ? playerGearboxes : rivalGearboxes; }
     void getRestrictedCityGovernments(std::map<int, int>& governments) override { governments = restricted; }
@@ -215,7 +217,7 @@ public:
     void processCreditRating() override { record("processCreditRating"); }
     void factoryCleanUp() override { record("factoryCleanUp"); }
     bool advanceTurn(int year, int month, const std::string& officeScene) override { record("advanceTurn(" + std::to_string(year) + "," + std::to_string(month) + "," + officeScene + ")"); this->year = year; this->turn = month; return true; }
-    void generateHTMLReport() override { record("generateHTMLReport"); }
+    bool generateHTMLReportPart() override { record("generateHTMLReport"); return true; }
     void rollPurchasedAssets() override { record("rollPurchasedAssets"); }
     void endPlayerBoycott(int monthIndex) override { record("endPlayerBoycott(" + std::to_string(monthIndex) + ")"); }
     void removeSoldOutDiscontinuedCars() override { record("removeSoldOutDiscontinuedCars"); }

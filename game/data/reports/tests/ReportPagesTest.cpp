@@ -236,6 +236,26 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
     EXPECT_EQ(spacers, 3u);
 }
 
+// The set written part by part, as the month-end screen writes it over its frames, is the whole
+// set; a set left part way (the month around it rolled back) is dropped, and the next one starts
+// from its first page rather than where that one stopped.
+TEST_F(ReportSetTest, ASetInPartsIsTheWholeSetAndOneLeftPartWayIsDropped) {
+    playMonth();
+    gd->generateHTMLReport();
+    const std::string sales = page("salesReport.html"), summary = page("simplyMonthlyReport.html");
+    ASSERT_FALSE(gd->generateHTMLReportPart());
+    ASSERT_FALSE(gd->generateHTMLReportPart());
+    gd->abandonPartRuns();
+    fs::remove(user + "Sites/Reports/salesReport.html");
+    fs::remove(user + "Sites/Reports/simplyMonthlyReport.html");
+    fs::remove(user + "Sites/Reports/turn.lock");
+    while (!gd->generateHTMLReportPart()) {
+    }
+    EXPECT_EQ(page("salesReport.html"), sales);
+    EXPECT_EQ(page("simplyMonthlyReport.html"), summary);
+    EXPECT_EQ(readFile(user + "Sites/Reports/turn.lock"), std::to_string(key));
+}
+
 // The managers' cost on both pages is the month's, the one the month's costs hold: the
 // statement's management rows and the expenses page's cells add up with the rest; the
 // stored last-month figure stays as it is.

@@ -148,9 +148,9 @@ TEST_F(MonthScreens, TheFramesWorkTakesTheTimeItsDrawingLeaves) {
     };
     constexpr double kLong = 1e7;  // a frame far longer than a month's work
     const Case cases[] = {
-        {"no time beyond what a frame must finish", {0, 0}, {0, 0}, 0, 1},
+        {"no time beyond what a frame must finish", {0, 0}, {0, 0}, 0, 0},
         {"a long first frame runs the month up to its leaving", {0, kLong}, {0, 0}, 14, 14},
-        {"the drawing took more than the last frame", {0, 0}, {2 * kLong, kLong}, 0, 1},
+        {"the drawing took more than the last frame", {0, 0}, {2 * kLong, kLong}, 0, 0},
         {"the drawing took nothing of the last frame", {0, 0}, {0, kLong}, 0, 14},
     };
     ASSERT_TRUE(makeGame("Screens", 1950, 1));
@@ -171,6 +171,23 @@ TEST_F(MonthScreens, TheFramesWorkTakesTheTimeItsDrawingLeaves) {
         EXPECT_EQ(gd->getCurrentTurn(true), turn % 12 + 1);
         screen.exit();
     }
+}
+
+// A frame ahead of the month's steps starts another of its operations only while it has used less
+// than three quarters of the time its drawing leaves; one behind them uses all of that time.
+TEST(MonthScreenFrames, AFrameStartsAnotherOperationWhileItHasTime) {
+    struct Case {
+        double spentMs, budgetMs;
+        bool behind, starts;
+    };
+    const Case cases[] = {
+        {0, 12, false, true},     {8.99, 12, false, true}, {9, 12, false, false},  {11.9, 12, false, false},
+        {9, 12, true, true},      {11.99, 12, true, true}, {12, 12, true, false},  {0, 0, false, false},
+        {0, 0, true, false},      {0, -3, true, false},    {0.74, 1, false, true}, {0.75, 1, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(endturn::EndTurnScreen::startsAnotherOperation(c.spentMs, c.budgetMs, c.behind), c.starts)
+            << c.spentMs << " ms of " << c.budgetMs << (c.behind ? ", behind" : ", ahead");
 }
 
 // A month that fails is rolled back and leaves why for the office; a month whose autosave
