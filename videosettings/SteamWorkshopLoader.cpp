@@ -228,22 +228,20 @@ bool SteamWorkshopLoader::writeInstalledItems() {
 }
 
 QString SteamWorkshopLoader::readName(Kind kind, const QString& filePath) {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(&file, &message, &line, &column)) {
-        messages::show(messages::Kind::Critical, bar(form_), "Error", messages::parseErrorText(message, line, column));
-        return {};
+    const workshop::Description d =
+        workshop::readDescription(kind == Kind::Map ? workshop::ContentKind::Map : workshop::ContentKind::Mod, filePath);
+    switch (d.status) {
+        case workshop::Description::Status::Unreadable: return {};
+        case workshop::Description::Status::NotWellFormed:
+            messages::show(messages::Kind::Critical, bar(form_), "Error", messages::parseErrorText(d.error, d.line, d.column));
+            return {};
+        case workshop::Description::Status::WrongRoot:
+            messages::show(messages::Kind::Critical, bar(form_), "Error",
+                           kind == Kind::Map ? "MapFile is malformed." : "ModFile is malformed.");
+            return {};
+        case workshop::Description::Status::Read: break;
     }
-    QDomElement root = doc.firstChildElement(kind == Kind::Map ? "MapInfo" : "ModFile");
-    if (root.isNull()) {
-        messages::show(messages::Kind::Critical, bar(form_), "Error",
-                       kind == Kind::Map ? "MapFile is malformed." : "ModFile is malformed.");
-        return {};
-    }
-    return root.firstChildElement(kind == Kind::Map ? "MapName" : "ModName").text();
+    return d.name;
 }
 
 QString SteamWorkshopLoader::readMapName(const QString& filePath) { return readName(Kind::Map, filePath); }

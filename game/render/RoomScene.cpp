@@ -136,8 +136,7 @@ void ensureRoomMeshes() {
 
 RoomScene::~RoomScene() { clear(); }
 
-Ogre::Camera* RoomScene::build(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float aspect,
-                               const RoomCamera& view, float ambient) {
+void RoomScene::load(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float ambient) {
     clear();
     scene_ = sceneManager;
     file_ = sceneFile;
@@ -149,6 +148,11 @@ Ogre::Camera* RoomScene::build(Ogre::SceneManager* sceneManager, const std::stri
     } catch (const Ogre::Exception& e) {
         logMessage("The room scene " + sceneFile + " could not be loaded: " + e.getDescription());
     }
+}
+
+Ogre::Camera* RoomScene::build(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float aspect,
+                               const RoomCamera& view, float ambient) {
+    load(sceneManager, sceneFile, ambient);
     Ogre::Camera* camera = scene_->hasCamera(view.name) ? scene_->getCamera(view.name) : scene_->createCamera(view.name);
     if (camera->getParentSceneNode()) camera->detachFromParent();
     // The scene file's own camera place would add to the eye node's: the node alone places it.

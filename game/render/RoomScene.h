@@ -37,6 +37,8 @@ public:
     // light; a missing or broken file leaves an empty, lit room view. Returns the camera.
     Ogre::Camera* build(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float aspect,
                         const RoomCamera& view, float ambient);
+    // The same room without a camera, for a screen that makes and places its own first.
+    void load(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float ambient);
     // Drops the engine objects this class made (query, glow materials); the scene
     // manager's own objects go with it.
     void clear();

@@ -833,12 +833,17 @@ TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
     pick(&uploader, "button_WorkshopItem_PreviewImage", path("preview.png"));
     // A name no player's install accepts is refused before the manifest is asked for, naming
     // the description file that gives it; an item that names nothing (players never install
-    // it) goes on to the manifest. A combined item is checked part by part: only sub-folders
-    // the install takes as parts count, and a part holding both files is a mod.
+    // it) goes on to the manifest. So is a description file the install cannot read as one
+    // (not well-formed, or another root), and a second part of a combined item that names a
+    // map or mod as an earlier part of that kind does. A combined item is checked part by
+    // part: only sub-folders the install takes as parts count, and a part holding both files
+    // is a mod.
     struct Row {
         const char* type;
         QVector<QPair<QString, QString>> files;  // description file under the content folder, name it gives
         const char* named;                       // the file the refusal names; none when it goes on
+        const char* says = "plain folder name";  // what the refusal says of it
+        QVector<QPair<QString, QByteArray>> raw = {};  // files written as they are
     };
     const QString longName(101, 'a');
     const Row rows[] = {
@@ -862,6 +867,26 @@ TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
         {"Both", {{"part/ModFile.xml", "Good"}, {"part/MapFileForGame.xml", "CON"}}, nullptr},
         {"Both", {{"part/MapFileForGame.xml", "Default"}}, nullptr},
         {"Both", {{".hidden/ModFile.xml", "../x"}, {"ModFile.xml", "../x"}, {"a/b/ModFile.xml", "../x"}}, nullptr},
+        {"Mod", {}, "ModFile.xml", "well-formed", {{"ModFile.xml", "<ModFile><ModName>Rally</ModName>"}}},
+        {"Mod", {}, "ModFile.xml", "well-formed", {{"ModFile.xml", ""}}},
+        {"Mod", {}, "ModFile.xml", "<ModFile> as its root element; it has <MapInfo>",
+         {{"ModFile.xml", "<MapInfo><ModName>Rally</ModName></MapInfo>"}}},
+        {"Mod", {}, nullptr, "", {{"ModFile.xml", "<?xml version=\"1.0\"?><!-- the rally --><ModFile><ModName>Rally</ModName></ModFile>"}}},
+        {"Map", {}, "MapFileForGame.xml", "well-formed", {{"MapFileForGame.xml", "<MapInfo><MapName>Alps</MapName></MapInfo"}}},
+        {"Map", {}, "MapFileForGame.xml", "<MapInfo> as its root element; it has <ModFile>",
+         {{"MapFileForGame.xml", "<ModFile><MapName>Alps</MapName></ModFile>"}}},
+        {"Map", {}, nullptr, "", {{"MapFileForGame.xml", "<MapInfo><MapName>Alps</MapName></MapInfo>"}, {"ModFile.xml", "<ModFile>"}}},
+        {"Both", {{"a/ModFile.xml", "Good"}}, "b/ModFile.xml", "well-formed", {{"b/ModFile.xml", "<ModFile><ModName>Rally"}}},
+        {"Both", {}, "part/MapFileForGame.xml", "<MapInfo> as its root element",
+         {{"part/MapFileForGame.xml", "<Map><MapName>Alps</MapName></Map>"}}},
+        {"Both", {{"part/ModFile.xml", "Good"}}, nullptr, "", {{"part/MapFileForGame.xml", "<MapInfo>"}}},
+        {"Both", {}, nullptr, "", {{".hidden/ModFile.xml", "<ModFile>"}}},
+        {"Both", {{"a/ModFile.xml", "Rally"}, {"b/ModFile.xml", "Rally"}}, "b/ModFile.xml",
+         "name the mod differently from its a/ModFile.xml; both name \"Rally\""},
+        {"Both", {{"a/MapFileForGame.xml", "Alps"}, {"b/ModFile.xml", "Good"}, {"c/MapFileForGame.xml", "alps"}},
+         "c/MapFileForGame.xml", "name the map differently from its a/MapFileForGame.xml"},
+        {"Both", {{"a/ModFile.xml", "Rally"}, {"b/MapFileForGame.xml", "Rally"}}, nullptr},
+        {"Both", {{"a/ModFile.xml", ""}, {"b/ModFile.xml", ""}}, nullptr},
     };
     for (const Row& row : rows) {
         QDir(path("bad")).removeRecursively();
@@ -872,16 +897,17 @@ TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
             writeText(path("bad/" + file), "<" + root + "><" + element + ">" + name.toUtf8() + "</" + element +
                                                "></" + root + ">");
         }
+        for (const auto& [file, text] : row.raw) writeText(path("bad/" + file), text);
         const QByteArray typeRadio = QByteArray("radio_WorkshopItem_Type_") + row.type;
         child<QRadioButton>(&uploader, typeRadio.constData())->setChecked(true);
         pick(&uploader, "button_WorkshopItem_ContentFolder", path("bad"));
         dialogs.messages.clear();
         click(&uploader, "button_SubmitWorkshopItem");
         const QString shown = dialogs.messages.value(0);
-        const QString what = QString(row.type) + " " + (row.files.isEmpty() ? "" : row.files.last().second);
+        const QString what = QString(row.type) + " " + (row.files.isEmpty() ? "" : row.files.last().second) +
+                             (row.raw.isEmpty() ? "" : " " + row.raw.first().second);
         if (row.named) {
-            EXPECT_TRUE(shown.startsWith(QString("Error: The item's %1 must name").arg(row.named)) &&
-                        shown.contains("plain folder name"))
+            EXPECT_TRUE(shown.startsWith(QString("Error: The item's %1 must ").arg(row.named)) && shown.contains(row.says))
                 << what.toStdString() << ": " << shown.toStdString();
         }
         EXPECT_EQ(dialogs.messages.size(), row.named ? 1 : 2) << what.toStdString() << ": " << shown.toStdString();

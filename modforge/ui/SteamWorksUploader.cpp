@@ -3,8 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
@@ -56,16 +54,6 @@ QHBoxLayout* pickRow(QWidget* parent, const char* buttonName, const char* labelN
     h->addWidget(b);
     h->addWidget(l, 1);
     return h;
-}
-
-// The name the item's own description file gives it: the folder players get.
-QString describedName(const QString& file, const char* root, const char* element) {
-    QFile f(file);
-    QDomDocument doc;
-    if (!f.open(QIODevice::ReadOnly) || !doc.setContent(&f, false)) return {};
-    const QDomElement r = doc.documentElement();
-    if (r.tagName() != QLatin1String(root)) return {};
-    return r.firstChildElement(QLatin1String(element)).text();
 }
 
 }  // namespace
@@ -333,19 +321,40 @@ bool SteamWorksUploader::openWorkshopManifest() {
 
 QString SteamWorksUploader::contentProblem(const QString& metadata) const {
     using workshop::ContentKind;
+    using Status = workshop::Description::Status;
     // Players get each map or mod in a folder named after what its description file names,
     // refused by the rules the install applies; one that names nothing is never installed,
-    // so only a name given is checked. A combined item is checked part by part, as it is
-    // installed.
+    // so only a name given is checked. A file the install cannot read as a description shows
+    // every player an error at each start, and is refused too. A combined item is checked part
+    // by part, as it is installed; two parts of one kind named alike would need one folder.
+    struct Named {
+        ContentKind kind;
+        QString name, file;
+    };
+    QVector<Named> named;
     auto check = [&](ContentKind kind, const QString& folder, const QString& shownFolder) -> QString {
         const bool map = kind == ContentKind::Map;
-        const QString file = workshop::descriptionFileName(kind);
-        const QString name = describedName(folder + QLatin1Char('/') + file, map ? "MapInfo" : "ModFile",
-                                           map ? "MapName" : "ModName");
-        if (name.isEmpty() || workshop::isInstallableName(kind, name)) return {};
-        return QStringLiteral("The item's %1 must name the %2 with a plain folder name (no slashes, \"..\" or the "
-                              "characters : * ? \" < > |); it names \"%3\".")
-            .arg(shownFolder + file, QLatin1String(map ? "map" : "mod"), name);
+        const QString fileName = workshop::descriptionFileName(kind);
+        const QString file = shownFolder + fileName;
+        const workshop::Description d = workshop::readDescription(kind, folder + QLatin1Char('/') + fileName);
+        if (d.status == Status::NotWellFormed)
+            return QStringLiteral("The item's %1 must be well-formed XML.\nError Message: %2\nLine: %3\nColumn: %4")
+                .arg(file, d.error, QString::number(d.line), QString::number(d.column));
+        if (d.status == Status::WrongRoot)
+            return QStringLiteral("The item's %1 must have <%2> as its root element; it has <%3>.")
+                .arg(file, workshop::descriptionRoot(kind), d.root);
+        if (d.name.isEmpty()) return {};
+        if (!workshop::isInstallableName(kind, d.name))
+            return QStringLiteral("The item's %1 must name the %2 with a plain folder name (no slashes, \"..\" or the "
+                                  "characters : * ? \" < > |); it names \"%3\".")
+                .arg(file, QLatin1String(map ? "map" : "mod"), d.name);
+        // Some players' systems take names that differ only in case for one folder.
+        for (const Named& earlier : named)
+            if (earlier.kind == kind && earlier.name.compare(d.name, Qt::CaseInsensitive) == 0)
+                return QStringLiteral("The item's %1 must name the %2 differently from its %3; both name \"%4\".")
+                    .arg(file, QLatin1String(map ? "map" : "mod"), earlier.file, d.name);
+        named.push_back({kind, d.name, file});
+        return {};
     };
     if (metadata == QLatin1String("mod")) return check(ContentKind::Mod, contentFolderPath, QString());
     if (metadata == QLatin1String("map")) return check(ContentKind::Map, contentFolderPath, QString());

@@ -1,6 +1,8 @@
 #include "workshop/ItemFolders.h"
 
 #include <QDir>
+#include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -23,6 +25,30 @@ bool isInstallableName(ContentKind kind, const QString& name) {
 
 QString descriptionFileName(ContentKind kind) {
     return kind == ContentKind::Map ? QStringLiteral("MapFileForGame.xml") : QStringLiteral("ModFile.xml");
+}
+
+QString descriptionRoot(ContentKind kind) {
+    return kind == ContentKind::Map ? QStringLiteral("MapInfo") : QStringLiteral("ModFile");
+}
+
+Description readDescription(ContentKind kind, const QString& file) {
+    Description d;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return d;
+    QDomDocument doc;
+    if (!doc.setContent(&f, &d.error, &d.line, &d.column)) {
+        d.status = Description::Status::NotWellFormed;
+        return d;
+    }
+    const QDomElement root = doc.firstChildElement(descriptionRoot(kind));
+    if (root.isNull()) {
+        d.status = Description::Status::WrongRoot;
+        d.root = doc.documentElement().tagName();
+        return d;
+    }
+    d.status = Description::Status::Read;
+    d.name = root.firstChildElement(kind == ContentKind::Map ? QStringLiteral("MapName") : QStringLiteral("ModName")).text();
+    return d;
 }
 
 QVector<ItemPart> combinedItemParts(const QString& root) {

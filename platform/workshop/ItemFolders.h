@@ -19,6 +19,22 @@ bool isInstallableName(ContentKind kind, const QString& name);
 // The description file that names a map or mod of that kind, in its folder.
 QString descriptionFileName(ContentKind kind);
 
+// What a map's or mod's description file says, read as a player's install reads it: a file
+// that cannot be opened names nothing; one that is not well-formed, or whose root element is
+// not the kind's ("MapInfo" or "ModFile"), is reported to the player and not installed.
+struct Description {
+    enum class Status { Unreadable, NotWellFormed, WrongRoot, Read };
+    Status status = Status::Unreadable;
+    QString name;              // when read: the text of its "MapName" or "ModName", empty when none
+    QString root;              // with the wrong root: the root element it has
+    QString error;             // when not well-formed: why, and where
+    int line = 0, column = 0;
+};
+Description readDescription(ContentKind kind, const QString& file);
+
+// The root element of a description file of that kind.
+QString descriptionRoot(ContentKind kind);
+
 struct ItemPart {
     QString folder;  // root + "/" + the sub-folder's name
     ContentKind kind;

@@ -30,8 +30,12 @@ void RacingScreen::bindTutorial() {
     need(sh, "Button_TutorialStuff_TutorialNormalGo").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) {
         guiGuarded([&] { nextTutorialStep(); });
     });
-    need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
+    // A kept layout may hold the box ticked over an "off" setting: it is unticked before its
+    // handler is bound. Ticked once bound, it stops a voice still playing from another screen.
+    auto& autoPlay = need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio");
+    if (!s_.tutorialAutoPlay()) autoPlay.setChecked(false);
     common::bindTutorialVoiceControls(s_, sh);
+    if (s_.tutorialAutoPlay()) autoPlay.setChecked(true);
     gui::Widget& setup = need(sh, "Racing_Setup");
     setup.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED, [this](const gui::EventArgs&) {
         guiGuarded([&] {

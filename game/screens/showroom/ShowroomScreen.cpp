@@ -77,6 +77,7 @@ void ShowroomScreen::enter() {
         s_.stopMusic();
         s_.startLoop("LoungeLoop");
     }
+    if (openDecalGroup_) openDecalGroup_();
     if (s_.settings().autoSaveGUI && !customLayout()) guiGuarded([&] { centreWindows(); });
     guiGuarded([&] { offerTutorial(); });
 }
@@ -504,7 +505,7 @@ void ShowroomScreen::onGraphClicked(const std::string& b) {
 // ---- the showroom tutorial ----
 
 void ShowroomScreen::offerTutorial() {
-    if (!s_.settings().tutorials || s_.tutorialStep() != -1 || !data_.isOpen() || data_.getFinishedTutorial("Showroom1"))
+    if (!s_.settings().tutorials || s_.tutorialStep() != -1 || data_.getFinishedTutorial("Showroom1"))
         return;
     setLabel("Label_MainTutorial_Start", s_.getWord(8993));
     s_.fitTextToWidget(&need(*sheet_, "Label_MainTutorial_Start"));

@@ -73,6 +73,9 @@ public:
     void setBodyBuilder(std::function<bool(int carId)> build) { buildBody_ = std::move(build); }
     // Lowers the room to the vehicle standing in it, once the panels are filled.
     void setFloorAligner(std::function<void()> align) { alignFloor_ = std::move(align); }
+    // Opens the group the decals of the vehicle on show are made in; entering calls it once
+    // the room's music is set.
+    void setDecalGroupOpener(std::function<void()> open) { openDecalGroup_ = std::move(open); }
     // The tutorial system's part: show a step's page (any other step takes the tutorial
     // window and its frames down), lay a step's frames again, and pause the voice while it
     // plays; the state supplies the framework's.
@@ -173,6 +176,7 @@ private:
     std::unique_ptr<common::BottomPanel> bottomPanel_;
     std::function<bool(int)> buildBody_;
     std::function<void()> alignFloor_;
+    std::function<void()> openDecalGroup_;
     TutorialPages tutorialPages_;
     gui::Point pointer_;
 

@@ -48,6 +48,8 @@ void ShowroomState::enter() {
         room_ = std::make_unique<RoomScene>();
         screen_->setBodyBuilder([this](int carId) { return buildVehicleBody(carId); });
         screen_->setFloorAligner([this] { alignRoomFloorToCar(); });
+        // The decals of the vehicle on show are meshes of their own, made in this group.
+        screen_->setDecalGroupOpener([] { body::BodyScene::openDecalGroup(); });
         showroom::ShowroomScreen::TutorialPages pages;
         pages.show = [&of](int step, gui::Sheet& sheet) {
             if (of.tutorial) of.tutorial->showShowroomStep(step, sheet);
@@ -80,18 +82,18 @@ void ShowroomState::enter() {
     const std::string scene = of.settings.ld ? "ld_showroom.scene" : "showroom.scene";
     const bool sceneFound =
         Ogre::ResourceGroupManager::getSingleton().resourceExists(Ogre::RGN_DEFAULT, scene);
-    const float aspect = viewportAspect();
-    // The far clip stays at the engine's own distance.
-    const RoomCamera view{"MenuCam", Ogre::Vector3(800, 355, 0), Ogre::Vector3::ZERO, 0.785398f, 220, 100000};
-    camera_ = room_->build(sceneMgr_, scene, aspect, view, 0.0f);
-    // The camera circles the point the vehicle stands on.
-    camera_->detachFromParent();
+    // The lens is the engine's own but for the near clip; the camera circles the point the
+    // vehicle stands on.
+    camera_ = sceneMgr_->createCamera("MenuCam");
+    camera_->setNearClipDistance(220);
+    camera_->setAspectRatio(viewportAspect());
     cameraFocus_ = sceneMgr_->getRootSceneNode()->createChildSceneNode("CameraFocus");
     Ogre::SceneNode* cameraNode = cameraFocus_->createChildSceneNode("CameraNode", Ogre::Vector3(800, 355, 0));
     cameraNode->attachObject(camera_);
     cameraNode->setFixedYawAxis(true);
     cameraNode->lookAt(cameraFocus_->_getDerivedPosition(), Ogre::Node::TS_WORLD);
     of.viewport->setCamera(camera_);
+    room_->load(sceneMgr_, scene, 0.0f);
     body_ = std::make_unique<body::BodyScene>(
         sceneMgr_,
         // Scene names: a random model name and a random number, both of the game's generator.
@@ -99,8 +101,6 @@ void ShowroomState::enter() {
         [] { return static_cast<unsigned>(theGameData->random().nextIntUpTo(100000000)); }, true);
     screen_->enter();
     showGui("ShowroomGUIManager", *screen_->sheet(), services_.get());
-    // The decals of the vehicle on show are meshes of their own, made in this group.
-    body::BodyScene::openDecalGroup();
     if (!sceneFound) {
         // Without its room the screen has nothing to show: back to the office, saying why.
         logMessage("The showroom scene " + scene + " is missing; returning to the office");

@@ -564,6 +564,8 @@ TEST_F(RacingFixture, NameBoxesTakeTheNameCharactersByTheirLow16Bits) {
 // The voice's auto-play box follows the player's setting both ways: a layout kept while it was
 // ticked does not tick it again after the player turned auto-play off on another screen (the
 // pages would speak by themselves), and the shipped unticked box is ticked while it is on.
+// Ticking it on entry is a change like the player's own: a voice still playing from another
+// screen stops; one left as it was plays on.
 TEST_F(RacingFixture, TheAutoPlayBoxFollowsTheSettingWhateverTheKeptLayoutHolds) {
     const char* const box = "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio";
     std::string sheet = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Racing.sheet");
@@ -573,15 +575,17 @@ TEST_F(RacingFixture, TheAutoPlayBoxFollowsTheSettingWhateverTheKeptLayoutHolds)
                   std::string("<CheckBox name=\"") + box + "\" x=\"10\" y=\"206\" w=\"24\" h=\"24\" checked=\"true\"/>");
     DataFixture::writeFile(user + "Settings/Custom_Racing.sheet", sheet);
     const struct {
-        bool keptLayout, autoPlay, ticked;
-    } cases[] = {{true, false, false}, {true, true, true}, {false, true, true}, {false, false, false}};
+        bool keptLayout, autoPlay, ticked, voicePlaysOn;
+    } cases[] = {{true, false, false, true}, {true, true, true, true}, {false, true, true, false}, {false, false, false, true}};
     enterRacing();
     for (const auto& c : cases) {
         screen->exit();
         fake->layouts.racing = c.keptLayout;
         fake->autoPlay = c.autoPlay;
+        fake->voiceExists = fake->voicePlaying = true;
         screen->enter();
         EXPECT_EQ(w<gui::CheckBox>(box).getChecked(), c.ticked) << c.keptLayout << " " << c.autoPlay;
         EXPECT_EQ(fake->autoPlay, c.autoPlay) << c.keptLayout;
+        EXPECT_EQ(fake->voicePlaying, c.voicePlaysOn) << c.keptLayout << " " << c.autoPlay;
     }
 }
