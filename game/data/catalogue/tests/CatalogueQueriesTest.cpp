@@ -287,6 +287,14 @@ TEST_F(CatalogueQueries, BodyModelsAndSavedBodies) {
     EXPECT_EQ(gd->acceptableCarMeshes("Van's", 1950).size(), 2u);
     EXPECT_EQ(gd->getRandomAcceptableCarMesh("Van's", 1800), "");
     EXPECT_EQ(gd->getCarTypeData("Nothing").CarType, "");
+    // A vehicle's months of development left; 0 for one the save does not hold, and 0 from a save whose
+    // designs cannot be read.
+    exec("INSERT INTO CarInfo (Car_ID, Completion_Time) VALUES (7, 5)");
+    EXPECT_EQ(std::vector<int>({gd->getVehicleCompletionTime(7), gd->getVehicleCompletionTime(8)}),
+              std::vector<int>({5, 0}));
+    exec("ALTER TABLE CarInfo RENAME TO CarInfoAway");
+    EXPECT_EQ(gd->getVehicleCompletionTime(7), 0);
+    exec("ALTER TABLE CarInfoAway RENAME TO CarInfo");
     // The random body mesh is the database's draw among the living models: the database's seed
     // decides it (the same seed draws it again), the game's generator draws nothing for it, and
     // a model that died the year before is never drawn.

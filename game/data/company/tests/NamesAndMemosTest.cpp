@@ -326,7 +326,8 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
 TEST_F(NamesAndMemos, TheYearsCatalogueNewsWeighsEachRequirementAgainstTheSkill) {
     services->words = {{2648, "New type"}, {2649, "Meet the {0}"}, {2650, "{0} {1}: {2}"}, {2652, "beyond us"},
                        {2653, "within reach"}, {2654, "New parts"}, {1442, "Frame"}, {2666, "Bodies"},
-                       {872, "Cylinders"}, {10846, "Gearbox"}};
+                       {872, "Cylinders"}, {10846, "Gearbox"}, {764, "Springs"}, {1445, "Axles"},
+                       {871, "Layouts"}, {3447, "Fuels"}, {1446, "Valves"}, {1447, "Intakes"}, {855, "Gears"}};
     company(0, "Player", 1);
     // Each kind weighs its own skill: chassis 40.5, engine 20, transmission 30.
     exec("UPDATE CompanyList SET DESIGN_CHASSIS = 40.5, DESIGN_ENGINE = 20, DESIGN_TRANSMISSION = 30 WHERE ID = 0");
@@ -339,6 +340,14 @@ TEST_F(NamesAndMemos, TheYearsCatalogueNewsWeighsEachRequirementAgainstTheSkill)
     exec("INSERT INTO ChassisFrameComponents (Name, SkillReq, Year) VALUES ('Ladder', 40.5, 1951), "
          "('Tube', 40.75, 1951), ('Old', 1, 1950)");
     exec("INSERT INTO AddonsComponents (Name, Type, Year) VALUES ('Overdrive', 'Add-on', 1951)");
+    // One part of every other table, each between its own skill and another's: a chassis part of 35 is within
+    // the chassis skill only, an engine part of 25 beyond the engine skill only, gears of 30 within the
+    // transmission skill but beyond the engine's.
+    for (const char* chassisTable : {"SuspensionComponents", "DrivetrainComponents"})
+        exec(std::string("INSERT INTO ") + chassisTable + " (Name, SkillReq, Year) VALUES ('C35', 35, 1951)");
+    for (const char* engineTable : {"LayoutComponents", "FuelComponents", "ValveComponents", "InductionComponents"})
+        exec(std::string("INSERT INTO ") + engineTable + " (Name, SkillReq, Year) VALUES ('E25', 25, 1951)");
+    exec("INSERT INTO GearsComponents (Name, SkillReq, Year) VALUES ('G30', 30, 1951)");
     gd->memoMakerAdvice();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");  // only the first month of a year
 
@@ -347,7 +356,9 @@ TEST_F(NamesAndMemos, TheYearsCatalogueNewsWeighsEachRequirementAgainstTheSkill)
     EXPECT_EQ(value("SELECT group_concat(Body, '|') FROM Memos WHERE Headline = 'New type'"),
               "Meet the Roadster|Meet the Van");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'New parts'"),
-              "Frame Ladder: within reach\n\nFrame Tube: beyond us\n\nCylinders V4: within reach\n\nCylinders V12: "
-              "beyond us\n\nGearbox Auto: within reach\n\nGearbox Twin: beyond us\n\nAdd-on Overdrive: within reach\n\n");
+              "Frame Ladder: within reach\n\nFrame Tube: beyond us\n\nSprings C35: within reach\n\nAxles C35: within "
+              "reach\n\nLayouts E25: beyond us\n\nCylinders V4: within reach\n\nCylinders V12: beyond us\n\nFuels E25: "
+              "beyond us\n\nValves E25: beyond us\n\nIntakes E25: beyond us\n\nGearbox Auto: within reach\n\nGearbox "
+              "Twin: beyond us\n\nGears G30: within reach\n\nAdd-on Overdrive: within reach\n\n");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Headline = 'Bodies'"), "0");  // no new body style
 }

@@ -219,6 +219,10 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
         {"a value beyond in a table without row ids",
          "CREATE TABLE Extra (k INTEGER PRIMARY KEY, v INTEGER) WITHOUT ROWID; INSERT INTO Extra VALUES (1, 2e17)",
          3, "Damaged: Extra.v 200000000000000000 out of range"},
+        // A key that is the row's id is read from the row, where its record holds nothing.
+        {"a row id beyond in its first column",
+         "CREATE TABLE Extra (k INTEGER PRIMARY KEY, v INTEGER); INSERT INTO Extra VALUES (200000000000000000, 1)", 3,
+         "Damaged: Extra.k 200000000000000000 out of range"},
         // The calendar's rows, and values that read as 0 where they are no number.
         {"no year", "DELETE FROM GameInfo WHERE GameInfo_Varible='Current_Year'", 3, "Damaged: Current_Year is missing"},
         {"no month", "DELETE FROM GameInfo WHERE GameInfo_Varible='Current_Turn'", 3, "Damaged: Current_Turn is missing"},

@@ -60,17 +60,23 @@ TEST_F(NewGame, KeepsOptionsAndDifficultyValues) {
     struct Case {
         int year, difficulty, divisor;
         float factor, fluctuationOption, fluctuation;
-    } cases[] = {{1900, 0, 30, 0.005f, -0.2f, 0.55f},
-                 {1900, 2, 10, 0.255f, 0.1f, 0.85f},
-                 {1950, 1, 20, 0.405f, 0.25f, 1.0f}};
+        bool achievementsOff;  // both achievement switches, stored as 1 or 0
+    } cases[] = {{1900, 0, 30, 0.005f, -0.2f, 0.55f, false},
+                 {1900, 2, 10, 0.255f, 0.1f, 0.85f, false},
+                 {1950, 1, 20, 0.405f, 0.25f, 1.0f, true}};
     for (const auto& c : cases) {
         NewGameOptions options;
         options.ContractUnitsRevenues = 0.8f;
         options.NoWars = 1;
         options.CustomerFluctuation = c.fluctuationOption;
         newGameData();
+        gd->disableAchievements = gd->disableHardAchievements = c.achievementsOff;
         ASSERT_TRUE(gd->createDB("D" + std::to_string(c.year) + std::to_string(c.difficulty), c.year, c.difficulty,
                                  options, true));
+        EXPECT_EQ(value("SELECT group_concat(GameInfo_Data, '|') FROM (SELECT GameInfo_Data FROM GameInfo WHERE "
+                        "GameInfo_Varible IN ('DisableAchievements', 'DisableHardAchievements') ORDER BY "
+                        "GameInfo_Varible)"),
+                  c.achievementsOff ? "1|1" : "0|0");
         EXPECT_EQ(gd->difficultyDivisor, c.divisor);
         EXPECT_FLOAT_EQ(gd->difficultyYearFactor, c.factor);
         EXPECT_FLOAT_EQ(gd->customerFluctuation, c.fluctuation) << c.fluctuationOption;

@@ -509,7 +509,7 @@ TEST_F(Structure, ImageRanksChangeWordAtEachBound) {
 
 // The buyer of a bankrupt takes its factories: the HQ's monthly cost is worked again from its
 // value, lines and technology, morale to restore is raised to 75 where it is 75 or less, and
-// every factory starts at full morale with no wear.
+// every factory starts at full morale with no wear. The takeover is the month's business news.
 TEST_F(Structure, ABuyerTakesTheBankruptsFactoriesWithTheHQCostWorkedAgain) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Buyer', 1, 2, 3)");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, FactoryName, Value, "
@@ -517,7 +517,22 @@ TEST_F(Structure, ABuyerTakesTheBankruptsFactoriesWithTheHQCostWorkedAgain) {
         "(1, 1, 1, 1, 'HQ Facility', 200000, 15, 0.5, 777, 74, 40, 0.5), "
         "(2, 1, 1, 2, 'Works', 200000, 15, 0.5, 777, 75, 40, 0.5), "
         "(3, 1, 1, 4, 'Works', 300000, 11, 0.2, 555, 76, 40, 0.5)");
+    services->words[1909] = "{1} buys {0}";
+    services->words[1910] = "{0} now belongs to {1}";
+    // The picture is one of Office0 to Office17: a seed whose draw up to 17 is 17 and whose draw up to 18
+    // would have been 18.
+    gd->random().seed(seedWhere([](RandomGenerator& g) {
+        RandomGenerator wider = g;
+        return g.nextIntUpTo(17) == 17 && wider.nextIntUpTo(18) == 18;
+    }));
+    gd->newsItems.clear();
     ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
+    // A business item of this month.
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    const NewsItem& news = gd->newsItems.front();
+    EXPECT_EQ(std::make_tuple(news.type, news.turn, news.year, news.headline, news.body, news.image),
+              std::make_tuple(1, gd->getCurrentTurn(true), gd->getCurrentYear(true), std::string("Buyer buys Rival Works"),
+                              std::string("Rival Works now belongs to Buyer"), std::string("Office17.jpg")));
     // HQ: 200,000 x 0.01 x (15 / 5) x (0.5 + 1) = 9,000; the others keep their cost.
     EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || Company_ID || ':' || CAST(Monthly_Cost AS INTEGER) || "
                     "':' || RestoreMoral || ':' || APMorale || ':' || EquipWearVAL, ' ') FROM (SELECT * FROM "

@@ -174,8 +174,14 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         const char* marqueRow;  // ACTIVE|OWNER_ID
         std::int64_t marqueFunds, buyerFunds;
         const char* holder;  // who holds the marque's factory, branch and car afterwards
-    } cases[] = {{-1, "1|2", -1, 0, "2"}, {2, "1|2", 5000000 - price, 5000000 - price, "2"},
-                 {3, "0|3", 5000000, 100000000 - price, "3"}};
+        // Active of the supply contracts of the race car, stopped by the sale, and of the running car 30:
+        // a sale to a buyer ends every contract of a stopped vehicle, whoever holds it.
+        const char* contracts;
+    } cases[] = {{-1, "1|2", -1, 0, "2", "1|1"}, {2, "1|2", 5000000 - price, 5000000 - price, "2", "0|1"},
+                 {3, "0|3", 5000000, 100000000 - price, "3", "0|1"}};
+    sql("UPDATE CarInfo SET RebadgeContractGrantedID = CASE Car_ID WHEN 32 THEN 50 ELSE 51 END");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(50, 4, -32, 1, 77, 1), (51, 4, -30, 1, 77, 1)");
     // The marque owes and has issued something before the sale; every mode clears it.
     sql("UPDATE CompanyList SET BankruptingAction = 1, LOC_MAX = 500, LOC_BALANCE = 200, STOCKS_ISSUED = 1000, "
         "STOCK_INSTITUTIONAL_SHARES = 100, STOCKS_AVALIABLE = 300, STOCKS_SELFOWNED = 50, STOCKS_PRICE = 7 WHERE ID = 2");
@@ -216,6 +222,8 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0") << "the marque's lines go, wherever they were";
         EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 32") + value("SELECT Status FROM EngineInfo"), "00")
             << "the race car and its single engine are retired";
+        EXPECT_EQ(value("SELECT group_concat(Active, '|') FROM (SELECT Active FROM ContractsGranted ORDER BY IndexID)"),
+                  c.contracts);
         EXPECT_EQ(value("SELECT group_concat(CompanyID || '@' || City) FROM Marketing"), "0@2,1@1");
         EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
         EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership") + value("SELECT COUNT(*) FROM Loans"), "00");
@@ -267,6 +275,25 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
         "Monthly_Cost = 777, RestoreMoral = 74, APMorale = 40, EquipWearVAL = 0.5 WHERE Factory_ID = 13");
     // The player's factory in city 1, where the marque has none, stays as it is.
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (14, 0, 0, 1, 1000)");
+    // The marque's vehicles on parts the rival buys in (chassis 50, engine 51, gearbox 52) or that are bought
+    // in themselves come over retired; one on a gearbox the rival makes itself (53) comes over running.
+    const struct {
+        int car;
+        const char* parts;  // the columns set on the vehicle
+        const char* status;
+    } boughtIn[] = {{33, "Chassis_ID = 50", "0"},       {34, "Engine_ID = 51", "0"}, {35, "Gearbox_ID = 52", "0"},
+                    {36, "RebadgeBuyerPartID = 9", "0"}, {37, "Gearbox_ID = 53", "1"}};
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
+        "(50, 1, 1, 'Bought', 1, 9)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
+        "(51, 1, 1, 'Bought', 1, 9)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
+        "(52, 1, 1, 'Bought', 1, 9), (53, 1, 1, 'Own', 1, -1)");
+    for (const auto& v : boughtIn) {
+        car(v.car, 1, 60, 1000);
+        sql("UPDATE CarInfo SET Creator_ID = 2, RebadgeBuyerPartID = -1 WHERE Car_ID = " + std::to_string(v.car));
+        sql(std::string("UPDATE CarInfo SET ") + v.parts + " WHERE Car_ID = " + std::to_string(v.car));
+    }
     const std::string before = snapshot();
     EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 100001)) << "more than the player's funds";
     EXPECT_EQ(snapshot(), before);
@@ -288,6 +315,10 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
               "9000:75:100:1.0");
     EXPECT_EQ(value("SELECT Company_ID || '|' || Status FROM CarInfo WHERE Car_ID = 30"), "0|1");
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 32"), "0") << "race cars arrive stopped";
+    for (const auto& v : boughtIn)
+        EXPECT_EQ(value("SELECT Company_ID || '|' || Status FROM CarInfo WHERE Car_ID = " + std::to_string(v.car)),
+                  std::string("0|") + v.status)
+            << v.parts;
     // Skills: 40 against 60 gives 50, 60 against 40 gives 57, 50 against 50 gives 47.
     EXPECT_EQ(row(0, "DESIGN_ENGINE || '|' || DESIGN_CHASSIS || '|' || DESIGN_BODY"), "50.0|57.0|47.0");
     EXPECT_EQ(row(1, "DESIGN_ENGINE"), "38.0");

@@ -349,12 +349,16 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
         const char *granted, *expected, *status;
     } grants[] = {
         {"marketingDC = 0.04, marketingDB = 0.02, marketingStatus = 1", 50, 1007, 1039,
-         "MarketingBenefitsPercent || '/' || MarketingPENSIONAmount || '/' || EngineeringBenefitsPercent", "0.04/0.02/0.0",
-         "marketingStatus"},
+         "MarketingBenefitsPercent || '/' || MarketingPENSIONAmount || '/' || EngineeringBenefitsPercent || '/' || "
+         "(SELECT group_concat(Moral) FROM Marketing)",
+         "0.04/0.02/0.0/100,35", "marketingStatus"},
         {"adminDC = 0.06, adminDB = 0.01, adminStatus = 1", 51, 1008, 1042,
          "AdminBenefitsPercent || '/' || AdminPENSIONAmount || '/' || ADMIN_MORAL", "0.06/0.01/100", "adminStatus"},
     };
     sql("UPDATE CompanyList SET ADMIN_MORAL = 30 WHERE ID = 0");
+    // The player's marketing office and a rival's, both at morale 35.
+    sql("DELETE FROM Marketing; INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (1, 0, 1, 100, 35), "
+        "(2, 1, 1, 100, 35)");
     for (const Grant& g : grants) {
         sql(std::string("UPDATE BenefitsAgreement SET ") + g.agreement);
         gd->setActionMemo(memoOf(g.id, g.type, ""), g.choice);

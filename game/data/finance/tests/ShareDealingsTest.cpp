@@ -173,6 +173,10 @@ TEST_F(ShareDealings, RivalGoalScores) {
         "1000 WHERE ID = 1");
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 8000 WHERE ID = 1");
     EXPECT_EQ(gd->aibuystock(1), 0.0f) << "spare cash exactly twice the profit";
+    // No profit over the two years buys nothing, however much cash is spare.
+    sql("SAVEPOINT even; UPDATE CompanyList SET INCOME_YTD = 2000, FUNDS_ONHAND = 100000 WHERE ID = 1");
+    EXPECT_EQ(gd->aibuystock(1), 0.0f) << "a two-year profit of 0";
+    sql("ROLLBACK TO even; RELEASE even");
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 8001 WHERE ID = 1");
     const float buy = gd->aibuystock(1);
     EXPECT_GT(buy, 0.0f);

@@ -926,6 +926,17 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
     gd->writeGameInfo("Difficulty_Setting", "0");
     sql("UPDATE CarTypes SET WealthIndex = 0");
     EXPECT_NEAR(look().offer.band, 0.25 / (fasterPow(static_cast<float>(0.45 / 1.8), 2.7f) * 0.2 + 0.75) / 3, 1e-9);
+    // An engine of no smoothness, where the type asks for some, takes the score to 0 x s = 0, which is not
+    // below 0: the offer still takes the ratio of its own price.
+    {
+        sql("UPDATE CarTypes SET WealthIndex = 3; SAVEPOINT unrated");
+        sql("UPDATE EngineInfo SET Rating_Smooth = 0; UPDATE CarTypes SET Rating_Luxury = 0.75");
+        const SalesOfferEntry unrated = look().offer;
+        sql("ROLLBACK TO unrated; RELEASE unrated");
+        const auto ceiling = static_cast<std::uint64_t>((3 / 50.0 + 1) * 4000);
+        EXPECT_EQ(unrated.score, 0);
+        EXPECT_NEAR(unrated.band, band(static_cast<float>(3000 / double(ceiling + 1)), 3, true), 1e-9);
+    }
 
     // Marketing widens the band up to a strength of 1.5; the market units grow with it up to 2.5,
     // by d x (0.2 m^2 + 0.15 m) for the type's demand d in the city, measured here against m = 1

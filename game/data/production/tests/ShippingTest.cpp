@@ -201,15 +201,16 @@ TEST_F(Shipping, StockAtTheRangeCountsAndNoGasPriceCountsOne) {
 }
 
 // Removing a line that is not there counts a morale of 100: a restore morale above it falls to 100,
-// one below it stays.
+// with the factory's morale; one below it or equal to it stays, and so does the factory's morale.
 TEST_F(Shipping, RemovingAMissingLineCountsAMoraleOfAHundred) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 120, 120), "
-        "(2, 0, 2, 90, 90)");
+        "(2, 0, 2, 90, 90), (3, 0, 3, 100, 60)");
     gd->removeCarFactoryManufactor(0, 1, 77);
     gd->removeCarFactoryManufactor(0, 2, 77);
+    gd->removeCarFactoryManufactor(0, 3, 77);
     EXPECT_EQ(value("SELECT group_concat(RestoreMoral || '/' || APMorale, ' ') FROM (SELECT * FROM FactoryInfo ORDER BY "
                     "Factory_ID)"),
-              "100/100 90/90");
+              "100/100 90/90 100/60");
 }
 
 // A disrupted month builds (0.2 + 0.5 u) of the plan, u = (next output + 0.5) x 2^-32, one draw a line.

@@ -58,13 +58,15 @@ TEST_F(MajorStrikes, FactoryStrikeHalvesMoraleAndIsQueuedToItsEnd) {
     int rise = static_cast<int>((factor - 1.0) * 100);
     gd->startMajorStrike(8, 0);
 
-    EXPECT_EQ(value("SELECT Type || ' ' || TypeID || ' ' || CityID || ' ' || Strike FROM Strike"), "8 -1 -1 1");
+    // The first strike and the first delayed action of a save are numbered 1.
+    EXPECT_EQ(value("SELECT IndexID || ' ' || Type || ' ' || TypeID || ' ' || CityID || ' ' || Strike FROM Strike"),
+              "1 8 -1 -1 1");
     EXPECT_EQ(column("SELECT Moral FROM CarManufactor ORDER BY Index_ID"), (std::vector<std::string>{"45", "90"}));
     EXPECT_EQ(value("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo"), "40 30");
     // October + 3 + 3 = month 16: April of the next year.
-    EXPECT_EQ(value("SELECT Type || '|' || Turn || '|' || Year || '|' || Action || '|' || MemoBody || '|' || CompanyID "
-                    "FROM DelayedActions"),
-              "MajorStrike|4|1951|8|factory workers want " + std::to_string(rise) + "%|0");
+    EXPECT_EQ(value("SELECT IndexID || '|' || Type || '|' || Turn || '|' || Year || '|' || Action || '|' || MemoBody || "
+                    "'|' || CompanyID FROM DelayedActions"),
+              "1|MajorStrike|4|1951|8|factory workers want " + std::to_string(rise) + "%|0");
     char kept[32];
     std::snprintf(kept, sizeof kept, "%.6f", factor);
     EXPECT_EQ(value("SELECT OtherInfo FROM DelayedActions"), kept) << "the wage factor the strike ends with";

@@ -227,6 +227,11 @@ TEST_F(AutoManagement, LockedBudgetsFollowTheirSliders) {
 TEST_F(AutoManagement, AutomaticSellingStocksEveryBranchOnce) {
     branch(1, 0, 1);
     branch(2, 0, 3);
+    branch(3, 0, 2);
+    // Branches 2 and 3 hand their shipping settings to new offers: 2 its district, 3 a distance alone.
+    sql("UPDATE BranchInfo SET InheritShipping = 1, MaxDistance = 700, DistrictName = 'North', DistrictCityList = '1,3' "
+        "WHERE Branch_ID = 2");
+    sql("UPDATE BranchInfo SET InheritShipping = 1, MaxDistance = 800 WHERE Branch_ID = 3");
     sql("UPDATE CarTypes SET WealthIndex = 3");
     car(1, 0, 50, 1000);
     car(2, 0, 50, 1000, 0);  // not on sale
@@ -236,14 +241,16 @@ TEST_F(AutoManagement, AutomaticSellingStocksEveryBranchOnce) {
     gd->saveAutos(1, 9);
     EXPECT_TRUE(gd->autoSell);
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'AutoSell'"), "1");
-    // 1,000 x (1.9 + 3 / 12) = 2,150 at the branch that lacked it; nothing doubled.
-    EXPECT_EQ(value("SELECT group_concat(Branch_ID || ':' || CAST(SellPrice AS INTEGER)) FROM (SELECT * FROM CarDistro "
-                    "ORDER BY Branch_ID)"),
-              "1:5000,2:2150");
+    // 1,000 x (1.9 + 3 / 12) = 2,150 at the branches that lacked it; nothing doubled. The branch's distance
+    // replaces 20,004, and a district list locks the offer to it.
+    EXPECT_EQ(value("SELECT group_concat(Branch_ID || ':' || CAST(SellPrice AS INTEGER) || ':' || MaxDistance || ':' || "
+                    "DistrictLock || ':' || IFNULL(DistrictName, '') || ':' || IFNULL(DistrictCityList, ''), ' ') FROM "
+                    "(SELECT * FROM CarDistro ORDER BY Branch_ID)"),
+              "1:5000:5001:0:: 2:2150:700:1:North:1,3 3:2150:800:0::");
     sql("UPDATE CarDistro SET DistrictLock = 1, DistrictName = 'North'");
     gd->saveAutos(0, 4);
     EXPECT_FALSE(gd->autoProduce);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE DistrictLock = 0 AND DistrictName = ''"), "2");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE DistrictLock = 0 AND DistrictName = ''"), "3");
     gd->saveAutos(1, 11);  // no such switch
     EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = '11'"), "0");
 }

@@ -1281,6 +1281,11 @@ TEST_F(OfficeFixture, DesignsMarketingStaffAndBoughtInStocksOnTheSave) {
     EXPECT_EQ(std::to_string(factories[0].chassisStock) + " " + std::to_string(factories[0].engineStock) + " " +
                   std::to_string(factories[0].gearboxStock),
               "-1 250 -1");
+    // A change to a contract's production is logged as a plain entry of the player's actions.
+    realData->megaContractsData()->logAction("Contract lines moved");
+    EXPECT_EQ(value("SELECT Important || '|' || RecentReport || '|' || Picture FROM PlayerActions ORDER BY rowid DESC "
+                    "LIMIT 1"),
+              "0|Contract lines moved|whiteCheck.png");
 
     // The Mega Manager's filters: the types and base names of designs in production, then
     // the company followed by its marques.
