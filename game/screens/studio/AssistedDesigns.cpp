@@ -248,7 +248,8 @@ void AssistedDesigns::bind() {
         else
             need(sheet_, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, h);
     };
-    // The pickers' Assisted buttons: the studio shows the window, these fill it.
+    // The pickers' Assisted buttons: after the studio has cleared the way, these open the
+    // windows and fill them.
     on("Button_Design_Engine_DesignPicker_Assisted", false, [this](const std::string&) { openEngineAssisted(); });
     on("Button_Design_Gearbox_DesignPicker_Assisted", false, [this](const std::string&) { openGearboxAssisted(); });
     on("Button_Design_Chassis_DesignPicker_Assisted", false, [this](const std::string&) { openChassisAssisted(); });
@@ -384,7 +385,10 @@ void AssistedDesigns::openEngineAssisted() {
         need<gui::ComboBox>(sheet_, c).clearItems();
     nameStep("TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Engine_EngineName", 2);
     need(sheet_, "Win_Design_Engine_DesignPicker").hide();
+    if (initWindowGroup) initWindowGroup(6);
     showWindow(need(sheet_, "Win_Design_Engine_Assisted"), !customLayout_());
+    // The tutorial's page speaks of the window as it opens, before it is filled.
+    if (announceEngineStep) announceEngineStep();
     forgetVehicleParts();
     gui::Widget& fit = need(sheet_, "Label_Assisted_Engine_DesignToSelectedSelection");
     setText(s_, fit, s_.getWord(3426));
@@ -405,6 +409,7 @@ void AssistedDesigns::openEngineAssisted() {
 
 void AssistedDesigns::openGearboxAssisted() {
     need(sheet_, "Win_Design_Gearbox_DesignPicker").hide();
+    if (initWindowGroup) initWindowGroup(5);
     showWindow(need(sheet_, "Win_Design_Gearbox_Assisted"), !customLayout_());
     for (const char* b : kGearboxBars) setBar(b, 0.15f);
     for (const char* c : {"Combo_Assisted_Design_Gearbox_VehicleType", "Combo_Design_GearBox_Specs_Gears",
@@ -720,6 +725,7 @@ void AssistedDesigns::openChassisAssisted() {
     setText(s_, fit, s_.getWord(3426));
     s_.fitTextToWidget(&fit);
     need(sheet_, "Win_Design_Chassis_DesignPicker").hide();
+    if (initWindowGroup) initWindowGroup(7);
     showWindow(need(sheet_, "Win_Design_Chassis_Assisted"), !customLayout_());
     fillVehicleTypes("Combo_Assisted_Design_Chassis_VehicleType", true);
 }

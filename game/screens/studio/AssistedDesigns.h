@@ -79,9 +79,10 @@ public:
 
     // Texts and handlers; once per sheet.
     void bind();
-    // The studio's window groups: the sub-component pickers' group is set up before a
-    // picker window is shown.
+    // The studio's window groups: each window's group is set up before the window is shown.
     std::function<void(unsigned group)> initWindowGroup;
+    // The main tutorial's page of the assisted engine, announced once its window shows.
+    std::function<void()> announceEngineStep;
 
     // The pickers' Assisted buttons: targets back to their start, a fresh name, the
     // vehicle types of the year with the first one chosen.

@@ -587,8 +587,6 @@ void DesignerPanels::fillEngineChildren() {
                                lists[2], lists[3], snapshot_.skillEngine);
     const char* combos[4] = {"Combo_Design_Engine_Layout_Cylinders", "Combo_Design_Engine_Performance_FuelType",
                              "Combo_Design_Engine_Performance_ForceIndu", "Combo_Design_Engine_Performance_Valve"};
-    const bool was = programmaticSliderUpdate;
-    programmaticSliderUpdate = true;
     // Cylinders, fuels, inductions, valves: a breath before each list and after the last.
     for (int i = 0; i < 4; ++i) {
         os::pumpWindowMessage();
@@ -596,6 +594,8 @@ void DesignerPanels::fillEngineChildren() {
     }
     os::pumpWindowMessage();
     for (const char* name : combos) setComboScrollButtonSize(&w<gui::ComboBox>(name), 7);
+    // Each first row chosen runs the estimate by its own change, unless code is setting
+    // the design (a stored engine loading).
     for (int i = 0; i < 4; ++i) {
         auto& combo = w<gui::ComboBox>(combos[i]);
         if (lists[i].empty())
@@ -603,7 +603,6 @@ void DesignerPanels::fillEngineChildren() {
         else
             combo.selectItem(0);
     }
-    programmaticSliderUpdate = was;
 }
 
 void DesignerPanels::fillGearboxGears() {
@@ -904,9 +903,9 @@ void DesignerPanels::startEngine(const EngineStart& start) {
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_FuelType"), start.fuel);
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu"), start.induction);
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_Valve"), start.valves);
-        // Opening toggles: a designer already shown (a redesign can leave the start window
-        // open beside it) stays shown.
-        if (!w("Panel_Design_Engine").getVisible()) openEngineDesigner("Button_Design_Start_Engine_OK");
+        // The start window is reached only with the designer closed (the design buttons
+        // close it, and opening the designer closes the start window), so this opens it.
+        openEngineDesigner("Button_Design_Start_Engine_OK");
         resetEngineSliders();
         estimateEngineDesign();
     });

@@ -368,6 +368,7 @@ void StudioScreen::createGUI() {
             VehicleParts{vehicle_->vehicleChassis, vehicle_->vehicleEngine, vehicle_->vehicleGearbox},
             [this] { return customLayout(); }, tutorialStep_);
         assisted_->initWindowGroup = [this](unsigned group) { initWindowGroup(group); };
+        assisted_->announceEngineStep = [this] { announceAssistedStep(kDesignKinds[1]); };
         assisted_->bind();
         picks_ = std::make_unique<DesignPicks>(s_, data_, sh, *vehicle_, *designerPanels_,
                                                [this](unsigned g) { initWindowGroup(g); }, [this] { return customLayout(); });
@@ -391,21 +392,22 @@ void StudioScreen::createGUI() {
     s_.fitSheetTexts(sheet_.get());
 }
 
+void StudioScreen::announceAssistedStep(const DesignKind& kind) {
+    if (!atPickerTutorialStep(kind)) return;
+    s_.playTutorialVoice(kind.voice);
+    s_.showTutorialStep(kind.tutorialStep, sheet_.get());
+    tutorialStep_ = kind.tutorialStep + 1;
+}
+
 void StudioScreen::bindAssistedAnnouncements() {
-    // Last of the assisted buttons' handlers: the areas' own show their windows again, and
-    // the tutorial's page must stand in front of the window it speaks of.
-    for (const DesignKind& k : kDesignKinds) {
-        const DesignKind* kind = &k;
-        need(need<gui::Window>(*sheet_, k.picker), k.assistedButton)
+    // The chassis and gearbox pages come once their windows are filled, so these handlers
+    // are bound last; the engine's area and the vehicle's opening announce theirs as soon
+    // as the window shows.
+    for (const DesignKind* kind : {&kDesignKinds[0], &kGearboxDesign})
+        need(need<gui::Window>(*sheet_, kind->picker), kind->assistedButton)
             .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {
-                guiGuarded([&] {
-                    if (!atPickerTutorialStep(*kind)) return;
-                    s_.playTutorialVoice(kind->voice);
-                    s_.showTutorialStep(kind->tutorialStep, sheet_.get());
-                    tutorialStep_ = kind->tutorialStep + 1;
-                });
+                guiGuarded([&] { announceAssistedStep(*kind); });
             });
-    }
 }
 
 void StudioScreen::applyTexts() {
@@ -556,14 +558,17 @@ void StudioScreen::bindDesignWindows() {
     for (const DesignKind& k : kDesignKinds) {
         const DesignKind* kind = &k;
         gui::Window& picker = need<gui::Window>(sh, k.picker);
-        // The area handlers bound later fill the assisted window this one shows; the
-        // tutorial's page comes after them (bindAssistedAnnouncements).
+        // The studio clears the way; the area handlers bound later open and fill the
+        // assisted window, each showing it at its own point. The vehicle's is shown and its
+        // page announced here, before the vehicle designer fills it.
         need(picker, k.assistedButton).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {
             guiGuarded([&] {
                 clearForDesignStart(kind->assistedButton);
+                if (kind != &kDesignKinds[3]) return;
                 need(*sheet_, kind->picker).hide();
                 initWindowGroup(windowGroupOf(*kind));
                 showWindow(need(*sheet_, kind->assistedWindow), !customLayout());
+                announceAssistedStep(*kind);
             });
         });
         need(picker, k.advancedButton).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {

@@ -323,6 +323,8 @@ private:
     void bindSharedPanels();
     void bindDesignWindows();
     void bindAssistedAnnouncements();
+    // The kind's main tutorial step, when the tutorial is at it: voice, page, next step.
+    void announceAssistedStep(const DesignKind& kind);
     void applyTexts();
     // Centres the three large windows (unless the player's layout places them) and puts
     // the side panel at the right edge.

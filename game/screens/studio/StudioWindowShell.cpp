@@ -160,8 +160,8 @@ void StudioScreen::addDesignGroupBlock(unsigned group, std::function<void(gui::S
 
 void StudioScreen::holdDesignWindowClicks() {
     // Several areas answer one of these buttons, in the order they bound their handlers
-    // (the window shown, then filled, then the tutorial's page in front); the group binds
-    // them again in that order.
+    // (the way cleared, then the window opened and filled, then the tutorial's page); the
+    // group binds them again in that order.
     heldClicks_.clear();
     for (const std::string& name : heldClickButtons_)
         heldClicks_[name] = need(*sheet_, name).takeWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_CLICK);

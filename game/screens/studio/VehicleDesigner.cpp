@@ -497,7 +497,6 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
 
     const int values[13] = {e.Quality, e.Power,       e.ManuReq,     e.DesignReq,     e.Safety,  e.Luxury, e.Performance,
                             e.Fuel,    e.Cargo,       e.Drivability, e.Dependability, e.Overall, e.TypeRating};
-    std::copy(values, values + 13, vehicleEstimate);
     const bool assistedShown = w("Win_Design_Auto_Assisted").getVisible();
     const float bias = vehicleEstimateBias, spread = vehicleEstimateSpread;
     // Rows of kResults from..to-1: stars, then both labels.
@@ -505,6 +504,11 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
         for (int i = from; i < to; ++i) {
             const ResultRow& r = kResults[i];
             const int value = values[r.slot];
+            // Each result is kept as its stars are set; Overall and the type rating are kept
+            // with dependability, after their own display.
+            if (i == 2)
+                for (int k = 0; k < 2; ++k) vehicleEstimate[kResults[k].slot] = values[kResults[k].slot];
+            if (i >= 2) vehicleEstimate[r.slot] = value;
             const float star = bias + (r.requirement ? 100 - value : value) / 100.0f;
             if (i < 2) {
                 setRatingStars(sheet_, r.image, star);

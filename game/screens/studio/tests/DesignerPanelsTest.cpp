@@ -704,7 +704,9 @@ TEST_F(Designers, AStartSelectsItsRowsAndOpensTheDesignerAtTheStartPositions) {
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Tech_Tech"), 0.4f);
     EXPECT_EQ(p.lastEngineEstimate().designCost,
               estimateEngine(p.gatherEngineDesign(), p.skills, p.world).designCost);
-    // A start while the panel is open keeps it open; a row the list lacks is skipped.
+    // The next start comes with the designer closed, as every way to the start window
+    // closes it; a row the list lacks is skipped.
+    screen->hideWindowGroup(5);
     p.startEngine({"Next", 0, 7, 0, 0, 0});
     EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
     EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Four");
@@ -718,7 +720,9 @@ TEST_F(Designers, AStartSelectsItsRowsAndOpensTheDesignerAtTheStartPositions) {
 
 // Another layout in the designer refills its four child combos with what that layout
 // allows, first rows chosen, each row answering the wheel and each drop list sized for
-// seven rows; the bore and stroke boxes then show the new layout's millimetres.
+// seven rows; the bore and stroke boxes then show the new layout's millimetres. Each first
+// row chosen runs the estimate by its own change, as do the bore and stroke set again,
+// before the layout's own estimate: 4 + 2 + 1, and one fewer for a combo left empty.
 TEST_F(Designers, ALayoutPickedInTheDesignerRefillsItsChildrenAndMillimetres) {
     studio::DesignerPanels& p = designers();
     p.startEngine({"Alpha", 0, 0, 0, 0, 0});
@@ -733,7 +737,11 @@ TEST_F(Designers, ALayoutPickedInTheDesignerRefillsItsChildrenAndMillimetres) {
     auto& layouts = w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout");
     layouts.createTextItem("Vee", "Sans.12", gui::ColourValue::White);
     const std::string bore = text("TextBox_Design_Engine_Layout_BoreVal");
+    // Every engine estimate writes and fits the unit cost once.
+    int& estimates = fake->fits["Label_Design_Engine_EST_UnitCostVAL"];
+    estimates = 0;
     layouts.selectItem(static_cast<int>(layouts.getNumberOfItems()) - 1);
+    EXPECT_EQ(estimates, 7);
     auto& cylinders = w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders");
     ASSERT_EQ(cylinders.getNumberOfItems(), 1u);
     EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Six");
@@ -763,7 +771,9 @@ TEST_F(Designers, ALayoutPickedInTheDesignerRefillsItsChildrenAndMillimetres) {
            "Engine_LayoutPower, Turbine, Engine_PossibleCyl, Engine_PossibleFuel, '' FROM LayoutComponents "
            "WHERE Name = 'Inline'");
     layouts.createTextItem("Bare", "Sans.12", gui::ColourValue::White);
+    estimates = 0;
     layouts.selectItem(static_cast<int>(layouts.getNumberOfItems()) - 1);
+    EXPECT_EQ(estimates, 6);
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu").getNumberOfItems(), 0u);
     EXPECT_EQ(text("Combo_Design_Engine_Performance_ForceIndu"), "");
     EXPECT_EQ(p.gatherEngineDesign().Induction, "");

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "StudioFixture.h"
+#include "os/Portability.h"
 #include "core/TextFitting.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
@@ -603,10 +604,11 @@ TEST_F(StartWindowsTest, AStartedGearboxTakesTheStartWindowsAddOnsOverTheLastDes
 }
 
 // The engine and gearbox OK write the name, pick each designer combo so that its own
-// change runs (the layout or type refilling the combos below it) and show the designer,
-// also when it was showing already (a redesign can leave a start window open beside it).
-// The designer then holds the start window's parts and the estimate a player's own picks
-// of them give: Vee allows V6 and I4 (V8 is above the skill) and Petrol and Diesel;
+// change runs (the layout or type refilling the combos below it) and show the designer;
+// the gearbox's also when it was showing already (its redesign leaves the start window
+// open beside it), while the engine's start window is reached only with the designer
+// closed. The designer then holds the start window's parts and the estimate a player's own
+// picks of them give: Vee allows V6 and I4 (V8 is above the skill) and Petrol and Diesel;
 // Manual allows 3 and 4 Speed.
 TEST_F(StartWindowsTest, EngineAndGearboxOKPickTheDesignersCombosAndShowIt) {
     enterWithCatalogue();
@@ -622,41 +624,40 @@ TEST_F(StartWindowsTest, EngineAndGearboxOKPickTheDesignersCombosAndShowIt) {
     const std::pair<const char*, const char*> gearboxCombos[] = {
         {"Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type"},
         {"Combo_Design_Start_Gearbox_Gears", "Combo_Design_GearBox_Specs_Gears"}};
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    const std::pair<const char*, int> enginePicks[] = {
+        {"List_Design_Start_Engine_Selectors_Layout", 1}, {"List_Design_Start_Engine_Selectors_Cylinders", 1},
+        {"List_Design_Start_Engine_Selectors_Fuel", 1},   {"List_Design_Start_Engine_Selectors_Valve", 0},
+        {"List_Design_Start_Engine_Selectors_Induction", 0}};
+    for (const auto& [list, index] : enginePicks) pickRow(list, index);
+    w<gui::TextUser>("TextBox_Design_Start_Engine_Name").setText("Vee Twin");
+    ASSERT_FALSE(w("Panel_Design_Engine").getVisible());
+    click("Button_Design_Start_Engine_OK");
+    EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+    EXPECT_FALSE(w("Win_Design_Start_Engine").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("TextBox_Design_Engine_EngineName").getText(), "Vee Twin");
+    EXPECT_EQ(items("Combo_Design_Engine_Layout_Cylinders"), (std::vector<std::string>{"V6", "I4"}));
+    EXPECT_EQ(items("Combo_Design_Engine_Performance_FuelType"), (std::vector<std::string>{"Petrol", "Diesel"}));
+    for (const auto& [start, designer] : engineCombos) {
+        EXPECT_EQ(items(designer), items(start)) << designer;
+        EXPECT_EQ(w<gui::TextUser>(designer).getText(), w<gui::TextUser>(start).getText()) << designer;
+    }
+    EXPECT_EQ(w<gui::TextUser>("Combo_Design_Engine_Layout_Cylinders").getText(), "I4");
+    const EngineEstimate handed = panels.lastEngineEstimate();
+    // A player's picks of the same parts in the designer, on default sliders.
+    w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout").selectItem(1);
+    w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders").selectItem(1);
+    w<gui::ComboBox>("Combo_Design_Engine_Performance_FuelType").selectItem(1);
+    panels.resetEngineSliders();
+    panels.estimateEngineDesign();
+    const EngineEstimate& own = panels.lastEngineEstimate();
+    EXPECT_EQ(std::vector<double>({double(handed.unitCost), double(handed.designCost), double(handed.hp),
+                                   double(handed.weight), handed.bore, handed.stroke}),
+              std::vector<double>({double(own.unitCost), double(own.designCost), double(own.hp),
+                                   double(own.weight), own.bore, own.stroke}));
+
     for (bool shownBefore : {false, true}) {
         SCOPED_TRACE(shownBefore ? "designer shown before" : "designer closed before");
-        open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
-        const std::pair<const char*, int> enginePicks[] = {
-            {"List_Design_Start_Engine_Selectors_Layout", 1}, {"List_Design_Start_Engine_Selectors_Cylinders", 1},
-            {"List_Design_Start_Engine_Selectors_Fuel", 1},   {"List_Design_Start_Engine_Selectors_Valve", 0},
-            {"List_Design_Start_Engine_Selectors_Induction", 0}};
-        for (const auto& [list, index] : enginePicks) pickRow(list, index);
-        w<gui::TextUser>("TextBox_Design_Start_Engine_Name").setText("Vee Twin");
-        if (shownBefore) panels.openEngineDesigner("Button_Design_Engine");
-        ASSERT_EQ(w("Panel_Design_Engine").getVisible(), shownBefore);
-        click("Button_Design_Start_Engine_OK");
-        EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
-        EXPECT_FALSE(w("Win_Design_Start_Engine").getVisible());
-        EXPECT_EQ(w<gui::TextUser>("TextBox_Design_Engine_EngineName").getText(), "Vee Twin");
-        EXPECT_EQ(items("Combo_Design_Engine_Layout_Cylinders"), (std::vector<std::string>{"V6", "I4"}));
-        EXPECT_EQ(items("Combo_Design_Engine_Performance_FuelType"), (std::vector<std::string>{"Petrol", "Diesel"}));
-        for (const auto& [start, designer] : engineCombos) {
-            EXPECT_EQ(items(designer), items(start)) << designer;
-            EXPECT_EQ(w<gui::TextUser>(designer).getText(), w<gui::TextUser>(start).getText()) << designer;
-        }
-        EXPECT_EQ(w<gui::TextUser>("Combo_Design_Engine_Layout_Cylinders").getText(), "I4");
-        const EngineEstimate handed = panels.lastEngineEstimate();
-        // A player's picks of the same parts in the designer, on default sliders.
-        w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout").selectItem(1);
-        w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders").selectItem(1);
-        w<gui::ComboBox>("Combo_Design_Engine_Performance_FuelType").selectItem(1);
-        panels.resetEngineSliders();
-        panels.estimateEngineDesign();
-        const EngineEstimate& own = panels.lastEngineEstimate();
-        EXPECT_EQ(std::vector<double>({double(handed.unitCost), double(handed.designCost), double(handed.hp),
-                                       double(handed.weight), handed.bore, handed.stroke}),
-                  std::vector<double>({double(own.unitCost), double(own.designCost), double(own.hp),
-                                       double(own.weight), own.bore, own.stroke}));
-
         open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
         pickRow("List_Design_Start_Gearbox_Selectors_Type", 1);  // Manual
         pickRow("List_Design_Start_Gearbox_Selectors_Gears", 1);
@@ -888,6 +889,61 @@ TEST_F(StartWindowsTest, MainTutorialRefusesTheAdvancedWayAtItsStep) {
         EXPECT_EQ(fake->voices, r.assistedVoices);
         EXPECT_EQ(screen->tutorialStep(), r.afterAssisted);
         EXPECT_EQ(fake->step, r.systemStep) << "the tutorial system keeps its step through the visit";
+    }
+}
+
+// The main tutorial's page of the assisted engine and of the assisted vehicle speaks of the
+// window as it opens: the step is announced once the window shows and before the window is
+// filled (the engine's filling lets window messages through, each finding the step moved
+// on), and the page stays in front of the window when the filling is done.
+TEST_F(StartWindowsTest, TheAssistedEngineAndVehicleAnnounceTheirStepBeforeFilling) {
+    struct Row {
+        int systemStep;
+        const char* kind;
+        int pickerStep, page;
+        const char* voice;
+        bool pumpsWhileFilling;
+    };
+    const Row rows[] = {{106, "Engine", 108, 10059, "MT_TA-108-13.ogg", true},
+                        {150, "Auto", 153, 10092, "MT_TA-153-22.ogg", false}};
+    fake->video.tutorials = true;
+    struct PumpReset {
+        ~PumpReset() { os::setWindowMessagePump(nullptr); }
+    } reset;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        const std::string kind = r.kind;
+        fake->step = r.systemStep;
+        enterWithCatalogue(1960 + static_cast<int>(&r - rows));
+        showTutorialPages();
+        if (kind == "Auto") addFinishedDesigns();
+        click("Button_UpperPanel_Design");
+        click("Button_Design_" + kind);
+        ASSERT_EQ(screen->tutorialStep(), r.pickerStep);
+        gui::Widget& window = w("Win_Design_" + kind + "_Assisted");
+        std::vector<int> stepsWhileShown;
+        auto record = [&] {
+            if (window.getVisible()) stepsWhileShown.push_back(screen->tutorialStep());
+        };
+        os::setWindowMessagePump(record);
+        fake->onPump = record;
+        click("Button_Design_" + kind + "_DesignPicker_Assisted");
+        os::setWindowMessagePump(nullptr);
+        fake->onPump = nullptr;
+        EXPECT_TRUE(window.getVisible());
+        EXPECT_EQ(stepsWhileShown.empty(), !r.pumpsWhileFilling);
+        EXPECT_EQ(stepsWhileShown, std::vector<int>(stepsWhileShown.size(), r.pickerStep + 1));
+        EXPECT_EQ(screen->tutorialStep(), r.pickerStep + 1);
+        ASSERT_FALSE(fake->voices.empty());
+        EXPECT_EQ(fake->voices.back(), r.voice);
+        EXPECT_TRUE(w("Window_TutorialNormal").getVisible());
+        EXPECT_EQ(w<gui::TextUser>("Label_TutorialStuff_TutorialNormalText").getText(), fake->getWord(r.page));
+        const auto& order = screen->sheet()->getWindowsInZOrder();
+        const auto at = [&](const std::string& name) {
+            return std::find(order.begin(), order.end(), &w<gui::Window>(name)) - order.begin();
+        };
+        EXPECT_GT(at("Window_TutorialNormal"), at("Win_Design_" + kind + "_Assisted"))
+            << "the page stands in front of the window it speaks of";
     }
 }
 

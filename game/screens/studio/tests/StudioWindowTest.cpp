@@ -390,6 +390,52 @@ TEST_F(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
     EXPECT_TRUE(playSpeaks) << "the page's voice started again by Play";
 }
 
+// The main tutorial's page on the assisted engine, met where the chassis chapter left the
+// tutorial: announced as the window opens, it stays on the screen and in front of the
+// window once the window is filled (a screenshot in the test folder).
+TEST_F(StudioWindow, TheAssistedEnginesTutorialPageStandsInFrontOfItsWindow) {
+    ASSERT_NO_FATAL_FAILURE(foundWorld("StudioTutorialEngine", "StudioTutorialEngine", "Veltrano engines"));
+    scripted::ScreenReading reading(*data);
+    of->settings.tutorials = true;
+    of->setTutorialStep(106);
+    RnDState* studioState = nullptr;
+    auto sheet = [&] { return studioState->screen() ? studioState->screen()->sheet() : nullptr; };
+    auto click = [&](const std::string& name) {
+        gui::Widget* w = sheet() ? sheet()->findWidget(name) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        return true;
+    };
+    std::vector<std::string> faults;
+    int stepShown = 0;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the engine picker", [&] {
+             if (host->listener != studioState || !sheet()) return false;
+             click("Button_UpperPanel_Design");
+             return click("Button_Design_Engine");
+         }},
+        {"page 13 over the assisted engine", [&] {
+             if (!click("Button_Design_Engine_DesignPicker_Assisted")) return false;
+             if (!sheet()->findWidget("Win_Design_Engine_Assisted")->getVisible()) return false;
+             for (const std::string& f : scripted::tourPageFaults(*sheet(), "Page13"))
+                 if (f.find("lies behind") != std::string::npos || f.find("off the screen") != std::string::npos ||
+                     f.find("no tutorial page") != std::string::npos)
+                     faults.push_back(f);
+             scripted::screenshot(testFolder / "StudioTutorial_Page13.png");
+             stepShown = studioState->screen()->tutorialStep();
+             return true;
+         }},
+    };
+    makeScreens(steps, 600, {"RnDState"});
+    studioState = state<RnDState>("RnDState");
+    ASSERT_TRUE(studioState);
+    manager->start(studioState);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    stopFramework();
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+    EXPECT_EQ(stepShown, 109);
+}
+
 // The portfolio's view-parts window with a design of each kind: the parts list with an
 // engine's page, a chassis's and a gearbox's page, and a vehicle's view; the modification
 // windows, a format list's detail page and the engine designer after a redesign (PNG
