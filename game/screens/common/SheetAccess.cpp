@@ -136,13 +136,14 @@ void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, 
 }
 
 void setUpReportBrowserButtons(ScreenServices& s, gui::Sheet& sheet) {
-    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Back",
-                          "Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Forward"}) {
-        auto& button = need(sheet, b);
-        setText(s, button, s.getWord(std::string(b).find("_Back") != std::string::npos ? 38 : 66));
-        button.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
-                                     [&s](const gui::EventArgs& a) { s.navigateReportBrowser(a.widget->getName()); });
-    }
+    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Back"})
+        setText(s, need(sheet, b), s.getWord(38));
+    for (const char* b : {"Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Forward"})
+        setText(s, need(sheet, b), s.getWord(66));
+    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
+                          "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_Forward"})
+        need(sheet, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                             [&s](const gui::EventArgs& a) { s.navigateReportBrowser(a.widget->getName()); });
 }
 
 int firstSelected(const gui::Widget& scope, const char* const* names, int count) {

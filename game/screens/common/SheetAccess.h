@@ -64,7 +64,7 @@ void showWindow(gui::Window& w, bool centre = true);
 bool closeWindowOnEscape(gui::Sheet& sheet);
 // The shared warning window with a message (size 14 for notices, 12 for refusals).
 void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size = 14);
-// The report browsers' Back and Forward buttons: their words, and a press moving that browser.
+// The report browsers' Back and Forward buttons: the four words first, then a press moving that browser.
 void setUpReportBrowserButtons(ScreenServices& s, gui::Sheet& sheet);
 // The text of a list's first selected row; "" without a selection.
 std::string selectedText(const gui::List& list);

@@ -135,7 +135,14 @@ void StandAloneDesigner::enter(const std::optional<std::string>& componentsText)
         w("Button_MenuTutorials_StartTutorial").setVisible(!tutorials);
         w("Button_MenuTutorials_StopTutorial").setVisible(tutorials);
         s_.createBrowserWindows(sheet_.get());
-        common::setUpReportBrowserButtons(s_, *sheet_);
+        // Each report button worded and bound in turn.
+        for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Back",
+                              "Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Forward"}) {
+            gui::Widget& button = common::need(*sheet_, b);
+            common::setText(s_, button, s_.getWord(std::string(b).find("_Back") != std::string::npos ? 38 : 66));
+            button.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                         [this](const gui::EventArgs& a) { s_.navigateReportBrowser(a.widget->getName()); });
+        }
         if (gui::Widget* reports = common::optional(*sheet_, "Window_WebBrowser_ReportsB"))
             reports->addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) {
                 guiGuarded([&] { handleUpperPanel("Window_WebBrowser_ReportsB"); });

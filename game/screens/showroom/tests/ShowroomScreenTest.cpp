@@ -603,22 +603,26 @@ TEST_F(ShowroomFixture, APinnedPanelOpensAtEveryWidthAndThePinAnswers) {
 // The set-up runs in one order under one guard: a kept layout from another sheet, where a
 // widget of the right name is of another kind, stops it at the step that needs that kind.
 // The steps before it are done and the rest are not: the bindings (the tutorials menu's
-// switch last among them), then the report windows' buttons worded, the side panel bound, the
-// bottom panel filled and, last, the side panel placed at the right edge (it stays where the
-// layout put it).
+// switch last among them), then the report windows' buttons worded, then bound, the side panel
+// bound, the bottom panel filled and, last, the side panel placed at the right edge (it stays
+// where the layout put it). The report windows' buttons are made at entry, so one that a kept
+// layout holds as another kind takes the name the made button needs: the set-up stops as the
+// windows are made, before any of the four is worded or bound.
 TEST_F(ShowroomFixture, AKeptLayoutWithAWidgetOfAnotherKindStopsTheSetUpAtItsStep) {
     std::ifstream in(fake->sheetFolder() + "ShowroomState.sheet");
     std::stringstream text;
     text << in.rdbuf();
     const std::string shipped = text.str();
     struct Case {
-        const char* retyped;  // made a label; none for the whole set-up
-        bool bound, browsers, sidePanelBound, bottomFilled, placed;
+        // Made a label, or added as an image where the sheet lacks it; none for the whole set-up.
+        const char* retyped;
+        bool bound, browsers, browsersBound, sidePanelBound, bottomFilled, placed;
     };
     const Case cases[] = {
-        {"", true, true, true, true, true},
-        {"CheckBox_Specs", false, false, false, false, false},
-        {"Button_SidePanel_Pin", true, true, true, false, false},
+        {"", true, true, true, true, true, true},
+        {"CheckBox_Specs", false, false, false, false, false, false},
+        {"Button_WebBrowser_ReportsA_Forward", true, false, false, false, false, false},
+        {"Button_SidePanel_Pin", true, true, true, true, false, false},
     };
     std::filesystem::create_directories(fake->userFolder() + "Settings");
     fake->customLayouts().showroom = true;
@@ -627,7 +631,10 @@ TEST_F(ShowroomFixture, AKeptLayoutWithAWidgetOfAnotherKindStopsTheSetUpAtItsSte
         const std::size_t side = sheet.find("<Window name=\"SidePanel\" x=\"1009\"");
         ASSERT_NE(side, std::string::npos);
         sheet.replace(sheet.find("1009", side), 4, "700");
-        if (*c.retyped) {
+        if (*c.retyped && sheet.find(std::string("name=\"") + c.retyped + "\"") == std::string::npos) {
+            const std::size_t top = sheet.find('>', sheet.find("<Sheet ")) + 1;
+            sheet.insert(top, std::string("<Image name=\"") + c.retyped + "\"/>");
+        } else if (*c.retyped) {
             const std::size_t at = sheet.rfind('<', sheet.find(std::string("name=\"") + c.retyped + "\""));
             const std::size_t end = sheet.find("/>", at);
             ASSERT_EQ(sheet.find('<', at + 1), sheet.find('<', end)) << c.retyped << " has children";
@@ -640,6 +647,9 @@ TEST_F(ShowroomFixture, AKeptLayoutWithAWidgetOfAnotherKindStopsTheSetUpAtItsSte
         EXPECT_EQ(!w("Button_MenuTutorials_StopTutorial").getVisible(), c.bound) << row;
         auto* back = dynamic_cast<gui::TextUser*>(screen->sheet()->findWidget("Button_WebBrowser_ReportsA_Back", false));
         EXPECT_EQ(back && back->getText() == fake->getWord(38), c.browsers) << row;
+        fake->navigations.clear();
+        if (back) press("Button_WebBrowser_ReportsA_Back");
+        EXPECT_EQ(!fake->navigations.empty(), c.browsersBound) << row;
         EXPECT_EQ(!textOf("Label_BottomPanel_CompanyName").empty(), c.bottomFilled) << row;
         const float x = w("SidePanel").getPosition().x;
         EXPECT_FLOAT_EQ(x, c.placed ? 1009 : 700) << row;
