@@ -11,6 +11,7 @@
 #include <OgreViewport.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -392,7 +393,10 @@ TEST_F(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
 
 // The main tutorial's page on the assisted engine, met where the chassis chapter left the
 // tutorial: announced as the window opens, it stays on the screen and in front of the
-// window once the window is filled (a screenshot in the test folder).
+// window once the window is filled (a screenshot in the test folder). On a screen too narrow
+// to set it left of the window it is centred over part of the Choose a chassis button its
+// yellow frame marks: the rest of the button takes the player's press, and Continue takes the
+// page down with the frames left on.
 TEST_F(StudioWindow, TheAssistedEnginesTutorialPageStandsInFrontOfItsWindow) {
     ASSERT_NO_FATAL_FAILURE(foundWorld("StudioTutorialEngine", "StudioTutorialEngine", "Veltrano engines"));
     scripted::ScreenReading reading(*data);
@@ -408,6 +412,8 @@ TEST_F(StudioWindow, TheAssistedEnginesTutorialPageStandsInFrontOfItsWindow) {
     };
     std::vector<std::string> faults;
     int stepShown = 0;
+    std::string showingPartReaches = "nothing";
+    bool pageTakenDown = false, framesLeft = false;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the engine picker", [&] {
              if (host->listener != studioState || !sheet()) return false;
@@ -423,6 +429,16 @@ TEST_F(StudioWindow, TheAssistedEnginesTutorialPageStandsInFrontOfItsWindow) {
                      faults.push_back(f);
              scripted::screenshot(testFolder / "StudioTutorial_Page13.png");
              stepShown = studioState->screen()->tutorialStep();
+             // The middle of the button's part right of the page.
+             const gui::Rect button = sheet()->findWidget("Button_Assisted_Engine_DesignToSelected")->getScreenRect();
+             const gui::Rect page = sheet()->getWindow("Window_TutorialNormal")->getScreenRect();
+             const float left = std::max(button.x, page.right());
+             if (left < button.right())
+                 if (gui::Widget* hit = sheet()->hitTest({(left + button.right()) / 2, button.y + button.height / 2}))
+                     showingPartReaches = hit->getName();
+             click("Button_TutorialStuff_TutorialNormalGo");
+             pageTakenDown = !sheet()->findWidget("Window_TutorialNormal")->getVisible();
+             framesLeft = scripted::tourFramesShown(*sheet());
              return true;
          }},
     };
@@ -434,6 +450,9 @@ TEST_F(StudioWindow, TheAssistedEnginesTutorialPageStandsInFrontOfItsWindow) {
     stopFramework();
     for (const std::string& f : faults) ADD_FAILURE() << f;
     EXPECT_EQ(stepShown, 109);
+    EXPECT_EQ(showingPartReaches, "Button_Assisted_Engine_DesignToSelected");
+    EXPECT_TRUE(pageTakenDown);
+    EXPECT_TRUE(framesLeft);
 }
 
 // The portfolio's view-parts window with a design of each kind: the parts list with an
