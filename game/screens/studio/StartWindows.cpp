@@ -246,21 +246,20 @@ void StartWindows::applyTexts() {
 void StartWindows::openChassisStart() {
     need(sheet_, "Win_Design_Chassis_DesignPicker").hide();
     gui::Widget& window = need(sheet_, "Win_Design_Start_Chassis");
-    for (const ChassisKind& k : kChassisKinds) {
-        need<gui::ComboBox>(sheet_, k.combo).clearItems();
-        need<gui::List>(sheet_, k.list).clearItems();
-        gui::Button& button = need<gui::Button>(sheet_, k.button);
-        setText(s_, button, s_.getWord(k.prompt) + ":");
-        button.setImage(std::string());
-        setPrompt(k.combo, k.prompt);
-        need(sheet_, k.panel).setVisible(&k == &kChassisKinds[0]);
-    }
+    for (const ChassisKind& k : kChassisKinds) need<gui::ComboBox>(sheet_, k.combo).clearItems();
+    for (const ChassisKind& k : kChassisKinds) need<gui::List>(sheet_, k.list).clearItems();
+    for (const ChassisKind& k : kChassisKinds) setText(s_, need(sheet_, k.button), s_.getWord(k.prompt) + ":");
+    for (const ChassisKind& k : kChassisKinds) need<gui::Button>(sheet_, k.button).setImage(std::string());
     for (const char* combo : {"Combo_Design_Chassis_Design_Frame", "Combo_Design_Chassis_Design_Drivetrain",
                               "Combo_Design_Chassis_Design_Front_Suspension",
                               "Combo_Design_Chassis_Design_Rear_Suspension"})
         need<gui::ComboBox>(sheet_, combo).clearItems();
+    // Frame, front and rear suspension, drivetrain.
+    for (int kind : {0, 2, 3, 1}) setPrompt(kChassisKinds[kind].combo, kChassisKinds[kind].prompt);
+    for (const ChassisKind& k : kChassisKinds) need(sheet_, k.panel).setVisible(&k == &kChassisKinds[0]);
+    setText(s_, need(sheet_, "Label_Design_Start_Chassis_About"), s_.getWord(12999));
     setText(s_, need(sheet_, "Label_Start_Chassis_About_SelectorHeader"), s_.getWord(12998));
-    showAbout("Label_Design_Start_Chassis_About", "Panel_Design_Start_Chassis_About", s_.getWord(12999));
+    need(sheet_, "Panel_Design_Start_Chassis_About").setScrollOffset(gui::Point(0, 0));
     const float skill = snapshot_.skillChassis;
     const int year = snapshot_.currentYear;
     std::list<std::string> frames, suspensions, drivetrains;
@@ -278,7 +277,7 @@ void StartWindows::openChassisStart() {
     setText(s_, need(sheet_, "TextBox_Design_Start_Chassis_Name"), data_.generateComponentDesignName(1, 0, ""), 12,
             false, true);
     need(sheet_, "Image_Design_Start_Chassis_Component").show();
-    // window group 7
+    if (initWindowGroup) initWindowGroup(7);
     showWindow(window, !customLayout_());
     s_.fitTextToWidget(&window);
 }
@@ -385,9 +384,9 @@ void StartWindows::openEngineStart() {
     gui::Image& placeholder = need<gui::Image>(sheet_, "Image_Design_Start_Engine_Component");
     placeholder.setImage("DesignEngineBaseImage.dds");
     placeholder.show();
+    showAbout("Label_Design_Start_Engine_About", "Panel_Design_Start_Engine_About", s_.getWord(12925));
     gui::Widget& header = need(sheet_, "Label_Start_Engine_About_SelectorHeader");
     setText(s_, header, s_.getWord(12924));
-    showAbout("Label_Design_Start_Engine_About", "Panel_Design_Start_Engine_About", s_.getWord(12925));
     s_.fitTextToWidget(&header);
     need<gui::List>(sheet_, kEngineKinds[0].list).clearItems();
     std::list<std::string> layouts;
@@ -398,7 +397,7 @@ void StartWindows::openEngineStart() {
         for (int kind = 1; kind < 5; ++kind) need(sheet_, kEngineKinds[kind].combo).setEnabled(false);
     setText(s_, need(sheet_, "TextBox_Design_Start_Engine_Name"), data_.generateComponentDesignName(2, 0, ""), 12,
             false, true);
-    // window group 6
+    if (initWindowGroup) initWindowGroup(6);
     showWindow(window, !customLayout_());
 }
 
@@ -542,13 +541,16 @@ void StartWindows::openGearboxStart() {
     // Overdrive from 1932 and limited slip from 1955, unless the game ignores the years.
     const int year = snapshot_.currentYear;
     const bool anyYear = data_.disableTechYears;
-    for (const YearGate& gate : kAddonYearGates) {
-        const bool shown = anyYear || year > gate.lastHiddenYear;
-        for (const char* w : gate.startWidgets) need(sheet_, w).setVisible(shown);
-        // The designer's and the assisted window's boxes, where the sheet has them.
+    // All hidden first, then those of the year shown: the designer's and the assisted
+    // window's boxes where the sheet has them.
+    auto eachWidget = [this](const YearGate& gate, bool visible) {
+        for (const char* w : gate.startWidgets) need(sheet_, w).setVisible(visible);
         for (const char* w : gate.otherWidgets)
-            if (gui::Widget* other = sheet_.findWidget(w, false)) other->setVisible(shown);
-    }
+            if (gui::Widget* other = sheet_.findWidget(w, false)) other->setVisible(visible);
+    };
+    for (const YearGate& gate : kAddonYearGates) eachWidget(gate, false);
+    for (const YearGate& gate : kAddonYearGates)
+        if (anyYear || year > gate.lastHiddenYear) eachWidget(gate, true);
     std::list<std::string> types;
     data_.fillTransmissionList(year, types, 1, std::string(), snapshot_.skillTransmission);
     fillChoices(types, 7, {"Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type"},
@@ -561,7 +563,7 @@ void StartWindows::openGearboxStart() {
     gui::Widget& typeHeader = need(sheet_, "Label_Start_Gearbox_Type_SelectorHeader");
     setText(s_, typeHeader, s_.getWord(12793));
     s_.fitTextToWidget(&typeHeader);
-    // window group 5
+    if (initWindowGroup) initWindowGroup(5);
     showWindow(window, !customLayout_());
 }
 

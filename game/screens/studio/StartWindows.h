@@ -75,6 +75,8 @@ public:
     void bind();
     // The advanced chassis tutorial's step moved on by a choice (from, to), given by the studio.
     std::function<void(int from, int to)> moveTutorialOn;
+    // Sets up a window group's texts and handlers once, given by the studio.
+    std::function<void(unsigned group)> initWindowGroup;
 
     // The pickers' Advance buttons, once the studio has let them through: the start
     // window is reset, filled and shown.

@@ -359,6 +359,7 @@ void StudioScreen::createGUI() {
         startWindows_->bind();
         groupWindows_->bindAddonBoxes();
         startWindows_->moveTutorialOn = [this](int from, int to) { moveChainOn(from, to); };
+        startWindows_->initWindowGroup = [this](unsigned group) { initWindowGroup(group); };
         vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *this, *sheet_, snapshot_,
                                                      bodySceneFactory ? bodySceneFactory(sh) : nullptr);
         vehicle_->bind();
@@ -596,12 +597,10 @@ void StudioScreen::openAdvancedStart(const DesignKind& kind) {
         need(sh, kind.picker).show();
         return;
     }
-    initWindowGroup(windowGroupOf(kind));
     if (&kind == &kDesignKinds[0]) return startWindows_->openChassisStart();
     if (&kind == &kDesignKinds[1]) return startWindows_->openEngineStart();
     if (&kind == &kGearboxDesign) return startWindows_->openGearboxStart();
     need(sh, kind.picker).hide();
-    showWindow(need(sh, kind.startWindow), !customLayout());
     vehicle_->prepareStartWindow();
 }
 

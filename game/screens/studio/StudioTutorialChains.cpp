@@ -189,6 +189,8 @@ void StudioScreen::tutorialAfterBuild(const std::string& button, bool built) {
     // and -5 too long for the chassis.
     const std::string shown = need<gui::TextUser>(*sheet_, "Label_Win_Design_Error").getText();
     showNotice(1221, wait >= -5 ? s_.getWord(10059 - wait) : shown);
+    // The title is fitted with the reason.
+    s_.fitTextToWidget(&need(*sheet_, "Win_Design_Error"));
     s_.playSound("Error");
 }
 

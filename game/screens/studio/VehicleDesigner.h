@@ -67,7 +67,7 @@ public:
     void resetVehicleDesignInputs();
 
     // ---- start window and format lists ----
-    // The picker's Advance: fills the type list and resets the start window.
+    // The picker's Advance: fills the type list, resets the start window and shows it.
     void prepareStartWindow();
     void onVehicleStartEvent(const std::string& widget);
     // The start window's fourteen stars of a vehicle type's wishes and markets.

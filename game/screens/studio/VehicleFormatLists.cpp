@@ -99,20 +99,17 @@ int VehicleDesigner::locate(const std::vector<Rec>& list, std::int64_t id) {
 // ---- start window ----
 
 void VehicleDesigner::prepareStartWindow() {
-    estimateSuspended = true;
     std::list<std::string> types;
     gd_.fillCarTypeList(types, snap_.currentYear);
-    gui::ComboBox& combo = w<gui::ComboBox>("Combo_Design_Start_Auto_Type");
-    gui::List& list = w<gui::List>("List_Design_Start_Auto_Selectors_Type");
-    combo.clearItems();
-    list.clearItems();
+    w<gui::ComboBox>("Combo_Design_Start_Auto_Type").clearItems();
     w<gui::Image>("Image_Design_Start_Auto_Component").setImage("DesignVehicleBaseImage.dds");
     w("Image_Design_Start_Auto_Component").show();
     // A vehicle change prepared in the modification window does not carry into a new design.
     std::fill(std::begin(screen_.vehicleChange().figures), std::end(screen_.vehicleChange().figures), 0);
     setLabel("Label_Design_Start_Auto_About", word(2060));
     w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
-    // The types as pictures, as the other start windows show their parts.
+    // The types as pictures, as the other start windows show their parts; the vehicle design
+    // button emptied the picture list before the picker opened.
     fillChoiceList(s_, gd_, sheet_, {types.begin(), types.end()}, {{"Combo_Design_Start_Auto_Type"}},
                    "List_Design_Start_Auto_Selectors_Type", -1);
     setLabel("Label_Start_Auto_Type_SelectorHeader", word(914));
@@ -126,10 +123,11 @@ void VehicleDesigner::prepareStartWindow() {
     }
     w<gui::List>("List_Start_Auto_TypeRatings_Info_RecommendedText").clearItems();
     setBoxText(w("TextBox_Design_Start_Auto_Name"), gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true));
-    estimateSuspended = false;
     resetVehicleDesignInputs();
+    screen_.initWindowGroup(4);
+    showWindow(w("Win_Design_Start_Auto"), !customLayout());
     // An empty list selects nothing and the window waits for a type.
-    list.selectItem(0);
+    w<gui::List>("List_Design_Start_Auto_Selectors_Type").selectItem(0);
 }
 
 void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {

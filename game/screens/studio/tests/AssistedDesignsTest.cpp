@@ -1040,9 +1040,12 @@ TEST_F(Assisted, TutorialBuildsOutsideTheirPageLeaveTheStepAlone) {
     w("Win_Design_Gearbox_Assisted").hide();
     screen->setTutorialStep(113);
     w<gui::TextBox>("TextBox_Design_GearBox_GearBoxName").setText("Lone Box");
+    fake->fits.clear();
     click("Button_Design_Gearbox_GDC_Build");
     EXPECT_EQ(value("SELECT COUNT(*) FROM GearboxInfo WHERE Name = 'Lone Box'"), "1");
     EXPECT_EQ(text("Label_Win_Design_Error"), word(10061)) << "no engine under design";
+    // The window's texts are fitted, its title with the reason.
+    EXPECT_EQ(fake->fits["Win_Design_Error"], 1);
     EXPECT_EQ(std::vector<int>({screen->tutorialStep(), fake->step}), (std::vector<int>{113, 113}));
 
     // The office waits at 75 for the first vehicle: a chassis built meanwhile keeps it there.

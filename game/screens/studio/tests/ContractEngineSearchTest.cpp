@@ -3,10 +3,13 @@
 // until the estimate meets the request's limits, or says that nothing can.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "StudioFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/DesignerPanels.h"
@@ -158,26 +161,32 @@ TEST_F(ContractEngine, PartsThatCannotReachThePowerFail) {
 // 0.5 - 13 x 0.04 below 0, held at 0). Pass 0 changes parts and starts the levels again, so the ends come at
 // pass 13, where parts change again. With the cylinders fixed pass 0 takes the one layout (Inline) and pass
 // 13 finds nothing left. With them free: 0 Four, 13 Six, 20 Inline again (its counts from the first), 33
-// Four, 40 Six, and at 53 nothing is left.
+// Four, 40 Six, and at 53 nothing is left. The ends are those of the five levels, economy among them: with
+// no economy asked for, its level stays at 0.5 (the engine's own economy is well above 0.99), so the other
+// four at their ends at pass 13 change nothing and the next change is the twentieth pass's, which finds
+// nothing left.
 TEST_F(ContractEngine, LevelsAllAtTheirEndsChangePartsBeforeTheTwentiethPass) {
     studio::ContractEngineSearch& search = studioWithEngineWindow();
     const struct {
         const char* cylinders;
+        float mpg;
         int passes;
-    } rows[] = {{"Four", 13}, {"0", 53}};
+        float power, weight;  // the levels the last pass was tried with
+    } rows[] = {{"Four", 100000, 13, 0.98f, 0.02f}, {"0", 100000, 53, 0.98f, 0.02f}, {"Four", -1, 20, 1, 0}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.cylinders);
+        SCOPED_TRACE(std::string(row.cylinders) + (row.mpg < 0 ? ", no economy asked" : ""));
         ContractListItem r = open();
         r.CylinderLimit = row.cylinders;
         r.HP = 100000;
-        r.EngineMPG = 100000;
+        r.EngineMPG = row.mpg;
         r.EngineLength = r.EngineWidth = r.EngineWeight = 1;
         runSearch(search, r);
         EXPECT_EQ(search.passes(), row.passes);
         EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
-        // The bars keep the levels that pass was tried with, twelve steps on: 0.98 and 0.02.
-        EXPECT_NEAR(w<gui::ScrollBar>("HScrollBar_Design_Engine_Design_Performance").getPercentage(), 0.98f, 1e-6);
-        EXPECT_NEAR(w<gui::ScrollBar>("HScrollBar_Design_Engine_Layout_Weight").getPercentage(), 0.02f, 1e-6);
+        // The bars keep the levels that pass was tried with: twelve steps on, 0.98 and 0.02; at the
+        // twentieth, held at their ends.
+        EXPECT_NEAR(w<gui::ScrollBar>("HScrollBar_Design_Engine_Design_Performance").getPercentage(), row.power, 1e-6);
+        EXPECT_NEAR(w<gui::ScrollBar>("HScrollBar_Design_Engine_Layout_Weight").getPercentage(), row.weight, 1e-6);
         w("Win_Design_Error").hide();
     }
 }
@@ -273,6 +282,84 @@ TEST_F(ContractEngine, PassesRunningOutEndWithTheFailureNotice) {
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_TRUE(w("Win_Design_Error").getVisible());
     EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(19975));
+}
+
+// A layout that runs on two fuels and a request for the second: the search's pick among the
+// fuels goes to the start window only, so the designer, which the engine is built from,
+// keeps the customer's fuel whichever the pick is (an even draw each time, so the search
+// is run until a pick other than the required fuel has all but surely come up).
+TEST_F(ContractEngine, ARequiredFuelStaysInTheDesignerBesideTheOtherAllowedFuel) {
+    studio::ContractEngineSearch& search = studioWithEngineWindow();
+    column("INSERT INTO FuelComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES ('Diesel', 1900, 2100, 0, 1)");
+    column("UPDATE FuelComponents SET Fuel_RPM = 1, Fuel_Fuel = 6, PopularityValues = 0.8");
+    column("UPDATE LayoutComponents SET Engine_PossibleFuel = 'Petrol/Diesel'");
+    ContractListItem r = open();
+    r.FuelLimits = "Diesel";
+    std::set<std::string> startFuels;
+    for (int run = 0; run < 16; ++run) {
+        SCOPED_TRACE(run);
+        runSearch(search, r);
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+        EXPECT_EQ(text("Combo_Design_Engine_Performance_FuelType"), "Diesel");
+        // Both fuels are offered in both boxes.
+        EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Performance_FuelType").getNumberOfItems(), 2u);
+        startFuels.insert(text("Combo_Design_Start_Engine_Fuel"));
+    }
+    EXPECT_TRUE(startFuels.count("Petrol")) << "the start window's pick never differed from the required fuel";
+}
+
+// The parts the assisted design and the search write into the designer's and the start
+// window's part boxes stand out on those light boxes: black in the font with the player's
+// offset (the start window's cylinders as plain text, in the box's own colour), and so are
+// the rows the search lists. Rows: the assisted design as the window opens, a search that
+// picks every part, and one whose request names every part.
+TEST_F(ContractEngine, PartsAreWrittenDarkOnTheLightPartBoxes) {
+    fake->video.fontSizeOffset = 2;
+    studio::ContractEngineSearch& search = studioWithEngineWindow();
+    const std::string font = fake->getFontName(1, 12, false);
+    const char* const designer[] = {"Combo_Design_Engine_Layout_Layout", "Combo_Design_Engine_Layout_Cylinders",
+                                    "Combo_Design_Engine_Performance_FuelType",
+                                    "Combo_Design_Engine_Performance_ForceIndu", "Combo_Design_Engine_Performance_Valve"};
+    const char* const start[] = {"Combo_Design_Start_Engine_Layout", "Combo_Design_Start_Engine_Cylinders",
+                                 "Combo_Design_Start_Engine_Fuel", "Combo_Design_Start_Engine_Induction",
+                                 "Combo_Design_Start_Engine_Valve"};
+    auto as = [](const gui::TextSegment& t) {
+        return t.text + " in " + t.font + (t.colour == gui::ColourValue::Black ? "" : ", not black") + "\n";
+    };
+    auto wrongIn = [&](bool searched) {
+        std::string wrong;
+        for (const char* const* names : {designer, start})
+            for (int i = 0; i < 5; ++i) {
+                const std::string name = names[i];
+                gui::ComboBox& box = w<gui::ComboBox>(name);
+                if (!(common::boxTextColour(box) == gui::ColourValue::Black)) wrong += name + " is not a light box\n";
+                const bool plain = name == "Combo_Design_Start_Engine_Cylinders";
+                // The assisted design leaves the start window's texts to the start window.
+                const bool written = names == designer || searched;
+                if (written && box.getText().empty()) wrong += name + " shows nothing\n";
+                for (const gui::TextSegment& t : box.getTextSegments())
+                    if (written && !t.text.empty() &&
+                        (!(t.colour == gui::ColourValue::Black) || (!plain && t.font != font)))
+                        wrong += name + " shows " + as(t);
+                for (gui::ListItem* item : box.getItemList())
+                    for (const gui::TextSegment& t : item->getTextSegments())
+                        if (!(t.colour == gui::ColourValue::Black) || t.font != font)
+                            wrong += name + " lists " + as(t);
+            }
+        return wrong;
+    };
+    EXPECT_EQ(wrongIn(false), "") << "the assisted design";
+    ContractListItem r = open();
+    runSearch(search, r);
+    EXPECT_EQ(wrongIn(true), "") << "a search that picks the parts";
+    r.LayoutLimit = "Inline";
+    r.CylinderLimit = "Six";
+    r.FuelLimits = "Petrol";
+    r.InductionLimit = "Natural";
+    runSearch(search, r);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Six");
+    EXPECT_EQ(wrongIn(true), "") << "a search of the parts the request names";
 }
 
 }  // namespace
