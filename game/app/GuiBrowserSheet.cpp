@@ -11,7 +11,13 @@
 
 void addBrowserWindows(gui::Sheet& sheet, const BrowserWindowSizes& sizes) {
     gui::Root& root = gui::Root::getSingleton();
-    const float scale = root.getGUIScale();
+    // The scale comes back on every way out: a sheet already holding one of the names made
+    // here throws, and every sheet built after would otherwise be built at 1.
+    struct ScaleRestorer {
+        gui::Root& root;
+        float scale;
+        ~ScaleRestorer() { root.setGUIScale(scale); }
+    } restorer{root, root.getGUIScale()};
     root.setGUIScale(1);
     for (const BrowserWidgetRect& row : browserWindowWidgets(sizes)) {
         gui::Widget* parent = row.parent.empty() ? &sheet : sheet.findWidget(row.parent);
@@ -31,7 +37,6 @@ void addBrowserWindows(gui::Sheet& sheet, const BrowserWindowSizes& sizes) {
         // Every browser window starts hidden; the screens show one when a page opens.
         if (row.kind == "Image") parent->hide();
     }
-    root.setGUIScale(scale);
 }
 
 void GuiBrowserImage::setTexture(const std::string& textureName) { image_.setImage(textureName); }

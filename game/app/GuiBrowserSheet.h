@@ -16,7 +16,8 @@ class Sheet;
 
 // Adds the four browser windows (report windows A and B with their image and Back and
 // Forward buttons, the news and the chat window with their image) to the sheet, in
-// unscaled pixels, each hidden. The GUI scale is 1 meanwhile and restored afterwards.
+// unscaled pixels, each hidden. The GUI scale is 1 meanwhile and restored afterwards, also
+// when the sheet already holds one of the names made and the making throws.
 void addBrowserWindows(gui::Sheet& sheet, const BrowserWindowSizes& sizes);
 
 // A GUI image as a browser window's picture. The page's texture is shown straight by

@@ -34,17 +34,18 @@ SidePanel::SidePanel(PanelServices& services, GameData& data, gui::Sheet& sheet)
     : s_(services), data_(data), sheet_(sheet) {}
 
 void SidePanel::setUp() {
-    guiGuarded([&] {
-        bindAndLayOut();
-        if (s_.renderWindowWidth() >= kPinWidth) {
-            need<gui::Button>(sheet_, "Button_SidePanel_Pin")
-                .setImage(s_.sidePanelPinned() ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");
-            // A panel pinned on another screen opens at once, its lists filled.
-            if (s_.sidePanelPinned()) open();
-            bindPin();
-        }
-        place();
-    });
+    guiGuarded([&] { setUpUnguarded(); });
+}
+
+void SidePanel::setUpUnguarded() {
+    bindAndLayOut();
+    if (s_.renderWindowWidth() >= kPinWidth) {
+        need<gui::Button>(sheet_, "Button_SidePanel_Pin").setImage(s_.sidePanelPinned() ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");
+        // A panel pinned on another screen opens at once, its lists filled.
+        if (s_.sidePanelPinned()) open();
+        bindPin();
+    }
+    place();
 }
 
 void SidePanel::bindAndLayOut() {

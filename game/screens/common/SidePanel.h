@@ -29,6 +29,9 @@ public:
     // render window's width, places the panel closed and opens it when it is pinned in a
     // wide window.
     void setUp();
+    // The same set-up with no guard of its own, for a screen whose one guard covers its whole
+    // set-up: a widget the sheet lacks or holds as another kind throws.
+    void setUpUnguarded();
     // The same set-up in steps, for a screen that orders them itself; a widget the sheet
     // lacks or holds as another kind throws. Binds the panel, its arrow and chat and lays the
     // chat button and the pin out by the render window's width, the panel marked closed:

@@ -63,6 +63,23 @@ const char* const kCentredWindows[] = {"Window_HotKeys",   "Racing_Setup",   "Ra
 // The name boxes read a typed character by its low 16 bits, as the save names always have.
 bool acceptRacingName(char32_t c) { return common::acceptNameCharacters(c & 0xFFFF); }
 
+using Handler = std::function<void(const std::string&)>;
+
+// Each widget's click, or change of its own kind, runs the handler with the widget's name.
+void onClick(gui::Sheet& sh, std::initializer_list<const char*> names, Handler handler) {
+    for (const char* n : names)
+        need(sh, n).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [handler](const gui::EventArgs& a) {
+            guiGuarded([&] { handler(a.widget ? a.widget->getName() : std::string()); });
+        });
+}
+
+void onChange(gui::Sheet& sh, std::initializer_list<const char*> names, Handler handler) {
+    for (const char* n : names)
+        need(sh, n).addKindEventHandler(gui::KIND_EVENT_CHANGED, [handler](const gui::EventArgs& a) {
+            guiGuarded([&] { handler(a.widget ? a.widget->getName() : std::string()); });
+        });
+}
+
 }  // namespace
 
 std::int64_t BudgetRange::budgetAt(float position) const {
@@ -125,45 +142,35 @@ void RacingScreen::buildSheet() {
     sheet_.reset();
     sheet_ = common::loadScreenSheet(s_, "Racing", customLayout(), "racing");
     gui::Sheet& sh = *sheet_;
+    // One guard for the whole set-up: a step that fails leaves the later ones undone and the
+    // screen runs with what was set up before it.
     guiGuarded([&] {
-        for (const char* box : {"TextBox_Setup_Engine_RaceTeamName_Name", "TextBox_Setup_Funding_RaceTeamName_Name",
-                                "TextBox_Setup_Cars_RaceTeamName_Name"})
+        for (const char* box : {"TextBox_SaveGameAs", "TextBox_Setup_Engine_RaceTeamName_Name",
+                                "TextBox_Setup_Funding_RaceTeamName_Name", "TextBox_Setup_Cars_RaceTeamName_Name"})
             need<gui::TextBox>(sh, box).setTextInputValidator(acceptRacingName);
-        need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(acceptRacingName);
         ui::TextContext texts = common::screenTextContext(s_, [this] { return customLayout(); });
         texts.currentYear = [this] { return data_.getCurrentYear(true); };
         texts.powerUnit = [this] { return data_.unitSettings().power; };
         ui::localizeRacingState(texts, sh);
         need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
+        bindGameMenu();
+        bindTutorial();
+        s_.createBrowserWindows(&sh);
+        // A closed report window B goes back to the video tutorials.
+        need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
+            if (a.widget && !a.widget->getVisible()) s_.loadURL(3, s_.sitesPath() + "/VideoTutorials.html");
+        });
+        common::setUpReportBrowserButtons(s_, sh);
+        bindWindows();
+        sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
+        sidePanel_->setUpUnguarded();
+        fillFilterCombos();
+        bindFilters();
+        bindFocusPanels();
+        fillMarqueCombos();
+        bindCompetitors();
         bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 1221);
         bottomPanel_->setUp();
-        sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
-        sidePanel_->setUp();
-        // The notepad opens where it stands, its bar sized for the notes alone.
-        common::bindNotepad(s_, data_, sh, [](gui::Window& w) { w.show(); }, false);
-        s_.createBrowserWindows(&sh);
-        common::setUpReportBrowserButtons(s_, sh);
-        fillFilterCombos();
-        // The marque boxes: the company's name, then its marques.
-        marqueNames_ = data_.getCompanyMarques();
-        s_.pumpWindowMessage();
-        for (const char* combo : kMarqueCombos) need<gui::ComboBox>(sh, combo).clearItems();
-        for (const std::string& name : marqueNames_)
-            for (const char* combo : kMarqueCombos) {
-                auto& box = need<gui::ComboBox>(sh, combo);
-                box.createTextItem(name, s_.getFontName(2, 12), common::boxTextColour(box))
-                    ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-            }
-        s_.pumpWindowMessage();
-        for (const char* combo : kMarqueCombos) setComboScrollButtonSize(&need<gui::ComboBox>(sh, combo), 11);
-        bindHandlers();
-        bindTutorial();
-        if (!marqueNames_.empty()) need<gui::ComboBox>(sh, kMarqueCombos[0]).selectItem(0);
-        for (const char* list : {"List_Setup_RacingSeries", "List_Review_RacingSeries", "List_ResultsSeries",
-                                 "List_ResultsYear", "List_Engine_Selected", "List_Car_Selected",
-                                 "List_RaceTeamsInSeries"})
-            need<gui::List>(sh, list).setUnselectable(true);
-        need(sh, "BottomPanel").show();
     });
     s_.fitSheetTexts(&sh);
 }
@@ -173,15 +180,17 @@ void RacingScreen::fillFilterCombos() {
     std::list<std::string> countries, supplies, types;
     data_.getRacingSeriesFilters(countries, supplies, types);
     const std::string font = s_.getFontName(1, 12);
+    auto addTo = [&](const char* name, const std::string& text) {
+        auto& box = need<gui::ComboBox>(sh, name);
+        box.createTextItem(text, font, common::boxTextColour(box));
+    };
     auto add = [&](int filter, const std::string& text) {
-        for (const char* const* filters : {kSetupFilters, kReviewFilters}) {
-            auto& box = need<gui::ComboBox>(sh, filters[filter]);
-            box.createTextItem(text, font, common::boxTextColour(box));
-        }
+        for (const char* const* filters : {kSetupFilters, kReviewFilters}) addTo(filters[filter], text);
     };
     for (const char* const* filters : {kSetupFilters, kReviewFilters})
         for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).clearItems();
-    for (int f = 0; f < 3; ++f) add(f, s_.getWord(1814));
+    for (const char* const* filters : {kSetupFilters, kReviewFilters})
+        for (int f = 0; f < 3; ++f) addTo(filters[f], s_.getWord(1814));
     for (int word : {3530, 67, 68}) add(3, s_.getWord(word));
     // Countries, supply kinds and vehicle types, each pair of boxes sized once it is filled.
     // A type of "0" stands for none and is never offered.
@@ -193,77 +202,103 @@ void RacingScreen::fillFilterCombos() {
         for (const char* const* filters : {kSetupFilters, kReviewFilters})
             setComboScrollButtonSize(&need<gui::ComboBox>(sh, filters[f]), 11);
     }
+    // No handler is bound yet: the first rows are chosen without refreshing a list.
     for (const char* const* filters : {kSetupFilters, kReviewFilters})
-        for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).selectItem(0);
+        for (int f : {2, 1, 0, 3}) need<gui::ComboBox>(sh, filters[f]).selectItem(0);
 }
 
-void RacingScreen::bindHandlers() {
+void RacingScreen::fillMarqueCombos() {
     gui::Sheet& sh = *sheet_;
-    auto click = [&](std::initializer_list<const char*> names, std::function<void(const std::string&)> handler) {
-        for (const char* n : names)
-            need(sh, n).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [handler](const gui::EventArgs& a) {
-                guiGuarded([&] { handler(a.widget ? a.widget->getName() : std::string()); });
-            });
-    };
-    auto changed = [&](std::initializer_list<const char*> names, std::function<void(const std::string&)> handler) {
-        for (const char* n : names)
-            need(sh, n).addKindEventHandler(gui::KIND_EVENT_CHANGED, [handler](const gui::EventArgs& a) {
-                guiGuarded([&] { handler(a.widget ? a.widget->getName() : std::string()); });
-            });
-    };
+    // The marque boxes: the company's name, then its marques.
+    marqueNames_ = data_.getCompanyMarques();
+    s_.pumpWindowMessage();
+    for (const char* combo : kMarqueCombos) need<gui::ComboBox>(sh, combo).clearItems();
+    for (const std::string& name : marqueNames_)
+        for (const char* combo : kMarqueCombos) {
+            auto& box = need<gui::ComboBox>(sh, combo);
+            box.createTextItem(name, s_.getFontName(2, 12), common::boxTextColour(box))
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        }
+    s_.pumpWindowMessage();
+    for (const char* combo : kMarqueCombos) setComboScrollButtonSize(&need<gui::ComboBox>(sh, combo), 11);
+    onChange(sh, {kMarqueCombos[0], kMarqueCombos[1], kMarqueCombos[2], kMarqueCombos[3], kMarqueCombos[4]},
+             [this](const std::string& w) { onMarqueChanged(w); });
+    // Its handler puts the other four on the same marque.
+    if (!marqueNames_.empty()) need<gui::ComboBox>(sh, kMarqueCombos[0]).selectItem(0);
+}
+
+void RacingScreen::bindGameMenu() {
+    gui::Sheet& sh = *sheet_;
     auto menuButton = [this](const std::string& w) { onMenuButton(w); };
-    click({"Button_GameMenu_Return", "Button_GameMenu_Save", "Button_GameMenu_Return_Menu", "Button_GameMenu_Exit",
-           "Button_GameMenu_SaveGUI", "Button_UpperPanel_OpenMenu", "Button_UpperPanel_Setup",
-           "Button_UpperPanel_Results", "Button_UpperPanel_View", "Button_Racing_View_Results",
-           "Button_Racing_View_Champs", "Button_GameMenu_SaveAs", "Button_SaveGameAs_Save"},
-          menuButton);
-    click({"Button_UpperPanel_OpenOffice"}, [this](const std::string&) { requestSwitch("OfficeState"); });
-    click({"Button_UpperPanel_Reports"}, [this](const std::string&) { showMonthlyReport(); });
-    // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
-    common::bindTutorialsMenu(s_, sh, [this] { return customLayout(); });
-    // The menu offers the tutorial switch that applies now.
-    need(sh, "Button_MenuTutorials_Chat").show();
-    need(sh, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
-    need(sh, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
-    // A closed report window B goes back to the video tutorials.
-    need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
-        if (a.widget && !a.widget->getVisible()) s_.loadURL(3, s_.sitesPath() + "/VideoTutorials.html");
-    });
-    changed({"List_Setup_RacingSeries"}, [this](const std::string&) { showSeriesSetup(); });
-    changed({"List_Review_RacingSeries"}, [this](const std::string&) { onCurrentResultsSeriesSelected(); });
-    changed({"List_ResultsSeries"}, [this](const std::string&) { onResultsSeriesSelected(); });
-    changed({"List_ResultsYear"}, [this](const std::string&) { onResultsYearSelected(); });
-    click({"Button_Setup_Engine_SelectEngine", "Button_Setup_Cars_SelectCar"},
-          [this](const std::string& w) { onOpenDesignPicker(w); });
-    changed({"CheckBox_Car_Selected_HP_Sort", "CheckBox_Engine_Selected_HP_Sort"},
+    onClick(sh, {"Button_GameMenu_Return", "Button_GameMenu_Save", "Button_GameMenu_Return_Menu", "Button_GameMenu_Exit",
+                 "Button_GameMenu_SaveGUI"},
+            menuButton);
+    onClick(sh, {"Button_UpperPanel_OpenOffice"}, [this](const std::string&) { requestSwitch("OfficeState"); });
+    onClick(sh, {"Button_UpperPanel_OpenMenu", "Button_UpperPanel_Setup", "Button_UpperPanel_Results", "Button_UpperPanel_View"},
+            menuButton);
+}
+
+void RacingScreen::bindWindows() {
+    gui::Sheet& sh = *sheet_;
+    onClick(sh, {"Button_UpperPanel_Reports"}, [this](const std::string&) { showMonthlyReport(); });
+    onClick(sh, {"Button_CurrentResults_Graph", "Button_Results_SelectSeries_Graph", "Button_Setuo_SelectSeries_Graph"},
+            [this](const std::string& w) { onGraphButton(w); });
+    // The notepad opens where it stands, its bar sized for the notes alone.
+    common::bindNotepad(s_, data_, sh, [](gui::Window& w) { w.show(); }, false);
+    onChange(sh, {"List_Setup_RacingSeries"}, [this](const std::string&) { showSeriesSetup(); });
+    onChange(sh, {"List_Review_RacingSeries"}, [this](const std::string&) { onCurrentResultsSeriesSelected(); });
+    onChange(sh, {"List_ResultsSeries"}, [this](const std::string&) { onResultsSeriesSelected(); });
+    for (const char* list : {"List_Setup_RacingSeries", "List_Review_RacingSeries", "List_ResultsSeries"})
+        need<gui::List>(sh, list).setUnselectable(true);
+    onClick(sh, {"Button_Setup_Engine_SelectEngine", "Button_Setup_Cars_SelectCar"},
             [this](const std::string& w) { onOpenDesignPicker(w); });
-    changed({"List_Engine_Selected"}, [this](const std::string&) { showRacingEngine(); });
-    changed({"List_Car_Selected"}, [this](const std::string&) { showRacingCar(); });
-    click({"Button_Racing_Engine_Selected"}, [this](const std::string&) { onEnginePicked(); });
-    click({"Button_Racing_Car_Selected"}, [this](const std::string&) { onVehiclePicked(); });
-    changed({"HScrollBar_AdjustRacingCars_Numbers", "HScrollBar_AdjustRacingFunding_Numbers",
-             "HScrollBar_AdjustRacingEngine_Numbers"},
-            [this](const std::string&) { onBudgetScrolled(); });
-    click({"Button_Setup_Cars_Setup"}, [this](const std::string&) { onConfirm(1); });
-    click({"Button_Setup_Engine_Setup"}, [this](const std::string&) { onConfirm(2); });
-    click({"Button_Setup_Funding_Setup"}, [this](const std::string&) { onConfirm(3); });
-    click({"Button_Setup_Engine_Stop", "Button_Setup_Funding_Stop", "Button_Setup_Cars_Stop"},
-          [this](const std::string&) { onStopRacing(); });
-    changed({kMarqueCombos[0], kMarqueCombos[1], kMarqueCombos[2], kMarqueCombos[3], kMarqueCombos[4]},
-            [this](const std::string& w) { onMarqueChanged(w); });
+    onChange(sh, {"CheckBox_Car_Selected_HP_Sort", "CheckBox_Engine_Selected_HP_Sort"},
+             [this](const std::string& w) { onOpenDesignPicker(w); });
+    onClick(sh, {"Button_Racing_Engine_Selected"}, [this](const std::string&) { onEnginePicked(); });
+    onClick(sh, {"Button_Racing_Car_Selected"}, [this](const std::string&) { onVehiclePicked(); });
+    onChange(sh, {"HScrollBar_AdjustRacingCars_Numbers", "HScrollBar_AdjustRacingFunding_Numbers",
+                  "HScrollBar_AdjustRacingEngine_Numbers"},
+             [this](const std::string&) { onBudgetScrolled(); });
+    onClick(sh, {"Button_Setup_Engine_Setup"}, [this](const std::string&) { onConfirm(2); });
+    onClick(sh, {"Button_Setup_Cars_Setup"}, [this](const std::string&) { onConfirm(1); });
+    onClick(sh, {"Button_Setup_Funding_Setup"}, [this](const std::string&) { onConfirm(3); });
+    onClick(sh, {"Button_Setup_Engine_Stop", "Button_Setup_Funding_Stop", "Button_Setup_Cars_Stop"},
+            [this](const std::string&) { onStopRacing(); });
+    onChange(sh, {"List_ResultsYear"}, [this](const std::string&) { onResultsYearSelected(); });
+    need<gui::List>(sh, "List_ResultsYear").setUnselectable(true);
+}
+
+void RacingScreen::bindFilters() {
+    gui::Sheet& sh = *sheet_;
+    // A changed filter refreshes the window it filters.
+    onChange(sh, {kSetupFilters[0], kSetupFilters[1], kSetupFilters[2], kSetupFilters[3]},
+             [this](const std::string&) { refillSetup(true); });
+    onChange(sh, {kReviewFilters[0], kReviewFilters[1], kReviewFilters[2], kReviewFilters[3]},
+             [this](const std::string&) { refillCurrentRaces(false); });
+    onClick(sh, {"Button_GameMenu_SaveAs", "Button_SaveGameAs_Save"}, [this](const std::string& w) { onMenuButton(w); });
+    common::setTitle(s_, need<gui::Window>(sh, "Window_SaveGameAs"), s_.getWord(2398));
+}
+
+void RacingScreen::bindFocusPanels() {
+    gui::Sheet& sh = *sheet_;
+    gui::Widget& setup = need(sh, "Racing_Setup");
+    setup.addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) {
+        guiGuarded([&] { endRacingTutorial(); });
+    });
+    setup.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED, [this](const gui::EventArgs&) {
+        guiGuarded([&] {
+            if (tutorialOffered_ && highlightTutorialStep_) highlightTutorialStep_(racingTutorialStep_, *sheet_);
+        });
+    });
     auto focus = [this](const std::string& w) { onFocusPanels(w); };
-    click({"Button_AdjustRacingEngine_TeamOverview", "Button_AdjustRacingCar_TeamOverview",
-           "Button_AdjustRacingFunding_TeamOverview", "Button_AdjustRacingEngine_SeriesOverview",
-           "Button_AdjustRacingCar_SeriesOverview", "Button_AdjustRacingFunding_SeriesOverview"},
-          focus);
-    changed({"HScrollBar_TeamFocus_DriverQual", "HScrollBar_TeamFocus_TeamQual", "HScrollBar_SeriesFocus_FocusQual",
-             "HScrollBar_SeriesFocus_TeamGrowFocus", "HScrollBar_SeriesFocus_TeamSizeFocus"},
+    onClick(sh, {"Button_AdjustRacingEngine_TeamOverview", "Button_AdjustRacingCar_TeamOverview",
+                 "Button_AdjustRacingFunding_TeamOverview", "Button_AdjustRacingEngine_SeriesOverview",
+                 "Button_AdjustRacingCar_SeriesOverview", "Button_AdjustRacingFunding_SeriesOverview"},
             focus);
-    click({"Button_CurrentResults_Graph", "Button_Results_SelectSeries_Graph", "Button_Setuo_SelectSeries_Graph"},
-          [this](const std::string& w) { onGraphButton(w); });
-    click({"Button_Racing_View_Competitors"}, [this](const std::string& w) { showCompetitors(w); });
-    changed({"List_RaceTeamsInSeries"}, [this](const std::string& w) { showCompetitors(w); });
-    click({"Button_TeamFocus_Back", "Button_SeriesFocus_Back"}, [this](const std::string&) { closeFocusPanels(); });
+    onClick(sh, {"Button_TeamFocus_Back", "Button_SeriesFocus_Back"}, [this](const std::string&) { closeFocusPanels(); });
+    onChange(sh, {"HScrollBar_TeamFocus_DriverQual", "HScrollBar_TeamFocus_TeamQual", "HScrollBar_SeriesFocus_FocusQual",
+                  "HScrollBar_SeriesFocus_TeamGrowFocus", "HScrollBar_SeriesFocus_TeamSizeFocus"},
+             focus);
     for (const char* n : {"HScrollBar_TeamFocus_DriverQual", "HScrollBar_TeamFocus_TeamQual", "HScrollBar_TeamFocus_FocusQual",
                           "Label_TeamFocus_DriverQual", "Label_TeamFocus_TeamQual", "Label_TeamFocus_FocusQual",
                           "HScrollBar_SeriesFocus_TeamGrowFocus", "HScrollBar_SeriesFocus_TeamSizeFocus",
@@ -272,11 +307,17 @@ void RacingScreen::bindHandlers() {
         need(sh, n).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER, [this](const gui::EventArgs& a) {
             guiGuarded([&] { showFocusHint(a.widget ? a.widget->getName() : std::string()); });
         });
-    // A changed filter refreshes the window it filters.
-    changed({kSetupFilters[0], kSetupFilters[1], kSetupFilters[2], kSetupFilters[3]},
-            [this](const std::string&) { refillSetup(true); });
-    changed({kReviewFilters[0], kReviewFilters[1], kReviewFilters[2], kReviewFilters[3]},
-            [this](const std::string&) { refillCurrentRaces(false); });
+}
+
+void RacingScreen::bindCompetitors() {
+    gui::Sheet& sh = *sheet_;
+    onClick(sh, {"Button_Racing_View_Competitors"}, [this](const std::string& w) { showCompetitors(w); });
+    onClick(sh, {"Button_Racing_View_Results", "Button_Racing_View_Champs"}, [this](const std::string& w) { onMenuButton(w); });
+    onChange(sh, {"List_RaceTeamsInSeries"}, [this](const std::string& w) { showCompetitors(w); });
+    onChange(sh, {"List_Engine_Selected"}, [this](const std::string&) { showRacingEngine(); });
+    onChange(sh, {"List_Car_Selected"}, [this](const std::string&) { showRacingCar(); });
+    for (const char* list : {"List_RaceTeamsInSeries", "List_Engine_Selected", "List_Car_Selected"})
+        need<gui::List>(sh, list).setUnselectable(true);
 }
 
 // ---- helpers ----

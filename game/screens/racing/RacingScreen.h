@@ -155,11 +155,22 @@ public:
     void showMonthlyReport();
 
 private:
+    // The sheet's set-up, in its order: the bindings of the game menu and upper panel, of the
+    // help menu and tutorial pages, of the report buttons and the windows, then the side panel,
+    // the filters with the save-as buttons, the focus panels, the marques, the competitor view
+    // and, last, the bottom panel.
     void buildSheet();
-    void bindHandlers();
+    void bindGameMenu();
+    void bindWindows();
+    void bindFilters();
+    void bindFocusPanels();
+    void bindCompetitors();
+    void fillMarqueCombos();
     // Return: the focused window's default button; false without a focused window of the
     // screen's own (none, hidden, or a browser window).
     bool pressDefaultButton();
+    // The help menu and the tutorial pages bound, the chat button shown, the auto-play box
+    // following the setting and the menu's tutorial switch set.
     void bindTutorial();
     void closeTutorialOffer();
     void showTutorialPage(int step);

@@ -6,6 +6,7 @@
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/common/TutorialVoiceControls.h"
+#include "screens/common/TutorialsMenu.h"
 #include "screens/racing/RacingScreen.h"
 #include "tutorial/TutorialVoices.h"
 
@@ -22,6 +23,8 @@ constexpr int kFirstStep = 6000, kLastStep = 6012;
 
 void RacingScreen::bindTutorial() {
     gui::Sheet& sh = *sheet_;
+    // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
+    common::bindTutorialsMenu(s_, sh, [this] { return customLayout(); });
     for (const char* b : {"Button_MainTutorial_Start_Yes", "Button_MainTutorial_Start_No",
                           "Button_MainTutorial_Start_LeaveMeAlone"})
         need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
@@ -35,16 +38,11 @@ void RacingScreen::bindTutorial() {
     auto& autoPlay = need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio");
     if (!s_.tutorialAutoPlay()) autoPlay.setChecked(false);
     common::bindTutorialVoiceControls(s_, sh);
+    need(sh, "Button_MenuTutorials_Chat").show();
     if (s_.tutorialAutoPlay()) autoPlay.setChecked(true);
-    gui::Widget& setup = need(sh, "Racing_Setup");
-    setup.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED, [this](const gui::EventArgs&) {
-        guiGuarded([&] {
-            if (tutorialOffered_ && highlightTutorialStep_) highlightTutorialStep_(racingTutorialStep_, *sheet_);
-        });
-    });
-    setup.addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) {
-        guiGuarded([&] { endRacingTutorial(); });
-    });
+    // The menu offers the tutorial switch that applies now.
+    need(sh, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
+    need(sh, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
 }
 
 void RacingScreen::offerTutorial() {

@@ -12,6 +12,7 @@
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
+#include "gui/Root.h"
 #include "gui/ScrollBar.h"
 #include "screens/common/SheetAccess.h"
 #include "gui/TextBox.h"
@@ -588,4 +589,84 @@ TEST_F(RacingFixture, TheAutoPlayBoxFollowsTheSettingWhateverTheKeptLayoutHolds)
         EXPECT_EQ(fake->autoPlay, c.autoPlay) << c.keptLayout;
         EXPECT_EQ(fake->voicePlaying, c.voicePlaysOn) << c.keptLayout << " " << c.autoPlay;
     }
+}
+
+// The set-up runs in one order under one guard: a kept layout from another sheet, where a
+// widget of the right name is of another kind, stops it at the step that needs that kind.
+// The steps before it are done and the rest are not: the game menu bound, the help menu bound
+// with its tutorial switch set, the report windows made and their buttons worded, the windows
+// and the side panel bound, then the filters and, last, the bottom panel filled. The report
+// windows' buttons are made at entry, so one a kept layout already holds takes the name the
+// made button needs: the set-up stops as the windows are made. (A drop-down or a list of
+// another kind lacks its parts' names, so such a layout gives way to the shipped sheet.)
+TEST_F(RacingFixture, AKeptLayoutWithAWidgetOfAnotherKindStopsTheSetUpAtItsStep) {
+    const std::string shipped = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Racing.sheet");
+    struct Case {
+        // Made a label, or added as an image where the sheet lacks it; none for the whole set-up.
+        const char* retyped;
+        bool menuBound, switchSet, browsers, sidePanelBound, filtersFilled, bottomFilled;
+    };
+    const Case cases[] = {
+        {"", true, true, true, true, true, true},
+        {"CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio", true, false, false, false, false, false},
+        {"Button_WebBrowser_ReportsA_Forward", true, true, false, false, false, false},
+        {"TextBox_SidePanel_NotepadHead", true, true, true, false, false, false},
+        {"Button_SidePanel_Pin", true, true, true, true, false, false},
+    };
+    enterRacing();
+    fake->layouts.racing = true;
+    for (const Case& c : cases) {
+        std::string sheet = shipped;
+        const std::string named = std::string("name=\"") + c.retyped + "\"";
+        if (*c.retyped && sheet.find(named) == std::string::npos) {
+            sheet.insert(sheet.find('>', sheet.find("<Sheet ")) + 1, std::string("<Image ") + named + "/>");
+        } else if (*c.retyped) {
+            const std::size_t at = sheet.rfind('<', sheet.find(named));
+            const std::size_t end = sheet.find("/>", at);
+            ASSERT_EQ(sheet.find('<', at + 1), sheet.find('<', end)) << c.retyped << " has children";
+            sheet.replace(at, end + 2 - at, std::string("<Label ") + named + "/>");
+        }
+        DataFixture::writeFile(user + "Settings/Custom_Racing.sheet", sheet);
+        screen->exit();
+        screen->enter();
+        const std::string row = *c.retyped ? c.retyped : "no widget retyped";
+        press("Button_UpperPanel_OpenMenu");
+        EXPECT_EQ(shown("Game_MenuPanel"), c.menuBound) << row;
+        // The sheet shows both switches; the set-up leaves the one that applies.
+        const bool tutorials = fake->settings().tutorials;
+        EXPECT_EQ(w("Button_MenuTutorials_StartTutorial").getVisible() == !tutorials &&
+                      w("Button_MenuTutorials_StopTutorial").getVisible() == tutorials,
+                  c.switchSet)
+            << row;
+        auto* back = dynamic_cast<gui::TextUser*>(screen->sheet()->findWidget("Button_WebBrowser_ReportsA_Back", false));
+        EXPECT_EQ(back && back->getText() == fake->getWord(38), c.browsers) << row;
+        const float x = w("SidePanel").getPosition().x;
+        w("SidePanel").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+        EXPECT_FLOAT_EQ(w("SidePanel").getPosition().x, c.sidePanelBound ? x - 400 : x) << row;
+        EXPECT_EQ(w<gui::ComboBox>("Combo_Review_Supply").getNumberOfItems() > 0, c.filtersFilled) << row;
+        EXPECT_EQ(!textOf("Label_BottomPanel_CompanyName").empty(), c.bottomFilled) << row;
+    }
+}
+
+// Making the report windows sets the GUI scale to 1 for their unscaled pixels. A kept layout
+// that already holds one of the made names stops the making; the scale is still the player's
+// afterwards, and the next sheet is built at it.
+TEST_F(RacingFixture, AKeptLayoutClashingWithAReportButtonLeavesTheGuiScaleAsItWas) {
+    struct ScaleBack {
+        ~ScaleBack() { gui::Root::getSingleton().setGUIScale(1); }
+    } scaleBack;
+    enterRacing();
+    const float unscaled = w("Racing_Setup").getWidth();
+    std::string sheet = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Racing.sheet");
+    sheet.insert(sheet.find('>', sheet.find("<Sheet ")) + 1, "<Image name=\"Button_WebBrowser_ReportsA_Forward\"/>");
+    DataFixture::writeFile(user + "Settings/Custom_Racing.sheet", sheet);
+    gui::Root::getSingleton().setGUIScale(1.5f);
+    fake->layouts.racing = true;
+    screen->exit();
+    screen->enter();
+    EXPECT_FLOAT_EQ(gui::Root::getSingleton().getGUIScale(), 1.5f);
+    fake->layouts.racing = false;
+    screen->exit();
+    screen->enter();
+    EXPECT_FLOAT_EQ(w("Racing_Setup").getWidth(), unscaled * 1.5f);
 }
