@@ -40,11 +40,12 @@ void SidePanel::setUp() {
 void SidePanel::setUpUnguarded() {
     bindAndLayOut();
     if (s_.renderWindowWidth() >= kPinWidth) {
-        need<gui::Button>(sheet_, "Button_SidePanel_Pin").setImage(s_.sidePanelPinned() ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");
-        // A panel pinned on another screen opens at once, its lists filled.
-        if (s_.sidePanelPinned()) open();
+        // A panel pinned on another screen opens at once, its lists filled; unpinned, the pin
+        // keeps the sheet's own image.
+        if (s_.sidePanelPinned()) openPinned();
         bindPin();
     }
+    // A kept layout may hold the panel where a pinned visit left it: it starts at its edge.
     place();
 }
 
@@ -62,7 +63,7 @@ void SidePanel::bindAndLayOut() {
     open_ = false;
     const bool wide = s_.renderWindowWidth() >= kPinWidth;
     need(sheet_, "Button_SidePanel_Chat").setRect(wide ? gui::Rect(55, 565, 305, 40) : gui::Rect(10, 565, 350, 40));
-    need<gui::Button>(sheet_, "Button_SidePanel_Pin").setVisible(wide);
+    need(sheet_, "Button_SidePanel_Pin").setVisible(wide);
     need<gui::Button>(sheet_, "Button_SidePanel_Open").setImage("SmallLeftArrow.dds");
 }
 

@@ -598,20 +598,25 @@ TEST_F(RacingFixture, TheAutoPlayBoxFollowsTheSettingWhateverTheKeptLayoutHolds)
 // and the side panel bound, then the filters and, last, the bottom panel filled. The report
 // windows' buttons are made at entry, so one a kept layout already holds takes the name the
 // made button needs: the set-up stops as the windows are made. (A drop-down or a list of
-// another kind lacks its parts' names, so such a layout gives way to the shipped sheet.)
+// another kind lacks its parts' names, so such a layout gives way to the shipped sheet.) The
+// pin is only shown or hidden, whatever its kind; it must be a button only to take the unpin
+// image, in a wide window with the panel pinned.
 TEST_F(RacingFixture, AKeptLayoutWithAWidgetOfAnotherKindStopsTheSetUpAtItsStep) {
     const std::string shipped = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Racing.sheet");
     struct Case {
         // Made a label, or added as an image where the sheet lacks it; none for the whole set-up.
         const char* retyped;
         bool menuBound, switchSet, browsers, sidePanelBound, filtersFilled, bottomFilled;
+        // Entered in a window 2000 pixels wide with the panel pinned, else 1024 and unpinned.
+        bool widePinned = false;
     };
     const Case cases[] = {
         {"", true, true, true, true, true, true},
         {"CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio", true, false, false, false, false, false},
         {"Button_WebBrowser_ReportsA_Forward", true, true, false, false, false, false},
         {"TextBox_SidePanel_NotepadHead", true, true, true, false, false, false},
-        {"Button_SidePanel_Pin", true, true, true, true, false, false},
+        {"Button_SidePanel_Pin", true, true, true, true, true, true},
+        {"Button_SidePanel_Pin", true, true, true, true, false, false, true},
     };
     enterRacing();
     fake->layouts.racing = true;
@@ -627,9 +632,11 @@ TEST_F(RacingFixture, AKeptLayoutWithAWidgetOfAnotherKindStopsTheSetUpAtItsStep)
             sheet.replace(at, end + 2 - at, std::string("<Label ") + named + "/>");
         }
         DataFixture::writeFile(user + "Settings/Custom_Racing.sheet", sheet);
+        fake->width = c.widePinned ? 2000 : 1024;
+        fake->setSidePanelPinned(c.widePinned);
         screen->exit();
         screen->enter();
-        const std::string row = *c.retyped ? c.retyped : "no widget retyped";
+        const std::string row = std::string(*c.retyped ? c.retyped : "no widget retyped") + (c.widePinned ? ", wide and pinned" : "");
         press("Button_UpperPanel_OpenMenu");
         EXPECT_EQ(shown("Game_MenuPanel"), c.menuBound) << row;
         // The sheet shows both switches; the set-up leaves the one that applies.
@@ -645,6 +652,35 @@ TEST_F(RacingFixture, AKeptLayoutWithAWidgetOfAnotherKindStopsTheSetUpAtItsStep)
         EXPECT_FLOAT_EQ(w("SidePanel").getPosition().x, c.sidePanelBound ? x - 400 : x) << row;
         EXPECT_EQ(w<gui::ComboBox>("Combo_Review_Supply").getNumberOfItems() > 0, c.filtersFilled) << row;
         EXPECT_EQ(!textOf("Label_BottomPanel_CompanyName").empty(), c.bottomFilled) << row;
+    }
+}
+
+// A layout kept while the panel was pinned holds it 400 pixels in from the edge. Entered
+// unpinned, the panel starts at the edge all the same and slides in once: left where the layout
+// held it, it would look open while closed, and slide 400 further on the pointer's entry.
+// Entered pinned, it stands open once, 400 in from the edge.
+TEST_F(RacingFixture, AKeptLayoutHoldingTheSidePanelOpenStartsItAtTheEdge) {
+    std::string sheet = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Racing.sheet");
+    const std::string kept = "<Window name=\"SidePanel\" x=\"1009\"";
+    ASSERT_NE(sheet.find(kept), std::string::npos);
+    sheet.replace(sheet.find(kept), kept.size(), "<Window name=\"SidePanel\" x=\"609\"");
+    DataFixture::writeFile(user + "Settings/Custom_Racing.sheet", sheet);
+    const struct {
+        int width;
+        bool pinned;
+        float entered, pointerIn;
+    } cases[] = {{1024, false, 1009, 609}, {2000, false, 1009, 609}, {2000, true, 609, 609}};
+    enterRacing();
+    fake->layouts.racing = true;
+    for (const auto& c : cases) {
+        fake->width = c.width;
+        fake->setSidePanelPinned(c.pinned);
+        screen->exit();
+        screen->enter();
+        EXPECT_FLOAT_EQ(w("SidePanel").getPosition().x, c.entered) << c.width << " " << c.pinned;
+        EXPECT_FLOAT_EQ(w("SidePanel").getPosition().y, 50) << c.width << " " << c.pinned;
+        w("SidePanel").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+        EXPECT_FLOAT_EQ(w("SidePanel").getPosition().x, c.pointerIn) << c.width << " " << c.pinned;
     }
 }
 

@@ -617,12 +617,16 @@ TEST_F(ShowroomFixture, AKeptLayoutWithAWidgetOfAnotherKindStopsTheSetUpAtItsSte
         // Made a label, or added as an image where the sheet lacks it; none for the whole set-up.
         const char* retyped;
         bool bound, browsers, browsersBound, sidePanelBound, bottomFilled, placed;
+        // Entered in a window 2000 pixels wide with the panel pinned, else 1024 and unpinned:
+        // the pin is only shown or hidden whatever its kind, and takes the unpin image pinned.
+        bool widePinned = false;
     };
     const Case cases[] = {
         {"", true, true, true, true, true, true},
         {"CheckBox_Specs", false, false, false, false, false, false},
         {"Button_WebBrowser_ReportsA_Forward", true, false, false, false, false, false},
-        {"Button_SidePanel_Pin", true, true, true, true, false, false},
+        {"Button_SidePanel_Pin", true, true, true, true, true, true},
+        {"Button_SidePanel_Pin", true, true, true, true, false, false, true},
     };
     std::filesystem::create_directories(fake->userFolder() + "Settings");
     fake->customLayouts().showroom = true;
@@ -641,9 +645,11 @@ TEST_F(ShowroomFixture, AKeptLayoutWithAWidgetOfAnotherKindStopsTheSetUpAtItsSte
             sheet.replace(at, end + 2 - at, std::string("<Label name=\"") + c.retyped + "\"/>");
         }
         DataFixture::writeFile(fake->userFolder() + "Settings/Custom_ShowroomState.sheet", sheet);
+        fake->width = c.widePinned ? 2000 : 1024;
+        fake->setSidePanelPinned(c.widePinned);
         if (screen) screen->exit();
         enterShowroom();
-        const std::string row = *c.retyped ? c.retyped : "no widget retyped";
+        const std::string row = std::string(*c.retyped ? c.retyped : "no widget retyped") + (c.widePinned ? ", wide and pinned" : "");
         EXPECT_EQ(!w("Button_MenuTutorials_StopTutorial").getVisible(), c.bound) << row;
         auto* back = dynamic_cast<gui::TextUser*>(screen->sheet()->findWidget("Button_WebBrowser_ReportsA_Back", false));
         EXPECT_EQ(back && back->getText() == fake->getWord(38), c.browsers) << row;
