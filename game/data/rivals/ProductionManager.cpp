@@ -15,6 +15,7 @@
 #include "data/core/GameData.h"
 #include "data/production/FactoryRows.h"
 #include "data/rivals/LineSizing.h"
+#include "data/rivals/LinesState.h"
 
 namespace {
 
@@ -531,20 +532,11 @@ bool GameData::aiProductionManagerPart() {
         // ends the balancing: the next would find the same factory in the same state and
         // change nothing again (a factory whose free fraction of a line passes the search
         // but gives no whole line), for ever.
-        const std::string rowsSql =
-            "SELECT IFNULL((SELECT group_concat(r, ' ') FROM (SELECT Index_ID || ':' || Factory_ID || ':' || City_ID || ':' || "
-            "Lines || ':' || IFNULL(Speed, '') || ':' || CurrentMonth_Build || ':' || MaxMonth_Build AS r FROM "
-            "CarManufactor WHERE Car_ID = ?1 ORDER BY Index_ID)), '') || '/' || IFNULL((SELECT CarsInProduction FROM "
-            "FactoryInfo WHERE Factory_ID = ?2), '')";
-        auto rowsOf = [&](int factory) {
-            std::string out;
-            for (db::Query q = query(rowsSql, {id, factory}); q.next();) out = q.text(0);
-            return out;
-        };
+        auto rowsOf = [&](int factory) { return production::LinesState(*this, id, factory); };
         for (;;) {
             const std::int64_t shortfall = target - v.production;
             if (shortfall == 0) break;
-            std::string before;
+            production::LinesState before;
             int stepFactory = -1;
             if (shortfall > 0) {
                 const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry, notAtWar, trace)
