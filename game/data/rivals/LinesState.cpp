@@ -33,6 +33,19 @@ LinesState::LinesState(GameData& gd, int vehicle, int factory) {
                                 {vehicle});
          q.next();)
         for (int c = 0; c < kColumns; ++c) take(q, c, c == kSpeed);
+    finish(gd, vehicle, factory);
+}
+
+LinesState::LinesState(GameData& gd, const LinesState& rows, int vehicle, int factory) {
+    if (!rows.plain_) {
+        *this = LinesState(gd, vehicle, factory);
+        return;
+    }
+    values_.assign(rows.values_.begin(), rows.values_.begin() + static_cast<std::ptrdiff_t>(rows.rowValues()));
+    finish(gd, vehicle, factory);
+}
+
+void LinesState::finish(GameData& gd, int vehicle, int factory) {
     for (db::Query q = gd.query("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = ?1", {factory}); q.next();) {
         count_ = values_.size();
         take(q, 0, true);

@@ -22,6 +22,9 @@ class LinesState {
 public:
     LinesState() = default;
     LinesState(GameData& gd, int vehicle, int factory);
+    // The same vehicle's state where its rows are as `rows` read them (nothing has been written
+    // since), with this factory's count: only the count is read.
+    LinesState(GameData& gd, const LinesState& rows, int vehicle, int factory);
     bool operator==(const LinesState& other) const;
     bool operator!=(const LinesState& other) const { return !(*this == other); }
     // The state as SQL's text writes it.
@@ -36,6 +39,8 @@ private:
         bool operator==(const Value& v) const { return type == v.type && bits == v.bits; }
     };
     void take(const db::Query& q, int column, bool mayBeNull);
+    // Reads the factory's count after the rows, and SQL's text where a value is not plain.
+    void finish(GameData& gd, int vehicle, int factory);
     // The rows' values, without the count.
     std::size_t rowValues() const { return count_ == kNoCount ? values_.size() : count_; }
     std::vector<Value> values_;

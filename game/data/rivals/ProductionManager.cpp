@@ -2,6 +2,8 @@
 // AutoProduce) get lines in their factories until each vehicle's production meets its
 // demand plus its fleet deliveries; component supply contracts get their lines; staff
 // settle. One run is one unit: a database error rolls the whole run back.
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -532,7 +534,15 @@ bool GameData::aiProductionManagerPart() {
         // ends the balancing: the next would find the same factory in the same state and
         // change nothing again (a factory whose free fraction of a line passes the search
         // but gives no whole line), for ever.
-        auto rowsOf = [&](int factory) { return production::LinesState(*this, id, factory); };
+        // The state a step leaves is the next step's as well, but for the factory's count, while
+        // nothing is written between (the connection's count of rows changed says so).
+        std::optional<production::LinesState> after;
+        std::int64_t changesAfter = -1;
+        auto changes = [&] { return static_cast<std::int64_t>(sqlite3_total_changes64(database_->GetDatabaseHandle())); };
+        auto rowsOf = [&](int factory) {
+            if (after && changes() == changesAfter) return production::LinesState(*this, *after, id, factory);
+            return production::LinesState(*this, id, factory);
+        };
         for (;;) {
             const std::int64_t shortfall = target - v.production;
             if (shortfall == 0) break;
@@ -568,7 +578,9 @@ bool GameData::aiProductionManagerPart() {
                 freeLines->reread(factory);
             }
             v.production = presentProduction(id);
-            if (rowsOf(stepFactory) == before) break;
+            after = production::LinesState(*this, id, stepFactory);
+            changesAfter = changes();
+            if (*after == before) break;
         }
     };
 

@@ -520,7 +520,7 @@ TEST_F(ProductionManager, ABalanceStepThatChangesNothingEndsTheVehiclesTurn) {
 // The balance's test of a step that changed nothing reads a vehicle's lines and the factory's line count as
 // numbers; two states are alike exactly where SQL's texts of them are (the rows by ' ', their values by ':',
 // '/' and the count). Each case changes state A to B and says whether they read alike, and each state's
-// text is SQL's own.
+// text is SQL's own, also where B's rows are taken with a count read afresh.
 TEST_F(ProductionManager, ALinesStateIsAlikeWhereItsTextIs) {
     const std::string sqlText =
         "SELECT IFNULL((SELECT group_concat(r, ' ') FROM (SELECT Index_ID || ':' || Factory_ID || ':' || City_ID || ':' "
@@ -580,6 +580,13 @@ TEST_F(ProductionManager, ALinesStateIsAlikeWhereItsTextIs) {
         EXPECT_EQ(b.text(), value(sqlText)) << c.what;
         EXPECT_EQ(a == b, c.alike) << c.what;
         EXPECT_EQ(a == b, a.text() == b.text()) << c.what;
+        // B's rows with a count read afresh, for its factory and for the other one.
+        const production::LinesState again(*gd, b, 1, 1), other(*gd, b, 1, 2);
+        EXPECT_EQ(again.text(), b.text()) << c.what;
+        EXPECT_TRUE(again == b) << c.what;
+        std::string otherText = sqlText;
+        otherText.replace(otherText.rfind("Factory_ID = 1"), 14, "Factory_ID = 2");
+        EXPECT_EQ(other.text(), value(otherText)) << c.what;
     }
 }
 
