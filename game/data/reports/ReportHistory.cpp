@@ -552,7 +552,9 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
             }
         const std::string bulk = "UPDATE MonthlyAutoBreakdownForCityCharts SET " + inMemory +
                                  "Sales = row_value(rowid, 0), Units = row_value(rowid, 1), Turn = ?1 WHERE rowid "
-                                 "BETWEEN ?2 AND ?3 AND row_value(rowid, 2) IS NOT NULL";
+                                 "BETWEEN ?2 AND ?3";
+        // A run that rewrites every rowid of its span needs no test of which rows it holds.
+        const std::string sparse = bulk + " AND row_value(rowid, 2) IS NOT NULL";
         db::Query fromOffer = gd.query("UPDATE MonthlyAutoBreakdownForCityCharts SET (" + columns +
                                            "Sales, Units, Turn) = (SELECT " + values +
                                            "Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE "
@@ -568,18 +570,19 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
             first = rewrites[i].rowid;
             const std::int64_t last = rewrites[end - 1].rowid;
             inRun.assign(static_cast<std::size_t>(last - first + 1), nullptr);
-            bool any = false;
+            std::int64_t held = 0;
             for (std::size_t j = i; j < end; ++j) {
                 const Rewrite& r = rewrites[j];
                 if (r.sales.plain() && r.units.plain()) {
                     inRun[static_cast<std::size_t>(r.rowid - first)] = &r;
-                    any = true;
+                    ++held;
                 } else {
                     fromOffer.rebind({key, static_cast<long long>(r.offer), static_cast<long long>(r.rowid)});
                     fromOffer.run();
                 }
             }
-            if (any) gd.run(bulk, {key, static_cast<long long>(first), static_cast<long long>(last)});
+            if (held > 0)
+                gd.run(held == last - first + 1 ? bulk : sparse, {key, static_cast<long long>(first), static_cast<long long>(last)});
             i = end;
         }
         group = groupEnd;
