@@ -535,7 +535,8 @@ bool GameData::aiProductionManagerPart() {
         // change nothing again (a factory whose free fraction of a line passes the search
         // but gives no whole line), for ever.
         // The state a step leaves is the next step's as well, but for the factory's count, while
-        // nothing is written between (the connection's count of rows changed says so).
+        // nothing is written between: the connection's count of rows changed says so (the
+        // factory searches between only read, and roll nothing back).
         std::optional<production::LinesState> after;
         std::int64_t changesAfter = -1;
         auto changes = [&] { return static_cast<std::int64_t>(sqlite3_total_changes64(database_->GetDatabaseHandle())); };
