@@ -552,7 +552,9 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
             }
         const std::string bulk = "UPDATE MonthlyAutoBreakdownForCityCharts SET " + inMemory +
                                  "Sales = row_value(rowid, 0), Units = row_value(rowid, 1), Turn = ?1 WHERE rowid "
-                                 "BETWEEN ?2 AND ?3 AND row_value(rowid, 2) IS NOT NULL";
+                                 "BETWEEN ?2 AND ?3";
+        // A run that rewrites every rowid of its span needs no test of which rows it holds.
+        const std::string sparse = bulk + " AND row_value(rowid, 2) IS NOT NULL";
         db::Query fromOffer = gd.query("UPDATE MonthlyAutoBreakdownForCityCharts SET (" + columns +
                                            "Sales, Units, Turn) = (SELECT " + values +
                                            "Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE "
@@ -568,18 +570,19 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
             first = rewrites[i].rowid;
             const std::int64_t last = rewrites[end - 1].rowid;
             inRun.assign(static_cast<std::size_t>(last - first + 1), nullptr);
-            bool any = false;
+            std::int64_t held = 0;
             for (std::size_t j = i; j < end; ++j) {
                 const Rewrite& r = rewrites[j];
                 if (r.sales.plain() && r.units.plain()) {
                     inRun[static_cast<std::size_t>(r.rowid - first)] = &r;
-                    any = true;
+                    ++held;
                 } else {
                     fromOffer.rebind({key, static_cast<long long>(r.offer), static_cast<long long>(r.rowid)});
                     fromOffer.run();
                 }
             }
-            if (any) gd.run(bulk, {key, static_cast<long long>(first), static_cast<long long>(last)});
+            if (held > 0)
+                gd.run(held == last - first + 1 ? bulk : sparse, {key, static_cast<long long>(first), static_cast<long long>(last)});
             i = end;
         }
         group = groupEnd;
@@ -611,24 +614,106 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
         if (f.type == db::ColumnType::Real) return f.real;
         return nullptr;
     };
+    // Rows written from what the read holds go in by statements of kBatch rows each: the
+    // statement's start and end, its cursors on the table and its three indexes, are then
+    // paid once per batch rather than once per row. The rows are written in the same order
+    // and each takes the next rowid (the largest one's successor) as it would alone; that the
+    // batch's rowids follow the largest before it is checked, and the runs are forgotten
+    // where they do not (a table whose largest rowid is taken picks rowids at random).
+    constexpr int kBatch = 64;
+    struct Statement {
+        sqlite3_stmt* handle = nullptr;
+        ~Statement() { sqlite3_finalize(handle); }
+    } batchInsert;
+    std::vector<const Unmatched*> batch;
+    bool rowidsKnown = true;
+    std::int64_t largest = 0;  // the table's largest rowid, once a batch needs it
+    bool largestKnown = false;
+    auto bindFigure = [&](int place, const ChartFigure& f) {
+        if (f.type == db::ColumnType::Integer) return sqlite3_bind_int64(batchInsert.handle, place, f.integer);
+        if (f.type == db::ColumnType::Real) return sqlite3_bind_double(batchInsert.handle, place, f.real);
+        return sqlite3_bind_null(batchInsert.handle, place);
+    };
+    auto recordInserted = [&](std::int64_t rowid, const Key& k) {
+        addChartRow(inserted, rowid);
+        wrote(rowid, k);
+    };
+    auto flush = [&] {
+        if (static_cast<int>(batch.size()) == kBatch) {
+            if (!batchInsert.handle) {
+                std::string sql = "INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
+                                  "VALUES ";
+                for (int i = 0; i < kBatch; ++i) sql += i ? ", (?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?)";
+                if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &batchInsert.handle, nullptr) != SQLITE_OK)
+                    VT_DB_THROW(std::string("the city charts' rows: ") + sqlite3_errmsg(connection));
+            }
+            if (!largestKnown) {
+                largest = gd.readInt64("SELECT MAX(rowid) FROM MonthlyAutoBreakdownForCityCharts", {}, 0);
+                largestKnown = true;
+            }
+            sqlite3_reset(batchInsert.handle);
+            int place = 1, rc = SQLITE_OK;
+            for (const Unmatched* o : batch) {
+                for (int c = 0; c < 3 && rc == SQLITE_OK; ++c) {
+                    const std::int64_t v = c == 0 ? std::get<0>(o->key) : c == 1 ? std::get<1>(o->key) : std::get<2>(o->key);
+                    rc = sqlite3_bind_int64(batchInsert.handle, place++, v);
+                }
+                if (rc == SQLITE_OK) rc = bindFigure(place++, o->sales);
+                if (rc == SQLITE_OK) rc = bindFigure(place++, o->units);
+                if (rc == SQLITE_OK) rc = sqlite3_bind_int(batchInsert.handle, place++, key);
+            }
+            if (rc == SQLITE_OK) rc = sqlite3_step(batchInsert.handle);
+            if (rc != SQLITE_DONE) {
+                const std::string message = sqlite3_errmsg(connection);
+                sqlite3_reset(batchInsert.handle);
+                VT_DB_THROW("the city charts' rows: " + message);
+            }
+            const std::int64_t last = sqlite3_last_insert_rowid(connection);
+            if (sqlite3_changes(connection) != kBatch || last != largest + kBatch) {
+                rowidsKnown = false;
+                whole = false;
+            } else {
+                for (int i = 0; i < kBatch; ++i) recordInserted(largest + 1 + i, batch[static_cast<std::size_t>(i)]->key);
+            }
+            largest = last;
+            batch.clear();
+            return;
+        }
+        for (const Unmatched* o : batch) {
+            insertHeld.rebind({static_cast<long long>(std::get<0>(o->key)), static_cast<long long>(std::get<1>(o->key)),
+                               static_cast<long long>(std::get<2>(o->key)), value(o->sales), value(o->units), key});
+            insertHeld.run();
+            const std::int64_t rowid = sqlite3_last_insert_rowid(connection);
+            if (sqlite3_changes(connection) != 1) {
+                whole = false;
+                continue;
+            }
+            recordInserted(rowid, o->key);
+            largest = std::max(largest, rowid);
+        }
+        batch.clear();
+    };
     for (const auto& [offer, from] : inserts) {
         if (from >= 0 && held(unmatched[static_cast<std::size_t>(from)])) {
-            const Unmatched& o = unmatched[static_cast<std::size_t>(from)];
-            insertHeld.rebind({static_cast<long long>(std::get<0>(o.key)), static_cast<long long>(std::get<1>(o.key)),
-                               static_cast<long long>(std::get<2>(o.key)), value(o.sales), value(o.units), key});
-            insertHeld.run();
-        } else {
-            insert.rebind({key, static_cast<long long>(offer)});
-            insert.run();
+            batch.push_back(&unmatched[static_cast<std::size_t>(from)]);
+            if (static_cast<int>(batch.size()) == kBatch) flush();
+            continue;
         }
+        flush();
+        insert.rebind({key, static_cast<long long>(offer)});
+        insert.run();
         const int added = sqlite3_changes(connection);
-        if (added > 0) addChartRow(inserted, sqlite3_last_insert_rowid(connection));
+        if (added > 0) {
+            addChartRow(inserted, sqlite3_last_insert_rowid(connection));
+            largest = std::max<std::int64_t>(largest, sqlite3_last_insert_rowid(connection));
+        }
         // What SQL made of a key not of whole numbers is not known here.
         if (from < 0 || added != 1)
             whole = false;
         else
             wrote(sqlite3_last_insert_rowid(connection), unmatched[static_cast<std::size_t>(from)].key);
     }
+    flush();
     std::sort(gone.begin(), gone.end());
     db::Query remove = gd.query("DELETE FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = ?", {0});
     for (std::int64_t rowid : gone) {
@@ -652,7 +737,7 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
     else if (!inserted.empty()) runs.checkRow = inserted.back().second;
     else if (!gone.empty()) runs.checkRow = gone.front(), runs.checkGone = true;
     else runs.hasCheck = false;  // nothing written: the runs hold either way
-    runs.known = true;
+    runs.known = rowidsKnown;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // AutoProduce) get lines in their factories until each vehicle's production meets its
 // demand plus its fleet deliveries; component supply contracts get their lines; staff
 // settle. One run is one unit: a database error rolls the whole run back.
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "data/core/GameData.h"
 #include "data/production/FactoryRows.h"
 #include "data/rivals/LineSizing.h"
+#include "data/rivals/LinesState.h"
 
 namespace {
 
@@ -531,20 +534,20 @@ bool GameData::aiProductionManagerPart() {
         // ends the balancing: the next would find the same factory in the same state and
         // change nothing again (a factory whose free fraction of a line passes the search
         // but gives no whole line), for ever.
-        const std::string rowsSql =
-            "SELECT IFNULL((SELECT group_concat(r, ' ') FROM (SELECT Index_ID || ':' || Factory_ID || ':' || City_ID || ':' || "
-            "Lines || ':' || IFNULL(Speed, '') || ':' || CurrentMonth_Build || ':' || MaxMonth_Build AS r FROM "
-            "CarManufactor WHERE Car_ID = ?1 ORDER BY Index_ID)), '') || '/' || IFNULL((SELECT CarsInProduction FROM "
-            "FactoryInfo WHERE Factory_ID = ?2), '')";
+        // The state a step leaves is the next step's as well, but for the factory's count, while
+        // nothing is written between: the connection's count of rows changed says so (the
+        // factory searches between only read, and roll nothing back).
+        std::optional<production::LinesState> after;
+        std::int64_t changesAfter = -1;
+        auto changes = [&] { return static_cast<std::int64_t>(sqlite3_total_changes64(database_->GetDatabaseHandle())); };
         auto rowsOf = [&](int factory) {
-            std::string out;
-            for (db::Query q = query(rowsSql, {id, factory}); q.next();) out = q.text(0);
-            return out;
+            if (after && changes() == changesAfter) return production::LinesState(*this, *after, id, factory);
+            return production::LinesState(*this, id, factory);
         };
         for (;;) {
             const std::int64_t shortfall = target - v.production;
             if (shortfall == 0) break;
-            std::string before;
+            production::LinesState before;
             int stepFactory = -1;
             if (shortfall > 0) {
                 const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry, notAtWar, trace)
@@ -576,7 +579,9 @@ bool GameData::aiProductionManagerPart() {
                 freeLines->reread(factory);
             }
             v.production = presentProduction(id);
-            if (rowsOf(stepFactory) == before) break;
+            after = production::LinesState(*this, id, stepFactory);
+            changesAfter = changes();
+            if (*after == before) break;
         }
     };
 

@@ -944,6 +944,54 @@ TEST_F(ReportSetTest, CityChartsStayTheCopyOfTheOffersMonthAfterMonth) {
     playMonthOf(15);
 }
 
+// A month's new chart rows go in in offer order, each taking the next rowid, whether they go in
+// by batches, one by one or copied by SQL between them (a city of text, a figure beyond what a
+// bound number may write): the months of a first year, which have no old rows, are all new
+// rows, and the month a year on finds them where it remembers writing them.
+TEST_F(ReportSetTest, NewChartRowsTakeTheNextRowidsInOfferOrder) {
+    ASSERT_TRUE(makeGame("ChartRowids", 1950, 1));
+    gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+    gd->exec("CREATE TEMP TABLE Expected (CompanyID INTEGER, CarID INTEGER, CityID INTEGER, Sales INTEGER, Units INTEGER, "
+             "Turn INTEGER);");
+    auto rows = [&](const std::string& table) {
+        return column("SELECT quote(CompanyID) || '/' || quote(CarID) || '/' || quote(CityID) || '/' || quote(Sales) || "
+                      "'/' || quote(Units) || '/' || quote(Turn) FROM " + table + " ORDER BY 1;");
+    };
+    for (int i = 0; i < 15; ++i) {
+        // 150 offers, 70 more each month; offer 100's figure is too large to bind, and every third
+        // month offer 70's city is text (the rows of that month are then read back a year on,
+        // those of the others taken from memory).
+        const int offers = 150 + 70 * i;
+        gd->exec("DELETE FROM CarDistro;");
+        gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice, Sold_This_Month) "
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(offers) +
+                 ") SELECT i, i % 7, CASE WHEN i = 70 AND " + std::to_string(i % 3) + " = 0 THEN 'z' ELSE 1 + i % 30 END, i, "
+                 "900 + i % 50, CASE WHEN i = 100 "
+                 "THEN 1000000000 ELSE 100 + i END, CASE WHEN i = 100 THEN 1000000000 ELSE (i + " + std::to_string(i) +
+                 ") % 9 END FROM n;");
+        const int year = 1951 + i / 12, monthIndex = i % 12, key = year * 12 + monthIndex + 1;
+        const std::string before = value("SELECT IFNULL(MAX(rowid), 0) FROM MonthlyAutoBreakdownForCityCharts;");
+        gd->exec("DELETE FROM Expected;");
+        gd->exec("INSERT INTO Expected SELECT CompanyID, CarID, CityID, Sales, Units, Turn FROM "
+                 "MonthlyAutoBreakdownForCityCharts WHERE Turn IS NOT " + std::to_string(key - 12) + ";");
+        gd->exec("INSERT INTO Expected SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, " +
+                 std::to_string(key) + " FROM CarDistro;");
+        gd->etMonthlyBreakdown(year, monthIndex);
+        EXPECT_EQ(rows("MonthlyAutoBreakdownForCityCharts"), rows("Expected")) << "month " << i;
+        if (i >= 12) continue;
+        const std::string month = " FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = " + std::to_string(key);
+        EXPECT_EQ(value("SELECT (MIN(rowid) - " + before + ") || '/' || (MAX(rowid) - MIN(rowid) + 1) || '/' || COUNT(*)" +
+                        month + ";"),
+                  "1/" + std::to_string(offers) + "/" + std::to_string(offers))
+            << "month " << i;
+        EXPECT_EQ(value("SELECT group_concat(k, ' ') FROM (SELECT CompanyID || ',' || CarID || ',' || quote(CityID) || ',' "
+                        "|| quote(Sales) AS k" + month + " ORDER BY rowid);"),
+                  value("SELECT group_concat(k, ' ') FROM (SELECT Company_ID || ',' || Car_ID || ',' || quote(City_ID) || "
+                        "',' || quote(Sold_This_Month * SellPrice) AS k FROM CarDistro ORDER BY Index_ID);"))
+            << "month " << i;
+    }
+}
+
 // The copy remembers the rows it wrote (and those a scan found) so as not to read them back
 // twelve months on; it must pair them off exactly as the rows read back would, rowids and
 // all, including rows whose key it cannot hold (beyond 32 bits, not a whole number) and

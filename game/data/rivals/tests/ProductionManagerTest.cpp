@@ -6,6 +6,7 @@
 
 #include "base/FastPow.h"
 #include "data/rivals/LineSizing.h"
+#include "data/rivals/LinesState.h"
 #include "data/rivals/tests/RivalWorld.h"
 
 namespace {
@@ -514,6 +515,79 @@ TEST_F(ProductionManager, ABalanceStepThatChangesNothingEndsTheVehiclesTurn) {
     // One step: its sizing of no staff removes a line that is not there, which is logged once.
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("Couldn't find index_id for car manufactor", 0), 0u) << log[0];
+}
+
+// The balance's test of a step that changed nothing reads a vehicle's lines and the factory's line count as
+// numbers; two states are alike exactly where SQL's texts of them are (the rows by ' ', their values by ':',
+// '/' and the count). Each case changes state A to B and says whether they read alike, and each state's
+// text is SQL's own, also where B's rows are taken with a count read afresh.
+TEST_F(ProductionManager, ALinesStateIsAlikeWhereItsTextIs) {
+    const std::string sqlText =
+        "SELECT IFNULL((SELECT group_concat(r, ' ') FROM (SELECT Index_ID || ':' || Factory_ID || ':' || City_ID || ':' "
+        "|| Lines || ':' || IFNULL(Speed, '') || ':' || CurrentMonth_Build || ':' || MaxMonth_Build AS r FROM "
+        "CarManufactor WHERE Car_ID = 1 ORDER BY Index_ID)), '') || '/' || IFNULL((SELECT CarsInProduction FROM "
+        "FactoryInfo WHERE Factory_ID = 1), '')";
+    struct Case {
+        const char* what;
+        const char* a;  // statements that set state A up, then those that change it to B
+        const char* b;
+        bool alike;
+        const char* textA;
+    } cases[] = {
+        {"nothing changed", "UPDATE CarManufactor SET Speed = 0.5", "", true, "1:1:1:3:0.5:30:30 2:2:2:2:0.5:20:20/3"},
+        {"no speed, nothing changed", "", "UPDATE CarManufactor SET Lines = Lines", true, "1:1:1:3::30:30 2:2:2:2::20:20/3"},
+        {"a speed by less than fifteen digits", "UPDATE CarManufactor SET Speed = 123456789012345.6 WHERE Index_ID = 2",
+         "UPDATE CarManufactor SET Speed = 123456789012345.7 WHERE Index_ID = 2", true,
+         "1:1:1:3::30:30 2:2:2:2:123456789012346.0:20:20/3"},
+        {"a speed by its fifteenth digit", "UPDATE CarManufactor SET Speed = 0.1",
+         "UPDATE CarManufactor SET Speed = 0.100000000000001 WHERE Index_ID = 1", false,
+         "1:1:1:3:0.1:30:30 2:2:2:2:0.1:20:20/3"},
+        {"no speed to a speed of 0", "", "UPDATE CarManufactor SET Speed = 0 WHERE Index_ID = 1", false,
+         "1:1:1:3::30:30 2:2:2:2::20:20/3"},
+        {"a whole speed", "UPDATE CarManufactor SET Speed = 2", "UPDATE CarManufactor SET Speed = 2.0", true,
+         "1:1:1:3:2.0:30:30 2:2:2:2:2.0:20:20/3"},
+        {"units built", "", "UPDATE CarManufactor SET CurrentMonth_Build = 31 WHERE Index_ID = 1", false,
+         "1:1:1:3::30:30 2:2:2:2::20:20/3"},
+        {"a line given", "", "UPDATE FactoryInfo SET CarsInProduction = 4 WHERE Factory_ID = 1", false,
+         "1:1:1:3::30:30 2:2:2:2::20:20/3"},
+        {"the factory's row gone", "", "DELETE FROM FactoryInfo WHERE Factory_ID = 1", false,
+         "1:1:1:3::30:30 2:2:2:2::20:20/3"},
+        {"a row removed", "", "DELETE FROM CarManufactor WHERE Index_ID = 2", false, "1:1:1:3::30:30 2:2:2:2::20:20/3"},
+        {"every row removed", "DELETE FROM CarManufactor", "UPDATE FactoryInfo SET CarsInProduction = 3", true, "/3"},
+        {"units built as text, unchanged", "UPDATE CarManufactor SET CurrentMonth_Build = '3x' WHERE Index_ID = 2",
+         "UPDATE CarManufactor SET Speed = NULL", true, "1:1:1:3::30:30 2:2:2:2::3x:20/3"},
+        {"units built as text, changed", "UPDATE CarManufactor SET CurrentMonth_Build = '3x' WHERE Index_ID = 2",
+         "UPDATE CarManufactor SET CurrentMonth_Build = '3y' WHERE Index_ID = 2", false,
+         "1:1:1:3::30:30 2:2:2:2::3x:20/3"},
+        {"units built as text, then as a number", "UPDATE CarManufactor SET CurrentMonth_Build = '31x' "
+         "WHERE Index_ID = 1", "UPDATE CarManufactor SET CurrentMonth_Build = 30 WHERE Index_ID = 1", false,
+         "1:1:1:3::31x:30 2:2:2:2::20:20/3"},
+        {"the count as text, unchanged", "UPDATE FactoryInfo SET CarsInProduction = 'x' WHERE Factory_ID = 1",
+         "UPDATE FactoryInfo SET CarsInProduction = 'x' WHERE Factory_ID = 1", true,
+         "1:1:1:3::30:30 2:2:2:2::20:20/x"},
+    };
+    for (const Case& c : cases) {
+        if (value("SELECT COUNT(*) FROM FactoryInfo WHERE Factory_ID = 1") == "0") addFactory(1, 1, 1, 0, 10);
+        exec("DELETE FROM CarManufactor");
+        row(1, 1, 1, 3, 30);
+        row(2, 2, 2, 2, 20);
+        if (*c.a) exec(c.a);
+        const production::LinesState a(*gd, 1, 1);
+        EXPECT_EQ(a.text(), value(sqlText)) << c.what;
+        EXPECT_EQ(a.text(), c.textA) << c.what;
+        if (*c.b) exec(c.b);
+        const production::LinesState b(*gd, 1, 1);
+        EXPECT_EQ(b.text(), value(sqlText)) << c.what;
+        EXPECT_EQ(a == b, c.alike) << c.what;
+        EXPECT_EQ(a == b, a.text() == b.text()) << c.what;
+        // B's rows with a count read afresh, for its factory and for the other one.
+        const production::LinesState again(*gd, b, 1, 1), other(*gd, b, 1, 2);
+        EXPECT_EQ(again.text(), b.text()) << c.what;
+        EXPECT_TRUE(again == b) << c.what;
+        std::string otherText = sqlText;
+        otherText.replace(otherText.rfind("Factory_ID = 1"), 14, "Factory_ID = 2");
+        EXPECT_EQ(other.text(), value(otherText)) << c.what;
+    }
 }
 
 // The balance and the supply contracts go on as long as factories give lines: with 70 factories of one line each
