@@ -1327,12 +1327,16 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
 
 // A rival body drawn without a predesigned one takes the drag c = u3 x 0.1 + u2 x 0.15 + u1 x 0.2 + 0.2 of
 // three uniform draws in a row, u = (next + 0.5) x 2^-32; before 1923 c + 40 / (year - 1800), after 1990
-// c - (year - 1990) x 0.01 x c x 0.1. Each new vehicle's drag, as stored, is that of three consecutive
-// numbers among the first thousand of the goal's run of the generator.
+// c - (year - 1990) x 0.01 x c x 0.1, and c - c x 0.1 x 0.31 in any year while the year factors are
+// frozen. Each new vehicle's drag, as stored, is that of three consecutive numbers among the first
+// thousand of the goal's run of the generator.
 TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
-    for (int year : {1915, 1950, 1995}) {
-        SCOPED_TRACE(year);
-        open(year, 1, "Designs" + std::to_string(year));
+    for (const auto& row : {std::pair<int, bool>{1915, false}, {1950, false}, {1995, false}, {1950, true}}) {
+        const int year = row.first;
+        const bool frozen = row.second;
+        SCOPED_TRACE(std::to_string(year) + (frozen ? " frozen" : ""));
+        open(year, 1, "Designs" + std::to_string(year) + (frozen ? "Frozen" : ""));
+        gd->fewMoreTurns = frozen;
         const std::string r = std::to_string(rival);
         const int before = std::stoi(value("SELECT IFNULL(MAX(Car_ID), 0) FROM CarInfo"));
         RandomGenerator twin = gd->random();
@@ -1340,7 +1344,8 @@ TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
         for (int i = 0; i < 1000; ++i) u.push_back((twin.nextInt() + 0.5) * (1.0 / 4294967296.0));
         auto drag = [&](std::size_t i) {
             const double c = u[i + 2] * 0.1 + u[i + 1] * 0.15 + u[i] * 0.2 + 0.2;
-            return floatToString(static_cast<float>(year < 1923 ? c + 40.0 / (year - 1800)
+            return floatToString(static_cast<float>(frozen        ? c - c * 0.1 * 0.31
+                                                    : year < 1923 ? c + 40.0 / (year - 1800)
                                                     : year > 1990 ? c - (year - 1990) * 0.01 * c * 0.1
                                                                   : c));
         };
