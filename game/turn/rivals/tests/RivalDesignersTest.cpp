@@ -1084,6 +1084,102 @@ TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCat
     }
 }
 
+// A predesigned chassis and gearbox keep the entry's sliders; each named part is kept when the catalogue
+// holds it and drawn for the type otherwise. The gears are named by the entry's count as text ("4"),
+// which no gears row of the catalogue is named ("4 Speed"), so they are drawn, and the count is that of
+// the gears drawn. The vehicle keeps the entry's 21 sliders and draws its buyers: gender up to 2, income
+// up to 7, age up to 3, each bound met by the seed.
+TEST_F(RivalDesignGoal, APredesignedChassisGearboxAndVehicleKeepTheEntrysSlidersAndThePartsTheCatalogueHolds) {
+    open(1950);
+    auto first = [&](const char* table) {
+        return value(std::string("SELECT Name FROM ") + table + " ORDER BY Name LIMIT 1");
+    };
+    const std::string frame = first("ChassisFrameComponents"), suspension = first("SuspensionComponents"),
+                      drivetrain = first("DrivetrainComponents"), gearbox = first("GearboxComponents");
+    const struct {
+        const char* what;
+        bool frameHeld, drivetrainHeld, gearboxHeld;
+    } rows[] = {{"every part held", true, true, true},
+                {"no such frame", false, true, true},
+                {"no such drivetrain nor gearbox", true, false, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        goal.predesigned = true;
+        AIChassisDesignSliders& c = goal.predesignedEntry.chassis;
+        float* const chassisSliders[] = {&c.FD_Length,        &c.FD_Width,        &c.FD_Height,       &c.FD_Weight,
+                                         &c.FD_ENG_Width,     &c.FD_ENG_Length,   &c.SUS_Stability,   &c.SUS_Comfort,
+                                         &c.SUS_Performance,  &c.SUS_Braking,     &c.SUS_Durability,  &c.DE_Performance,
+                                         &c.DE_Control,       &c.DE_Str,          &c.DE_Depend,       &c.TECH_Materials,
+                                         &c.TECH_Compoenents, &c.TECH_Techniques, &c.TECH_Tech};
+        for (std::size_t i = 0; i < 19; ++i) *chassisSliders[i] = 0.02f + 0.05f * static_cast<float>(i);
+        c.Frame_Type = r.frameHeld ? frame : "No such frame";
+        c.Fr_Suspension = c.Rr_Suspension = suspension;
+        c.Drivetrain = r.drivetrainHeld ? drivetrain : "No such drivetrain";
+        AIGearboxDesignSliders& g = goal.predesignedEntry.gearbox;
+        g.LoRatio = 0.11f, g.HiRatio = 0.22f, g.TorqueInputRatio = 0.33f, g.Tech_Material = 0.44f;
+        g.Tech_Parts = 0.55f, g.Tech_Techniques = 0.66f, g.Tech_Tech = 0.77f, g.de_performance = 0.88f;
+        g.de_fuel = 0.12f, g.de_depend = 0.23f, g.de_comfort = 0.34f;
+        g.GearboxType = r.gearboxHeld ? gearbox : "No such gearbox";
+        g.Gears = 4, g.Overdrive = 1, g.Limited = 1, g.Transaxle = 0, g.Reverse = 1;
+        CarTypeRecord type;
+        type.Rating_Performance = type.Rating_Power = 0.5f, type.WealthIndex = 4;
+
+        AIChassisDesignInput in;
+        goal.chooseChassisInputs(in, type);
+        const float* const chosen[] = {&in.FD_Length,        &in.FD_Width,        &in.FD_Height,
+                                       &in.FD_Weight,        &in.FD_ENG_Width,    &in.FD_ENG_Length,
+                                       &in.SUS_Stability,    &in.SUS_Comfort,     &in.SUS_Performance,
+                                       &in.SUS_Braking,      &in.SUS_Durability,  &in.DE_Performance,
+                                       &in.DE_Control,       &in.DE_Str,          &in.DE_Depend,
+                                       &in.TECH_Materials,   &in.TECH_Compoenents, &in.TECH_Techniques,
+                                       &in.TECH_Tech};
+        for (std::size_t i = 0; i < 19; ++i) EXPECT_FLOAT_EQ(*chosen[i], 0.02f + 0.05f * static_cast<float>(i)) << i;
+        EXPECT_EQ(std::vector<std::string>({in.Fr_Suspension, in.Rr_Suspension}),
+                  std::vector<std::string>({suspension, suspension}));
+        if (r.frameHeld) EXPECT_EQ(in.Frame_Type, frame);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisFrameComponents WHERE Name = '" + in.Frame_Type + "'"), "1");
+        if (r.drivetrainHeld) EXPECT_EQ(in.Drivetrain, drivetrain);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM DrivetrainComponents WHERE Name = '" + in.Drivetrain + "'"), "1");
+
+        AIGearboxDesignInput box;
+        goal.chooseGearboxInputs(box, type);
+        EXPECT_EQ(std::vector<float>({box.LoRatio, box.HiRatio, box.TorqueInputRatio, box.Tech_Material,
+                                      box.Tech_Parts, box.Tech_Techniques, box.Tech_Tech, box.de_performance,
+                                      box.de_fuel, box.de_depend, box.de_comfort}),
+                  std::vector<float>({0.11f, 0.22f, 0.33f, 0.44f, 0.55f, 0.66f, 0.77f, 0.88f, 0.12f, 0.23f, 0.34f}));
+        if (r.gearboxHeld) EXPECT_EQ(box.GearboxType, gearbox);
+        ASSERT_EQ(value("SELECT COUNT(*) FROM GearboxComponents WHERE Name = '" + box.GearboxType + "'"), "1");
+        ASSERT_GT(box.Gears, 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM GearsComponents WHERE Gears = " + std::to_string(box.Gears)), "1");
+        EXPECT_EQ(std::vector<int>({box.Overdrive, box.Limited, box.Transaxle, box.Reverse}),
+                  std::vector<int>({1, 1, 0, 1}));
+    }
+
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    goal.predesigned = true;
+    AICarDesignSliders& e = goal.predesignedEntry;
+    float* const entry[] = {&e.Scroll_InteriorStyle, &e.Scroll_InteriorInno,  &e.Scroll_InteriorLux,
+                            &e.Scroll_InteriorComf,  &e.Scroll_InteriorSafe,  &e.Scroll_InteriorTech,
+                            &e.Scroll_MatMatQual,    &e.Scroll_MatMatInterQual, &e.Scroll_MatPaintQual,
+                            &e.Scroll_MatManuTech,   &e.Scroll_DesignStyle,   &e.Scroll_DesignLux,
+                            &e.Scroll_DesignSafety,  &e.Scroll_DesignCargo,   &e.Scroll_DesignDepend,
+                            &e.Scroll_TestDemo,      &e.Scroll_TestPerform,   &e.Scroll_TestFuel,
+                            &e.Scroll_TestComf,      &e.Scroll_TestUtil,      &e.Scroll_TestReli};
+    for (std::size_t i = 0; i < 21; ++i) *entry[i] = 0.03f + 0.04f * static_cast<float>(i);
+    gd->random().seed(seedWhere([](RandomGenerator& r) {
+        return r.nextIntUpTo(2) == 2 && r.nextIntUpTo(7) == 7 && r.nextIntUpTo(3) == 3;
+    }));
+    AIVehicleDesignSliders s;
+    goal.chooseVehicleSliders(s, CarTypeRecord{});
+    const float* const kept[] = {&s.iS, &s.iI, &s.iL, &s.iC, &s.iSf, &s.iT, &s.mQ, &s.mI, &s.mP, &s.mT, &s.dS,
+                                 &s.dL, &s.dSf, &s.dC, &s.dD, &s.tDm, &s.tP, &s.tF, &s.tC, &s.tU, &s.tR};
+    for (std::size_t i = 0; i < 21; ++i) EXPECT_FLOAT_EQ(*kept[i], 0.03f + 0.04f * static_cast<float>(i)) << i;
+    EXPECT_EQ(std::vector<int>({s.DemoGender, s.DemoIncome, s.DemoAge}), std::vector<int>({2, 7, 3}));
+}
+
 // Only a type weighted above 0.98 for both performance and power, of wealth above 6, takes the
 // high-performance recipe (weight slider 0, design sliders 1, 0.2 and 0.8); at 0.98 or wealth 6
 // the engine's sliders are drawn from the type (a weight slider of at least 0.1).
