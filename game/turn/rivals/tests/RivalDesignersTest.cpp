@@ -1033,10 +1033,17 @@ TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCat
     const std::string layout = first("LayoutComponents"), cylinders = first("CylinderComponents"),
                       fuel = first("FuelComponents"), valve = first("ValveComponents"),
                       induction = first("InductionComponents");
+    // A part the catalogue lacks is drawn (with the parts after it, which a held one then replaces):
+    // every part ends as one the catalogue holds, each held part as the entry names it.
     const struct {
         const char* what;
-        bool cylindersHeld, inductionHeld;
-    } rows[] = {{"every part held", true, true}, {"no such cylinders", false, true}, {"no such induction", true, false}};
+        bool layoutHeld, cylindersHeld, fuelHeld, valveHeld, inductionHeld;
+    } rows[] = {{"every part held", true, true, true, true, true},
+                {"no such cylinders", true, false, true, true, true},
+                {"no such induction", true, true, true, true, false},
+                {"no such layout", false, true, true, true, true},
+                {"no such fuel", true, true, false, true, true},
+                {"no such valves", true, true, true, false, true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         AIGoalDesignCar goal(*gd, rival);
@@ -1048,7 +1055,9 @@ TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCat
         e.slider_rpm = 0.45f, e.slider_torq = 0.55f, e.slider_eco = 0.65f, e.slider_designperformance = 0.15f;
         e.slider_designfueleco = 0.25f, e.slider_designdependability = 0.35f;
         e.slider_materials = 0.5f, e.slider_compoenents = 0.6f, e.slider_techniques = 0.7f, e.slider_tech = 0.9f;
-        e.Layout = layout, e.Fueltype = fuel, e.Valve = valve;
+        e.Layout = r.layoutHeld ? layout : "No such layout";
+        e.Fueltype = r.fuelHeld ? fuel : "No such fuel";
+        e.Valve = r.valveHeld ? valve : "No such valves";
         e.Cylinders = r.cylindersHeld ? cylinders : "No such cylinders";
         e.Induction = r.inductionHeld ? induction : "No such induction";
         CarTypeRecord type;
@@ -1063,7 +1072,16 @@ TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCat
                                           0.4f, 0.48f, 0.56f, 0.72f};
         for (std::size_t i = 0; i < sliders.size(); ++i) EXPECT_FLOAT_EQ(sliders[i], expected[i]) << i;
         EXPECT_FALSE(in.EngineTransverse);
-        EXPECT_EQ(in.Layout, layout);
+        auto held = [&](const char* table, const std::string& name) {
+            return value(std::string("SELECT COUNT(*) FROM ") + table + " WHERE Name = '" + name + "'") == "1";
+        };
+        EXPECT_TRUE(held("LayoutComponents", in.Layout) && held("CylinderComponents", in.Cylinders) &&
+                    held("FuelComponents", in.Fueltype) && held("ValveComponents", in.Valve) &&
+                    held("InductionComponents", in.Induction))
+            << in.Layout << " / " << in.Cylinders << " / " << in.Fueltype << " / " << in.Valve << " / " << in.Induction;
+        if (r.layoutHeld) EXPECT_EQ(in.Layout, layout);
+        if (r.fuelHeld) EXPECT_EQ(in.Fueltype, fuel);
+        if (r.valveHeld) EXPECT_EQ(in.Valve, valve);
         if (r.cylindersHeld) {
             EXPECT_EQ(in.Cylinders, cylinders);
         } else {
@@ -1079,7 +1097,7 @@ TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCat
         // The parts' figures are read with them.
         EXPECT_EQ(in.cyl.Cyl_NumberOf,
                   std::stoi(value("SELECT Cyl_NumberOf FROM CylinderComponents WHERE Name = '" + in.Cylinders + "'")));
-        if (r.cylindersHeld && r.inductionHeld)
+        if (r.layoutHeld && r.cylindersHeld && r.fuelHeld && r.valveHeld && r.inductionHeld)
             EXPECT_EQ(std::vector<std::string>({in.Fueltype, in.Valve}), std::vector<std::string>({fuel, valve}));
     }
 }
