@@ -280,6 +280,20 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
     }
     // The wound-up rival has no factory left.
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo"), 0);
+    // A first draw above 95 of 0..100 rescues the rival, which then goes on with cash and no offer;
+    // 95 leaves it to the rules above (no bid, no buyer: wound up).
+    for (const auto& row : {std::pair<std::uint32_t, const char*>{96, "1:1"}, {95, "-1:1"}}) {
+        const std::uint32_t draw = row.first;
+        const char* after = row.second;
+        reset();
+        gd->bankruptBid = false;
+        gd->acquisitionCoolDownTime = 0;
+        gd->random().seed(seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(100) == draw; }));
+        gd->settleBankruptRival(1, 1950, 6);
+        EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), after) << draw;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1020"), 0) << draw;
+        if (draw == 96) EXPECT_GT(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1"), 0);
+    }
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
