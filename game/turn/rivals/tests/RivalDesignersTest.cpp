@@ -492,14 +492,19 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
     V.Valve_Reliability = 0.8f, V.Valve_Smooth = 0.5f;
     CarTypeRecord type;
     type.WealthIndex = 7;
+    // While the year factors are frozen the torque's year term counts 29 years to 2050 instead of 100,
+    // and the rpm's sum takes srpm x 7 and 4,827 in place of srpm x 5.5 and the year polynomial.
     struct Row {
         int banks, difficulty;
+        bool frozen = false;
     };
-    for (const Row& r : {Row{2, 1}, Row{3, 1}, Row{2, 2}}) {
-        SCOPED_TRACE(std::to_string(r.banks) + " banks, difficulty " + std::to_string(r.difficulty));
+    for (const Row& r : {Row{2, 1}, Row{3, 1}, Row{2, 2}, Row{2, 1, true}, Row{3, 1, true}}) {
+        SCOPED_TRACE(std::to_string(r.banks) + " banks, difficulty " + std::to_string(r.difficulty) +
+                     (r.frozen ? ", frozen" : ""));
         in.layout.CylinderLengthArrangment = r.banks;
         DesignContext c = context1950(30);
         c.difficulty = r.difficulty;
+        c.frozen = r.frozen;
         const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
         ASSERT_TRUE(e.made) << e.why;
         const float sd = 0.5f, sl = 0.5f, sw = 0.5f, swt = 0.3f, srpm = 0.6f, stq = 0.7f, seco = 0.3f, dp = 0.8f,
@@ -517,12 +522,14 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
                              F(0.0034518242f, 51) +
                          (stq - 0.4) * 1.5 * 25 * E + as * 4.0 * F71 - (seco + df) * 14.0 * F57 + (ek / 20.0 + 10);
         const double k = nc * stroke * 0.93 * bore * 0.9 / 37000;
-        const int t0 = int(int(int(p) * k + 5) * fastPow2(-0.0058008432f * 100));
+        const int t0 = int(int(int(p) * k + 5) * fastPow2(-0.0058008432f * (r.frozen ? 29 : 100)));
         const int torque = r.difficulty == 2 ? int(t0 * 1.1) : t0;
         EXPECT_EQ(e.torque, torque);
         const double sum = 2642 + E * 265.0 * dp + srpm * 5.5 * (F(0.015034199f, 51) * 465.0) - E * 10.0 * 0.3f +
                            F71 * 55.0 * (1 - swt) - F71 * 30.0 * (seco + df) + (sc + sm + sth) * 25.0 * E;
-        const int h = int(sum);
+        const float frozenSum = srpm * 7 * (F(0.015034199f, 51) * 465) + (E * 265 * dp + 4827) - E * 10 * 0.3f +
+                                F71 * 55 * (1 - swt) - F71 * 30 * (seco + df) + sc * 25 * E + sm * 25 * E + sth * 25 * E;
+        const int h = r.frozen ? int(frozenSum) : int(sum);
         const float r0 = 100 * fastPow(1, 3) + 215.90909f;
         const int rpm = int(h - stroke / (r0 * 0.7f) * (h * 0.67f));
         EXPECT_EQ(e.rpm, rpm);
