@@ -2264,13 +2264,22 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     VehicleBench skilled = b;
     skilled.sk.body = 100;
     EXPECT_EQ(skilled.run(c).unitCost, std::uint64_t(cx + 500 + 2000 + 1000 + c1 - c1 / 10));
-    const float F2050 = fastPow2(-0.014529586f * 100);
-    EXPECT_EQ(f.weight, int(300 * 0.4536f + 500 + 100 * 0.4536f +
-                            std::fabs(fastPow(1.0135f, 51 / 1.4f) * (0.65f * 50) *
-                                      ((1.3f - F2050 * 0.3f) * 0.5f + (0.5f * 0.35f + 1) +
-                                       (F(0.0050292015f, 51) * 0.2f + 0.5f) * 0.5f + 0.3f + 0.35f + 0.625f + 0.175f -
-                                       0.6f)) +
-                            (180 + 70 + 60) * 1.525f * 0.6f));
+    // The type's weight tw and the safety slider dSf are 0.5 here.
+    auto weightOf = [](float tw, float dSf, float F2050) {
+        return int(300 * 0.4536f + 500 + 100 * 0.4536f +
+                   std::fabs(fastPow(1.0135f, 51 / 1.4f) * ((tw + 0.15f) * 50) *
+                             ((1.3f - F2050 * 0.3f) * dSf + (0.5f * 0.35f + 1) +
+                              (F(0.0050292015f, 51) * 0.2f + 0.5f) * 0.5f + 0.3f + 0.35f + 0.625f + 0.175f - 0.6f)) +
+                   (180 + 70 + 60) * 1.525f * (tw + 0.1f));
+    };
+    EXPECT_EQ(f.weight, weightOf(0.5f, 0.5f, fastPow2(-0.014529586f * 100)));
+    // While the year factors are frozen the weight's year term counts 29 years to 2050 instead of 100;
+    // a type of weight 10 with the safety slider at 1 shows a year more or less.
+    VehicleBench heavy = b;
+    heavy.type.Weight = 10, heavy.s.dSf = 1;
+    DesignContext frozen = c;
+    frozen.frozen = true;
+    EXPECT_EQ(heavy.run(frozen).weight, weightOf(10, 1, fastPow2(-0.014529586f * 29)));
     EXPECT_EQ(f.cargo, std::int64_t(((0.125f + 0.5f) * (755400 / 5.0f) + 755400 / 1.25f) / 800));  // 873
     EXPECT_NEAR(f.area, 60 * 0.4f * (70 * 0.4f) / 26, 1e-4);
     EXPECT_EQ(f.fuel, std::max(1, std::min(100, int(f.mpg * 2))));
