@@ -129,6 +129,21 @@ TEST(MonthProduction, BoughtInComponentsLimitTheBuildAndRunOut) {
     ASSERT_GE(at, 0);
     const std::string& memo = s.calls[at];
     EXPECT_EQ(memo.substr(memo.size() - 5), ",1,3)") << memo;
+
+    // The rivals' lines share the rivals' stock the same way, without a memo: a gearbox stock of 15
+    // limits the first line to 15 and leaves the second none.
+    RecordingMonthServices r;
+    ProductionLineRecord c = line(3, 3, 20, 20, 20, 90, 100, 100), d = line(4, 3, 20, 20, 20, 90, 100, 100);
+    d.gearboxId = c.gearboxId;
+    r.rivalGearboxes = {{c.gearboxId, 15}};
+    MonthEnd rivals(r);
+    rivals.rivalProductionLines = {c, d};
+    rivals.produceRivalVehicles();
+    EXPECT_EQ(r.count("buildAICarsForMonth(15,30)"), 1);
+    EXPECT_EQ(r.count("buildAICarsForMonth(0,40)"), 1);
+    EXPECT_EQ(r.count("etUpdateAIComponentInventories(15,103,203,303,0,0,1)"), 1);
+    EXPECT_EQ(r.count("etUpdateAIComponentInventories(0,104,204,303,0,0,1)"), 1);
+    EXPECT_EQ(r.count("insertMemo("), 0);
 }
 
 TEST(MonthProduction, RivalLinesBuildByWorkforceOnly) {

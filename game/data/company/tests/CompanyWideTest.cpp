@@ -259,6 +259,24 @@ TEST_F(CompanyWide, QuickFillStaffsAtTheLocalWageAndMeetsStrikeDemands) {
               "10:17,14:10,14:10");
     EXPECT_EQ(row("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "5");
     EXPECT_FALSE(logged("Exception Occured"));
+    // Lines under strength take their staff back from the pool, which does not fall below 0, and the
+    // hiring lifts the lines' morale by hired / furloughed x 0.5: 4 of 8 add 0.25, 4 of 1 add 2.
+    const struct {
+        int furloughed;
+        const char* poolAfter;
+        double boost;
+    } hires[] = {{8, "4", 0.25}, {1, "0", 2.0}};
+    for (const auto& h : hires) {
+        gd->moraleBoostLimit = 0;
+        sql("UPDATE CarManufactor SET Current_Employees = 6, Max_Employees = 10, Moral = 50; UPDATE CompanyList SET "
+            "FurloughedEmployees = " + std::to_string(h.furloughed) + " WHERE ID = 0");
+        gd->quickComputingFIller(0, 0);
+        EXPECT_EQ(row("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), h.poolAfter) << h.furloughed;
+        EXPECT_EQ(row("SELECT Current_Employees FROM CarManufactor ORDER BY Index_ID LIMIT 1"), "10");
+        EXPECT_DOUBLE_EQ(std::stod(row("SELECT Moral FROM CarManufactor ORDER BY Index_ID LIMIT 1")), 50 + h.boost)
+            << h.furloughed;
+    }
+    sql("UPDATE CompanyList SET FurloughedEmployees = 5 WHERE ID = 0");
 
     // A filling statement that fails leaves the furlough pool as it was already settled.
     sql("UPDATE CarManufactor SET Current_Employees = 14, Max_Employees = 10");

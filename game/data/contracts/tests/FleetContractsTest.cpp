@@ -1236,29 +1236,35 @@ TEST_F(FleetContracts, ARivalsDesignBidsAtEachLimitAndNotAStepPastIt) {
 TEST_F(FleetContracts, RacingRequestsWeighADesignsPerformanceSixTimes) {
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
+    // A gearbox request may name a type and a gear count (the second gearbox is the only 5-speed
+    // automatic); "-1" names none. A gearbox of another type or count is passed over however it scores.
     struct Case {
         int kind, secondRating;
         const char* bid;
-    } cases[] = {{6, 50, "1"}, {6, 53, "2"}, {8, 53, "1"}, {7, 50, "1"}, {7, 53, "2"}, {9, 53, "1"}};
+        const char* typeLimit = "-1";
+        const char* gearsLimit = "-1";
+    } cases[] = {{6, 50, "1"},  {6, 53, "2"}, {8, 53, "1"}, {7, 50, "1"}, {7, 53, "2"}, {9, 53, "1"},
+                 {9, 53, "2", "Auto"}, {9, 53, "2", "-1", "5"}, {9, 53, "", "Auto", "4"}};
     for (const Case& c : cases) {
         sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
         sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
             "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
             "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, chassisMaxLength, "
-            "chassisMinLength, chassisMaxWidth, chassisMinWidth, chassisWeight) VALUES (3, 'x', 'P', 'C', 0, 0, ' ', 2, " +
+            "chassisMinLength, chassisMaxWidth, chassisMinWidth, chassisWeight, gearboxTypeLimit, gearboxGearsLimit) "
+            "VALUES (3, 'x', 'P', 'C', 0, 0, ' ', 2, " +
             std::to_string(T) + ", " + std::to_string(T) + ", 12, -1, 100, 1, 1, -1, " + std::to_string(c.kind) +
-            ", 120, 10, -1, -1, 0, -1, 0, -1)");
+            ", 120, 10, -1, -1, 0, -1, 0, -1, '" + c.typeLimit + "', '" + c.gearsLimit + "')");
         sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
             "Unit_Manu_Cost, Overall, ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Performance, Status) VALUES "
             "(1, 1, 'A', 400, 170, 300, 200, 100, 0, 0, 2, 1), (2, 1, 'B', 400, 170, 300, 200, " +
             std::to_string(c.secondRating) + ", 0, 0, 10, 1)");
         sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, Gears, Weight, MaxTorqueInput, Status, "
             "Manu_Cost, OverallRating, ComfortRating, ReliabiltyRating, FuelRating, PerformanceRating) VALUES "
-            "(1, 1, 'A', 'Manual', 4, 50, 300, 1, 80, 100, 0, 0, 0, 2), (2, 1, 'B', 'Manual', 4, 50, 300, 1, 80, " +
+            "(1, 1, 'A', 'Manual', 4, 50, 300, 1, 80, 100, 0, 0, 0, 2), (2, 1, 'B', 'Auto', 5, 50, 300, 1, 80, " +
             std::to_string(c.secondRating) + ", 0, 0, 0, 10)");
         gd->aiSubmitContractBids();
         EXPECT_EQ(value("SELECT IFNULL(group_concat(UnitID), '') FROM ContractBids WHERE ProjectID = 3"), c.bid)
-            << "kind " << c.kind << ", second rated " << c.secondRating;
+            << "kind " << c.kind << ", second rated " << c.secondRating << ", " << c.typeLimit << " / " << c.gearsLimit;
     }
 }
 

@@ -81,6 +81,10 @@ TEST_F(MarqueSale, PriceCountsFacilitiesAsAskedAndWithholdsTheRest) {
     // Exactly 32 / 8 = 4: 4 x 10,200 x 51 = 2,080,800.
     sql("UPDATE CompanyList SET IMAGE_WORK = 8 WHERE ID = 2");
     EXPECT_EQ(gd->marqueSalePrice(2, 1, false, false, withheld), 2080800 + 10000 + 5000);
+    // While the year factors are frozen the years count 121 whatever the year: 4 x 10,200 x 121 = 4,936,800.
+    gd->fewMoreTurns = true;
+    EXPECT_EQ(gd->marqueSalePrice(2, 1, false, false, withheld), 4936800 + 10000 + 5000);
+    gd->fewMoreTurns = false;
     // Every kind of design counts a tenth of its cost: engine 30,000, chassis 20,000, gearbox 10,000.
     sql("UPDATE EngineInfo SET designcost = 30000 WHERE Engine_ID = 7");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Design_Cost, Status) VALUES "

@@ -1202,6 +1202,11 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     const int rq = ti(X * 10 * (51 * 0.08833f + 0.275));
     EXPECT_EQ(rq, 294);
     EXPECT_EQ(r.maxEngineers, 157);
+    // While the year factors are frozen rq = trunc(61.625 x 10.96293) = trunc(675.58) = 675, and trunc(675 / 1.2 x
+    // 0.4 + trunc(675 / 5) + 2) = 225 + 135 + 2 = 362 (675 / 1.2 is 562.5 in single precision too).
+    DesignWorld frozen = w;
+    frozen.frozen = true;
+    EXPECT_EQ(estimateChassis(c, s, frozen).maxEngineers, 362);
 
     // Engine bay: Xl = 200 x 2.25 / 24 = 18.75; (0.4 x 2.5 x 18.75 + 0.3 x 18.75 + 8) x 0.92 = 29.785 and
     // (0.5 x 12 x 2.5 + 0.975 x 13 + 8) x 1.12 = 39.956, both just short of the next whole inch.

@@ -120,18 +120,36 @@ TEST_F(ActionMemos, EachChoiceIsBookedToThePlayer) {
 
 // Fighting a defect suit: p = trunc(odds x 100) and a draw of 0..100 at most p wins ("0"). Odds 0.5 give
 // p = 50: a draw of 50 wins, 51 loses; odds 0.51 give 51, so the same 51 wins.
+// Fighting the shareholders after a share issue: l = the years since the last issue (0 when no issue
+// is kept) and a draw of 0..30 at most l wins ("0" in the seventh datum). The last issue 10 years ago:
+// a draw of 10 wins, 11 loses; none kept: 0 wins, 1 loses.
 TEST_F(ActionMemos, AFoughtDefectSuitIsWonByADrawOfAtMostTheOddsInHundredths) {
+    const int year = gd->getCurrentYear(true);
     struct Case {
+        int choice;
         const char* odds;
+        int yearsSinceIssue;  // -1: no issue kept
         std::uint32_t draw;
-        const char* outcome;
-    } cases[] = {{"0.5", 50, "0"}, {"0.5", 51, "1"}, {"0.51", 51, "0"}, {"0.51", 52, "1"}};
+        const char* outcome;  // DataSix of the defect suit, DataSeven of the shareholders' suit
+    } cases[] = {{1007, "0.5", -1, 50, "0"},  {1007, "0.5", -1, 51, "1"}, {1007, "0.51", -1, 51, "0"},
+                 {1007, "0.51", -1, 52, "1"}, {1047, "", 10, 10, "0"},    {1047, "", 10, 11, "1"},
+                 {1047, "", -1, 0, "0"},      {1047, "", -1, 1, "1"}};
     int id = 800;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.odds) + " / " + std::to_string(c.draw));
-        gd->random().seed(seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(100) == c.draw; }));
-        gd->setActionMemo(lawsuit(++id, 1, c.odds), 1007);
-        EXPECT_EQ(value("SELECT DataSix FROM ActionResults WHERE IndexID = " + std::to_string(id)), c.outcome);
+        SCOPED_TRACE(std::to_string(c.choice) + " " + c.odds + " / " + std::to_string(c.yearsSinceIssue) + " / " +
+                     std::to_string(c.draw));
+        sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'IssueStocks_LastYear'");
+        if (c.yearsSinceIssue >= 0)
+            gd->run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('IssueStocks_LastYear', ?)",
+                    {std::to_string(year - c.yearsSinceIssue)});
+        const std::uint32_t top = c.choice == 1047 ? 30 : 100;
+        gd->random().seed(seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(top) == c.draw; }));
+        ActionChoiceRecord memo = lawsuit(++id, 1, c.odds);
+        if (c.choice == 1047) memo.Type = 2001, memo.ChoiceOne = 1047, memo.ChoiceTwo = 1048;
+        gd->setActionMemo(memo, c.choice);
+        EXPECT_EQ(value(std::string("SELECT ") + (c.choice == 1047 ? "DataSeven" : "DataSix") +
+                        " FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  c.outcome);
     }
 }
 

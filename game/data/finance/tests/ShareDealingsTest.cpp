@@ -309,6 +309,18 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, 500, 4)");
     sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 500 WHERE ID = 3");
     services->words[14494] = "{4}% at {5}";  // the player's stake in hundredths of the shares issued
+    // A target that lost more than 0.5 a share over the last twelve months is bid for at
+    // (N(1.2, 0.1) x 10 + 20,000 / 1,000 / 5) x 1,000.
+    sql("SAVEPOINT losing");
+    gd->run("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (3, ?, ?, -0.6)",
+            {gd->getCurrentYear(true), gd->getCurrentTurn(true)});
+    gd->random().seed(5);
+    RandomGenerator losing;
+    losing.seed(5);
+    gd->aitakeover(1);
+    EXPECT_EQ(number("SELECT DataThree FROM ActionChoices"),
+              static_cast<std::int64_t>((losing.nextNormal(1.2, 0.1) * 10 + 4) * 1000));
+    sql("ROLLBACK TO losing; RELEASE losing");
     gd->random().seed(5);
     RandomGenerator twin;
     twin.seed(5);
@@ -425,16 +437,25 @@ TEST_F(TakeoverBids, TheRivalBidsOnlyWithCashAboveTheBid) {
     RandomGenerator twin;
     twin.seed(8);  // the target is the database's draw: the normal draw is the game's first
     const auto total = static_cast<std::int64_t>((twin.nextNormal(1.5, 0.15) * 10 + 1.0f / 1000.0f / 2.5) * 1000);
+    twin.seed(8);
+    const auto losing = static_cast<std::int64_t>((twin.nextNormal(1.2, 0.1) * 10 + 1.0f / 1000.0f / 5.0) * 1000);
     const struct {
         int playerShares;
         std::int64_t funds;
         const char* owner;
         const char* memos;
-    } rows[] = {{0, total, "3", "0"}, {0, total + 1, "1", "0"}, {500, total, "3", "0"}, {500, total + 1, "3", "1"}};
+        double eps = 0;  // the target's earnings per share of the last twelve months
+    } rows[] = {{0, total, "3", "0"}, {0, total + 1, "1", "0"}, {500, total, "3", "0"}, {500, total + 1, "3", "1"},
+                // Earnings of -0.5 bid as above; below -0.5 the bid is (N(1.2, 0.1) x 10 + 1 / 1,000 / 5) x 1,000.
+                {0, total, "3", "0", -0.5}, {0, total + 1, "1", "0", -0.5},
+                {0, losing, "3", "0", -0.6}, {0, losing + 1, "1", "0", -0.6}};
     for (const auto& r : rows) {
-        SCOPED_TRACE(std::to_string(r.playerShares) + " " + std::to_string(r.funds));
+        SCOPED_TRACE(std::to_string(r.playerShares) + " " + std::to_string(r.funds) + " eps " + std::to_string(r.eps));
         sql("SAVEPOINT bid_case");
         sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(r.funds) + " WHERE ID = 1");
+        if (r.eps != 0)
+            gd->run("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (3, ?, ?, ?)",
+                    {gd->getCurrentYear(true), gd->getCurrentTurn(true), r.eps});
         if (r.playerShares)
             sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, " +
                 std::to_string(r.playerShares) + ", 4); UPDATE CompanyList SET STOCKS_AVALIABLE = 500 WHERE ID = 3");

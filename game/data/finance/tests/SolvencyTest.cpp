@@ -141,6 +141,18 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
     }
     // 110 % of the shortfall of 1,000 is set as cash and counted as savings.
     EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || LOBBYING_SAVINGS || ':' || FLAGS"), "1100:1105:0");
+    // The bailout's memo is dated the next month: January of the next year after December.
+    const int turn = gd->currentTurn;
+    for (const auto& [month, dated] : {std::pair<int, const char*>{11, "12.1961"}, {12, "1.1962"}}) {
+        sql("DELETE FROM Memos");
+        gd->currentTurn = month;
+        set(1, "FUNDS_ONHAND = -1000, LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, FLAGS = 2, ADMIN_MORAL = 80, "
+               "EFFECT_COST_LOBBYING = 1000000000000");
+        gd->random().seed(seed);
+        ASSERT_TRUE(gd->bailoutchecker(1)) << month;
+        EXPECT_EQ(value("SELECT Turn || '.' || Year FROM Memos"), dated) << month;
+    }
+    gd->currentTurn = turn;
     // Only cash below 0 is a deficit: at 0 nothing happens; at -1 the cash becomes 1 (1 + 0.1, whole).
     // A book value of -100 makes the shortfall -1 + 5 = 4 above 0, and the amount 10,000,000 x the
     // year factor of 1.04 in its place.
@@ -280,6 +292,20 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
     }
     // The wound-up rival has no factory left.
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo"), 0);
+    // A first draw above 95 of 0..100 rescues the rival, which then goes on with cash and no offer;
+    // 95 leaves it to the rules above (no bid, no buyer: wound up).
+    for (const auto& row : {std::pair<std::uint32_t, const char*>{96, "1:1"}, {95, "-1:1"}}) {
+        const std::uint32_t draw = row.first;
+        const char* after = row.second;
+        reset();
+        gd->bankruptBid = false;
+        gd->acquisitionCoolDownTime = 0;
+        gd->random().seed(seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(100) == draw; }));
+        gd->settleBankruptRival(1, 1950, 6);
+        EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), after) << draw;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1020"), 0) << draw;
+        if (draw == 96) EXPECT_GT(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1"), 0);
+    }
     EXPECT_FALSE(logged("Exception Occured"));
 }
 

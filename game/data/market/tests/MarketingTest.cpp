@@ -236,6 +236,11 @@ TEST_F(Marketing, BudgetSavesKeepRowsAndStaffLimitsInStep) {
     EXPECT_EQ(cities[0].cityId, 2);
     EXPECT_EQ(cities[0].population, 2000000);
     EXPECT_EQ(cities[0].capita, 4000);
+    // A rival's row goes when its last budget is set to 0, not before.
+    ASSERT_TRUE(gd->aiSaveCityMarketingInfomation(1, 2, 3, 0));
+    EXPECT_EQ(value("SELECT COUNT(*) || ':' || SUM(NewspaperBudget)" + rival), "1:10");
+    ASSERT_TRUE(gd->aiSaveCityMarketingInfomation(1, 2, 0, 0));
+    EXPECT_EQ(value("SELECT COUNT(*)" + rival), "0");
 }
 
 // All media of a district: newspapers, billboards, magazines, sports, events and miscellaneous always,

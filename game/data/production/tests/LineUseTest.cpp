@@ -66,6 +66,17 @@ TEST_F(LineUse, BoughtInStockIsThePlayersOrEveryRivalsTogether) {
         EXPECT_EQ(engines, r.engines) << r.player;
         EXPECT_EQ(gearboxes, r.gearboxes) << r.player;
     }
+    // The month's build is taken off the stock of each part marked used that is bought in: 3 off
+    // chassis 11 (2 left) and gearbox 31 (8 left); engine 22 is not bought in and keeps 10; nothing
+    // marked, chassis 12, engine 21 and gearbox 32 keep 6, 9 and 12.
+    gd->etUpdateAIComponentInventories(3, 11, 22, 31, true, true, true);
+    gd->etUpdateAIComponentInventories(3, 12, 21, 32, false, false, false);
+    EXPECT_EQ(column("SELECT RebadgeBuyInventory FROM ChassisInfo WHERE Chassis_ID IN (11, 12) ORDER BY Chassis_ID"),
+              (std::vector<std::string>{"2", "6"}));
+    EXPECT_EQ(column("SELECT RebadgeBuyInventory FROM EngineInfo ORDER BY Engine_ID"),
+              (std::vector<std::string>{"9", "10"}));
+    EXPECT_EQ(column("SELECT RebadgeBuyInventory FROM GearboxInfo ORDER BY Gearbox_ID"),
+              (std::vector<std::string>{"8", "12", "13"}));
 }
 
 TEST_F(LineUse, AVehiclesLinesAndTheFactorysFreeLines) {

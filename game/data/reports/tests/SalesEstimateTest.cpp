@@ -463,7 +463,9 @@ TEST(SalesEstimate, TheVehiclesAndTheCitysValuesComeFromTheirRecords) {
         int region;
         double popularity;
         std::int64_t buyers;
-    } regions[] = {{2, 0.4f, 2000}, {9, 0.4f, 2000}, {5, 1.5f, 5000}, {0, 1.5f, 5000}};
+    } regions[] = {{2, 0.4f, 2000}, {9, 0.4f, 2000}, {5, 1.5f, 5000}, {0, 1.5f, 5000},
+                   {1, 0.1f, 500},  {3, 0.3f, 1500}, {4, 0.6f, 3000}, {6, 0.8f, 4000}};
+    type.popNA = 0.1f, type.popSA = 0.3f, type.popAF = 0.6f, type.popAU = 0.8f;
     for (const Region& r : regions) {
         place.region = r.region;
         prepareType(type, place, year);

@@ -490,8 +490,9 @@ struct PriceCase {
     int region = 1;
 };
 
-// The sales-by-price pages' world: a type of wealth 50, popular 1 in North America and 0.5 in South
-// America, buy rate 0.8, interest 1, customer fluctuation 1; and for each case city 1 as the case has it.
+// The sales-by-price pages' world: a type of wealth 50, popular 1 in North America, 0.5 in South
+// America, 0.25 in Africa, 0.3 in Asia and 0.75 in Australia, buy rate 0.8, interest 1, customer
+// fluctuation 1; and for each case city 1 as the case has it.
 class SalesByPrice : public WorldMapChartsTest {
 protected:
     void SetUp() override {
@@ -500,7 +501,8 @@ protected:
         gd->writeGameInfo("Current_GlobalInterestRate", "1");
         gd->customerFluctuation = 1.0f;
         carType = value("SELECT MIN(CarType) FROM CarTypes");
-        gd->exec("UPDATE CarTypes SET WealthIndex = 50, NApop = 1, SApop = 0.5 WHERE CarType = '" + carType + "'");
+        gd->exec("UPDATE CarTypes SET WealthIndex = 50, NApop = 1, SApop = 0.5, AFpop = 0.25, ASpop = 0.3, AUpop = 0.75 "
+                 "WHERE CarType = '" + carType + "'");
     }
     void TearDown() override {
         gd->fewMoreTurns = false;
@@ -574,6 +576,13 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
          {"11628", 11, 51}},
         // A single city's region 0 is no region: its type has no popularity there.
         {"region 0", 1930, 3, false, 1, nullptr, 2000, {"0", -1, -1}, 0},
+        // Elsewhere the region's popularity cuts the 14,535 buyers: trunc(14,535 x 0.5) = 7,267, x 4/9 = 3,229;
+        // trunc(14,535 x 0.25) = 3,633, x 4/9 = 1,614; trunc(14,535 x 0.3) = 4,360, x 4/9 = 1,937;
+        // trunc(14,535 x 0.75) = 10,901, x 4/9 = 4,844.
+        {"South America", 1930, 3, false, 1, nullptr, 2000, {"3229", 10, 47}, 3},
+        {"Africa", 1930, 3, false, 1, nullptr, 2000, {"1614", 10, 47}, 4},
+        {"Asia", 1930, 3, false, 1, nullptr, 2000, {"1937", 10, 47}, 5},
+        {"Australia", 1930, 3, false, 1, nullptr, 2000, {"4844", 10, 47}, 6},
     };
     for (const PriceCase& c : cases) {
         setUpCase(c);

@@ -686,11 +686,16 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         int factory, company, city;  // of the line of 20
         int marqueBound, used;       // factory 4's
         const char* lines;           // factory:built
+        const char* models3 = "0";   // factory 3's model list
     } cases[] = {{70, 0.9, 4, 0, 2, 1, 1, "4:50"},
                  {71, 0.9, 4, 0, 2, 1, 1, "3:30,4:20"},
                  {70, 1.0, 4, 0, 2, 1, 1, "3:30,4:20"},
                  {70, 0.9, 1, 1, 1, 1, 1, "1:20,3:30"},
-                 {70, 0.9, 4, 0, 2, 0, 2, "3:50,4:0"}};
+                 {70, 0.9, 4, 0, 2, 0, 2, "3:50,4:0"},
+                 // A model list naming the vehicle comes before the slow line, contented or not; one
+                 // naming only 12 and 22 does not name 2.
+                 {70, 0.9, 4, 0, 2, 1, 1, "3:30,4:20", "0,7,2"},
+                 {70, 0.9, 4, 0, 2, 1, 1, "4:50", "0,12,22"}};
     for (const Case& c : cases) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -699,7 +704,8 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         addFactory(3, 0, 1, 0, 10);
         addFactory(4, 0, 2, 1, 1);
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
-        exec("UPDATE FactoryInfo SET APMorale = " + std::to_string(c.morale) + " WHERE Factory_ID = 3");
+        exec("UPDATE FactoryInfo SET APMorale = " + std::to_string(c.morale) + ", APModelLimit = '" + c.models3 +
+             "' WHERE Factory_ID = 3");
         exec("UPDATE FactoryInfo SET APMarqueLimit = " + std::to_string(c.marqueBound) + ", Creator_ID = 5, "
              "CarsInProduction = " + std::to_string(c.used) + " WHERE Factory_ID = 4");
         exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
@@ -712,7 +718,7 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)) FROM (SELECT * FROM "
                         "CarManufactor WHERE Car_ID = 2 ORDER BY Factory_ID)"),
                   c.lines)
-            << c.morale << " " << c.speed;
+            << c.morale << " " << c.speed << " " << c.models3;
     }
 }
 

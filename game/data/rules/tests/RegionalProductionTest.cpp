@@ -360,6 +360,15 @@ TEST_F(RegionalProduction, AnotherCompanysLineOrAFullRegionEndsTheBalance) {
     demand(0, 400, 0);
     run();
     EXPECT_EQ(lines(), "");
+    // A vehicle no city offers has no demand anywhere and takes its company from its own row: the
+    // player's line goes whatever the market sold, the rival's copy stays.
+    sql("DELETE FROM CarDistro");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
+        "CurrentMonth_Build, MaxMonth_Build) VALUES (60, 1, 2, 50, 10, 5, 1.0, 130, 130), "
+        "(61, 0, 2, 5, 10, 1, 1.0, 26, 26)");
+    demand(500, 500, 500);
+    run();
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID) FROM CarManufactor"), "60");
 }
 
 TEST_F(RegionalProduction, TheFirstVehicleOfARunLocksThePlayersDistributionToTheRegion) {

@@ -106,6 +106,24 @@ TEST_F(SupplyContractLines, AProductionReportIsOverOnlyAboveTheNeed) {
         EXPECT_EQ(gd->getEngineContractProductionInfo(0, 1, over), c.text) << c.need;
         EXPECT_EQ(over, c.over) << c.need;
     }
+    // The chassis (request types 6 and 8) and gearbox (7 and 9) reports count their own lines and contracts
+    // only: 30 chassis a month of chassis 1 against 25 (6) + 10 (8), 50 gearboxes of gearbox 1 against 45
+    // (7) + 4 (9); the engine line and the engine contract count for neither.
+    sql("DELETE FROM ContractsGranted");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Chassis_ID, ChassisContract, Lines, "
+        "ComponentContructionAmount) VALUES (2, 0, 1, 5, 1, 1, 1, 30)");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Gearbox_ID, GearboxContract, Lines, "
+        "ComponentContructionAmount) VALUES (3, 0, 1, 5, 1, 1, 1, 50)");
+    contract(1, 8, 39, 1500, 300);
+    contract(2, 9, 25, 1000, 100, 6);
+    contract(3, 10, 10, 500, 0, 8);
+    contract(4, 11, 45, 900, 0, 7);
+    contract(5, 12, 4, 40, 4, 9);
+    bool over = false;
+    EXPECT_EQ(gd->getChassisContractProductionInfo(0, 1, over), "30/1,400/35");
+    EXPECT_FALSE(over);
+    EXPECT_EQ(gd->getGearboxContractProductionInfo(0, 1, over), "50/936/49");
+    EXPECT_TRUE(over);
 }
 
 // A line of 40 engines a month in a city under government 1 against the month's need of the running

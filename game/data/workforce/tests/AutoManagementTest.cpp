@@ -185,6 +185,21 @@ TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
     sql("DELETE FROM Strike; UPDATE CompanyList SET AUTO_WAGE_MARGIN = 1.1 WHERE ID = 0");
     gd->autoSet(1);
     EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 1"), 29);
+    // Each design team's demand (a rival's vehicle 2, chassis 3, engine 4, gearbox 5) and the
+    // research programme's (9, by its type) is met where it is above the wage paid: the engine
+    // team already paid 100 keeps it.
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Wages) VALUES (74, 1, 10)");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Wages) VALUES (71, 1, 10)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Wages) VALUES (72, 1, 100)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Wages) VALUES (73, 1, 10)");
+    sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (2, 74, 1, 1, 61, 0), "
+        "(3, 71, 1, 1, 62, 0), (4, 72, 1, 1, 63, 0), (5, 73, 1, 1, 64, 0), (9, 2, 0, 1, 65, 0)");
+    gd->autoSet(1);
+    EXPECT_EQ(value("SELECT (SELECT Wages FROM CarInfo WHERE Car_ID = 74) || ' ' || (SELECT Wages FROM ChassisInfo "
+                    "WHERE Chassis_ID = 71) || ' ' || (SELECT Wages FROM EngineInfo WHERE Engine_ID = 72) || ' ' || "
+                    "(SELECT Wages FROM GearboxInfo WHERE Gearbox_ID = 73) || ' ' || (SELECT Wages FROM Researching "
+                    "WHERE Type = 2)"),
+              "61 62 100 64 65");
 }
 
 TEST_F(AutoManagement, LockedBudgetsFollowTheirSliders) {

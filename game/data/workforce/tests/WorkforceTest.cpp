@@ -98,6 +98,18 @@ TEST_F(Workforce, AnOpenDemandStopsItsWorkplaceUnlessTheGovernmentIsBelowNothing
     gd->strikeTimer();
     EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
               (std::vector<std::string>{"0", "0", "60"}));
+    // Line workers (8) stop every line of the company's factories in the city but a contract line, and
+    // the factories' morale; a rival's line and factory in the same city work on.
+    exec("DELETE FROM Strike");
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (4, 0, 1, 60, 60), "
+         "(5, 5, 1, 60, 60)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Moral, EngineContract) VALUES "
+         "(1, 0, 1, 4, 60, 0), (2, 0, 1, 4, 60, 1), (3, 5, 1, 5, 60, 0)");
+    exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (4, 8, 4, 0, 1, 150, 1)");
+    gd->strikeTimer();
+    EXPECT_EQ(column("SELECT Moral FROM CarManufactor ORDER BY Index_ID"), (std::vector<std::string>{"0", "60", "60"}));
+    EXPECT_EQ(column("SELECT RestoreMoral || '|' || APMorale FROM FactoryInfo ORDER BY Factory_ID"),
+              (std::vector<std::string>{"0|0", "60|60"}));
 }
 
 // Every staff kind under a settled demand of 150 in Pine (government 0) whose wage fell to 140
@@ -183,6 +195,18 @@ TEST_F(Workforce, MajorStrikeNoticesOncePerStaffGroupAndNoUnionDrawWithoutBenefi
     gd->strikeChecker();
     EXPECT_EQ(column("SELECT Headline || ' / ' || Body || ' / ' || Turn || '.' || Year FROM Memos"),
               (std::vector<std::string>{"Engineers on strike / Major strike of Engineers / 1.1951"}));
+    // Administration (6), marketing (7) and the production lines (8) each have their own notice, in
+    // the order branch, engineering, administration, marketing, production.
+    services->words[152] = "Administration", services->words[137] = "Marketing", services->words[154] = "Line workers";
+    exec("DELETE FROM Memos");
+    delayed(0, 8, now + 2);
+    delayed(0, 6, now + 2);
+    delayed(0, 7, now + 2);
+    gd->strikeChecker();
+    EXPECT_EQ(column("SELECT Headline FROM Memos ORDER BY rowid"),
+              (std::vector<std::string>{"Engineers on strike", "Administration on strike", "Marketing on strike",
+                                        "Line workers on strike"}));
+    exec("DELETE FROM DelayedActions WHERE Action IN (6, 7, 8)");
     EXPECT_EQ(before.nextInt(), gd->random().nextInt());
     // A notice in November is dated December of the same year.
     exec("DELETE FROM Memos");

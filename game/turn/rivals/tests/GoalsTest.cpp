@@ -213,24 +213,29 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         double e, d, overall;
         int capacity;
         long long cost;
+        int month;           // the current month
+        const char* finish;  // the build month and year: the next month, January after December
     } rows[] = {
         // h = 0.5515; F1.015 = 2.13327: 25, then 14.22. F1.04 = 7.36597, F1.03 = 4.50256, F1.018 = 2.47910,
         // 0.985^14 = 0.80892, (60 / 51)^2 = 1.38387: base 194,477,908.
-        {1950, false, 60, 0.528925, 52.5983, 53.71598, 14, 245910021},
+        {1950, false, 60, 0.528925, 52.5983, 53.71598, 14, 245910021, 6, "7 1950"},
         // h = 0.7465; F1.015 = 3.33142: 50, then 36.71. F1.04 = 23.8450, F1.03 = 10.9116, F1.018 = 4.22888,
         // 0.985^36 = 0.57968, (60 / 51)^3 = 1.62790: base 641,034,125.
-        {1980, false, 60, 0.714175, 66.6773, 69.57338, 36, 869939398},
+        {1980, false, 60, 0.714175, 66.6773, 69.57338, 36, 869939398, 12, "1 1981"},
         // h = 1; F1.015 = 6.03583: 116, then 111.78. F1.04 = 114.176, F1.03 = 35.5132, F1.018 = 8.61951,
         // 0.985^111 = 0.18616, (60 / 51)^5 = 2.25272: base 4,305,414,486.
-        {1950, true, 60, 0.955, 84.98, 90.188, 111, 6361249903},
-        {1950, false, 1500, 0.528925, 100, 82.157, 14, 245910021},  // d = 110.2 capped
+        // A month below 1 counts as January.
+        {1950, true, 60, 0.955, 84.98, 90.188, 111, 6361249903, 0, "2 1950"},
+        {1950, false, 1500, 0.528925, 100, 82.157, 14, 245910021, 11, "12 1950"},  // d = 110.2 capped
     };
+    const int turn = gd->currentTurn;
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + (row.frozen ? " frozen" : "") + " mnf " +
                      std::to_string(row.manufacturing));
         exec("DELETE FROM FactoryInfo");
         exec("UPDATE CitiesInfo SET City_MNF = " + std::to_string(row.manufacturing) + ", City_RESOURCES = 10");
         gd->currentYear = row.year;
+        gd->currentTurn = row.month;
         gd->fewMoreTurns = row.frozen;
         gd->computeYearFactors();
         AIGoalBuildFactories goal(*gd, 1);
@@ -241,6 +246,7 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         EXPECT_NEAR(number("SELECT OverallVAL FROM FactoryInfo"), row.overall, 1e-4);
         EXPECT_EQ(value("SELECT MaxCarsInProduction FROM FactoryInfo"), std::to_string(row.capacity));
         EXPECT_EQ(value("SELECT Built_Cost FROM FactoryInfo"), std::to_string(row.cost));
+        EXPECT_EQ(value("SELECT BuildTurn || ' ' || BuildYear FROM FactoryInfo"), row.finish);
         // Its value is trunc(cost / 1.1), its sale price trunc(cost / 1.25).
         EXPECT_EQ(value("SELECT Value || ' ' || SellPrice FROM FactoryInfo"),
                   std::to_string(static_cast<long long>(row.cost / 1.1)) + " " +
@@ -250,6 +256,7 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         EXPECT_EQ(value("SELECT Monthly_Cost FROM FactoryInfo"),
                   std::to_string(static_cast<long long>(fastPow(static_cast<float>(row.e + 1), 1.01f) * built * 0.01)));
     }
+    gd->currentTurn = turn;
     // Lobbying in effect takes up to a tenth off. In 1950 the lobbying unit of a rival without facilities
     // in a one-city world is 25,000 x fastPow2(0.06339824 x 51) x 100 = 25,000 x 9.4039307 x 100 =
     // 23,509,826: half of it in effect takes trunc(0.5 x 0.1 x 245,910,021) = 12,295,501 off, more than

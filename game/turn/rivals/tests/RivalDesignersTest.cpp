@@ -492,14 +492,19 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
     V.Valve_Reliability = 0.8f, V.Valve_Smooth = 0.5f;
     CarTypeRecord type;
     type.WealthIndex = 7;
+    // While the year factors are frozen the torque's year term counts 29 years to 2050 instead of 100,
+    // and the rpm's sum takes srpm x 7 and 4,827 in place of srpm x 5.5 and the year polynomial.
     struct Row {
         int banks, difficulty;
+        bool frozen = false;
     };
-    for (const Row& r : {Row{2, 1}, Row{3, 1}, Row{2, 2}}) {
-        SCOPED_TRACE(std::to_string(r.banks) + " banks, difficulty " + std::to_string(r.difficulty));
+    for (const Row& r : {Row{2, 1}, Row{3, 1}, Row{2, 2}, Row{2, 1, true}, Row{3, 1, true}}) {
+        SCOPED_TRACE(std::to_string(r.banks) + " banks, difficulty " + std::to_string(r.difficulty) +
+                     (r.frozen ? ", frozen" : ""));
         in.layout.CylinderLengthArrangment = r.banks;
         DesignContext c = context1950(30);
         c.difficulty = r.difficulty;
+        c.frozen = r.frozen;
         const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
         ASSERT_TRUE(e.made) << e.why;
         const float sd = 0.5f, sl = 0.5f, sw = 0.5f, swt = 0.3f, srpm = 0.6f, stq = 0.7f, seco = 0.3f, dp = 0.8f,
@@ -517,12 +522,14 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
                              F(0.0034518242f, 51) +
                          (stq - 0.4) * 1.5 * 25 * E + as * 4.0 * F71 - (seco + df) * 14.0 * F57 + (ek / 20.0 + 10);
         const double k = nc * stroke * 0.93 * bore * 0.9 / 37000;
-        const int t0 = int(int(int(p) * k + 5) * fastPow2(-0.0058008432f * 100));
+        const int t0 = int(int(int(p) * k + 5) * fastPow2(-0.0058008432f * (r.frozen ? 29 : 100)));
         const int torque = r.difficulty == 2 ? int(t0 * 1.1) : t0;
         EXPECT_EQ(e.torque, torque);
         const double sum = 2642 + E * 265.0 * dp + srpm * 5.5 * (F(0.015034199f, 51) * 465.0) - E * 10.0 * 0.3f +
                            F71 * 55.0 * (1 - swt) - F71 * 30.0 * (seco + df) + (sc + sm + sth) * 25.0 * E;
-        const int h = int(sum);
+        const float frozenSum = srpm * 7 * (F(0.015034199f, 51) * 465) + (E * 265 * dp + 4827) - E * 10 * 0.3f +
+                                F71 * 55 * (1 - swt) - F71 * 30 * (seco + df) + sc * 25 * E + sm * 25 * E + sth * 25 * E;
+        const int h = r.frozen ? int(frozenSum) : int(sum);
         const float r0 = 100 * fastPow(1, 3) + 215.90909f;
         const int rpm = int(h - stroke / (r0 * 0.7f) * (h * 0.67f));
         EXPECT_EQ(e.rpm, rpm);
@@ -1033,10 +1040,17 @@ TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCat
     const std::string layout = first("LayoutComponents"), cylinders = first("CylinderComponents"),
                       fuel = first("FuelComponents"), valve = first("ValveComponents"),
                       induction = first("InductionComponents");
+    // A part the catalogue lacks is drawn (with the parts after it, which a held one then replaces):
+    // every part ends as one the catalogue holds, each held part as the entry names it.
     const struct {
         const char* what;
-        bool cylindersHeld, inductionHeld;
-    } rows[] = {{"every part held", true, true}, {"no such cylinders", false, true}, {"no such induction", true, false}};
+        bool layoutHeld, cylindersHeld, fuelHeld, valveHeld, inductionHeld;
+    } rows[] = {{"every part held", true, true, true, true, true},
+                {"no such cylinders", true, false, true, true, true},
+                {"no such induction", true, true, true, true, false},
+                {"no such layout", false, true, true, true, true},
+                {"no such fuel", true, true, false, true, true},
+                {"no such valves", true, true, true, false, true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         AIGoalDesignCar goal(*gd, rival);
@@ -1048,7 +1062,9 @@ TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCat
         e.slider_rpm = 0.45f, e.slider_torq = 0.55f, e.slider_eco = 0.65f, e.slider_designperformance = 0.15f;
         e.slider_designfueleco = 0.25f, e.slider_designdependability = 0.35f;
         e.slider_materials = 0.5f, e.slider_compoenents = 0.6f, e.slider_techniques = 0.7f, e.slider_tech = 0.9f;
-        e.Layout = layout, e.Fueltype = fuel, e.Valve = valve;
+        e.Layout = r.layoutHeld ? layout : "No such layout";
+        e.Fueltype = r.fuelHeld ? fuel : "No such fuel";
+        e.Valve = r.valveHeld ? valve : "No such valves";
         e.Cylinders = r.cylindersHeld ? cylinders : "No such cylinders";
         e.Induction = r.inductionHeld ? induction : "No such induction";
         CarTypeRecord type;
@@ -1063,7 +1079,16 @@ TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCat
                                           0.4f, 0.48f, 0.56f, 0.72f};
         for (std::size_t i = 0; i < sliders.size(); ++i) EXPECT_FLOAT_EQ(sliders[i], expected[i]) << i;
         EXPECT_FALSE(in.EngineTransverse);
-        EXPECT_EQ(in.Layout, layout);
+        auto held = [&](const char* table, const std::string& name) {
+            return value(std::string("SELECT COUNT(*) FROM ") + table + " WHERE Name = '" + name + "'") == "1";
+        };
+        EXPECT_TRUE(held("LayoutComponents", in.Layout) && held("CylinderComponents", in.Cylinders) &&
+                    held("FuelComponents", in.Fueltype) && held("ValveComponents", in.Valve) &&
+                    held("InductionComponents", in.Induction))
+            << in.Layout << " / " << in.Cylinders << " / " << in.Fueltype << " / " << in.Valve << " / " << in.Induction;
+        if (r.layoutHeld) EXPECT_EQ(in.Layout, layout);
+        if (r.fuelHeld) EXPECT_EQ(in.Fueltype, fuel);
+        if (r.valveHeld) EXPECT_EQ(in.Valve, valve);
         if (r.cylindersHeld) {
             EXPECT_EQ(in.Cylinders, cylinders);
         } else {
@@ -1079,9 +1104,105 @@ TEST_F(RivalDesignGoal, APredesignedEngineKeepsTheEntrysSlidersAndThePartsTheCat
         // The parts' figures are read with them.
         EXPECT_EQ(in.cyl.Cyl_NumberOf,
                   std::stoi(value("SELECT Cyl_NumberOf FROM CylinderComponents WHERE Name = '" + in.Cylinders + "'")));
-        if (r.cylindersHeld && r.inductionHeld)
+        if (r.layoutHeld && r.cylindersHeld && r.fuelHeld && r.valveHeld && r.inductionHeld)
             EXPECT_EQ(std::vector<std::string>({in.Fueltype, in.Valve}), std::vector<std::string>({fuel, valve}));
     }
+}
+
+// A predesigned chassis and gearbox keep the entry's sliders; each named part is kept when the catalogue
+// holds it and drawn for the type otherwise. The gears are named by the entry's count as text ("4"),
+// which no gears row of the catalogue is named ("4 Speed"), so they are drawn, and the count is that of
+// the gears drawn. The vehicle keeps the entry's 21 sliders and draws its buyers: gender up to 2, income
+// up to 7, age up to 3, each bound met by the seed.
+TEST_F(RivalDesignGoal, APredesignedChassisGearboxAndVehicleKeepTheEntrysSlidersAndThePartsTheCatalogueHolds) {
+    open(1950);
+    auto first = [&](const char* table) {
+        return value(std::string("SELECT Name FROM ") + table + " ORDER BY Name LIMIT 1");
+    };
+    const std::string frame = first("ChassisFrameComponents"), suspension = first("SuspensionComponents"),
+                      drivetrain = first("DrivetrainComponents"), gearbox = first("GearboxComponents");
+    const struct {
+        const char* what;
+        bool frameHeld, drivetrainHeld, gearboxHeld;
+    } rows[] = {{"every part held", true, true, true},
+                {"no such frame", false, true, true},
+                {"no such drivetrain nor gearbox", true, false, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        goal.predesigned = true;
+        AIChassisDesignSliders& c = goal.predesignedEntry.chassis;
+        float* const chassisSliders[] = {&c.FD_Length,        &c.FD_Width,        &c.FD_Height,       &c.FD_Weight,
+                                         &c.FD_ENG_Width,     &c.FD_ENG_Length,   &c.SUS_Stability,   &c.SUS_Comfort,
+                                         &c.SUS_Performance,  &c.SUS_Braking,     &c.SUS_Durability,  &c.DE_Performance,
+                                         &c.DE_Control,       &c.DE_Str,          &c.DE_Depend,       &c.TECH_Materials,
+                                         &c.TECH_Compoenents, &c.TECH_Techniques, &c.TECH_Tech};
+        for (std::size_t i = 0; i < 19; ++i) *chassisSliders[i] = 0.02f + 0.05f * static_cast<float>(i);
+        c.Frame_Type = r.frameHeld ? frame : "No such frame";
+        c.Fr_Suspension = c.Rr_Suspension = suspension;
+        c.Drivetrain = r.drivetrainHeld ? drivetrain : "No such drivetrain";
+        AIGearboxDesignSliders& g = goal.predesignedEntry.gearbox;
+        g.LoRatio = 0.11f, g.HiRatio = 0.22f, g.TorqueInputRatio = 0.33f, g.Tech_Material = 0.44f;
+        g.Tech_Parts = 0.55f, g.Tech_Techniques = 0.66f, g.Tech_Tech = 0.77f, g.de_performance = 0.88f;
+        g.de_fuel = 0.12f, g.de_depend = 0.23f, g.de_comfort = 0.34f;
+        g.GearboxType = r.gearboxHeld ? gearbox : "No such gearbox";
+        g.Gears = 4, g.Overdrive = 1, g.Limited = 1, g.Transaxle = 0, g.Reverse = 1;
+        CarTypeRecord type;
+        type.Rating_Performance = type.Rating_Power = 0.5f, type.WealthIndex = 4;
+
+        AIChassisDesignInput in;
+        goal.chooseChassisInputs(in, type);
+        const float* const chosen[] = {&in.FD_Length,        &in.FD_Width,        &in.FD_Height,
+                                       &in.FD_Weight,        &in.FD_ENG_Width,    &in.FD_ENG_Length,
+                                       &in.SUS_Stability,    &in.SUS_Comfort,     &in.SUS_Performance,
+                                       &in.SUS_Braking,      &in.SUS_Durability,  &in.DE_Performance,
+                                       &in.DE_Control,       &in.DE_Str,          &in.DE_Depend,
+                                       &in.TECH_Materials,   &in.TECH_Compoenents, &in.TECH_Techniques,
+                                       &in.TECH_Tech};
+        for (std::size_t i = 0; i < 19; ++i) EXPECT_FLOAT_EQ(*chosen[i], 0.02f + 0.05f * static_cast<float>(i)) << i;
+        EXPECT_EQ(std::vector<std::string>({in.Fr_Suspension, in.Rr_Suspension}),
+                  std::vector<std::string>({suspension, suspension}));
+        if (r.frameHeld) EXPECT_EQ(in.Frame_Type, frame);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisFrameComponents WHERE Name = '" + in.Frame_Type + "'"), "1");
+        if (r.drivetrainHeld) EXPECT_EQ(in.Drivetrain, drivetrain);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM DrivetrainComponents WHERE Name = '" + in.Drivetrain + "'"), "1");
+
+        AIGearboxDesignInput box;
+        goal.chooseGearboxInputs(box, type);
+        EXPECT_EQ(std::vector<float>({box.LoRatio, box.HiRatio, box.TorqueInputRatio, box.Tech_Material,
+                                      box.Tech_Parts, box.Tech_Techniques, box.Tech_Tech, box.de_performance,
+                                      box.de_fuel, box.de_depend, box.de_comfort}),
+                  std::vector<float>({0.11f, 0.22f, 0.33f, 0.44f, 0.55f, 0.66f, 0.77f, 0.88f, 0.12f, 0.23f, 0.34f}));
+        if (r.gearboxHeld) EXPECT_EQ(box.GearboxType, gearbox);
+        ASSERT_EQ(value("SELECT COUNT(*) FROM GearboxComponents WHERE Name = '" + box.GearboxType + "'"), "1");
+        ASSERT_GT(box.Gears, 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM GearsComponents WHERE Gears = " + std::to_string(box.Gears)), "1");
+        EXPECT_EQ(std::vector<int>({box.Overdrive, box.Limited, box.Transaxle, box.Reverse}),
+                  std::vector<int>({1, 1, 0, 1}));
+    }
+
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    goal.predesigned = true;
+    AICarDesignSliders& e = goal.predesignedEntry;
+    float* const entry[] = {&e.Scroll_InteriorStyle, &e.Scroll_InteriorInno,  &e.Scroll_InteriorLux,
+                            &e.Scroll_InteriorComf,  &e.Scroll_InteriorSafe,  &e.Scroll_InteriorTech,
+                            &e.Scroll_MatMatQual,    &e.Scroll_MatMatInterQual, &e.Scroll_MatPaintQual,
+                            &e.Scroll_MatManuTech,   &e.Scroll_DesignStyle,   &e.Scroll_DesignLux,
+                            &e.Scroll_DesignSafety,  &e.Scroll_DesignCargo,   &e.Scroll_DesignDepend,
+                            &e.Scroll_TestDemo,      &e.Scroll_TestPerform,   &e.Scroll_TestFuel,
+                            &e.Scroll_TestComf,      &e.Scroll_TestUtil,      &e.Scroll_TestReli};
+    for (std::size_t i = 0; i < 21; ++i) *entry[i] = 0.03f + 0.04f * static_cast<float>(i);
+    gd->random().seed(seedWhere([](RandomGenerator& r) {
+        return r.nextIntUpTo(2) == 2 && r.nextIntUpTo(7) == 7 && r.nextIntUpTo(3) == 3;
+    }));
+    AIVehicleDesignSliders s;
+    goal.chooseVehicleSliders(s, CarTypeRecord{});
+    const float* const kept[] = {&s.iS, &s.iI, &s.iL, &s.iC, &s.iSf, &s.iT, &s.mQ, &s.mI, &s.mP, &s.mT, &s.dS,
+                                 &s.dL, &s.dSf, &s.dC, &s.dD, &s.tDm, &s.tP, &s.tF, &s.tC, &s.tU, &s.tR};
+    for (std::size_t i = 0; i < 21; ++i) EXPECT_FLOAT_EQ(*kept[i], 0.03f + 0.04f * static_cast<float>(i)) << i;
+    EXPECT_EQ(std::vector<int>({s.DemoGender, s.DemoIncome, s.DemoAge}), std::vector<int>({2, 7, 3}));
 }
 
 // Only a type weighted above 0.98 for both performance and power, of wealth above 6, takes the
@@ -1327,12 +1448,16 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
 
 // A rival body drawn without a predesigned one takes the drag c = u3 x 0.1 + u2 x 0.15 + u1 x 0.2 + 0.2 of
 // three uniform draws in a row, u = (next + 0.5) x 2^-32; before 1923 c + 40 / (year - 1800), after 1990
-// c - (year - 1990) x 0.01 x c x 0.1. Each new vehicle's drag, as stored, is that of three consecutive
-// numbers among the first thousand of the goal's run of the generator.
+// c - (year - 1990) x 0.01 x c x 0.1, and c - c x 0.1 x 0.31 in any year while the year factors are
+// frozen. Each new vehicle's drag, as stored, is that of three consecutive numbers among the first
+// thousand of the goal's run of the generator.
 TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
-    for (int year : {1915, 1950, 1995}) {
-        SCOPED_TRACE(year);
-        open(year, 1, "Designs" + std::to_string(year));
+    for (const auto& row : {std::pair<int, bool>{1915, false}, {1950, false}, {1995, false}, {1950, true}}) {
+        const int year = row.first;
+        const bool frozen = row.second;
+        SCOPED_TRACE(std::to_string(year) + (frozen ? " frozen" : ""));
+        open(year, 1, "Designs" + std::to_string(year) + (frozen ? "Frozen" : ""));
+        gd->fewMoreTurns = frozen;
         const std::string r = std::to_string(rival);
         const int before = std::stoi(value("SELECT IFNULL(MAX(Car_ID), 0) FROM CarInfo"));
         RandomGenerator twin = gd->random();
@@ -1340,7 +1465,8 @@ TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
         for (int i = 0; i < 1000; ++i) u.push_back((twin.nextInt() + 0.5) * (1.0 / 4294967296.0));
         auto drag = [&](std::size_t i) {
             const double c = u[i + 2] * 0.1 + u[i + 1] * 0.15 + u[i] * 0.2 + 0.2;
-            return floatToString(static_cast<float>(year < 1923 ? c + 40.0 / (year - 1800)
+            return floatToString(static_cast<float>(frozen        ? c - c * 0.1 * 0.31
+                                                    : year < 1923 ? c + 40.0 / (year - 1800)
                                                     : year > 1990 ? c - (year - 1990) * 0.01 * c * 0.1
                                                                   : c));
         };
@@ -2138,13 +2264,22 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     VehicleBench skilled = b;
     skilled.sk.body = 100;
     EXPECT_EQ(skilled.run(c).unitCost, std::uint64_t(cx + 500 + 2000 + 1000 + c1 - c1 / 10));
-    const float F2050 = fastPow2(-0.014529586f * 100);
-    EXPECT_EQ(f.weight, int(300 * 0.4536f + 500 + 100 * 0.4536f +
-                            std::fabs(fastPow(1.0135f, 51 / 1.4f) * (0.65f * 50) *
-                                      ((1.3f - F2050 * 0.3f) * 0.5f + (0.5f * 0.35f + 1) +
-                                       (F(0.0050292015f, 51) * 0.2f + 0.5f) * 0.5f + 0.3f + 0.35f + 0.625f + 0.175f -
-                                       0.6f)) +
-                            (180 + 70 + 60) * 1.525f * 0.6f));
+    // The type's weight tw and the safety slider dSf are 0.5 here.
+    auto weightOf = [](float tw, float dSf, float F2050) {
+        return int(300 * 0.4536f + 500 + 100 * 0.4536f +
+                   std::fabs(fastPow(1.0135f, 51 / 1.4f) * ((tw + 0.15f) * 50) *
+                             ((1.3f - F2050 * 0.3f) * dSf + (0.5f * 0.35f + 1) +
+                              (F(0.0050292015f, 51) * 0.2f + 0.5f) * 0.5f + 0.3f + 0.35f + 0.625f + 0.175f - 0.6f)) +
+                   (180 + 70 + 60) * 1.525f * (tw + 0.1f));
+    };
+    EXPECT_EQ(f.weight, weightOf(0.5f, 0.5f, fastPow2(-0.014529586f * 100)));
+    // While the year factors are frozen the weight's year term counts 29 years to 2050 instead of 100;
+    // a type of weight 10 with the safety slider at 1 shows a year more or less.
+    VehicleBench heavy = b;
+    heavy.type.Weight = 10, heavy.s.dSf = 1;
+    DesignContext frozen = c;
+    frozen.frozen = true;
+    EXPECT_EQ(heavy.run(frozen).weight, weightOf(10, 1, fastPow2(-0.014529586f * 29)));
     EXPECT_EQ(f.cargo, std::int64_t(((0.125f + 0.5f) * (755400 / 5.0f) + 755400 / 1.25f) / 800));  // 873
     EXPECT_NEAR(f.area, 60 * 0.4f * (70 * 0.4f) / 26, 1e-4);
     EXPECT_EQ(f.fuel, std::max(1, std::min(100, int(f.mpg * 2))));
