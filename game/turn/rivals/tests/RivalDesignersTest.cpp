@@ -2493,11 +2493,51 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
     ASSERT_TRUE(gd->random().setStateText(crafted));
     const std::int64_t model = goal.designVehicle("Family", type, ch, en, gb, "Marque", true, false, "", -1);
     ASSERT_GT(model, 0);
-    const std::string m = std::to_string(model);
+    std::string m = std::to_string(model);
     EXPECT_NE(value("SELECT COUNT(*) FROM CarInfo WHERE ParentCarID = " + m + " AND Engine_ID = 1 AND Gearbox_ID = 1 "
                     "AND BaseName = (SELECT BaseName FROM CarInfo WHERE Car_ID = " + m + ") AND LENGTH(SubName) "
                     "BETWEEN 2 AND 7 AND SUBSTR(SubName, 1, 1) = ' '"),
               "0");
+
+    // One repetition of choice 3 (a word of 3 draws 3 up to 3): a new engine, then a gearbox for
+    // it. A trim is made only when both picks find a part; otherwise the next draw (a word of 1)
+    // ends the trims. The rival's engine 2 fits the bay and the type, its gearbox 2 that engine.
+    const std::string r = std::to_string(rival);
+    const struct {
+        const char* what;
+        bool engine, gearbox;
+        const char* firstTrim;  // engine / gearbox of the model's first trim, empty for none
+    } rows[] = {
+        {"an engine and a gearbox to choose", true, true, "2/2"},
+        {"an engine but no gearbox", true, false, ""},
+        {"a gearbox but no engine", false, true, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        // Without the last model and its trims, so that the model takes the same names and draws.
+        column("DELETE FROM CarInfo WHERE Car_ID = " + m + " OR ParentCarID = " + m);
+        for (const char* t : {"EngineInfo", "GearboxInfo"}) column(std::string("DELETE FROM ") + t);
+        if (row.engine)
+            column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, rpm, weight, length, width, fuelmilage, "
+                   "manureq, enginePower, engineFuelEco, engineReliability, Rating_Smooth, overallRating, finDate, unitcost, "
+                   "yearbuilt, Status) VALUES (2, " + r + ", 'E', 120, 200, 4000, 400, 30, 20, 20, 40, 50, 50, 50, 50, 60, "
+                   "0, 1000, 1950, 1)");
+        if (row.gearbox)
+            column("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, LoRatio, HiRatio, Weight, Manu_Req, "
+                   "Manu_Cost, MaxTorqueInput, PerformanceRating, PowerRating, ReliabiltyRating, ComfortRating, "
+                   "OverallRating, Finish_Turns, YearBuilt, Status) VALUES (2, " + r + ", 'G', 4, 0.5, 0.5, 120, 35, 600, "
+                   "300, 50, 50, 50, 50, 60, 0, 1950, 1)");
+        std::string words = start;
+        auto set = [&](int at, const char* word) { words.replace(2 + 8 * at, 8, word); };
+        set(used, "00000000"), set(used + 1, "00000003"), set(used + 2, "00000001");
+        ASSERT_TRUE(gd->random().setStateText(words));
+        const std::int64_t next = goal.designVehicle("Family", type, ch, en, gb, "Marque", true, false, "", -1);
+        ASSERT_GT(next, 0);
+        m = std::to_string(next);
+        EXPECT_EQ(value("SELECT IFNULL((SELECT Engine_ID || '/' || Gearbox_ID FROM CarInfo WHERE ParentCarID = " + m +
+                        " ORDER BY Car_ID LIMIT 1), '')"),
+                  row.firstTrim);
+    }
 }
 
 // A run whose chassis cannot be made (no frame to choose, nothing to take or buy) logs so and
