@@ -1377,6 +1377,33 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     }
 }
 
+// A racing chassis (kind 6) or gearbox (kind 7) request that ends without a bid leaves the series
+// that asked for it without that supplier; a series that asked by another request keeps its own.
+TEST_F(FleetContracts, ARacingSupplyRequestWithoutAWinnerClearsItsSeriesSupplier) {
+    const int T = 1950 * 12 + gd->currentTurn;
+    const struct {
+        int kind;
+        const char* part;
+    } rows[] = {{6, "Chassis"}, {7, "Gearbox"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.part);
+        const std::string p = std::string("Supplied") + row.part;
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM Racing");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, ContractsForRacing) "
+            "VALUES (3, 'Part', 'Rally parts', 'Team', 0, 0, ' ', 2, " + std::to_string(T) + ", " + std::to_string(T) +
+            ", 12, 5000, 800, 2, 1, -1, " + std::to_string(row.kind) + ", 120, 10, 300, 1)");
+        sql("INSERT INTO Racing (IndexID, " + p + "ID, " + p + "ContractReqID, " + p + "GrantedID) VALUES (4, 9, 3, 5), "
+            "(5, 8, 2, 6)");
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests WHERE IndexID = 3"), "0|-1");
+        EXPECT_EQ(column("SELECT " + p + "ID || '|' || " + p + "ContractReqID || '|' || " + p + "GrantedID FROM Racing "
+                         "ORDER BY IndexID"),
+                  (std::vector<std::string>{"-1|-1|-1", "8|2|6"}));
+    }
+}
+
 // A rival that wins keeps its production lines until its planner fits the contract in: the
 // month's accounts, which run after the awards, cost this month's builds from them (100 built at
 // 50 a unit: 5,000).

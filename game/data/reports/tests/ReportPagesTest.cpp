@@ -1098,7 +1098,7 @@ std::string periodRow(const std::vector<std::string>& cells) {
 
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
-    for (int id : {126, 1289, 11006, 11007, 761, 2380, 14269, 448, 125, 11011, 1291, 14467, 12588, 14306, 14302})
+    for (int id : {126, 1289, 11006, 11007, 761, 2380, 14269, 448, 125, 11011, 1291, 14467, 12588, 14306, 14302, 14394})
         services->words[id] = "w" + std::to_string(id);
     ASSERT_FALSE(gd->importTax);
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
@@ -1192,6 +1192,8 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // The box's rows are "<tr>\n" and three cells of the cell template one a line.
     EXPECT_NE(nd.find("\n<td class=\"label\">w14475</td><td align=\"right\">21</td>\n"), std::string::npos) << nd;
     EXPECT_NE(nd.find("$6,350"), std::string::npos);
+    // Its production cost: 500 built at 900 and the lines' 300.
+    EXPECT_NE(nd.find("\n<td class=\"label\">w14394:</td><td align=\"right\">$450,300</td>\n</tr>"), std::string::npos) << nd;
     // Its marketing: the month's budgets 350 and the marketing staff's labour 120.
     EXPECT_NE(nd.find("\n<td class=\"label\">w2380</td><td align=\"right\">$470</td>\n"), std::string::npos);
 
