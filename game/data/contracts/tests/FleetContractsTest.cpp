@@ -913,6 +913,8 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         float F = 1;      // the economy modifier
         int economy = -1; // the economy draw r(3) the seed must give; -1: any
         double Tq = 1;    // the torque modifier: 0 asks no torque and draws none
+        bool justPast = false;  // the price draw's first try is its bound + 1 exactly
+        std::uint32_t from = 1;  // the first seed tried: such a seed is rare, so its row starts near the one found
     } rows[] = {
         {"kind 2, army", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2},
         {"kind 2, city", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2},
@@ -924,20 +926,23 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         {"kind 3, city, mpg 4", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2, 0.25f, 1},
         {"kind 3, city, mpg 3", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2, 0.25f, 2},
         {"kind 2, army, no torque", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2, 1, -1, 0},
+        // A bound one wider would take that first try of 191 instead of drawing again.
+        {"kind 2, city, a first price try of 191", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2, 1, -1,
+         1, true, 3998000},
     };
     const std::vector<std::string>& nouns = services->nouns;
     // Whether a draw up to n first meets a value just above n (up to 15 % more), which it passes over.
-    auto overshoots = [](const RandomGenerator& g, std::uint32_t n) {
+    auto overshoots = [](const RandomGenerator& g, std::uint32_t n, bool justPast) {
         std::uint32_t mask = 1;
         while (mask < n) mask = mask * 2 + 1;
         RandomGenerator peek = g;
         const std::uint32_t first = peek.nextIntUpTo(mask);
-        return first > n && first <= n + n * 15 / 100 + 1;
+        return justPast ? first == n + 1 : first > n && first <= n + n * 15 / 100 + 1;
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         engineCustomer(row.kind, row.military, 0, row.F, 1, 0, 0, row.Tq);
-        std::uint32_t seed = 1;
+        std::uint32_t seed = row.from;
         RandomGenerator probe;
         std::int64_t r8 = 0, rh = 0, rt = 0, r3 = 0, rA = 0, rq = 0;
         double u = 0;
@@ -961,7 +966,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
             if (probe.nextIntUpTo(1) != 1) continue;
             // The price draw's first try lands just past its bound, so a wider range would differ.
             // (Kind 3's rare size draw makes that search too long there.)
-            if (row.kind != 3 && !overshoots(probe, static_cast<std::uint32_t>(60 + row.z))) continue;
+            if (row.kind != 3 && !overshoots(probe, static_cast<std::uint32_t>(60 + row.z), row.justPast)) continue;
             rA = probe.nextIntUpTo(static_cast<std::uint32_t>(60 + row.z));
             rq = probe.nextIntUpTo(10);
             u = probe.nextRealExclusive(1.0);
@@ -1375,6 +1380,33 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
         EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 2"), "10 a month of E1, 120 in all (Engine)\n\n\n");
         gd->awardFleetContracts();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
+    }
+}
+
+// A racing chassis (kind 6) or gearbox (kind 7) request that ends without a bid leaves the series
+// that asked for it without that supplier; a series that asked by another request keeps its own.
+TEST_F(FleetContracts, ARacingSupplyRequestWithoutAWinnerClearsItsSeriesSupplier) {
+    const int T = 1950 * 12 + gd->currentTurn;
+    const struct {
+        int kind;
+        const char* part;
+    } rows[] = {{6, "Chassis"}, {7, "Gearbox"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.part);
+        const std::string p = std::string("Supplied") + row.part;
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM Racing");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, ContractsForRacing) "
+            "VALUES (3, 'Part', 'Rally parts', 'Team', 0, 0, ' ', 2, " + std::to_string(T) + ", " + std::to_string(T) +
+            ", 12, 5000, 800, 2, 1, -1, " + std::to_string(row.kind) + ", 120, 10, 300, 1)");
+        sql("INSERT INTO Racing (IndexID, " + p + "ID, " + p + "ContractReqID, " + p + "GrantedID) VALUES (4, 9, 3, 5), "
+            "(5, 8, 2, 6)");
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests WHERE IndexID = 3"), "0|-1");
+        EXPECT_EQ(column("SELECT " + p + "ID || '|' || " + p + "ContractReqID || '|' || " + p + "GrantedID FROM Racing "
+                         "ORDER BY IndexID"),
+                  (std::vector<std::string>{"-1|-1|-1", "8|2|6"}));
     }
 }
 
@@ -2184,16 +2216,19 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
 
 // The last 10 of 100 units from one line: stock of exactly 10 completes the month and caps its
 // moved units at the 0 still needed; 9 leave one unit short, and one short is a failed month.
+// A single stored unit is stock too: 9 on the line and 1 in storage complete the month.
 TEST_F(FleetContracts, TheLastDeliveryCapsTheMonthAndOneUnitShortFailsIt) {
     car(10, 0, 60, 100);
     const struct {
         int stock;
         const char* after;  // sold | moved in all | moved this month | flags
-    } rows[] = {{10, "10|100|0|0"}, {9, "9|99|10|1"}, {11, "10|100|0|0"}};
+        int stored = 0;     // in a stored row of the car, taken after the line
+    } rows[] = {{10, "10|100|0|0"}, {9, "9|99|10|1"}, {11, "10|100|0|0"}, {9, "10|100|0|0", 1}};
     for (const auto& row : rows) {
-        SCOPED_TRACE("stock " + std::to_string(row.stock));
-        sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted");
+        SCOPED_TRACE("stock " + std::to_string(row.stock) + ", stored " + std::to_string(row.stored));
+        sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted; DELETE FROM ReserveStorage");
         line(1, 0, 1, 1, 10, row.stock);
+        if (row.stored) storage(1, 0, 1, 10, row.stored);
         granted(1, 0, 7, 10, 1, 10, 90, 100, 2, 0);
         gd->processContractShipping();
         EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || UnitsMovedMonth || '|' || CurrentFlags"),

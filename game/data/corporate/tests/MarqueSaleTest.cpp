@@ -333,6 +333,7 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
         << "the rival loses 5 % of every design skill";
     EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
     EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "BuyingMarque|100000");
+    EXPECT_EQ(value("SELECT IndexID FROM MiscExpenditures"), "1") << "the save's first expense row";
     EXPECT_EQ(gd->unmarkedExpenses, 100000);
 }
 

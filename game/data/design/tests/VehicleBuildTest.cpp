@@ -72,6 +72,7 @@ TEST_F(VehicleBuilds, StoresTheBuildEstimate) {
     EXPECT_EQ(value("SELECT Name || '|' || SubName || '|' || YearBuilt || '|' || Chassis_ID || Engine_ID || Gearbox_ID "
                     "FROM CarInfo"),
               "Comet||1950|123");
+    EXPECT_EQ(value("SELECT Company_ID || '|' || Creator_ID FROM CarInfo"), "0|0") << "the player's own design";
 }
 
 TEST_F(VehicleBuilds, RefusalsAndFailuresStoreNothing) {

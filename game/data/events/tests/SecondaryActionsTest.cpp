@@ -394,6 +394,9 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
                      "FROM ActionChoices ORDER BY IndexID"),
               (std::vector<std::string>{"1003|1|worn in N'Djamena|1018|worn " + grouped(worn),
                                         "1003|-1|rundown in several cities|1021|rundown 28,340"}));
+    // Each memo's three answers: leave it, repair the ones named, repair every one.
+    EXPECT_EQ(column("SELECT ChoiceOne || '|' || ChoiceTwo || '|' || ChoiceThree FROM ActionChoices ORDER BY IndexID"),
+              (std::vector<std::string>{"1017|1018|1019", "1020|1021|1022"}));
 }
 
 // The two upkeep memos are written one by one: when the dealers cannot be read, the worn

@@ -61,12 +61,14 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
             // A save may hold no admin skill (the column takes NULL): it counts as none, where NULL
             // would leave the month's management cost, and the costs summed from it, empty.
             {"no admin skill", "UPDATE CompanyList SET SKILL_ADMIN = NULL WHERE ID = 0", 0, 0, 0, 0, 0, 1, 0.0},
+            {"20 marketing staff in a city",
+             "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages) VALUES (9, 0, 1, 20, 0)", 20, 0, 0, 0, 0},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.what);
             sql("DELETE FROM BranchInfo; DELETE FROM FactoryInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; "
-                "DELETE FROM CarInfo; DELETE FROM CompanyList WHERE ID = 5; UPDATE CompanyList SET SKILL_ADMIN = 50 "
-                "WHERE ID = 0");
+                "DELETE FROM CarInfo; DELETE FROM CompanyList WHERE ID = 5; DELETE FROM Marketing WHERE IndexID = 9; "
+                "UPDATE CompanyList SET SKILL_ADMIN = 50 WHERE ID = 0");
             if (row.cars) car(1, 0, 60, 1000);
             if (*row.setUp) sql(row.setUp);
             gd->makeExpenditures();

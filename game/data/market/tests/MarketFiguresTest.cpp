@@ -661,11 +661,22 @@ TEST_F(MarketScoreTerms, ThePriceFactorFallsOnlyAboveItsBar) {
 }
 
 TEST_F(MarketScoreTerms, TheDearForItsQualityLineFromAValueRatioAbove125) {
-    for (const auto& [price, said] : {std::pair<int, bool>{13649, false}, {13651, true}}) {
-        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(price));
+    const struct {
+        int price, unitCost;
+        double ratio;
+        bool said;
+    } rows[] = {
+        {13649, 1000, 13649 / 39000.0 + 0.9, false},
+        {13651, 1000, 13651 / 39000.0 + 0.9, true},
+        {13651, 0, 1.0, false},  // no unit cost to weigh the price against: the ratio is 1
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.price) + " at " + std::to_string(row.unitCost));
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
+        sql("UPDATE CarInfo SET unitcost = " + std::to_string(row.unitCost) + " WHERE Car_ID = 1");
         const Look l = look();
-        EXPECT_NEAR(l.offer.costDivisor, price / 39000.0 + 0.9, 1e-12) << price;
-        EXPECT_EQ(l.step(2101) != nullptr, said) << price;
+        EXPECT_NEAR(l.offer.costDivisor, row.ratio, 1e-12);
+        EXPECT_EQ(l.step(2101) != nullptr, row.said);
     }
 }
 

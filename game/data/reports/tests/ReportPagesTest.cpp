@@ -1146,11 +1146,14 @@ std::string periodRow(const std::vector<std::string>& cells) {
 
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
-    for (int id : {126, 1289, 11006, 11007, 761, 2380, 14269, 448, 125, 11011, 1291, 14467, 12588})
+    for (int id : {126, 1289, 11006, 11007, 761, 2380, 14269, 448, 125, 11011, 1291, 14467, 12588, 14306, 14302, 14394})
         services->words[id] = "w" + std::to_string(id);
     ASSERT_FALSE(gd->importTax);
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
     gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 1 WHERE CityID = 2;");
+    // Pine keeps a production row of the Roadster with nothing built and no inventory recorded.
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) VALUES (" +
+             std::to_string(key - 1) + ", 3, 901, 0, NULL, 900);");
     gd->generateHTMLReport();
     const std::string n = std::to_string(key - 1);
     for (const std::string& name :
@@ -1220,6 +1223,15 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
                        "</b></th><th><b>w11011</b></th><th><b>w1291</b></th><th><b>w12588</b></th>"),
               std::string::npos)
         << oak;
+    // A vehicle built there but not sold shows an unrecorded inventory as none.
+    EXPECT_NE(page("cityReport3.html")
+                  .find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "Coupe", "0", "0", "0", "0",
+                             "$0", "$0"})),
+              std::string::npos)
+        << page("cityReport3.html");
+    // The start-up scripts of the city's two vehicle charts take their own words: units, then money.
+    EXPECT_NE(oak.find("cityReportID2vehicleSPIchart_data.sets, \"w14306\");"), std::string::npos) << oak;
+    EXPECT_NE(oak.find("cityReportID2vehicleREchart_data.sets, \"w14302\");"), std::string::npos) << oak;
     // The type stands right-aligned beside the vehicle's link, like the figures.
     EXPECT_NE(oak.find("1949 GT Roadster</a></td><td align=\"right\">Coupe</td>"), std::string::npos);
     // N'Djamena's box: labour = marketing budgets 350 + factory labour 2,000 + branch wages
@@ -1228,6 +1240,8 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // The box's rows are "<tr>\n" and three cells of the cell template one a line.
     EXPECT_NE(nd.find("\n<td class=\"label\">w14475</td><td align=\"right\">21</td>\n"), std::string::npos) << nd;
     EXPECT_NE(nd.find("$6,350"), std::string::npos);
+    // Its production cost: 500 built at 900 and the lines' 300.
+    EXPECT_NE(nd.find("\n<td class=\"label\">w14394:</td><td align=\"right\">$450,300</td>\n</tr>"), std::string::npos) << nd;
     // Its marketing: the month's budgets 350 and the marketing staff's labour 120.
     EXPECT_NE(nd.find("\n<td class=\"label\">w2380</td><td align=\"right\">$470</td>\n"), std::string::npos);
 

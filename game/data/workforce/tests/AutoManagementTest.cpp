@@ -301,6 +301,7 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         double ratio;
         std::uint32_t r;  // the first draw, found by seeding a second generator
         double chance;    // 0: no subsidy; -1: ten times one over the lobbying cost
+        int firstTry = -1;  // the draw's first try (of 0 to 511) the seed must give; -1: any
     } cases[] = {
         {0, 80, 1.0, 9, 10},     // the best chance, 10 in 501: half the cost at most
         {0, 80, 1.0, 10, 0},     // one past it
@@ -313,6 +314,7 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         {0, 80, -1, 0, 0},       // an effect below 1 (0.9) gets nothing
         {0, 80, -2, 0, -1},      // an effect of 1 has its small chance above a draw of 0 (a memo even of 0)
         {0, 61, 1.0, 9, 10},     // administrative morale 61 counts
+        {0, 80, 1.0, 9, 10, 501},  // a first try of 501 is past the draw's bound and drawn again
     };
     for (const Case& c : cases) {
         const double effect = c.ratio == -1 ? 0.9 : c.ratio == -2 ? 1.0 : gd->getLobbyingCost(c.company) * c.ratio;
@@ -325,6 +327,8 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         RandomGenerator replay;
         for (;; ++seed) {
             replay.seed(seed);
+            RandomGenerator peek = replay;
+            if (c.firstTry >= 0 && peek.nextIntUpTo(511) != static_cast<std::uint32_t>(c.firstTry)) continue;
             if (replay.nextIntUpTo(500) == c.r) break;
         }
         gd->random().seed(seed);

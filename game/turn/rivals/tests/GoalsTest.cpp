@@ -615,6 +615,14 @@ TEST_F(Goals, AFactoryTooDearOnItsThirdPassIsPaidWithTheOfferedBonds) {
                             std::to_string(static_cast<std::int64_t>(566666.0 * static_cast<double>(coupon)));
     }
     EXPECT_TRUE(found) << bond;
+
+    // A rating of 3 is offered no bond (an amount of 0), and the goal issues none.
+    exec("DELETE FROM Bonds");
+    exec("DELETE FROM FactoryInfo WHERE Company_ID = 1");
+    setCompany(1, "FUNDS_ONHAND = 0, COST_TOTAL_TURN = 10000, INCOME_TURN = 10000, EQUITY = 1000000, "
+                  "INCOME_LASTYEAR = 600000, LOANS = 0, BONDAMOUNT = 0, CREDIT = 3");
+    AIGoalBuildFactories(*gd, 1).enter();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds"), "0");
 }
 
 // The map's dealer adjust o divides the buyers per dealer and multiplies the dealers, counting at most 3:

@@ -2628,11 +2628,51 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
     ASSERT_TRUE(gd->random().setStateText(crafted));
     const std::int64_t model = goal.designVehicle("Family", type, ch, en, gb, "Marque", true, false, "", -1);
     ASSERT_GT(model, 0);
-    const std::string m = std::to_string(model);
+    std::string m = std::to_string(model);
     EXPECT_NE(value("SELECT COUNT(*) FROM CarInfo WHERE ParentCarID = " + m + " AND Engine_ID = 1 AND Gearbox_ID = 1 "
                     "AND BaseName = (SELECT BaseName FROM CarInfo WHERE Car_ID = " + m + ") AND LENGTH(SubName) "
                     "BETWEEN 2 AND 7 AND SUBSTR(SubName, 1, 1) = ' '"),
               "0");
+
+    // One repetition of choice 3 (a word of 3 draws 3 up to 3): a new engine, then a gearbox for
+    // it. A trim is made only when both picks find a part; otherwise the next draw (a word of 1)
+    // ends the trims. The rival's engine 2 fits the bay and the type, its gearbox 2 that engine.
+    const std::string r = std::to_string(rival);
+    const struct {
+        const char* what;
+        bool engine, gearbox;
+        const char* firstTrim;  // engine / gearbox of the model's first trim, empty for none
+    } rows[] = {
+        {"an engine and a gearbox to choose", true, true, "2/2"},
+        {"an engine but no gearbox", true, false, ""},
+        {"a gearbox but no engine", false, true, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        // Without the last model and its trims, so that the model takes the same names and draws.
+        column("DELETE FROM CarInfo WHERE Car_ID = " + m + " OR ParentCarID = " + m);
+        for (const char* t : {"EngineInfo", "GearboxInfo"}) column(std::string("DELETE FROM ") + t);
+        if (row.engine)
+            column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, rpm, weight, length, width, fuelmilage, "
+                   "manureq, enginePower, engineFuelEco, engineReliability, Rating_Smooth, overallRating, finDate, unitcost, "
+                   "yearbuilt, Status) VALUES (2, " + r + ", 'E', 120, 200, 4000, 400, 30, 20, 20, 40, 50, 50, 50, 50, 60, "
+                   "0, 1000, 1950, 1)");
+        if (row.gearbox)
+            column("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, LoRatio, HiRatio, Weight, Manu_Req, "
+                   "Manu_Cost, MaxTorqueInput, PerformanceRating, PowerRating, ReliabiltyRating, ComfortRating, "
+                   "OverallRating, Finish_Turns, YearBuilt, Status) VALUES (2, " + r + ", 'G', 4, 0.5, 0.5, 120, 35, 600, "
+                   "300, 50, 50, 50, 50, 60, 0, 1950, 1)");
+        std::string words = start;
+        auto set = [&](int at, const char* word) { words.replace(2 + 8 * at, 8, word); };
+        set(used, "00000000"), set(used + 1, "00000003"), set(used + 2, "00000001");
+        ASSERT_TRUE(gd->random().setStateText(words));
+        const std::int64_t next = goal.designVehicle("Family", type, ch, en, gb, "Marque", true, false, "", -1);
+        ASSERT_GT(next, 0);
+        m = std::to_string(next);
+        EXPECT_EQ(value("SELECT IFNULL((SELECT Engine_ID || '/' || Gearbox_ID FROM CarInfo WHERE ParentCarID = " + m +
+                        " ORDER BY Car_ID LIMIT 1), '')"),
+                  row.firstTrim);
+    }
 }
 
 // A run whose chassis cannot be made (no frame to choose, nothing to take or buy) logs so and
@@ -2671,6 +2711,82 @@ TEST_F(RivalDesignGoal, ARunEndsAtTheFirstComponentThatCannotBeMade) {
         EXPECT_FALSE(logged("Car Creation Broke"));
         gd->exec("ROLLBACK TO emptied");
         gd->exec("RELEASE emptied");
+    }
+}
+
+// The state word the generator turns into the number v (its tempering undone): a state made of
+// such words draws chosen values.
+std::string wordDrawing(std::uint32_t v) {
+    v ^= v >> 18;
+    v ^= (v << 15) & 0xefc60000u;
+    std::uint32_t x = v;
+    for (int i = 0; i < 5; ++i) x = v ^ ((x << 7) & 0x9d2c5680u);
+    v = x;
+    for (int i = 0; i < 3; ++i) x = v ^ (x >> 11);
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", x);
+    return text;
+}
+
+// A run that licenses nothing and buys in a chassis offered for rebadging orders
+// trunc((draw 175 + 75) x fastPow2(0.06339824 x 51)) units of it in 1950; the fast power of
+// 3.2333 is 9.40393 (2^3.2333 is 9.40423): a first try of 176 is drawn again and 175 gives
+// trunc(250 x 9.40393) = 2,350 units, 195 a month (/ 12); a draw of 0 gives trunc(75 x 9.40393)
+// = 705, 58 a month.
+TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
+    open(1950);
+    const std::string r = std::to_string(rival);
+    const std::string seller = value("SELECT MAX(ID) FROM CompanyList WHERE ID != 0 AND ID != " + r + " AND ACTIVE = 1");
+    // A type whose chassis is 225 to 600 cm long (maxL 0.5 x 400 + 0.5 x 500 + 150, minL 0.5 x 200 +
+    // 0.5 x 250), and the only chassis offered for rebadging, 400 cm long, of another rival.
+    const std::string type = value("SELECT CarType FROM CarTypes WHERE Year <= 1950 AND Death > 1950 LIMIT 1");
+    column("UPDATE CarTypes SET Rating_Performance = 0.5, Cargo = 0.5, Rating_Power = 0, Rating_Safety = 0 WHERE CarType = '" +
+           type + "'");
+    column("UPDATE ChassisInfo SET RebadgeSellPrice = -1");
+    const std::string offered = value("SELECT IFNULL(MAX(Chassis_ID), 0) + 1 FROM ChassisInfo");
+    column("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
+           "ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall, Overall_Performance, Overall_Comfort, "
+           "Overall_Strength, Overall_Dependabilty, Finished_Turns, Status, Unit_Manu_Cost, YearBuilt, RebadgeSellPrice) "
+           "VALUES (" + offered + ", " + seller + ", 'Offered', 400, 170, 400, 60, 50, 60, 60, 60, 60, 60, 0, 1, 900, 1950, 1)");
+    gd->averageComponentPrices[2] = 100000;  // the price limit drawn about it is well above 1
+
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    ASSERT_EQ(goal.Y, 51);
+    goal.DesignAggression = 0.5f, goal.ImportDesigns = 1, goal.subsidiary = false;
+    int nd = 0;
+    gd->getNumberOfDesigns(rival, nd);
+    const LicenceWeights licence = licenceWeights(nd, !gd->disablePlatformSharing);
+    const SourceWeights sources = sourceWeights(0.5f, 1, nd, false, !gd->disablePlatformSharing);
+    const struct {
+        const char* what;
+        std::vector<std::uint32_t> tries;  // of the units draw
+        const char* order;                 // units | a month
+    } rows[] = {
+        {"a first try of 176, then 175", {176, 175}, "2350|195"},
+        {"a draw of 0", {0}, "705|58"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        gd->exec("SAVEPOINT bought");
+        // The licence draw at its bound (no licensing), 1 and 1 (no predesigned or copied
+        // sliders), the units draw's tries, the first chassis source draw on a design offered for
+        // rebadging, and a normal draw of about 3.3 deviations.
+        std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1};
+        draws.insert(draws.end(), row.tries.begin(), row.tries.end());
+        draws.push_back(static_cast<std::uint32_t>(sources.own + sources.existing));
+        draws.push_back(0x80000000u), draws.push_back(0x80000000u);
+        RandomGenerator seeded;
+        seeded.seed(7);
+        std::string words = seeded.stateText();
+        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
+        ASSERT_TRUE(gd->random().setStateText(words));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT IFNULL((SELECT UnitsNeeded || '|' || UnitsNeededPerMonth FROM ContractsGranted WHERE CompID = " +
+                        seller + " AND UnitID = " + offered + " AND RequestType = 8), 'none')"),
+                  row.order);
+        gd->exec("ROLLBACK TO bought");
+        gd->exec("RELEASE bought");
     }
 }
 
