@@ -7,8 +7,9 @@
 // runFrame: a frame that has time left before its drawing goes on into the next operations,
 // and a step its frame could not finish is finished by the third frame after its own at the
 // latest, so the heavy steps' work (most of the month's is in steps 5 to 7) spreads into the
-// light frames around them and no statement changes its place in the month (between two frames only the drawing and the input run, and they read none of the
-// month's data). Tests, the benchmark and a headless run call runAll, one step at a time.
+// light frames around them and no statement changes its place in the month (between two
+// frames only the drawing and the input run, and they read none of the month's data). Tests,
+// the benchmark and a headless run call runAll, one step at a time.
 //
 // A month is one unit. Step 0 opens a savepoint over the save database and every step runs
 // inside it, over the screen's frames, so the screen still redraws during the month. A step whose
