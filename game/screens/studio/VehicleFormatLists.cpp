@@ -106,8 +106,11 @@ void VehicleDesigner::prepareStartWindow() {
     w("Image_Design_Start_Auto_Component").show();
     // A vehicle change prepared in the modification window does not carry into a new design.
     std::fill(std::begin(screen_.vehicleChange().figures), std::end(screen_.vehicleChange().figures), 0);
-    setLabel("Label_Design_Start_Auto_About", word(2060));
+    gui::Widget& about = w("Label_Design_Start_Auto_About");
+    setText(s_, about, word(2060));
+    // Fitted once its panel is back at the top, as a type's own text is.
     w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
+    s_.fitTextToWidget(&about);
     // The types as pictures, as the other start windows show their parts; the vehicle design
     // button emptied the picture list before the picker opened.
     fillChoiceList(s_, gd_, sheet_, {types.begin(), types.end()}, {{"Combo_Design_Start_Auto_Type"}},

@@ -53,10 +53,11 @@ std::vector<std::string> texts(const std::vector<gui::ListItem*>& items) {
 class StartWindowsTest : public StudioFixture {
 protected:
     // A catalogue of a few rows per table, some out of production in 1960, above the
-    // company's skill or unlocked by the player; then the studio in that year.
-    void enterWithCatalogue(int year = 1960) {
+    // company's skill or unlocked by the player; then the studio in that year. A second
+    // game of the same year needs a name of its own.
+    void enterWithCatalogue(int year = 1960, const std::string& game = "Start") {
         screen.reset();
-        ASSERT_TRUE(makeGame("Start" + std::to_string(year), year, 1));
+        ASSERT_TRUE(makeGame(game + std::to_string(year), year, 1));
         for (const char* t : {"ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents", "LayoutComponents",
                               "CylinderComponents", "FuelComponents", "ValveComponents", "InductionComponents",
                               "GearboxComponents", "GearsComponents", "CarTypes"})
@@ -687,19 +688,26 @@ TEST_F(StartWindowsTest, EngineAndGearboxOKPickTheDesignersCombosAndShowIt) {
     }
 }
 
-// Overdrive shows from 1932 and limited slip from 1955; reserves start ticked.
+// Overdrive shows from 1932 and limited slip from 1955, in the start window, the designer
+// and the assisted window alike; a game that ignores the years shows both in any year.
+// Reserves start ticked.
 TEST_F(StartWindowsTest, GearboxAddOnsFollowTheYear) {
     struct Row {
         int year;
+        bool anyYear;
         bool overdrive, limited;
     };
-    for (const Row& r : {Row{1931, false, false}, Row{1932, true, false}, Row{1955, true, true}}) {
-        SCOPED_TRACE(r.year);
-        enterWithCatalogue(r.year);
+    for (const Row& r : {Row{1931, false, false, false}, Row{1932, false, true, false}, Row{1955, false, true, true},
+                         Row{1931, true, true, true}}) {
+        SCOPED_TRACE(std::to_string(r.year) + (r.anyYear ? " ignoring the years" : ""));
+        enterWithCatalogue(r.year, r.anyYear ? "AnyYear" : "Start");
+        gd->disableTechYears = r.anyYear;
         open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
         EXPECT_EQ(w("CheckBox_Start_GearBox_Specs_Overdrive").getVisible(), r.overdrive);
         EXPECT_EQ(w("Label_Start_GearBox_Specs_Overdrive").getVisible(), r.overdrive);
         EXPECT_EQ(w("CheckBox_Start_GearBox_Specs_Limited").getVisible(), r.limited);
+        EXPECT_EQ(w("CheckBox_GearBox_Specs_Overdrive").getVisible(), r.overdrive);
+        EXPECT_EQ(w("Label_Assisted_GearBox_Specs_Limited").getVisible(), r.limited);
         EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Start_GearBox_Specs_Reserves").getChecked());
         EXPECT_FALSE(w<gui::CheckBox>("CheckBox_Start_GearBox_Specs_Transaxle").getChecked());
     }
