@@ -1543,6 +1543,49 @@ TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
     }
 }
 
+// Only a military vehicle contract the player wins for its own home country (the country of its
+// head office, city 2) marks the vehicle as a military one: not a civilian one, not another
+// country's, not a rival's win.
+TEST_F(FleetContracts, APlayersHomeMilitaryVehicleWinMarksTheVehicle) {
+    const std::string home = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 2");
+    ASSERT_FALSE(home.empty());
+    const struct {
+        const char* what;
+        int fleet;
+        std::string country;
+        int winner;
+        const char* marked;
+    } rows[] = {
+        {"military, home, the player's", 1, home, 0, "1"},
+        {"civilian", 2, home, 0, "0"},
+        {"another country", 1, home + " Minor", 0, "0"},
+        {"a rival's win", 1, home, 1, "0"},
+    };
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos; "
+            "DELETE FROM CarInfo");
+        sql("INSERT INTO CarInfo (Car_ID, Company_ID, Status, YearBuilt, Name, Trim, Spec_HP, Spec_Fuel, Spec_Cargo, "
+            "Spec_Weight, Rating_Overall, Rating_Cargo, Rating_Quality, Rating_Dependability, Spec_Torque, "
+            "Spec_TopSpeed, Spec_LateralG) VALUES (1, " + std::to_string(row.winner) + ", 1, 1950, 'Scout', 'Deluxe', "
+            "100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100)");
+        sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, CountryLimitName, FleetType, "
+            "EndRequestTurn, SigningBonus, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, "
+            "ContractPeriod) VALUES (1, 'Fleet', 'Board', '" + row.country + "', " + std::to_string(row.fleet) + ", " +
+            std::to_string(T) + ", 0, 1, -1, 1, 120, 10, 300, 12)");
+        for (int b = 1; b <= 4; ++b)
+            sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, "
+                "BonusBid, UnitName, UnitCost) VALUES (" + std::to_string(b) + ", " +
+                (b == 1 ? std::to_string(row.winner) : "1") + ", 1, 'Fleet', 'Board', " +
+                std::to_string(b == 1 ? 1 : 100 + b) + ", 300, 0, 'X', 100)");
+        gd->awardFleetContracts();
+        ASSERT_EQ(value("SELECT WinningContractorID FROM ContractRequests"), std::to_string(row.winner));
+        EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 1"), row.marked);
+    }
+}
+
 // With one, two or three bids, each bid is passed over when its draw of 0..99 is below 60, 30 or
 // 10. The player's bid at 300 outscores the rival's at 310 and 320 on the same engine; the row's
 // seed puts the player's draw on the bound or just under it and lets the other bids through.

@@ -189,14 +189,28 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
     EXPECT_EQ(company(1, "BONDPAYMENT"), 200000);
 
     // In any other month, and for a rival with cash enough, nothing is issued: 0.9 x 222,222 =
-    // 199,999.8 lies below the 200,000 due, 0.9 x 222,223 = 200,000.7 does not.
-    for (auto [month, funds, issued] : {std::tuple{10, 100000, "0"}, {11, 300000, "0"}, {11, 240000, "0"},
-                                        {11, 222223, "0"}, {11, 222222, "1"}}) {
-        sql(nextYearsBond + "; UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
-        gd->currentTurn = month;
+    // 199,999.8 lies below the 200,000 due, 0.9 x 222,223 = 200,000.7 does not. A rival whose head
+    // office (city 2) is at war pays no bonds that month, so it owes nothing and issues nothing; a
+    // government of 0 is not at war.
+    struct Row {
+        int month, funds, government;
+        const char* issued;
+        std::int64_t payment;
+    };
+    for (const Row& row : {Row{10, 100000, 1, "0", 0}, {11, 300000, 1, "0", 200000}, {11, 240000, 1, "0", 200000},
+                           {11, 222223, 1, "0", 200000}, {11, 222222, 1, "1", 200000}, {11, 100000, -1, "0", 0},
+                           {11, 100000, 0, "1", 200000}}) {
+        sql(nextYearsBond + "; UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) +
+            " WHERE ID = 1; UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(row.government) +
+            " WHERE City_ID = 2");
+        gd->currentTurn = row.month;
         gd->makeExpenditures();
-        EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), issued) << month << " " << funds;
+        SCOPED_TRACE(std::to_string(row.month) + " " + std::to_string(row.funds) + " " +
+                     std::to_string(row.government));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), row.issued);
+        EXPECT_EQ(company(1, "BONDPAYMENT"), row.payment);
     }
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1");
     // Nothing due next year: no issue, though any debt would be above 0.9 x a cash below 0.
     sql("DELETE FROM Bonds; UPDATE CompanyList SET FUNDS_ONHAND = -1000 WHERE ID = 1");
     gd->currentTurn = 11;

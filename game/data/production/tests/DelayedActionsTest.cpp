@@ -51,8 +51,10 @@ TEST_F(DelayedActions, ResizeWaitsForItsMonthThenTakesTheNewFiguresAndNameExactl
 }
 
 // A resize that leaves more lines in use than the factory now holds tells the player the next
-// month: November gives December of the same year, December January of the next.
+// month: November gives December of the same year, December January of the next. The factory's
+// own vehicle lines go; its supply-contract lines and another factory's lines stay.
 TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
+    const std::string works = factory("Factory_ID");
     const struct {
         int turn;
         const char* date;
@@ -60,12 +62,20 @@ TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
     for (const auto& row : rows) {
         gd->exec("DELETE FROM DelayedActions");
         gd->exec("DELETE FROM Memos");
+        gd->exec("DELETE FROM CarManufactor");
+        gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, EngineContract, "
+                 "ChassisContract, GearboxContract) VALUES (501, 0, 2, " + works + ", 0, 0, 0), (502, 0, 2, " + works +
+                 ", 1, 0, 0), (503, 0, 2, " + works + ", 0, 1, 0), (504, 0, 2, " + works + ", 0, 0, 1), (505, 0, 2, " +
+                 works + " + 1000, 0, 0, 0)");
         gd->exec("UPDATE FactoryInfo SET CarsInProduction = 50 WHERE Company_ID = 0 AND City_ID = 2");
         gd->resizeFactory("2", 90000, 45000, 0.5f, 0.25f, 0.75f, 0.125f, 0.5f, 61, 62, 63, 64, 1.0f, 120000, 700, 4,
                           1900, 40, "Works", 0.5f);
         gd->currentTurn = row.turn;
         gd->delayedActions(4, 1900);
         EXPECT_EQ(value("SELECT Turn || '/' || Year || ' ' || Priority FROM Memos WHERE Type = 7"), row.date) << row.turn;
+        EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM (SELECT Index_ID FROM CarManufactor ORDER BY Index_ID)"),
+                  "502,503,504,505")
+            << row.turn;
     }
 }
 

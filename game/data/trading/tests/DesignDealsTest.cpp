@@ -294,12 +294,17 @@ TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
         std::int64_t expense;
         const char* asked;     // the copy's name as asked
         const char* copyName;  // and as stored
+        int buyer = 0;
+        const char* buyerBook = "";  // a rival buyer's FUNDS_ONHAND | COST_TURN_RND, from 50,000 and 0
     } cases[] = {
         {"licence", true, false, 0, "Player Marque", 31, "3400|5|1|400|30|-1|-1", 10000, "Copy", "Copy"},
         {"platform sharing", true, true, 0, "Nobody", 30, "3000|0|-1|0|-1|30|-1", 0, "Copy", "Copy"},
         // Without a name the copy takes a random model name: a first draw of 1 to 10 and a second of 0
         // take the name list's word, where a company name would be letters.
         {"licence without a name", true, false, 0, "Player Marque", 31, "3400|5|1|400|30|-1|-1", 10000, "", "Aurora"},
+        // A rival pays the fee from its cash at once, booked as design spending; nothing waits.
+        {"a rival's licence", true, false, 0, "Third Co", 31, "3400|2|1|400|30|-1|-1", 0, "Copy", "Copy", 2,
+         "40000|10000"},
         {"unit purchase", false, false, 36, "Player Marque", 30, "5000|5|-1|0|-1|-1|30", 0, "Copy", "Copy"},
     };
     services->nouns = {"Aurora"};
@@ -307,10 +312,11 @@ TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
         seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(10) != 0 && g.nextIntUpTo(4) == 0; });
     for (const auto& c : cases) {
         sql("DELETE FROM CarInfo WHERE Car_ID > 30; DELETE FROM MiscExpenditures; DELETE FROM ContractsGranted");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = 50000, COST_TURN_RND = 0 WHERE ID = 2");
         gd->unmarkedExpenses = 0;
         gd->random().seed(nounFirst);
         std::int64_t design = 30;
-        ASSERT_TRUE(gd->contractImplement(true, design, c.licence ? 4 : 8, 0, 0, 0, c.licence, c.share, c.units, c.marque,
+        ASSERT_TRUE(gd->contractImplement(true, design, c.licence ? 4 : 8, 0, 0, c.buyer, c.licence, c.share, c.units, c.marque,
                                           c.asked))
             << c.name;
         EXPECT_EQ(design, c.designAfter) << c.name;
@@ -321,9 +327,10 @@ TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
         // The copy is built of the seller's components, whole top speed.
         EXPECT_EQ(value("SELECT Company_ID || '|' || Name || '|' || Chassis_ID || Engine_ID || Gearbox_ID || '|' || "
                         "Spec_TopSpeed FROM CarInfo WHERE Car_ID = 31"),
-                  std::string("0|") + c.copyName + "|111|96")
+                  std::to_string(c.buyer) + "|" + c.copyName + "|111|96")
             << c.name;
         EXPECT_EQ(gd->unmarkedExpenses, c.expense) << c.name;
+        if (c.buyer != 0) EXPECT_EQ(company(c.buyer, "FUNDS_ONHAND || '|' || COST_TURN_RND"), c.buyerBook) << c.name;
         EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo"), "1") << c.name << ": no component is copied";
     }
     EXPECT_EQ(value("SELECT RequestType || '|' || ProjectID || '|' || UnitsNeededPerMonth || '|' || UnitPrice FROM "
