@@ -176,6 +176,14 @@ TEST_F(Merger, ARivalMergesIntoTheUnlistedPlayer) {
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'"), "1950");
 }
 
+// A save from before merger years were kept has no such key: the merger writes it once.
+TEST_F(Merger, AMergerInASaveWithoutAMergerYearWritesIt) {
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'");
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(column("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'"),
+              std::vector<std::string>{"1950"});
+}
+
 // An outside holder of both companies holds their shares together in the merged company at a
 // price it paid for one of them, written with six decimals as every share price of the save.
 TEST_F(Merger, AnOutsideHoldersPriceIsWrittenWithSixDecimals) {

@@ -277,7 +277,8 @@ TEST_F(RivalRules, RandomHistoryMovesTheSixRatesByTheMonthsMood) {
 // three quarters of the weight is hit; of three or more, one under 1.5 x the average; a lone country always.
 // Each hit city draws its manufacturing factor, then its infrastructure factor (0.8 + 0.2u each) and takes the
 // government -h; every country's war ends D months on (from June 1950: 12 months is June 1951, 18 is December
-// 1951, 19 is January 1952).
+// 1951, 19 is January 1952). A war start or end the month noted earlier is told once the war is
+// drawn: the start as the player's war choice, the end as a memo of the month, at priority 3.
 TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
     services->words = {{105, "Peace in {0}"}, {106, "{0} at peace"}};
     gd->currentYear = 1950;
@@ -293,10 +294,14 @@ TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
         const char* governments;  // by city
         const char* drawn;        // the one hit country whose first city's factors are checked, or ""
         const char* ends;
+        bool startNoted = false, endNoted = false;
+        const char* told = "0 ";  // war choices offered, and the dates and priorities of war-end memos
     } cases[] = {
-        {"a lone country, both cities hit", 2, 19, {{"A", {10, 20}}}, "A-2 A-2", "A", "1|1952"},
-        {"two: three quarters is not hit", 1, 12, {{"A", {75}}, {"B", {25}}}, "A1 B-1", "B", "6|1951"},
-        {"two: just under three quarters is hit", 1, 18, {{"A", {74}}, {"B", {26}}}, "A-1 B-1", "", "12|1951"},
+        {"a lone country, both cities hit", 2, 19, {{"A", {10, 20}}}, "A-2 A-2", "A", "1|1952", true, false, "1 "},
+        {"two: three quarters is not hit", 1, 12, {{"A", {75}}, {"B", {25}}}, "A1 B-1", "B", "6|1951", false, true,
+         "0 6|1950|3"},
+        {"two: just under three quarters is hit", 1, 18, {{"A", {74}}, {"B", {26}}}, "A-1 B-1", "", "12|1951", true,
+         true, "1 6|1950|3"},
         {"three: 1.5 x the average is not hit", 1, 18, {{"A", {60}}, {"B", {30}}, {"C", {30}}}, "A1 B-1 C-1", "",
          "12|1951"},
         {"four: 30 of the average 20 is not hit", 2, 18, {{"A", {30}}, {"B", {30}}, {"C", {10}}, {"D", {10}}},
@@ -317,7 +322,9 @@ TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sql("DELETE FROM CitiesInfo; DELETE FROM DelayedActions");
+        sql("DELETE FROM CitiesInfo; DELETE FROM DelayedActions; DELETE FROM ActionChoices; DELETE FROM Memos");
+        gd->warStartNotice = c.startNoted;
+        gd->warEndNotice = c.endNoted;
         int city = 100;
         for (const Country& country : c.countries)
             for (int w : country.weights)
@@ -343,6 +350,11 @@ TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
         EXPECT_EQ(number("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'EndRandomWar'"),
                   static_cast<long long>(c.countries.size()))
             << "one end for every country";
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1002 AND CompID = 0") + " " +
+                      value("SELECT IFNULL(GROUP_CONCAT(Turn || '|' || Year || '|' || Priority), '') FROM Memos WHERE "
+                            "Type = 8"),
+                  c.told);
+        EXPECT_FALSE(gd->warStartNotice || gd->warEndNotice) << "each notice is told once";
         if (!*c.drawn) continue;
         // The first hit city draws manufacturing first, then infrastructure.
         char factors[64];
