@@ -19,7 +19,8 @@ void GameData::dealershipBoostSingleBranch(int cityId, int& dealers, std::int64_
         bool found = st.FetchRow();
         double amount = found ? st.GetColumnDouble(0) : 0, current = found ? st.GetColumnDouble(1) : 0;
         st.FreeQuery();
-        if (!found || current <= 0) return;  // missing, cooling down, or no dealers to grow from
+        // Missing, cooling down, or no dealers to grow from (the share of past grants needs some).
+        if (!found || current == 0) return;
         int n = static_cast<int>((skill / 100.0 * 0.1 + 0.05) * (amount / current) + 1.0);
         if (n <= 0) return;
         dealers += n;

@@ -65,29 +65,32 @@ TEST_F(SmallRules, DealershipGrantAddsADealerAndWaitsOutItsCoolDown) {
 }
 
 TEST_F(SmallRules, PastGrantsAndTheAdministrationAddDealersToAGrant) {
-    // n = trunc((skill / 100 x 0.1 + 0.05) x (A / C) + 1) with A the past grant amounts and C = 5 dealers;
-    // the price is f x 5000 x n x (A + 1).
+    // n = trunc((skill / 100 x 0.1 + 0.05) x (A / C) + 1) with A the past grant amounts and C the
+    // current dealers (5 unless given); the price is f x 5000 x n x (A + 1). Only C = 0 has no boost:
+    // a count below 0 (an edited save) is boosted by the same rule, or not when n comes to 0.
     branch(1, 0, 1);
     struct Case {
-        int skill, amounts, dealers;
+        int skill, amounts, dealers, current = 5;
     } cases[] = {
-        {50, 195, 4},  // 0.1 x 39 + 1 = 4.9
-        {90, 40, 2},   // 0.14 x 8 + 1 = 2.12
-        {0, 60, 1},    // 0.05 x 12 + 1 = 1.6
+        {50, 195, 4},      // 0.1 x 39 + 1 = 4.9
+        {90, 40, 2},       // 0.14 x 8 + 1 = 2.12
+        {0, 60, 1},        // 0.05 x 12 + 1 = 1.6
         {50, 0, 1},
+        {50, 0, 1, -2},    // 0.1 x 0 + 1 = 1
+        {50, 10, 0, -2},   // 0.1 x -5 + 1 = 0.5: none, the price as it was
     };
     const float f = fastPow2(4.9547434e-2f * (1950 - 1899));
     for (const Case& c : cases) {
         sql("UPDATE CompanyList SET SKILL_ADMIN = " + std::to_string(c.skill) + " WHERE ID = 0");
-        sql("UPDATE BranchInfo SET Current_Dealer = 5, DealershipLastBoost = 0, DealershipBoostsAmounts = " +
-            std::to_string(c.amounts));
+        sql("UPDATE BranchInfo SET Current_Dealer = " + std::to_string(c.current) +
+            ", DealershipLastBoost = 0, DealershipBoostsAmounts = " + std::to_string(c.amounts));
         int dealers = 0;
         std::int64_t price = 7;
         gd->dealershipBoostSingleBranch(1, dealers, price);
-        EXPECT_EQ(dealers, c.dealers) << c.skill << " " << c.amounts;
+        EXPECT_EQ(dealers, c.dealers) << c.skill << " " << c.amounts << " " << c.current;
         EXPECT_EQ(price, static_cast<std::int64_t>(static_cast<double>(f * 5000.0f * static_cast<float>(c.dealers)) *
                                                        (c.amounts + 1) + 7.0))
-            << c.skill << " " << c.amounts;
+            << c.skill << " " << c.amounts << " " << c.current;
     }
 }
 
