@@ -50,8 +50,8 @@ void GameDataMonthEndServices::beginMonth() {
                      gd_.magazineWrittenThisMonth,
                      gd_.bondsIssuedThisYear,
                      gd_.newsGlow,
-                     gd_.warStartNotice,
-                     gd_.warEndNotice,
+                     gd_.playerCityAtWar,
+                     gd_.playerCityRestricted,
                      gd_.newspaperGlow,
                      gd_.difficultyYearFactor,
                      gd_.markedExpenses,
@@ -101,8 +101,8 @@ void GameDataMonthEndServices::rollbackMonth() {
     gd_.magazineWrittenThisMonth = memory_.magazine;
     gd_.bondsIssuedThisYear = memory_.bondsIssued;
     gd_.newsGlow = memory_.newsGlow;
-    gd_.warStartNotice = memory_.warStart;
-    gd_.warEndNotice = memory_.warEnd;
+    gd_.playerCityAtWar = memory_.warStart;
+    gd_.playerCityRestricted = memory_.warEnd;
     gd_.newspaperGlow = memory_.highlight;
     gd_.difficultyYearFactor = memory_.wageDrift;
     gd_.markedExpenses = memory_.marked;
@@ -192,14 +192,14 @@ void GameDataMonthEndServices::clearExpenseTotals() {
 void GameDataMonthEndServices::clearBondsIssuedThisYear() { gd_.bondsIssuedThisYear = false; }
 
 bool GameDataMonthEndServices::takeWarStartNotice() {
-    bool set = gd_.warStartNotice;
-    gd_.warStartNotice = false;
+    bool set = gd_.playerCityAtWar;
+    gd_.playerCityAtWar = false;
     return set;
 }
 
 bool GameDataMonthEndServices::takeWarEndNotice() {
-    bool set = gd_.warEndNotice;
-    gd_.warEndNotice = false;
+    bool set = gd_.playerCityRestricted;
+    gd_.playerCityRestricted = false;
     return set;
 }
 

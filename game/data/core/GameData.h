@@ -1906,7 +1906,9 @@ public:
     int getFactoryMunitionsProduction(int factoryId);
     std::map<int, int> getPlayerMunitionsFactories();
     // Set by a city's change of government where the player has a branch or a factory:
-    // a war began there, or the city's government became restricted; the callers clear them.
+    // a war began there, or the city's government became restricted. The month's turn events
+    // and a random war tell the player (the war choice, the memo that the war is over) and
+    // clear them.
     bool playerCityAtWar = false;
     bool playerCityRestricted = false;
     // Closes the contracts and requests of the listed requests; the player's as memo lines.
@@ -2497,8 +2499,6 @@ public:
     // The tip the last month end showed, due in the office's did-you-know window (which
     // empties it once shown, unless a run of months goes on).
     std::string didYouKnowText;
-    bool warStartNotice = false;
-    bool warEndNotice = false;
     // Months still to run in a multi-month end turn, counting the one about to run (the
     // end-turn window sets it, the office counts it down, holding Space on the month-end screen
     // sets 0, the bankruptcy screen 1); the board fired the player.

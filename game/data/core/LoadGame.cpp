@@ -425,6 +425,8 @@ int GameData::loadDB(std::string name, std::string& message) {
     rollAdminAccuracyFactor();
     setMaxCityRes();
     clearOneGameFlags();
+    // A war noted in the game played before is not this game's to tell.
+    playerCityAtWar = playerCityRestricted = false;
     // Last, after the draws the load itself makes.
     resumeSavedDraws();
     os::pumpWindowMessage();

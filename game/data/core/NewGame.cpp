@@ -105,6 +105,8 @@ bool GameData::createDB(std::string saveName, int startYear, int difficulty, New
         return false;
     }
     clearOneGameFlags();
+    // A war noted in the game played before is not this game's to tell.
+    playerCityAtWar = playerCityRestricted = false;
     return true;
 }
 

@@ -156,12 +156,12 @@ void GameData::startRandomWar() {
     }
     addNewsItem(turn, year, 1, word(3450), formatText(word(3451), warText), "");
     newsGlow = true;
-    if (warStartNotice) {
+    if (playerCityAtWar) {
         generateSecondaryAction(3, unplacedActionResult());
-        warStartNotice = false;
+        playerCityAtWar = false;
     }
-    if (warEndNotice) {
+    if (playerCityRestricted) {
         insertMemo(8, word(1732), word(1733), turn, year, 0, "", 0, 0, true, 3);
-        warEndNotice = false;
+        playerCityRestricted = false;
     }
 }

@@ -3,6 +3,7 @@
 // save: the bankruptcy screen, and a production disruption over with its month.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,50 @@ TEST_F(MonthEndOnSave, TheAcquisitionCoolDownCountsDownToZeroAndStays) {
         EXPECT_EQ(gd->acquisitionCoolDownTime, row[1]) << row[0];
         EXPECT_FALSE(gd->takeOverBids);
         EXPECT_FALSE(gd->magazineWrittenThisMonth);
+    }
+}
+
+// The month's turn events read from a file of the test's own.
+class ScriptedTurnEvents : public GameDataMonthEndServices {
+public:
+    using GameDataMonthEndServices::GameDataMonthEndServices;
+    std::string file;
+    std::optional<std::string> readTurnEventsFile() override { return file; }
+};
+
+// A war the turn events bring to the player's city offers the player its war choice in that
+// month end, a government turned restricted there sends the memo that the war is over, and
+// peace tells nothing; each is told once, not again the next month.
+TEST_F(MonthEndOnSave, AWarOrARestrictionInThePlayersCityIsToldOnce) {
+    ASSERT_TRUE(makeGame("War", 1950, 1));
+    gd->randomHistory = 0;
+    services->words[1732] = "War over";
+    const std::string hq = value("SELECT HQ_ID FROM CompanyList WHERE ID = 0");
+    ASSERT_TRUE(gd->getBranch(0, hq) != 0 || gd->getFactory(hq) != 0);
+    const struct {
+        const char* government;
+        const char* told;  // war choices offered, memos that the war is over
+    } rows[] = {{"-1", "1 0"}, {"0", "0 1"}, {"1", "0 0"}};
+    ScriptedTurnEvents turnEvents(*gd);
+    MonthEnd month(turnEvents);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.government);
+        gd->run("DELETE FROM ActionChoices", {});
+        gd->run("DELETE FROM Memos", {});
+        int next = gd->getCurrentTurn(true) + 1, year = gd->getCurrentYear(true);
+        if (next > 12) next = 1, ++year;
+        turnEvents.file = "<Evts><year y=\"" + std::to_string(year) + "\"><turn t=\"" + std::to_string(next) +
+                        "\"><WorldEvts><cityChange id=\"" + hq + "\" gov=\"" + row.government +
+                        "\"/></WorldEvts></turn></year></Evts>";
+        auto told = [&] {
+            return value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1002 AND CompID = 0") + " " +
+                   value("SELECT COUNT(*) FROM Memos WHERE Type = 8 AND CompanyID = 0 AND Headline = 'War over'");
+        };
+        ASSERT_EQ(month.runAll(), MonthEnd::Outcome::ToOffice) << month.failure;
+        EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = " + hq), row.government);
+        EXPECT_EQ(told(), row.told);
+        ASSERT_EQ(month.runAll(), MonthEnd::Outcome::ToOffice) << month.failure;
+        EXPECT_EQ(told(), row.told) << "told once";
     }
 }
 

@@ -296,6 +296,25 @@ TEST_F(LoadGame, BondsIssuedInTheSavesYearAreNoted) {
     }
 }
 
+// A war or a restricted government noted in the game played before (its start month, say) is
+// not told in the game loaded or created next on the same game data.
+TEST_F(LoadGame, AWarNotedInTheGamePlayedBeforeIsNotToldInTheNextOne) {
+    std::string message;
+    NewGameOptions options;
+    for (const bool loading : {true, false}) {
+        SCOPED_TRACE(loading ? "loaded" : "created");
+        GameData& g = newGameData();
+        g.playerCityAtWar = g.playerCityRestricted = true;
+        if (loading)
+            ASSERT_EQ(g.loadDB("Saved.db", message), 0) << message;
+        else
+            ASSERT_TRUE(g.createDB("Next", 1925, 1, options, true));
+        EXPECT_FALSE(g.playerCityAtWar);
+        EXPECT_FALSE(g.playerCityRestricted);
+        gd.reset();
+    }
+}
+
 // The values at the ends of their ranges are the game's own and load.
 TEST_F(LoadGame, ValuesAtTheEndsOfTheirRangesLoad) {
     execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='100' WHERE GameInfo_Varible='Current_GlobalInterestRate';"

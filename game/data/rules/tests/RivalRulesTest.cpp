@@ -278,7 +278,8 @@ TEST_F(RivalRules, RandomHistoryMovesTheSixRatesByTheMonthsMood) {
 // Each hit city draws its manufacturing factor, then its infrastructure factor (0.8 + 0.2u each) and takes the
 // government -h; every country's war ends D months on (from June 1950: 12 months is June 1951, 18 is December
 // 1951, 19 is January 1952). A war start or end the month noted earlier is told once the war is
-// drawn: the start as the player's war choice, the end as a memo of the month, at priority 3.
+// drawn: the start as the player's war choice, the end as a memo of the month, at priority 3; so is a war
+// or a restricted government (h = 0) that the draw brings to a city of the player's.
 TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
     services->words = {{105, "Peace in {0}"}, {106, "{0} at peace"}};
     gd->currentYear = 1950;
@@ -296,7 +297,12 @@ TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
         const char* ends;
         bool startNoted = false, endNoted = false;
         const char* told = "0 ";  // war choices offered, and the dates and priorities of war-end memos
+        int playerCity = 0;       // a city where the player has a branch
     } cases[] = {
+        {"the player's city goes to war: its war choice", 1, 12, {{"A", {10, 20}}}, "A-1 A-1", "", "6|1951", false,
+         false, "1 ", 102},
+        {"the player's city turns restricted: the memo", 0, 12, {{"A", {10}}}, "A0", "", "6|1951", false, false,
+         "0 6|1950|3", 101},
         {"a lone country, both cities hit", 2, 19, {{"A", {10, 20}}}, "A-2 A-2", "A", "1|1952", true, false, "1 "},
         {"two: three quarters is not hit", 1, 12, {{"A", {75}}, {"B", {25}}}, "A1 B-1", "B", "6|1951", false, true,
          "0 6|1950|3"},
@@ -322,9 +328,11 @@ TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sql("DELETE FROM CitiesInfo; DELETE FROM DelayedActions; DELETE FROM ActionChoices; DELETE FROM Memos");
-        gd->warStartNotice = c.startNoted;
-        gd->warEndNotice = c.endNoted;
+        sql("DELETE FROM CitiesInfo; DELETE FROM DelayedActions; DELETE FROM ActionChoices; DELETE FROM Memos; "
+            "DELETE FROM BranchInfo WHERE City_ID > 100");
+        if (c.playerCity) branch(900, 0, c.playerCity);
+        gd->playerCityAtWar = c.startNoted;
+        gd->playerCityRestricted = c.endNoted;
         int city = 100;
         for (const Country& country : c.countries)
             for (int w : country.weights)
@@ -354,7 +362,7 @@ TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
                       value("SELECT IFNULL(GROUP_CONCAT(Turn || '|' || Year || '|' || Priority), '') FROM Memos WHERE "
                             "Type = 8"),
                   c.told);
-        EXPECT_FALSE(gd->warStartNotice || gd->warEndNotice) << "each notice is told once";
+        EXPECT_FALSE(gd->playerCityAtWar || gd->playerCityRestricted) << "each notice is told once";
         if (!*c.drawn) continue;
         // The first hit city draws manufacturing first, then infrastructure.
         char factors[64];

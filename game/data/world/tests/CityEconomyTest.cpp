@@ -382,4 +382,27 @@ TEST_F(CityGovernment, ARestrictedGovernmentAsksForNewProductionOnlyWhereThePlay
     EXPECT_EQ(city(3, "City_GOVERN"), "0");
 }
 
+// The player is noted for a war, or a government turned restricted, in a city where it has a
+// branch or a factory (the month's turn events then tell it); peace and a new ordinary
+// government note nothing.
+TEST_F(CityGovernment, ThePlayerIsNotedOfAWarOrARestrictionInItsOwnCity) {
+    branch(1, 0, 3);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (6, 0, 2)");
+    const struct {
+        const char* city;
+        const char* government;
+        bool atWar, restricted;
+    } rows[] = {{"1", "-1", false, false}, {"3", "-1", true, false}, {"2", "-2", true, false},
+                {"1", "0", false, false},  {"3", "0", false, true},  {"2", "0", false, true},
+                {"3", "1", false, false},  {"2", "2", false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.city) + " " + row.government);
+        gd->playerCityAtWar = gd->playerCityRestricted = false;
+        gd->insertCityGovChange(row.government, row.city);
+        EXPECT_EQ(city(std::stoi(row.city), "City_GOVERN"), row.government);
+        EXPECT_EQ(gd->playerCityAtWar, row.atWar);
+        EXPECT_EQ(gd->playerCityRestricted, row.restricted);
+    }
+}
+
 }  // namespace
