@@ -355,15 +355,15 @@ void AssistedDesigns::fillChoiceCombos(const std::vector<std::string>& names, co
                                        const std::string& designer, bool sizeBars) {
     const std::string font = s_.getFontName(1, 12);
     os::pumpWindowMessage();
-    for (const std::string& c : {start, designer})
-        for (const std::string& name : names)
-            need<gui::ComboBox>(sheet_, c)
-                .createTextItem(name, font, common::boxTextColour(need(sheet_, c)))
+    auto& s = need<gui::ComboBox>(sheet_, start);
+    auto& d = need<gui::ComboBox>(sheet_, designer);
+    // Name by name, each into the start combo and then the designer's.
+    for (const std::string& name : names)
+        for (gui::ComboBox* c : {&s, &d})
+            c->createTextItem(name, font, common::boxTextColour(*c))
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
     if (!sizeBars) return;
-    auto& s = need<gui::ComboBox>(sheet_, start);
-    auto& d = need<gui::ComboBox>(sheet_, designer);
     setComboScrollButtonSize(&s, 11);
     setComboScrollButtonSize(&d, 7);
 }
@@ -1190,6 +1190,9 @@ void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
                           "Button_Assisted_Gearbox_Gears_Button", "Button_Assisted_Gearbox_Build_It"})
         widgets.push_back({"Win_Design_Gearbox_Assisted", n});
     for (const auto& a : kAssistedAddonBoxes) widgets.push_back({"Win_Design_Gearbox_Assisted_SubCompSelection", a.first});
+    // The year gate of every gearbox window shows and hides these labels with their boxes.
+    for (const char* n : {"Label_Assisted_GearBox_Specs_Overdrive", "Label_Assisted_GearBox_Specs_Limited"})
+        widgets.push_back({"Win_Design_Gearbox_Assisted_SubCompSelection", n});
     for (const char* b : kChassisBars) widgets.push_back({"Win_Design_Chassis_Assisted", b});
     widgets.push_back({kPickerWindow, kPickerWindow});
     widgets.push_back({kChassisPickerWindow, kChassisPickerWindow});

@@ -366,8 +366,9 @@ void StartWindows::openEngineStart() {
                               "Combo_Design_Engine_Performance_FuelType", "Combo_Design_Engine_Performance_Valve",
                               "Combo_Design_Engine_Performance_ForceIndu"})
         need<gui::ComboBox>(sheet_, combo).clearItems();
+    for (const EngineKind& k : kEngineKinds) setPrompt(k.combo, k.prompt);
+    // Only the layout's page is open; the other four wait for a layout.
     for (const EngineKind& k : kEngineKinds) {
-        setPrompt(k.combo, k.prompt);
         gui::Button& button = need<gui::Button>(sheet_, k.button);
         const bool layout = &k == &kEngineKinds[0];
         if (layout) {
@@ -379,11 +380,11 @@ void StartWindows::openEngineStart() {
             button.setImage("LockedButton.dds");
         }
         button.setEnabled(layout);
-        need(sheet_, k.panel).setVisible(layout);
     }
     gui::Image& placeholder = need<gui::Image>(sheet_, "Image_Design_Start_Engine_Component");
     placeholder.setImage("DesignEngineBaseImage.dds");
     placeholder.show();
+    for (const EngineKind& k : kEngineKinds) need(sheet_, k.panel).setVisible(&k == &kEngineKinds[0]);
     showAbout("Label_Design_Start_Engine_About", "Panel_Design_Start_Engine_About", s_.getWord(12925));
     gui::Widget& header = need(sheet_, "Label_Start_Engine_About_SelectorHeader");
     setText(s_, header, s_.getWord(12924));
@@ -541,12 +542,11 @@ void StartWindows::openGearboxStart() {
     // Overdrive from 1932 and limited slip from 1955, unless the game ignores the years.
     const int year = snapshot_.currentYear;
     const bool anyYear = data_.disableTechYears;
-    // All hidden first, then those of the year shown: the designer's and the assisted
-    // window's boxes where the sheet has them.
+    // All hidden first, then those of the year shown, the designer's and the assisted
+    // window's boxes with the start window's.
     auto eachWidget = [this](const YearGate& gate, bool visible) {
         for (const char* w : gate.startWidgets) need(sheet_, w).setVisible(visible);
-        for (const char* w : gate.otherWidgets)
-            if (gui::Widget* other = sheet_.findWidget(w, false)) other->setVisible(visible);
+        for (const char* w : gate.otherWidgets) need(sheet_, w).setVisible(visible);
     };
     for (const YearGate& gate : kAddonYearGates) eachWidget(gate, false);
     for (const YearGate& gate : kAddonYearGates)

@@ -770,13 +770,15 @@ void StudioScreen::handleGameMenu(const std::string& button) {
     }
 }
 
-void StudioScreen::showNotice(int titleId, const std::string& text) {
+void StudioScreen::showNotice(int titleId, const std::string& text) { showWindow(writeNotice(titleId, text)); }
+
+gui::Window& StudioScreen::writeNotice(int titleId, const std::string& text) {
     gui::Window& w = need<gui::Window>(*sheet_, "Win_Design_Error");
     w.setTitleBarText(s_.getWord(titleId), s_.getFontName(1, 14), gui::ColourValue::White);
     gui::Widget& label = need(w, "Label_Win_Design_Error");
     setText(s_, label, text);
     s_.fitTextToWidget(&label);
-    showWindow(w);
+    return w;
 }
 
 void StudioScreen::onRandomName(const std::string& button) {

@@ -129,6 +129,8 @@ public:
     // back to the shipped layout. False when the layout could not be written.
     bool keepLayout(bool reset);
     void showNotice(int titleId, const std::string& text);
+    // The notice window with its title and fitted message, not yet shown.
+    gui::Window& writeNotice(int titleId, const std::string& text);
     // A picker's Advance: refused at the main tutorial's step of the kind, else the start
     // window is shown and filled.
     void openAdvancedStart(const DesignKind& kind);

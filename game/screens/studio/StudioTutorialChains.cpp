@@ -188,9 +188,10 @@ void StudioScreen::tutorialAfterBuild(const std::string& button, bool built) {
     // -1 no chassis, -2 no engine, -3 no gearbox under design; -4 the engine is too wide
     // and -5 too long for the chassis.
     const std::string shown = need<gui::TextUser>(*sheet_, "Label_Win_Design_Error").getText();
-    showNotice(1221, wait >= -5 ? s_.getWord(10059 - wait) : shown);
-    // The title is fitted with the reason.
-    s_.fitTextToWidget(&need(*sheet_, "Win_Design_Error"));
+    // The title is fitted with the reason before the window is shown.
+    gui::Window& notice = writeNotice(1221, wait >= -5 ? s_.getWord(10059 - wait) : shown);
+    s_.fitTextToWidget(&notice);
+    showWindow(notice);
     s_.playSound("Error");
 }
 

@@ -102,8 +102,8 @@ void VehicleDesigner::prepareStartWindow() {
     std::list<std::string> types;
     gd_.fillCarTypeList(types, snap_.currentYear);
     w<gui::ComboBox>("Combo_Design_Start_Auto_Type").clearItems();
+    // Only its picture is set: the first type's pick hides it again.
     w<gui::Image>("Image_Design_Start_Auto_Component").setImage("DesignVehicleBaseImage.dds");
-    w("Image_Design_Start_Auto_Component").show();
     // A vehicle change prepared in the modification window does not carry into a new design.
     std::fill(std::begin(screen_.vehicleChange().figures), std::end(screen_.vehicleChange().figures), 0);
     gui::Widget& about = w("Label_Design_Start_Auto_About");

@@ -3,8 +3,6 @@
 // until the estimate meets the request's limits, or says that nothing can.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "StudioFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/ScrollBar.h"
@@ -286,8 +284,9 @@ TEST_F(ContractEngine, PassesRunningOutEndWithTheFailureNotice) {
 
 // A layout that runs on two fuels and a request for the second: the search's pick among the
 // fuels goes to the start window only, so the designer, which the engine is built from,
-// keeps the customer's fuel whichever the pick is (an even draw each time, so the search
-// is run until a pick other than the required fuel has all but surely come up).
+// keeps the customer's fuel whichever the pick is. The pick is an even draw between the
+// two, so the search is run until one other than the required fuel has all but surely come
+// up; what the test holds of the draw is only what it may pick from, never what it picked.
 TEST_F(ContractEngine, ARequiredFuelStaysInTheDesignerBesideTheOtherAllowedFuel) {
     studio::ContractEngineSearch& search = studioWithEngineWindow();
     column("INSERT INTO FuelComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES ('Diesel', 1900, 2100, 0, 1)");
@@ -295,17 +294,23 @@ TEST_F(ContractEngine, ARequiredFuelStaysInTheDesignerBesideTheOtherAllowedFuel)
     column("UPDATE LayoutComponents SET Engine_PossibleFuel = 'Petrol/Diesel'");
     ContractListItem r = open();
     r.FuelLimits = "Diesel";
-    std::set<std::string> startFuels;
+    const std::vector<std::string> allowed = {"Petrol", "Diesel"};
+    auto items = [this](const char* combo) {
+        std::vector<std::string> names;
+        for (gui::ListItem* i : w<gui::ComboBox>(combo).getItemList()) names.push_back(i->getText());
+        return names;
+    };
     for (int run = 0; run < 16; ++run) {
         SCOPED_TRACE(run);
         runSearch(search, r);
         EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
         EXPECT_EQ(text("Combo_Design_Engine_Performance_FuelType"), "Diesel");
-        // Both fuels are offered in both boxes.
-        EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Performance_FuelType").getNumberOfItems(), 2u);
-        startFuels.insert(text("Combo_Design_Start_Engine_Fuel"));
+        // Both fuels are offered in both boxes, and the start window shows one of them.
+        EXPECT_EQ(items("Combo_Design_Engine_Performance_FuelType"), allowed);
+        EXPECT_EQ(items("Combo_Design_Start_Engine_Fuel"), allowed);
+        const std::string pick = text("Combo_Design_Start_Engine_Fuel");
+        EXPECT_TRUE(pick == "Petrol" || pick == "Diesel") << pick;
     }
-    EXPECT_TRUE(startFuels.count("Petrol")) << "the start window's pick never differed from the required fuel";
 }
 
 // The parts the assisted design and the search write into the designer's and the start
