@@ -75,7 +75,10 @@ std::vector<FolderEntry> listFolder(const std::string& path) {
         e.isLink = it->is_symlink(ec);
         e.isFolder = !e.isLink && it->is_directory(ec);
         struct stat st {};
-        if (::lstat(it->path().c_str(), &st) == 0) e.lastWriteTime = st.st_mtime;
+        if (::lstat(it->path().c_str(), &st) == 0) {
+            e.lastWriteTime = st.st_mtime;
+            e.lastWriteTicks = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 10000000 + st.st_mtim.tv_nsec / 100;
+        }
         entries.push_back(std::move(e));
     }
     return entries;

@@ -29,6 +29,7 @@ struct FolderEntry {
     bool isFolder = false;
     bool isLink = false;
     std::int64_t lastWriteTime = 0;  // seconds since the epoch
+    std::int64_t lastWriteTicks = 0;  // the same time in 100-nanosecond ticks
 };
 // Lists a folder's entries other than "." and "..", in the order the system gives.
 std::vector<FolderEntry> listFolder(const std::string& path);

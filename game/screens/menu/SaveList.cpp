@@ -56,6 +56,7 @@ void MenuScreen::fillLoadGameList() {
         list.clearItems();
         saveRows_.clear();
         struct Entry {
+            std::int64_t ticks;
             std::int64_t time;
             size_t order;
             std::string name;
@@ -63,12 +64,12 @@ void MenuScreen::fillLoadGameList() {
         std::vector<Entry> entries;
         for (const auto& e : os::listFolder(saveFolder())) {
             if (e.name.empty() || e.name[0] == '.' || e.name == "Placeholder.txt") continue;
-            entries.push_back({e.lastWriteTime, entries.size(), e.name});
+            entries.push_back({e.lastWriteTicks, e.lastWriteTime, entries.size(), e.name});
         }
         s_.pumpWindowMessage();
         // Newest first; among equal times the entry found last comes first.
         std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-            return a.time != b.time ? a.time > b.time : a.order > b.order;
+            return a.ticks != b.ticks ? a.ticks > b.ticks : a.order > b.order;
         });
         std::string font = s_.getFontName(2, 12);
         const float width = rowWidth(s_, 380);
@@ -180,8 +181,8 @@ void MenuScreen::deleteSelectedGame() {
         s_.playSound("Error");
         return;
     }
+    logMessage("Full Path: " + file);
     std::string path = saveFolder() + file;
-    logMessage("Full Path: " + path);
     if (os::folderExists(path)) {
         // The list shows whatever lies in the folder; a sub-folder is not a save to delete.
         s_.playSound("Error");

@@ -40,8 +40,7 @@ void MegaManager::bindCarFilters() {
     for (int c = 0; c < 6; ++c) {
         auto& combo = need<gui::ComboBox>(sheet_, kFilterCombos[c]);
         combo.clearItems();
-        // The normal font: the sheet's narrow filter boxes clip their first entries in the monospace one.
-        const std::string font = s_.getFontName(1, 12);
+        const std::string font = s_.getFontName(2, 12);
         std::vector<std::string> entries{s_.getWord(kAllWords[c % 3])};
         entries.insert(entries.end(), choices[static_cast<size_t>(c % 3)].begin(), choices[static_cast<size_t>(c % 3)].end());
         for (const std::string& e : entries)

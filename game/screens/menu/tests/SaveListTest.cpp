@@ -90,6 +90,68 @@ TEST_F(MenuFixture, DeleteLeavesAFileThatIsNeitherSaveNorArchive) {
     EXPECT_EQ(fake->sounds.front(), "Error");
 }
 
+// A sub-folder named like a save is listed but is no save: deleting it is refused with the
+// error sound, and the folder and the reports of the save it is named after stay.
+TEST_F(MenuFixture, DeleteRefusesASubFolderNamedLikeASave) {
+    os::createFolders(user + "SaveGames/Backup.db");
+    std::ofstream(user + "SaveGames/Backup.db/Motors.db") << "kept";
+    os::createFolders(user + "Sites/Backup");
+    std::ofstream(user + "Sites/Backup/index.html") << "report";
+    enterMenu();
+    click("Button_LoadGame");
+    ASSERT_EQ(w<gui::List>("List_LoadGame").getNumberOfItems(), 1u);
+    w<gui::List>("List_LoadGame").selectItem(0);
+    click("Button_LoadGame_DeleteGameButton");
+    click("Button_DeleteConfirm_Delete");
+    fake->sounds.clear();
+    runPending();
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Backup.db/Motors.db"));
+    EXPECT_TRUE(os::fileExists(user + "Sites/Backup/index.html"));
+    ASSERT_FALSE(fake->sounds.empty());
+    EXPECT_EQ(fake->sounds.front(), "Error");
+    EXPECT_TRUE(w("Window_DeleteConfirm").getVisible());
+}
+
+// Files written within one second are still listed newest first, whichever the folder
+// enumerates first.
+TEST_F(MenuFixture, SavesWrittenInTheSameSecondAreListedNewestFirst) {
+    std::ofstream(user + "SaveGames/First.db") << "";
+    std::ofstream(user + "SaveGames/Second.db") << "";
+    const struct {
+        const char *first, *second, *newest;
+    } cases[] = {{"5000000.2", "5000000.7", "Second.db"}, {"5000000.7", "5000000.2", "First.db"}};
+    enterMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.newest);
+        for (const auto& [file, at] : {std::pair<const char*, const char*>{"First.db", c.first}, {"Second.db", c.second}}) {
+            const std::string cmd = "touch -d @" + std::string(at) + " '" + user + "SaveGames/" + file + "'";
+            ASSERT_EQ(std::system(cmd.c_str()), 0);
+        }
+        click("Button_LoadGame");
+        auto items = w<gui::List>("List_LoadGame").getItems();
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0]->getText().substr(0, std::string(c.newest).size()), c.newest);
+    }
+}
+
+// A save the player copied under a name with a dot of its own ("Motors 1.5.db") is previewed
+// and loaded under its whole name.
+TEST_F(MenuFixture, ASaveWhoseNameHoldsADotIsPreviewedAndLoaded) {
+    ASSERT_TRUE(makeGame("Motors", 1900, 1));
+    gd->saveGame(false);
+    gd.reset();
+    ASSERT_TRUE(os::renamePath(user + "SaveGames/Motors.db", user + "SaveGames/Motors 1.5.db"));
+    enterMenu();
+    click("Button_LoadGame");
+    auto preview = w<gui::List>("List_Preview_Data").getItems();
+    ASSERT_FALSE(preview.empty());
+    EXPECT_EQ(preview[0]->getText(), "Acme Motors");
+    click("Button_LoadGame_LoadGameButton");
+    runPending();
+    ASSERT_FALSE(fake->states.empty());
+    EXPECT_EQ(fake->states.back(), "OfficeState");
+}
+
 TEST_F(MenuFixture, LoadEntersTheOfficeOrShowsTheRefusal) {
     ASSERT_TRUE(makeGame("Motors", 1900, 1));
     gd->saveGame(false);

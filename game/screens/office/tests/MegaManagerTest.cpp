@@ -1246,9 +1246,11 @@ TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariant
     // The typed amounts take the normal font and digits only.
     for (const char* box : {"TextBox_MM_Production_Amount", "TextBox_Market_Numbers", "TextBox_MM_SellFor_SellPrice"})
         EXPECT_EQ(w<gui::TextBox>(box).getDefaultFont(), fake->getFontName(1, 12)) << box;
-    // Each filter's drop-down scrolls as seven rows of its entries.
+    // Each filter's drop-down scrolls as seven rows of its entries, in the monospace font.
     for (const char* name : office::kFilterCombos) {
         auto& combo = w<gui::ComboBox>(name);
+        for (gui::ListItem* item : combo.getItemList())
+            EXPECT_EQ(dynamic_cast<gui::TextUser&>(*item).getTextSegments().front().font, fake->getFontName(2, 12)) << name;
         gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar();
         ASSERT_NE(bar, nullptr) << name;
         EXPECT_FLOAT_EQ(bar->getButtonShare(), scrollButtonShare(7, static_cast<float>(combo.getNumberOfItems()))) << name;

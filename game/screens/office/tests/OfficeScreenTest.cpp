@@ -460,10 +460,16 @@ TEST_F(OfficeFixture, EnteringShowsThePopupsLightsWhatWaitsAndTellsARepair) {
     gd->monthReportPending = true;
     gd->saveRepairNotice = true;
     fake->sounds.clear();
+    // The repair notice is one fixed English text, whatever the language's words say.
+    fake->words[17317] = "Sauvegarde reparee";
     screen->enter();
     EXPECT_FALSE(gd->saveRepairNotice);
     EXPECT_TRUE(shown("Win_Design_Error"));
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(17317));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"),
+              "There was an error updating your save game, and we lost some important data.\n"
+              "To prevent crashing, we randomly generated replacement data for the missing data.\n"
+              "If you still have an older copy of this save, keep it together with this one: more of the data "
+              "may be recovered from it. We are sorry for the trouble.");
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     screen->update();
     EXPECT_TRUE(shown("Window_Warning"));
@@ -1412,6 +1418,19 @@ TEST_F(OfficeFixture, ACustomLayoutIsReadFromThePlayersFolderAndOneLackingAWindo
     screen->enter();
     EXPECT_EQ(w<gui::ComboBox>("Combo_Memo_Priority").getNumberOfItems(), 5u);
     EXPECT_EQ(textOf("ListMemo_Priority4"), fake->getWord(585));
+
+    // A kept layout that no longer reads, or is gone while its flag is still set: the shipped
+    // sheet serves, every window wired.
+    for (const char* kept : {"<Sheet name=\"broken\"", ""}) {
+        SCOPED_TRACE(kept);
+        screen->exit();
+        if (*kept) DataFixture::writeFile(custom, kept);
+        else std::remove(custom.c_str());
+        screen->enter();
+        EXPECT_EQ(w("Window_EndTurnMenu").getPosition().x, 337);
+        press("Button_UpperPanel_EndTurn");
+        EXPECT_TRUE(shown("Window_EndTurnMenu"));
+    }
 }
 
 // The report generation settings: filled from the save's switches on its first opening,
