@@ -66,14 +66,6 @@ const UpperButton kUpperButtons[] = {
     {"Button_UpperPanel_Newspaper", 11049}, {"Button_UpperPanel_Phone", 11050},  {"Button_UpperPanel_Reports", 1294},
     {"Button_UpperPanel_Door", 84},       {"Button_UpperPanel_Safe", 11053},     {"Button_UpperPanel_WorldMap", 73}};
 
-// The repaired-save notice stays in English in every language: it is what the player quotes
-// when asking for help with the save.
-const char* const kSaveRepairNotice =
-    "There was an error updating your save game, and we lost some important data.\n"
-    "To prevent crashing, we randomly generated replacement data for the missing data.\n"
-    "If you still have an older copy of this save, keep it together with this one: more of the data may be "
-    "recovered from it. We are sorry for the trouble.";
-
 // Windows that leave the room free for clicks when open.
 bool letsRoomThrough(const std::string& window) { return window == "SidePanel" || window == "transparentTutorial"; }
 
@@ -167,7 +159,7 @@ void OfficeScreen::enter() {
     if (data_.saveRepairNotice) {
         data_.saveRepairNotice = false;
         guiGuarded([&] {
-            showMessage(s_.getWord(1221), kSaveRepairNotice);
+            showMessage(s_.getWord(1221), s_.getWord(17317));
             s_.playSound("Error");
         });
     }

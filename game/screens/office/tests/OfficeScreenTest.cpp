@@ -460,16 +460,10 @@ TEST_F(OfficeFixture, EnteringShowsThePopupsLightsWhatWaitsAndTellsARepair) {
     gd->monthReportPending = true;
     gd->saveRepairNotice = true;
     fake->sounds.clear();
-    // The repair notice is one fixed English text, whatever the language's words say.
-    fake->words[17317] = "Sauvegarde reparee";
     screen->enter();
     EXPECT_FALSE(gd->saveRepairNotice);
     EXPECT_TRUE(shown("Win_Design_Error"));
-    EXPECT_EQ(textOf("Label_Win_Design_Error"),
-              "There was an error updating your save game, and we lost some important data.\n"
-              "To prevent crashing, we randomly generated replacement data for the missing data.\n"
-              "If you still have an older copy of this save, keep it together with this one: more of the data "
-              "may be recovered from it. We are sorry for the trouble.");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(17317));
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     screen->update();
     EXPECT_TRUE(shown("Window_Warning"));
