@@ -2312,6 +2312,12 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     slow.en.hp = 1;
     const VehicleFigures s = slow.run(c);
     EXPECT_EQ(std::vector<float>({s.t60, s.t100, float(s.braking)}), std::vector<float>({-1, -1, -1}));
+    // Its top speed: e = 745.7 W over a frontal area A = 25.846 (Cd 0.4, 1,123 kg) gives the
+    // roots' speed ((1 + 4 x 0.02) x 0.45 + 2.3 + 0.5) x (-(375.81)^0.3333 + (1,492.20)^0.3333) =
+    // 3.286 x 4.2094 = 13.832. Below the ceiling 8.533 x (3.6 - (1.5 - 1 / 1.8)) = 22.66 it
+    // gains, at 1,123 kg for its 1 hp (above 38), (0.5 x 0.2 + 1 - 0.5) x 10 + 1 = 7: 20.83
+    // (a light car's 0.58 x 9 + 6 would make it 25.05).
+    EXPECT_NEAR(s.topSpeed, 20.832, 0.01);
 
     // No torque: nothing is made.
     VehicleBench none = b;
