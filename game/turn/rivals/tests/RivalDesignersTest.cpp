@@ -1671,12 +1671,14 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     // from the middle position 0.65, not from the displacement slider. The design cost of a year
     // between 1911 and 1949 other than 1930 is scaled by its era (the engines of those years are
     // made for a series without a size limit, since this catalogue gives no engine of their
-    // power within 1500 cc).
+    // power within 1500 cc). A fuel of economy below 5 tempers an economy above 30 (the induction's
+    // economy made 3 puts it there): by m - m^0.85 + 18, and + 2 x 2 for a fuel of 2, above 1.5.
     const struct {
         int difficulty;
         bool displacement;
         int year;
         double era;  // the design cost's era factor over the cylinder count
+        double lowFuel = 0;  // every fuel's economy, 0 for the catalogue's own
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -1685,10 +1687,13 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, true, 1931, 0.25 - 1 * 0.005},
         {1, true, 1939, 0.25 - 9 * 0.005},
         {1, false, 1901, 0},
+        {1, false, 1901, 0, 2},
+        {1, false, 1901, 0, 1},
     };
-    for (const auto& [difficulty, displacement, year, era] : passes) {
+    for (const auto& [difficulty, displacement, year, era, lowFuel] : passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
-                     (displacement ? "" : ", no layout using displacement"));
+                     (displacement ? "" : ", no layout using displacement") +
+                     (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : ""));
         if (!displacement) column("UPDATE LayoutComponents SET DisplacementUseage = 0");
         column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
                "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
@@ -1701,6 +1706,10 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         limited.InductionRestrictions = value(
             "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
             "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
+        if (lowFuel > 0) {
+            column("UPDATE FuelComponents SET Fuel_Fuel = " + std::to_string(lowFuel));
+            column("UPDATE InductionComponents SET Indu_Fuel = 3 WHERE Name = '" + limited.InductionRestrictions + "'");
+        }
         std::int64_t id = -1;
         for (int tries = 0; tries < 200 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
         ASSERT_GT(id, 0);
@@ -1813,6 +1822,10 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                         I.Indu_Fuel +
                     1.6;
         e0 = std::max(1.0, e0 / (cc / 350 + 1.5) + 5);
+        if (lowFuel > 0) {
+            ASSERT_EQ(F.Fuel_Fuel, lowFuel);
+            ASSERT_GT(e0, F.Fuel_Fuel * 2 + 30);  // tempered, and above 34 for a fuel of 2
+        }
         if (F.Fuel_Fuel < 5 && e0 > 30) {
             const double p = fastPow(e0, 0.85f);
             e0 = F.Fuel_Fuel > 1.5 && e0 > F.Fuel_Fuel * 2 + 30 ? e0 - p + 18 + F.Fuel_Fuel * 2 : e0 - p + 18;
