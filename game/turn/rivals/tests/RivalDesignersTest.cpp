@@ -1029,6 +1029,49 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineStartsCloseToFullPerformance) {
     EXPECT_EQ(type.WealthIndex, 8);
 }
 
+// A high-performance engine's inductions, three or more, lose their first on a draw of 1 of 0 to
+// 2 (the draw after the eight slider draws and the layout's five weight draws). The pick is the
+// first allowed induction in the catalogue's order of preference, so with the preferred one
+// first in every layout's list a draw of 0 keeps it and a draw of 1 gives the pick of the other two.
+TEST_F(RivalDesignGoal, AHighPerformanceEngineDropsItsFirstInductionOnADrawOfOne) {
+    open(1950);
+    const std::vector<std::string> names =
+        column("SELECT Name FROM InductionComponents WHERE Year <= 1950 AND Death >= 1950 ORDER BY Name LIMIT 3");
+    ASSERT_EQ(names.size(), 3u);
+    auto seedDrawing = [](std::uint32_t want) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            for (int i = 0; i < 8; ++i) twin.nextInt();
+            for (int i = 0; i < 5; ++i) twin.nextRealExclusive(0.4);
+            if (twin.nextIntUpTo(2) == want) return seed;
+        }
+    };
+    const std::uint32_t keeps = seedDrawing(0), drops = seedDrawing(1);
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    auto induction = [&](const std::string& list, std::uint32_t seed) {
+        column("UPDATE LayoutComponents SET Engine_PossibleInduction = '" + list + "'");
+        gd->random().seed(seed);
+        AIEngineDesignInput in;
+        EXPECT_TRUE(goal.chooseHighPerformanceEngineInputs(in)) << list;
+        return in.Induction;
+    };
+    const std::string preferred = induction(names[0] + "/" + names[1] + "/" + names[2], keeps);
+    ASSERT_FALSE(preferred.empty());
+    std::vector<std::string> others;
+    for (const std::string& n : names)
+        if (n != preferred) others.push_back(n);
+    ASSERT_EQ(others.size(), 2u);
+    const std::string list = preferred + "/" + others[0] + "/" + others[1];
+    const std::string ofTheOthers = induction(others[0] + "/" + others[1], keeps);
+    ASSERT_NE(ofTheOthers, preferred);
+    EXPECT_EQ(induction(list, keeps), preferred);
+    EXPECT_EQ(induction(list, drops), ofTheOthers);
+    // Two inductions are never trimmed: the draw is not even taken.
+    EXPECT_EQ(induction(preferred + "/" + others[0], drops), preferred);
+}
+
 // An engine from predesigned sliders keeps the entry's sliders, its four quality sliders times the
 // capita modifier (0.8 here: 0.5, 0.6, 0.7, 0.9 become 0.4, 0.48, 0.56, 0.72), and every part of
 // the entry that the catalogue holds; a part it does not hold is drawn at random instead.
