@@ -205,6 +205,38 @@ TEST_F(DesignLife, RetirementResultsAndWhatItEnds) {
     EXPECT_EQ(gd->checkComponentAndRemove(1, 6, 0, true), 1);
 }
 
+// A retired vehicle still offered: the player's goes off sale when no stock is stored for it (no
+// store, or only an emptied one, which is cleared too); with stock stored it stays on sale to sell
+// it off, and a rival's offers stay either way.
+TEST_F(DesignLife, APlayersRetiredVehicleWithoutStoredStockGoesOffSale) {
+    company(0, "Player", 1);
+    company(5, "Rival", 1);
+    const struct {
+        const char* what;
+        int company;
+        const char* stored;  // the vehicle's stores, or nullptr for none
+        const char* left;    // its offers and stores after retiring
+    } rows[] = {
+        {"the player's, nothing stored", 0, nullptr, "0/0"},
+        {"the player's, an emptied store", 0, "0", "0/0"},
+        {"the player's, 30 stored", 0, "30", "1/1"},
+        {"a rival's, nothing stored", 5, nullptr, "1/0"},
+    };
+    for (const auto& r : rows) {
+        for (const char* table : {"CarInfo", "CarDistro", "ReserveStorage"}) exec(std::string("DELETE FROM ") + table);
+        car(8, r.company, 1948, 50);
+        exec("INSERT INTO CarDistro (Car_ID, Company_ID, SellPrice) VALUES (8, " + std::to_string(r.company) + ", 900)");
+        if (r.stored)
+            exec("INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, " +
+                 std::to_string(r.company) + ", 8, 1, " + r.stored + ")");
+        EXPECT_EQ(gd->checkComponentAndRemove(1, 8, r.company, false), 1) << r.what;
+        EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 8) || '/' || (SELECT COUNT(*) FROM "
+                        "ReserveStorage WHERE CarID = 8)"),
+                  r.left)
+            << r.what;
+    }
+}
+
 // A rival's vehicle retired: every copy, the player's too, is retired with it, and the rebadge
 // contracts named by the vehicle and by each copy end. The contracts are of a kind the vehicle's
 // own contract breaking does not gather, so only the rebadge step reaches them.

@@ -64,6 +64,37 @@ TEST_F(Takeover, ThePlayerTakesOverARival) {
     EXPECT_EQ(gd->markedExpenses, 100000 - 50000);
 }
 
+// The target's vehicles on parts it buys in (chassis 50, engine 51, gearbox 52) or bought in
+// themselves end with the takeover, retired and off sale; one on a gearbox it makes itself (53)
+// comes over running with its offer.
+TEST_F(Takeover, TheTargetsVehiclesOnBoughtPartsEndWithTheTakeover) {
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
+        "(50, 1, 1, 'Bought', 1, 9)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
+        "(51, 1, 1, 'Bought', 1, 9)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
+        "(52, 1, 1, 'Bought', 1, 9), (53, 1, 1, 'Own', 1, -1)");
+    const struct {
+        int car;
+        const char* parts;  // the columns set on the vehicle
+        const char* after;  // status | offers
+    } rows[] = {{33, "Chassis_ID = 50", "0|0"},       {34, "Engine_ID = 51", "0|0"}, {35, "Gearbox_ID = 52", "0|0"},
+                {36, "RebadgeBuyerPartID = 9", "0|0"}, {37, "Gearbox_ID = 53", "1|1"}};
+    for (const auto& r : rows) {
+        car(r.car, 1, 60, 1000);
+        sql("UPDATE CarInfo SET RebadgeBuyerPartID = -1 WHERE Car_ID = " + std::to_string(r.car));
+        sql(std::string("UPDATE CarInfo SET ") + r.parts + " WHERE Car_ID = " + std::to_string(r.car));
+        sql("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice) VALUES (" +
+            std::to_string(r.car + 100) + ", 1, 3, 3, " + std::to_string(r.car) + ", 900)");
+    }
+    ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
+    for (const auto& r : rows)
+        EXPECT_EQ(value("SELECT Status || '|' || (SELECT COUNT(*) FROM CarDistro WHERE Car_ID = " + std::to_string(r.car) +
+                        ") FROM CarInfo WHERE Car_ID = " + std::to_string(r.car)),
+                  r.after)
+            << r.parts;
+}
+
 // The buyer takes the target's factories: the HQ's monthly cost is worked again, 200,000 x 0.01 x
 // (15 / 5) x (0.5 + 1) = 9,000; morale to restore is raised to 75 where it is 75 or less; every
 // factory starts at full morale with no wear.

@@ -114,7 +114,7 @@ protected:
     // The month worked by hand for difficulty d in year y, with the draws of twin.
     std::vector<OfferFigures> expected(const std::vector<OfferWorld>& offers, int d, const MarketYear& y,
                                        int componentYear, int engineYear, std::int64_t population3, int capita3,
-                                       RandomGenerator& twin, std::int64_t& usedTally) {
+                                       RandomGenerator& twin, std::int64_t& usedTally, double popularity3 = 0.5) {
         // Age penalty, shared by the three designs: each component a years old adds (a - 12) x 0.05
         // above 12 and (a - 15) x 0.25 more above 15; the car's own age (one year) + 4 = 5 is below
         // 10 and adds 0.8; a penalty above 1 is raised to the power 1.2.
@@ -138,10 +138,11 @@ protected:
             static_cast<std::int64_t>((swing2 + 0.85) * static_cast<float>(2000000 * demandFactor) * 1 * 0.5);
         std::int64_t buyers3 =
             static_cast<std::int64_t>((swing3 + 0.85) * static_cast<float>(population3 * demandFactor) * 1 * 0.25);
-        // The type's demand: buyers x regional popularity (EU 0.25 in region 2, NA 0.5 in region 1).
+        // The type's demand: buyers x regional popularity (EU 0.25 in region 2, NA 0.5 in region 1;
+        // city 3 outside the six regions keeps city 2's 0.25, the popularity of the offers before).
         auto demand = [&](int city) {
             return city == 2 ? std::min<std::int64_t>(static_cast<std::int64_t>(buyers2 * 0.25), buyers2)
-                             : std::min<std::int64_t>(static_cast<std::int64_t>(buyers3 * 0.5), buyers3);
+                             : std::min<std::int64_t>(static_cast<std::int64_t>(buyers3 * popularity3), buyers3);
         };
         auto capita = [&](int city) { return city == 2 ? 4000 : capita3; };
         auto cityGas = [](int city) { return city == 2 ? 1.0 : 0.5; };
@@ -268,6 +269,7 @@ protected:
         int topSpeed1 = 200;  // of design 1; the speed reference is 75 in 1950
         int morale3 = 90, morale4 = 90;  // of the branches in city 3, the player's and the rival's
         int engineYear = 0;              // the engine's year as seen from 1950; 0: the components' year
+        int region3 = 1;                 // city 3's region
     };
 
     // Runs the month of year y with the row's world (designs as old as in 1950) and checks every offer.
@@ -284,7 +286,7 @@ protected:
         sql("UPDATE BranchInfo SET Employee_Moral = " + std::to_string(row.morale4) + " WHERE Branch_ID = 4");
         sql("UPDATE CarInfo SET YearBuilt = " + std::to_string(1949 + shift));
         sql("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(row.population3) + ", City_CAP = " +
-            std::to_string(row.capita3) + " WHERE City_ID = 3");
+            std::to_string(row.capita3) + ", REGION = " + std::to_string(row.region3) + " WHERE City_ID = 3");
         const int engineYear = row.engineYear == 0 ? row.componentYear : row.engineYear;
         const std::string year = std::to_string(row.componentYear + shift);
         sql("UPDATE EngineInfo SET yearbuilt = " + std::to_string(engineYear + shift) +
@@ -297,7 +299,7 @@ protected:
         auto offers = world(row.price, row.quality, row.topSpeed1, row.morale3, row.morale4);
         auto figures =
             expected(offers, row.difficulty, y, row.componentYear, engineYear, row.population3, row.capita3, twin,
-                     usedTally);
+                     usedTally, row.region3 == 1 ? 0.5 : 0.25);
         for (size_t i = 0; i < offers.size(); ++i) {
             const OfferWorld& o = offers[i];
             const OfferFigures& f = figures[i];
@@ -379,6 +381,17 @@ TEST_F(MarketFigures, AShareAboveATenthDrawsForOneUnitMore) {
         checkMonth(row, year1950(row.difficulty));
         EXPECT_EQ(smallShares - before, row.morale3 == 15 ? 0 : 1) << row.what;
     }
+}
+
+// City 3 in region 0 or 7 belongs to none of the six regions: its offers keep the popularity of
+// the offers before them, city 2's EU 0.25, and have half the demand NA's 0.5 gives.
+TEST_F(MarketFigures, ACityOutsideTheSixRegionsKeepsThePopularityBeforeIt) {
+    const MarketRow rows[] = {
+        {"city 3 of region 1: NA's 0.5", 3000, 60, 0, 1948, 1000000, 3000, 200, 90, 90, 0, 1},
+        {"city 3 of region 0 keeps city 2's 0.25", 3000, 60, 0, 1948, 1000000, 3000, 200, 90, 90, 0, 0},
+        {"city 3 of region 7 keeps city 2's 0.25", 3000, 60, 0, 1948, 1000000, 3000, 200, 90, 90, 0, 7},
+    };
+    for (const MarketRow& row : rows) checkMonth(row, year1950(row.difficulty));
 }
 
 // Dumping starts below a tenth of the unit cost 1000: 99 dumps, 100 is a price like any other.

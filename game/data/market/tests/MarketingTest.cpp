@@ -188,16 +188,32 @@ TEST_F(Marketing, AutomaticMarketingSpendsThreePercentOfLastMonthsIncome) {
 // kept whole as they add up: 413151. 10,000,000 x 0.03 = 300,000 gives the share 0.7261268 (a
 // float). A city's budget is its full budget made whole times the share: newspaper 2510 x share
 // = 1822.58 -> 1822, radio and misc 166676 x share = 121027.9 -> 121027.
+// Full budgets summing to exactly 1 still share: a city of 3 people at -117,000 a head in 1920
+// (no radio yet) has 10 for each of newspaper and media 1 to 4 (3 people divide to 0), and misc
+// -117,000 x 0.0005 x 1 + 10 = -48.5, a total of trunc(50 - 48.5) = 1. 300,000 over 1 is held at
+// a share of 1, so each medium takes its full budget made whole: 10, and misc -48.
 TEST_F(Marketing, AutomaticMarketingSharesByEveryMediumsFullBudget) {
-    sql("UPDATE CitiesInfo SET City_POPULATION = 1000000, City_CAP = 1000 WHERE City_ID = 1");
     branch(1, 0, 1);
     sql("UPDATE CompanyList SET INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, COST_TOTAL_LASTYEAR = 0, "
         "INCOME_LASTTURN = 10000000, COST_TOTAL_LASTTURN = 1000 WHERE ID = 0");
-    gd->currentYear = 1950;
-    ASSERT_TRUE(gd->autoMarketing());
-    EXPECT_EQ(value("SELECT NewspaperBudget || ' ' || RadioBudget || ' ' || MiscBudget || ' ' || TVBudget FROM "
-                    "Marketing WHERE CompanyID = 0 AND City = 1"),
-              "1822 121027 121027 0");
+    const struct {
+        const char* what;
+        int population, capita, year;
+        const char* budgets;  // newspaper, radio, misc and TV
+    } rows[] = {
+        {"a million at 1,000 a head", 1000000, 1000, 1950, "1822 121027 121027 0"},
+        {"full budgets summing to 1", 3, -117000, 1920, "10 0 -48 0"},
+    };
+    for (const auto& r : rows) {
+        sql("DELETE FROM Marketing; UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(r.population) +
+            ", City_CAP = " + std::to_string(r.capita) + " WHERE City_ID = 1");
+        gd->currentYear = r.year;
+        ASSERT_TRUE(gd->autoMarketing()) << r.what;
+        EXPECT_EQ(value("SELECT NewspaperBudget || ' ' || RadioBudget || ' ' || MiscBudget || ' ' || TVBudget FROM "
+                        "Marketing WHERE CompanyID = 0 AND City = 1"),
+                  r.budgets)
+            << r.what;
+    }
 }
 
 TEST_F(Marketing, BudgetSavesKeepRowsAndStaffLimitsInStep) {

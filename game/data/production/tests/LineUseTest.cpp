@@ -118,6 +118,32 @@ TEST_F(LineUse, APlayersFactoryInACity) {
     EXPECT_EQ(gd->getFactory("1"), 0);
 }
 
+// Closing a company's branches as a whole ends its offers and its marketing and sends its branch
+// staff home, the branches themselves kept; another company's are left alone.
+TEST_F(LineUse, ClosingACompanysBranchesEndsItsOffersMarketingAndStaff) {
+    branch(1, 0, 1);
+    branch(2, 1, 2);
+    branch(3, 1, 3);
+    car(2, 1, 50, 100);
+    offer(1, 0, 1, 1, 1, 900);
+    offer(2, 1, 2, 2, 2, 900);
+    offer(3, 1, 3, 3, 2, 900);
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget) VALUES (2, 1, 2, 500), (3, 1, 3, 500)");
+    gd->idleTool(1, 1);
+    const struct {
+        int company;
+        const char* left;  // offers / marketing rows / branches / their staff
+    } rows[] = {{1, "0/0/2/0"}, {0, "1/1/1/10"}};
+    for (const auto& r : rows) {
+        const std::string c = std::to_string(r.company);
+        EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM CarDistro WHERE Company_ID = " + c + ") || '/' || (SELECT COUNT(*) "
+                        "FROM Marketing WHERE CompanyID = " + c + ") || '/' || (SELECT COUNT(*) || '/' || "
+                        "CAST(TOTAL(Employees) AS INTEGER) FROM BranchInfo WHERE Company_ID = " + c + ")"),
+                  r.left)
+            << r.company;
+    }
+}
+
 TEST_F(LineUse, ForeignProductionIsIdledAndContractLinesGoWithoutStock) {
     // City 2 lies in Westland, where both companies have their headquarters; the rival no
     // longer counts as active, so it is foreign there.

@@ -552,6 +552,31 @@ TEST_F(Shipping, RivalsLinesKeepTheirPoolsRestInOneLine) {
     EXPECT_EQ(offerRow(2), "3/2/0");
 }
 
+// A rival's pool kept on a line is written with the line's own write when it lies beyond what a
+// save keeps: with a bound of 1,500 a reserve of 2,000 less the 3 sold refuses, and the shipping
+// fails whole, the line and the offer as they were; 1,000 less 3 is written as any other.
+TEST_F(Shipping, ARivalsPoolBeyondWhatASaveKeepsFailsItsShippingWhole) {
+    branch(3, 1, 2);
+    offer(1, 1, 3, 2, 2, 1000);
+    gd->database().limitWrittenNumbers(1500);
+    const struct {
+        int reserve;
+        bool refused;
+        const char* after;  // the line's reserve | the offer's sold / possible / import taxes
+    } rows[] = {{2000, true, "2000 | 0/9/0"}, {1000, false, "997 | 3/0/0"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reserve);
+        log.clear();
+        sql("DELETE FROM CarManufactor; UPDATE CarDistro SET Sold_This_Month = 0, Possible_Sales = 9 WHERE Index_ID = 1");
+        line(1, 1, 5, 1, 2, r.reserve);
+        gd->rivalOfferSales = {{1, OfferSales{2, 3}}};
+        gd->aiProcessShipping();
+        EXPECT_EQ(logged("beyond what a save keeps"), r.refused);
+        EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1") + " | " + offerRow(1), r.after);
+    }
+    gd->database().limitWrittenNumbers(data::kLargestStoredNumber);
+}
+
 // The rivals' results reach exactly their offers however the offers lie: in long runs of
 // ids, scattered between them, beside a player's offer, a missing id and an offer that wanted
 // nothing of a car in stock, none of which is written. An offer served is written whatever

@@ -162,6 +162,38 @@ TEST_F(SupplyRenewals, EachRenewalOrEndingMemoNamesItsUnitsKindAndDesign) {
     }
 }
 
+// A bought vehicle retired when its contract ends, or when its seller has gone, loses its offers
+// and its production lines; one kept keeps them, and a retired chassis of the same id leaves the
+// vehicle's alone.
+TEST_F(SupplyRenewals, ARetiredBoughtVehicleLosesItsOffersAndLines) {
+    const struct {
+        const char* what;
+        const char* table;
+        const char* id;
+        int seller, stock, delivered;
+        const char* left;  // design 5's status | vehicle 5's offers / lines
+    } rows[] = {
+        {"a vehicle, stock 0.049, delivered 0.801: ended", "CarInfo", "Car_ID", 3, 49, 801, "0 | 0/0"},
+        {"a vehicle, no stock, the seller gone", "CarInfo", "Car_ID", 2, 0, 700, "0 | 0/0"},
+        {"a vehicle, stock 0.05: kept", "CarInfo", "Car_ID", 3, 50, 900, "1 | 1/1"},
+        {"a chassis, stock 0.049, delivered 0.801: ended", "ChassisInfo", "Chassis_ID", 3, 49, 801, "0 | 1/1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM CarDistro; DELETE FROM CarManufactor");
+        boughtDesign(row.table, row.id, 1, row.seller, row.stock, row.delivered);
+        sql("INSERT INTO CarDistro (Index_ID, Company_ID, Car_ID) VALUES (1, 1, 5)");
+        sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID) VALUES (1, 1, 5)");
+        gd->random().seed(seedDrawing(3));
+        gd->etAIrenewContract();
+        EXPECT_EQ(value(std::string("SELECT Status FROM ") + row.table + " WHERE " + row.id + " = 5") + " | " +
+                      value("SELECT (SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 5) || '/' || (SELECT COUNT(*) FROM "
+                            "CarManufactor WHERE Car_ID = 5)"),
+                  row.left);
+        sql(std::string("DELETE FROM ") + row.table + " WHERE " + row.id + " = 5");
+    }
+}
+
 // Each kind of bought design is named by its own word in the renewal memo.
 TEST_F(SupplyRenewals, EachKindOfBoughtDesignIsNamedInItsMemo) {
     services->words[2978] = "{0} renews";

@@ -866,6 +866,9 @@ TEST_F(ReportSetTest, ALeftOverChartRowTakesTheOfferThatSharesMostOfItsKey) {
         const char* what;
         const char* offer;     // company, vehicle, city of the one new offer
         const char* expected;  // rowid/company/vehicle/city of the month's row
+        // A second offer after it, of an old row's own key, and the row it keeps.
+        const char* kept = nullptr;
+        const char* keptExpected = nullptr;
     };
     // Rows 19 (3, 906, 7), 20 (1, 902, 5) and 21 (2, 903, 2) of the old key, none of which
     // has an offer of its key.
@@ -876,18 +879,27 @@ TEST_F(ReportSetTest, ALeftOverChartRowTakesTheOfferThatSharesMostOfItsKey) {
         {"the same city only", "6, 908, 2", "21/6/908/2"},
         {"the same vehicle only", "4, 906, 9", "19/4/906/9"},
         {"nothing alike", "8, 909, 9", "19/8/909/9"},
+        // Row 21 is kept by the later offer of its own key, though the first offer shares its
+        // company and city; the first takes row 19 (nothing alike) and row 20 goes.
+        {"a row kept by its own key before one alike", "2, 904, 2", "19/2/904/2", "2, 903, 2", "21/2/903/2"},
     };
     for (const Case& c : cases) {
         gd->exec("DELETE FROM CarDistro;");
         gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
         gd->exec(std::string("INSERT INTO CarDistro (Index_ID, Company_ID, Car_ID, City_ID, Branch_ID, SellPrice, "
                              "Sold_This_Month) VALUES (1, ") + c.offer + ", 1, 100, 1);");
+        std::vector<std::string> expected{std::string(c.expected) + "/100/1/23413"};
+        if (c.kept) {
+            gd->exec(std::string("INSERT INTO CarDistro (Index_ID, Company_ID, Car_ID, City_ID, Branch_ID, SellPrice, "
+                                 "Sold_This_Month) VALUES (2, ") + c.kept + ", 2, 100, 1);");
+            expected.push_back(std::string(c.keptExpected) + "/100/1/23413");
+        }
         gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
                  "(19, 3, 906, 7, 1, 1, 23401), (20, 1, 902, 5, 1, 1, 23401), (21, 2, 903, 2, 1, 1, 23401);");
         gd->etMonthlyBreakdown(1951, 0);
         EXPECT_EQ(column("SELECT rowid || '/' || CompanyID || '/' || CarID || '/' || CityID || '/' || Sales || '/' || "
-                         "Units || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts;"),
-                  std::vector<std::string>{std::string(c.expected) + "/100/1/23413"})
+                         "Units || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;"),
+                  expected)
             << c.what;
     }
 }

@@ -156,6 +156,44 @@ TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndEveryOfferOfItsTypeIsR
     EXPECT_NE(gd->random().stateText(), game.stateText());
 }
 
+// The city's buyers behind the vehicle's demand step follow the difficulty's buy rate, played on
+// too: 2,000,000 people x curve x (1 + 0.2) x rate, x 0.85 x 0.5 (government 1), of whom the
+// region's 0.3 buy a sedan. The demand from them as in the test above.
+TEST_F(SalesBreakdown, TheBuyersBehindTheDemandFollowTheDifficultysBuyRate) {
+    sql("UPDATE CitiesInfo SET City_INF = 0 WHERE City_ID = 2");
+    const struct {
+        const char* what;
+        int year, difficulty;
+        bool playedOn;
+        double buyers;
+    } cases[] = {
+        // curve 51 x 0.00025 + 0.035 = 0.04775 x 1.344 x 2,000,000 = 128,352 -> 54,549 -> 16,364
+        {"1950, difficulty 0: x 1.12", 1950, 0, false, 16364},
+        // 0.04775 x 1.236 x 2,000,000 = 118,038 -> 50,166 -> 15,049
+        {"1950, difficulty 2: x 1.03", 1950, 2, false, 15049},
+        // curve 81 x 0.00025 + 0.035 = 0.05525 x 1.2 / 1.15 x 2,000,000 = 115,304.3 -> 49,004 -> 14,701
+        {"1980, difficulty 2: / (1.05 + 0.1)", 1980, 2, false, 14701},
+        // curve 0.27125 - 0.002 x 121 = 0.02925 x 1.2 / 1.5 x 2,000,000 = 46,800 -> 19,890 -> 5,967
+        {"played on, difficulty 1: / 1.5", 2020, 1, true, 5967},
+        // 0.02925 x 1.2 / 1.55 x 2,000,000 = 45,290.3 -> 19,248 -> 5,774
+        {"played on, difficulty 2: / 1.55", 2020, 2, true, 5774},
+    };
+    const double m2 = 11.4f / 9;
+    for (const auto& r : cases) {
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(r.difficulty));
+        gd->currentYear = r.year;
+        gd->fewMoreTurns = r.playedOn;
+        float demand = static_cast<float>(7 * 0.1 * (0.01 * r.buyers + 3) * 10 + (r.buyers + m2 * m2 * 0.2 * r.buyers));
+        demand = static_cast<float>(demand + (0.15 * r.buyers * m2 + 10 / 100.0 * 0.05 * r.buyers));
+        demand = static_cast<float>(demand + 1.0 * 0.5 * 0.05 * r.buyers);
+        const std::vector<Row> steps = rows(breakdown(2, 1, "3000"), "w2065");
+        const auto step = std::find_if(steps.begin(), steps.end(), [](const Row& s) { return s.text == "w2095"; });
+        ASSERT_NE(step, steps.end()) << r.what;
+        EXPECT_EQ(step->formula, std::to_string(static_cast<std::int64_t>(demand))) << r.what;
+    }
+    gd->fewMoreTurns = false;
+}
+
 TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothingBehind) {
     const std::string rows0 = value("SELECT COUNT(*) FROM CarDistro");
     // A save whose offers cannot be deleted: an offer row written for the look would stay and be

@@ -726,14 +726,26 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
 // balance with the cities at war barred: cities 1 and 2 make one region, whose demand of 40 (30 +
 // 10 sold in its two cities) goes to the contented factory 3 in city 1 at peace, and to the less
 // contented factory 4 in city 2 when city 1 is at war. Either way the player's two offers there
-// are locked to the region (district lock 1, distance 20000.5).
+// are locked to the region (district lock 1, distance 20000.5). A fleet order of the vehicle, 10 a
+// month, is then balanced like any other vehicle's, the month's sales plus the 10 against the 40 the
+// region now builds: 40 sold make it 50, 30 leave it at 40, none cut it to 10.
 TEST_F(ProductionManager, ARegionRestrictedPlayerBuildsEachRegionsDemandOutsideTheCitiesAtWar) {
-    for (const auto& [government, lines] : {std::pair<int, const char*>{1, "3:40"}, {-1, "4:40"}}) {
-        SCOPED_TRACE(government);
+    const struct {
+        int government, fleet;  // city 1's government; the fleet order's units a month, 0 for none
+        int sold;               // the vehicle's sales of the month
+        const char* lines;
+    } rows[] = {{1, 0, 40, "3:40"}, {-1, 0, 40, "4:40"}, {1, 10, 40, "3:50"}, {1, 10, 30, "3:40"}, {1, 10, 0, "3:10"}};
+    for (const auto& [government, fleet, sold, lines] : rows) {
+        SCOPED_TRACE(std::to_string(government) + " " + std::to_string(fleet));
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
         exec("DELETE FROM CarDistro");
         exec("DELETE FROM CarInfo WHERE Car_ID = 2");
+        exec("DELETE FROM ContractsGranted");
+        if (fleet > 0)
+            exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
+                 "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 2, 1, 1, 2, 1, " +
+                 std::to_string(fleet) + ", 100, 0)");
         exec("UPDATE CitiesInfo SET REGION = 1");
         exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(government) + " WHERE City_ID = 1");
         addCar(2, 0, 1948);
@@ -748,6 +760,7 @@ TEST_F(ProductionManager, ARegionRestrictedPlayerBuildsEachRegionsDemandOutsideT
         gd->playerOfferSales.clear();
         gd->playerOfferSales[21] = OfferSales{2, 30};
         gd->playerOfferSales[22] = OfferSales{2, 10};
+        gd->carSalesTotals[2].units = sold;
         gd->autoProduce = true;
         gd->autoHire = gd->autoWage = false;
         gd->aiProductionManager();

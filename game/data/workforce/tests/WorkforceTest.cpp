@@ -171,6 +171,80 @@ TEST_F(Workforce, ACompanyWideEngineersStrikeKeepsItsDesignsOutOfTheDraw) {
     }
 }
 
+// An open marketing demand of the player's left unmet while a marketing union agreement stands
+// stops nothing more: the closing steps give the marketing strike notice. Without the agreement
+// the demand is met by a stoppage instead, and no such notice is given.
+TEST_F(Workforce, AnUnmetMarketingDemandUnderAUnionAgreementIsNoticed) {
+    services->words[137] = "Marketing";
+    const struct {
+        const char* what;
+        int agreement;  // marketingStatus of the player's agreement
+        bool noticed;
+    } rows[] = {{"a marketing agreement stands", 1, true}, {"no marketing agreement", 0, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const char* table : {"Marketing", "Strike", "BenefitsAgreement", "Memos", "ActionChoices"})
+            exec(std::string("DELETE FROM ") + table);
+        // Wages of 100 against the 150 asked; morale 50 makes the office a candidate in half the draws.
+        exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 5, 100, 50)");
+        exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, 7, 1, 0, 1, 150, 1)");
+        exec("INSERT INTO BenefitsAgreement (CompanyID, marketingStatus) VALUES (0, " + std::to_string(r.agreement) + ")");
+        gd->random().seed(7);
+        EXPECT_EQ(monthsUntil([&] {
+                      return value("SELECT COUNT(*) FROM Memos WHERE Body = 'Major strike of Marketing'") != "0";
+                  }),
+                  r.noticed);
+        if (r.noticed) {
+            EXPECT_EQ(value("SELECT Headline FROM Memos WHERE Body = 'Major strike of Marketing'"), "Marketing on strike");
+        }
+    }
+}
+
+// With benefits on, a month of a quarter's end (April here) may bring the player a union demand:
+// a draw of 0 of 0 to 11 (and nothing else drawn first: every workplace is content and well paid),
+// then the staff kind 1 + a draw of 0 to 4 (branch, engineering, administration, marketing,
+// factory). In 1950 the benefits gate asks a draw below 6 of 0 to 99, the pension gate one below
+// 60: the seed is the first whose draws fail the first and pass the second, so the kind's
+// agreement is opened for its pension. In May, or with benefits off, nothing is asked.
+TEST_F(Workforce, AQuartersEndMayBringTheUnionsDemandOfADrawnStaffKind) {
+    exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_WAGES = 100000");
+    exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 10, 100000, 100)");
+    exec("INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 5, 100000, 100)");
+    exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 5, 100000, 100)");
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 100, 100)");
+    const char* const agreements[] = {"branch", "research", "admin", "marketing", "factory"};
+    std::uint32_t seed = 0, kind = 0;
+    for (std::uint32_t s = 1; s < 100000 && seed == 0; ++s) {
+        RandomGenerator twin;
+        twin.seed(s);
+        if (twin.nextIntUpTo(11) != 0) continue;
+        const std::uint32_t k = twin.nextIntUpTo(4) + 1;
+        if (twin.nextIntUpTo(99) >= 6 && twin.nextIntUpTo(99) < 60) seed = s, kind = k;
+    }
+    ASSERT_NE(seed, 0u);
+    const std::string status = std::string(agreements[kind - 1]) + "Status";
+    const struct {
+        const char* what;
+        int month;
+        bool benefits;
+        const char* asked;  // the drawn kind's agreement status, or none
+    } rows[] = {{"April", 4, true, "1"}, {"May", 5, true, ""}, {"April, benefits off", 4, false, ""}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        exec("DELETE FROM BenefitsAgreement");
+        gd->currentTurn = r.month;
+        gd->benefits = r.benefits;
+        gd->random().seed(seed);
+        gd->strikeChecker();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(" + status + "), '') FROM BenefitsAgreement WHERE CompanyID = 0"),
+                  r.asked)
+            << status;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM BenefitsAgreement"), r.asked[0] ? "1" : "0");
+    }
+    gd->benefits = false;
+}
+
 TEST_F(Workforce, ARivalBranchAcceptsADemandAtOnce) {
     branch(1, 5, 1, 100, 10);
     ASSERT_TRUE(monthsUntil([&] { return value("SELECT Employee_Wage FROM BranchInfo") != "100"; }));

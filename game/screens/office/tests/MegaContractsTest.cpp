@@ -990,3 +990,44 @@ TEST_F(MegaContractsFixture, DecliningTheContractTutorialTwiceThenItIsNotOffered
     // The third refusal counts as "never".
     EXPECT_TRUE(cd().finished.count("ContractsB1"));
 }
+
+// The game data's production report of a won component contract follows its request's kind:
+// engines 2 to 5, chassis 6 and 8, gearboxes 7 and 9, nothing for a vehicle (1) or a racing
+// series' vehicle (10). Each component 1 has its own contract line: 40 engines, 30 chassis and
+// 50 gearboxes a month. Engine 1 is asked 39 a month (1,500 less 300 moved); chassis 1 25 + 10
+// (1,000 - 100 + 500); gearbox 1 45 + 4 (900 + 40 - 4).
+TEST_F(MegaContractsFixture, TheGameDatasProductionReportFollowsTheRequestsKind) {
+    ASSERT_TRUE(makeGame("Contracts", 1900, 1));
+    services->words[12463] = "{0}/{1}/{2}";
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    run("DELETE FROM CarManufactor");
+    run("DELETE FROM ContractsGranted");
+    run("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Engine_ID, EngineContract, Lines, "
+        "ComponentContructionAmount) VALUES (1, 0, 1, 5, 1, 1, 1, 40)");
+    run("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Chassis_ID, ChassisContract, Lines, "
+        "ComponentContructionAmount) VALUES (2, 0, 1, 5, 1, 1, 1, 30)");
+    run("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Gearbox_ID, GearboxContract, Lines, "
+        "ComponentContructionAmount) VALUES (3, 0, 1, 5, 1, 1, 1, 50)");
+    const int contracts[][5] = {// request type, a month, needed, moved
+                                {1, 2, 39, 1500, 300}, {2, 6, 25, 1000, 100}, {3, 8, 10, 500, 0},
+                                {4, 7, 45, 900, 0},    {5, 9, 4, 40, 4}};
+    for (const auto& c : contracts)
+        run("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, UnitsNeededPerMonth, "
+            "UnitsNeeded, UnitsMovedTotal, UnitsMovedMonth, Active) VALUES (" + std::to_string(c[0]) + ", 0, " +
+            std::to_string(c[0]) + ", 1, " + std::to_string(c[1]) + ", " + std::to_string(c[2]) + ", " +
+            std::to_string(c[3]) + ", " + std::to_string(c[4]) + ", 0, 1)");
+    // Built / still to deliver / needed a month.
+    const std::string engine = "40/1,200/39", chassis = "30/1,400/35", gearbox = "50/936/49";
+    const struct {
+        int requestType;
+        std::string report;
+        bool covered;  // more built than needed
+    } rows[] = {{2, engine, true},   {5, engine, true},   {6, chassis, false}, {8, chassis, false},
+                {7, gearbox, true},  {9, gearbox, true},  {1, "", false},      {10, "", false}};
+    office::GameMegaContractsData mega(*gd);
+    for (const auto& r : rows) {
+        bool covered = !r.covered;
+        EXPECT_EQ(mega.production(r.requestType, 1, covered), r.report) << r.requestType;
+        EXPECT_EQ(covered, r.covered) << r.requestType;
+    }
+}

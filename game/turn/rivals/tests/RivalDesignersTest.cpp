@@ -1029,6 +1029,49 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineStartsCloseToFullPerformance) {
     EXPECT_EQ(type.WealthIndex, 8);
 }
 
+// A high-performance engine's inductions, three or more, lose their first on a draw of 1 of 0 to
+// 2 (the draw after the eight slider draws and the layout's five weight draws). The pick is the
+// first allowed induction in the catalogue's order of preference, so with the preferred one
+// first in every layout's list a draw of 0 keeps it and a draw of 1 gives the pick of the other two.
+TEST_F(RivalDesignGoal, AHighPerformanceEngineDropsItsFirstInductionOnADrawOfOne) {
+    open(1950);
+    const std::vector<std::string> names =
+        column("SELECT Name FROM InductionComponents WHERE Year <= 1950 AND Death >= 1950 ORDER BY Name LIMIT 3");
+    ASSERT_EQ(names.size(), 3u);
+    auto seedDrawing = [](std::uint32_t want) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            for (int i = 0; i < 8; ++i) twin.nextInt();
+            for (int i = 0; i < 5; ++i) twin.nextRealExclusive(0.4);
+            if (twin.nextIntUpTo(2) == want) return seed;
+        }
+    };
+    const std::uint32_t keeps = seedDrawing(0), drops = seedDrawing(1);
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    auto induction = [&](const std::string& list, std::uint32_t seed) {
+        column("UPDATE LayoutComponents SET Engine_PossibleInduction = '" + list + "'");
+        gd->random().seed(seed);
+        AIEngineDesignInput in;
+        EXPECT_TRUE(goal.chooseHighPerformanceEngineInputs(in)) << list;
+        return in.Induction;
+    };
+    const std::string preferred = induction(names[0] + "/" + names[1] + "/" + names[2], keeps);
+    ASSERT_FALSE(preferred.empty());
+    std::vector<std::string> others;
+    for (const std::string& n : names)
+        if (n != preferred) others.push_back(n);
+    ASSERT_EQ(others.size(), 2u);
+    const std::string list = preferred + "/" + others[0] + "/" + others[1];
+    const std::string ofTheOthers = induction(others[0] + "/" + others[1], keeps);
+    ASSERT_NE(ofTheOthers, preferred);
+    EXPECT_EQ(induction(list, keeps), preferred);
+    EXPECT_EQ(induction(list, drops), ofTheOthers);
+    // Two inductions are never trimmed: the draw is not even taken.
+    EXPECT_EQ(induction(preferred + "/" + others[0], drops), preferred);
+}
+
 // An engine from predesigned sliders keeps the entry's sliders, its four quality sliders times the
 // capita modifier (0.8 here: 0.5, 0.6, 0.7, 0.9 become 0.4, 0.48, 0.56, 0.72), and every part of
 // the entry that the catalogue holds; a part it does not hold is drawn at random instead.
@@ -1671,12 +1714,14 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     // from the middle position 0.65, not from the displacement slider. The design cost of a year
     // between 1911 and 1949 other than 1930 is scaled by its era (the engines of those years are
     // made for a series without a size limit, since this catalogue gives no engine of their
-    // power within 1500 cc).
+    // power within 1500 cc). A fuel of economy below 5 tempers an economy above 30 (the induction's
+    // economy made 3 puts it there): by m - m^0.85 + 18, and + 2 x 2 for a fuel of 2, above 1.5.
     const struct {
         int difficulty;
         bool displacement;
         int year;
         double era;  // the design cost's era factor over the cylinder count
+        double lowFuel = 0;  // every fuel's economy, 0 for the catalogue's own
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -1685,10 +1730,13 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, true, 1931, 0.25 - 1 * 0.005},
         {1, true, 1939, 0.25 - 9 * 0.005},
         {1, false, 1901, 0},
+        {1, false, 1901, 0, 2},
+        {1, false, 1901, 0, 1},
     };
-    for (const auto& [difficulty, displacement, year, era] : passes) {
+    for (const auto& [difficulty, displacement, year, era, lowFuel] : passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
-                     (displacement ? "" : ", no layout using displacement"));
+                     (displacement ? "" : ", no layout using displacement") +
+                     (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : ""));
         if (!displacement) column("UPDATE LayoutComponents SET DisplacementUseage = 0");
         column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
                "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
@@ -1701,6 +1749,10 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         limited.InductionRestrictions = value(
             "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
             "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
+        if (lowFuel > 0) {
+            column("UPDATE FuelComponents SET Fuel_Fuel = " + std::to_string(lowFuel));
+            column("UPDATE InductionComponents SET Indu_Fuel = 3 WHERE Name = '" + limited.InductionRestrictions + "'");
+        }
         std::int64_t id = -1;
         for (int tries = 0; tries < 200 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
         ASSERT_GT(id, 0);
@@ -1813,6 +1865,10 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                         I.Indu_Fuel +
                     1.6;
         e0 = std::max(1.0, e0 / (cc / 350 + 1.5) + 5);
+        if (lowFuel > 0) {
+            ASSERT_EQ(F.Fuel_Fuel, lowFuel);
+            ASSERT_GT(e0, F.Fuel_Fuel * 2 + 30);  // tempered, and above 34 for a fuel of 2
+        }
         if (F.Fuel_Fuel < 5 && e0 > 30) {
             const double p = fastPow(e0, 0.85f);
             e0 = F.Fuel_Fuel > 1.5 && e0 > F.Fuel_Fuel * 2 + 30 ? e0 - p + 18 + F.Fuel_Fuel * 2 : e0 - p + 18;
@@ -2312,6 +2368,12 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     slow.en.hp = 1;
     const VehicleFigures s = slow.run(c);
     EXPECT_EQ(std::vector<float>({s.t60, s.t100, float(s.braking)}), std::vector<float>({-1, -1, -1}));
+    // Its top speed: e = 745.7 W over a frontal area A = 25.846 (Cd 0.4, 1,123 kg) gives the
+    // roots' speed ((1 + 4 x 0.02) x 0.45 + 2.3 + 0.5) x (-(375.81)^0.3333 + (1,492.20)^0.3333) =
+    // 3.286 x 4.2094 = 13.832. Below the ceiling 8.533 x (3.6 - (1.5 - 1 / 1.8)) = 22.66 it
+    // gains, at 1,123 kg for its 1 hp (above 38), (0.5 x 0.2 + 1 - 0.5) x 10 + 1 = 7: 20.83
+    // (a light car's 0.58 x 9 + 6 would make it 25.05).
+    EXPECT_NEAR(s.topSpeed, 20.832, 0.01);
 
     // No torque: nothing is made.
     VehicleBench none = b;
