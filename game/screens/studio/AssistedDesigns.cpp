@@ -430,11 +430,13 @@ void AssistedDesigns::openGearboxAssisted() {
     }
     // Overdrive from 1932 and limited slip from 1955, unless the game ignores the years: in
     // the designer, the start window and this window alike.
+    // All hidden first, then those of the year shown.
     const bool anyYear = data_.disableTechYears;
-    for (const auto& [lastHiddenYear, widgets] : kAddonYearWidgets) {
-        const bool shown = anyYear || snapshot_.currentYear > lastHiddenYear;
-        for (const char* n : widgets) need(sheet_, n).setVisible(shown);
-    }
+    for (const auto& gate : kAddonYearWidgets)
+        for (const char* n : gate.second) need(sheet_, n).hide();
+    for (const auto& [lastHiddenYear, widgets] : kAddonYearWidgets)
+        if (anyYear || snapshot_.currentYear > lastHiddenYear)
+            for (const char* n : widgets) need(sheet_, n).show();
     std::list<std::string> types;
     data_.fillTransmissionList(snapshot_.currentYear, types, 1, std::string(), snapshot_.skillTransmission);
     fillChoiceCombos({types.begin(), types.end()}, "Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type",

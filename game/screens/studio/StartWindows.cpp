@@ -111,7 +111,7 @@ void StartWindows::fillPictureList(const std::string& list, const std::vector<st
 }
 
 void StartWindows::fillChoices(const std::list<std::string>& names, int table, const std::vector<std::string>& combos,
-                               const std::vector<std::string>& lists, const std::string& lockCombo) {
+                               const std::vector<std::string>& lists, const std::vector<std::string>& lockCombos) {
     const std::string font = s_.getFontName(1, 12);
     std::vector<gui::ComboBox*> targets;
     for (const std::string& c : combos) targets.push_back(&need<gui::ComboBox>(sheet_, c));
@@ -130,7 +130,7 @@ void StartWindows::fillChoices(const std::list<std::string>& names, int table, c
             for (gui::List* list : pictureLists) wheelScrolls(list->createImageItem(pic, kPictureRow));
         }
         // The next choice stays locked until this one is made.
-        if (!lockCombo.empty()) need(sheet_, lockCombo).setEnabled(false);
+        for (const std::string& lock : lockCombos) need(sheet_, lock).setEnabled(false);
     }
     s_.pumpWindowMessage();
     const float count = static_cast<float>(names.size());
@@ -246,7 +246,8 @@ void StartWindows::applyTexts() {
 void StartWindows::openChassisStart() {
     need(sheet_, "Win_Design_Chassis_DesignPicker").hide();
     gui::Widget& window = need(sheet_, "Win_Design_Start_Chassis");
-    for (const ChassisKind& k : kChassisKinds) need<gui::ComboBox>(sheet_, k.combo).clearItems();
+    // Frame, front and rear suspension, drivetrain.
+    for (int kind : {0, 2, 3, 1}) need<gui::ComboBox>(sheet_, kChassisKinds[kind].combo).clearItems();
     for (const ChassisKind& k : kChassisKinds) need<gui::List>(sheet_, k.list).clearItems();
     for (const ChassisKind& k : kChassisKinds) setText(s_, need(sheet_, k.button), s_.getWord(k.prompt) + ":");
     for (const ChassisKind& k : kChassisKinds) need<gui::Button>(sheet_, k.button).setImage(std::string());
@@ -361,12 +362,14 @@ void StartWindows::onChassisStartOK() {
 void StartWindows::openEngineStart() {
     need(sheet_, "Win_Design_Engine_DesignPicker").hide();
     gui::Widget& window = need(sheet_, "Win_Design_Start_Engine");
-    for (const EngineKind& k : kEngineKinds) need<gui::ComboBox>(sheet_, k.combo).clearItems();
+    // Layout, cylinders, fuel, induction, valve.
+    const int promptOrder[] = {0, 1, 2, 4, 3};
+    for (int kind : promptOrder) need<gui::ComboBox>(sheet_, kEngineKinds[kind].combo).clearItems();
     for (const char* combo : {"Combo_Design_Engine_Layout_Layout", "Combo_Design_Engine_Layout_Cylinders",
                               "Combo_Design_Engine_Performance_FuelType", "Combo_Design_Engine_Performance_Valve",
                               "Combo_Design_Engine_Performance_ForceIndu"})
         need<gui::ComboBox>(sheet_, combo).clearItems();
-    for (const EngineKind& k : kEngineKinds) setPrompt(k.combo, k.prompt);
+    for (int kind : promptOrder) setPrompt(kEngineKinds[kind].combo, kEngineKinds[kind].prompt);
     // Only the layout's page is open; the other four wait for a layout.
     for (const EngineKind& k : kEngineKinds) {
         gui::Button& button = need<gui::Button>(sheet_, k.button);
@@ -378,24 +381,27 @@ void StartWindows::openEngineStart() {
         } else {
             button.clearText();
             button.setImage("LockedButton.dds");
+            button.setEnabled(false);
         }
-        button.setEnabled(layout);
     }
     gui::Image& placeholder = need<gui::Image>(sheet_, "Image_Design_Start_Engine_Component");
     placeholder.setImage("DesignEngineBaseImage.dds");
     placeholder.show();
     for (const EngineKind& k : kEngineKinds) need(sheet_, k.panel).setVisible(&k == &kEngineKinds[0]);
-    showAbout("Label_Design_Start_Engine_About", "Panel_Design_Start_Engine_About", s_.getWord(12925));
+    gui::Widget& about = need(sheet_, "Label_Design_Start_Engine_About");
     gui::Widget& header = need(sheet_, "Label_Start_Engine_About_SelectorHeader");
+    setText(s_, about, s_.getWord(12925));
     setText(s_, header, s_.getWord(12924));
+    need(sheet_, "Panel_Design_Start_Engine_About").setScrollOffset(gui::Point(0, 0));
+    s_.fitTextToWidget(&about);
     s_.fitTextToWidget(&header);
     need<gui::List>(sheet_, kEngineKinds[0].list).clearItems();
     std::list<std::string> layouts;
     data_.fillEngineList(layouts, 1, snapshot_.skillEngine);
+    // The other four wait for a layout; with no layout they keep their state.
     fillChoices(layouts, kEngineKinds[0].table, {kEngineKinds[0].combo, "Combo_Design_Engine_Layout_Layout"},
-                {kEngineKinds[0].list});
-    if (!layouts.empty())
-        for (int kind = 1; kind < 5; ++kind) need(sheet_, kEngineKinds[kind].combo).setEnabled(false);
+                {kEngineKinds[0].list},
+                {kEngineKinds[1].combo, kEngineKinds[2].combo, kEngineKinds[4].combo, kEngineKinds[3].combo});
     setText(s_, need(sheet_, "TextBox_Design_Start_Engine_Name"), data_.generateComponentDesignName(2, 0, ""), 12,
             false, true);
     if (initWindowGroup) initWindowGroup(6);
@@ -518,7 +524,10 @@ void StartWindows::openGearboxStart() {
     gui::Image& placeholder = need<gui::Image>(sheet_, "Image_Design_Start_Gearbox_Component");
     placeholder.setImage("DesignGearboxBaseImage.dds");
     placeholder.show();
-    showAbout("Label_Design_Start_Gearbox_About", "Panel_Design_Start_Gearbox_About", s_.getWord(12827));
+    gui::Widget& about = need(sheet_, "Label_Design_Start_Gearbox_About");
+    setText(s_, about, s_.getWord(12827));
+    s_.fitTextToWidget(&about);
+    need(sheet_, "Panel_Design_Start_Gearbox_About").setScrollOffset(gui::Point(0, 0));
     gui::Button& type = need<gui::Button>(sheet_, "Button_Start_Gearbox_Type_Button");
     setText(s_, type, s_.getWord(915));
     s_.fitTextToWidget(&type);
@@ -554,7 +563,7 @@ void StartWindows::openGearboxStart() {
     std::list<std::string> types;
     data_.fillTransmissionList(year, types, 1, std::string(), snapshot_.skillTransmission);
     fillChoices(types, 7, {"Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type"},
-                {"List_Design_Start_Gearbox_Selectors_Type"}, "Combo_Design_Start_Gearbox_Gears");
+                {"List_Design_Start_Gearbox_Selectors_Type"}, {"Combo_Design_Start_Gearbox_Gears"});
     // The gears' drop list is sized with the types, before it has rows of its own.
     setScrollButtonSize(need<gui::ComboBox>(sheet_, "Combo_Design_Start_Gearbox_Gears").getDropDownList()->getVScrollBar(),
                         11, static_cast<float>(types.size()));

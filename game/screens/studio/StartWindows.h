@@ -104,7 +104,7 @@ public:
 private:
     struct Selector;
     void fillChoices(const std::list<std::string>& names, int table, const std::vector<std::string>& combos,
-                     const std::vector<std::string>& lists, const std::string& lockCombo = std::string());
+                     const std::vector<std::string>& lists, const std::vector<std::string>& lockCombos = {});
     void fillPictureList(const std::string& list, const std::vector<std::string>& names, int table);
     void showAbout(const std::string& label, const std::string& panel, const std::string& text);
     std::string picture(const std::string& name, int table, std::string* about = nullptr);
