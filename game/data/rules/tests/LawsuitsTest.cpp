@@ -166,6 +166,11 @@ TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
     gd->currentYear = 1899;  // factor 1, one city-less map: 25000 x 1 x 1, the floor
     gd->computeYearFactors();
     EXPECT_DOUBLE_EQ(gd->getLobbyingCost(0), 25000.0);
+    // City ids up to 200 halve the unit: 25000 x 1 x 0.5 = 12,500 falls under the floor, while
+    // the rival's weight 6 keeps 6 x 25000 x 0.5 = 75,000.
+    sql("INSERT INTO CitiesInfo (City_ID) VALUES (200)");
+    EXPECT_DOUBLE_EQ(gd->getLobbyingCost(0), 25000.0);
+    EXPECT_DOUBLE_EQ(gd->getLobbyingCost(1), 75000.0);
 }
 
 }  // namespace
