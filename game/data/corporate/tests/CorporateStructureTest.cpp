@@ -381,6 +381,15 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
         gd->generateRandomConsolidationOfferForPlayer();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), offers) << equity;
     }
+    // Recent losses no worse than the earlier average are no struggle: -1 against -2, or against -1.
+    for (const char* earlier : {"-2", "-1"}) {
+        sql(std::string("DELETE FROM ActionChoices; UPDATE CompanyList SET EQUITY = 24999 WHERE ID = 1; UPDATE "
+                        "StockHistory SET Eps = -1 WHERE indexID = 1; UPDATE StockHistory SET Eps = ") +
+            earlier + " WHERE indexID = 2");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "earlier " << earlier;
+    }
+    sql("UPDATE StockHistory SET Eps = CASE indexID WHEN 1 THEN -2 ELSE -1 END WHERE indexID IN (1, 2)");
     // Earlier earnings of exactly 0 on average are no struggle, however bad the recent ones: no offer.
     sql("DELETE FROM ActionChoices; UPDATE CompanyList SET EQUITY = 24999 WHERE ID = 1; UPDATE StockHistory SET Eps = 0 "
         "WHERE indexID = 2");
