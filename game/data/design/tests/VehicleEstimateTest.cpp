@@ -297,6 +297,7 @@ TEST(VehicleEstimate, RecommendedRatingsAddTheBuyerOffsets) {
         {2, 0, 2, 0.7f, 0.6f, 0.45f, 0.6f, 0.2f, 0.1f, 0.85f, 0.85f, 0.25f},
         {3, 1, 6, 0.5f, 0.4f, 0.3f, 0.8f, 0.35f, 0.2f, 0.85f, 0.95f, 0.65f},
         {4, -1, 5, 0.6f, 0.5f, 0.4f, 0.7f, 0.3f, 0.2f, 0.8f, 0.9f, 0.5f},
+        {-1, 2, 5, 0.6f, 0.5f, 0.4f, 0.7f, 0.3f, 0.2f, 0.8f, 0.9f, 0.5f},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("age " + std::to_string(row.age) + ", gender " + std::to_string(row.gender));
