@@ -107,6 +107,13 @@ TEST_F(Lawsuits, TheFirstHoldingsInsideTheBoundsAreSued) {
         gd->initiateLawSuites();
         EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne), '') FROM ActionChoices"), e.damages) << e.price;
     }
+    // A dividend lock holds a suit back only below a percentage of 0.6: at 0.6 the suit goes ahead.
+    sql("DELETE FROM ActionChoices; UPDATE CompanyList SET STOCKS_PRICE = 20, DIVIDEND_LOCK = 1, DIVIDEND_PERCENTAGE = 0.6 "
+        "WHERE ID = 1");
+    hold(501);
+    gd->random().seed(seed);
+    gd->initiateLawSuites();
+    EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne), '') FROM ActionChoices"), std::to_string(20000 - 501 * 20));
 }
 
 // The dividend of 5 is unearned while it is above 0.6 x the earnings per share of this month and the four
