@@ -377,6 +377,20 @@ TEST(SalesEstimate, TheShareTurnsScoresIntoUnits) {
         static_cast<std::int64_t>(static_cast<std::int64_t>((d2 + 0.9) * (85 / 195.0 * 100) + 0.5) * 0.02) + 2,
         static_cast<std::int64_t>(static_cast<std::int64_t>((d3 + 0.9) * (10 / 195.0 * 100) + 0.5) * 0.02)};
     EXPECT_EQ(shareSales(estimate, GameValues{}, 0, draws, nullptr), expected);
+
+    // One at 0.7 of the best gets 1 when its band leaves it under 3; one at 0.9 of it gets nothing extra
+    // where only 50 buyers want the type.
+    OfferRow mid = base(), small = base();
+    mid.score = 70, mid.coverage = 0.02, mid.demand = 100;
+    small.score = 90, small.coverage = 0.02, small.demand = 50;
+    estimate.rows = {best, mid, small};
+    estimate.totals["1-Sedan"] = {260, 100};
+    draws.seed(5489);
+    EXPECT_EQ(shareSales(estimate, GameValues{}, 0, draws, nullptr),
+              (std::vector<std::int64_t>{
+                  static_cast<std::int64_t>(static_cast<std::int64_t>((d1 + 0.9) * (100 / 260.0 * 1000) + 0.5) * 0.5),
+                  static_cast<std::int64_t>(static_cast<std::int64_t>((d2 + 0.9) * (70 / 260.0 * 100) + 0.5) * 0.02) + 1,
+                  static_cast<std::int64_t>(static_cast<std::int64_t>((d3 + 0.9) * (90 / 260.0 * 50) + 0.5) * 0.02)}));
 }
 
 TEST(SalesEstimate, TheVehiclesAndTheCitysValuesComeFromTheirRecords) {
