@@ -283,6 +283,14 @@ TEST(SalesEstimate, TheBandAndDemandFollowMarketingDealersAndTheCost) {
     const float low = 1.1f - (1.6f * 0.2f + 0.1f * 1.5f), high = 1.1f + 5.0f / 3 * 0.225f + 0.15f * 1.5f;
     EXPECT_FLOAT_EQ(static_cast<float>(r.coverage),
                     (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3);
+    // Up to 1945 the ratio stays 1: low 1 - 0.47 = 0.53, high 1 + 0.6 = 1.6.
+    Offer early = o;
+    early.game.year = 1945, early.game.years = 46;
+    Estimate e1;
+    early.score(e1);
+    const float low1 = 1.0f - (1.6f * 0.2f + 0.1f * 1.5f), high1 = 1.0f + 5.0f / 3 * 0.225f + 0.15f * 1.5f;
+    EXPECT_FLOAT_EQ(static_cast<float>(e1.rows[0].coverage),
+                    (high1 - low1) / (0.2f * fasterPow((high1 + low1) / 1.8f, 2.7f) + 0.75f) / 3);
 
     // A band wider than 2 is cut to 2; a low edge under 0.1 is raised to it.
     Offer wide;
