@@ -222,6 +222,7 @@ TEST_F(VehicleDesign, EngineChoiceHonoursTheTypesLimits) {
         int maxLength;
         std::set<std::int64_t> allowed;
     } cases[] = {{type(7, 0.98f, 0.99f), 100, {11}},
+                 {type(7, 0.99f, 0.97f), 100, {10, 11}},  // power not above 0.98: the lower floor
                  {type(3), 100, {10, 11}},
                  {type(2), 100, {10, 11, 12}},
                  {type(3), 302, {10, 11, 14}}};

@@ -172,6 +172,18 @@ TEST_F(BoardMorale, TheBoardDemandsADividendAsANumber) {
     EXPECT_DOUBLE_EQ(std::stod(value("SELECT DataOne FROM ActionChoices WHERE Type = 1002")), std::stod(text));
     EXPECT_EQ(value("SELECT ChoiceOne || ':' || ChoiceTwo FROM ActionChoices WHERE Type = 1002"), "500:501");
 
+    // Earnings of 0.1 a share give r x 0.1, under a hundredth: the board asks for a hundredth a share,
+    // 10 on the 1,000 shares outstanding.
+    ASSERT_LT(r * 0.1, 0.01);
+    services->words[14536] = "{0}|{1}";
+    sql("DELETE FROM StockHistory");
+    history(1950, 1, 0, 100, 10, 0.1);
+    history(1949, 1, 0, 100, 10, 0.1);
+    listed(40, 0);
+    gd->random().seed(seed);
+    gd->processPlayerBoardMoral();
+    EXPECT_EQ(value("SELECT DataOne || '|' || ActionDesc FROM ActionChoices WHERE Type = 1002"), "0.01|0.01|10");
+
     // At exactly 50 the board is content: the same draws ask for nothing.
     listed(51.5f, 0);
     gd->random().seed(seed);

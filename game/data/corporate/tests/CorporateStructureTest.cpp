@@ -312,9 +312,17 @@ TEST_F(Merger, TheRivalsFactoriesCountOnlyTheLinesLeftAfterItsRaceCarsEnd) {
     line(1, 1, 71, 4, 1, 0);
     line(2, 1, 71, 4, 9, 0);
     sql("UPDATE CarManufactor SET Lines = 2 WHERE Index_ID = 2");
+    // Engine 5 serves two running race cars and stays in service; engine 6 serves one and stops.
+    for (int id : {12, 13, 14}) car(id, 1, 60, 1000);
+    sql("UPDATE CarInfo SET isRaceCar = 1, Engine_ID = CASE WHEN Car_ID = 14 THEN 6 ELSE 5 END WHERE Car_ID > 11");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, Status) VALUES (5, 1, 1, 'Shared', 1), "
+        "(6, 1, 1, 'Own', 1)");
     ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
     EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "1");
     EXPECT_EQ(value("SELECT Company_ID || ':' || CarsInProduction FROM FactoryInfo WHERE Factory_ID = 71"), "0:1");
+    EXPECT_EQ(value("SELECT group_concat(Engine_ID || ':' || Status) FROM (SELECT * FROM EngineInfo WHERE Engine_ID IN "
+                    "(5, 6) ORDER BY Engine_ID)"),
+              "5:1,6:0");
 }
 
 // In every city where the player has a branch the rival's branch is closed, and with it the
@@ -373,6 +381,15 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
         gd->generateRandomConsolidationOfferForPlayer();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), offers) << equity;
     }
+    // Recent losses no worse than the earlier average are no struggle: -1 against -2, or against -1.
+    for (const char* earlier : {"-2", "-1"}) {
+        sql(std::string("DELETE FROM ActionChoices; UPDATE CompanyList SET EQUITY = 24999 WHERE ID = 1; UPDATE "
+                        "StockHistory SET Eps = -1 WHERE indexID = 1; UPDATE StockHistory SET Eps = ") +
+            earlier + " WHERE indexID = 2");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "earlier " << earlier;
+    }
+    sql("UPDATE StockHistory SET Eps = CASE indexID WHEN 1 THEN -2 ELSE -1 END WHERE indexID IN (1, 2)");
     // Earlier earnings of exactly 0 on average are no struggle, however bad the recent ones: no offer.
     sql("DELETE FROM ActionChoices; UPDATE CompanyList SET EQUITY = 24999 WHERE ID = 1; UPDATE StockHistory SET Eps = 0 "
         "WHERE indexID = 2");

@@ -241,6 +241,17 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         EXPECT_EQ(gd->markedExpenses, 0);
         sql("ROLLBACK TO sale_mode; RELEASE sale_mode");
     }
+    // An engine that two running race cars share is used by more than one: it stays in service while
+    // both cars stop.
+    sql("SAVEPOINT shared_engine");
+    car(33, 1, 60, 1000);
+    sql("UPDATE CarInfo SET isRaceCar = 1, Creator_ID = 2, Engine_ID = 7 WHERE Car_ID = 33");
+    gd->marqueSaleBuyerDrawn = true;
+    ASSERT_TRUE(gd->sellOffMarque(2, 1, -1, true, true, "Buyer"));
+    EXPECT_EQ(value("SELECT group_concat(Status, '') FROM (SELECT Status FROM CarInfo WHERE Car_ID IN (32, 33) ORDER BY "
+                    "Car_ID)") + "|" + value("SELECT Status FROM EngineInfo WHERE Engine_ID = 7"),
+              "00|1");
+    sql("ROLLBACK TO shared_engine; RELEASE shared_engine");
     // A sale to the player is the player's marked expense.
     ASSERT_TRUE(gd->sellOffMarque(2, 1, 0, false, false, "Player Motors"));
     EXPECT_EQ(gd->markedExpenses, 5000 + 10000 + 0);

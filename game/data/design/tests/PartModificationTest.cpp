@@ -126,7 +126,8 @@ TEST(PartModification, ARedesignIsNamedWithTheNextFreeNumber) {
         const char* offered;
     } cases[] = {{"Roadster", "Roadster3"},    {"Roadster4", "Roadster5"},   {"Roadster10", "Roadster11"},
                  {"Roadster19", "Roadster20"}, {"Roadster05", "Roadster06"}, {"Coupe", "Coupe4"},
-                 {"Sprint", "Sprint2"},        {"9", "10"},                  {"19", "20"}};  // a name of two digits alone
+                 {"Sprint", "Sprint2"},        {"9", "10"},                  {"19", "20"},   // a name of two digits alone
+                 {"V8a", "V8a2"}};  // a digit before the last character is no number
     for (const auto& c : cases) EXPECT_EQ(nextFreeDesignName(c.stored, taken), c.offered) << c.stored;
     // Roadster2 to Roadster1500 all taken.
     auto longRun = [](const std::string& n) {

@@ -142,20 +142,26 @@ TEST(VehicleEstimate, NewVehiclePaceAndModificationRules) {
         int baseReq;
         double share;  // 0: the full base, one more month
         bool warned;
+        int completion = 0;  // the base car's completion time C
     } cases[] = {
         // Each rule on both sides of its margin: 20 > R + 12 up to R = 7, 20 > R + 7 up to 12, 20 > R + 4 up to 15.
         {5, 0, true},       {7, 0, true},        {8, 0.25, false}, {10, 0.25, false}, {12, 0.25, false},
-        {13, 0.2, false},   {14, 0.2, false},    {15, 0.2, false}, {16, 0.15, false}, {20, 0.15, false}};
+        {13, 0.2, false},   {14, 0.2, false},    {15, 0.2, false}, {16, 0.15, false}, {20, 0.15, false},
+        // Each of the three rules asks M >= C: a base that took M months still counts, one of M + 1 leaves
+        // the last share rule (0.15) to every requirement.
+        {5, 0, true, M},    {5, 0.15, false, M + 1}, {8, 0.25, false, M}, {8, 0.15, false, M + 1},
+        {13, 0.2, false, M}, {13, 0.15, false, M + 1}};
     for (const auto& c : cases) {
         VehicleModification mod;
         mod.baseCarDesignReq = c.baseReq;
+        mod.baseCarCompletionTime = c.completion;
         mod.chassisChangeShare = mod.engineChangeShare = mod.gearboxChangeShare = 0;
         const VehicleEstimate r = p.run(in, mod);
         ASSERT_EQ(r.DesignReq, 20);
         const std::int64_t cost = c.share == 0 ? base : static_cast<std::int64_t>(base * c.share);
         EXPECT_EQ(r.designCost, static_cast<std::int64_t>(one * 4.5 * (cost / 1.2) + cost / 5)) << c.baseReq;
         EXPECT_EQ(r.months, std::max(1, c.share == 0 ? M + 1 : ti(M * c.share + 1))) << c.baseReq;
-        EXPECT_EQ(has(r, kWarnTooFarFromBase), c.warned) << c.baseReq;
+        EXPECT_EQ(has(r, kWarnTooFarFromBase), c.warned) << c.baseReq << " " << c.completion;
     }
 }
 
@@ -291,6 +297,7 @@ TEST(VehicleEstimate, RecommendedRatingsAddTheBuyerOffsets) {
         {2, 0, 2, 0.7f, 0.6f, 0.45f, 0.6f, 0.2f, 0.1f, 0.85f, 0.85f, 0.25f},
         {3, 1, 6, 0.5f, 0.4f, 0.3f, 0.8f, 0.35f, 0.2f, 0.85f, 0.95f, 0.65f},
         {4, -1, 5, 0.6f, 0.5f, 0.4f, 0.7f, 0.3f, 0.2f, 0.8f, 0.9f, 0.5f},
+        {-1, 2, 5, 0.6f, 0.5f, 0.4f, 0.7f, 0.3f, 0.2f, 0.8f, 0.9f, 0.5f},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("age " + std::to_string(row.age) + ", gender " + std::to_string(row.gender));

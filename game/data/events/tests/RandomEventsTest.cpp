@@ -742,13 +742,14 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
     }
 
     // The share of the last five years' sales on each side of 0.75 and 0.95; sales of 1944 do not count, the
-    // player's as little as the others'. Either form stays on the desk for 12 months.
+    // player's as little as the others'. Either form stays on the desk for 12 months. A market of one sale
+    // in five years brings no suit even at a share of 1; one of two sales does.
     // The fine base and settlement are drawn: (0.15 + u(0.25)) and (0.05 + u(0.07)) of the 100,000 funds,
     // each plus 100,000 x the 1.03 year factor.
     struct Share {
         int player, others;
         const char* form;
-    } shares[] = {{75, 25, ""}, {76, 24, "9506"}, {95, 5, "9506"}, {96, 4, "9505"}};
+    } shares[] = {{75, 25, ""}, {76, 24, "9506"}, {95, 5, "9506"}, {96, 4, "9505"}, {1, 0, ""}, {2, 0, "9505"}};
     for (const Share& c : shares) {
         SCOPED_TRACE(c.player);
         sql("DELETE FROM ActionChoices; DELETE FROM YearlyAutoBreakdown");

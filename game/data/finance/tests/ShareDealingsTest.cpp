@@ -197,6 +197,10 @@ TEST_F(ShareDealings, RivalGoalScores) {
         }
     }
     EXPECT_EQ(gd->aitakeoverGoal(1), 0.0f) << "funds of exactly 15 x the profit";
+    // No profit over the two years scores nothing, however much cash there is.
+    sql("SAVEPOINT even; UPDATE CompanyList SET INCOME_YTD = 2000, FUNDS_ONHAND = 100000 WHERE ID = 1");
+    EXPECT_EQ(gd->aitakeoverGoal(1), 0.0f) << "a two-year profit of 0";
+    sql("ROLLBACK TO even; RELEASE even");
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 15001 WHERE ID = 1");
     bool nonZero = false;
     for (int i = 0; i < 20; ++i) {
@@ -400,9 +404,9 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
     sql("ROLLBACK TO failing; RELEASE failing");
     // The rival needs cash above 15 x its two-year profit of 100,000, and the target a book value / 2 +
     // market value (10,000 + 10,000) below half its cash: 1,500,000 and 40,000 are not enough, one more
-    // (two for the halving) is.
+    // (two for the halving) is. Without a two-year profit no cash is enough.
     for (const auto& [funds, profit, owner] : {std::tuple{1500000, 100000, "3"}, {1500001, 100000, "1"},
-                                               {40001, 100, "3"}, {40002, 100, "1"}}) {
+                                               {40001, 100, "3"}, {40002, 100, "1"}, {40002, 0, "3"}}) {
         sql("SAVEPOINT bounds");
         sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + ", INCOME_YTD = " + std::to_string(profit) +
             " WHERE ID = 1");

@@ -454,10 +454,18 @@ TEST_F(Solvency, TheBankruptsFactoriesCountOnlyTheLinesLeftAfterItsRaceCarsEnd) 
         line(1, 1, 71, 4, 10, 0);
         line(2, 1, 71, 4, 9, 0);
         sql("UPDATE CarManufactor SET Lines = 2 WHERE Index_ID = 2");
+        // Engine 5 serves two running race cars and stays in service; engine 6 serves one and stops.
+        for (int id : {12, 13, 14}) car(id, 1, 60, 1000);
+        sql("UPDATE CarInfo SET isRaceCar = 1, Engine_ID = CASE WHEN Car_ID = 14 THEN 6 ELSE 5 END WHERE Car_ID > 11");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, Status) VALUES (5, 1, 1, 'Shared', 1), "
+            "(6, 1, 1, 'Own', 1)");
         ASSERT_TRUE(gd->bankruptBuyout("1", buyer));
         EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "1");
         EXPECT_EQ(value("SELECT Company_ID || ':' || CarsInProduction FROM FactoryInfo WHERE Factory_ID = 71"),
                   std::string(buyer) + ":1");
+        EXPECT_EQ(value("SELECT group_concat(Engine_ID || ':' || Status) FROM (SELECT * FROM EngineInfo WHERE Engine_ID "
+                        "IN (5, 6) ORDER BY Engine_ID)"),
+                  "5:1,6:0");
         sql("ROLLBACK TO buyout");
         sql("RELEASE buyout");
     }

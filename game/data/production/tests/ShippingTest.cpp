@@ -290,6 +290,14 @@ TEST_F(Shipping, ProductionSettingsKeepLinesAndTheFurloughPoolInStep) {
     EXPECT_EQ(value("SELECT Moral || '/' || Unit_Cost FROM CarManufactor WHERE Factory_ID = 1"), "70.2/1000") << "new staff from the pool lift morale";
     EXPECT_EQ(value("SELECT Moral FROM CarManufactor WHERE Factory_ID = 2"), "100");
     EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "12");
+    // More lines while the head office's city is at war: the staff become the old maximum, but no
+    // difference is taken from the pool.
+    sql("SAVEPOINT war; UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = (SELECT HQ_ID FROM CompanyList WHERE "
+        "ID = 0)");
+    gd->setFactoryCarProduction(0, 1, 1, 1, 1, 1, 1, 5, 0, 15, 0, 100, 0, 10, 0, 2, 1.0f, false);
+    EXPECT_EQ(value("SELECT Current_Employees || '/' || Max_Employees FROM CarManufactor WHERE Factory_ID = 1"), "10/15");
+    EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "12");
+    sql("ROLLBACK TO war; RELEASE war");
     // More lines: the staff become the old maximum, the pool gives the difference.
     gd->setFactoryCarProduction(0, 1, 1, 1, 1, 1, 1, 5, 0, 15, 0, 100, 0, 10, 0, 2, 1.0f, false);
     EXPECT_EQ(value("SELECT Current_Employees || '/' || Max_Employees FROM CarManufactor WHERE Factory_ID = 1"), "10/15");

@@ -2848,6 +2848,22 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     gd->generateHTMLContractReport();
     EXPECT_NE(page("contractRevenuesReport.html").find("<td align=\"right\">$5,006</td>"), std::string::npos);
     EXPECT_NE(page("contractRevenuesReport.html").find("<td align=\"right\">$3,003</td>"), std::string::npos);
+    // Each kind counts on its side: a civilian vehicle order (2 x 100) and a military engine order of
+    // kind 3 (2 x 50) by their fleet type; chassis of kind 8 (30) and gearboxes of kinds 7 and 9 (20, 10)
+    // as civilian whatever their fleet type. Military 15,209 + 100 over 4; civilian 3,200 + 260 over 6.
+    for (int id : {14328, 14329, 13956, 13957, 13958}) services->words[id] = "w" + std::to_string(id);
+    gd->exec("INSERT INTO ContractsGranted (CompID, ProjectName, CustomerName, UnitID, RequestType, FleetType, UnitPrice, "
+             "UnitsSoldThisMonth, UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal, Active) VALUES "
+             "(0, 'Bus order', 'City', 901, 1, 2, 100, 2, 2, 10, 2, 1), (0, 'Tank engines', 'Army', 701, 3, 1, 50, 2, 2, 10, 2, 1), "
+             "(0, 'Frame two', 'Guild', 801, 8, 1, 30, 1, 1, 10, 1, 1), (0, 'Box seven', 'Guild', 601, 7, 1, 20, 1, 1, 10, 1, 1), "
+             "(0, 'Box nine', 'Guild', 601, 9, 2, 10, 1, 1, 10, 1, 1);");
+    gd->generateHTMLContractReport();
+    const std::string kinds = page("contractRevenuesReport.html");
+    for (const char* kind : {"w14328", "w14329", "w13956", "w13957", "w13958"})
+        EXPECT_NE(kinds.find(kind), std::string::npos) << kind;
+    EXPECT_NE(kinds.find(reports::summaryRow({"w13937", "4", "w14314", "$15,309", "", ""})), std::string::npos);
+    EXPECT_NE(kinds.find(reports::summaryRow({"w13938", "6", "w14313", "$3,460", "", ""})), std::string::npos);
+    EXPECT_NE(kinds.find(reports::summaryRow({"w14315", "10", "w11001", "$18,769", "", ""})), std::string::npos);
 
     // All-time shares two years on: 1950 of 1,000 units the player 300, rival 1 500, rival 2
     // 200; 1951 of 200 the player and rival 1 100 each. Rival 2 sold nothing in 1951, so its

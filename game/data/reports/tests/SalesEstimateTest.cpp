@@ -283,6 +283,14 @@ TEST(SalesEstimate, TheBandAndDemandFollowMarketingDealersAndTheCost) {
     const float low = 1.1f - (1.6f * 0.2f + 0.1f * 1.5f), high = 1.1f + 5.0f / 3 * 0.225f + 0.15f * 1.5f;
     EXPECT_FLOAT_EQ(static_cast<float>(r.coverage),
                     (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3);
+    // Up to 1945 the ratio stays 1: low 1 - 0.47 = 0.53, high 1 + 0.6 = 1.6.
+    Offer early = o;
+    early.game.year = 1945, early.game.years = 46;
+    Estimate e1;
+    early.score(e1);
+    const float low1 = 1.0f - (1.6f * 0.2f + 0.1f * 1.5f), high1 = 1.0f + 5.0f / 3 * 0.225f + 0.15f * 1.5f;
+    EXPECT_FLOAT_EQ(static_cast<float>(e1.rows[0].coverage),
+                    (high1 - low1) / (0.2f * fasterPow((high1 + low1) / 1.8f, 2.7f) + 0.75f) / 3);
 
     // A band wider than 2 is cut to 2; a low edge under 0.1 is raised to it.
     Offer wide;
@@ -377,6 +385,20 @@ TEST(SalesEstimate, TheShareTurnsScoresIntoUnits) {
         static_cast<std::int64_t>(static_cast<std::int64_t>((d2 + 0.9) * (85 / 195.0 * 100) + 0.5) * 0.02) + 2,
         static_cast<std::int64_t>(static_cast<std::int64_t>((d3 + 0.9) * (10 / 195.0 * 100) + 0.5) * 0.02)};
     EXPECT_EQ(shareSales(estimate, GameValues{}, 0, draws, nullptr), expected);
+
+    // One at 0.7 of the best gets 1 when its band leaves it under 3; one at 0.9 of it gets nothing extra
+    // where only 50 buyers want the type.
+    OfferRow mid = base(), small = base();
+    mid.score = 70, mid.coverage = 0.02, mid.demand = 100;
+    small.score = 90, small.coverage = 0.02, small.demand = 50;
+    estimate.rows = {best, mid, small};
+    estimate.totals["1-Sedan"] = {260, 100};
+    draws.seed(5489);
+    EXPECT_EQ(shareSales(estimate, GameValues{}, 0, draws, nullptr),
+              (std::vector<std::int64_t>{
+                  static_cast<std::int64_t>(static_cast<std::int64_t>((d1 + 0.9) * (100 / 260.0 * 1000) + 0.5) * 0.5),
+                  static_cast<std::int64_t>(static_cast<std::int64_t>((d2 + 0.9) * (70 / 260.0 * 100) + 0.5) * 0.02) + 1,
+                  static_cast<std::int64_t>(static_cast<std::int64_t>((d3 + 0.9) * (90 / 260.0 * 50) + 0.5) * 0.02)}));
 }
 
 TEST(SalesEstimate, TheVehiclesAndTheCitysValuesComeFromTheirRecords) {

@@ -488,6 +488,7 @@ struct PriceCase {
     int price;
     Shown expected;
     int region = 1;
+    int wealth = 50;  // the type's wealth index
 };
 
 // The sales-by-price pages' world: a type of wealth 50, popular 1 in North America, 0.5 in South
@@ -519,6 +520,7 @@ protected:
             gd->exec("INSERT INTO Marketing (CompanyID, City) VALUES (0, 1)");
             gd->exec(std::string("UPDATE Marketing SET ") + c.marketing + " WHERE City = 1 AND CompanyID = 0");
         }
+        gd->exec("UPDATE CarTypes SET WealthIndex = " + std::to_string(c.wealth) + " WHERE CarType = '" + carType + "'");
         gd->writeGameInfo("Difficulty_Setting", std::to_string(c.difficulty));
         gd->currentYear = c.year;
         gd->fewMoreTurns = c.frozen;
@@ -568,6 +570,9 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
         // After 1945 the ratio grows by a hundredth (0.5 / wealth 50).
         {"1945: ratio as it is", 1945, 3, false, 1, nullptr, 2022, {"7026", 10, 47}},
         {"1946: ratio x 1.01", 1946, 3, false, 1, nullptr, 2005, {"7064", 11, 47}},
+        // A type without a wealth index keeps the ratio 2,000 / 1,001 = 1.998 after 1945 too: the band runs
+        // from 0 to the ratio, the points 0 to 1.900019.
+        {"1946, no wealth index: ratio as it is", 1946, 3, false, 1, nullptr, 2000, {"7064", 0, 19}, 1, 0},
         // Marketing m = efficiencies / 9 adds m^2 x 0.2 to the market; the band takes it capped at 1.5.
         {"marketing 2, capped at 1.5 for the band", 1930, 3, false, 1, "NewspaperEfficency = 18", 2326, {"11628", 11, 51}},
         {"marketing 1.4", 1930, 3, false, 1, "NewspaperEfficency = 6, TVEfficency = 6.6", 2302, {"8992", 10, 51}},
@@ -624,6 +629,8 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         {"1945: position as it is", 1945, 3, false, 1, nullptr, 2022, {"8266", 10, 47}},
         {"1946: position x 1.01, below the point", 1946, 3, false, 1, nullptr, 2004, {"8311", 10, 47}},
         {"1946: position x 1.01, past the point", 1946, 3, false, 1, nullptr, 2005, {"8311", 11, 47}},
+        // Without a wealth index the position 2,000 / 1,001 = 1.998 stays as it is: the band is 0 to 1.998.
+        {"1946, no wealth index: position as it is", 1946, 3, false, 1, nullptr, 2000, {"8311", 0, 19}, 1, 0},
         // 1909: scale 1.04, ratio 2,102 / 2,081 puts low at 0.9981, 2,106 / 2,081 at 1.00001.
         {"1909: scale 1.04, below the point", 1909, 3, false, 1, nullptr, 2102, {"3288", 10, 47}},
         {"1909: scale 1.04, on the point", 1909, 3, false, 1, nullptr, 2106, {"3288", 11, 47}},

@@ -548,13 +548,16 @@ TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
     sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (1, 'Cup', 5, 10, 1900, 3000)");
     sql("INSERT INTO RacingBudget (Marque, WinFocus) VALUES ('Rival Works', 0.4)");
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, DESIGN_ENGINE) VALUES (3, 'Capped', 1, 3, 95.6)");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, DESIGN_ENGINE, DESIGN_BODY) VALUES "
+        "(4, 'Novice', 1, 4, 1.0, 1.0), (5, 'Stylish', 1, 5, 50, 96)");
     const char* fresh = "Status, yearbuilt, RebadgeBuyFromCompID, RoyalityComp) VALUES (";
     sql(std::string("INSERT INTO EngineInfo (Engine_ID, Company_ID, overallRating, ") + fresh + "1, 1, 40, 1, 1950, -1, -1), "
-        "(2, 3, 98, 1, 1950, -1, -1)");
+        "(2, 3, 98, 1, 1950, -1, -1), (3, 4, 1, 1, 1950, -1, -1)");
     sql(std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Overall, ") + fresh + "1, 1, 20, 1, 1950, -1, -1)");
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Rating_Overall, "
         "Rating_Luxury, Rating_Safety, RebadgeBuyFromCompID, RoyalityComp, VehicleImg) VALUES "
-        "(1, 1, 'Rival Works', 1, 0, 1950, 50, 2, 0, -1, -1, 10)");
+        "(1, 1, 'Rival Works', 1, 0, 1950, 50, 2, 0, -1, -1, 10), (2, 4, 'Novice', 1, 0, 1950, 1, 1, 1, -1, -1, 10), "
+        "(3, 5, 'Stylish', 1, 0, 1950, 99, 50, 50, -1, -1, 10)");
     // Older components get easier to design; those of this year and rows at 0.18 stay.
     sql("INSERT INTO ValveComponents (IndexID, Name, SkillReq, Year, Death) VALUES (1, 'Old', 10, 1940, 2000), "
         "(2, 'New', 10, 1950, 2000), (3, 'Easy', 0.18, 1940, 2000)");
@@ -567,6 +570,10 @@ TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
               "30.675/31.275/32.2/33.575/34.175/35.1");
     // 98 is above 1.02 x 95.6, but a skill of 95.5 or more no longer rises: 95.6 - 0.25 + 0.425.
     EXPECT_EQ(row(3, "DESIGN_ENGINE"), "95.775");
+    // Skills of exactly 1 whose designs average 1 (not above 1.02 x 1, nor under 1) are kept as they are.
+    // A body skill of 96 no longer rises on vehicles of 99: 96 - 0.25 + 0.425.
+    EXPECT_EQ(row(4, "DESIGN_ENGINE DESIGN_BODY"), "1.0/1.0");
+    EXPECT_EQ(row(5, "DESIGN_BODY"), "96.175");
     EXPECT_EQ(column("SELECT ROUND(SkillReq, 6) FROM ValveComponents ORDER BY IndexID"),
               (std::vector<std::string>{"9.82", "10.0", "0.18"}));
 }

@@ -383,17 +383,18 @@ TEST_F(ProductionManager, AContractMetExactlyTakesNoFurtherLine) {
     }
 }
 
-// Component contracts are request types 2 to 9: type 2 is an engine's, 9 a gearbox's, each given one line of
-// 1,060 for a need of 1,000 (engine and gearbox made as the chassis above); types 1 and 10 are none.
+// Component contracts are request types 2 to 9: type 2 is an engine's, 9 a gearbox's, 8 a chassis', each given
+// one line of 1,060 for a need of 1,000 (engine and gearbox made as the chassis above); types 1 and 10 are none.
 TEST_F(ProductionManager, ComponentContractsAreRequestTypesTwoToNine) {
     row(7, 1, 1, 1, 40);
     gd->carSalesTotals[1].units = 40;
     exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, manureq, unitcost) VALUES (4, 1, 1, 49, 300)");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Manu_Req, Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
     const struct {
         int type;
         const char* lines;  // index, lines, amount, then the engine, gearbox and chassis contract flags
-    } rows[] = {{2, "8 1 1060 100"}, {9, "8 1 1060 010"}, {1, ""}, {10, ""}};
+    } rows[] = {{2, "8 1 1060 100"}, {9, "8 1 1060 010"}, {8, "8 1 1060 001"}, {1, ""}, {10, ""}};
     for (const auto& r : rows) {
         exec("DELETE FROM CarManufactor WHERE EngineContract = 1 OR GearboxContract = 1 OR ChassisContract = 1");
         exec("DELETE FROM ContractsGranted");

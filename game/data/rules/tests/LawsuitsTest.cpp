@@ -107,6 +107,13 @@ TEST_F(Lawsuits, TheFirstHoldingsInsideTheBoundsAreSued) {
         gd->initiateLawSuites();
         EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne), '') FROM ActionChoices"), e.damages) << e.price;
     }
+    // A dividend lock holds a suit back only below a percentage of 0.6: at 0.6 the suit goes ahead.
+    sql("DELETE FROM ActionChoices; UPDATE CompanyList SET STOCKS_PRICE = 20, DIVIDEND_LOCK = 1, DIVIDEND_PERCENTAGE = 0.6 "
+        "WHERE ID = 1");
+    hold(501);
+    gd->random().seed(seed);
+    gd->initiateLawSuites();
+    EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne), '') FROM ActionChoices"), std::to_string(20000 - 501 * 20));
 }
 
 // The dividend of 5 is unearned while it is above 0.6 x the earnings per share of this month and the four
@@ -166,6 +173,11 @@ TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
     gd->currentYear = 1899;  // factor 1, one city-less map: 25000 x 1 x 1, the floor
     gd->computeYearFactors();
     EXPECT_DOUBLE_EQ(gd->getLobbyingCost(0), 25000.0);
+    // City ids up to 200 halve the unit: 25000 x 1 x 0.5 = 12,500 falls under the floor, while
+    // the rival's weight 6 keeps 6 x 25000 x 0.5 = 75,000.
+    sql("INSERT INTO CitiesInfo (City_ID) VALUES (200)");
+    EXPECT_DOUBLE_EQ(gd->getLobbyingCost(0), 25000.0);
+    EXPECT_DOUBLE_EQ(gd->getLobbyingCost(1), 75000.0);
 }
 
 }  // namespace

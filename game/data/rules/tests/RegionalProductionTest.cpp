@@ -88,13 +88,18 @@ TEST_F(RegionalProduction, LinesSpeedAndBuildMeetTheRegionsDemand) {
 // The quality ratio takes the factory's quality and the vehicle's requirement as stored:
 // 62.5 / 50 = 1.25 gives b = 31.25 and 4 lines build 129 at full speed; cut to 62 / 50 = 1.24
 // (b = 31) 4 lines give 128 and a fifth would be needed. 50 / 40.5 gives b = 30.86: 4 lines
-// build 127, so 5 lines at 0.9 ((27.78 + 1) x 5 = 143 > 129; 0.8 gives 128).
+// build 127, so 5 lines at 0.9 ((27.78 + 1) x 5 = 143 > 129; 0.8 gives 128). The ratio is held within
+// 0.33 and 1.67: 84 / 50 = 1.68 counts as 1.67 (b = 41.75), so 3 lines build only 128 and 4 run at 0.8
+// ((33.4 + 1) x 4 = 137 > 129; 0.7 gives 120), where 1.68 itself (b = 42) would fill 3; 16 / 50 = 0.32
+// counts as 0.33 (b = 8.25), so all 10 lines build 92, not 90. So do 100 / 50 and 10 / 50.
 TEST_F(RegionalProduction, TheQualityRatioKeepsTheFractionsOfQualityAndRequirement) {
     const struct {
         const char* quality;
         const char* manuReq;
         const char* expected;
-    } rows[] = {{"62.5", "50", "5:4@1.0=129"}, {"50", "40.5", "5:5@0.9=129"}, {"50", "50", "5:5@1.0=129"}};
+    } rows[] = {{"62.5", "50", "5:4@1.0=129"}, {"50", "40.5", "5:5@0.9=129"}, {"50", "50", "5:5@1.0=129"},
+                {"84", "50", "5:4@0.8=129"},   {"16", "50", "5:10@1.0=92"},  {"100", "50", "5:4@0.8=129"},
+                {"10", "50", "5:10@1.0=92"}};
     for (const auto& r : rows) {
         sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
         factory(5, 2, 0, 10, 100, std::string("QualityVAL = ") + r.quality);

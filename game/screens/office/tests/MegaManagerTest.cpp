@@ -2231,6 +2231,12 @@ TEST(MegaManagerFigures, TheQualityRatioIsHeldWithinItsRange) {
         EXPECT_EQ(office::monthlyBuild(s, BuildPlace::LinesSlider), r.lines) << r.quality;
         EXPECT_EQ(office::monthlyBuild(s, BuildPlace::Apply), r.apply) << r.quality;
     }
+    // A negative requirement: the lines bar divides all the same (60 / -40 = -1.5, raised to 0.33:
+    // 136.89 + 222), while applying takes R = 1 (414.82 + 14 + 208).
+    LineSetUp negative = workedSetUp(60);
+    negative.manureq = -40;
+    EXPECT_EQ(office::monthlyBuild(negative, BuildPlace::LinesSlider), 358);
+    EXPECT_EQ(office::monthlyBuild(negative, BuildPlace::Apply), 636);
 }
 
 // The warning while the bars move: the worked set-up with R = 1 makes (0.5 x 316.41 + 1) x 4 =

@@ -528,13 +528,17 @@ TEST_F(Goals, AFactoryAfterALosingYearNeedsCashAboveOneAndAHalfTimesTheCosts) {
 
 // The credit line's payment by income over costs a: below 0.5 none, above 1.35 the rate times a (at most the
 // balance), between them the minimum payment (rate x balance). Rate 100, balance 1,000, costs 10,000.
+// Below 0.5 a payment already at 0 is not set again: without the minimum flag it falls to the minimum.
 TEST_F(Goals, BankingSetsTheCreditPaymentByIncomeOverCosts) {
     struct Case {
         long long income;
         const char* payment;  // LOC_PAYMENT / LOC_MIN_PAYMENT
-    } cases[] = {{4900, "0/0"}, {5000, "100000/1"}, {13500, "100000/1"}, {13600, "136/0"}, {30000, "300/0"}};
+        int before = 500;     // LOC_PAYMENT before the goal
+    } cases[] = {{4900, "0/0"}, {5000, "100000/1"}, {13500, "100000/1"}, {13600, "136/0"}, {30000, "300/0"},
+                 {4900, "100000/1", 0}};
     for (const Case& c : cases) {
-        setCompany(1, "LOC_MAX = 1000000000000, LOC_BALANCE = 1000, LOC_RATE = 100, LOC_PAYMENT = 500, "
+        setCompany(1, "LOC_MAX = 1000000000000, LOC_BALANCE = 1000, LOC_RATE = 100, LOC_PAYMENT = " +
+                          std::to_string(c.before) + ", "
                       "LOC_MIN_PAYMENT = 0, COST_TOTAL_TURN = 10000, COST_TOTAL_LASTTURN = 0, INCOME_LASTTURN = 0, "
                       "INCOME_TURN = " + std::to_string(c.income));
         gd->random().seed(1);

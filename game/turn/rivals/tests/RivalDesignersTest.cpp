@@ -930,12 +930,14 @@ TEST_F(RivalDesignGoal, OnlyAStoredChassisIsAnnouncedAndCounted) {
 // otherwise material 1, parts cm and the design sliders J x C x 0.5 + 0.5 and cm x J x w x 0.5 +
 // 0.5. A top type (performance and power above 0.98, W above 6) has lo 0, hi, torque, design
 // performance, material and tech 1. The options after the four draws: after 1955 limited slip,
-// overdrive and transaxle each drawn; from 1933 overdrive and transaxle; before that none.
+// overdrive and transaxle each drawn; from 1933 overdrive and transaxle; before that none. With
+// the components kept alive in every year, all three are drawn in any year.
 TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws) {
     struct Row {
         int year;
         float po, pe, de, fu;
         int W;
+        bool everyYear = false;
     };
     const Row rows[] = {
         {1933, 0.4f, 0.5f, 0.6f, 0.3f, 3},  // C below 1; overdrive and transaxle drawn
@@ -943,10 +945,12 @@ TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws
         {1955, 0.5f, 2.6f, 0.6f, 0.3f, 4},  // C capped at 1, W 4: the first set
         {1956, 1.0f, 1.0f, 0.6f, 0.3f, 7},  // a top type; all three options drawn
         {1950, 1.0f, 1.0f, 0.6f, 0.3f, 6},  // W 6: not a top type
+        {1920, 0.4f, 0.5f, 0.6f, 0.3f, 3, true},  // components kept alive: all three options drawn
     };
     open(1950);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.year);
+        gd->disableTechYears = r.everyYear;
         AIGoalDesignCar goal(*gd, rival);
         goal.loadCompanyValues();
         goal.year = r.year;
@@ -974,7 +978,7 @@ TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws
         if (r.year == 1932) { ASSERT_EQ(C, 1.0); }
         if (r.year == 1950) { ASSERT_LT(C, 1.0); }
         int limited = 0, overdrive = 0, transaxle = 0;
-        if (r.year > 1955) {
+        if (r.year > 1955 || r.everyYear) {
             limited = static_cast<int>(twin.nextIntUpTo(1));
             overdrive = static_cast<int>(twin.nextIntUpTo(1));
             transaxle = static_cast<int>(twin.nextIntUpTo(1));
