@@ -183,7 +183,11 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
     if (newGameOptions.EstablishAI == 1) establishAINodes();
     setMaxCityRes();
     if (newGameOptions.RandomHistory)
-        guarded("creating player Information", [&] { st.SqlStatement("UPDATE CitiesInfo SET  City_GOVERN = 1 ;"); });
+        guarded("creating player Information", [&] {
+            st.SqlStatement("UPDATE CitiesInfo SET  City_GOVERN = 1 ;");
+            // Every city is at peace now: a war or restriction the start month noted is over with it.
+            playerCityAtWar = playerCityRestricted = false;
+        });
     // A company that could not be written is not founded: the new-game screen tells the player.
     if (!saveGame(false)) return false;
     // Founded: from now on the save is a game to keep.

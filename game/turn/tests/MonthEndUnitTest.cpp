@@ -241,7 +241,7 @@ public:
 
 // A war the turn events bring to the player's city offers the player its war choice in that
 // month end, a government turned restricted there sends the memo that the war is over, and
-// peace tells nothing; each is told once, not again the next month.
+// peace tells nothing; each is told once, not again the next month, whose turn brings nothing.
 TEST_F(MonthEndOnSave, AWarOrARestrictionInThePlayersCityIsToldOnce) {
     ASSERT_TRUE(makeGame("War", 1950, 1));
     gd->randomHistory = 0;
@@ -258,11 +258,13 @@ TEST_F(MonthEndOnSave, AWarOrARestrictionInThePlayersCityIsToldOnce) {
         SCOPED_TRACE(row.government);
         gd->run("DELETE FROM ActionChoices", {});
         gd->run("DELETE FROM Memos", {});
-        int next = gd->getCurrentTurn(true) + 1, year = gd->getCurrentYear(true);
-        if (next > 12) next = 1, ++year;
-        turnEvents.file = "<Evts><year y=\"" + std::to_string(year) + "\"><turn t=\"" + std::to_string(next) +
-                        "\"><WorldEvts><cityChange id=\"" + hq + "\" gov=\"" + row.government +
-                        "\"/></WorldEvts></turn></year></Evts>";
+        const int next = gd->getCurrentTurn(true) + 1;
+        ASSERT_LT(next, 12) << "both months fall in this year";
+        // The next month has a turn of its own, so that month end reads the notices again.
+        turnEvents.file = "<Evts><year y=\"" + std::to_string(gd->getCurrentYear(true)) + "\"><turn t=\"" +
+                          std::to_string(next) + "\"><WorldEvts><cityChange id=\"" + hq + "\" gov=\"" +
+                          row.government + "\"/></WorldEvts></turn><turn t=\"" + std::to_string(next + 1) +
+                          "\"/></year></Evts>";
         auto told = [&] {
             return value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1002 AND CompID = 0") + " " +
                    value("SELECT COUNT(*) FROM Memos WHERE Type = 8 AND CompanyID = 0 AND Headline = 'War over'");
@@ -270,8 +272,38 @@ TEST_F(MonthEndOnSave, AWarOrARestrictionInThePlayersCityIsToldOnce) {
         ASSERT_EQ(month.runAll(), MonthEnd::Outcome::ToOffice) << month.failure;
         EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = " + hq), row.government);
         EXPECT_EQ(told(), row.told);
+        // The player has seen the choice: a second war notice would offer another.
+        gd->run("UPDATE ActionChoices SET New = 0", {});
         ASSERT_EQ(month.runAll(), MonthEnd::Outcome::ToOffice) << month.failure;
         EXPECT_EQ(told(), row.told) << "told once";
+    }
+}
+
+// A game with random history starts with every city at peace: a war that the start month's
+// turn events brought to the player's city is not offered at the first month end that has a
+// turn. Without random history the city stays at war and the choice is offered there.
+TEST_F(MonthEndOnSave, ARandomHistoryStartOffersNoWarChoiceForTheStartMonthsWar) {
+    writeFile(media + "General/TurnEvents.xml",
+              "<Evts><year y=\"1951\"><turn t=\"1\"><WorldEvts><cityChange id=\"2\" gov=\"-1\"/></WorldEvts>"
+              "</turn><turn t=\"2\"/></year></Evts>");
+    const struct {
+        int randomHistory;
+        const char* government;  // of the headquarters city once the company is founded
+        const char* offered;     // war choices at the first month end
+    } rows[] = {{0, "-1", "1"}, {1, "1", "0"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.randomHistory);
+        NewGameOptions options;
+        options.RandomHistory = row.randomHistory;
+        ASSERT_TRUE(makeGame("Start" + std::to_string(row.randomHistory), 1951, 1, options));
+        ASSERT_EQ(value("SELECT HQ_ID FROM CompanyList WHERE ID = 0"), "2");
+        EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = 2"), row.government);
+        // The month's random history draws no events of its own.
+        gd->random().seed(seedWhere([](RandomGenerator& r) { return r.nextIntUpTo(5) != 0; }));
+        GameDataMonthEndServices monthServices(*gd);
+        MonthEnd month(monthServices);
+        ASSERT_EQ(month.runAll(), MonthEnd::Outcome::ToOffice) << month.failure;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1002 AND CompID = 0"), row.offered);
     }
 }
 
