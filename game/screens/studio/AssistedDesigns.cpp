@@ -51,11 +51,13 @@ const std::pair<int, std::vector<const char*>> kAddonYearWidgets[] = {
       "Label_Start_GearBox_Specs_Limited", "CheckBox_Assisted_GearBox_Specs_Limited",
       "Label_Assisted_GearBox_Specs_Limited"}},
 };
+// In the order they are reset: a box that changes shows its own pros and cons, so the
+// reserve gears, which come ticked, are last.
 const std::pair<const char*, const char*> kAssistedAddonBoxes[] = {
-    {"CheckBox_Assisted_GearBox_Specs_Reserves", "CheckBox_GearBox_Specs_Reserves"},
-    {"CheckBox_Assisted_GearBox_Specs_Overdrive", "CheckBox_GearBox_Specs_Overdrive"},
     {"CheckBox_Assisted_GearBox_Specs_Limited", "CheckBox_GearBox_Specs_Limited"},
+    {"CheckBox_Assisted_GearBox_Specs_Overdrive", "CheckBox_GearBox_Specs_Overdrive"},
     {"CheckBox_Assisted_GearBox_Specs_Transaxle", "CheckBox_GearBox_Specs_Transaxle"},
+    {"CheckBox_Assisted_GearBox_Specs_Reserves", "CheckBox_GearBox_Specs_Reserves"},
 };
 
 // The headers beside the estimate's figures (with a colon).
@@ -422,12 +424,16 @@ void AssistedDesigns::openGearboxAssisted() {
     fillVehicleTypes("Combo_Assisted_Design_Gearbox_VehicleType", true);
     // The start window's add-ons start afresh too; so do the designer's, which the assisted
     // design builds with: a box left ticked by the last design would be built in unseen.
-    for (const auto& [assisted, designer] : kAssistedAddonBoxes) {
-        const bool reserves = std::string(assisted) == "CheckBox_Assisted_GearBox_Specs_Reserves";
-        const std::string start = std::string("CheckBox_Start_") + (assisted + std::string("CheckBox_Assisted_").size());
-        for (const std::string& box : {std::string(assisted), start, std::string(designer)})
-            need<gui::CheckBox>(sheet_, box).setChecked(reserves);
-    }
+    // This window's boxes first, then the start window's, then the designer's; each set in
+    // the table's order, which ends on the reserve gears.
+    auto reset = [this](const std::string& box, const char* assisted) {
+        need<gui::CheckBox>(sheet_, box)
+            .setChecked(std::string(assisted) == "CheckBox_Assisted_GearBox_Specs_Reserves");
+    };
+    for (const auto& [assisted, designer] : kAssistedAddonBoxes) reset(assisted, assisted);
+    for (const auto& [assisted, designer] : kAssistedAddonBoxes)
+        reset(std::string("CheckBox_Start_") + (assisted + std::string("CheckBox_Assisted_").size()), assisted);
+    for (const auto& [assisted, designer] : kAssistedAddonBoxes) reset(designer, assisted);
     // Overdrive from 1932 and limited slip from 1955, unless the game ignores the years: in
     // the designer, the start window and this window alike.
     // All hidden first, then those of the year shown.

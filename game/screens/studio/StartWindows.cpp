@@ -545,9 +545,11 @@ void StartWindows::openGearboxStart() {
     setText(s_, header, s_.getWord(12831));
     s_.fitTextToWidget(&header);
     need<gui::List>(sheet_, "List_Design_Start_Gearbox_Selectors_Type").clearItems();
-    // Reserve gears come ticked; the events copy nothing yet, the OK reads the boxes.
-    for (const GearboxAddon& a : kGearboxAddons)
-        need<gui::CheckBox>(sheet_, a.box).setChecked(std::string(a.box) == "CheckBox_Start_GearBox_Specs_Reserves");
+    // Reserve gears come ticked. Each box that changes raises its click, which shows its own
+    // pros and cons, so the reserve gears come last: a reset that changes them ends on theirs.
+    for (const char* addon : {"Limited", "Overdrive", "Transaxle", "Reserves"})
+        need<gui::CheckBox>(sheet_, std::string("CheckBox_Start_GearBox_Specs_") + addon)
+            .setChecked(std::string(addon) == "Reserves");
     // Overdrive from 1932 and limited slip from 1955, unless the game ignores the years.
     const int year = snapshot_.currentYear;
     const bool anyYear = data_.disableTechYears;

@@ -713,6 +713,41 @@ TEST_F(StartWindowsTest, GearboxAddOnsFollowTheYear) {
     }
 }
 
+// Resetting the add-on boxes raises the click of each box that changes, and the reserve gears
+// come last. In 1955 the player ticks limited slip and unticks the reserve gears; a later
+// opening shows the reserve gears' point, whether the start window resets its boxes itself
+// or the assisted window resets them first (finding them reset, the start window then raises
+// nothing). The assisted window's own boxes end on the same point.
+TEST_F(StartWindowsTest, AddOnResetEndsOnTheReserveGearsPoints) {
+    struct Row {
+        const char* name;
+        const char* boxes;  // the window whose boxes the player changed
+        bool throughAssisted;
+        const char* list;
+    };
+    const Row rows[] = {
+        {"start window reopened", "Start_", false, "List_Start_Gearbox_AddonRatings_Info_Pros"},
+        {"assisted window, then start window", "Start_", true, "List_Start_Gearbox_AddonRatings_Info_Pros"},
+        {"assisted window's own boxes", "Assisted_", true, "List_Assisted_Gearbox_AddonRatings_Info_Pros"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        enterWithCatalogue(1955, "Reset" + std::to_string(&r - rows));
+        if (!r.throughAssisted) open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+        const std::string box = std::string("CheckBox_") + r.boxes + "GearBox_Specs_";
+        w<gui::CheckBox>(box + "Limited").setChecked(true);
+        w<gui::CheckBox>(box + "Reserves").setChecked(false);
+        if (r.throughAssisted) open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Assisted");
+        if (std::string(r.boxes) == "Start_") {
+            open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+            pickRow("List_Design_Start_Gearbox_Selectors_Type", 0);
+            click("Button_Start_Gearbox_Addons_Button");
+            ASSERT_TRUE(w("Panel_Design_Start_Gearbox_Addons").getVisible());
+        }
+        EXPECT_EQ(texts(w<gui::List>(r.list).getItems()), std::vector<std::string>{fake->getWord(12796)});
+    }
+}
+
 // The frame panel places the pick between each column's minimum and maximum over the
 // whole table (rows out of production included). Mid Frame against the fixture:
 //   strength    (1.0 - 0.2) / (1.0 - 0.2)      = 1.0   > 0.75 "Very strong", Dependability
