@@ -246,7 +246,11 @@ void scoreOffer(const OfferInput& offer, const CarSalesEntry& car, const CarType
         if (static_cast<double>(price) < 0.1 * car.unitCost) {
             out.belowCost = true;
         } else {
-            out.coverage = (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3;
+            // A type without a wealth index puts the band's edges at infinity: it covers nobody,
+            // and the power is never taken of a number that is not one.
+            out.coverage = std::isfinite(low) && std::isfinite(high)
+                               ? (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3
+                               : 0.0;
             const double b = static_cast<double>(t.demand);
             const double m2 = std::min(mk, 2.5f);
             float demand = static_cast<float>((10 - w) * 0.1 * (0.01 * b + 3) * dealerTerm + (b + m2 * m2 * 0.2 * b));

@@ -303,6 +303,22 @@ TEST(SalesEstimate, TheBandAndDemandFollowMarketingDealersAndTheCost) {
     EXPECT_FLOAT_EQ(static_cast<float>(e2.rows[0].coverage),
                     (low2 + 2 - 0.1f) / (0.2f * fasterPow((low2 + 2 + 0.1f) / 1.8f, 2.7f) + 0.75f) / 3);
 
+    // A type without a wealth index (a mod's types file may give 0): 3 / 0 puts the low edge at
+    // minus infinity and high, cut to it plus 2, with it. Such a band covers nobody: coverage 0,
+    // and no power of a number that is not one is taken. The demand is still worked out:
+    // (10 - 0) x 0.1 x 13 x 6 + 1,800 = 1,878; + 310; + 50.
+    Offer poor = o;
+    poor.type.wealthIndex = 0;
+    Estimate e4;
+    poor.score(e4);
+    EXPECT_EQ(e4.rows[0].coverage, 0);
+    EXPECT_EQ(e4.rows[0].demand, 2238);
+    EXPECT_FALSE(e4.rows[0].belowCost);
+    // So the offer sells nothing and gets none of the units a narrow band's best offer gets.
+    RandomGenerator draws;
+    draws.seed(5489);
+    EXPECT_EQ(shareSales(e4, o.game, 0, draws, nullptr), std::vector<std::int64_t>{0});
+
     Offer cheap;
     cheap.input.sellPrice = 39;  // under 400 / 10
     Estimate e3;
