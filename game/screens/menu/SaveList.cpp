@@ -82,8 +82,7 @@ void MenuScreen::fillLoadGameList() {
                                fmt::format("{0:02d}:{1:02d}  {2:02d}-{3:02d}-{4}", local.tm_hour, local.tm_min,
                                            local.tm_mon + 1, local.tm_mday, local.tm_year + 1900) +
                                "    ";
-            auto* row = list.createTextItem(text, font, gui::ColourValue::White);
-            row->setWidth(std::max(width, row->getWidth()));
+            auto* row = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}, gui::Size{width, 0});
             forwardListItemWheel(*row);
             saveRows_.push_back(e.name);
             widest = std::max(widest, row->getTextWidth());
@@ -116,18 +115,14 @@ void MenuScreen::previewSelectedGame() {
         if (p.version < 12490) warning = s_.formatWord(10832, p.version);
         else if (p.modName != s_.gameServices().mod().modName) warning = formatPattern(std::string("Mod:{0} "), 0, p.modName);
         else if (p.language != s_.currentLanguage()) warning = p.language;
-        std::vector<gui::ListItem*> rows;
-        if (!warning.empty())
-            rows.push_back(list.createTextItem(warning, s_.getFontName(1, 16), gui::ColourValue(1, 0.7f, 0.7f, 1)));
-        rows.push_back(list.createTextItem(p.companyName, s_.getFontName(2, 16), gui::ColourValue::White));
+        const gui::Size size{rowWidth(s_, 250), 0};
+        auto addRow = [&](const std::string& text, const std::string& font, const gui::ColourValue& colour) {
+            forwardListItemWheel(*list.createTextItem({gui::TextSegment(font, colour, text)}, size));
+        };
+        if (!warning.empty()) addRow(warning, s_.getFontName(1, 16), gui::ColourValue(1, 0.7f, 0.7f, 1));
+        addRow(p.companyName, s_.getFontName(2, 16), gui::ColourValue::White);
         for (const auto& line : p.lines)
-            rows.push_back(list.createTextItem(line, s_.getFontName(2, line.size() <= 36 ? 12 : 10),
-                                               gui::ColourValue::White));
-        const float width = rowWidth(s_, 250);
-        for (auto* row : rows) {
-            row->setWidth(std::max(width, row->getWidth()));
-            forwardListItemWheel(*row);
-        }
+            addRow(line, s_.getFontName(2, line.size() <= 36 ? 12 : 10), gui::ColourValue::White);
         // A long line scrolls sideways.
         list.showHScrollBarIfNeeded();
     });

@@ -219,11 +219,16 @@ TEST_F(MenuFixture, ClickedRowsChooseTheSaveToLoad) {
 
 // Load rows are at least 380 and preview rows 250 (times the GUI scale) wide; a larger font
 // setting widens both by a tenth per step, a smaller one leaves them. A row is never narrower
-// than its list.
+// than its list or its text.
 TEST_F(MenuFixture, RowsTakeTheirLeastWidthFromTheFontSetting) {
     ASSERT_TRUE(makeGame("Motors", 1900, 1));
     gd->saveGame(false);
     gd.reset();
+    // Three rows: each row added lays out the ones before it again.
+    for (const char* copy : {"Works.db", "Works.dbx"}) {
+        std::ofstream(user + "SaveGames/" + copy) << "not a database";
+        touch(user + "SaveGames/" + copy, 1000);
+    }
     const struct {
         int fontSize;
         float load, preview;
@@ -233,7 +238,12 @@ TEST_F(MenuFixture, RowsTakeTheirLeastWidthFromTheFontSetting) {
     for (const auto& c : cases) {
         fake->video.fontSizeOffset = c.fontSize;
         click("Button_LoadGame");
-        EXPECT_FLOAT_EQ(w<gui::List>("List_LoadGame").getItems()[0]->getWidth(), c.load * 1.5f) << c.fontSize;
+        auto rows = w<gui::List>("List_LoadGame").getItems();
+        ASSERT_EQ(rows.size(), 3u);
+        for (gui::ListItem* row : rows) {
+            EXPECT_FLOAT_EQ(row->getWidth(), c.load * 1.5f) << c.fontSize << " " << row->getText();
+            EXPECT_GE(row->getWidth(), row->getTextWidth()) << row->getText();
+        }
         auto& preview = w<gui::List>("List_Preview_Data");
         for (gui::ListItem* row : preview.getItems())
             EXPECT_FLOAT_EQ(row->getWidth(), std::max(c.preview * 1.5f, preview.getWidth()))
