@@ -4,6 +4,7 @@
 // build stores what the designer's widgets hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -588,19 +589,28 @@ TEST_F(Assisted, TheGearboxTargetsAreTheMeansOfTheTypesDraws) {
 // The gearbox add-ons by year: overdrive from 1932, limited slip from 1955. The estimate
 // the window opens on is that of the boxes it shows, not of the last design's.
 TEST_F(Assisted, TheGearboxAddOnsComeWithTheirYears) {
+    // Which windows' boxes the last design left ticked (all but the reserve gears). With only
+    // the designer's stale (as a loaded gearbox leaves them) no start box changes, so no start
+    // box's click copies the reset onto the designer's: they must be reset themselves.
+    const std::vector<std::string> everyWindow = {"Start_", "Assisted_", ""}, designerOnly = {""};
     const struct {
         int year;
         bool overdrive, limited;
-    } rows[] = {{1931, false, false}, {1932, true, false}, {1954, true, false}, {1955, true, true}};
+        const std::vector<std::string>& stale;
+    } rows[] = {{1931, false, false, everyWindow}, {1932, true, false, everyWindow}, {1954, true, false, everyWindow},
+                {1955, true, true, everyWindow},   {1930, false, false, designerOnly}, {1960, true, true, designerOnly}};
     // The same gate in the designer, the start window and the assisted window; and every
     // window's add-on boxes start again with only the reserve gears ticked.
     const char* const windows[] = {"", "Start_", "Assisted_"};
     for (const auto& r : rows) {
+        SCOPED_TRACE(fmt::format("{}, stale: {} window(s)", r.year, r.stale.size()));
         studio(r.year);
-        for (const char* kind : {"Start_", "Assisted_", ""})
+        for (const char* kind : {"Start_", "Assisted_", ""}) {
+            const bool stale = std::find(r.stale.begin(), r.stale.end(), kind) != r.stale.end();
             for (const char* addon : {"Limited", "Overdrive", "Transaxle", "Reserves"})
                 w<gui::CheckBox>(std::string("CheckBox_") + kind + "GearBox_Specs_" + addon)
-                    .setChecked(std::string(addon) != "Reserves");
+                    .setChecked((std::string(addon) == "Reserves") != stale);
+        }
         click("Button_Design_GearBox");
         click("Button_Design_Gearbox_DesignPicker_Assisted");
         for (const char* kind : windows) {
