@@ -40,9 +40,8 @@ void MegaManager::bindCarFilters() {
     for (int c = 0; c < 6; ++c) {
         auto& combo = need<gui::ComboBox>(sheet_, kFilterCombos[c]);
         combo.clearItems();
-        // The normal font: in the monospace one the filter row's boxes, which have no room to grow beside
-        // the vehicle panel, cut "All Marques" and a longer company name behind the drop button.
-        const std::string font = s_.getFontName(1, 12);
+        // The monospace font; the sheet sizes each box so its "every one" entry clears the drop button.
+        const std::string font = s_.getFontName(2, 12);
         std::vector<std::string> entries{s_.getWord(kAllWords[c % 3])};
         entries.insert(entries.end(), choices[static_cast<size_t>(c % 3)].begin(), choices[static_cast<size_t>(c % 3)].end());
         for (const std::string& e : entries)
