@@ -185,19 +185,24 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
         std::uint32_t draw;
         double effect;
         bool bailedOut;
+        int firstTry = -1;  // the draw's first try (of 0 to 127) the seed must give; -1: any
     } chances[] = {{19, cost, true}, {20, cost, false}, {9, cost / 2, true}, {10, cost / 2, false},
                    // Lobbying whole above its cost (the stored effect is a whole number) and twice it: still 20.
-                   {19, std::ceil(cost), true}, {20, std::ceil(cost), false}, {20, 2 * std::ceil(cost), false}};
+                   {19, std::ceil(cost), true}, {20, std::ceil(cost), false}, {20, 2 * std::ceil(cost), false},
+                   // The draw is of 0 to 100: a first try of 101 is passed over and the second, 19, rescues.
+                   {19, cost, true, 101}};
     for (const auto& c : chances) {
         std::uint32_t s = 1;
         for (;; ++s) {
+            twin.seed(s);
+            if (c.firstTry >= 0 && twin.nextIntUpTo(127) != static_cast<std::uint32_t>(c.firstTry)) continue;
             twin.seed(s);
             if (twin.nextIntUpTo(100) == c.draw) break;
         }
         set(1, "FUNDS_ONHAND = -1000, LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, FLAGS = 2, ADMIN_MORAL = 80, "
                "EFFECT_COST_LOBBYING = " + std::to_string(static_cast<std::int64_t>(c.effect)));
         gd->random().seed(s);
-        EXPECT_EQ(gd->bailoutchecker(1), c.bailedOut) << c.draw << " " << c.effect;
+        EXPECT_EQ(gd->bailoutchecker(1), c.bailedOut) << c.draw << " " << c.effect << " " << c.firstTry;
     }
 }
 

@@ -285,6 +285,9 @@ TEST_F(VehicleMarket, UsedVehiclesWithinThePriceRangeCountWhereverListed) {
     };
     const auto inRange = month({model(50, "4950"), model(51, "3000"), model(52, "2000")});
     EXPECT_NE(month({model(51, "3000")}), inRange) << "the ends count";
+    // Each end counts on its own: 3000 x 1.65 is 4950 and 3000 / 1.5 is 2000 exactly.
+    EXPECT_NE(month({model(51, "3000"), model(52, "2000")}), inRange) << "the dear end counts";
+    EXPECT_NE(month({model(50, "4950"), model(51, "3000")}), inRange) << "the cheap end counts";
     const struct {
         const char* what;
         std::vector<std::string> used;

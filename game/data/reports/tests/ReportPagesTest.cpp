@@ -2190,6 +2190,7 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     services->words[96] = "Fleet";
     for (int id : {126, 1289, 448, 125, 12404, 11011, 1291, 12588, 11000, 11001, 11002, 11003, 11004})
         services->words[id] = "w" + std::to_string(id);
+    services->words[14485] = "w14485 {0}/{1}";
     // The Roadster is also built and stocked in Pine (city 3), where it did not sell.
     gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) VALUES (" +
              std::to_string(key - 1) + ", 3, 901, 50, 7, 900);");
@@ -2202,6 +2203,8 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     // The section in the page section form, its heading the vehicle and the month.
     EXPECT_NE(roadster.find("<div id=\"carReportID901\" class=\"page\" style=\"\"><h1 align=\"center\">1949 GT Roadster "),
               std::string::npos);
+    // The heading's month and year are those of the month being entered, January 1950.
+    EXPECT_NE(roadster.find("<h1 align=\"center\">1949 GT Roadster w14485 1/1950"), std::string::npos);
     // Sales 1,000 + 234,567 + 999,999 fleet units; revenue 1,000 x 1,500 + 234,567 x 1,500 +
     // 999,999 x 1; production 50 x 900.
     auto line = [](const std::string& a, const std::string& av, const std::string& b, const std::string& bv) {

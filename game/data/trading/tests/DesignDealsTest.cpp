@@ -96,6 +96,39 @@ TEST_F(DesignDeals, ALicenceOrAShareMakesTheBuyersCopyAndMovesTheFee) {
     }
 }
 
+// A rival that shares a design of the player tells the player which kind it shares: the
+// chassis, the engine or the gearbox word.
+TEST_F(DesignDeals, ASharedDesignOfThePlayerIsNamedByItsKind) {
+    services->words[13782] = "{0} shares {1} ({2})";
+    for (int id : {10844, 10845, 10846}) services->words[id] = "w" + std::to_string(id);
+    const struct {
+        int kind;
+        const char* design;  // the player's row, id 7
+        const char* body;
+    } cases[] = {
+        {1,
+         "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, Status) "
+         "VALUES (7, 0, 'Frame', 1200, 150, 10000, 1)",
+         "Rival Works shares Copy (w10844)"},
+        {2,
+         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, sellcost, ForSaleFee, Status) VALUES (7, 0, "
+         "'Six', 500, 60, 1000, 1)",
+         "Rival Works shares Copy (w10845)"},
+        {3,
+         "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Sell_Price, ForSaleFee, Status) VALUES (7, 0, "
+         "'Box', 500, 60, 1000, 1)",
+         "Rival Works shares Copy (w10846)"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM EngineInfo WHERE Engine_ID > 1; "
+            "DELETE FROM GearboxInfo WHERE Gearbox_ID > 1; DELETE FROM Memos");
+        sql(c.design);
+        std::int64_t design = 7;
+        ASSERT_TRUE(gd->contractImplement(true, design, c.kind, 0, 0, 1, true, true, 0, "", "Copy")) << c.kind;
+        EXPECT_EQ(value("SELECT Body FROM Memos"), c.body) << c.kind;
+    }
+}
+
 // The buyer's second codes 5, 6 and 7 buy units of a chassis, an engine and a gearbox: the copy
 // lands in the kind's own table at the seller's unit price 700, a chassis and a gearbox keep
 // their whole turns (12.6 and 9.4 -> 12 and 9), the whole-number figures are read as whole
@@ -110,12 +143,13 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
     } cases[] = {
         {5,
          "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, "
-         "Finished_Turns, ChassisLengthCM, Status, RebadgeSellPrice) VALUES (7, 1, 'Frame', 500, 60, 1000, 12.6, 410.6, 1, "
-         "700)",
-         // Values the seller's row leaves empty are copied as 0, or as an empty text in the text columns.
+         "Finished_Turns, ChassisLengthCM, Status, RebadgeSellPrice, Design_Cost) VALUES (7, 1, 'Frame', 500, 60, 1000, "
+         "12.6, 410.6, 1, 700, 90000)",
+         // Values the seller's row leaves empty are copied as 0, or as an empty text in the text columns;
+         // the seller's design cost is not the buyer's, whose copy starts at 0.
          "SELECT Company_ID || '|' || Unit_Manu_Cost || '|' || Org_Turns || '|' || ChassisLengthCM || '|' || Frame_Type || "
-         "'|' || Req_Manu || '|' || Engineers FROM ChassisInfo WHERE Chassis_ID = 8",
-         "2|700|12|410||0.0|0"},
+         "'|' || Req_Manu || '|' || Engineers || '|' || Design_Cost FROM ChassisInfo WHERE Chassis_ID = 8",
+         "2|700|12|410||0.0|0|0"},
         {6,
          "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, sellcost, ForSaleFee, EngineTransverse, finDate, "
          "Moral, Status, RebadgeSellPrice) VALUES (7, 1, 'Six', 500, 60, 1000, 1, 2.5, 87.5, 1, 700)",
