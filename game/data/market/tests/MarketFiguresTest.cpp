@@ -920,11 +920,16 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         const char* what;
         int year, difficulty, wealth;
         double moneyBoost;  // worked by hand
+        int capita = 4000;  // of city 2
     } rows[] = {
         {"1950, wealth 3: 3000 / 4241", 1950, 0, 3, 1},
         // Wealth above 6 takes the ratio up to 5: low 5.3571 - 0.0857 - 0.1267, high 0.525 + 5.3571 + 0.19.
         {"wealth 7: the ratio rises to 5", 1950, 0, 7, 1},
         {"wealth 6: the ratio as it is", 1950, 0, 6, 1},
+        // Capita 500: a ceiling of (7 / 50 + 1) x 500 = 570 and a ratio of 3000 / 571 = 5.2539, not below 5, so it
+        // is kept x 0.999: v 5.2487 + 5.2487 / 7 x 0.5 = 5.6236, low 5.6236 - 0.0857 - 0.1267 = 5.4112, high
+        // 0.525 + 5.6236 + 0.19 = 6.3386.
+        {"wealth 7, capita 500: a ratio of 5 or more is kept", 1950, 0, 7, 1, 500},
         // Wealth 40: high 3 + 5.0625 + 0.19 lies above low 4.9208 + 3: the band is 3 wide.
         {"wealth 40: at most 3 wide", 1950, 0, 40, 1},
         {"1909: boost x (1 / 22 + 1)", 1909, 0, 3, 1 / 22.0 + 1},
@@ -941,7 +946,8 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         gd->currentYear = row.year;
         gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
         sql("UPDATE CarTypes SET WealthIndex = " + std::to_string(row.wealth));
-        const auto ceiling = static_cast<std::uint64_t>((row.wealth / 50.0 + 1) * (4000 * row.moneyBoost));
+        sql("UPDATE CitiesInfo SET City_CAP = " + std::to_string(row.capita) + " WHERE City_ID = 2");
+        const auto ceiling = static_cast<std::uint64_t>((row.wealth / 50.0 + 1) * (row.capita * row.moneyBoost));
         const double v = static_cast<float>(3000 / double(ceiling + 1));
         EXPECT_NEAR(look().offer.band, band(v, row.wealth, row.year >= 1946), 1e-9);
     }
