@@ -309,6 +309,7 @@ protected:
         }
         EXPECT_EQ(gd->carSalesTotals.at(3).units, figures[1].units + figures[3].units + 14);
         EXPECT_EQ(number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), usedTally);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt()) << "the month took the draws worked above and no more";
     }
 
 
@@ -332,6 +333,18 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         {"components from 1920: an age penalty above 10 divides the units", 3000, 60, 0, 1920, 1000000, 3000},
         {"a poor town of 6000 in city 3: narrow bands, under 3 units, the leaders' bonus", 3000, 60, 0, 1948, 6000,
          1000},
+        // A town of d buyers of the type in city 3 gives the player's offer (no marketing, racing image 10)
+        // 7 x (0.01 d + 3) + d + 0.005 d + 0.025 d = 21 + 1.1 d market units and the rival's (racing image 60)
+        // 21 + 1.125 d. At 3000 people d = 23: 46.3 and 46.875, not above 50, so the leaders' bonus stays off
+        // though both are under 3 units with a score above 0.6 of the best.
+        {"a town of 3000: 46.3 and 46.875 market units, no leaders' bonus", 3000, 60, 0, 1948, 3000, 1000},
+        // At capita 3000 the scores 10494 and 14400 leave the used model's 300 under one used sale,
+        // (u x 2.5 + 10) x 300 / 25194: 500 people (d = 3) give 24.3 and 24.375 units, not above 25, so
+        // no used sale is drawn; 700 people (d = 5) give 26.5 and 26.625, and each offer draws one.
+        {"a town of 500 at capita 3000: 24.3 and 24.375 market units draw no used sale", 3000, 60, 0, 1948, 500,
+         3000},
+        {"a town of 700 at capita 3000: 26.5 and 26.625 market units draw the used sale", 3000, 60, 0, 1948, 700,
+         3000},
         {"design 1 slow: its score share in city 2 between a tenth and a fifth", 3000, 60, 0, 1948, 1000000, 3000, 8},
                                                         // Morale under 80 scales each score of the poor town (player's, rival's), so the follower's
         // share q = score / max lands on either side of the bonus bars 0.8 and 0.98. Each row's d is 2
