@@ -2854,6 +2854,35 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         gd->exec("ROLLBACK TO bought");
         gd->exec("RELEASE bought");
     }
+
+    // A subsidiary may share a chassis of its group (the seller, 600 of whose 1,000 shares the rival
+    // holds). The group's search keeps only under the longest length, 600 cm; the run takes the chassis
+    // only when it is also longer than the least, 225 cm.
+    column("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = " + seller);
+    column("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (" + r + ", " + seller +
+           ", 600, 1)");
+    goal.subsidiary = true;
+    const SourceWeights group = sourceWeights(0.5f, 1, nd, true, !gd->disablePlatformSharing);
+    for (const auto& [length, shared] : {std::pair{225, "0"}, {226, "1"}}) {
+        SCOPED_TRACE(length);
+        gd->exec("SAVEPOINT shared");
+        column("UPDATE ChassisInfo SET ChassisLengthCM = " + std::to_string(length) +
+               ", StaticOverallStrength = 60, RebadgeSellPrice = -1 WHERE Chassis_ID = " + offered);
+        // No licence, no predesigned or copied sliders, a units draw of 0 and the chassis source on the group.
+        const std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0,
+                                                  static_cast<std::uint32_t>(group.own + group.existing + group.buyA +
+                                                                             group.buyB)};
+        RandomGenerator seeded;
+        seeded.seed(7);
+        std::string words = seeded.stateText();
+        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
+        ASSERT_TRUE(gd->random().setStateText(words));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r + " AND ShareSource = " + offered),
+                  shared);
+        gd->exec("ROLLBACK TO shared");
+        gd->exec("RELEASE shared");
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
