@@ -2883,6 +2883,35 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         gd->exec("ROLLBACK TO shared");
         gd->exec("RELEASE shared");
     }
+
+    // An engine offered for rebadging, after the chassis bought in as above, is taken only when rated 29 or
+    // more: the purchase search asks no more than above 25.
+    goal.subsidiary = false;
+    column("UPDATE EngineInfo SET RebadgeSellPrice = -1");
+    const std::string engine = value("SELECT IFNULL(MAX(Engine_ID), 0) + 1 FROM EngineInfo");
+    for (const auto& [rating, orders] : {std::pair{28, "0"}, {29, "1"}}) {
+        SCOPED_TRACE(rating);
+        gd->exec("SAVEPOINT engine");
+        column("UPDATE CarTypes SET WealthIndex = 6 WHERE CarType = '" + type + "'");
+        column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, rpm, length, width, weight, overallRating, "
+               "finDate, Status, unitcost, yearbuilt, RebadgeSellPrice) VALUES (" + engine + ", " + seller +
+               ", 'Offered', 100, 100, 4000, 30, 20, 300, " + std::to_string(rating) + ", 0, 1, 500, 1950, 1)");
+        gd->averageComponentPrices[3] = gd->averageComponentPrices[4] = gd->averageComponentPrices[5] = 100000;
+        const std::uint32_t rebadge = static_cast<std::uint32_t>(sources.own + sources.existing);
+        const std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0, rebadge,
+                                                  0x80000000u, 0x80000000u, rebadge, 0x80000000u, 0x80000000u};
+        RandomGenerator seeded;
+        seeded.seed(7);
+        std::string words = seeded.stateText();
+        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
+        ASSERT_TRUE(gd->random().setStateText(words));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE CompID = " + seller + " AND UnitID = " + engine +
+                        " AND RequestType = 2"),
+                  orders);
+        gd->exec("ROLLBACK TO engine");
+        gd->exec("RELEASE engine");
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
