@@ -2912,6 +2912,37 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         gd->exec("ROLLBACK TO engine");
         gd->exec("RELEASE engine");
     }
+
+    // So is a gearbox offered for rebadging, after that chassis and the engine rated 29: rated 29 or more.
+    column("UPDATE GearboxInfo SET RebadgeSellPrice = -1");
+    const std::string gearbox = value("SELECT IFNULL(MAX(Gearbox_ID), 0) + 1 FROM GearboxInfo");
+    for (const auto& [rating, orders] : {std::pair{28, "0"}, {29, "1"}}) {
+        SCOPED_TRACE(rating);
+        gd->exec("SAVEPOINT gearbox");
+        column("UPDATE CarTypes SET WealthIndex = 6 WHERE CarType = '" + type + "'");
+        column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, rpm, length, width, weight, overallRating, "
+               "finDate, Status, unitcost, yearbuilt, RebadgeSellPrice) VALUES (" + engine + ", " + seller +
+               ", 'Offered', 100, 100, 4000, 30, 20, 300, 29, 0, 1, 500, 1950, 1)");
+        column("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, LoRatio, HiRatio, Weight, MaxTorqueInput, "
+               "OverallRating, Completion_Date, Status, Manu_Cost, YearBuilt, RebadgeSellPrice) VALUES (" + gearbox + ", " +
+               seller + ", 'Offered', 4, 0.5, 0.5, 100, 300, " + std::to_string(rating) + ", 0, 1, 400, 1950, 1)");
+        for (int i = 3; i <= 8; ++i) gd->averageComponentPrices[i] = 100000;
+        const std::uint32_t rebadge = static_cast<std::uint32_t>(sources.own + sources.existing);
+        const std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0, rebadge,
+                                                  0x80000000u, 0x80000000u, rebadge, 0x80000000u, 0x80000000u,
+                                                  rebadge, 0x80000000u, 0x80000000u};
+        RandomGenerator seeded;
+        seeded.seed(7);
+        std::string words = seeded.stateText();
+        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
+        ASSERT_TRUE(gd->random().setStateText(words));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE CompID = " + seller + " AND UnitID = " + gearbox +
+                        " AND RequestType = 9"),
+                  orders);
+        gd->exec("ROLLBACK TO gearbox");
+        gd->exec("RELEASE gearbox");
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
