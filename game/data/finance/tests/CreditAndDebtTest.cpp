@@ -95,13 +95,20 @@ TEST_F(CreditAndDebt, CreditRatingBands) {
 }
 
 TEST_F(CreditAndDebt, LineOfCreditOfferFromTheSeededDraws) {
+    // The offer pays the interest only when the line has no payment set or already pays it only:
+    // a set payment (LOC_PAYMENT 50) keeps its amount unless LOC_MIN_PAYMENT says otherwise.
     struct Case {
         int credit;
         std::int64_t equity, balance;
-    } cases[] = {{10, 1000000, 0}, {1, 1000000, 0}, {4, 1000000, 1000}};
+        std::int64_t payment = 0;
+        int minimumFlag = 0;
+        bool minimum = true;
+    } cases[] = {{10, 1000000, 0}, {1, 1000000, 0}, {4, 1000000, 1000},
+                 {4, 1000000, 1000, 50, 0, false}, {4, 1000000, 1000, 50, 1, true}};
     for (const Case& c : cases) {
         set(1, "CREDIT = " + std::to_string(c.credit) + ", EQUITY = " + std::to_string(c.equity) +
-                   ", LOC_MAX = 0, LOC_BALANCE = " + std::to_string(c.balance));
+                   ", LOC_MAX = 0, LOC_BALANCE = " + std::to_string(c.balance) + ", LOC_PAYMENT = " +
+                   std::to_string(c.payment) + ", LOC_MIN_PAYMENT = " + std::to_string(c.minimumFlag));
         gd->random().seed(7);
         RandomGenerator twin;
         twin.seed(7);
@@ -116,6 +123,7 @@ TEST_F(CreditAndDebt, LineOfCreditOfferFromTheSeededDraws) {
         EXPECT_EQ(offer.fee, static_cast<std::int64_t>(std::trunc((11 - c.credit) / 25.0 * c.balance +
                                                                   (11 - c.credit) / 50.0 * limit)));
         EXPECT_EQ(offer.balance, c.balance);
+        EXPECT_EQ(offer.minimumPayment, c.minimum) << "payment " << c.payment << ", flag " << c.minimumFlag;
         // Global rate 1: r = 1 - C/700 + u below 1.005 at rating 10, so the floor holds.
         double r = 1 - c.credit / 700.0 + twin.nextRealExclusive(0.01);
         float rate = static_cast<float>(r) < 1.005f ? 1.005f : static_cast<float>(r);

@@ -80,21 +80,42 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
         const char* after;  // ACTIVE:FLAGS
         int bankrupt;
         const char* marked;  // ACTIVE:FLAGS after the month's check, before the verdict
+        int year = 0;         // a later year, with a draw that lets lobbying buy a bailout
     } cases[] = {
         {"sixth month", "FUNDS_ONHAND = -1000, FLAGS = 5", false, "1:6", 0, "1:6"},
         {"seventh month", "FUNDS_ONHAND = -1000, FLAGS = 6", false, "-1:7", 1, "-1:7"},
         {"cash back above 0", "FUNDS_ONHAND = 10, FLAGS = 6", false, "1:0", 0, "1:0"},
         // The option restores the company every month: a month in deficit is its first.
         {"cannot lose", "FUNDS_ONHAND = -1000, FLAGS = 0", true, "1:0", 0, "1:1"},
+        // A bailout bought by lobbying in 1961 (draw under 20) counts no seventh month: the flags go to 0
+        // and the cash is 110 % of the shortfall of 1,000.
+        {"bailed out in the seventh month",
+         "FUNDS_ONHAND = -1000, FLAGS = 6, LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, ADMIN_MORAL = 80, "
+         "EFFECT_COST_LOBBYING = 1000000000000",
+         false, "1:0", 0, "1:0", 1961},
     };
     for (const Case& c : cases) {
         set(0, std::string("ACTIVE = 1, LOC_MAX = 0, LOC_BALANCE = 0, ") + c.settings);
         gd->cantLose = c.cantLose;
+        const int year = gd->currentYear;
+        if (c.year) {
+            gd->currentYear = c.year;
+            for (std::uint32_t seed = 1;; ++seed) {
+                RandomGenerator twin;
+                twin.seed(seed);
+                if (twin.nextIntUpTo(100) < 20) {
+                    gd->random().seed(seed);
+                    break;
+                }
+            }
+        }
         gd->checkBankrupts();
+        gd->currentYear = year;
         EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.marked) << c.what;
         EXPECT_EQ(gd->checkPlayerBankrupt(), c.bankrupt) << c.what;
         EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.after) << c.what;
         if (c.cantLose) { EXPECT_EQ(cols(0, "FUNDS_ONHAND"), "999999999999"); }
+        if (c.year) { EXPECT_EQ(cols(0, "FUNDS_ONHAND"), "1100") << c.what; }
     }
     // A company marked with six months is not bankrupt: the verdict makes it current again.
     set(0, "ACTIVE = -1, FLAGS = 6");

@@ -309,6 +309,7 @@ protected:
         }
         EXPECT_EQ(gd->carSalesTotals.at(3).units, figures[1].units + figures[3].units + 14);
         EXPECT_EQ(number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), usedTally);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt()) << "the month took the draws worked above and no more";
     }
 
 
@@ -332,6 +333,18 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         {"components from 1920: an age penalty above 10 divides the units", 3000, 60, 0, 1920, 1000000, 3000},
         {"a poor town of 6000 in city 3: narrow bands, under 3 units, the leaders' bonus", 3000, 60, 0, 1948, 6000,
          1000},
+        // A town of d buyers of the type in city 3 gives the player's offer (no marketing, racing image 10)
+        // 7 x (0.01 d + 3) + d + 0.005 d + 0.025 d = 21 + 1.1 d market units and the rival's (racing image 60)
+        // 21 + 1.125 d. At 3000 people d = 23: 46.3 and 46.875, not above 50, so the leaders' bonus stays off
+        // though both are under 3 units with a score above 0.6 of the best.
+        {"a town of 3000: 46.3 and 46.875 market units, no leaders' bonus", 3000, 60, 0, 1948, 3000, 1000},
+        // At capita 3000 the scores 10494 and 14400 leave the used model's 300 under one used sale,
+        // (u x 2.5 + 10) x 300 / 25194: 500 people (d = 3) give 24.3 and 24.375 units, not above 25, so
+        // no used sale is drawn; 700 people (d = 5) give 26.5 and 26.625, and each offer draws one.
+        {"a town of 500 at capita 3000: 24.3 and 24.375 market units draw no used sale", 3000, 60, 0, 1948, 500,
+         3000},
+        {"a town of 700 at capita 3000: 26.5 and 26.625 market units draw the used sale", 3000, 60, 0, 1948, 700,
+         3000},
         {"design 1 slow: its score share in city 2 between a tenth and a fifth", 3000, 60, 0, 1948, 1000000, 3000, 8},
                                                         // Morale under 80 scales each score of the poor town (player's, rival's), so the follower's
         // share q = score / max lands on either side of the bonus bars 0.8 and 0.98. Each row's d is 2
@@ -920,11 +933,16 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         const char* what;
         int year, difficulty, wealth;
         double moneyBoost;  // worked by hand
+        int capita = 4000;  // of city 2
     } rows[] = {
         {"1950, wealth 3: 3000 / 4241", 1950, 0, 3, 1},
         // Wealth above 6 takes the ratio up to 5: low 5.3571 - 0.0857 - 0.1267, high 0.525 + 5.3571 + 0.19.
         {"wealth 7: the ratio rises to 5", 1950, 0, 7, 1},
         {"wealth 6: the ratio as it is", 1950, 0, 6, 1},
+        // Capita 500: a ceiling of (7 / 50 + 1) x 500 = 570 and a ratio of 3000 / 571 = 5.2539, not below 5, so it
+        // is kept x 0.999: v 5.2487 + 5.2487 / 7 x 0.5 = 5.6236, low 5.6236 - 0.0857 - 0.1267 = 5.4112, high
+        // 0.525 + 5.6236 + 0.19 = 6.3386.
+        {"wealth 7, capita 500: a ratio of 5 or more is kept", 1950, 0, 7, 1, 500},
         // Wealth 40: high 3 + 5.0625 + 0.19 lies above low 4.9208 + 3: the band is 3 wide.
         {"wealth 40: at most 3 wide", 1950, 0, 40, 1},
         {"1909: boost x (1 / 22 + 1)", 1909, 0, 3, 1 / 22.0 + 1},
@@ -941,7 +959,8 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         gd->currentYear = row.year;
         gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
         sql("UPDATE CarTypes SET WealthIndex = " + std::to_string(row.wealth));
-        const auto ceiling = static_cast<std::uint64_t>((row.wealth / 50.0 + 1) * (4000 * row.moneyBoost));
+        sql("UPDATE CitiesInfo SET City_CAP = " + std::to_string(row.capita) + " WHERE City_ID = 2");
+        const auto ceiling = static_cast<std::uint64_t>((row.wealth / 50.0 + 1) * (row.capita * row.moneyBoost));
         const double v = static_cast<float>(3000 / double(ceiling + 1));
         EXPECT_NEAR(look().offer.band, band(v, row.wealth, row.year >= 1946), 1e-9);
     }

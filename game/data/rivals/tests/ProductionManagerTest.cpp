@@ -688,6 +688,7 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         int marqueBound, used;       // factory 4's
         const char* lines;           // factory:built
         const char* models3 = "0";   // factory 3's model list
+        bool ownMarque = false;      // the vehicle's marque is the player's (Trim 'Player') and factory 4 its own
     } cases[] = {{70, 0.9, 4, 0, 2, 1, 1, "4:50"},
                  {71, 0.9, 4, 0, 2, 1, 1, "3:30,4:20"},
                  {70, 1.0, 4, 0, 2, 1, 1, "3:30,4:20"},
@@ -696,7 +697,11 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
                  // A model list naming the vehicle comes before the slow line, contented or not; one
                  // naming only 12 and 22 does not name 2.
                  {70, 0.9, 4, 0, 2, 1, 1, "3:30,4:20", "0,7,2"},
-                 {70, 0.9, 4, 0, 2, 1, 1, "4:50", "0,12,22"}};
+                 {70, 0.9, 4, 0, 2, 1, 1, "4:50", "0,12,22"},
+                 // A free factory kept for the vehicle's own marque comes first of all, before the contented
+                 // factory 3 that takes the shortfall when factory 4 is kept for another marque.
+                 {71, 1.0, 4, 0, 2, 1, 0, "4:50", "0", true},
+                 {71, 1.0, 4, 0, 2, 1, 0, "3:30,4:20", "0", false}};
     for (const Case& c : cases) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -707,8 +712,9 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
         exec("UPDATE FactoryInfo SET APMorale = " + std::to_string(c.morale) + ", APModelLimit = '" + c.models3 +
              "' WHERE Factory_ID = 3");
-        exec("UPDATE FactoryInfo SET APMarqueLimit = " + std::to_string(c.marqueBound) + ", Creator_ID = 5, "
-             "CarsInProduction = " + std::to_string(c.used) + " WHERE Factory_ID = 4");
+        exec("UPDATE FactoryInfo SET APMarqueLimit = " + std::to_string(c.marqueBound) + ", Creator_ID = " +
+             (c.ownMarque ? "0" : "5") + ", CarsInProduction = " + std::to_string(c.used) + " WHERE Factory_ID = 4");
+        if (c.ownMarque) exec("UPDATE CarInfo SET Trim = 'Player' WHERE Car_ID = 2");
         exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
              "MaxMonth_Build, Moral, Speed) VALUES (1, " + std::to_string(c.company) + ", " + std::to_string(c.city) + ", " +
              std::to_string(c.factory) + ", 2, 1, 20, 20, 100, " + std::to_string(c.speed) + ")");
@@ -719,7 +725,7 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)) FROM (SELECT * FROM "
                         "CarManufactor WHERE Car_ID = 2 ORDER BY Factory_ID)"),
                   c.lines)
-            << c.morale << " " << c.speed << " " << c.models3;
+            << c.morale << " " << c.speed << " " << c.models3 << " " << c.ownMarque;
     }
 }
 
@@ -778,14 +784,17 @@ TEST_F(ProductionManager, ARegionRestrictedPlayerBuildsEachRegionsDemandOutsideT
 // month and what is left) add to the demand of 50. A full factory (10 of 10 lines) is never taken, not even a
 // marque's factory at peace (4) that the order would rank first. A contract of type 2 is no fleet order: the
 // factory at war is passed over, and so is a free factory at peace kept for another marque, which a military
-// order would rank first; nothing is built.
+// order would rank first; nothing is built. An order limited to another country has no home to build at: the
+// free factory at war in the head office's country is passed over too.
 TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
     const struct {
         int type, left, used;
         int marqueFactoryUsed;  // lines in use of 10 at factory 4, -1 for no factory 4
         const char* lines;
+        const char* country = "Land";  // the order's country limit; the head office's city is in Land
     } rows[] = {{1, 100, 0, -1, "3:60"}, {0, 100, 0, -1, "3:60"}, {1, 5, 0, -1, "3:55"}, {1, 100, 10, -1, ""},
-                {1, 100, 0, 10, "3:60"}, {2, 100, 0, -1, ""},     {2, 100, 0, 0, ""}};
+                {1, 100, 0, 10, "3:60"}, {2, 100, 0, -1, ""},     {2, 100, 0, 0, ""},
+                {1, 100, 0, -1, "", "Elsewhere"}};
     for (const auto& row : rows) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -800,7 +809,7 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
         }
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
         exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
-        exec("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, 'Land')");
+        exec("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, '" + std::string(row.country) + "')");
         exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
              "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 2, " + std::to_string(row.type) +
              ", 1, 1, 1, 10, " + std::to_string(row.left) + ", 0)");
@@ -811,7 +820,8 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)), '') "
                         "FROM CarManufactor WHERE Car_ID = 2"),
                   row.lines)
-            << row.type << " " << row.left << " used " << row.used << ", factory 4 using " << row.marqueFactoryUsed;
+            << row.type << " " << row.left << " used " << row.used << ", factory 4 using " << row.marqueFactoryUsed << ", "
+            << row.country;
     }
 }
 

@@ -333,6 +333,10 @@ TEST_F(RivalVehicleLicence, UnitPurchaseOpensASupplyContract) {
                   "CarInfo WHERE Car_ID = " + copy),
               "9000/9000/57/2");
     EXPECT_EQ(row("FUNDS_ONHAND", "CompanyList WHERE ID = 1"), "100000");  // no fee on a purchase
+    // Design 57, held now as a bought-in copy, is never taken again, by any mode.
+    EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, false, 30, false), -1);
+    EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, true, 0, false), -1);
+    EXPECT_EQ(row("COUNT(*)", "ContractsGranted"), "1");
 }
 
 // A purchase is delivered over a year: a twelfth of the units a month, at least one.

@@ -123,7 +123,11 @@ TEST_F(AutoManagement, WithDynamicWagesTheCarTeamsMarkIsTheCurveAtTheCalendarYea
     struct Case {
         const char* stockRate;
         int wage, carStaff;
-    } cases[] = {{"1", 29, 10}, {"1", 30, 30}, {"-0.5", 79, 10}, {"-0.5", 80, 30}};
+    } cases[] = {{"1", 29, 10}, {"1", 30, 30}, {"-0.5", 79, 10}, {"-0.5", 80, 30},
+                 // Between the bounds the curve itself: with the coarse square of 1950, 3,913,088, it is
+                 // 12.675 - 195.6544 + 3 = -179.9794, times -0.115 + 0.1 = -0.015 gives 2.6997 and a mark
+                 // of ROUND(20 x 2.6997) = 54.
+                 {"-0.115", 53, 10}, {"-0.115", 54, 30}};
     for (const Case& c : cases) {
         sql(std::string("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalStockRate'; INSERT INTO GameInfo "
                         "(GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalStockRate', ") +

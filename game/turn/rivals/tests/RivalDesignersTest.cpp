@@ -2854,6 +2854,95 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         gd->exec("ROLLBACK TO bought");
         gd->exec("RELEASE bought");
     }
+
+    // A subsidiary may share a chassis of its group (the seller, 600 of whose 1,000 shares the rival
+    // holds). The group's search keeps only under the longest length, 600 cm; the run takes the chassis
+    // only when it is also longer than the least, 225 cm.
+    column("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = " + seller);
+    column("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (" + r + ", " + seller +
+           ", 600, 1)");
+    goal.subsidiary = true;
+    const SourceWeights group = sourceWeights(0.5f, 1, nd, true, !gd->disablePlatformSharing);
+    for (const auto& [length, shared] : {std::pair{225, "0"}, {226, "1"}}) {
+        SCOPED_TRACE(length);
+        gd->exec("SAVEPOINT shared");
+        column("UPDATE ChassisInfo SET ChassisLengthCM = " + std::to_string(length) +
+               ", StaticOverallStrength = 60, RebadgeSellPrice = -1 WHERE Chassis_ID = " + offered);
+        // No licence, no predesigned or copied sliders, a units draw of 0 and the chassis source on the group.
+        const std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0,
+                                                  static_cast<std::uint32_t>(group.own + group.existing + group.buyA +
+                                                                             group.buyB)};
+        RandomGenerator seeded;
+        seeded.seed(7);
+        std::string words = seeded.stateText();
+        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
+        ASSERT_TRUE(gd->random().setStateText(words));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r + " AND ShareSource = " + offered),
+                  shared);
+        gd->exec("ROLLBACK TO shared");
+        gd->exec("RELEASE shared");
+    }
+
+    // An engine offered for rebadging, after the chassis bought in as above, is taken only when rated 29 or
+    // more: the purchase search asks no more than above 25.
+    goal.subsidiary = false;
+    column("UPDATE EngineInfo SET RebadgeSellPrice = -1");
+    const std::string engine = value("SELECT IFNULL(MAX(Engine_ID), 0) + 1 FROM EngineInfo");
+    for (const auto& [rating, orders] : {std::pair{28, "0"}, {29, "1"}}) {
+        SCOPED_TRACE(rating);
+        gd->exec("SAVEPOINT engine");
+        column("UPDATE CarTypes SET WealthIndex = 6 WHERE CarType = '" + type + "'");
+        column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, rpm, length, width, weight, overallRating, "
+               "finDate, Status, unitcost, yearbuilt, RebadgeSellPrice) VALUES (" + engine + ", " + seller +
+               ", 'Offered', 100, 100, 4000, 30, 20, 300, " + std::to_string(rating) + ", 0, 1, 500, 1950, 1)");
+        gd->averageComponentPrices[3] = gd->averageComponentPrices[4] = gd->averageComponentPrices[5] = 100000;
+        const std::uint32_t rebadge = static_cast<std::uint32_t>(sources.own + sources.existing);
+        const std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0, rebadge,
+                                                  0x80000000u, 0x80000000u, rebadge, 0x80000000u, 0x80000000u};
+        RandomGenerator seeded;
+        seeded.seed(7);
+        std::string words = seeded.stateText();
+        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
+        ASSERT_TRUE(gd->random().setStateText(words));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE CompID = " + seller + " AND UnitID = " + engine +
+                        " AND RequestType = 2"),
+                  orders);
+        gd->exec("ROLLBACK TO engine");
+        gd->exec("RELEASE engine");
+    }
+
+    // So is a gearbox offered for rebadging, after that chassis and the engine rated 29: rated 29 or more.
+    column("UPDATE GearboxInfo SET RebadgeSellPrice = -1");
+    const std::string gearbox = value("SELECT IFNULL(MAX(Gearbox_ID), 0) + 1 FROM GearboxInfo");
+    for (const auto& [rating, orders] : {std::pair{28, "0"}, {29, "1"}}) {
+        SCOPED_TRACE(rating);
+        gd->exec("SAVEPOINT gearbox");
+        column("UPDATE CarTypes SET WealthIndex = 6 WHERE CarType = '" + type + "'");
+        column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, rpm, length, width, weight, overallRating, "
+               "finDate, Status, unitcost, yearbuilt, RebadgeSellPrice) VALUES (" + engine + ", " + seller +
+               ", 'Offered', 100, 100, 4000, 30, 20, 300, 29, 0, 1, 500, 1950, 1)");
+        column("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, LoRatio, HiRatio, Weight, MaxTorqueInput, "
+               "OverallRating, Completion_Date, Status, Manu_Cost, YearBuilt, RebadgeSellPrice) VALUES (" + gearbox + ", " +
+               seller + ", 'Offered', 4, 0.5, 0.5, 100, 300, " + std::to_string(rating) + ", 0, 1, 400, 1950, 1)");
+        for (int i = 3; i <= 8; ++i) gd->averageComponentPrices[i] = 100000;
+        const std::uint32_t rebadge = static_cast<std::uint32_t>(sources.own + sources.existing);
+        const std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0, rebadge,
+                                                  0x80000000u, 0x80000000u, rebadge, 0x80000000u, 0x80000000u,
+                                                  rebadge, 0x80000000u, 0x80000000u};
+        RandomGenerator seeded;
+        seeded.seed(7);
+        std::string words = seeded.stateText();
+        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
+        ASSERT_TRUE(gd->random().setStateText(words));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE CompID = " + seller + " AND UnitID = " + gearbox +
+                        " AND RequestType = 9"),
+                  orders);
+        gd->exec("ROLLBACK TO gearbox");
+        gd->exec("RELEASE gearbox");
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
