@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gui/Button.h"
+#include "gui/ComboBox.h"
 #include "gui/Events.h"
 #include "gui/Fonts.h"
 #include "gui/Image.h"
@@ -209,11 +210,13 @@ private:
                      " in a place of " + std::to_string(int(across ? place.width : place.height)) + r.tag,
                  t.getName() + (across ? " wide" : " high") + (r.widened ? std::to_string(r.scale) : ""));
         };
-        // Drawn within its widget: the margins beside the text's place are drawn too.
+        // Drawn within its widget: the margins beside the text's place are drawn too, but a
+        // drop-down's drop button is drawn over whatever of its caption runs past the place.
         // Cut by its own widget: only a list row can be scrolled to its end.
         const bool row = dynamic_cast<const gui::ListItem*>(&t) != nullptr;
+        const float right = dynamic_cast<const gui::ComboBox*>(&t) ? own.width : t.getWidth() * s - own.x;
         bool across = false;
-        if (cut(-own.x, t.getWidth() * s - own.x, grows ? 1e9f : own.height, across)) {
+        if (cut(-own.x, right, grows ? 1e9f : own.height, across)) {
             if (!row || !scrolls(t, across, r.widened)) {
                 report(across, own);
                 return false;

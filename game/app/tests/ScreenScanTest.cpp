@@ -31,6 +31,8 @@ TEST(ScreenScan, FindsTextThatIsCutFaintOrUnfilledAndPassesWhatFits) {
     <Label name="Label_Faint" x="10" y="140" w="200" h="24" font="Sans.12" colour="0.05 0.05 0.08 1" text="Months"/>
     <Label name="Label_Pattern" x="10" y="170" w="200" h="24" font="Sans.12" text="In {0} we sold"/>
     <Button name="Button_Empty" x="10" y="200" w="100" h="30"/>
+    <ComboBox name="Combo_UnderButton" x="10" y="240" w="120" h="24" font="Sans.12" text="All Marques"/>
+    <ComboBox name="Combo_Fits" x="10" y="270" w="100" h="24" font="Sans.12" text="All"/>
     <Panel name="Panel_Scrolls" x="250" y="10" w="200" h="60" skin="transparent" scroll="true">
       <Label name="Label_Scrolled" x="0" y="0" w="180" h="200" font="Sans.12" wrap="true" valign="top"
              text="A long memo in a scrolling panel, read by moving the panel's bar or the wheel over it, line after line."/>
@@ -49,10 +51,11 @@ TEST(ScreenScan, FindsTextThatIsCutFaintOrUnfilledAndPassesWhatFits) {
     std::string all;
     for (const std::string& f : scan.findings()) all += f + "\n";
     for (const char* found : {"Label_TooLong", "Label_TooTall", "Label_Faint", "Label_Pattern", "Button_Empty",
-                              "Label_Clipped"})
+                              "Label_Clipped", "Combo_UnderButton"})
         EXPECT_NE(all.find(std::string(found) + ":"), std::string::npos) << found << " not found in\n" << all;
     // A blank button wholly past the sheet's edge (a closed side panel's) is not seen.
-    for (const char* passed : {"Label_Fits", "Label_Centred", "Label_Scrolled", "Window_A", "Button_PastTheEdge"})
+    for (const char* passed : {"Label_Fits", "Label_Centred", "Label_Scrolled", "Window_A", "Button_PastTheEdge",
+                               "Combo_Fits"})
         EXPECT_EQ(all.find(std::string(passed) + ":"), std::string::npos) << passed << " found in\n" << all;
 }
 
