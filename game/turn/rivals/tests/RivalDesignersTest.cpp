@@ -2794,6 +2794,15 @@ std::string wordDrawing(std::uint32_t v) {
     return text;
 }
 
+// A generator state (seed 7's, its first words replaced) whose next draws are the given values.
+std::string stateDrawing(const std::vector<std::uint32_t>& draws) {
+    RandomGenerator seeded;
+    seeded.seed(7);
+    std::string words = seeded.stateText();
+    for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
+    return words;
+}
+
 // A run that licenses nothing and buys in a chassis offered for rebadging orders
 // trunc((draw 175 + 75) x fastPow2(0.06339824 x 51)) units of it in 1950; the fast power of
 // 3.2333 is 9.40393 (2^3.2333 is 9.40423): a first try of 176 is drawn again and 175 gives
@@ -2842,11 +2851,7 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         draws.insert(draws.end(), row.tries.begin(), row.tries.end());
         draws.push_back(static_cast<std::uint32_t>(sources.own + sources.existing));
         draws.push_back(0x80000000u), draws.push_back(0x80000000u);
-        RandomGenerator seeded;
-        seeded.seed(7);
-        std::string words = seeded.stateText();
-        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
-        ASSERT_TRUE(gd->random().setStateText(words));
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(draws)));
         goal.runDesign(type, "Marque");
         EXPECT_EQ(value("SELECT IFNULL((SELECT UnitsNeeded || '|' || UnitsNeededPerMonth FROM ContractsGranted WHERE CompID = " +
                         seller + " AND UnitID = " + offered + " AND RequestType = 8), 'none')"),
@@ -2872,11 +2877,7 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         const std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0,
                                                   static_cast<std::uint32_t>(group.own + group.existing + group.buyA +
                                                                              group.buyB)};
-        RandomGenerator seeded;
-        seeded.seed(7);
-        std::string words = seeded.stateText();
-        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
-        ASSERT_TRUE(gd->random().setStateText(words));
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(draws)));
         goal.runDesign(type, "Marque");
         EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r + " AND ShareSource = " + offered),
                   shared);
@@ -2900,11 +2901,7 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         const std::uint32_t rebadge = static_cast<std::uint32_t>(sources.own + sources.existing);
         const std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0, rebadge,
                                                   0x80000000u, 0x80000000u, rebadge, 0x80000000u, 0x80000000u};
-        RandomGenerator seeded;
-        seeded.seed(7);
-        std::string words = seeded.stateText();
-        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
-        ASSERT_TRUE(gd->random().setStateText(words));
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(draws)));
         goal.runDesign(type, "Marque");
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE CompID = " + seller + " AND UnitID = " + engine +
                         " AND RequestType = 2"),
@@ -2931,11 +2928,7 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         const std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0, rebadge,
                                                   0x80000000u, 0x80000000u, rebadge, 0x80000000u, 0x80000000u,
                                                   rebadge, 0x80000000u, 0x80000000u};
-        RandomGenerator seeded;
-        seeded.seed(7);
-        std::string words = seeded.stateText();
-        for (std::size_t i = 0; i < draws.size(); ++i) words.replace(2 + 8 * i, 8, wordDrawing(draws[i]));
-        ASSERT_TRUE(gd->random().setStateText(words));
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(draws)));
         goal.runDesign(type, "Marque");
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE CompID = " + seller + " AND UnitID = " + gearbox +
                         " AND RequestType = 9"),
