@@ -312,7 +312,7 @@ std::vector<MonthEnd::Operation> MonthEnd::step7() {
 std::vector<MonthEnd::Operation> MonthEnd::step8() {
     return {
         [this] { s_.processConstruction(); },
-        [this] { s_.etMonthlyBreakdown(year, month - 1); },
+        [this] { return s_.etMonthlyBreakdownPart(year, month - 1); },
         [this] {
             s_.delayedActions(month, year);
             s_.processVehicleManufacturingQualityChanges();
