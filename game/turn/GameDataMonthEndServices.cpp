@@ -322,7 +322,9 @@ bool GameDataMonthEndServices::checkPlayerBankrupt() { return gd_.checkPlayerBan
 void GameDataMonthEndServices::bankruptAI() { gd_.bankruptAI(); }
 void GameDataMonthEndServices::rndResearch() { gd_.rndResearch(); }
 void GameDataMonthEndServices::processConstruction() { gd_.processConstruction(); }
-void GameDataMonthEndServices::etMonthlyBreakdown(int year, int month) { gd_.etMonthlyBreakdown(year, month); }
+bool GameDataMonthEndServices::etMonthlyBreakdownPart(int year, int month) {
+    return gd_.etMonthlyBreakdownPart(year, month);
+}
 void GameDataMonthEndServices::processVehicleManufacturingQualityChanges() { gd_.processVehicleManufacturingQualityChanges(); }
 void GameDataMonthEndServices::racingTeamsMarqueSigning() { gd_.racingTeamsMarqueSigning(); }
 void GameDataMonthEndServices::processPlayerBoardMoral() { gd_.processPlayerBoardMoral(); }

@@ -196,7 +196,7 @@ public:
     void moralProcessor() override { gd_.MoralProcessor(); }
 
     void processConstruction() override;
-    void etMonthlyBreakdown(int year, int month) override;
+    bool etMonthlyBreakdownPart(int year, int month) override;
     void delayedActions(int month, int year) override { gd_.delayedActions(month, year); }
     void processVehicleManufacturingQualityChanges() override;
 

@@ -289,7 +289,16 @@ std::vector<MonthEnd::Operation> MonthEnd::step7() {
             s_.historicalPlayerReportInfo();
             s_.processProjectedProfits();
         },
-        [this] { monthEndAccounts(); },
+        // The accounts, a call an operation, so that a frame may end between two of them.
+        [this] {
+            if (s_.options().benefits) s_.etDBPensionCalculation();
+        },
+        [this] { s_.etGeneratePartsRevenues(); },
+        [this] { s_.makeExpenditures(); },
+        [this] { s_.purgeUnneededComponentsManufacturing(); },
+        [this] { s_.breakDownRevenue(); },
+        [this] { s_.netProfits(); },
+        [this] { s_.processTaxes(0); },
         [this] {
             s_.renewContractRequests();
             s_.cleanUpContractsActives();
@@ -312,7 +321,7 @@ std::vector<MonthEnd::Operation> MonthEnd::step7() {
 std::vector<MonthEnd::Operation> MonthEnd::step8() {
     return {
         [this] { s_.processConstruction(); },
-        [this] { s_.etMonthlyBreakdown(year, month - 1); },
+        [this] { return s_.etMonthlyBreakdownPart(year, month - 1); },
         [this] {
             s_.delayedActions(month, year);
             s_.processVehicleManufacturingQualityChanges();

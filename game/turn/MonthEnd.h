@@ -93,7 +93,6 @@ public:
     void producePlayerVehicles();
     void produceRivalVehicles();
     void monthEndBranchShipping();
-    void monthEndAccounts();
     void monthEndGasAndSharePrices();
 
 private:

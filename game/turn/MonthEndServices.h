@@ -209,7 +209,8 @@ public:
 
     // ---- step 8 ----
     virtual void processConstruction() = 0;
-    virtual void etMonthlyBreakdown(int year, int month) = 0;
+    // The monthly breakdown, one part a call; true once it is copied.
+    virtual bool etMonthlyBreakdownPart(int year, int month) = 0;
     virtual void delayedActions(int month, int year) = 0;
     virtual void processVehicleManufacturingQualityChanges() = 0;
 

@@ -163,16 +163,6 @@ void MonthEnd::monthEndBranchShipping() {
     s_.clearNegativeTransportCosts();
 }
 
-void MonthEnd::monthEndAccounts() {
-    if (s_.options().benefits) s_.etDBPensionCalculation();
-    s_.etGeneratePartsRevenues();
-    s_.makeExpenditures();
-    s_.purgeUnneededComponentsManufacturing();
-    s_.breakDownRevenue();
-    s_.netProfits();
-    s_.processTaxes(0);
-}
-
 void MonthEnd::monthEndGasAndSharePrices() {
     const int closing = s_.currentYear();
     const float base = static_cast<float>((closing - 1900) * 0.0165 + 0.15);

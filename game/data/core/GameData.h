@@ -896,6 +896,11 @@ public:
     // with the month being entered: year, monthIndex 0 to 11).
     void historicalPlayerReportInfo();
     void etMonthlyBreakdown(int year, int monthIndex);
+    // The same copy in parts, for the month-end screen to spread over its frames: the fiscals,
+    // the vehicles, then the city charts, each call the next, saying whether the copy is over.
+    // The month's offers read for the vehicles are kept for the city charts, so between two
+    // parts nothing may write the database.
+    bool etMonthlyBreakdownPart(int year, int monthIndex);
     const std::string& reportHeaderLinksText() const { return reportHeaderLinks_; }
     // ---- Report pages: vehicle detail pages and the additional pages (data/reports) ----
     // The vehicle sales page of the month played, its two chart pages and the vehicle
@@ -1798,8 +1803,8 @@ public:
     // whole run takes them, and says whether the run is over. Between two parts nothing may
     // write the database; the run stays one unit.
     bool aiProductionManagerPart();
-    // Drops a production run or a report set left part way (the run's writes are rolled back),
-    // before the month around it is.
+    // Drops a production run, a monthly breakdown or a report set left part way (the run's
+    // writes are rolled back), before the month around it is.
     void abandonPartRuns();
     // 0 nothing pending, 1 asked by an event, 2 the player's production is cleared this run.
     int productionDisruptionStage = 0;
@@ -2377,6 +2382,9 @@ public:
     // The report set being written part by part, with its shared reads; null between sets.
     struct ReportSetRun;
     std::shared_ptr<ReportSetRun> reportSetRun_;
+    // The monthly breakdown being copied part by part, with the month's offers; null between copies.
+    struct MonthlyBreakdownRun;
+    std::shared_ptr<MonthlyBreakdownRun> monthlyBreakdownRun_;
     int currentYear = 1900;
     int currentTurn = 1;
 

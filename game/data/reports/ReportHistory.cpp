@@ -853,54 +853,85 @@ void GameData::historicalPlayerReportInfo() {
     });
 }
 
+// What a monthly breakdown copied part by part keeps from one part to the next.
+struct GameData::MonthlyBreakdownRun {
+    int part = 0;
+    MonthOffers offers;
+};
+
 void GameData::etMonthlyBreakdown(int year, int monthIndex) {
+    monthlyBreakdownRun_.reset();
+    while (!etMonthlyBreakdownPart(year, monthIndex)) {
+    }
+}
+
+bool GameData::etMonthlyBreakdownPart(int year, int monthIndex) {
     // Stamped with the month being entered: a row of month m holds the month before it.
     const int month = monthIndex + 1;
     const int key = year * 12 + month;
-    guarded("etMonthlyBreakdown ", [&] {
-        statement_->Prepare(
-            "INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Taxes_Paid, Year, Month, CostOfSales, "
-            "CostAdministration, CostOfLabor, CostOfMarketing, CostOfRacing, CostOfWarranties, Interest_Income) "
-            "SELECT ID, INCOME_TURN, COST_TOTAL_TURN, TAX_PAYMENT + IMPORT_TAX, ?, ?, "
-            "COST_TURN_EMPLOYEE + COST_TURN_MANFACTORING, COST_TURN_ADMIN, COST_TURN_EMPLOYEE, COST_TURN_MARKETING, "
-            "COST_TURN_RACING, MonthlyWarrantyExpenses, INCOME_INTEREST "
-            "FROM CompanyList WHERE ACTIVE > 0;");
-        statement_->BindInt(1, year);
-        statement_->BindInt(2, month);
-        statement_->ExecuteAndFree();
-        // Units times the average price over the vehicle's rows, truncated; fleet deliveries
-        // count only for contracts of kind 1. The offers' units and prices by vehicle come from
-        // the one read of the offers both copies share, or from SQL where that could not sum them.
-        const MonthOffers offers = readMonthOffers(*database_);
-        const bool held = offers.sumsHeld;
-        const std::string sales = held ? "row_value(ci.Car_ID, 0)" : "d.sales";
-        const std::string price = held ? "row_value(ci.Car_ID, 1)" : "d.price";
-        const std::string fromOffers =
-            held ? "" : "LEFT JOIN (SELECT Car_ID, TOTAL(Sold_This_Month) AS sales, AVG(SellPrice) AS price FROM CarDistro "
-                        "GROUP BY Car_ID) d ON d.Car_ID = ci.Car_ID ";
-        {
-            db::RowValues sums(*database_, [&](std::int64_t vehicle, int column) -> db::RowValue {
-                auto it = offers.byVehicle.find(vehicle);
-                if (it == offers.byVehicle.end()) return {};
-                if (column == 0) return it->second.units;
-                if (it->second.priced == 0) return {};
-                return it->second.prices / static_cast<double>(it->second.priced);
-            });
-            statement_->Prepare(
-                "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month, Produced, Inventory) "
-                "SELECT ci.Company_ID, ci.Car_ID, IFNULL(" + sales + ", 0) + IFNULL(g.sales, 0), "
-                "CAST(IFNULL(" + sales + ", 0) * IFNULL(" + price + ", 0) + IFNULL(g.price, 0) * IFNULL(g.sales, 0) AS INTEGER), "
-                "?, ?, IFNULL(l.built, 0), IFNULL(l.stock, 0) + IFNULL(r.stock, 0) FROM CarInfo ci " + fromOffers +
-                "LEFT JOIN (SELECT Car_ID, TOTAL(CurrentMonth_Build) AS built, TOTAL(Reserve) AS stock FROM CarManufactor "
-                "GROUP BY Car_ID) l ON l.Car_ID = ci.Car_ID "
-                "LEFT JOIN (SELECT CarID, TOTAL(Amount) AS stock FROM ReserveStorage GROUP BY CarID) r ON r.CarID = ci.Car_ID "
-                "LEFT JOIN (SELECT UnitID, TOTAL(UnitsSoldThisMonth) AS sales, AVG(UnitPrice) AS price FROM ContractsGranted "
-                "WHERE RequestType = 1 GROUP BY UnitID) g ON g.UnitID = ci.Car_ID "
-                "WHERE ci.Status = 1 GROUP BY ci.Car_ID, ci.Company_ID;");
-            statement_->BindInt(1, year);
-            statement_->BindInt(2, month);
-            statement_->ExecuteAndFree();
-        }
-        writeCityChartMonth(*this, *database_, key, offers);
-    });
+    if (!monthlyBreakdownRun_) monthlyBreakdownRun_ = std::make_shared<MonthlyBreakdownRun>();
+    MonthlyBreakdownRun& run = *monthlyBreakdownRun_;
+    bool over = false;
+    try {
+        // The copy is one guarded operation: a database error in a part skips the parts after it.
+        const bool wrote = guarded("etMonthlyBreakdown ", [&] {
+            const int part = run.part++;
+            if (part == 0) {
+                statement_->Prepare(
+                    "INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Taxes_Paid, Year, Month, CostOfSales, "
+                    "CostAdministration, CostOfLabor, CostOfMarketing, CostOfRacing, CostOfWarranties, Interest_Income) "
+                    "SELECT ID, INCOME_TURN, COST_TOTAL_TURN, TAX_PAYMENT + IMPORT_TAX, ?, ?, "
+                    "COST_TURN_EMPLOYEE + COST_TURN_MANFACTORING, COST_TURN_ADMIN, COST_TURN_EMPLOYEE, COST_TURN_MARKETING, "
+                    "COST_TURN_RACING, MonthlyWarrantyExpenses, INCOME_INTEREST "
+                    "FROM CompanyList WHERE ACTIVE > 0;");
+                statement_->BindInt(1, year);
+                statement_->BindInt(2, month);
+                statement_->ExecuteAndFree();
+            } else if (part == 1) {
+                // Units times the average price over the vehicle's rows, truncated; fleet deliveries
+                // count only for contracts of kind 1. The offers' units and prices by vehicle come from
+                // the one read of the offers both copies share, or from SQL where that could not sum them.
+                run.offers = readMonthOffers(*database_);
+                const MonthOffers& offers = run.offers;
+                const bool held = offers.sumsHeld;
+                const std::string sales = held ? "row_value(ci.Car_ID, 0)" : "d.sales";
+                const std::string price = held ? "row_value(ci.Car_ID, 1)" : "d.price";
+                const std::string fromOffers =
+                    held ? "" : "LEFT JOIN (SELECT Car_ID, TOTAL(Sold_This_Month) AS sales, AVG(SellPrice) AS price FROM CarDistro "
+                                "GROUP BY Car_ID) d ON d.Car_ID = ci.Car_ID ";
+                {
+                    db::RowValues sums(*database_, [&](std::int64_t vehicle, int column) -> db::RowValue {
+                        auto it = offers.byVehicle.find(vehicle);
+                        if (it == offers.byVehicle.end()) return {};
+                        if (column == 0) return it->second.units;
+                        if (it->second.priced == 0) return {};
+                        return it->second.prices / static_cast<double>(it->second.priced);
+                    });
+                    statement_->Prepare(
+                        "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month, Produced, Inventory) "
+                        "SELECT ci.Company_ID, ci.Car_ID, IFNULL(" + sales + ", 0) + IFNULL(g.sales, 0), "
+                        "CAST(IFNULL(" + sales + ", 0) * IFNULL(" + price + ", 0) + IFNULL(g.price, 0) * IFNULL(g.sales, 0) AS INTEGER), "
+                        "?, ?, IFNULL(l.built, 0), IFNULL(l.stock, 0) + IFNULL(r.stock, 0) FROM CarInfo ci " + fromOffers +
+                        "LEFT JOIN (SELECT Car_ID, TOTAL(CurrentMonth_Build) AS built, TOTAL(Reserve) AS stock FROM CarManufactor "
+                        "GROUP BY Car_ID) l ON l.Car_ID = ci.Car_ID "
+                        "LEFT JOIN (SELECT CarID, TOTAL(Amount) AS stock FROM ReserveStorage GROUP BY CarID) r ON r.CarID = ci.Car_ID "
+                        "LEFT JOIN (SELECT UnitID, TOTAL(UnitsSoldThisMonth) AS sales, AVG(UnitPrice) AS price FROM ContractsGranted "
+                        "WHERE RequestType = 1 GROUP BY UnitID) g ON g.UnitID = ci.Car_ID "
+                        "WHERE ci.Status = 1 GROUP BY ci.Car_ID, ci.Company_ID;");
+                    statement_->BindInt(1, year);
+                    statement_->BindInt(2, month);
+                    statement_->ExecuteAndFree();
+                }
+            } else {
+                writeCityChartMonth(*this, *database_, key, run.offers);
+                over = true;
+            }
+        });
+        if (!wrote) over = true;
+    } catch (...) {
+        monthlyBreakdownRun_.reset();
+        throw;
+    }
+    if (over) monthlyBreakdownRun_.reset();
+    return over;
 }

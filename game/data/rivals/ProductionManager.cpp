@@ -642,5 +642,6 @@ bool GameData::aiProductionManagerPart() {
 
 void GameData::abandonPartRuns() {
     productionRun_.reset();
+    monthlyBreakdownRun_.reset();
     reportSetRun_.reset();
 }

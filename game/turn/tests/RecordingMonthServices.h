@@ -178,7 +178,7 @@ public:
     void rndResearch() override { record("rndResearch"); }
     void moralProcessor() override { record("moralProcessor"); }
     void processConstruction() override { record("processConstruction"); }
-    void etMonthlyBreakdown(int year, int month) override { record("etMonthlyBreakdown(" + std::to_string(year) + "," + std::to_string(month) + ")"); }
+    bool etMonthlyBreakdownPart(int year, int month) override { record("etMonthlyBreakdown(" + std::to_string(year) + "," + std::to_string(month) + ")"); return true; }
     void delayedActions(int month, int year) override { record("delayedActions(" + std::to_string(month) + "," + std::to_string(year) + ")"); }
     void processVehicleManufacturingQualityChanges() override { record("processVehicleManufacturingQualityChanges"); }
     void degradeValues() override { record("degradeValues"); }

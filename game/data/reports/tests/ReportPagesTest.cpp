@@ -956,6 +956,61 @@ TEST_F(ReportSetTest, CityChartsStayTheCopyOfTheOffersMonthAfterMonth) {
     playMonthOf(15);
 }
 
+// The monthly breakdown copied part by part, as the month-end screen copies it over its frames,
+// writes the very rows of the whole copy, rowids included; a copy left part way (the month
+// around it rolled back) is dropped, and the next one starts from its first part.
+TEST_F(ReportSetTest, ABreakdownInPartsIsTheWholeCopyAndOneLeftPartWayIsDropped) {
+    ASSERT_TRUE(makeGame("BreakdownParts", 1950, 1));
+    gd->exec("DELETE FROM CarDistro;");
+    gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Status) VALUES (901, 0, 'A', 1), (902, 1, 'B', 1);");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice, Sold_This_Month) VALUES "
+             "(1, 0, 1, 1, 901, 1500, 2), (2, 0, 2, 2, 901, 1000, 1), (3, 1, 1, 3, 902, 900, 4), (4, 1, 3, 4, 902, 700, 0);");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, Reserve, "
+             "EngineContract, ChassisContract, GearboxContract) VALUES (0, 70, 1, 901, 1, 12, 5, 0, 0, 0);");
+    // Of the key twelve back: a row of offer 1's key, one another offer takes, one that goes.
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(10, 0, 901, 1, 5, 5, 23401), (11, 1, 902, 2, 6, 6, 23401), (12, 3, 906, 3, 7, 7, 23401), "
+             "(13, 0, 901, 1, 2, 2, 23402);");
+    auto tables = [&] {
+        std::vector<std::string> rows = column(
+            "SELECT 'f/' || rowid || '/' || CompanyID || '/' || quote(Income) || '/' || quote(Expenses) || '/' || Year || "
+            "'/' || Month FROM MonthlyFiscalsBreakdown ORDER BY rowid;");
+        for (const std::string& row :
+             column("SELECT 'v/' || rowid || '/' || CompanyID || '/' || CarID || '/' || quote(Sales) || '/' || "
+                    "quote(Income) || '/' || Year || '/' || Month || '/' || quote(Produced) || '/' || quote(Inventory) "
+                    "FROM MonthlyAutoBreakdown ORDER BY rowid;"))
+            rows.push_back(row);
+        for (const std::string& row :
+             column("SELECT 'c/' || rowid || '/' || CompanyID || '/' || CarID || '/' || quote(CityID) || '/' || "
+                    "quote(Sales) || '/' || quote(Units) || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY "
+                    "rowid;"))
+            rows.push_back(row);
+        return rows;
+    };
+    std::vector<std::string> whole;
+    {
+        db::Savepoint undone(gd->statement(), "whole");
+        gd->etMonthlyBreakdown(1951, 0);
+        whole = tables();
+    }
+    // Both vehicles, and the month's four chart rows in the three old ones and a new one.
+    auto count = [&](auto&& which) { return std::count_if(whole.begin(), whole.end(), which); };
+    ASSERT_EQ(count([](const std::string& r) { return r[0] == 'v'; }), 2);
+    ASSERT_EQ(count([](const std::string& r) { return r[0] == 'c' && r.substr(r.size() - 5) == "23413"; }), 4);
+    ASSERT_GT(count([](const std::string& r) { return r[0] == 'f'; }), 0);
+    {
+        db::Savepoint undone(gd->statement(), "left");
+        ASSERT_FALSE(gd->etMonthlyBreakdownPart(1951, 0));
+        ASSERT_FALSE(gd->etMonthlyBreakdownPart(1951, 0));
+        gd->abandonPartRuns();
+    }
+    int parts = 1;
+    while (!gd->etMonthlyBreakdownPart(1951, 0)) ++parts;
+    EXPECT_EQ(parts, 3);
+    EXPECT_EQ(tables(), whole);
+}
+
 // A month's new chart rows go in in offer order, each taking the next rowid, whether they go in
 // by batches, one by one or copied by SQL between them (a city of text, a figure beyond what a
 // bound number may write): the months of a first year, which have no old rows, are all new
