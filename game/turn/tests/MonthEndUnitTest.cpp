@@ -163,6 +163,26 @@ TEST_F(MonthEndOnSave, AFailedMonthLeavesMoneyStockAndCalendarAndMakesNoAutosave
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
+// A month rolled back while the screen's part runs are half done leaves none of them pending:
+// the next month's breakdown and report set start again from their first parts.
+TEST_F(MonthEndOnSave, AMonthRolledBackPartWayLeavesNoPartRunPending) {
+    ASSERT_TRUE(makeGame("Parts", 1950, 1));
+    turn::GameDataMonthEndServices services(*gd);
+    services.beginMonth();
+    ASSERT_FALSE(gd->etMonthlyBreakdownPart(1950, 0));
+    ASSERT_FALSE(gd->generateHTMLReportPart());
+    services.rollbackMonth();
+    int breakdownParts = 1;
+    while (!gd->etMonthlyBreakdownPart(1950, 0)) ++breakdownParts;
+    EXPECT_EQ(breakdownParts, 3);
+    int reportParts = 1;
+    while (!gd->generateHTMLReportPart()) ++reportParts;
+    gd->abandonPartRuns();
+    int wholeSet = 1;
+    while (!gd->generateHTMLReportPart()) ++wholeSet;
+    EXPECT_EQ(reportParts, wholeSet);
+}
+
 // An operation whose error line has a head of its own, not "Exception Occured", fails the
 // month all the same.
 TEST_F(MonthEndOnSave, AnErrorLoggedUnderAHeadOfItsOwnFailsTheMonth) {
