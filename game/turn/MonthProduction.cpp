@@ -1,7 +1,7 @@
 // The month-end operations that belong to the month itself: the cities' marketing
 // saturation, the month's vehicle production of the player and of the rivals (wars,
-// factory condition, workforce, morale and bought-in components), branch shipping, the
-// monthly accounts and the gas and share prices.
+// factory condition, workforce, morale and bought-in components), branch shipping and the
+// gas and share prices.
 #include <cmath>
 #include <map>
 
