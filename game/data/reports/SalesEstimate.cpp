@@ -246,8 +246,8 @@ void scoreOffer(const OfferInput& offer, const CarSalesEntry& car, const CarType
         if (static_cast<double>(price) < 0.1 * car.unitCost) {
             out.belowCost = true;
         } else {
-            // A type without a wealth index puts the band's edges at infinity: it covers nobody,
-            // and the power is never taken of a number that is not one.
+            // A type without a wealth index puts the band's high edge at minus infinity: it covers
+            // nobody, and the power is never taken of a number that is not one.
             out.coverage = std::isfinite(low) && std::isfinite(high)
                                ? (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3
                                : 0.0;

@@ -1008,7 +1008,7 @@ TEST_F(MegaContractsFixture, TheGameDatasProductionReportFollowsTheRequestsKind)
         "ComponentContructionAmount) VALUES (2, 0, 1, 5, 1, 1, 1, 30)");
     run("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Gearbox_ID, GearboxContract, Lines, "
         "ComponentContructionAmount) VALUES (3, 0, 1, 5, 1, 1, 1, 50)");
-    const int contracts[][5] = {// request type, a month, needed, moved
+    const int contracts[][5] = {// index, request type, a month, needed, moved
                                 {1, 2, 39, 1500, 300}, {2, 6, 25, 1000, 100}, {3, 8, 10, 500, 0},
                                 {4, 7, 45, 900, 0},    {5, 9, 4, 40, 4}};
     for (const auto& c : contracts)

@@ -285,8 +285,9 @@ TEST_F(ContractEngine, PassesRunningOutEndWithTheFailureNotice) {
 // A layout that runs on two fuels and a request for the second: the search's pick among the
 // fuels goes to the start window only, so the designer, which the engine is built from,
 // keeps the customer's fuel whichever the pick is. The pick is an even draw between the
-// two, so the search is run until one other than the required fuel has all but surely come
-// up; what the test holds of the draw is only what it may pick from, never what it picked.
+// two that cannot be seeded, so the search is run sixteen times: a pick written into the
+// designer shows in all but one run in 65,536, and a correct search passes every time, as the
+// test holds of the draw only what it may pick from, never what it picked.
 TEST_F(ContractEngine, ARequiredFuelStaysInTheDesignerBesideTheOtherAllowedFuel) {
     studio::ContractEngineSearch& search = studioWithEngineWindow();
     column("INSERT INTO FuelComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES ('Diesel', 1900, 2100, 0, 1)");
