@@ -273,7 +273,12 @@ TEST_F(FleetContracts, ACountryAsksOnlyAboveItsIndustryBar) {
             probe.seed(seed);
             bar = 30 + probe.nextIntUpTo(25);
             probe.nextIntUpTo(7);
-            if (probe.nextIntUpTo(1) == 0 && probe.nextIntUpTo(calm ? 3 : 6) == (calm ? 3u : 6u)) break;
+            // The bar's draw must be one a wider bound would not give, so that the bound of 25 is held too.
+            RandomGenerator wider;
+            wider.seed(seed);
+            const bool boundTells = 30 + wider.nextIntUpTo(26) != bar;
+            if (probe.nextIntUpTo(1) == 0 && probe.nextIntUpTo(calm ? 3 : 6) == (calm ? 3u : 6u) && (!calm || boundTells))
+                break;
         }
         const int industry = (calm ? static_cast<int>(bar) : 25) + (row.atBar ? 0 : 1);
         sql("UPDATE CitiesInfo SET City_MNF = " + std::to_string(industry) + ", City_GOVERN = " +

@@ -18,7 +18,11 @@ protected:
         gd->computeYearFactors();
         services->words[2501] = "{0} sells better in {1}";
         services->words[2505] = "{0} sells worse in {1}";
+        services->words[2508] = "Economic boom";
         services->words[2509] = "Boom in {0}";
+        services->words[2511] = "Economic bust";
+        services->words[2514] = "New trade deals";
+        services->words[2518] = "Worse trade";
         services->words[2566] = "Taxes {0}, bill {1}";
         services->words[2574] = "Fine {0}";
         services->words[2554] = "{0} {1} late by {2}";
@@ -179,6 +183,7 @@ TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
             }
             ASSERT_EQ(gd->newsItems.size(), 1u);
             if (boom) { EXPECT_EQ(gd->newsItems[0].body, "Boom in " + country); }
+            EXPECT_EQ(gd->newsItems[0].headline, boom ? "Economic boom" : "Economic bust");
             EXPECT_EQ(gd->newsItems[0].image, boom ? "EconomicBoom.jpg" : "EconomicBust.jpg");
         }
     }
@@ -199,6 +204,8 @@ TEST_F(RandomEvents, ARegionsBoomsAndBustsMoveItsCitiesByTheSmallerSpread) {
         gd->randomEventEconomicBoomsAndBusts(boom, false, 6, 1950);
         const std::string region = value("SELECT REGION FROM CitiesInfo WHERE City_POPGROWTH <> 1 LIMIT 1");
         ASSERT_FALSE(region.empty());
+        ASSERT_FALSE(gd->newsItems.empty());
+        EXPECT_EQ(gd->newsItems.back().headline, boom ? "New trade deals" : "Worse trade");
         const double sign = boom ? 1 : -1;
         for (db::Query q = gd->query("SELECT City_POPGROWTH, City_ECOGROWTH, City_MNFGROWTH, REGION FROM CitiesInfo");
              q.next();) {

@@ -678,7 +678,8 @@ TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {
     series(1, "Cup", 3, 1, 3, 10, 16);
     sql("INSERT INTO Researching (Type, CompanyID, Employees, MaxEmployees) VALUES (5, 0, 9, 9)");
     // Least 100,000, greatest 500,000, slider 0.25: 100,000 + 400,000 x 0.25 = 200,000.
-    gd->saveRacingBudget(1, 0.25f, 500000, 100000, 1, 1.5f, 0.2f, 0.3f, 0.4f, 0.9f, 0.9f, 1, "O'Hara", "");
+    EXPECT_TRUE(gd->saveRacingBudget(1, 0.25f, 500000, 100000, 1, 1.5f, 0.2f, 0.3f, 0.4f, 0.9f, 0.9f, 1, "O'Hara", ""))
+        << "involvement type 1 is kept";
     EXPECT_EQ(value("SELECT IndexID || '|' || Funding || '|' || CarID || '|' || EngineID || '|' || DriverFocus || '|' "
                     "|| TeamFocus || '|' || WinFocus || '|' || TeamGrowFocus || '|' || TeamSizeFocus || '|' || "
                     "InteractionType || '|' || Marque || '|' || TeamName || '|' || StartMonth || '|' || DeathMonth "
@@ -688,7 +689,8 @@ TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {
         << "the engineers' limit: funding level 1 + 1";
     // A second save updates the one row: type 2 writes its own focuses, the months stay.
     sql("UPDATE Racing SET StartTurn = 5");
-    gd->saveRacingBudget(1, 1.0f, 500000, 100000, 0, 1.5f, 0.2f, 0.3f, 0.6f, 0.7f, 0.8f, 2, "Acme", "Flyers");
+    EXPECT_TRUE(gd->saveRacingBudget(1, 1.0f, 500000, 100000, 0, 1.5f, 0.2f, 0.3f, 0.6f, 0.7f, 0.8f, 2, "Acme", "Flyers"))
+        << "involvement type 2 is kept";
     EXPECT_EQ(value("SELECT COUNT(*) || '|' || IndexID || '|' || Funding || '|' || DriverFocus || '|' || WinFocus || "
                     "'|' || TeamGrowFocus || '|' || TeamSizeFocus || '|' || TeamName || '|' || StartMonth FROM "
                     "RacingBudget"),

@@ -104,10 +104,11 @@ TEST_F(ShowroomPagesTest, RacingAndAwardCountsSumWinsAndCountAwardsByPlace) {
     EXPECT_EQ(std::vector<int>(counts, counts + 5), (std::vector<int>{0, 0, 0, 0, 0})) << "a vehicle that never raced";
     gd->exec("INSERT INTO RacingChamps (Series, Wins, ManuChamp, Year, CarID) VALUES (1, 4, 1, 1906, 77), (2, 3, 1, 1907, 77), "
              "(1, 9, 1, 1907, 78)");
+    // Two regional awards in region 1 against the one global award: the global count is of region 0 alone.
     gd->exec("INSERT INTO YearAwards (Year, Priority, CarID, Location) VALUES (1906, 0, 77, 3), (1906, 2, 77, 1), "
-             "(1907, 0, 77, 0), (1907, 0, 78, 0)");
+             "(1907, 0, 77, 0), (1907, 0, 78, 0), (1908, 1, 77, 1)");
     reports::getRacingAndAwardsHistoryForVehicle(*gd, 77, counts[0], counts[1], counts[2], counts[3], counts[4]);
-    EXPECT_EQ(std::vector<int>(counts, counts + 5), (std::vector<int>{7, 2, 2, 1, 2}));
+    EXPECT_EQ(std::vector<int>(counts, counts + 5), (std::vector<int>{7, 2, 3, 1, 2}));
 }
 
 TEST_F(ShowroomPagesTest, TheRacingAndAwardsPageListsResultsBySeriesAndAwardsByYearEscaped) {

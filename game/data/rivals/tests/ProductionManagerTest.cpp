@@ -368,7 +368,8 @@ TEST_F(ProductionManager, AContractMetExactlyTakesNoFurtherLine) {
     ASSERT_EQ(value("SELECT ComponentContructionAmount FROM CarManufactor WHERE Index_ID = 7"), "-1");
     gd->carSalesTotals[1].units = 40;
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
-    for (auto [need, lines] : {std::pair{"2120", "8 2 2 2120"}, {"2121", "8 2 3 3180"}}) {
+    // A need of a single unit still takes a whole line of 1,060.
+    for (auto [need, lines] : {std::pair{"2120", "8 2 2 2120"}, {"2121", "8 2 3 3180"}, {"1", "8 2 1 1060"}}) {
         exec("DELETE FROM CarManufactor WHERE ChassisContract = 1");
         exec("DELETE FROM ContractsGranted");
         exec("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = "

@@ -91,6 +91,9 @@ TEST_F(DesignDeals, ALicenceOrAShareMakesTheBuyersCopyAndMovesTheFee) {
         EXPECT_EQ(company(c.buyer, "FUNDS_ONHAND || '|' || COST_TURN_RND"), c.buyerBook) << c.name;
         EXPECT_EQ(company(c.seller, "FUNDS_ONHAND || '|' || INCOME_CHASSIS"), c.sellerBook) << c.name;
         EXPECT_EQ(number("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'Licensing Fee'"), c.expense) << c.name;
+        if (c.expense)
+            EXPECT_EQ(value("SELECT IndexID FROM MiscExpenditures WHERE CostType = 'Licensing Fee'"), "1")
+                << c.name << ": the first expense row of an empty list is numbered 1";
         EXPECT_EQ(gd->unmarkedExpenses, c.expense) << c.name;
         EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.memos) << c.name;
     }

@@ -128,6 +128,15 @@ TEST_F(ContractRequestWindowTest, KindButtonsOpenOnTheirFirstCategoryWithRequest
     EXPECT_EQ(requests.getItem(1)->getText(), "Harbour Board");
     EXPECT_EQ(window().selectedContractRequest().IndexID, 2);
     EXPECT_EQ(text("Label_ContractRequest_Requirements"), "About Army Depot");
+
+    // With only a request of the third engine class the kind opens on that class's own word.
+    gd->run("DELETE FROM ContractRequests", {});
+    addRequest(4, 4, "Mail Service");
+    click("Button_FleetContract_Auto");
+    click("Button_FleetContract_Engine");
+    EXPECT_EQ(w<gui::ComboBox>("Combo_ContractRequest_Cats").getText(), fake->getWord(3529));
+    ASSERT_EQ(requests.getNumberOfItems(), 1u);
+    EXPECT_EQ(requests.getItem(0)->getText(), "Mail Service");
 }
 
 // The verdict label lies on the window beside the notice, outside what the notice hides:

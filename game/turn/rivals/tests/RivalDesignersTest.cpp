@@ -799,6 +799,11 @@ TEST(RivalDesignChoice, LicensingAndComponentSourcesByDraw) {
     EXPECT_EQ(late.parent, 0);
     // From 31 designs the second purchase weight (300 - 310) x 1 + 10 = 0 is raised to 10.
     EXPECT_EQ(sourceWeights(0.5f, 1.0f, 31, true, false).buyB, 10);
+    // DA 1, IM 0.5, nd 10, no group: own 1 x 300 + 200 = 500, existing 1 x 200 + 300 = 500,
+    // buyA 10 x 10 x 0.5 + 10 = 60, buyB (300 - 100) x 0.5 + 10 = 110, parent 0.
+    const SourceWeights keen = sourceWeights(1.0f, 0.5f, 10, false, true);
+    EXPECT_EQ(std::vector<int>({keen.own, keen.existing, keen.buyA, keen.buyB, keen.parent}),
+              std::vector<int>({500, 500, 60, 110, 0}));
 }
 
 namespace {
