@@ -1079,6 +1079,35 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineDropsItsFirstInductionOnADrawOfOne
     EXPECT_EQ(induction(list, drops), ofTheOthers);
     // Two inductions are never trimmed: the draw is not even taken.
     EXPECT_EQ(induction(preferred + "/" + others[0], drops), preferred);
+
+    // Six or more left after the first is dropped (seven listed) also lose the third and the fourth
+    // left, the fourth and the fifth listed: with the preferred one fourth or fifth of seven the pick
+    // is that of the four kept; fourth of six (five left) it is kept. In 1990 ten inductions are alive.
+    open(1990, 1, "Designs1990");
+    AIGoalDesignCar later(*gd, rival);
+    ASSERT_TRUE(later.loadCompanyValues());
+    auto inductionIn1990 = [&](const std::vector<std::string>& list, std::uint32_t seed) {
+        std::string joined;
+        for (const std::string& n : list) joined += (joined.empty() ? "" : "/") + n;
+        column("UPDATE LayoutComponents SET Engine_PossibleInduction = '" + joined + "'");
+        gd->random().seed(seed);
+        AIEngineDesignInput in;
+        EXPECT_TRUE(later.chooseHighPerformanceEngineInputs(in)) << joined;
+        return in.Induction;
+    };
+    const std::vector<std::string> seven =
+        column("SELECT Name FROM InductionComponents WHERE Year <= 1990 AND Death >= 1990 ORDER BY Name LIMIT 7");
+    ASSERT_EQ(seven.size(), 7u);
+    const std::string best = inductionIn1990(seven, keeps);
+    std::vector<std::string> o;
+    for (const std::string& n : seven)
+        if (n != best) o.push_back(n);
+    ASSERT_EQ(o.size(), 6u);
+    const std::string ofTheFourKept = inductionIn1990({o[1], o[2], o[4], o[5]}, keeps);
+    ASSERT_NE(ofTheFourKept, best);
+    EXPECT_EQ(inductionIn1990({o[0], o[1], o[2], best, o[3], o[4], o[5]}, drops), ofTheFourKept);
+    EXPECT_EQ(inductionIn1990({o[0], o[1], o[2], o[3], best, o[4], o[5]}, drops), ofTheFourKept);
+    EXPECT_EQ(inductionIn1990({o[0], o[1], o[2], best, o[3], o[4]}, drops), best);
 }
 
 // An engine from predesigned sliders keeps the entry's sliders, its four quality sliders times the
@@ -2382,7 +2411,24 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     // 3.286 x 4.2094 = 13.832. Below the ceiling 8.533 x (3.6 - (1.5 - 1 / 1.8)) = 22.66 it
     // gains, at 1,123 kg for its 1 hp (above 38), (0.5 x 0.2 + 1 - 0.5) x 10 + 1 = 7: 20.83
     // (a light car's 0.58 x 9 + 6 would make it 25.05).
-    EXPECT_NEAR(s.topSpeed, 20.832, 0.01);
+    // A cyclecar (type weight 0.1, a 150 kg chassis: 486 kg) is light for 14 and 15 hp (34 and 32
+    // kg per hp) and its roots' speed passes the ceiling, which then decides: at 14 hp the small
+    // engine's rule 0.58 x 9 + 14 x 0.4 + 58.263 = 69.083 (the larger one's 0.58 x 18 + 6 would
+    // give 74.703); at 15 hp 0.58 x 18 + 6 + 62.425 = 78.865 (the small rule 73.645). The roots'
+    // speeds are 77.446 and 79.463, the ceilings' drag terms (34 - 15) / 15 - 0.5 and (32 - 15) / 15 - 0.5.
+    struct Speed {
+        float typeWeight;
+        int chassisKg, hp, weight;
+        double top;
+    } speeds[] = {{0.5f, 500, 1, 1123, 20.832}, {0.1f, 150, 14, 486, 69.083}, {0.1f, 150, 15, 486, 78.865}};
+    for (const Speed& r : speeds) {
+        SCOPED_TRACE(r.hp);
+        VehicleBench v = b;
+        v.type.Weight = r.typeWeight, v.ch.ChassisWeightKG = r.chassisKg, v.en.hp = r.hp;
+        const VehicleFigures g = v.run(c);
+        ASSERT_EQ(g.weight, r.weight);
+        EXPECT_NEAR(g.topSpeed, r.top, 0.01);
+    }
 
     // No torque: nothing is made.
     VehicleBench none = b;
@@ -2980,3 +3026,38 @@ TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
     EXPECT_GE(number("SELECT Scroll_TestPerform FROM CarInfo WHERE Car_ID = " + car), 0.9);
     EXPECT_LE(number("SELECT Scroll_DesignStyle FROM CarInfo WHERE Car_ID = " + car), 0.5 * (1 + 8 / 7.0) + 1e-6);
 }
+
+// The goal makes trunc((d + 1) x 1) models for its single marque (d the draw up to 1), and when
+// half the map's dealer adjust passes 1 trunc(that + the half); at most its free capacity (15)
+// runs. Here every run makes one vehicle, so the new vehicles count the runs.
+TEST_F(RivalDesignGoal, HalfTheMapsDealerAdjustAboveOneAddsModels) {
+    struct Row {
+        float adjust;
+        int runs[2];  // after a draw of 0 and of 1
+    } rows[] = {
+        {1.0f, {1, 2}},    // the usual adjust of 1: no more
+        {2.0f, {1, 2}},    // a half of exactly 1 adds nothing
+        {2.2f, {2, 3}},    // trunc(1 + 1.1), trunc(2 + 1.1)
+        {3.0f, {2, 3}},    // trunc(2.5), trunc(3.5)
+        {5.0f, {3, 4}},    // trunc(3.5), trunc(4.5)
+        {40.0f, {15, 15}}  // 21 or 22 models, held to the free capacity
+    };
+    open(1950);
+    const std::string r = std::to_string(rival);
+    ASSERT_EQ(gd->getNumberOfMarques(rival), 1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.adjust);
+        MapInfo map = *services->selectedMap();
+        map.MapName = "Adjusted" + std::to_string(row.adjust);
+        map.BranchDealerAdjust = row.adjust;
+        services->selectMap(&services->addMap(map));
+        ASSERT_EQ(gd->getFreeFactoryCapacity(rival), 15);
+        RandomGenerator twin = gd->random();
+        const std::uint32_t draw = twin.nextIntUpTo(1);
+        const int before = std::stoi(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = " + r));
+        AIGoalDesignCar(*gd, rival).enter();
+        EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = " + r)) - before, row.runs[draw])
+            << "draw " << draw;
+    }
+}
+
