@@ -1731,6 +1731,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         int year;
         double era;  // the design cost's era factor over the cylinder count
         double lowFuel = 0;  // every fuel's economy, 0 for the catalogue's own
+        int arrangement = 0;  // every layout's cylinder arrangement, 0 for the catalogue's own
+        int ccLimit = -1;     // the series' cc limit, -1 for 1500 in 1901 and none later
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -1738,14 +1740,30 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, true, 1929, 1 - 19 * 0.0375},
         {1, true, 1931, 0.25 - 1 * 0.005},
         {1, true, 1939, 0.25 - 9 * 0.005},
+        // Banks of cylinders side by side: a V of 2 halves the length per cylinder, 3 banks weigh
+        // 3 / 2.9 as much; a flat engine of 2 rows is twice a row long and half as wide. Unshrunk.
+        {1, true, 1911, 1 - 1 * 0.0375, 0, 2},
+        {1, true, 1911, 1 - 1 * 0.0375, 0, 3},
+        {1, true, 1911, 1 - 1 * 0.0375, 0, -1},
+        {1, true, 1911, 1 - 1 * 0.0375, 0, -2},
+        // A limit above the engine's size leaves it as drawn.
+        {1, true, 1901, 0, 0, 0, 100000},
         {1, false, 1901, 0},
         {1, false, 1901, 0, 2},
         {1, false, 1901, 0, 1},
     };
-    for (const auto& [difficulty, displacement, year, era, lowFuel] : passes) {
+    column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a FROM LayoutComponents");
+    for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit] : passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
                      (displacement ? "" : ", no layout using displacement") +
-                     (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : ""));
+                     (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : "") +
+                     (arrangement != 0 ? ", arrangement " + std::to_string(arrangement) : "") +
+                     (ccLimit > 0 ? ", limit " + std::to_string(ccLimit) : ""));
+        if (arrangement != 0)
+            column("UPDATE LayoutComponents SET CylinderLengthArrangment = " + std::to_string(arrangement));
+        else
+            column("UPDATE LayoutComponents SET CylinderLengthArrangment = (SELECT a FROM keptArrangement k "
+                   "WHERE k.r = LayoutComponents.rowid)");
         if (!displacement) column("UPDATE LayoutComponents SET DisplacementUseage = 0");
         column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
                "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
@@ -1753,7 +1771,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         AIGoalRacing goal(*gd, rival);
         goal.currentYear = year, goal.yearIndex = year - 1899;
         AIGoalRacing::Series limited;
-        limited.CCLimit = year == 1901 ? 1500 : 0;
+        limited.CCLimit = ccLimit >= 0 ? ccLimit : year == 1901 ? 1500 : 0;
         // An induction of weight, power and manufacturing effort, so that its terms count.
         limited.InductionRestrictions = value(
             "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
@@ -1808,7 +1826,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
         // valves add 2 x their size.
         ASSERT_EQ(L.DisplacementUseage != 0, displacement);
-        if (limited.CCLimit > 0) {
+        if (arrangement != 0) ASSERT_EQ(A, arrangement);
+        if (limited.CCLimit == 1500) {
             ASSERT_LE(cc, 1500);
             EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
             EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
@@ -1834,8 +1853,24 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                                 2 * V.Valve_Size),
                       1500);
         } else {
-            // Without a limit the engine keeps its first size: a square bore and stroke.
+            // Without a limit the engine keeps its first size: a square bore and stroke from the
+            // slider's base, the cube of the bore times the cylinders.
             EXPECT_EQ(bore, stroke);
+            const double G = displacement ? sd : 0.65;
+            EXPECT_NEAR(bore, float(((2 * G / 2.2 * 109 + 80) * G + 54) * as / 2), 1e-2);
+            EXPECT_EQ(cc, int(std::pow(bore / 10, 3) * 0.7854 * Cn));
+            if (limited.CCLimit > 0) ASSERT_LE(cc, limited.CCLimit);
+            // In a row the length grows with the size per cylinder; banks side by side share it
+            // (1 / A of it); a flat engine is its rows times a short block. The width before any
+            // fit leaves the cylinders out, and a flat engine of rows splits it between them.
+            const double k = bore / 130, d = A < 1 ? 0.5 : 1.0 / A;
+            const int o = A == 1 ? int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2))
+                                 : int((d * 2 * cc / 324.3 + 4) * L.Engine_Length + Cn * d * k +
+                                       (d * 2 * Cn + k * 5 + V.Valve_Size * 2));
+            EXPECT_EQ(length, A < 0 ? int(int(bore * 2 * 0.039 + 3 + sl * 5) * (-A)) : int(o * 0.16 * sl + o));
+            const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + V.Valve_Size * 5);
+            const int w = int(wb * 0.16 * sw + wb);
+            EXPECT_EQ(width, A >= -1 ? w : int(w / double(-A)));
         }
 
         // Torque, rpm and power.
