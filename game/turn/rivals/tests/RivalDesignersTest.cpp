@@ -2286,6 +2286,40 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         const double h2 = col("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
         EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(hp, kgs, col("Spec_CoficentDrag"), w2, h2, ratio, ratio)));
     }
+
+    // The drag is the last three draws' 0.2 + 0.2 r1 + 0.15 r2 + 0.1 r3, the same from the same
+    // generator state in any year (the car is taken out again, so its name is drawn once). Before
+    // 1923 it gains 40 / (year - 1800): 40 / 110 in 1910, 40 / 122 in 1922; after 1990 it loses
+    // a tenth of a hundredth of itself a year: 0.001 x cd in 1991, 0.01 x cd in 2000.
+    {
+        const std::string state = gd->random().stateText();
+        auto dragIn = [&](int year) {
+            EXPECT_TRUE(gd->random().setStateText(state));
+            goal.currentYear = year;
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+            goal.currentYear = 1950;
+            EXPECT_GT(made, 0);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            const std::pair<double, std::string> got{number("SELECT Spec_CoficentDrag" + at),
+                                                     gd->random().stateText()};
+            column("DELETE" + at);
+            return got;
+        };
+        const auto [base, after] = dragIn(1950);
+        ASSERT_GT(base, 0.2);
+        ASSERT_LT(base, 0.65);
+        for (const auto& [year, cd] : {std::pair<int, float>{1910, float(base) + 40.0f / 110},
+                                      {1922, float(base) + 40.0f / 122},
+                                      {1923, float(base)},
+                                      {1990, float(base)},
+                                      {1991, float(base) - 1 * 0.01f * float(base) * 0.1f},
+                                      {2000, float(base) - 10 * 0.01f * float(base) * 0.1f}}) {
+            SCOPED_TRACE(year);
+            const auto [drag, end] = dragIn(year);
+            ASSERT_EQ(end, after);  // the same draws
+            EXPECT_NEAR(drag, cd, 1e-6);
+        }
+    }
 }
 
 namespace {
