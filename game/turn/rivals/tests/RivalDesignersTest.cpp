@@ -2267,7 +2267,8 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     // raw speed stays below the cap, so the top speed is raw + kk x 9 + 6 and the cap is not seen.
     // The body draws move the weight a little, so the power is set again from the last weight
     // until the vehicle lands in the row's range. Three gears and two count 3 / 8 and 2 / 8 in the
-    // raw speed instead of 1.
+    // raw speed instead of 1. At a thousand kg per hp and more the raw speed falls under the cap
+    // and gains the heavy car's ((1 - hi) x 0.2 + (1 - lo)) x 10 + 1, not kk x 9 + 6.
     const EngineRecord drawn = en;
     int kgs = int(kg);
     for (const auto& [low, high, ratio, gears] :
