@@ -1760,6 +1760,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         int year;
         double era;  // the design cost's era factor over the cylinder count
         double lowFuel = 0;  // every fuel's economy, 0 for the catalogue's own
+        int arrangement = 0;  // every layout's cylinder arrangement, 0 for the catalogue's own
+        int ccLimit = -1;     // the series' cc limit, -1 for 1500 in 1901 and none later
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -1767,14 +1769,30 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, true, 1929, 1 - 19 * 0.0375},
         {1, true, 1931, 0.25 - 1 * 0.005},
         {1, true, 1939, 0.25 - 9 * 0.005},
+        // Banks of cylinders side by side: a V of 2 halves the length per cylinder, 3 banks weigh
+        // 3 / 2.9 as much; a flat engine of 2 rows is twice a row long and half as wide. Unshrunk.
+        {1, true, 1911, 1 - 1 * 0.0375, 0, 2},
+        {1, true, 1911, 1 - 1 * 0.0375, 0, 3},
+        {1, true, 1911, 1 - 1 * 0.0375, 0, -1},
+        {1, true, 1911, 1 - 1 * 0.0375, 0, -2},
+        // A limit above the engine's size leaves it as drawn.
+        {1, true, 1901, 0, 0, 0, 100000},
         {1, false, 1901, 0},
         {1, false, 1901, 0, 2},
         {1, false, 1901, 0, 1},
     };
-    for (const auto& [difficulty, displacement, year, era, lowFuel] : passes) {
+    column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a FROM LayoutComponents");
+    for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit] : passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
                      (displacement ? "" : ", no layout using displacement") +
-                     (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : ""));
+                     (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : "") +
+                     (arrangement != 0 ? ", arrangement " + std::to_string(arrangement) : "") +
+                     (ccLimit > 0 ? ", limit " + std::to_string(ccLimit) : ""));
+        if (arrangement != 0)
+            column("UPDATE LayoutComponents SET CylinderLengthArrangment = " + std::to_string(arrangement));
+        else
+            column("UPDATE LayoutComponents SET CylinderLengthArrangment = (SELECT a FROM keptArrangement k "
+                   "WHERE k.r = LayoutComponents.rowid)");
         if (!displacement) column("UPDATE LayoutComponents SET DisplacementUseage = 0");
         column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
                "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
@@ -1782,7 +1800,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         AIGoalRacing goal(*gd, rival);
         goal.currentYear = year, goal.yearIndex = year - 1899;
         AIGoalRacing::Series limited;
-        limited.CCLimit = year == 1901 ? 1500 : 0;
+        limited.CCLimit = ccLimit >= 0 ? ccLimit : year == 1901 ? 1500 : 0;
         // An induction of weight, power and manufacturing effort, so that its terms count.
         limited.InductionRestrictions = value(
             "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
@@ -1837,7 +1855,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
         // valves add 2 x their size.
         ASSERT_EQ(L.DisplacementUseage != 0, displacement);
-        if (limited.CCLimit > 0) {
+        if (arrangement != 0) ASSERT_EQ(A, arrangement);
+        if (limited.CCLimit == 1500) {
             ASSERT_LE(cc, 1500);
             EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
             EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
@@ -1863,8 +1882,24 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                                 2 * V.Valve_Size),
                       1500);
         } else {
-            // Without a limit the engine keeps its first size: a square bore and stroke.
+            // Without a limit the engine keeps its first size: a square bore and stroke from the
+            // slider's base, the cube of the bore times the cylinders.
             EXPECT_EQ(bore, stroke);
+            const double G = displacement ? sd : 0.65;
+            EXPECT_NEAR(bore, float(((2 * G / 2.2 * 109 + 80) * G + 54) * as / 2), 1e-2);
+            EXPECT_EQ(cc, int(std::pow(bore / 10, 3) * 0.7854 * Cn));
+            if (limited.CCLimit > 0) ASSERT_LE(cc, limited.CCLimit);
+            // In a row the length grows with the size per cylinder; banks side by side share it
+            // (1 / A of it); a flat engine is its rows times a short block. The width before any
+            // fit leaves the cylinders out, and a flat engine of rows splits it between them.
+            const double k = bore / 130, d = A < 1 ? 0.5 : 1.0 / A;
+            const int o = A == 1 ? int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2))
+                                 : int((d * 2 * cc / 324.3 + 4) * L.Engine_Length + Cn * d * k +
+                                       (d * 2 * Cn + k * 5 + V.Valve_Size * 2));
+            EXPECT_EQ(length, A < 0 ? int(int(bore * 2 * 0.039 + 3 + sl * 5) * (-A)) : int(o * 0.16 * sl + o));
+            const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + V.Valve_Size * 5);
+            const int w = int(wb * 0.16 * sw + wb);
+            EXPECT_EQ(width, A >= -1 ? w : int(w / double(-A)));
         }
 
         // Torque, rpm and power.
@@ -2104,16 +2139,19 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     const double cd = col("Spec_CoficentDrag");
     const double P = 200 * 745.6999;
     // The four-speed gearbox's ratios lo and hi (0.5 each unless a row says otherwise): b = (1 - lo) + (1 - hi).
-    auto topOf = [&](int hp, int kgs, double cd, double width, double height, double lo = 0.5, double hi = 0.5) {
+    auto topOf = [&](int hp, int kgs, double cd, double width, double height, double lo = 0.5, double hi = 0.5,
+                     int gears = 4) {
         const double area = height * 0.4 * (width * 0.4) / 26, am = area * 0.092903;
         const double A = area * 0.1, S = cd * 0.6461 * A, Pw = hp * 745.6999, X = cd * 1.2922 * A;
         const double W = fastPow(fastPow(Pw / S, 2) * 0.25 + fastPow(kgs * 0.14715 / S, 3) / 27, 0.5f);
         const double c2 = (Pw / X - W < 0 ? -1 : 1) * fastPow(std::fabs(Pw / X - W), 0.3333f);
-        const double raw = ((1 + 4 * 0.02) * 0.45 + 2.3 + (1 - hi)) * (fastPow(Pw / X + W, 0.3333f) + c2);
+        // Four gears or more count 1 in the raw speed, fewer an eighth each.
+        const double raw =
+            (((gears > 3 ? 1 : gears * 0.125) + gears * 0.02) * 0.45 + 2.3 + (1 - hi)) * (fastPow(Pw / X + W, 0.3333f) + c2);
         const int kgph = kgs / hp;
         const double b = (1 - lo) + (1 - hi);
         const double t = kgph <= 15 ? 0 : std::max(0.0, kgph > 38 ? 1.5 - b / 1.8 : (kgph - 15) / 15.0 - b * 0.5);
-        const double cap = fastPow(hp * 745.7 / (cd * 1.25 * am), 1.0f / 3) * (3.6 - t), kk = hi + 4 * 0.02;
+        const double cap = fastPow(hp * 745.7 / (cd * 1.25 * am), 1.0f / 3) * (3.6 - t), kk = hi + gears * 0.02;
         const double heavy = ((1 - hi) * 0.2 + (1 - lo)) * 10;
         if (raw > cap) return kgph < 38 ? (hp > 14 ? kk * 18 + cap + 6 : kk * 9 + hp * 0.4 + cap) : heavy + cap + 1;
         if (cap + 6 + kk * 9 > raw) return raw + (kgph < 38 ? kk * 9 + 6 : heavy + 1);
@@ -2257,13 +2295,26 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     // term 1 - hi is 0 and kk = 1 + 4 x 0.02. At 16 kg per hp the drag term is then 1/15, but the
     // raw speed stays below the cap, so the top speed is raw + kk x 9 + 6 and the cap is not seen.
     // The body draws move the weight a little, so the power is set again from the last weight
-    // until the vehicle lands in the row's range.
+    // until the vehicle lands in the row's range. Three gears and two count 3 / 8 and 2 / 8 in the
+    // raw speed instead of 1. At a thousand kg per hp and more the raw speed falls under the cap
+    // and gains the heavy car's ((1 - hi) x 0.2 + (1 - lo)) x 10 + 1, not kk x 9 + 6.
+    const EngineRecord drawn = en;
     int kgs = int(kg);
-    for (const auto& [low, high, ratio] :
-         {std::tuple<int, int, float>{37, 37, 0.5f}, {38, 38, 0.5f}, {39, 40, 0.5f}, {16, 16, 1.0f}}) {
-        SCOPED_TRACE(low);
+    for (const auto& [low, high, ratio, gears] :
+         {std::tuple<int, int, float, int>{37, 37, 0.5f, 4},
+          {38, 38, 0.5f, 4},
+          {39, 40, 0.5f, 4},
+          {16, 16, 1.0f, 4},
+          {16, 16, 1.0f, 3},
+          {16, 16, 1.0f, 2},
+          {60, 70, 0.5f, 4},
+          {150, 400, 0.5f, 4},
+          {1000, 2000, 0.5f, 4},
+          {1000, 2000, 0.9f, 4}}) {
+        SCOPED_TRACE(std::to_string(low) + " kg per hp, " + std::to_string(gears) + " gears");
         GearboxRecord box = gb;
         box.LoRatio = box.HiRatio = ratio;
+        box.Gears = gears;
         int hp = 0;
         for (int tries = 0; tries < 20; ++tries) {
             hp = std::max(1, kgs / low);
@@ -2278,7 +2329,92 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         ASSERT_LE(kgs / hp, high);
         const double w2 = col("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
         const double h2 = col("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
-        EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(hp, kgs, col("Spec_CoficentDrag"), w2, h2, ratio, ratio)));
+        EXPECT_EQ(col("Spec_TopSpeed"),
+                  std::floor(topOf(hp, kgs, col("Spec_CoficentDrag"), w2, h2, ratio, ratio, gears)));
+    }
+    en = drawn;
+
+    // A light car over weightless parts, a few kg per hp, outruns its cap: above 14 hp it gains
+    // kk x 18 + 6 over the cap, at 14 hp or less kk x 9 + 0.4 x its hp.
+    for (const int hp : {14, 15, 10}) {
+        SCOPED_TRACE(std::to_string(hp) + " hp, light");
+        ChassisRecord bare = ch;
+        bare.ChassisWeightKG = 0;
+        CarTypeRecord slight = type;
+        slight.Weight = 0;
+        EngineRecord small = en;
+        small.hp = hp, small.weight = 0;
+        GearboxRecord thin = gb;
+        thin.Weight = 0;
+        const std::int64_t made = goal.designRaceVehicle("Race Car", slight, bare, small, thin, "Works Team");
+        ASSERT_GT(made, 0);
+        where = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        const int light = int(col("Spec_Weight"));
+        ASSERT_LT(light / hp, 38);
+        const double w2 = col("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
+        const double h2 = col("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
+        EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(hp, light, col("Spec_CoficentDrag"), w2, h2)));
+    }
+
+    // A torque of 1 takes over a minute to 100 at 200 hp, about two at 60 hp, which the performance
+    // counts as 60: its term (60 - 60) / 60 x 10 is 0, not the -10 of two minutes.
+    for (const int hp : {200, 60}) {
+        SCOPED_TRACE(std::to_string(hp) + " hp, torque 1");
+        EngineRecord crawl = en;
+        crawl.hp = hp, crawl.torque = 1;
+        const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, crawl, gb, "Works Team");
+        ASSERT_GT(made, 0);
+        const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        auto of = [&](const std::string& c) { return number("SELECT " + c + at); };
+        const double kg2 = of("Spec_Weight"), cd2 = of("Spec_CoficentDrag"), lbs2 = kg2 * 2.2046;
+        const double rtrh2 = std::sqrt(1 * 1.3558179) * std::sqrt(hp * 745.6999);
+        const double t100s =
+            std::sqrt(lbs2) * 771.60617284 / rtrh2 * 0.4 * m + (lbs2 * 771.60617284 / (hp * 745.6999) * 0.35 + cd2 * 6);
+        ASSERT_GT(t100s, 60);
+        EXPECT_NEAR(of("Spec_AccellerationHund"), t100s, 1e-2);
+        const double braking2 = (Y(0.99f) * 100 * (1.01 - of("Scroll_DesignSafety")) + 130.16667 +
+                                 (1 - cd2) * (kg2 / 100) + (1 - b1) * 30 + (1 - b2) * 30 + (1 - susBraking) * 50 +
+                                 (50 - 50 * 0.5)) *
+                                Y(0.995f);
+        const double pw2 = std::clamp(hp / (kg2 * 2.205 / 2000) * 0.003 - 0.024, 0.01, 1.0);
+        EXPECT_EQ(of("Rating_Performance"),
+                  std::clamp(int(60 * 0.01 * 10 + pw2 * 45 + of("Scroll_TestPerform") * 15 + of("Spec_LateralG") * 5 +
+                                 of("Spec_TopSpeed") / 321 * 5 + 50 * 0.01 * 5 + 50 / braking2 * 5 + 0 + 3),
+                             1, 100));
+    }
+
+    // The drag is the last three draws' 0.2 + 0.2 r1 + 0.15 r2 + 0.1 r3, the same from the same
+    // generator state in any year (the car is taken out again, so its name is drawn once). Before
+    // 1923 it gains 40 / (year - 1800): 40 / 110 in 1910, 40 / 122 in 1922; after 1990 it loses
+    // a tenth of a hundredth of itself a year: 0.001 x cd in 1991, 0.01 x cd in 2000.
+    {
+        const std::string state = gd->random().stateText();
+        auto dragIn = [&](int year) {
+            EXPECT_TRUE(gd->random().setStateText(state));
+            goal.currentYear = year;
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+            goal.currentYear = 1950;
+            EXPECT_GT(made, 0);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            const std::pair<double, std::string> got{number("SELECT Spec_CoficentDrag" + at),
+                                                     gd->random().stateText()};
+            column("DELETE" + at);
+            return got;
+        };
+        const auto [base, after] = dragIn(1950);
+        ASSERT_GT(base, 0.2);
+        ASSERT_LT(base, 0.65);
+        for (const auto& [year, cd] : {std::pair<int, float>{1910, float(base) + 40.0f / 110},
+                                      {1922, float(base) + 40.0f / 122},
+                                      {1923, float(base)},
+                                      {1990, float(base)},
+                                      {1991, float(base) - 1 * 0.01f * float(base) * 0.1f},
+                                      {2000, float(base) - 10 * 0.01f * float(base) * 0.1f}}) {
+            SCOPED_TRACE(year);
+            const auto [drag, end] = dragIn(year);
+            ASSERT_EQ(end, after);  // the same draws
+            EXPECT_NEAR(drag, cd, 1e-6);
+        }
     }
 }
 
