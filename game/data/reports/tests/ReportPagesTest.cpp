@@ -148,6 +148,24 @@ protected:
             services->words[id] = "w" + std::to_string(id);
         services->words[14178] = "Vehicle sales";
     }
+    // The month's copy of the offers into the city-chart table leaves every row but those of the
+    // key twelve months back, and the offers' rows under the month's key.
+    void expectMonthsChartCopy(int year, int monthIndex, int label) {
+        const int key = year * 12 + monthIndex + 1;
+        gd->exec("CREATE TEMP TABLE IF NOT EXISTS Expected (CompanyID INTEGER, CarID INTEGER, CityID INTEGER, "
+                 "Sales INTEGER, Units INTEGER, Turn INTEGER);");
+        gd->exec("DELETE FROM Expected;");
+        gd->exec("INSERT INTO Expected SELECT CompanyID, CarID, CityID, Sales, Units, Turn FROM "
+                 "MonthlyAutoBreakdownForCityCharts WHERE Turn IS NOT " + std::to_string(key - 12) + ";");
+        gd->exec("INSERT INTO Expected SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, " +
+                 std::to_string(key) + " FROM CarDistro;");
+        gd->etMonthlyBreakdown(year, monthIndex);
+        auto rows = [&](const std::string& table) {
+            return column("SELECT quote(CompanyID) || '/' || quote(CarID) || '/' || quote(CityID) || '/' || quote(Sales) || "
+                          "'/' || quote(Units) || '/' || quote(Turn) FROM " + table + " ORDER BY 1;");
+        };
+        EXPECT_EQ(rows("MonthlyAutoBreakdownForCityCharts"), rows("Expected")) << "month " << label;
+    }
     // A month played: two vehicles of the player, one with a hostile name, sold in two cities.
     void playMonth() {
         ASSERT_TRUE(makeGame("Reports", 1950, 1, {}, "<script>alert('x')</script> & Sons"));
@@ -915,23 +933,8 @@ TEST_F(ReportSetTest, CityChartsStayTheCopyOfTheOffersMonthAfterMonth) {
     gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice, Sold_This_Month) VALUES "
              "(1, 0, 1, 1, 901, 1500, 2), (2, 0, 2, 2, 901, 1000, 1), (3, 1, 1, 3, 902, 900, 4), "
              "(4, 1, 3, 4, 902, 700, 0), (5, 2, 2, 5, 903, 800, 5), (6, 2, 1, 6, 904, 600, 3);");
-    gd->exec("CREATE TEMP TABLE Expected (CompanyID INTEGER, CarID INTEGER, CityID INTEGER, Sales INTEGER, Units INTEGER, "
-             "Turn INTEGER);");
-    auto rows = [&](const std::string& table) {
-        return column("SELECT quote(CompanyID) || '/' || quote(CarID) || '/' || quote(CityID) || '/' || quote(Sales) || "
-                      "'/' || quote(Units) || '/' || quote(Turn) FROM " + table + " ORDER BY 1;");
-    };
-    // Month index i of 1951 on, key 1951 x 12 + i + 1.
-    auto playMonthOf = [&](int i) {
-        const int year = 1951 + i / 12, monthIndex = i % 12, key = year * 12 + monthIndex + 1;
-        gd->exec("DELETE FROM Expected;");
-        gd->exec("INSERT INTO Expected SELECT CompanyID, CarID, CityID, Sales, Units, Turn FROM "
-                 "MonthlyAutoBreakdownForCityCharts WHERE Turn IS NOT " + std::to_string(key - 12) + ";");
-        gd->exec("INSERT INTO Expected SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, " +
-                 std::to_string(key) + " FROM CarDistro;");
-        gd->etMonthlyBreakdown(year, monthIndex);
-        EXPECT_EQ(rows("MonthlyAutoBreakdownForCityCharts"), rows("Expected")) << "month " << i;
-    };
+    // Month index i of 1951 on.
+    auto playMonthOf = [&](int i) { expectMonthsChartCopy(1951 + i / 12, i % 12, i); };
     for (int i = 0; i < 12; ++i) {
         gd->exec("UPDATE CarDistro SET Sold_This_Month = Sold_This_Month + 1 WHERE Index_ID = " + std::to_string(i % 6 + 1) +
                  ";");
@@ -1018,12 +1021,6 @@ TEST_F(ReportSetTest, ABreakdownInPartsIsTheWholeCopyAndOneLeftPartWayIsDropped)
 TEST_F(ReportSetTest, NewChartRowsTakeTheNextRowidsInOfferOrder) {
     ASSERT_TRUE(makeGame("ChartRowids", 1950, 1));
     gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
-    gd->exec("CREATE TEMP TABLE Expected (CompanyID INTEGER, CarID INTEGER, CityID INTEGER, Sales INTEGER, Units INTEGER, "
-             "Turn INTEGER);");
-    auto rows = [&](const std::string& table) {
-        return column("SELECT quote(CompanyID) || '/' || quote(CarID) || '/' || quote(CityID) || '/' || quote(Sales) || "
-                      "'/' || quote(Units) || '/' || quote(Turn) FROM " + table + " ORDER BY 1;");
-    };
     for (int i = 0; i < 15; ++i) {
         // 150 offers, 70 more each month; offer 100's figure is too large to bind, and every third
         // month offer 70's city is text (the rows of that month are then read back a year on,
@@ -1038,13 +1035,7 @@ TEST_F(ReportSetTest, NewChartRowsTakeTheNextRowidsInOfferOrder) {
                  ") % 9 END FROM n;");
         const int year = 1951 + i / 12, monthIndex = i % 12, key = year * 12 + monthIndex + 1;
         const std::string before = value("SELECT IFNULL(MAX(rowid), 0) FROM MonthlyAutoBreakdownForCityCharts;");
-        gd->exec("DELETE FROM Expected;");
-        gd->exec("INSERT INTO Expected SELECT CompanyID, CarID, CityID, Sales, Units, Turn FROM "
-                 "MonthlyAutoBreakdownForCityCharts WHERE Turn IS NOT " + std::to_string(key - 12) + ";");
-        gd->exec("INSERT INTO Expected SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, " +
-                 std::to_string(key) + " FROM CarDistro;");
-        gd->etMonthlyBreakdown(year, monthIndex);
-        EXPECT_EQ(rows("MonthlyAutoBreakdownForCityCharts"), rows("Expected")) << "month " << i;
+        expectMonthsChartCopy(year, monthIndex, i);
         if (i >= 12) continue;
         const std::string month = " FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = " + std::to_string(key);
         EXPECT_EQ(value("SELECT (MIN(rowid) - " + before + ") || '/' || (MAX(rowid) - MIN(rowid) + 1) || '/' || COUNT(*)" +
