@@ -280,6 +280,7 @@ void StartWindows::openChassisStart() {
     need(sheet_, "Image_Design_Start_Chassis_Component").show();
     if (initWindowGroup) initWindowGroup(7);
     showWindow(window, !customLayout_());
+    if (offerChassisTutorial) offerChassisTutorial();
     s_.fitTextToWidget(&window);
 }
 

@@ -77,6 +77,8 @@ public:
     std::function<void(int from, int to)> moveTutorialOn;
     // Sets up a window group's texts and handlers once, given by the studio.
     std::function<void(unsigned group)> initWindowGroup;
+    // Offers the advanced chassis tutorial once the chassis start window shows, given by the studio.
+    std::function<void()> offerChassisTutorial;
 
     // The pickers' Advance buttons, once the studio has let them through: the start
     // window is reset, filled and shown.

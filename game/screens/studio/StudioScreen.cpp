@@ -360,6 +360,9 @@ void StudioScreen::createGUI() {
         groupWindows_->bindAddonBoxes();
         startWindows_->moveTutorialOn = [this](int from, int to) { moveChainOn(from, to); };
         startWindows_->initWindowGroup = [this](unsigned group) { initWindowGroup(group); };
+        startWindows_->offerChassisTutorial = [this] {
+            offerTutorial("ADComp1", 8984, &TutorialChains::componentRunning, &TutorialChains::componentOffered);
+        };
         vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *this, *sheet_, snapshot_,
                                                      bodySceneFactory ? bodySceneFactory(sh) : nullptr);
         vehicle_->bind();

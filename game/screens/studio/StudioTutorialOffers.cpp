@@ -2,7 +2,6 @@
 // window's three answers, keeping the offer in front while the player works in a feature
 // window, and what closing a feature window does to an offer or a running chain.
 #include <iterator>
-#include <tuple>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -56,25 +55,16 @@ void StudioScreen::bindTutorialOffers() {
         need(offer, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { answerTutorialOffer(a.widget->getName()); });
         });
-    // The advanced chassis and vehicle start windows offer their chains when they open
-    // (a start refused by the main tutorial leaves its window shut and offers nothing).
-    const std::tuple<const char*, const char*, const char*, int, bool TutorialChains::*, bool TutorialChains::*>
-        starts[] = {{"Button_Design_Chassis_DesignPicker_Advance", "Win_Design_Start_Chassis", "ADComp1", 8984,
-                     &TutorialChains::componentRunning, &TutorialChains::componentOffered},
-                    {"Button_Design_Auto_DesignPicker_Advance", "Win_Design_Start_Auto", "ADCar1", 8983,
-                     &TutorialChains::vehicleRunning, &TutorialChains::vehicleOffered}};
-    for (const auto& [button, window, chain, text, running, offered] : starts) {
-        const char* w = window;
-        const char* key = chain;
-        const int word = text;
-        auto r = running;
-        auto o = offered;
-        need(sh, button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, w, key, word, r, o](const gui::EventArgs&) {
+    // The advanced vehicle start window offers its chain when it opens (a start refused by the
+    // main tutorial leaves its window shut and offers nothing); the chassis start window offers
+    // its own between showing and fitting.
+    need(sh, "Button_Design_Auto_DesignPicker_Advance")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) {
             guiGuarded([&] {
-                if (need(*sheet_, w).getVisible()) offerTutorial(key, word, r, o);
+                if (need(*sheet_, "Win_Design_Start_Auto").getVisible())
+                    offerTutorial("ADCar1", 8983, &TutorialChains::vehicleRunning, &TutorialChains::vehicleOffered);
             });
         });
-    }
 }
 
 void StudioScreen::bindTutorialWindowHooks() {
