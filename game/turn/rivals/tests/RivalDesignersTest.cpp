@@ -3197,3 +3197,92 @@ TEST_F(RivalDesignGoal, HalfTheMapsDealerAdjustAboveOneAddsModels) {
     }
 }
 
+
+// A new chassis offered to other companies (ExportDesigns at least the draw u, and a draw up to 9
+// above 7) is priced trunc((u' x 0.1 + 1.4) x the unit cost); then at difficulty 1 trunc(x 1.3),
+// at 2 or more trunc(x 1.4), and a price below 1 stays as it is. The half-slider chassis of the
+// figures above costs 859 a unit in 1950 (skill 20, rate 1, image 1: 215 + 658 - 658 x 0.02).
+// With every slider at 0 but the weight at 1 only the price rate carries the cost: 245.2 x 0.014
+// gives 3, less 3 x 0.02, so 2; a rate of 0 (a save may hold it) costs 0.
+TEST_F(RivalDesignGoal, AnOfferedChassisIsPricedByTheDrawAndTheDifficulty) {
+    struct Row {
+        const char* what;
+        int difficulty;
+        const char* rate;
+        bool half;             // the half sliders, else the bare chassis
+        std::uint32_t factor;  // the draw u' as a whole number: 0 is 1.4, 2^32 - 1 is 1.5
+        std::int64_t unit, price;
+    } rows[] = {
+        {"difficulty 0 at the lowest factor", 0, "1", true, 0u, 859, 1202},            // trunc(1202.6)
+        {"difficulty 0 at the highest factor", 0, "1", true, 0xffffffffu, 859, 1288},  // trunc(1288.5)
+        {"difficulty 1", 1, "1", true, 0x80000000u, 859, 1618},  // trunc(1245.55) = 1245, x 1.3 = 1618.5
+        {"difficulty 2", 2, "1", true, 0xffffffffu, 859, 1803},  // 1288 x 1.4 = 1803.2
+        {"difficulty 2 on a unit cost of 2", 2, "0.014", false, 0xffffffffu, 2, 4},  // 3 x 1.4 = 4.2
+        {"a unit cost of 0 stays 0", 2, "0", false, 0xffffffffu, 0, 0},
+    };
+    open(1950);
+    const std::string r = std::to_string(rival);
+    ASSERT_GT(gd->getFreeFactoryCapacity(rival), 0);
+    // The catalogue's part names; the parts' values are the worked ones.
+    AIChassisDesignInput named;
+    {
+        AIGoalDesignCar picker(*gd, rival);
+        ASSERT_TRUE(picker.loadCompanyValues());
+        CarTypeRecord type;
+        type.Rating_Cargo = 0.4f, type.Rating_Power = 0.5f, type.Rating_Performance = 0.45f, type.WealthIndex = 3;
+        picker.chooseChassisInputs(named, type);
+        ASSERT_FALSE(named.Frame_Type.empty());
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        AIChassisDesignInput in = halfChassis();
+        if (!row.half) {
+            for (float* s : {&in.FD_Length, &in.FD_Width, &in.FD_Height, &in.FD_ENG_Width, &in.FD_ENG_Length,
+                             &in.SUS_Stability, &in.SUS_Comfort, &in.SUS_Performance, &in.SUS_Braking,
+                             &in.SUS_Durability, &in.DE_Performance, &in.DE_Control, &in.DE_Str, &in.DE_Depend,
+                             &in.TECH_Materials, &in.TECH_Compoenents, &in.TECH_Techniques, &in.TECH_Tech})
+                *s = 0;
+            in.FD_Weight = 1;
+        }
+        in.Frame_Type = named.Frame_Type, in.Fr_Suspension = named.Fr_Suspension;
+        in.Rr_Suspension = named.Rr_Suspension, in.Drivetrain = named.Drivetrain;
+        gd->setCarPriceRates(row.rate);
+        auto design = [&](float exportDesigns) {
+            AIGoalDesignCar goal(*gd, rival);
+            EXPECT_TRUE(goal.loadCompanyValues());
+            goal.difficulty = row.difficulty, goal.skillChassis = 20, goal.img = 1;
+            goal.ExportDesigns = exportDesigns;
+            goal.copied = true, goal.copiedChassis = in;
+            ChassisRecord out;
+            goal.designChassis(CarTypeRecord(), out);
+            return out.Chassis_ID;
+        };
+        // A run that offers nothing tells how many draws come before the offer's u.
+        RandomGenerator seeded;
+        seeded.seed(7);
+        gd->random() = seeded;
+        gd->exec("SAVEPOINT counting");
+        ASSERT_GT(design(0), 0);
+        const std::string after = gd->random().stateText();
+        gd->exec("ROLLBACK TO counting");
+        gd->exec("RELEASE counting");
+        RandomGenerator twin = seeded;
+        int before = -1;
+        for (int n = 0; n < 600 && before < 0; ++n) {
+            twin.nextInt();
+            if (twin.stateText() == after) before = n;
+        }
+        ASSERT_GE(before, 0);
+        // Then u = 0, a draw of 8 and the row's u'.
+        std::string words = seeded.stateText();
+        const std::uint32_t draws[] = {0u, 8u, row.factor};
+        for (int i = 0; i < 3; ++i) words.replace(2 + 8 * (before + i), 8, wordDrawing(draws[i]));
+        ASSERT_TRUE(gd->random().setStateText(words));
+        gd->exec("SAVEPOINT offering");
+        const std::string id = std::to_string(design(1));
+        EXPECT_EQ(value("SELECT Unit_Manu_Cost || ':' || RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = " + id),
+                  std::to_string(row.unit) + ":" + std::to_string(row.price));
+        gd->exec("ROLLBACK TO offering");
+        gd->exec("RELEASE offering");
+    }
+}
