@@ -3198,32 +3198,41 @@ TEST_F(RivalDesignGoal, HalfTheMapsDealerAdjustAboveOneAddsModels) {
 }
 
 
-// A new chassis offered to other companies (ExportDesigns at least the draw u, and a draw up to 9
-// above 7) is priced trunc((u' x 0.1 + 1.4) x the unit cost); then at difficulty 1 trunc(x 1.3),
-// at 2 or more trunc(x 1.4), and a price below 1 stays as it is. The half-slider chassis of the
-// figures above costs 859 a unit in 1950 (skill 20, rate 1, image 1: 215 + 658 - 658 x 0.02).
-// With every slider at 0 but the weight at 1 only the price rate carries the cost: 245.2 x 0.014
-// gives 3, less 3 x 0.02, so 2; a rate of 0 (a save may hold it) costs 0.
-TEST_F(RivalDesignGoal, AnOfferedChassisIsPricedByTheDrawAndTheDifficulty) {
+// A new design offered to other companies is priced trunc(factor x its unit cost), then at
+// difficulty 1 trunc(x a first rate), at 2 or more trunc(x a second), and a price below 1 stays:
+// a chassis (ExportDesigns at least a draw u, and a draw up to 9 above 7) takes the factor u' x
+// 0.1 + 1.4 and the rates 1.3 and 1.4; a vehicle (the same two draws, and a run that may sell)
+// takes nextRealInclusive(0.1) + 1.55 and the rates 1.4 and 1.5.
+// The half-slider chassis of the figures above costs 859 a unit in 1950 (skill 20, rate 1, image
+// 1: 215 + 658 - 658 x 0.02); with every slider at 0 but the weight at 1 only the price rate
+// carries the cost: 245.2 x 0.014 gives 3, less 3 x 0.02, so 2; a rate of 0 (a save may hold it)
+// costs 0. A vehicle of sliders and income 0 costs the sum of its parts' unit costs.
+TEST_F(RivalDesignGoal, AnOfferedDesignIsPricedByTheDrawAndTheDifficulty) {
     struct Row {
         const char* what;
+        bool vehicle;
         int difficulty;
-        const char* rate;
-        bool half;             // the half sliders, else the bare chassis
-        std::uint32_t factor;  // the draw u' as a whole number: 0 is 1.4, 2^32 - 1 is 1.5
+        const char* rate;      // chassis: the price rate, 0 for the bare chassis, else the half one
+        int parts[3];          // vehicle: its chassis, engine and gearbox unit costs
+        std::uint32_t factor;  // the draw u' as a whole number: 0 is the lowest factor, 2^32 - 1 the highest
         std::int64_t unit, price;
     } rows[] = {
-        {"difficulty 0 at the lowest factor", 0, "1", true, 0u, 859, 1202},            // trunc(1202.6)
-        {"difficulty 0 at the highest factor", 0, "1", true, 0xffffffffu, 859, 1288},  // trunc(1288.5)
-        {"difficulty 1", 1, "1", true, 0x80000000u, 859, 1618},  // trunc(1245.55) = 1245, x 1.3 = 1618.5
-        {"difficulty 2", 2, "1", true, 0xffffffffu, 859, 1803},  // 1288 x 1.4 = 1803.2
-        {"difficulty 2 on a unit cost of 2", 2, "0.014", false, 0xffffffffu, 2, 4},  // 3 x 1.4 = 4.2
-        {"a unit cost of 0 stays 0", 2, "0", false, 0xffffffffu, 0, 0},
+        {"chassis, difficulty 0, the lowest factor", false, 0, "1", {}, 0u, 859, 1202},         // trunc(1202.6)
+        {"chassis, difficulty 0, the highest factor", false, 0, "1", {}, 0xffffffffu, 859, 1288},  // trunc(1288.5)
+        {"chassis, difficulty 1", false, 1, "1", {}, 0x80000000u, 859, 1618},  // trunc(1245.55), x 1.3 = 1618.5
+        {"chassis, difficulty 2", false, 2, "1", {}, 0xffffffffu, 859, 1803},  // 1288 x 1.4 = 1803.2
+        {"chassis, difficulty 2 on a unit cost of 2", false, 2, "0.014", {}, 0xffffffffu, 2, 4},  // 3 x 1.4 = 4.2
+        {"chassis, a unit cost of 0 stays 0", false, 2, "0", {}, 0xffffffffu, 0, 0},
+        {"vehicle, difficulty 0, the lowest factor", true, 0, "", {901, 3000, 600}, 0u, 4501, 6976},  // 6976.55
+        {"vehicle, difficulty 0, the highest factor", true, 0, "", {901, 3000, 600}, 0xffffffffu, 4501, 7426},
+        {"vehicle, difficulty 1", true, 1, "", {901, 3000, 600}, 0x80000000u, 4501, 10081},  // 7201 x 1.4 = 10081.4
+        {"vehicle, difficulty 2", true, 2, "", {901, 3000, 600}, 0xffffffffu, 4501, 11139},  // 7426 x 1.5
+        {"vehicle, difficulty 2 on a unit cost of 2", true, 2, "", {1, 1, 0}, 0u, 2, 4},     // 3 x 1.5 = 4.5
+        {"vehicle, a unit cost of 0 stays 0", true, 2, "", {0, 0, 0}, 0xffffffffu, 0, 0},
     };
     open(1950);
-    const std::string r = std::to_string(rival);
     ASSERT_GT(gd->getFreeFactoryCapacity(rival), 0);
-    // The catalogue's part names; the parts' values are the worked ones.
+    // The catalogue's part names for the chassis; the parts' values are the worked ones.
     AIChassisDesignInput named;
     {
         AIGoalDesignCar picker(*gd, rival);
@@ -3233,10 +3242,13 @@ TEST_F(RivalDesignGoal, AnOfferedChassisIsPricedByTheDrawAndTheDifficulty) {
         picker.chooseChassisInputs(named, type);
         ASSERT_FALSE(named.Frame_Type.empty());
     }
+    CarTypeRecord family;
+    family.Rating_Luxury = family.Rating_Performance = family.Rating_Dependability = 0.5f, family.WealthIndex = 4;
+    family.Weight = 0.3f, family.Cargo = 0.5f;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         AIChassisDesignInput in = halfChassis();
-        if (!row.half) {
+        if (!row.vehicle && std::string(row.rate) != "1") {
             for (float* s : {&in.FD_Length, &in.FD_Width, &in.FD_Height, &in.FD_ENG_Width, &in.FD_ENG_Length,
                              &in.SUS_Stability, &in.SUS_Comfort, &in.SUS_Performance, &in.SUS_Braking,
                              &in.SUS_Durability, &in.DE_Performance, &in.DE_Control, &in.DE_Str, &in.DE_Depend,
@@ -3246,13 +3258,28 @@ TEST_F(RivalDesignGoal, AnOfferedChassisIsPricedByTheDrawAndTheDifficulty) {
         }
         in.Frame_Type = named.Frame_Type, in.Fr_Suspension = named.Fr_Suspension;
         in.Rr_Suspension = named.Rr_Suspension, in.Drivetrain = named.Drivetrain;
-        gd->setCarPriceRates(row.rate);
-        auto design = [&](float exportDesigns) {
+        gd->setCarPriceRates(row.vehicle ? "1" : row.rate);
+        ChassisRecord ch;
+        ch.Chassis_ID = 1, ch.ChassisLengthCM = 400, ch.ChassisWidthCM = 170, ch.ChassisWeightKG = 400,
+        ch.Req_Manu = 30, ch.Unit_Manu_Cost = row.parts[0], ch.ChassisMaxEngineLength = 60,
+        ch.ChassisMaxEngineWidth = 50;
+        ch.Overall_Performance = ch.StaticOverallPerformance = ch.Overall_Strength = ch.Overall_Dependabilty =
+            ch.Overall_Comfort = ch.Overall = 60;
+        EngineRecord en;
+        en.Engine_ID = 1, en.hp = 120, en.torque = 200, en.rpm = 4000, en.weight = 400, en.length = 30,
+        en.width = 20, en.fuelmilage = 20, en.manureq = 40, en.unitcost = row.parts[1], en.overallRating = 60;
+        GearboxRecord gb;
+        gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
+        gb.Manu_Cost = row.parts[2], gb.MaxTorqueInput = 300, gb.OverallRating = 60;
+        // The new design's id; one that may not be offered draws only u.
+        auto design = [&](bool offered) -> std::int64_t {
             AIGoalDesignCar goal(*gd, rival);
             EXPECT_TRUE(goal.loadCompanyValues());
             goal.difficulty = row.difficulty, goal.skillChassis = 20, goal.img = 1;
-            goal.ExportDesigns = exportDesigns;
+            goal.ExportDesigns = offered ? 1 : 0;
             goal.copied = true, goal.copiedChassis = in;
+            if (row.vehicle)
+                return goal.designVehicle("Family", family, ch, en, gb, "Marque", offered, false, "", -1);
             ChassisRecord out;
             goal.designChassis(CarTypeRecord(), out);
             return out.Chassis_ID;
@@ -3262,7 +3289,7 @@ TEST_F(RivalDesignGoal, AnOfferedChassisIsPricedByTheDrawAndTheDifficulty) {
         seeded.seed(7);
         gd->random() = seeded;
         gd->exec("SAVEPOINT counting");
-        ASSERT_GT(design(0), 0);
+        ASSERT_GT(design(false), 0);
         const std::string after = gd->random().stateText();
         gd->exec("ROLLBACK TO counting");
         gd->exec("RELEASE counting");
@@ -3273,14 +3300,16 @@ TEST_F(RivalDesignGoal, AnOfferedChassisIsPricedByTheDrawAndTheDifficulty) {
             if (twin.stateText() == after) before = n;
         }
         ASSERT_GE(before, 0);
-        // Then u = 0, a draw of 8 and the row's u'.
+        // Then u = 0, a draw of 8, the row's u' and, for a vehicle at difficulty 2, no trims.
         std::string words = seeded.stateText();
-        const std::uint32_t draws[] = {0u, 8u, row.factor};
-        for (int i = 0; i < 3; ++i) words.replace(2 + 8 * (before + i), 8, wordDrawing(draws[i]));
+        const std::uint32_t draws[] = {0u, 8u, row.factor, 1u};
+        for (int i = 0; i < 4; ++i) words.replace(2 + 8 * (before + i), 8, wordDrawing(draws[i]));
         ASSERT_TRUE(gd->random().setStateText(words));
         gd->exec("SAVEPOINT offering");
-        const std::string id = std::to_string(design(1));
-        EXPECT_EQ(value("SELECT Unit_Manu_Cost || ':' || RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = " + id),
+        const std::string id = std::to_string(design(true));
+        EXPECT_EQ(value(row.vehicle ? "SELECT unitcost || ':' || RebadgeSellPrice FROM CarInfo WHERE Car_ID = " + id
+                                    : "SELECT Unit_Manu_Cost || ':' || RebadgeSellPrice FROM ChassisInfo WHERE "
+                                      "Chassis_ID = " + id),
                   std::to_string(row.unit) + ":" + std::to_string(row.price));
         gd->exec("ROLLBACK TO offering");
         gd->exec("RELEASE offering");
