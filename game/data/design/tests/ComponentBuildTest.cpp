@@ -157,6 +157,8 @@ TEST_F(ComponentBuilds, ChassisAndGearboxStoreTheirBuildFigures) {
     EXPECT_EQ(chassis("Design_Cost"), cx.designCost);
     EXPECT_EQ(chassis("Unit_Manu_Cost"), cx.unitCost);  // discounted by the studio's skill of 90
     EXPECT_EQ(chassis("Overall_Strength"), cx.strengthRating);
+    EXPECT_EQ(value("SELECT Company_ID || '/' || Creator_ID || '/' || Name FROM ChassisInfo"), "0/0/Frame One")
+        << "the player's own chassis";
     // The stored requirements are about the complements of the shown ones.
     EXPECT_NEAR(cx.designReqStored + cx.designReqShown, 100, 1);
 
@@ -177,6 +179,7 @@ TEST_F(ComponentBuilds, ChassisAndGearboxStoreTheirBuildFigures) {
     EXPECT_EQ(gearbox("Weight"), gx.weight);
     EXPECT_EQ(gearbox("Manu_Cost"), gx.unitCost);
     EXPECT_EQ(gearbox("Design_Cost"), gx.designCost);
+    EXPECT_EQ(value("SELECT Company_ID || '/' || Creator_ID || '/' || Name FROM GearboxInfo"), "0/0/Box One");
 }
 
 TEST_F(ComponentBuilds, RecordsTakeTheFiguresOfTheirCatalogueRows) {

@@ -129,6 +129,36 @@ TEST_F(RandomEvents, RegionalDemandRisesAndFalls) {
     }
 }
 
+// Kind 1 draws its event as U(6): event 0 raises a type's demand in the drawn region, event 1 lowers
+// it, each with the memo of its own, dated the month after the current one.
+TEST_F(RandomEvents, TheFirstKindsEventsZeroAndOneRaiseAndLowerRegionalDemand) {
+    const char* columns[] = {"NApop", "EUpop", "SApop", "AFpop", "ASpop", "AUpop"};
+    const char* names[] = {"North", "South", "East", "Sunset", "Isles", "Outer"};
+    const int month = gd->getCurrentTurn(true), next = month == 12 ? 1 : month + 1;
+    for (const auto& [number, increase] : {std::pair{0u, true}, std::pair{1u, false}}) {
+        SCOPED_TRACE(number);
+        sql("UPDATE CarTypes SET NApop = 0.3, EUpop = 0.3, SApop = 0.3, AFpop = 0.3, ASpop = 0.3, AUpop = 0.3");
+        sql("DELETE FROM Memos");
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(6) == number; });
+        RandomGenerator replay;
+        replay.seed(seed);
+        replay.nextIntUpTo(6);
+        const std::uint32_t region = replay.nextIntUpTo(5);
+        const double u = replay.nextRealExclusive(1.0);
+        gd->random().seed(seed);
+        gd->generateRandomEvent(1);
+        const double expected = increase ? 0.3 + static_cast<float>(0.005 + 0.03 * u)
+                                         : 0.3 * static_cast<float>(0.75 + 0.1 * u);
+        EXPECT_NEAR(std::stod(value(std::string("SELECT ") + columns[region] + " FROM CarTypes")), expected, 1e-9);
+        EXPECT_NEAR(std::stod(value("SELECT NApop + EUpop + SApop + AFpop + ASpop + AUpop FROM CarTypes")),
+                    1.5 + expected, 1e-9)
+            << "the other regions keep theirs";
+        EXPECT_EQ(value("SELECT Body || '|' || Type || '|' || Turn FROM Memos"),
+                  std::string("Sedan sells ") + (increase ? "better" : "worse") + " in " + names[region] + "|9|" +
+                      std::to_string(next));
+    }
+}
+
 // A fall picks only a type whose demand in the region is above 0.008; every region holds the same
 // figure, so whichever region is drawn, one column falls at 0.009 and none at 0.008.
 TEST_F(RandomEvents, ADemandFallNeedsTheRegionAbove0008) {

@@ -314,12 +314,19 @@ TEST_F(Shares, AnIssueOrSplitThatFailsPartWayMovesNothing) {
 }
 
 TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
+    std::int64_t added = 0;
+    float price = 0;
+    // Without issued shares there is no market value to spread: the quote keeps the price of 1, adds
+    // nothing and is refused.
+    set(0, "STOCKS_PRICE = 20, STOCKS_ISSUED = 0, STOCKS_SELFOWNED = 0");
+    EXPECT_FALSE(gd->issueMoreShares(added, price, true));
+    EXPECT_EQ(added, 0);
+    EXPECT_FLOAT_EQ(price, 1);
+
     set(0, "STOCKS_PRICE = 20, STOCKS_ISSUED = 1000000, STOCKS_SELFOWNED = 600000, STOCKS_AVALIABLE = 399900, "
            "FUNDS_ONHAND = 0");
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 1, 0, 100, 30)");
     gd->writeGameInfo("IssueStocks_LastYear", "1945");
-    std::int64_t added = 0;
-    float price = 0;
     EXPECT_FALSE(gd->issueMoreShares(added, price, false));
     EXPECT_EQ(added, -5) << "five years since the offering";
     gd->writeGameInfo("IssueStocks_LastYear", "1944");

@@ -2111,9 +2111,17 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     // writer itself compares the quarter to this month.
     gd->generateHTMLReport();
     EXPECT_EQ(page("quarterlyReport.html").find("3.000"), std::string::npos);
+    services->words[1881] = "{0}/{1} against {2}/{3}";
     gd->generateHTMLQuarterReport();
     const std::string quarter = page("quarterlyReport.html");
     EXPECT_TRUE(wellFormed(quarter));
+    {
+        const int m = gd->getCurrentTurn(true), y = gd->getCurrentYear(true);
+        EXPECT_NE(quarter.find(std::to_string(m) + "/" + std::to_string(y) + " against " + std::to_string(m) + "/" +
+                               std::to_string(y - 1)),
+                  std::string::npos)
+            << quarter;
+    }
     // The change is (now / (|before| + 0.00001) - 1) x 100. Income: 3 / 2.00001 gives 49.99925;
     // nothing spent a year before: 1.5 / 0.00001 - 1 = 149,999, in per cent; before tax the small
     // term is added inside the size: 1.5 / |2 + 0.00001| gives -25.000375.
@@ -2172,9 +2180,13 @@ TEST_F(ReportPagesMonthTest, AnnualPageSumsTheYearJustEndedAgainstTheYearBefore)
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Produced, Inventory, Year, Month) VALUES "
              "(0, 901, 10, 1000, 20, 3, " + at(y - 1, 1) + "), (0, 901, 5, 500, 0, 2, " + at(y - 1, 12) + "), "
              "(0, 901, 700, 700, 700, 700, " + at(y, 1) + "), (0, 901, 800, 800, 800, 800, " + at(y - 2, 12) + ");");
+    services->words[1905] = "The year {0} against {1}";
     gd->generateHTMLannualReport();
     const std::string annual = page("annualReport.html");
     EXPECT_TRUE(wellFormed(annual));
+    EXPECT_NE(annual.find("The year " + std::to_string(y - 1) + " against " + std::to_string(y - 2)),
+              std::string::npos)
+        << annual;
     EXPECT_NE(annual.find("<tr><td>&nbsp;</td><td>" + std::to_string(y - 1) + "</td><td>" + std::to_string(y - 2) +
                           "</td>"),
               std::string::npos)

@@ -172,6 +172,13 @@ TEST(SalesEstimate, EachBranchOfTheScoreShowsItsRowsAndMovesTheScoreAsItSays) {
            std::to_string(1245 + 6 * (15 + d5) + (2000 + d100) / 2)}},
          {},
          nullptr},
+        {"a branch with its whole focus on sales",
+         [](Offer& o) { o.branch.focus = 1; },
+         // focus 1 x 200 beside sales 100; the price counts as 1,000 - (1 + 1) x 200 = 600 against the
+         // income: (5 / 1.25 x 1,000 / 600 - 1.25) / 5 = 1.083 is held at 1, so the score doubles
+         {{"w2078", " 100 + 90 +300", "1345"}, {"w2082", "10 * 25", "1695"}},
+         {},
+         [a] { return 2 * static_cast<int>(1695 / a); }},
         {"an automatic gearbox with its year factors",
          [](Offer& o) { o.car.automatic = 1, o.game.luxuryYear = 1.5f, o.game.automaticYear = 2; },
          // (1 + 5 x 1.5) x 50 = 425 for luxury, 5 x 2 = 10 for the box

@@ -15,12 +15,13 @@ protected:
         services->words = {{99, "factory workers"}, {103, "administration"}, {100, "branch staff"},
                            {14676, "{0} want {1}%"}, {14694, "{0} settled at {1}%"}};
     }
-    // A seed whose first draw of four lands on three.
+    // A seed whose first draw of four lands on `wanted`, where a draw of five would not.
     static std::uint32_t seedDrawing(std::uint32_t wanted) {
         for (std::uint32_t seed = 1;; ++seed) {
-            RandomGenerator g;
+            RandomGenerator g, wider;
             g.seed(seed);
-            if (g.nextIntUpTo(3) == wanted) return seed;
+            wider.seed(seed);
+            if (g.nextIntUpTo(3) == wanted && wider.nextIntUpTo(4) != wanted) return seed;
         }
     }
 };

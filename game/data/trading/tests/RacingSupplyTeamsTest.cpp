@@ -38,6 +38,10 @@ TEST_F(RacingSupplyTeams, WaitingTeamsGetTheirDesignAndExpiredTeamsGo) {
     team(2, 4, 8, -1, 1955);   // nobody won: the best rival car with an engine under 3,000 cc
     team(3, 4, -1, 0, 1951);   // an engine team made without a request picks like a car team
     team(4, 5, -1, 6, 1955);   // an open series (no size limit): the strongest rival engine
+    // A limit of 1 cc is a limit (no engine is under it: the team waits); one of 0 is none.
+    sql("INSERT INTO Racing (IndexID, Name, CarType, CCLimit) VALUES (7, 'Tiny', 'Sedan', 1), (8, 'Zero', 'Sedan', 0)");
+    team(5, 7, -1, 6, 1955);
+    team(6, 8, -1, 6, 1955);
     sql("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID = 1");
     // An engine of exactly 3,000 cc is not under the limit, nor is a car that uses it.
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, Status) VALUES (4, 1, 'Mid', 2900, 400, 1), "
@@ -48,7 +52,8 @@ TEST_F(RacingSupplyTeams, WaitingTeamsGetTheirDesignAndExpiredTeamsGo) {
     struct Case {
         int team;
         const char* after;  // CarID | EngineID | car contract | engine contract | hold
-    } cases[] = {{1, "120|0|37|-1|0"}, {2, "0|0|-1|-1|1"}, {3, "0|4|-1|-1|0"}, {4, "0|2|-1|-1|0"}};
+    } cases[] = {{1, "120|0|37|-1|0"}, {2, "0|0|-1|-1|1"}, {3, "0|4|-1|-1|0"}, {4, "0|2|-1|-1|0"},
+                 {5, "0|0|-1|-1|1"},    {6, "0|2|-1|-1|0"}};
     for (const auto& c : cases)
         EXPECT_EQ(value("SELECT CarID || '|' || EngineID || '|' || NMCCarContractGrantedID || '|' || "
                         "NMCEngineContractGrantedID || '|' || NMCContractHold FROM RacingBudget WHERE IndexID = " +
@@ -65,7 +70,7 @@ TEST_F(RacingSupplyTeams, WaitingTeamsGetTheirDesignAndExpiredTeamsGo) {
     EXPECT_EQ(value("SELECT CarID || '|' || NMCContractHold FROM RacingBudget WHERE IndexID = 2"), "20|0");
 
     gd->removeExpiredNonManufacturerRacing();
-    EXPECT_EQ(value("SELECT group_concat(IndexID) FROM RacingBudget ORDER BY IndexID"), "1,2,4");
+    EXPECT_EQ(value("SELECT group_concat(IndexID) FROM RacingBudget ORDER BY IndexID"), "1,2,4,5,6");
 }
 
 // A car team of a series open to any type races the leading type by performance among those

@@ -113,39 +113,51 @@ TEST_F(Workforce, AnOpenDemandStopsItsWorkplaceUnlessTheGovernmentIsBelowNothing
 }
 
 // Every staff kind under a settled demand of 150 in Pine (government 0) whose wage fell to 140
-// loses 10 morale a month, from 50 to 40.
+// loses 10 morale a month, from 50 to 40; from 5 it ends the month at 0, not below.
 TEST_F(Workforce, EveryStaffKindBelowItsAgreedWageLosesTenMorale) {
     struct Kind {
         int type, typeId;
         const char* setUp;
         const char* morale;
+        const char* lower;  // its morale down to 5 (the line's factory follows below)
     } kinds[] = {
         {2, 1, "INSERT INTO CarInfo (Car_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Car', 140, 50)",
-         "SELECT Moral FROM CarInfo"},
+         "SELECT Moral FROM CarInfo", "UPDATE CarInfo SET Moral = 5"},
         {3, 1, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Frame', 140, 50)",
-         "SELECT Moral FROM ChassisInfo"},
+         "SELECT Moral FROM ChassisInfo", "UPDATE ChassisInfo SET Moral = 5"},
         {4, 1, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Motor', 140, 50)",
-         "SELECT Moral FROM EngineInfo"},
+         "SELECT Moral FROM EngineInfo", "UPDATE EngineInfo SET Moral = 5"},
         {5, 1, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Box', 140, 50)",
-         "SELECT Moral FROM GearboxInfo"},
+         "SELECT Moral FROM GearboxInfo", "UPDATE GearboxInfo SET Moral = 5"},
         {6, 0, "UPDATE CompanyList SET ADMIN_WAGES = 140, ADMIN_MORAL = 50 WHERE ID = 0",
-         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0"},
+         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0", "UPDATE CompanyList SET ADMIN_MORAL = 5 WHERE ID = 0"},
         {7, 1, "INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (1, 0, 2, 140, 50)",
-         "SELECT Moral FROM Marketing"},
+         "SELECT Moral FROM Marketing", "UPDATE Marketing SET Moral = 5"},
         {8, 4, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Wages, Moral) VALUES "
                "(1, 0, 2, 4, 140, 50)",
-         "SELECT m.Moral || '|' || f.RestoreMoral || '|' || f.APMorale FROM CarManufactor m, FactoryInfo f"},
+         "SELECT m.Moral || '|' || f.RestoreMoral || '|' || f.APMorale FROM CarManufactor m, FactoryInfo f",
+         "UPDATE CarManufactor SET Moral = 5"},
         {9, 1, "INSERT INTO Researching (Type, CompanyID, Wages, Moral) VALUES (1, 0, 140, 50)",
-         "SELECT Moral FROM Researching"},
+         "SELECT Moral FROM Researching", "UPDATE Researching SET Moral = 5"},
     };
     exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (4, 0, 2, 50, 50)");
-    for (const Kind& k : kinds) {
-        exec(k.setUp);
+    auto strikeOf = [&](const Kind& k) {
         exec("DELETE FROM Strike");
         exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
              "(1, " + std::to_string(k.type) + ", " + std::to_string(k.typeId) + ", 0, 2, 150, 0)");
+    };
+    for (const Kind& k : kinds) {
+        exec(k.setUp);
+        strikeOf(k);
         gd->strikeTimer();
         EXPECT_EQ(value(k.morale), k.type == 8 ? "40|40|40" : "40") << "kind " << k.type;
+    }
+    for (const Kind& k : kinds) {
+        exec(k.lower);
+        if (k.type == 8) exec("UPDATE FactoryInfo SET RestoreMoral = 5, APMorale = 5");
+        strikeOf(k);
+        gd->strikeTimer();
+        EXPECT_EQ(value(k.morale), k.type == 8 ? "0|0|0" : "0") << "kind " << k.type << " from 5";
     }
 }
 

@@ -1533,7 +1533,9 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
 // frozen. Each new vehicle's drag, as stored, is that of three consecutive numbers among the first
 // thousand of the goal's run of the generator.
 TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
-    for (const auto& row : {std::pair<int, bool>{1915, false}, {1950, false}, {1995, false}, {1950, true}}) {
+    // 1923 is the first year without the early gain, 1990 the last without the late loss.
+    for (const auto& row : {std::pair<int, bool>{1915, false}, {1923, false}, {1950, false}, {1990, false},
+                            {1995, false}, {1950, true}}) {
         const int year = row.first;
         const bool frozen = row.second;
         SCOPED_TRACE(std::to_string(year) + (frozen ? " frozen" : ""));
