@@ -78,6 +78,16 @@ TEST_F(MonthTurnEvents, DecemberRollsIntoTheNewYearWithItsYearlyEventsFirst) {
     EXPECT_EQ(m.officeScene, "Office1950Winter.scene");
 }
 
+// The war notices of a month with a turn: a war begun offers its choice (kind 3), a war ended
+// is a pop-up memo of type 8 and priority 3 dated the new month.
+TEST_F(MonthTurnEvents, TheWarNoticesOfferTheChoiceAndTellTheEnd) {
+    s.words[1732] = "War over";
+    s.warStart = s.warEnd = true;
+    run(1950, 12, kFile);
+    EXPECT_EQ(s.count("generateSecondaryAction(3)"), 1);
+    EXPECT_EQ(s.count("insertMemo(8,War over,#1733,1,1951,1,3)"), 1);
+}
+
 TEST_F(MonthTurnEvents, OptionsAndMissingEntriesLimitWhatApplies) {
     struct Case {
         const char* name;

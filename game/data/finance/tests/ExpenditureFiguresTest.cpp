@@ -355,6 +355,40 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
     EXPECT_EQ(company(0, "IMPORT_TAX"), 0);
 }
 
+// A player's design in progress of each kind costs its share of the design cost a month and its
+// team's wages; only a design still current (Status 1) counts. 800 over 4 months: 800 / 4.000001
+// = 199.99995 -> 199; 2 engineers at 10.
+TEST_F(ExpenditureFigures, APlayersDesignInProgressOfEachKindCostsItsShareAndItsTeam) {
+    // The fixture's own designs are finished.
+    sql("UPDATE ChassisInfo SET Finished_Turns = 0; UPDATE EngineInfo SET finDate = 0; UPDATE GearboxInfo SET "
+        "Finish_Turns = 0; UPDATE CarInfo SET Completion_Time = 0");
+    const char* const team = "0, 2, 1, 2, 10, 800, 4, 0)";
+    const struct {
+        const char* what;
+        std::string design;
+        std::int64_t rnd, wages;
+    } rows[] = {
+        {"nothing in design", "", 0, 0},
+        {"a chassis", std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, Status, Engineers, "
+                                  "Wages, Design_Cost, Org_Turns, Current_Overrun) VALUES (60, ") + team, 199, 20},
+        {"an engine", std::string("INSERT INTO EngineInfo (Engine_ID, Company_ID, finDate, Status, Engineers, Wages, "
+                                  "designcost, Org_Turns, Current_Overrun) VALUES (60, ") + team, 199, 20},
+        {"a gearbox", std::string("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Finish_Turns, Status, Engineers, "
+                                  "Wages, Design_Cost, Org_Turns, Current_Overrun) VALUES (60, ") + team, 199, 20},
+        {"a vehicle", std::string("INSERT INTO CarInfo (Car_ID, Company_ID, Completion_Time, Status, Engineers, Wages, "
+                                  "designcost, Org_Turns, Current_Overrun) VALUES (60, ") + team, 199, 20},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("SAVEPOINT design");
+        if (!row.design.empty()) sql(row.design);
+        gd->makeExpenditures();
+        EXPECT_EQ(company(0, "COST_TURN_RND"), row.rnd);
+        EXPECT_EQ(company(0, "COST_ENGINEER_EMPLOYEE"), row.wages);
+        sql("ROLLBACK TO design; RELEASE design");
+    }
+}
+
 }  // namespace
 
 // The branches, lines, factories, marketing, miscellaneous costs and designs are gathered by

@@ -663,4 +663,29 @@ TEST_F(Solvency, ARivalShortOfCashIssuesHalfItsBondOffer) {
     EXPECT_EQ(cols(20, "FUNDS_ONHAND"), "499000");
 }
 
+// Without a bond offer (a rating of 3 or less) the rival borrows instead. Equity 100,000 and no
+// income or debt give a base of 100,000 x 0.5 + 10,000 = 60,000, of which a rating of 3 lends
+// 1 - 8 x 0.08 = 36 %: 21,600. Its factor: 7 x 0.005 + 1.01 = 1.045, plus 5 x 0.005 below a rating
+// of 8: 1.07 (a world rate of 1 adds nothing). The term is (the first draw up to 4 + 3) x 12 months,
+// the instalment 21,600 x 1.07 / term in single precision. The company is paid the 21,600.
+TEST_F(Solvency, ARivalWithoutABondOfferBorrowsAtItsRatingsFactor) {
+    company(20, "CREDIT = 3, EQUITY = 100000, FUNDS_ONHAND = -1000");
+    gd->random().seed(3);
+    RandomGenerator twin;
+    twin.seed(3);
+    gd->checkBankrupts();
+    const int term = (static_cast<int>(twin.nextIntUpTo(4)) + 3) * 12;
+    const float factor = static_cast<float>(1.045f + 0.025);
+    // The debt booked is the principal times the factor in single precision: 23,111.998.
+    const float owed = 21600.0f * factor;
+    EXPECT_NEAR(std::stod(value("SELECT LOANS FROM Loans WHERE CompID = 20")), owed, 1e-3);
+    EXPECT_EQ(value("SELECT LOANTERM FROM Loans WHERE CompID = 20"), std::to_string(term));
+    EXPECT_NEAR(std::stod(value("SELECT LOANINTEREST FROM Loans WHERE CompID = 20")), 1.07, 1e-6);
+    EXPECT_EQ(cols(20, "LOANS"), std::to_string(static_cast<long long>(owed)));
+    EXPECT_EQ(value("SELECT LOANMTHPAYMENT FROM Loans WHERE CompID = 20"),
+              std::to_string(static_cast<long long>(21600.0f * factor / static_cast<float>(term))));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE CompID = 20"), "0");
+    EXPECT_EQ(cols(20, "FUNDS_ONHAND"), "20600");
+}
+
 }  // namespace

@@ -317,6 +317,40 @@ TEST_F(Shipping, ProductionSettingsKeepLinesAndTheFurloughPoolInStep) {
     EXPECT_EQ(gd->pendingFurloughChanges[0], 0);
 }
 
+// With automatic hiring on, setting the player's line staffs it to its maximum at once (its wage is
+// above the local level), the shortfall taken from the pool first; the line's own staff then come
+// from what the pool has left. Automatic wages stay off, so the wage is kept.
+TEST_F(Shipping, AutomaticHiringStaffsTheNewLineToItsMaximum) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral) VALUES (1, 0, 1, 70)");
+    sql("UPDATE CompanyList SET FurloughedEmployees = 20");
+    const struct {
+        bool hire;
+        int staff;
+        double morale;
+        int pool;
+    } cases[] = {
+        // 2 short of 10: boost 2 / 20 x 0.5 = 0.05, pool 18; then the line's 8: 8 / 18 x 0.5 = 0.222222, pool 10.
+        {true, 10, 70.272222, 10},
+        // Off: only the line's 8: 8 / 20 x 0.5 = 0.2, pool 12.
+        {false, 8, 70.2, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hire ? "hiring on" : "hiring off");
+        sql("SAVEPOINT hiring");
+        gd->autoHire = c.hire;
+        gd->autoWage = false;
+        gd->moraleBoostLimit = 0;
+        gd->setFactoryCarProduction(0, 1, 1, 1, 1, 1, 1, 5, 8, 10, 0, 100, 0, 100000, 0, 1, 1.0f, false);
+        EXPECT_EQ(value("SELECT Current_Employees || '/' || Max_Employees || '/' || Wages FROM CarManufactor WHERE "
+                        "Factory_ID = 1"),
+                  std::to_string(c.staff) + "/10/100000");
+        EXPECT_NEAR(std::stod(value("SELECT Moral FROM CarManufactor WHERE Factory_ID = 1")), c.morale, 1e-5);
+        EXPECT_NEAR(std::stod(value("SELECT RestoreMoral FROM FactoryInfo WHERE Factory_ID = 1")), c.morale, 1e-5);
+        EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), std::to_string(c.pool));
+        sql("ROLLBACK TO hiring; RELEASE hiring");
+    }
+}
+
 TEST_F(Shipping, PlayerStockGoesNearestFirstWithinRangeAndDistrict) {
     offer(1, 0, 1, 2, 1, 5000, 150);  // Oakton: city 1 and 3 are 111 km away
     offer(2, 0, 2, 3, 1, 4000, 150);

@@ -234,6 +234,32 @@ TEST_F(MagazinePages, TheMagazineEscapesItsNewsAndNamesAndASmallBrowserGetsOnePa
     EXPECT_FALSE(fs::exists(gd->reportFolder + "classChallenge1.html"));
 }
 
+// The best-of table: each group opens with its heading across both columns, then its first
+// record's label in the left column.
+TEST_F(MagazinePages, EachBestOfGroupOpensWithAHeadingAcrossBothColumns) {
+    const struct {
+        int heading, first;
+        const char* words;
+    } groups[] = {{2922, 2923, "Sizes|Longest"}, {661, 2930, "Engines|Largest engine"}, {668, 2937, "Running|Thirstiest"}};
+    for (const auto& g : groups) {
+        const std::string words = g.words;
+        const std::string heading = words.substr(0, words.find('|')), label = words.substr(words.find('|') + 1);
+        services->words[g.heading] = heading;
+        services->words[g.first] = label;
+    }
+    const std::string rows = gd->magazineRecordRows();
+    for (const auto& g : groups) {
+        const std::string words = g.words;
+        const std::string heading = words.substr(0, words.find('|')), label = words.substr(words.find('|') + 1);
+        EXPECT_NE(rows.find("<tr><td style=\"border: 1px solid black;\" colspan=\"2\"><center><b>" + heading +
+                            "</b></center></td></tr><tr><td style=\"border: 1px solid black;\">" + label +
+                            "</td><td style=\"border: 1px solid black;\">"),
+                  std::string::npos)
+            << heading << "\n" << rows;
+    }
+    EXPECT_EQ(rows.rfind("<tr>", 0), 0u) << "the first group's heading opens the table";
+}
+
 // The awards of 1949 (January 1950: the year before) come region by region, each table once:
 // the world, Europe and Asia, then North America, Australia, South America and Africa, which
 // are stored under the locations 0, 2, 5, 1, 6, 3 and 4. The small browser's single page keeps

@@ -253,6 +253,11 @@ TEST_F(RacingSupplyRequests, TeamIdsStayInTheirRangeAndSkipTakenOnes) {
     EXPECT_EQ(gd->nonManufacturerTeamId(1, 5), -6) << "-1 - 5";
     EXPECT_EQ(gd->nonManufacturerTeamId(1, 999), -1000);
     EXPECT_EQ(gd->nonManufacturerTeamId(2, 0), -1) << "another series may use the same team";
+    // A series holding every id of the range has none free: 0, which the caller takes as no team.
+    sql("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) INSERT INTO RacingBudget "
+        "(IndexID, Series, CompID, NonManuCompany, Marque) SELECT 300 + i, 3, -1 - i, 1, 'Old' FROM n");
+    EXPECT_EQ(gd->nonManufacturerTeamId(3, 0), 0);
+    EXPECT_EQ(gd->nonManufacturerTeamId(3, 999), 0);
     // The range is -1000 to -1, both ends in.
     for (auto [id, team] : {std::pair{-1001, false}, {-1000, true}, {-1, true}, {0, false}, {1, false}})
         EXPECT_EQ(GameData::isNonManufacturerTeamId(id), team) << id;

@@ -227,6 +227,10 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         // A month below 1 counts as January.
         {1950, true, 60, 0.955, 84.98, 90.188, 111, 6361249903, 0, "2 1950"},
         {1950, false, 1500, 0.528925, 100, 82.157, 14, 245910021, 11, "12 1950"},  // d = 110.2 capped
+        // A year where (year - 1899) div 24 = 4 but (year - 1900) div 24 = 3: h = 0.844; F1.015 = 4.16309:
+        // 69, then 56.67. F1.04 = 42.9014, F1.03 = 16.9849, F1.018 = 5.52350, 0.985^56 = 0.42819,
+        // (60 / 51)^4 = 1.91500: base 1,247,338,469.
+        {1995, false, 60, 0.8068, 73.7168, 77.50208, 56, 1750514807, 3, "4 1995"},
     };
     const int turn = gd->currentTurn;
     for (const auto& row : rows) {
