@@ -148,6 +148,9 @@ TEST_F(BottomPanel, TheCalendarReadsTheFirstYearRowAndTheLastMonthRow) {
         {"('Current_Year', 1960), ('Current_Year', 1970), ('Current_Turn', 4), ('Current_Turn', 9)", 1960, 9},
         {"('Current_Turn', 4)", 0, 4},
         {"('Current_Year', 1960)", 1960, 0},
+        // The first and last month of the year are read as they are.
+        {"('Current_Turn', 1)", 0, 1},
+        {"('Current_Turn', 12)", 0, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);

@@ -114,6 +114,26 @@ TEST_F(VehicleBuilds, SubModelKeepsTheBaseModelYear) {
     EXPECT_EQ(value("SELECT Name || '|' || YearBuilt FROM CarInfo"), "Comet Sport|1946");
 }
 
+// The marque is stored trimmed at both ends, and a marque that names a company makes that company the creator.
+TEST_F(VehicleBuilds, TheMarqueIsStoredTrimmedAndNamesItsCreator) {
+    company(4, "Veltra", 1);
+    struct Case {
+        const char *name, *marque, *stored;  // Trim|Creator_ID
+    } cases[] = {
+        {"Comet", "Nova", "Nova|0"},  // no company of that name: the player's own design
+        {"Meteor", "Veltra", "Veltra|4"},
+        {"Quasar", "  Veltra  ", "Veltra|4"},  // the blanks go before the company is looked up
+    };
+    for (const Case& c : cases) {
+        auto r = request(c.name);
+        r.marque = c.marque;
+        ASSERT_EQ(build(r).outcome, VehicleBuildOutcome::Built) << c.name;
+        EXPECT_EQ(value(std::string("SELECT Trim || '|' || Creator_ID FROM CarInfo WHERE Name = '") + c.name + "'"),
+                  c.stored)
+            << c.marque;
+    }
+}
+
 TEST(VehicleBuildFormulas, ReadyDate) {
     struct Case {
         int month, year, months, readyMonth, readyYear;

@@ -3147,9 +3147,21 @@ TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
     GearboxRecord gb;
     gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
     gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60;
+    // The news line gives the engine's power in the player's power unit (200 hp is 200 x 0.7457 = 149 kW) and
+    // the economy in the player's fuel unit.
+    services->units.power = "kw";
+    services->words[2334] = "{0}/{1}/{2}/{3}/{4}/{5}/{6}";
+    services->words[12581] = "{0} kW";
+    services->words[12508] = "{0:.1f} mpg";
     const std::int64_t id = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
     ASSERT_GT(id, 0);
     const std::string car = std::to_string(id);
+    const std::string rivalName = gd->getCompanyNameByID(rival);
+    const std::string of = " FROM CarInfo WHERE Car_ID = " + car;
+    EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
+              rivalName + "|" + rivalName + "/Race Car/Works Team/" + value("SELECT Name" + of) + "/149 kW/" +
+                  value("SELECT printf('%.1f', Spec_Fuel)" + of) + " mpg/" +
+                  value("SELECT CAST(Rating_Overall AS INTEGER)" + of));
     EXPECT_EQ(value("SELECT isRaceCar || '/' || Trim || '/' || CarType FROM CarInfo WHERE Car_ID = " + car),
               "1/Works Team/Race Car");
     // The design requirement from the stored sliders: DesignDepend × 15 + DesignCargo × 5 + ... + 3.
