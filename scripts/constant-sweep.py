@@ -6,11 +6,15 @@ test fixtures, and the screens' rule and data files), makes one change on each d
 decimal constant x 1.15, an integer + 1 (a year + 1 is the same change), a comparison made
 strict or not strict -- rebuilds the area's test program in build/, runs it, and puts the line
 back. A change the tests fail on is caught; one they pass survived. A change that does not
-compile is put back and another line is drawn in its place.
+compile is put back and another line is drawn in its place. With --all-programs a change the
+area's programs pass is built into every program and run against every other test program too
+(several at once, each with its own virtual display), as the whole suite would judge it; the
+report then says which changes only another area's tests caught.
 
     python3 scripts/constant-sweep.py --seed 109 --draws 50          draw, apply, report
     python3 scripts/constant-sweep.py --seed 109 --draws 50 --list   only list the draws
     python3 scripts/constant-sweep.py --replay sweep.json            run the draws of an earlier report again
+    python3 scripts/constant-sweep.py --seed 109 --all-programs      survivors also run against every program
 
 The report (build/constant-sweep.json unless --out says otherwise) holds every draw with its file,
 line, change and outcome, so survivors can be judged and, once rows are added, run again with
@@ -22,6 +26,7 @@ import json
 import os
 import random
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -208,6 +213,8 @@ def run(cmd, timeout, cwd):
 
 BASELINE = {}
 ARGS_BUILD = ["build"]
+# Whether a change was built into every program, so the end rebuilds every program too.
+BUILT_ALL = [False]
 
 
 def baseline_passes(args, target):
@@ -222,6 +229,114 @@ def baseline_passes(args, target):
         if not BASELINE[target]:
             print("constant-sweep: %s fails on the committed tree; its files are not drawn" % target, flush=True)
     return BASELINE[target]
+
+
+def all_test_programs(args):
+    """Every test program the build defines (the phony helper targets left out)."""
+    code, out = run(["ninja", "-C", args.build, "-t", "targets", "all"], args.build_timeout, ROOT)
+    if code != 0:
+        sys.exit("constant-sweep: --all-programs needs the ninja build that scripts/build.sh configures")
+    names = set(re.findall(r"^([a-z0-9_]+_tests): ", out, re.M))
+    return sorted(n for n in names if not n.startswith("cmake_"))
+
+
+DISPLAYS = [0]
+
+
+def next_display():
+    """A display number of this run alone and not used in it lately: a server just stopped may
+    still hold its number, and sweeps in other worktrees run at the same time."""
+    DISPLAYS[0] += 1
+    return 1000 + (os.getpid() % 1000) * 64 + DISPLAYS[0] % 64
+
+
+def run_programs(args, programs, stop_at_failure=True):
+    """Runs the programs, at most --jobs at once, each under its own virtual display; stops
+    starting more once one fails, unless told not to. Returns the programs that failed and
+    their failed tests."""
+    tests = os.path.join(ROOT, args.build, "tests")
+    env = dict(os.environ, VT_BIN_DIR=os.path.join(os.path.abspath(os.path.join(ROOT, args.build)), "bin"))
+    waiting, running, failed, names = list(programs), [], [], []
+    try:
+        while running or (waiting and not (failed and stop_at_failure)):
+            while waiting and not (failed and stop_at_failure) and len(running) < max(1, args.jobs):
+                program = waiting.pop(0)
+                log = open(os.path.join(tests, ".sweep-%s.log" % program), "w+b")
+                # Its own process group, so a timeout stops the display server with the program.
+                proc = subprocess.Popen(["xvfb-run", "-n", str(next_display()), "-s", "-screen 0 1280x1024x24",
+                                         os.path.join(tests, program)],
+                                        cwd=tests, env=env, stdout=log, stderr=subprocess.STDOUT,
+                                        start_new_session=True)
+                running.append((proc, program, log, time.time()))
+            time.sleep(0.2)
+            for item in list(running):
+                proc, program, log, began = item
+                code = proc.poll()
+                if code is None and time.time() - began > args.test_timeout:
+                    os.killpg(proc.pid, 9)
+                    code = proc.wait()
+                    program += " (timeout)"
+                if code is None:
+                    continue
+                running.remove(item)
+                log.seek(0)
+                out = log.read().decode("utf-8", "replace")
+                log.close()
+                os.remove(log.name)
+                if code != 0:
+                    failed.append(program)
+                    found = sorted(set(re.findall(r"\[  FAILED  \] (\S+)", out)))[:10]
+                    # A program that stops without a failed check (a crash, a timeout) names its last test.
+                    started_tests = re.findall(r"\[ RUN      \] (\S+)", out)
+                    names += found or ["%s (stopped in %s, exit %s: %s)" % (
+                        program, started_tests[-1] if started_tests else "no test", code,
+                        " / ".join(out.strip().splitlines()[-3:]))]
+    finally:
+        # Stopped part way (a signal, an error): no program is left running with the change.
+        for proc, program, log, began in running:
+            if proc.poll() is None:
+                os.killpg(proc.pid, 9)
+                proc.wait()
+            log.close()
+    return failed, names
+
+
+OTHERS_FAIL_UNCHANGED = []
+
+
+def baseline_all_programs(args):
+    """Builds every program from the tree as committed and runs every test program once: one
+    that fails unchanged would count each change as caught, so it is left out of the runs."""
+    code, _ = run(["cmake", "--build", args.build, "-j", str(args.jobs)], args.build_timeout, ROOT)
+    if code != 0:
+        sys.exit("constant-sweep: the committed tree does not build whole; --all-programs needs it")
+    failed, names = run_programs(args, all_test_programs(args), stop_at_failure=False)
+    OTHERS_FAIL_UNCHANGED.extend(p.split()[0] for p in failed)
+    for p in OTHERS_FAIL_UNCHANGED:
+        print("constant-sweep: %s fails on the committed tree; it is not run for survivors" % p, flush=True)
+    if names:
+        print("constant-sweep: failing unchanged: " + ", ".join(names), flush=True)
+
+
+def try_other_programs(args, rel, record):
+    """A survivor of its area's programs, built into everything and run against every other
+    test program."""
+    BUILT_ALL[0] = True
+    code, _ = run(["cmake", "--build", args.build, "-j", str(args.jobs)], args.build_timeout, ROOT)
+    if code != 0:
+        record["other programs"] = "do not build"
+        return
+    area = set(test_targets(rel))
+    # The month's turn, the whole game and the rules see most rule code: they run first.
+    first = ["turn_tests", "screen_whole_game_tests", "rules_data_tests", "rivals_turn_tests"]
+    others = [p for p in all_test_programs(args) if p not in area and p not in OTHERS_FAIL_UNCHANGED]
+    others.sort(key=lambda p: (first.index(p) if p in first else len(first), p))
+    failed, names = run_programs(args, others)
+    if failed:
+        record["outcome"] = "caught"
+        record["caught by"] = "other programs"
+        record["failed programs"] = failed
+        record["failed tests"] = names
 
 
 def try_one(args, rel, number, index):
@@ -251,6 +366,8 @@ def try_one(args, rel, number, index):
         record["outcome"] = "caught" if failed else "survived"
         if failed:
             record["failed programs"] = failed
+        elif args.all_programs:
+            try_other_programs(args, rel, record)
         return record
     finally:
         with open(path, "w", encoding="utf-8") as f:
@@ -258,6 +375,8 @@ def try_one(args, rel, number, index):
 
 
 def main():
+    # A stop by signal still puts the drawn line back (the finally of the change's run).
+    signal.signal(signal.SIGTERM, lambda *unused: sys.exit("constant-sweep: stopped"))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--seed", type=int, default=109)
     parser.add_argument("--draws", type=int, default=50)
@@ -268,6 +387,8 @@ def main():
     parser.add_argument("--replay", help="run the draws of an earlier report again")
     parser.add_argument("--skip", action="append", default=[],
                         help="a report whose lines are not drawn again (may be given more than once)")
+    parser.add_argument("--all-programs", action="store_true",
+                        help="run a change its area's programs pass against every other test program too")
     parser.add_argument("--build-timeout", type=int, default=1800)
     parser.add_argument("--test-timeout", type=int, default=900)
     args = parser.parse_args()
@@ -311,6 +432,8 @@ def main():
 
     draws = []
     started = time.time()
+    if args.all_programs:
+        baseline_all_programs(args)
     for rel, number, index in picks:
         if sum(1 for d in draws if d["outcome"] in ("caught", "survived")) >= args.draws:
             break
@@ -321,14 +444,19 @@ def main():
         with open(out_path, "w", encoding="utf-8") as f:
             json.dump({"seed": seed, "draws": draws}, f, indent=1)
     # Put the tree back as it was built, so the next build starts from the sources as committed.
-    subprocess.run(["cmake", "--build", args.build, "-j", str(args.jobs)] +
-                   sum((["--target", t] for t in sorted({t for d in draws for t in test_targets(d["file"])})), []),
+    targets = [] if BUILT_ALL[0] else sum(
+        (["--target", t] for t in sorted({t for d in draws for t in test_targets(d["file"])})), [])
+    subprocess.run(["cmake", "--build", args.build, "-j", str(args.jobs)] + targets,
                    cwd=ROOT, stdout=subprocess.DEVNULL)
     ran = [d for d in draws if d["outcome"] in ("caught", "survived")]
     caught = sum(1 for d in ran if d["outcome"] == "caught")
     print("constant-sweep: seed %s, %d changes run (%d more did not compile), %d caught (%.0f%%), %d survived, "
           "%.0f minutes" % (seed, len(ran), len(draws) - len(ran), caught, 100.0 * caught / max(1, len(ran)),
                             len(ran) - caught, (time.time() - started) / 60))
+    if args.all_programs:
+        by_area = sum(1 for d in ran if d["outcome"] == "caught" and d.get("caught by") != "other programs")
+        print("constant-sweep: %d caught by their area's programs (%.0f%%), %d more only by other programs" %
+              (by_area, 100.0 * by_area / max(1, len(ran)), caught - by_area))
     for d in ran:
         if d["outcome"] == "survived":
             print("  survived: %s:%d  %s  | %s" % (d["file"], d["line"], d["change"], d["before"]))
