@@ -920,6 +920,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         double Tq = 1;    // the torque modifier: 0 asks no torque and draws none
         bool justPast = false;  // the price draw's first try is its bound + 1 exactly
         std::uint32_t from = 1;  // the first seed tried: such a seed is rare, so its row starts near the one found
+        std::int64_t hpDraw = -1;  // the power draw the seed must give; -1: any
     } rows[] = {
         {"kind 2, army", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2},
         {"kind 2, city", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2},
@@ -934,6 +935,9 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         // A bound one wider would take that first try of 191 instead of drawing again.
         {"kind 2, city, a first price try of 191", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2, 1, -1,
          1, true, 3998000},
+        // The power draw at its bound S / 250 = 48 exactly, which a bound one narrower would draw again.
+        {"kind 3, army, a power draw of 48", 3, 1, 18000, 0, 819, 3, 651, 48, 171, 40, 80, 3, 120, 205, 230, 1.5, 1, -1, 1,
+         false, 1567000, 48},
     };
     const std::vector<std::string>& nouns = services->nouns;
     // Whether a draw up to n first meets a value just above n (up to 15 % more), which it passes over.
@@ -965,6 +969,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
                 probe.nextIntUpTo(static_cast<std::uint32_t>(nouns.size() - 1));
             }
             rh = probe.nextIntUpTo(row.hpBound);
+            if (row.hpDraw >= 0 && rh != row.hpDraw) continue;
             if (row.Tq > 0) rt = probe.nextIntUpTo(row.torqueBound);
             r3 = probe.nextIntUpTo(3);
             if (row.economy != -1 && r3 != row.economy) continue;

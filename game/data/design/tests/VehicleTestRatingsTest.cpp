@@ -619,6 +619,15 @@ TEST_F(VehicleTest, CargoCapAndTheResearchSkillsFreedRequirements) {
     EXPECT_EQ(r.manuReq, 20);
 }
 
+// The power rating's towing term int(tow / 25,000 x 20) is capped at 50, from 62,500 kg on: on the
+// torque's 35 and the gearbox's 6, 25,000 kg adds 20 (61), 62,499 kg 49 (90), 62,500 and 100,000 kg 50 (91).
+TEST_F(VehicleTest, ThePowerRatingsTowingTermIsCappedAtFifty) {
+    for (const auto& [tow, power] : {std::pair{25000, 61}, {62499, 90}, {62500, 91}, {100000, 91}}) {
+        f.tow = tow;
+        EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).power, power) << tow;
+    }
+}
+
 // A braking distance of 0 counts as 1: 50 / 1 x 5 = 250 takes the performance to its top, 100.
 TEST_F(VehicleTest, NoBrakingDistanceCountsAsOne) {
     f.braking = 0;

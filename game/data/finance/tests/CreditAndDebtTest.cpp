@@ -720,6 +720,16 @@ TEST_F(CreditAndDebt, RivalDividendGoalAndAction) {
     company(54, "STOCKS_ISSUED = 1000, DIVIDEND_LOCK = 0, INCOME_YTD = 13600000, COST_TOTAL_YTD = 0");
     EXPECT_EQ(gd->aiDividendAdjustGoal(53), 10.0f);
     EXPECT_EQ(gd->aiDividendAdjustGoal(54), 0.0f);
+    // Last year's loss counts with this year's profit; a profit of exactly 0 is no loss; one share
+    // is too few, two are enough.
+    company(55, "STOCKS_ISSUED = 1000, DIVIDEND_LOCK = 0, INCOME_YTD = 10, COST_TOTAL_YTD = 0, COST_TOTAL_LASTYEAR = 20");
+    company(56, "STOCKS_ISSUED = 1000, DIVIDEND_LOCK = 0, INCOME_YTD = 5, INCOME_LASTYEAR = 5, COST_TOTAL_YTD = 10");
+    company(57, "STOCKS_ISSUED = 1, DIVIDEND_LOCK = 0, INCOME_YTD = 0, COST_TOTAL_YTD = 10");
+    company(58, "STOCKS_ISSUED = 2, DIVIDEND_LOCK = 0, INCOME_YTD = 0, COST_TOTAL_YTD = 10");
+    EXPECT_EQ(gd->aiDividendAdjustGoal(55), 10.0f) << "a loss of 10 over the two years";
+    EXPECT_EQ(gd->aiDividendAdjustGoal(56), 0.0f) << "a profit of 0";
+    EXPECT_EQ(gd->aiDividendAdjustGoal(57), 0.0f) << "one share";
+    EXPECT_EQ(gd->aiDividendAdjustGoal(58), 10.0f) << "two shares";
 
     // Yearly average earnings per share 1.00: a = 1 x (0.02 + u) + 0.01, percentage a / 1. February 1949,
     // twelve months back, counts; January 1949, thirteen back, does not.

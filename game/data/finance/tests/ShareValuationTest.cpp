@@ -131,6 +131,7 @@ struct Valuation {
     std::int64_t funds = 102000, lastEval = 100000, income = 1000000, revenue = 0;
     double dividend = 0.5;
     std::vector<std::pair<int, double>> eps = {{1, 3}, {12, 2.5}};  // months ago -> earnings per share
+    std::vector<std::pair<int, int>> splits;                          // months ago -> the row's split mark
     std::int64_t quarterProfit = 0;                                   // on last month's row
     std::int64_t olderProfit = 0;                                     // on the row of four months ago
     bool drawsA = false;  // the earnings factor is drawn: k is its fixed part plus u(0.1)
@@ -190,6 +191,20 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
     row("negative book value: a = 0.7 + u").funds = -1000;
     rows.back().lastEval = -1000, rows.back().rate = 2.44f, rows.back().drawsA = true, rows.back().k = 0.82f;
     rows.back().slope = 73.2, rows.back().intercept = -0.09;
+    // A row's earnings are adjusted by the running sum s of the split marks up to and including it:
+    // x 2s after splits, / -2s after reverse splits. Each row's adjusted earnings a year ago are 2.5: k as above.
+    row("a reverse split a year ago: 5 / 2").eps = {{1, 3}, {12, 5}};
+    rows.back().splits = {{12, -1}};
+    row("two reverse splits: 10 / 4").eps = {{1, 3}, {21, 0}, {12, 10}};
+    rows.back().splits = {{21, -1}, {12, -1}};
+    row("a reverse split before a year ago halves the later earnings too").eps = {{1, 3}, {21, 0}, {12, 5}};
+    rows.back().splits = {{21, -1}};
+    row("a split a year ago: 1.25 x 2").eps = {{1, 3}, {12, 1.25}};
+    rows.back().splits = {{12, 1}};
+    row("two splits: 0.625 x 4").eps = {{1, 3}, {21, 0}, {12, 0.625}};
+    rows.back().splits = {{21, 1}, {12, 1}};
+    // Last month's earnings stand for this month's as they are, not adjusted.
+    row("a reverse split last month").splits = {{1, -1}};
     row("no earnings at all: Z <= Y, a = 1 + u").eps = {};
     rows.back().lastEval = 102000, rows.back().drawsA = true, rows.back().k = 1.02f;
     row("a loss last month: Z > Y, a = 0.85 + u").eps = {{1, -1}, {12, 2.5}};
@@ -250,14 +265,19 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
                 std::to_string((index - 1) / 12) + ", " + std::to_string((index - 1) % 12 + 1) + ", " +
                 std::to_string(eps) + values + ")");
         };
+        auto split = [&](int ago) {
+            for (const auto& [when, mark] : v.splits)
+                if (when == ago) return std::to_string(mark);
+            return std::string("0");
+        };
         double lastEps = 0;
         for (const auto& [ago, eps] : v.eps)
             if (ago == 1) lastEps = eps;
-            else history(ago, eps, "", "");
+            else history(ago, eps, ", Split", ", " + split(ago));
         if (v.olderProfit) history(4, 0, ", Profits", ", " + std::to_string(v.olderProfit));
-        history(1, lastEps, ", SharePrice, StockEval, Revenues, Profits",
+        history(1, lastEps, ", SharePrice, StockEval, Revenues, Profits, Split",
                 ", 60, " + std::to_string(v.lastEval) + ", " + std::to_string(v.revenue) + ", " +
-                    std::to_string(v.quarterProfit));
+                    std::to_string(v.quarterProfit) + ", " + split(1));
         sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, " +
             std::to_string((now - 2) / 12) + ", " + std::to_string((now - 2) % 12 + 1) + ", " +
             std::to_string(v.income) + ")");

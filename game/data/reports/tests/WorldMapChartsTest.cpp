@@ -573,6 +573,8 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
         // A type without a wealth index keeps the ratio 2,000 / 1,001 = 1.998 after 1945 too: the band runs
         // from 0 to the ratio, the points 0 to 1.900019.
         {"1946, no wealth index: ratio as it is", 1946, 3, false, 1, nullptr, 2000, {"7064", 0, 19}, 1, 0},
+        // At price 0 the band is 0 to 0: the point 0 is in it, on both its edges.
+        {"no wealth index, price 0: the point 0 alone", 1946, 3, false, 1, nullptr, 0, {"7064", 0, 0}, 1, 0},
         // Marketing m = efficiencies / 9 adds m^2 x 0.2 to the market; the band takes it capped at 1.5.
         {"marketing 2, capped at 1.5 for the band", 1930, 3, false, 1, "NewspaperEfficency = 18", 2326, {"11628", 11, 51}},
         {"marketing 1.4", 1930, 3, false, 1, "NewspaperEfficency = 6, TVEfficency = 6.6", 2302, {"8992", 10, 51}},
@@ -631,6 +633,7 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         {"1946: position x 1.01, past the point", 1946, 3, false, 1, nullptr, 2005, {"8311", 11, 47}},
         // Without a wealth index the position 2,000 / 1,001 = 1.998 stays as it is: the band is 0 to 1.998.
         {"1946, no wealth index: position as it is", 1946, 3, false, 1, nullptr, 2000, {"8311", 0, 19}, 1, 0},
+        {"no wealth index, price 0: the band is the point 0 alone", 1946, 3, false, 1, nullptr, 0, {"8311", 0, 0}, 1, 0},
         // 1909: scale 1.04, ratio 2,102 / 2,081 puts low at 0.9981, 2,106 / 2,081 at 1.00001.
         {"1909: scale 1.04, below the point", 1909, 3, false, 1, nullptr, 2102, {"3288", 10, 47}},
         {"1909: scale 1.04, on the point", 1909, 3, false, 1, nullptr, 2106, {"3288", 11, 47}},

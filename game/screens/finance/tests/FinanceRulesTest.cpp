@@ -164,6 +164,9 @@ TEST(FinanceRulesTest, SharePricesMoveWithTrades) {
     EXPECT_FLOAT_EQ(priceAfterBuying(9.0f, 100, 1000), 9.3f);
     EXPECT_FLOAT_EQ(priceAfterSelling(9.0f, 1.0f, 1000, 1000), 6.0f);
     EXPECT_FLOAT_EQ(priceAfterSelling(9.0f, 0.5f, 200, 1000), 8.7f);
+    // A company of one share: that share is all of it, a third either way.
+    EXPECT_FLOAT_EQ(priceAfterBuying(9.0f, 1, 1), 12.0f);
+    EXPECT_FLOAT_EQ(priceAfterSelling(9.0f, 1.0f, 1, 1), 6.0f);
     // No share count: counted as one share, never a division by nothing.
     EXPECT_FLOAT_EQ(priceAfterSelling(9.0f, 0.5f, 0, 0), 9.0f);
     EXPECT_EQ(tradeTotal(3, 9.3f), 27);
