@@ -251,6 +251,35 @@ TEST_F(MonthEndOnSave, TheAcquisitionCoolDownCountsDownToZeroAndStays) {
     }
 }
 
+// The month's design and fleet contract income starts again from 0 for every company that has not
+// ended (ACTIVE above -1); an ended company's figures stay as they were.
+TEST_F(MonthEndOnSave, TheMonthsDesignAndContractIncomeStartsFromNothingForEveryCompanyNotEnded) {
+    ASSERT_TRUE(makeGame("Income", 1950, 1));
+    GameDataMonthEndServices services(*gd);
+    const std::string columns =
+        "INCOME_DESIGN || ' ' || INCOME_CHASSIS || ' ' || INCOME_ENGINE || ' ' || INCOME_GEARBOX || ' ' || "
+        "INCOME_CIVCONTRACTS || ' ' || INCOME_MILCONTRACTS";
+    const struct {
+        int id, active;
+        const char* after;
+    } rows[] = {
+        {0, 1, "0 0 0 0 0 0"},
+        {1, 0, "0 0 0 0 0 0"},  // a marque owned by another company
+        {2, -1, "11 12 13 14 15 16"},
+        {3, -3, "11 12 13 14 15 16"},
+    };
+    for (const auto& r : rows) {
+        ASSERT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID = " + std::to_string(r.id)), "1") << r.id;
+        gd->exec("UPDATE CompanyList SET ACTIVE = " + std::to_string(r.active) +
+                 ", INCOME_DESIGN = 11, INCOME_CHASSIS = 12, INCOME_ENGINE = 13, INCOME_GEARBOX = 14, "
+                 "INCOME_CIVCONTRACTS = 15, INCOME_MILCONTRACTS = 16 WHERE ID = " + std::to_string(r.id));
+    }
+    services.clearMonthDesignIncome();
+    for (const auto& r : rows)
+        EXPECT_EQ(value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(r.id)), r.after)
+            << "company " << r.id << ", ACTIVE " << r.active;
+}
+
 // The month's turn events read from a file of the test's own.
 class ScriptedTurnEvents : public GameDataMonthEndServices {
 public:

@@ -81,21 +81,22 @@ TEST_F(NamesAndMemos, InventedNamesNeverRepeatATakenName) {
 
 // A design name whose letter-and-number forms are all taken: 1,001 retries of the first name plus a
 // letter and a number 0..99999, then the text of (a 32-bit draw + 0.5) x 2^-32 x 99999999999 with six
-// decimals. The draws are replayed on a twin with a seed where pattern 4 gives "C-" + letter + count
-// and a number bound of 100000 would have named another retry, so the bound is seen to count.
+// decimals. The draws are replayed on a twin with a seed where pattern 4 gives "C-" + letter + count,
+// a number bound of 100000 would have named another retry and a pattern bound of 5 another name, so
+// both bounds are seen to count.
 TEST_F(NamesAndMemos, ADesignNameTurnsToANumberAfterAThousandAndOneTakenForms) {
     struct Replay {
         std::string first;
         std::vector<std::string> retries;
         RandomGenerator after;
     };
-    auto replay = [](std::uint32_t seed, std::uint32_t numberBound) {
+    auto replay = [](std::uint32_t seed, std::uint32_t numberBound, std::uint32_t patternBound = 4) {
         Replay r;
         RandomGenerator& g = r.after;
         g.seed(seed);
         auto letter = [&] { return std::string(1, static_cast<char>('A' + g.nextIntUpTo(25))); };
         const std::string l = letter();
-        if (g.nextIntUpTo(4) != 4 || g.nextIntUpTo(1) == 0) return r;
+        if (g.nextIntUpTo(patternBound) < 4 || g.nextIntUpTo(1) == 0) return r;  // 4 and above: the bare form
         r.first = "C-" + l + "1";  // no chassis of company 4 yet: its count + 1
         for (int i = 0; i <= 1000; ++i) {
             const std::uint32_t n = g.nextIntUpTo(numberBound);
@@ -107,7 +108,8 @@ TEST_F(NamesAndMemos, ADesignNameTurnsToANumberAfterAThousandAndOneTakenForms) {
     Replay expected;
     do {
         expected = replay(++seed, 99999);
-    } while (expected.first.empty() || replay(seed, 100000).retries == expected.retries);
+    } while (expected.first.empty() || replay(seed, 100000).retries == expected.retries ||
+             replay(seed, 99999, 5).retries == expected.retries);
 
     exec("BEGIN");
     gd->statement().Prepare("INSERT INTO ChassisInfo (Company_ID, Name) VALUES (9, ?)");

@@ -1,4 +1,6 @@
 // Unit cost, demand and stock-in-reach estimates of the player's cars.
+#include <functional>
+
 #include "data/testing/MarketWorld.h"
 #include "data/world/GreatCircle.h"
 
@@ -46,6 +48,35 @@ TEST_F(Estimates, UnitCostsShareTheMonthsOverheadsByUnitsProduced) {
     // A car bought in is costed at its buy price, never at its own production rows.
     sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 1, RebadgeMovedThisMonth = 20, unitcost = 300 WHERE Car_ID = 1");
     EXPECT_EQ(gd->estimatedTotalCostOfSpecificUnit(1), 300 + 4000 / (30 + 20));
+}
+
+// An estimate whose table cannot be read logs its head line and shows 0, never a figure left
+// over from before the error.
+TEST_F(Estimates, AnEstimateThatCannotReadItsTableLogsItAndGivesNothing) {
+    produced(1, 10, 100, 500, 500);
+    branch(1, 0, 2);
+    offer(1, 0, 1, 2, 1, 5000);
+    sql("UPDATE CarDistro SET Possible_Sales = 200, Sold_This_Month = 37");
+    int sold = -1;
+    const struct {
+        const char* broken;  // the table taken away, in this order
+        std::function<std::int32_t()> estimate;
+        std::string head;
+    } cases[] = {
+        {"HistoricalReportPlayerProduction", [&] { return gd->estimatedOnlyUnit(1); },
+         "\nException Occured estimatedOnlyUnit...\n"},
+        {"HistoricalReportPlayerProduction", [&] { return gd->estimatedTotalCostOfSpecificUnit(1); },
+         "\nException Occured estimatedTotalCostOfSpecificUnit...\n"},
+        {"CarDistro", [&] { return gd->getEstimatedLostSalesAndNormalSales(1, 2, sold); },
+         "Exception Occured getEstimatedLostSalesAndNormalSales.\n"},
+    };
+    for (const auto& c : cases) {
+        sql(std::string("DROP TABLE IF EXISTS ") + c.broken);
+        log.clear();
+        EXPECT_EQ(c.estimate(), 0) << c.head;
+        EXPECT_TRUE(logged(c.head + "file: ")) << c.head;
+    }
+    EXPECT_EQ(sold, 0) << "nothing was read before the error";
 }
 
 TEST_F(Estimates, DemandIsBlurredAndSalesReported) {

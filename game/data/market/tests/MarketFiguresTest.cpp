@@ -348,11 +348,14 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         {"design 1 slow: its score share in city 2 between a tenth and a fifth", 3000, 60, 0, 1948, 1000000, 3000, 8},
                                                         // Morale under 80 scales each score of the poor town (player's, rival's), so the follower's
         // share q = score / max lands on either side of the bonus bars 0.8 and 0.98. Each row's d is 2
-        // before the bonus; the follower's bonus is 1 below 0.8, 2 up to 0.98 and 3 above it.
+        // before the bonus; the follower's bonus is 1 up to 0.8, 2 up to 0.98 and 3 above it.
         {"poor town, morale 64 and 54: scores 3565 and 4459, q = 0.7995 gives 1", 3000, 60, 0, 1948, 6000, 1000, 200,
          64, 54},
         {"poor town, morale 70 and 59: scores 3903 and 4876, q = 0.8005 gives 2", 3000, 60, 0, 1948, 6000, 1000, 200,
          70, 59},
+        // At capita 1007 the same morale as the first row gives 3576 and 4470: q is 0.8 exactly, not above it.
+        {"poor town at capita 1007, morale 64 and 54: scores 3576 and 4470, q = 0.8 gives 1", 3000, 60, 0, 1948, 6000,
+         1007, 200, 64, 54},
         {"poor town, morale 71 and 47: scores 3958 and 3878, q = 0.9798 gives 2", 3000, 60, 0, 1948, 6000, 1000, 200,
          71, 47},
         {"poor town, morale 74 and 51: scores 4129 and 4210, q = 0.9808 gives 3", 3000, 60, 0, 1948, 6000, 1000, 200,
@@ -373,10 +376,10 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         {"a rich city 3: the narrowest band is widened to 0.25, the next stays", 3000, 60, 0, 1948, 1000000, 20000},
     };
     for (const MarketRow& row : rows) checkMonth(row, year1950(row.difficulty));
-    EXPECT_EQ(leaderBonuses, 10) << "both offers of each poor town lead";
-    EXPECT_EQ(tiers[0], 2) << "followers under 0.8";
-    EXPECT_EQ(tiers[1], 2) << "followers from 0.8 up to 0.98";
-    EXPECT_EQ(tiers[2], 6) << "the leaders and the follower above 0.98";
+    EXPECT_EQ(leaderBonuses, 12) << "both offers of each poor town lead";
+    EXPECT_EQ(tiers[0], 3) << "followers up to 0.8";
+    EXPECT_EQ(tiers[1], 2) << "followers above 0.8 up to 0.98";
+    EXPECT_EQ(tiers[2], 7) << "the leaders and the follower above 0.98";
     EXPECT_EQ(smallShares, 1) << "the slow design's share";
 }
 

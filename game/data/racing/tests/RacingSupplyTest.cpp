@@ -49,7 +49,16 @@ TEST_F(RacingSupply, UnitsAMonthFollowTheBudgetAndTheYear) {
 }
 
 TEST_F(RacingSupply, AnEngineSupplyGetsItsContractAndKeepsItUntilTheEngineChanges) {
+    // The player's racing engineers: each series raced in allows its funding level + 1, and the staff
+    // above the limit go; a rival's line is not the player's.
+    sql("INSERT INTO Researching (CompanyID, Type, MaxEmployees, Employees) VALUES (0, 5, 99, 9), (1, 5, 99, 9)");
+    auto engineers = [&](int company) {
+        return value("SELECT MaxEmployees || '/' || Employees FROM Researching WHERE Type = 5 AND CompanyID = " +
+                     std::to_string(company));
+    };
     ASSERT_TRUE(engine(20, 0.5f));  // budget 300000: 8 units a month
+    EXPECT_EQ(engineers(0), "2/2") << "the Cup at funding 1";
+    EXPECT_EQ(engineers(1), "99/9");
     EXPECT_EQ(entry("EngineID"), "20");
     EXPECT_EQ(entry("CarID"), "");
     EXPECT_EQ(entry("TeamName"), "O'Neil|Bros");  // the marque stands in for an empty team name
@@ -67,7 +76,10 @@ TEST_F(RacingSupply, AnEngineSupplyGetsItsContractAndKeepsItUntilTheEngineChange
               "0/1/O'Neil|Bros racing supply/O'Neil|Bros racing supply/20/2/8/0/8/8/1/3/0");
 
     // The same engine with a bigger budget: the entry changes, the contract and its units stay.
+    sql("UPDATE Researching SET MaxEmployees = 99, Employees = 9");
     ASSERT_TRUE(engine(20, 1.0f));
+    EXPECT_EQ(engineers(0), "2/2") << "the limit is worked out again";
+    EXPECT_EQ(engineers(1), "99/9");
     EXPECT_EQ(number("SELECT Funding FROM RacingBudget"), 500000);
     EXPECT_EQ(count("ContractRequests"), "1");
     EXPECT_EQ(value("SELECT UnitsNeeded FROM ContractsGranted"), "8");

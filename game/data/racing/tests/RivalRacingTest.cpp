@@ -300,6 +300,10 @@ TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
         // A limit of 0 cc is a limit, not none: no engine lies within it; -1 is none, any size passes.
         {"", 0, false, false},
         {"", -1, true, true},
+        // Vehicle 10 in vehicle 11's place, with engine 1 (2,000 cc: from half of 3,500 and under it): an
+        // engine of id 1 is judged like any other, so the vehicle is good; engine 2 still passes alone.
+        {"UPDATE CarInfo SET Status = 1 - Status WHERE Car_ID IN (10, 11); "
+         "UPDATE EngineInfo SET Status = 1 WHERE Engine_ID = 1", 3500, true, true},
     };
     for (const Case& c : cases) {
         sql("UPDATE EngineInfo SET slider_torq = 0.9, slider_rpm = 0.9, slider_eco = 0.1, hp = 250 + Engine_ID, "

@@ -587,6 +587,7 @@ TEST_F(ImageMaker, EachDesignSkillCountsOnlyTheCompanysOwnDesignsOfTheLastFiveYe
         const char* insert;  // the one design, of rival 1
         const char* column;
         const char* after;
+        int company = 1;  // whose skill is read: rival 1 or its marque 2
     } cases[] = {
         {"engine of 1945", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
                            "RoyalityComp) VALUES (1, 1, 1945, 90, -1, -1)", "DESIGN_ENGINE", "30.575"},
@@ -616,14 +617,19 @@ TEST_F(ImageMaker, EachDesignSkillCountsOnlyTheCompanysOwnDesignsOfTheLastFiveYe
         {"vehicle of 1944", "CarInfo (Car_ID, Company_ID, Trim, Status, YearBuilt, Rating_Overall, "
                             "RebadgeBuyFromCompID, RoyalityComp) VALUES (1, 1, 'Rival Works', 1, 1944, 90, -1, -1)",
          "DESIGN_BODY", "33.1"},
+        // A marque's designs are the ones it created, whichever company holds them: the rival's engine
+        // created by marque 2 lifts the marque's skill too, 30 + 0.25 + 0.65 x 0.5.
+        {"engine of 1945 created by the marque", "EngineInfo (Company_ID, Creator_ID, Status, yearbuilt, "
+                                                 "overallRating, RebadgeBuyFromCompID, RoyalityComp) VALUES "
+                                                 "(1, 2, 1, 1945, 90, -1, -1)", "DESIGN_ENGINE", "30.575", 2},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
         sql("UPDATE CompanyList SET DESIGN_ENGINE = 30, DESIGN_CHASSIS = 31, DESIGN_TRANSMISSION = 32, "
-            "DESIGN_BODY = 33 WHERE ID = 1");
+            "DESIGN_BODY = 33 WHERE ID IN (1, 2)");
         sql(std::string("INSERT INTO ") + c.insert);
         reputation::imageMaker(*gd);
-        EXPECT_EQ(row(1, c.column), c.after) << c.what;
+        EXPECT_EQ(row(c.company, c.column), c.after) << c.what;
     }
 }
 

@@ -2837,6 +2837,55 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
     }
 }
 
+// A new gearbox is offered for sale when ExportDesigns >= u and a draw up to 9 gives more than 6, at
+// trunc((u' x 0.1 + 1.4) x its unit cost) on the easiest difficulty. A run with ExportDesigns 0 stops
+// after u, so the generator it leaves holds the draw up to 9 and u'. The seed of no sale is one where a
+// draw up to 10 would have given 10 and a sale.
+TEST_F(RivalDesignGoal, ANewGearboxIsOfferedForSaleWhenADrawUpToNineGivesMoreThanSix) {
+    open(1950, 0);
+    const std::string r = std::to_string(rival);
+    column("DELETE FROM FactoryInfo WHERE Company_ID = " + r);
+    column("INSERT INTO FactoryInfo (Company_ID, MaxCarsInProduction, CarsInProduction) VALUES (" + r + ", 4, 1)");
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    goal.difficulty = 0;
+    CarTypeRecord type;
+    type.Rating_Power = type.Rating_Performance = type.Rating_Dependability = type.Rating_Fuel = 0.5f;
+    type.WealthIndex = 4;
+    AIGearboxDesignInput in;
+    goal.chooseGearboxInputs(in, type);
+    ASSERT_FALSE(in.GearboxType.empty());
+    goal.copied = true, goal.copiedGearbox = in;  // the same gearbox, whatever the seed
+    const std::string before = value("SELECT IFNULL(MAX(Gearbox_ID), 0) FROM GearboxInfo");
+    auto design = [&](std::uint32_t seed, float exportDesigns) {
+        column("DELETE FROM GearboxInfo WHERE Gearbox_ID > " + before);
+        gd->random().seed(seed);
+        goal.ExportDesigns = exportDesigns;
+        GearboxRecord out;
+        goal.designGearbox(type, out);
+        return out.Gearbox_ID;
+    };
+    for (const bool sold : {true, false}) {
+        SCOPED_TRACE(sold ? "offered" : "kept");
+        std::uint32_t seed = 0;
+        RandomGenerator after;
+        for (;;) {
+            ASSERT_GT(design(++seed, 0), 0);
+            after = gd->random();
+            RandomGenerator wide = gd->random();
+            if ((after.nextIntUpTo(9) > 6) == sold && (sold || wide.nextIntUpTo(10) > 6)) break;
+        }
+        const std::int64_t id = design(seed, 1);
+        ASSERT_GT(id, 0);
+        const std::string g = std::to_string(id);
+        const double u = (after.nextInt() + 0.5) * (1.0 / 4294967296.0);
+        const auto cost =
+            static_cast<double>(std::stoll(value("SELECT Manu_Cost FROM GearboxInfo WHERE Gearbox_ID = " + g)));
+        const std::string price = sold ? std::to_string(static_cast<std::int64_t>((u * 0.1 + 1.4) * cost)) : "-1";
+        EXPECT_EQ(value("SELECT RebadgeSellPrice FROM GearboxInfo WHERE Gearbox_ID = " + g), price) << seed;
+    }
+}
+
 // The hardest rivals add trims to a first model for as long as a draw up to 6 gives 0, however
 // many repetitions found no parts before: here twenty-one repetitions draw 0, then 1 (a gearbox
 // first, and none is stored), and the next draws 0 and 0 (the same parts), which makes a trim.
