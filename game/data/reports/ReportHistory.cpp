@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -309,14 +310,97 @@ MonthOffers readMonthOffers(db::SQLiteDatabase& database) {
 // company and city, so that only the vehicle's entry moves); what is left of either is then
 // deleted or inserted. The table holds the same rows as the copy of every offer and the
 // delete of the old key would leave; only which rowid holds which row differs.
-void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, const MonthOffers& month) {
+//
+// The copy goes in parts, so that the month-end screen may end a frame between them: first the
+// old rows are found and each offer is given its row, then the rows taken are rewritten some
+// runs at a time, then the new rows go in and the rows left over go. Nothing else writes the
+// table between two parts of a month's copy, so the parts write what the copy in one go writes.
+struct CityChartCopy {
     using Key = ChartKey;
+    CityChartCopy(int monthKey, const MonthOffers& offers) : key(monthKey), month(offers) {}
+    // One part; true once the copy is whole.
+    bool part(GameData& gd, db::SQLiteDatabase& database);
+
+private:
     struct OldRow {
         Key key;
         std::int64_t rowid;
     };
-    std::vector<OldRow> old;
+    // A row given the month's figures of an offer, and the columns of its key that change to
+    // the offer's (1 company, 2 vehicle, 4 city; none for a row of the offer's key).
+    struct Rewrite {
+        std::int64_t rowid, offer;
+        ChartFigure sales, units;
+        std::int32_t moved = 0;
+        std::int32_t from = -1;  // for a key that changes: the offer's place among those unmatched
+    };
+    struct Unmatched {
+        std::int64_t offer;
+        Key key;
+        ChartFigure sales, units;
+    };
+    // A part rewrites whole runs until it has rewritten this many rows: one to three
+    // milliseconds of statements in a game of the 1980s.
+    static constexpr std::size_t kRewritesPerPart = 1024;
+
+    void plan(GameData& gd, db::SQLiteDatabase& database);
+    bool rewriteSome(GameData& gd, db::SQLiteDatabase& database);  // true once all are rewritten
+    void insertAndDelete(GameData& gd, db::SQLiteDatabase& database);
+    // Records a row of the month as written, while every one of them is known.
+    void wrote(std::int64_t rowid, const Key& k);
+
+    const int key;
+    const MonthOffers& month;
+    enum class Stage { Plan, Rewrite, Insert } stage = Stage::Plan;
     std::vector<std::int64_t> gone;
+    std::vector<ChartRowRuns::Run> oldRuns, inserted;
+    // The month's rows as written, while every one of them is known.
+    std::vector<ChartRow> written;
+    bool whole = true;
+    // Every row rewritten is an old row, so the old rows' count bounds them.
+    std::vector<Rewrite> rewrites;
+    std::size_t nextRewrite = 0;
+    std::vector<Unmatched> unmatched;  // offers of whole-number keys without a row of their key
+    // Offers in their table order, each with its place among those unmatched (-1: a key not of
+    // whole numbers).
+    std::vector<std::pair<std::int64_t, std::int64_t>> inserts;
+};
+
+bool CityChartCopy::part(GameData& gd, db::SQLiteDatabase& database) {
+    if (stage == Stage::Plan) {
+        plan(gd, database);
+        stage = Stage::Rewrite;
+        return false;
+    }
+    // Until the copy is whole, the runs are not trusted; its own writes it records.
+    struct Copying {
+        ChartRowRuns& runs;
+        explicit Copying(ChartRowRuns& r) : runs(r) { runs.copying = true; }
+        ~Copying() { runs.copying = false; }
+    } copying(chartRowRuns());
+    if (stage == Stage::Rewrite) {
+        if (nextRewrite < rewrites.size()) {
+            if (rewriteSome(gd, database)) stage = Stage::Insert;
+            return false;
+        }
+        stage = Stage::Insert;
+    }
+    insertAndDelete(gd, database);
+    return true;
+}
+
+void CityChartCopy::wrote(std::int64_t rowid, const Key& k) {
+    ChartRow row;
+    if (whole && chartRowOf(rowid, std::get<0>(k), std::get<1>(k), std::get<2>(k), row)) {
+        written.push_back(row);
+    } else {
+        whole = false;
+        written.clear();
+    }
+}
+
+void CityChartCopy::plan(GameData& gd, db::SQLiteDatabase& database) {
+    std::vector<OldRow> old;
     auto isInteger = [](const db::Query& q, int column) { return q.type(column) == db::ColumnType::Integer; };
     auto takeOld = [&](const db::Query& q) {
         if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
@@ -328,7 +412,6 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
     // of every row that finds the runs of every key as well.
     sqlite3* connection = database.GetDatabaseHandle();
     ChartRowRuns& runs = chartRowRuns();
-    std::vector<ChartRowRuns::Run> oldRuns;
     if (chartRunsHold(gd, connection)) {
         auto kept = runs.byKey.find(key - 12);
         if (kept != runs.byKey.end()) {
@@ -367,52 +450,15 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
              q.next();)
             takeOld(q);
     }
-    // Until the copy below is whole, the runs are not trusted; its own writes it records.
+    // Until the copy is whole, the runs are not trusted.
     runs.known = false;
-    struct Copying {
-        ChartRowRuns& runs;
-        explicit Copying(ChartRowRuns& r) : runs(r) { runs.copying = true; }
-        ~Copying() { runs.copying = false; }
-    } copying(runs);
-    std::vector<ChartRowRuns::Run> inserted;
-    // The month's rows as written, while every one of them is known.
-    std::vector<ChartRow> written;
-    bool whole = true;
-    auto wrote = [&](std::int64_t rowid, const Key& k) {
-        ChartRow row;
-        if (whole && chartRowOf(rowid, std::get<0>(k), std::get<1>(k), std::get<2>(k), row)) {
-            written.push_back(row);
-        } else {
-            whole = false;
-            written.clear();
-        }
-    };
     // By company, vehicle, city and rowid: the last first, each pass keeping the order before it.
     radixSort(old, [](const OldRow& r) { return orderedKey(r.rowid); });
     radixSort(old, [](const OldRow& r) { return orderedKey(std::get<2>(r.key)); });
     radixSort(old, [](const OldRow& r) { return orderedKey(std::get<1>(r.key)); });
     radixSort(old, [](const OldRow& r) { return orderedKey(std::get<0>(r.key)); });
     std::vector<std::size_t> taken(old.size(), 0);  // rows taken from the run of one key, kept at its first row
-    // A row given the month's figures of an offer, and the columns of its key that change to
-    // the offer's (1 company, 2 vehicle, 4 city; none for a row of the offer's key).
-    struct Rewrite {
-        std::int64_t rowid, offer;
-        ChartFigure sales, units;
-        std::int32_t moved = 0;
-        std::int32_t from = -1;  // for a key that changes: the offer's place among those unmatched
-    };
-    // Every row rewritten is an old row, so the old rows' count bounds them.
-    std::vector<Rewrite> rewrites;
     rewrites.reserve(old.size());
-    struct Unmatched {
-        std::int64_t offer;
-        Key key;
-        ChartFigure sales, units;
-    };
-    std::vector<Unmatched> unmatched;   // offers of whole-number keys without a row of their key
-    // Offers in their table order, each with its place among those unmatched (-1: a key not of
-    // whole numbers).
-    std::vector<std::pair<std::int64_t, std::int64_t>> inserts;
     for (const MonthOffer& o : month.offers) {
         const std::int64_t offer = o.id;
         if (!old.empty() && o.whole) {
@@ -511,7 +557,9 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
         for (const Place& p : order) sorted.push_back(rewrites[p.at]);
         rewrites.swap(sorted);
     }
+}
 
+bool CityChartCopy::rewriteSome(GameData& gd, db::SQLiteDatabase& database) {
     // The rows taken are rewritten by one statement per run of nearby rows and per set of key
     // columns that change, their figures and key looked up in memory by rowid; only the
     // columns that change are written, so the other indexes are left alone. A row whose
@@ -541,7 +589,11 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
     } kKeyColumns[] = {{1, "CompanyID", "Company_ID", "row_value(rowid, 3)"},
                        {2, "CarID", "Car_ID", "row_value(rowid, 4)"},
                        {4, "CityID", "City_ID", "row_value(rowid, 5)"}};
-    for (std::size_t group = 0; group < rewrites.size();) {
+    // A part goes on from the run where the last one stopped, so the runs are those of the
+    // copy in one go.
+    std::size_t done = 0;
+    while (nextRewrite < rewrites.size() && done < kRewritesPerPart) {
+        const std::size_t group = nextRewrite;
         const int moved = rewrites[group].moved;
         std::string inMemory, columns, values;
         for (const auto& c : kKeyColumns)
@@ -562,7 +614,8 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
                                        {0, 0, 0});
         std::size_t groupEnd = group;
         while (groupEnd < rewrites.size() && rewrites[groupEnd].moved == moved) ++groupEnd;
-        for (std::size_t i = group; i < groupEnd;) {
+        std::size_t i = group;
+        while (i < groupEnd && done < kRewritesPerPart) {
             std::size_t end = i + 1;
             while (end < groupEnd && rewrites[end].rowid - rewrites[end - 1].rowid <= kGap &&
                    rewrites[end].rowid - rewrites[i].rowid < kSpan)
@@ -583,10 +636,17 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key, co
             }
             if (held > 0)
                 gd.run(held == last - first + 1 ? bulk : sparse, {key, static_cast<long long>(first), static_cast<long long>(last)});
+            done += end - i;
             i = end;
         }
-        group = groupEnd;
+        nextRewrite = i;
     }
+    return nextRewrite == rewrites.size();
+}
+
+void CityChartCopy::insertAndDelete(GameData& gd, db::SQLiteDatabase& database) {
+    sqlite3* connection = database.GetDatabaseHandle();
+    ChartRowRuns& runs = chartRowRuns();
     db::Query insert = gd.query(
         "INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
         "SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro "
@@ -857,6 +917,7 @@ void GameData::historicalPlayerReportInfo() {
 struct GameData::MonthlyBreakdownRun {
     int part = 0;
     MonthOffers offers;
+    std::unique_ptr<CityChartCopy> charts;  // reads the offers above
 };
 
 void GameData::etMonthlyBreakdown(int year, int monthIndex) {
@@ -923,8 +984,8 @@ bool GameData::etMonthlyBreakdownPart(int year, int monthIndex) {
                     statement_->ExecuteAndFree();
                 }
             } else {
-                writeCityChartMonth(*this, *database_, key, run.offers);
-                over = true;
+                if (!run.charts) run.charts = std::make_unique<CityChartCopy>(key, run.offers);
+                over = run.charts->part(*this, *database_);
             }
         });
         if (!wrote) over = true;

@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "data/testing/DataFixture.h"
+#include "db/SQLiteStatement.h"
 #include "os/Portability.h"
 #include "turn/GameDataMonthEndServices.h"
 #include "turn/MonthEnd.h"
@@ -172,15 +173,78 @@ TEST_F(MonthEndOnSave, AMonthRolledBackPartWayLeavesNoPartRunPending) {
     ASSERT_FALSE(gd->etMonthlyBreakdownPart(1950, 0));
     ASSERT_FALSE(gd->generateHTMLReportPart());
     services.rollbackMonth();
+    // The fiscals, the vehicles, the city charts' plan and their new rows (a new game has no
+    // rows of a year back to rewrite).
     int breakdownParts = 1;
     while (!gd->etMonthlyBreakdownPart(1950, 0)) ++breakdownParts;
-    EXPECT_EQ(breakdownParts, 3);
+    EXPECT_EQ(breakdownParts, 4);
     int reportParts = 1;
     while (!gd->generateHTMLReportPart()) ++reportParts;
     gd->abandonPartRuns();
     int wholeSet = 1;
     while (!gd->generateHTMLReportPart()) ++wholeSet;
     EXPECT_EQ(reportParts, wholeSet);
+}
+
+// The city charts' month copied part by part writes the very rows of the copy in one go,
+// rowids included, when its rewrites take several parts; one left part way through them with
+// the month rolled back is dropped, and the copy after it starts from its first part.
+TEST_F(MonthEndOnSave, ACityChartCopyInPartsIsTheWholeCopy) {
+    ASSERT_TRUE(makeGame("ChartParts", 1950, 1));
+    gd->exec("DELETE FROM CarDistro;");
+    gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+    // 3000 offers. Of the key twelve back: a row of each of the first 2800 offers' keys, every
+    // fifth of another vehicle (its company and city alike), with gaps between their rowids
+    // that end runs; and two rows of a city of text, which go. The last 200 offers are new rows.
+    gd->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+             "INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice, Sold_This_Month) "
+             "SELECT i, i % 7, i % 50, i, 900 + i % 40, 100 + i, i % 9 FROM n;");
+    gd->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2800) "
+             "INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) "
+             "SELECT 3 * i + 1000 * (i / 700), i % 7, 900 + i % 40 + CASE WHEN i % 5 = 0 THEN 100 ELSE 0 END, i % 50, "
+             "1, 1, 23401 FROM n;");
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(20000, 1, 901, 'x', 1, 1, 23401), (20001, 2, 902, 'y', 1, 1, 23401);");
+    auto charts = [&] {
+        return column("SELECT rowid || '/' || CompanyID || '/' || CarID || '/' || quote(CityID) || '/' || quote(Sales) || "
+                      "'/' || quote(Units) || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;");
+    };
+    std::vector<std::string> whole;
+    {
+        db::Savepoint undone(gd->statement(), "whole");
+        gd->etMonthlyBreakdown(1951, 0);
+        whole = charts();
+        // The month's rows are the offers' copy: the old rows of whole-number keys rewritten in
+        // place, the 200 new ones after the largest rowid, the two of a city of text gone.
+        EXPECT_EQ(column("SELECT CompanyID || '/' || CarID || '/' || CityID || '/' || Sales || '/' || Units FROM "
+                         "MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 ORDER BY 1;"),
+                  column("SELECT Company_ID || '/' || Car_ID || '/' || City_ID || '/' || (Sold_This_Month * SellPrice) || '/' || "
+                         "Sold_This_Month FROM CarDistro ORDER BY 1;"));
+        std::vector<std::string> rowids;
+        for (int i = 1; i <= 2800; ++i) rowids.push_back(std::to_string(3 * i + 1000 * (i / 700)));
+        for (int i = 20002; i <= 20201; ++i) rowids.push_back(std::to_string(i));
+        EXPECT_EQ(column("SELECT rowid FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;"), rowids);
+    }
+    ASSERT_EQ(whole.size(), 3000u);
+    const std::string month = "SELECT COUNT(*) FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413;";
+    {
+        turn::GameDataMonthEndServices services(*gd);
+        services.beginMonth();
+        // The fiscals, the vehicles, the plan and the first rewrites.
+        for (int i = 0; i < 4; ++i) ASSERT_FALSE(gd->etMonthlyBreakdownPart(1951, 0));
+        const int rewritten = std::stoi(value(month));
+        EXPECT_GT(rewritten, 0);
+        EXPECT_LT(rewritten, 2800);
+        services.rollbackMonth();
+    }
+    ASSERT_EQ(value(month), "0");
+    int parts = 1;
+    while (!gd->etMonthlyBreakdownPart(1951, 0)) ++parts;
+    // The rewrites took more than one part.
+    EXPECT_GT(parts, 5);
+    EXPECT_EQ(charts(), whole);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyFiscalsBreakdown WHERE Year = 1951 AND Month = 1;"),
+              value("SELECT COUNT(*) FROM CompanyList WHERE ACTIVE > 0;"));
 }
 
 // An operation whose error line has a head of its own, not "Exception Occured", fails the

@@ -1008,9 +1008,10 @@ TEST_F(ReportSetTest, ABreakdownInPartsIsTheWholeCopyAndOneLeftPartWayIsDropped)
         ASSERT_FALSE(gd->etMonthlyBreakdownPart(1951, 0));
         gd->abandonPartRuns();
     }
+    // The fiscals, the vehicles, and the city charts' plan, rewrites and new row.
     int parts = 1;
     while (!gd->etMonthlyBreakdownPart(1951, 0)) ++parts;
-    EXPECT_EQ(parts, 3);
+    EXPECT_EQ(parts, 5);
     EXPECT_EQ(tables(), whole);
 }
 
