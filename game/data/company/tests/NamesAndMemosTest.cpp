@@ -232,6 +232,23 @@ TEST_F(NamesAndMemos, PartsBoughtFromAnyCompanyReadAsRebadged) {
     }
 }
 
+// A gearbox's three flags read as set where their column is not 0, each on its own.
+TEST_F(NamesAndMemos, AGearboxsReverseLimitedAndTransaxleFlagsReadEachFromItsColumn) {
+    const struct {
+        int reverse, limited, transaxle;
+    } rows[] = {{1, 0, 1}, {0, 1, 0}, {0, 0, 1}};
+    for (const auto& r : rows) {
+        exec("DELETE FROM GearboxInfo");
+        exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Reverse, Limited, Transaxle) VALUES (1, 2, " +
+             std::to_string(r.reverse) + ", " + std::to_string(r.limited) + ", " + std::to_string(r.transaxle) + ")");
+        GearboxListItem g;
+        gd->getAllSelectedGearInfoByID(1, g);
+        EXPECT_EQ(std::vector<bool>({g.reverse, g.limited, g.transaxle}),
+                  std::vector<bool>({r.reverse != 0, r.limited != 0, r.transaxle != 0}))
+            << r.reverse << r.limited << r.transaxle;
+    }
+}
+
 TEST_F(NamesAndMemos, RivalQueries) {
     company(0, "Player", 1);
     company(1, "Rival", 1);

@@ -542,6 +542,9 @@ TEST_F(Structure, ABuyerTakesTheBankruptsFactoriesWithTheHQCostWorkedAgain) {
         "(1, 1, 1, 1, 'HQ Facility', 200000, 15, 0.5, 777, 74, 40, 0.5), "
         "(2, 1, 1, 2, 'Works', 200000, 15, 0.5, 777, 75, 40, 0.5), "
         "(3, 1, 1, 4, 'Works', 300000, 11, 0.2, 555, 76, 40, 0.5)");
+    // The bankrupt's vehicle offers pass to the buyer with its branches; the player's stays.
+    sql("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID) VALUES (40, 1, 1, 0, 9), "
+        "(41, 0, 2, 0, 8)");
     services->words[1909] = "{1} buys {0}";
     services->words[1910] = "{0} now belongs to {1}";
     // The picture is one of Office0 to Office17: a seed whose draw up to 17 is 17 and whose draw up to 18
@@ -563,6 +566,9 @@ TEST_F(Structure, ABuyerTakesTheBankruptsFactoriesWithTheHQCostWorkedAgain) {
                     "':' || RestoreMoral || ':' || APMorale || ':' || EquipWearVAL, ' ') FROM (SELECT * FROM "
                     "FactoryInfo ORDER BY Factory_ID)"),
               "1:2:9000:75:100:1.0 2:2:777:75:100:1.0 3:2:555:76:100:1.0");
+    EXPECT_EQ(value("SELECT group_concat(Index_ID || ':' || Company_ID, ' ') FROM (SELECT * FROM CarDistro ORDER BY "
+                    "Index_ID)"),
+              "40:2 41:0");
 }
 
 // A player who held shares in a company that falls hears of it next month by a pop-up of

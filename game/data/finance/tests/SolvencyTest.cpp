@@ -266,7 +266,7 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         const char* playerCash = "2000000";
         const char* issued = "1000";  // the rival's shares; with none the player's quarter is no part
         const char* offer = "1:750001:30000:-1:1";  // rival, asked, debts, buyer, new
-        int held = 250;  // the player's shares of the rival
+        int held = 250;  // the player's shares of the rival; -1: no register row at all
     } cases[] = {
         // the player holds a quarter: (1 - 0.25) x 1,000,000 + 1 = 750,001 asked
         {"offered to the player", true, "", "1:1", 1},
@@ -282,6 +282,8 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         {"holding more than issued", true, "", "1:1", 1, "2000000", "100", "1:333333:30000:-1:1"},
         // The single share issued, held: (1 - 1 / 1) x 1,000,000 + 1 = 1 asked, not the whole price.
         {"holding the one share issued", true, "", "1:1", 1, "2000000", "1", "1:1:30000:-1:1", 1},
+        // No register row is no share held: the whole price, (1 - 0 / 1,000) x 1,000,000 + 1, is asked.
+        {"no register row", true, "", "1:1", 1, "2000000", "1000", "1:1000001:30000:-1:1", -1},
         {"750,001 pays three quarters", true, "", "1:1", 1, "750001"},
         {"750,000 does not", true, "", "-1:1", 0, "750000"},
         {"1,000,001 pays it all", true, "", "1:1", 1, "1000001", "0"},
@@ -291,7 +293,10 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         reset();
         set(0, std::string("FUNDS_ONHAND = ") + c.playerCash);
         set(1, std::string("STOCKS_ISSUED = ") + c.issued);
-        sql("UPDATE StockOwnership SET Shares = " + std::to_string(c.held) + " WHERE CompanyID = 0");
+        if (c.held < 0)
+            sql("DELETE FROM StockOwnership WHERE CompanyID = 0");
+        else
+            sql("UPDATE StockOwnership SET Shares = " + std::to_string(c.held) + " WHERE CompanyID = 0");
         if (*c.buyerCash) company(2, std::string("FUNDS_ONHAND = ") + c.buyerCash);
         gd->bankruptBid = c.bid;
         gd->acquisitionCoolDownTime = 0;

@@ -91,6 +91,16 @@ TEST_F(Marketing, EfficiencyFromBudgetStaffMoraleAndSkill) {
     EXPECT_EQ(number("SELECT RadioBudget FROM Marketing WHERE IndexID = 20"), 200);
     EXPECT_EQ(number("SELECT NewspaperBudget FROM Marketing WHERE IndexID = 20"), 0);
     EXPECT_EQ(number("SELECT NewspaperBudget FROM Marketing WHERE IndexID = 1"), 500);  // not locked
+
+    // A city whose only row is locked follows its shares too: Radio 0.5 of 400 = 200, newspaper
+    // share 0. Its efficiency comes from the budget it had: raw 700 / 1,000 x 6 / 6 x 100 / 100 = 0.7,
+    // 0.7 x 0.3 x 0.5 + 0.7 x 0.7 = 0.595; radio 0 of 400 gives 0.
+    row(30, 0, 3, 6, 6, 100, 700, 1);
+    sql("UPDATE Marketing SET RadioPercentage = 0.5 WHERE IndexID = 30");
+    ASSERT_TRUE(gd->setMarketingEfficency(3, reference));
+    EXPECT_EQ(value("SELECT RadioBudget || ':' || NewspaperBudget || ':' || NewspaperEfficency || ':' || "
+                    "RadioEfficency FROM Marketing WHERE IndexID = 30"),
+              "200:0:0.595:0.0");
 }
 
 // A city's rows, locked and not in turn, each take their own figures in one month: staff n/4 at

@@ -326,6 +326,13 @@ TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
         gd->aiProductionManager();
         EXPECT_EQ(built(), 90) << seller;
     }
+    // A line that builds nothing yet goes as well: the empty engine ends the vehicle's lines before
+    // its target (cut to 0) is compared with the 0 it builds.
+    exec("DELETE FROM CarManufactor");
+    exec("UPDATE EngineInfo SET RebadgeBuyInventory = 0");
+    row(1, 1, 1, 1, 0);
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
 }
 
 // Each bought-in part of the vehicle adds a tenth to the line's rate and staff factor: with a bought engine
