@@ -287,6 +287,26 @@ TEST_F(Merger, FleetContractsEndAndSupplyContractsPass) {
               "2:1:1,3:0:1,4:3:1,5:3:0,6:3:1");
 }
 
+// After the merger no design of the player's company buys from the company itself: the player's
+// vehicle bought from the rival and the rival's vehicle bought from the player drop all their
+// supply columns (-1, and 0 moved this month); one bought from a third company keeps them.
+TEST_F(Merger, DesignsThatWouldBuyFromTheMergedCompanyItselfAreNoLongerBoughtIn) {
+    car(4, 0, 60, 1000);
+    car(5, 0, 60, 1000);
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyPrice = 700, RebadgeBuyInventory = 20, "
+        "RebadgeContractGrantedID = 9, RebadgeBuyerPartID = 3, RebadgeMovedThisMonth = 5 WHERE Car_ID = 4");
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 3, RebadgeBuyPrice = 800, RebadgeBuyInventory = 30, "
+        "RebadgeContractGrantedID = 12, RebadgeBuyerPartID = 6, RebadgeMovedThisMonth = 7 WHERE Car_ID = 5");
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 0, RebadgeBuyPrice = 900, RebadgeBuyInventory = 40, "
+        "RebadgeContractGrantedID = 13, RebadgeBuyerPartID = 8, RebadgeMovedThisMonth = 2 WHERE Car_ID = 1");
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(value("SELECT group_concat(Car_ID || ':' || Company_ID || ':' || RebadgeBuyFromCompID || ':' || "
+                    "RebadgeBuyPrice || ':' || RebadgeBuyInventory || ':' || RebadgeContractGrantedID || ':' || "
+                    "RebadgeBuyerPartID || ':' || RebadgeMovedThisMonth, ' ') FROM (SELECT * FROM CarInfo ORDER BY "
+                    "Car_ID)"),
+              "1:0:-1:-1:-1:-1:-1:0 4:0:-1:-1:-1:-1:-1:0 5:0:3:800:30:12:6:7");
+}
+
 // The rival's factories pass with the HQ's monthly cost worked again, 200,000 x 0.01 x (15 / 5) x
 // (0.5 + 1) = 9,000, morale to restore raised to 75 where it is 75 or less, full morale and no wear.
 TEST_F(Merger, TheRivalsFactoriesComeWithTheHQCostWorkedAgain) {

@@ -80,23 +80,28 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
         const char* after;  // ACTIVE:FLAGS
         int bankrupt;
         const char* marked;  // ACTIVE:FLAGS after the month's check, before the verdict
+        // The insolvency warning memo left (Type:its three choices), after a first, third or
+        // fifth month in deficit only; empty for none.
+        const char* warning;
         int year = 0;         // a later year, with a draw that lets lobbying buy a bailout
     } cases[] = {
-        {"sixth month", "FUNDS_ONHAND = -1000, FLAGS = 5", false, "1:6", 0, "1:6"},
-        {"seventh month", "FUNDS_ONHAND = -1000, FLAGS = 6", false, "-1:7", 1, "-1:7"},
-        {"cash back above 0", "FUNDS_ONHAND = 10, FLAGS = 6", false, "1:0", 0, "1:0"},
+        {"fifth month", "FUNDS_ONHAND = -1000, FLAGS = 4", false, "1:5", 0, "1:5", "1001:1009:1011:1012"},
+        {"sixth month", "FUNDS_ONHAND = -1000, FLAGS = 5", false, "1:6", 0, "1:6", ""},
+        {"seventh month", "FUNDS_ONHAND = -1000, FLAGS = 6", false, "-1:7", 1, "-1:7", ""},
+        {"cash back above 0", "FUNDS_ONHAND = 10, FLAGS = 6", false, "1:0", 0, "1:0", ""},
         // The option restores the company every month: a month in deficit is its first.
-        {"cannot lose", "FUNDS_ONHAND = -1000, FLAGS = 0", true, "1:0", 0, "1:1"},
+        {"cannot lose", "FUNDS_ONHAND = -1000, FLAGS = 0", true, "1:0", 0, "1:1", "1001:1009:1011:1012"},
         // A bailout bought by lobbying in 1961 (draw under 20) counts no seventh month: the flags go to 0
         // and the cash is 110 % of the shortfall of 1,000.
         {"bailed out in the seventh month",
          "FUNDS_ONHAND = -1000, FLAGS = 6, LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, ADMIN_MORAL = 80, "
          "EFFECT_COST_LOBBYING = 1000000000000",
-         false, "1:0", 0, "1:0", 1961},
+         false, "1:0", 0, "1:0", "", 1961},
     };
     for (const Case& c : cases) {
         set(0, std::string("ACTIVE = 1, LOC_MAX = 0, LOC_BALANCE = 0, ") + c.settings);
         gd->cantLose = c.cantLose;
+        sql("DELETE FROM ActionChoices");
         const int year = gd->currentYear;
         if (c.year) {
             gd->currentYear = c.year;
@@ -112,6 +117,10 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
         gd->checkBankrupts();
         gd->currentYear = year;
         EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.marked) << c.what;
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || ':' || ChoiceOne || ':' || ChoiceTwo || ':' || ChoiceThree), "
+                        "'') FROM ActionChoices"),
+                  c.warning)
+            << c.what;
         EXPECT_EQ(gd->checkPlayerBankrupt(), c.bankrupt) << c.what;
         EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.after) << c.what;
         if (c.cantLose) { EXPECT_EQ(cols(0, "FUNDS_ONHAND"), "999999999999"); }

@@ -1764,6 +1764,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         double lowFuel = 0;  // every fuel's economy, 0 for the catalogue's own
         int arrangement = 0;  // every layout's cylinder arrangement, 0 for the catalogue's own
         int ccLimit = -1;     // the series' cc limit, -1 for 1500 in 1901 and none later
+        double cylinderDesignCost = 0;  // every cylinder count's design cost, 0 for the catalogue's own
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -1782,14 +1783,21 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, false, 1901, 0},
         {1, false, 1901, 0, 2},
         {1, false, 1901, 0, 1},
+        // A cylinder count of a large design cost weighs on the design cost twice: through its
+        // power x 95 and through the 0.15 share of the whole.
+        {1, false, 1901, 0, 1, 0, -1, 20},
     };
     column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a FROM LayoutComponents");
-    for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit] : passes) {
+    for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit, cylinderDesignCost] :
+         passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
                      (displacement ? "" : ", no layout using displacement") +
                      (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : "") +
                      (arrangement != 0 ? ", arrangement " + std::to_string(arrangement) : "") +
-                     (ccLimit > 0 ? ", limit " + std::to_string(ccLimit) : ""));
+                     (ccLimit > 0 ? ", limit " + std::to_string(ccLimit) : "") +
+                     (cylinderDesignCost > 0 ? ", cylinder design cost " + std::to_string(cylinderDesignCost) : ""));
+        if (cylinderDesignCost > 0)
+            column("UPDATE CylinderComponents SET Cyl_DesignCost = " + std::to_string(cylinderDesignCost));
         if (arrangement != 0)
             column("UPDATE LayoutComponents SET CylinderLengthArrangment = " + std::to_string(arrangement));
         else
