@@ -139,7 +139,15 @@ TEST_F(RandomEvents, TheFirstKindsEventsZeroAndOneRaiseAndLowerRegionalDemand) {
         SCOPED_TRACE(number);
         sql("UPDATE CarTypes SET NApop = 0.3, EUpop = 0.3, SApop = 0.3, AFpop = 0.3, ASpop = 0.3, AUpop = 0.3");
         sql("DELETE FROM Memos");
-        const std::uint32_t seed = seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(6) == number; });
+        // The seed draws the event from 0..6 where 0..7 would draw another, then a region from 0..5 where
+        // 0..6 would draw another: a wrong bound on either draw changes the event or the region.
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& g) {
+            RandomGenerator wider;
+            wider.setStateText(g.stateText());
+            if (g.nextIntUpTo(6) != number || wider.nextIntUpTo(7) == number) return false;
+            wider.setStateText(g.stateText());
+            return g.nextIntUpTo(5) != wider.nextIntUpTo(6);
+        });
         RandomGenerator replay;
         replay.seed(seed);
         replay.nextIntUpTo(6);

@@ -356,13 +356,15 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
 }
 
 // A player's design in progress of each kind costs its share of the design cost a month and its
-// team's wages; only a design still current (Status 1) counts. 800 over 4 months: 800 / 4.000001
-// = 199.99995 -> 199; 2 engineers at 10.
+// team's wages; only a design still current (Status 1) counts, and a chassis only with engineers on
+// it. 800 over 4 months: 800 / 4.000001 = 199.99995 -> 199; 2 engineers at 10.
 TEST_F(ExpenditureFigures, APlayersDesignInProgressOfEachKindCostsItsShareAndItsTeam) {
     // The fixture's own designs are finished.
     sql("UPDATE ChassisInfo SET Finished_Turns = 0; UPDATE EngineInfo SET finDate = 0; UPDATE GearboxInfo SET "
         "Finish_Turns = 0; UPDATE CarInfo SET Completion_Time = 0");
     const char* const team = "0, 2, 1, 2, 10, 800, 4, 0)";
+    const char* const shelved = "0, 2, 2, 2, 10, 800, 4, 0)";   // Status 2
+    const char* const noTeam = "0, 2, 1, 0, 10, 800, 4, 0)";    // no engineers
     const struct {
         const char* what;
         std::string design;
@@ -377,6 +379,22 @@ TEST_F(ExpenditureFigures, APlayersDesignInProgressOfEachKindCostsItsShareAndIts
                                   "Wages, Design_Cost, Org_Turns, Current_Overrun) VALUES (60, ") + team, 199, 20},
         {"a vehicle", std::string("INSERT INTO CarInfo (Car_ID, Company_ID, Completion_Time, Status, Engineers, Wages, "
                                   "designcost, Org_Turns, Current_Overrun) VALUES (60, ") + team, 199, 20},
+        {"a chassis of Status 2", std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, Status, "
+                                              "Engineers, Wages, Design_Cost, Org_Turns, Current_Overrun) VALUES (60, ") +
+                                      shelved, 0, 0},
+        {"an engine of Status 2", std::string("INSERT INTO EngineInfo (Engine_ID, Company_ID, finDate, Status, Engineers, "
+                                              "Wages, designcost, Org_Turns, Current_Overrun) VALUES (60, ") +
+                                      shelved, 0, 0},
+        {"a gearbox of Status 2", std::string("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Finish_Turns, Status, "
+                                              "Engineers, Wages, Design_Cost, Org_Turns, Current_Overrun) VALUES (60, ") +
+                                      shelved, 0, 0},
+        {"a vehicle of Status 2", std::string("INSERT INTO CarInfo (Car_ID, Company_ID, Completion_Time, Status, Engineers, "
+                                              "Wages, designcost, Org_Turns, Current_Overrun) VALUES (60, ") +
+                                      shelved, 0, 0},
+        {"a chassis without engineers", std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, "
+                                                    "Status, Engineers, Wages, Design_Cost, Org_Turns, Current_Overrun) "
+                                                    "VALUES (60, ") +
+                                            noTeam, 0, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

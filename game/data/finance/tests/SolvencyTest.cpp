@@ -684,9 +684,15 @@ TEST_F(Solvency, ARivalShortOfCashIssuesHalfItsBondOffer) {
 // the instalment 21,600 x 1.07 / term in single precision. The company is paid the 21,600.
 TEST_F(Solvency, ARivalWithoutABondOfferBorrowsAtItsRatingsFactor) {
     company(20, "CREDIT = 3, EQUITY = 100000, FUNDS_ONHAND = -1000");
-    gd->random().seed(3);
+    // A seed whose term draw up to 4 differs from a draw up to 5, so the bound shows in the term.
+    const std::uint32_t seed = seedWhere([](RandomGenerator& g) {
+        RandomGenerator wider;
+        wider.setStateText(g.stateText());
+        return g.nextIntUpTo(4) != wider.nextIntUpTo(5);
+    });
+    gd->random().seed(seed);
     RandomGenerator twin;
-    twin.seed(3);
+    twin.seed(seed);
     gd->checkBankrupts();
     const int term = (static_cast<int>(twin.nextIntUpTo(4)) + 3) * 12;
     const float factor = static_cast<float>(1.045f + 0.025);

@@ -121,6 +121,9 @@ TEST_F(Workforce, EveryStaffKindBelowItsAgreedWageLosesTenMorale) {
         const char* morale;
         const char* lower;  // its morale down to 5 (the line's factory follows below)
     } kinds[] = {
+        {1, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+               "(1, 0, 2, 10, 140, 50)",
+         "SELECT Employee_Moral FROM BranchInfo", "UPDATE BranchInfo SET Employee_Moral = 5"},
         {2, 1, "INSERT INTO CarInfo (Car_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Car', 140, 50)",
          "SELECT Moral FROM CarInfo", "UPDATE CarInfo SET Moral = 5"},
         {3, 1, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Frame', 140, 50)",
