@@ -238,8 +238,14 @@ TEST_F(MonthEndOnSave, ACityChartCopyInPartsIsTheWholeCopy) {
         services.rollbackMonth();
     }
     ASSERT_EQ(value(month), "0");
-    int parts = 1;
+    // The fiscals and the vehicles; then the charts, each row written once: 2800 rewritten, 200
+    // new and 2 gone (a part that went over rows again would write more).
+    ASSERT_FALSE(gd->etMonthlyBreakdownPart(1951, 0));
+    ASSERT_FALSE(gd->etMonthlyBreakdownPart(1951, 0));
+    const long long before = std::stoll(value("SELECT total_changes();"));
+    int parts = 3;
     while (!gd->etMonthlyBreakdownPart(1951, 0)) ++parts;
+    EXPECT_EQ(std::stoll(value("SELECT total_changes();")) - before, 3002);
     // The rewrites took more than one part.
     EXPECT_GT(parts, 5);
     EXPECT_EQ(charts(), whole);

@@ -971,7 +971,7 @@ TEST_F(ReportSetTest, ABreakdownInPartsIsTheWholeCopyAndOneLeftPartWayIsDropped)
              "(1, 0, 1, 1, 901, 1500, 2), (2, 0, 2, 2, 901, 1000, 1), (3, 1, 1, 3, 902, 900, 4), (4, 1, 3, 4, 902, 700, 0);");
     gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, Reserve, "
              "EngineContract, ChassisContract, GearboxContract) VALUES (0, 70, 1, 901, 1, 12, 5, 0, 0, 0);");
-    // Of the key twelve back: a row of offer 1's key, one another offer takes, one that goes.
+    // Of the key twelve back: a row of offer 1's key and two that other offers take.
     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
              "(10, 0, 901, 1, 5, 5, 23401), (11, 1, 902, 2, 6, 6, 23401), (12, 3, 906, 3, 7, 7, 23401), "
              "(13, 0, 901, 1, 2, 2, 23402);");
