@@ -247,7 +247,7 @@ def next_display():
     """A display number of this run alone and not used in it lately: a server just stopped may
     still hold its number, and sweeps in other worktrees run at the same time."""
     DISPLAYS[0] += 1
-    return 1000 + (os.getpid() % 1000) * 64 + DISPLAYS[0] % 64
+    return 1000 + (os.getpid() % 700) * 64 + DISPLAYS[0] % 64
 
 
 def run_programs(args, programs, stop_at_failure=True):
@@ -257,6 +257,7 @@ def run_programs(args, programs, stop_at_failure=True):
     tests = os.path.join(ROOT, args.build, "tests")
     env = dict(os.environ, VT_BIN_DIR=os.path.join(os.path.abspath(os.path.join(ROOT, args.build)), "bin"))
     waiting, running, failed, names = list(programs), [], [], []
+    retries = {}
     try:
         while running or (waiting and not (failed and stop_at_failure)):
             while waiting and not (failed and stop_at_failure) and len(running) < max(1, args.jobs):
@@ -283,6 +284,11 @@ def run_programs(args, programs, stop_at_failure=True):
                 out = log.read().decode("utf-8", "replace")
                 log.close()
                 os.remove(log.name)
+                # A display server that did not start says nothing of the change: run it again.
+                if code != 0 and "Xvfb failed to start" in out and retries.get(program, 0) < 3:
+                    retries[program] = retries.get(program, 0) + 1
+                    waiting.insert(0, program)
+                    continue
                 if code != 0:
                     failed.append(program)
                     found = sorted(set(re.findall(r"\[  FAILED  \] (\S+)", out)))[:10]
