@@ -315,13 +315,17 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     exec("INSERT INTO GearboxInfo (Company_ID, Name, Engineers, MaxEngineers, Finish_Turns) VALUES (0, 'Box', 0, 3, 1), "
          "(0, 'Shelf', 2, 3, 0)");
     exec("INSERT INTO StockOwnership (CompanyID, CompanyShares) VALUES (0, 3)");
+    gd->newMemoFlag = false;
     gd->memoMakerAchievements();
+    EXPECT_TRUE(gd->newMemoFlag);  // it pops up
     gd->memoMakerDiscrepancies();
     gd->memoStocksNews();
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 8"), "In 1950 we sold 1,234,567:\nGT Alpha:" +
                                                                    std::string(21, ' ') + " 1,234,567\n");
-    // An achievement memo that pops up at priority 2.
-    EXPECT_EQ(value("SELECT Priority FROM Memos WHERE Type = 8"), "2");
+    // The player's achievement memo, dated the coming month, at priority 2.
+    EXPECT_EQ(value("SELECT Headline || '|' || Turn || '.' || Year || '|' || Achievement || '|' || "
+                    "AchievementText || '|' || CompanyID || '|' || Priority FROM Memos WHERE Type = 8"),
+              "Sales|2.1951|1||0|2");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Morale'"), "Low in:\n\nOakton, Land");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Staff'"), "Short in:\n\nOakton");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"),

@@ -262,11 +262,16 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
         float fuel;  // Fuel_Fuel
         int n;       // cylinder arrangement
         float indu = 0;  // Indu_Weight
-    } cases[] = {{6, 1}, {1, 1}, {3, 3}, {6, 1, 10}};
+        // The valve's, cylinders' and layout's fuel figures, each its own weight in the economy.
+        float valve = 0, cylinders = 0, layout = 0;
+    } cases[] = {{6, 1}, {1, 1}, {3, 3}, {6, 1, 10}, {6, 1, 0, 0.5f, 0.25f, 0.75f}};
     for (const auto& c : cases) {
         EngineSliders e = engine();
         e.Fuel_Fuel = c.fuel;
         e.Indu_Weight = c.indu;
+        e.Valve_Fuel = c.valve;
+        e.CylFuel = c.cylinders;
+        e.Engine_LayoutFuel = c.layout;
         e.CylinderLengthArrangment = c.n;
         e.slider_displace = 0.0f;  // a small engine, so that the economy rises above 30
         const EngineEstimate r = estimateEngine(e, {}, w);
@@ -292,7 +297,10 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
         // Economy.
         const float f = F(w, 1.0023f);
         double x = static_cast<float>((f * 55) * (0.5f + 0.1) + 95 + f * 40 * 0.5f);
-        x = (x + f * 12 * c.fuel + f * 7 * 0.5f - 1.5 * (F(w, 1.0051f) * 15)) * 1;
+        // The slider for displacement is 0, so its term (x 20) is none.
+        x = (x + f * 12 * c.fuel + f * 7 * 0.5f - 1.5 * (F(w, 1.0051f) * 15) + c.valve * 10.0f +
+             c.cylinders * 6.0f + c.layout * 6.0f) *
+            1;
         x = std::max(1.0, x / (r.displacement / 350.0f + 1.5) + 5);
         ASSERT_GT(x, 30) << c.fuel;
         if (c.fuel < 5) {

@@ -113,7 +113,8 @@ TEST_F(SupplyRenewals, ThePlayerRenewsForHalfAsManyAgainAtTwiceThePenaltyOrEnds)
 // The memo names the buyer, the units, the kind and the design: a rival buyer renews for a quarter more
 // than the contract less what came (cut to whole units) and is dated next month; the player renews for half
 // the contract again (a real) and is dated this month. A renewal is priority 2 while production runs by
-// itself, else 3; an ending is 2 for a rival buyer, 3 for the player.
+// itself, else 3; an ending is 2 for a rival buyer, 3 for the player. Every memo is the player's, and
+// pops up but for a rival buyer's ending.
 TEST_F(SupplyRenewals, EachRenewalOrEndingMemoNamesItsUnitsKindAndDesign) {
     services->words[660] = "chassis";
     services->words[2978] = "{0} renews";
@@ -130,20 +131,23 @@ TEST_F(SupplyRenewals, EachRenewalOrEndingMemoNamesItsUnitsKindAndDesign) {
         int units, stock, delivered, month;
         std::uint32_t draw;
         bool autoProduce;
-        const char* memo;  // headline | body | month | year | priority
+        const char* memo;  // headline | body | month | year | priority | company
+        bool popup;
     } rows[] = {
         {"rival: 1000 x 1.25 - 900", false, 1000, 149, 900, 6, 4, false,
-         "Rival Works renews|Rival Works: 350 more chassis Bought|7|1950|3"},
+         "Rival Works renews|Rival Works: 350 more chassis Bought|7|1950|3|0", true},
         {"rival: 1003 x 1.25 - 900 = 353.75, cut", false, 1003, 149, 900, 6, 4, true,
-         "Rival Works renews|Rival Works: 353 more chassis Bought|7|1950|2"},
+         "Rival Works renews|Rival Works: 353 more chassis Bought|7|1950|2|0", true},
         {"rival in December: dated January", false, 1000, 149, 651, 12, 4, false,
-         "Rival Works renews|Rival Works: 599 more chassis Bought|1|1951|3"},
+         "Rival Works renews|Rival Works: 599 more chassis Bought|1|1951|3|0", true},
         {"rival ends: priority 2 either way", false, 1000, 49, 801, 6, 3, false,
-         "Rival Works ends|Rival Works ends the chassis Bought|7|1950|2"},
-        {"player: 1000 x 1.5 - 1000", true, 1000, 149, 900, 6, 3, false, "We renew|500 more chassis Bought|6|1950|3"},
-        {"player: 1003 x 1.5 - 1003", true, 1003, 149, 900, 6, 3, true, "We renew|501.5 more chassis Bought|6|1950|2"},
+         "Rival Works ends|Rival Works ends the chassis Bought|7|1950|2|0", false},
+        {"player: 1000 x 1.5 - 1000", true, 1000, 149, 900, 6, 3, false, "We renew|500 more chassis Bought|6|1950|3|0",
+         true},
+        {"player: 1003 x 1.5 - 1003", true, 1003, 149, 900, 6, 3, true, "We renew|501.5 more chassis Bought|6|1950|2|0",
+         true},
         {"player ends: priority 3 either way", true, 1000, 49, 801, 6, 2, true,
-         "We end|The chassis Bought of Rival Works|6|1950|3"},
+         "We end|The chassis Bought of Rival Works|6|1950|3|0", true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -152,13 +156,15 @@ TEST_F(SupplyRenewals, EachRenewalOrEndingMemoNamesItsUnitsKindAndDesign) {
         gd->currentTurn = row.month;
         gd->autoProduce = row.autoProduce;
         gd->random().seed(seedDrawing(row.draw));
+        gd->newMemoFlag = false;
         if (row.playerBuys)
             gd->renewPlayerComponentContract();
         else
             gd->etAIrenewContract();
-        EXPECT_EQ(value("SELECT group_concat(Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || Priority, "
-                        "' / ') FROM Memos"),
+        EXPECT_EQ(value("SELECT group_concat(Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || Priority "
+                        "|| '|' || CompanyID, ' / ') FROM Memos"),
                   row.memo);
+        EXPECT_EQ(gd->newMemoFlag, row.popup);
     }
 }
 

@@ -155,6 +155,19 @@ TEST_F(ComponentRules, FactoryLimitsReadStoreAndRemoveWhatTheyNoLongerAllow) {
     // The creator marque (the player's company, named "Player Motors") has no cars of its trim.
     gd->setAutoProductionFactoryRestrictions(1, 1, 0, "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+
+    // Once a car bears the marque's name only its line stays, whatever the model list; the branches keep
+    // their shipping inheritance under the marque limit and lose it under a model list.
+    line(4, 0, 1, 1, 12, 0);
+    line(5, 0, 1, 1, 13, 0);
+    sql("UPDATE CarInfo SET Trim = 'Player Motors' WHERE Car_ID = 12; UPDATE BranchInfo SET InheritShipping = 1");
+    gd->setAutoProductionFactoryRestrictions(1, 1, 0, "0,13");
+    EXPECT_EQ(column("SELECT Car_ID FROM CarManufactor"), (std::vector<std::string>{"12"}));
+    EXPECT_EQ(value("SELECT APMarqueLimit || ' ' || APModelLimit FROM FactoryInfo WHERE Factory_ID = 1"), "1 0,13");
+    EXPECT_EQ(value("SELECT InheritShipping FROM BranchInfo"), "1");
+    gd->setAutoProductionFactoryRestrictions(1, 0, 0, "0,13");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+    EXPECT_EQ(value("SELECT InheritShipping FROM BranchInfo"), "0");
 }
 
 }  // namespace

@@ -295,6 +295,32 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
     EXPECT_NEAR(number("SELECT Built_Cost FROM FactoryInfo"), 281010044, 281010044 * 1e-5);
 }
 
+// While the rivals are established their funds count five times: in 1950 the first pass's factory
+// (e = 0.528925) costs 245,910,021, within 5 x 196,728,017 div 4 = 245,910,021 but not within
+// 5 x 196,728,016 div 4 = 245,910,020; then the second pass builds at 0.5515 / 1.5 x 0.95 + 0.005 =
+// 0.354283. Progress 0.5515 is above 0.5, so no draw raises it.
+TEST_F(Goals, WhileEstablishingTheFundsCountFiveTimesForTheFirstFactory) {
+    gd->maxCityResources = 10;
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    gd->currentYear = 1950;
+    gd->computeYearFactors();
+    gd->establishingRivals = true;
+    const struct {
+        long long funds;
+        double e;
+        const char* cost;  // "" where the pass's cost is not worked out here
+    } rows[] = {{196728017, 0.528925, "245910021"}, {196728016, 0.5515 / 1.5 * 0.95 + 0.005, ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.funds);
+        exec("DELETE FROM FactoryInfo");
+        setCompany(1, "FUNDS_ONHAND = " + std::to_string(row.funds));
+        AIGoalBuildFactories(*gd, 1).enter();
+        ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
+        EXPECT_NEAR(number("SELECT SliderQuality FROM FactoryInfo"), row.e, 1e-6);
+        if (*row.cost) EXPECT_EQ(value("SELECT Built_Cost FROM FactoryInfo"), row.cost);
+    }
+}
+
 // The map's factory size adjust divides the level target only above 1.5: in 1950 h = 0.5515, so
 // at 1.5 e = 0.5515 x 0.95 + 0.005 = 0.528925 and at 1.6 e = 0.5515 / 1.6 x 0.95 + 0.005 = 0.332453.
 TEST_F(Goals, OnlyAFactorySizeAdjustAboveOneAndAHalfLowersTheFirstFactorysLevel) {
