@@ -221,6 +221,7 @@ void GameData::offerBankruptRival(int company, const std::string& name, std::int
     run("UPDATE CompanyList SET BankruptingAction = 1 WHERE ID = ?", {company});
     events::ActionMemoRow memo;
     memo.type = 1020;
+    memo.unitId = "0";
     memo.data[0] = std::to_string(company);
     memo.data[1] = std::to_string(asked);
     memo.data[2] = std::to_string(debts);

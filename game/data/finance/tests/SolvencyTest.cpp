@@ -319,9 +319,10 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
                       c.offer)
                 << c.what;
             // The player's to answer: buy (510), let it go (511) or decide later (550), the first chosen.
-            EXPECT_EQ(value("SELECT CompID || ':' || Location || ':' || ChosenChoice || ':' || ChoiceOne || ':' || "
-                            "ChoiceTwo || ':' || ChoiceThree || ':' || ChoiceFour || ':' || TurnTicker FROM ActionChoices"),
-                      "0:0:1:510:511:550:-1:1")
+            EXPECT_EQ(value("SELECT CompID || ':' || quote(UnitID) || ':' || Location || ':' || ChosenChoice || ':' || "
+                            "ChoiceOne || ':' || ChoiceTwo || ':' || ChoiceThree || ':' || ChoiceFour || ':' || TurnTicker "
+                            "FROM ActionChoices"),
+                      "0:0:0:1:510:511:550:-1:1")
                 << c.what;
             EXPECT_EQ(cols(1, "BankruptingAction"), "1");
         }
