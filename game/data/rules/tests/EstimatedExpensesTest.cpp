@@ -130,7 +130,9 @@ TEST_F(EstimatedExpenses, ThePlayerPaysForTheBoughtInUnitsMovedThisMonth) {
         std::int64_t added;
     } cases[] = {
         {"ChassisInfo", "Chassis_ID", "Unit_Manu_Cost", 0, 1, 300, 300},  // a single unit: 1 x 300
+        {"EngineInfo", "Engine_ID", "unitcost", 0, 1, 40, 40},
         {"EngineInfo", "Engine_ID", "unitcost", 0, 2, 40, 80},
+        {"GearboxInfo", "Gearbox_ID", "Manu_Cost", 0, 1, 7, 7},
         {"GearboxInfo", "Gearbox_ID", "Manu_Cost", 0, 3, 7, 21},
         {"CarInfo", "Car_ID", "unitcost", 0, 1, 1000, 1000},
         {"ChassisInfo", "Chassis_ID", "Unit_Manu_Cost", 0, -2, 300, 0},
