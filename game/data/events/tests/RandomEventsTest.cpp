@@ -23,6 +23,8 @@ protected:
         services->words[2511] = "Economic bust";
         services->words[2514] = "New trade deals";
         services->words[2518] = "Worse trade";
+        services->words[2549] = "Factory fire";
+        services->words[2550] = "A fire has destroyed a factory of {0} in {1}.";
         services->words[2566] = "Taxes {0}, bill {1}";
         services->words[2574] = "Fine {0}";
         services->words[2554] = "{0} {1} late by {2}";
@@ -613,6 +615,13 @@ TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
     gd->randomEventDisasters(6, 1950, 7, 1950);
     ASSERT_EQ(gd->newsItems.size(), 1u);
     EXPECT_EQ(gd->newsItems[0].image, picture);
+    // The whole news item: important, of the news month, headline 2549 and body 2550 naming the owner and
+    // the factory's place.
+    const NewsItem& news = gd->newsItems[0];
+    EXPECT_EQ(std::to_string(news.type) + "|" + std::to_string(news.turn) + "|" + std::to_string(news.year) + "|" +
+                  news.headline + "|" + news.body,
+              "1|6|1950|Factory fire|A fire has destroyed a factory of Player Motors in " +
+                  value("SELECT City_NAME || ', ' || City_COUNTRY FROM CitiesInfo WHERE City_ID = 2") + ".");
     EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM FactoryInfo"), "2");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor") + value("SELECT COUNT(*) FROM ReserveStorage"), "00");
     EXPECT_EQ(value("SELECT FUNDS_ONHAND || '|' || INCOME_TURN FROM CompanyList WHERE ID = 0"),

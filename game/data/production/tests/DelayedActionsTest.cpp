@@ -52,14 +52,19 @@ TEST_F(DelayedActions, ResizeWaitsForItsMonthThenTakesTheNewFiguresAndNameExactl
 
 // A resize that leaves more lines in use than the factory now holds tells the player the next
 // month: November gives December of the same year, December January of the next. The factory's
-// own vehicle lines go; its supply-contract lines and another factory's lines stay.
+// own vehicle lines go; its supply-contract lines and another factory's lines stay. With automatic
+// production on no memo is posted; the automatic production is asked to be reworked ('1') instead.
 TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
     const std::string works = factory("Factory_ID");
     const struct {
         int turn;
+        bool autoProduce;
         const char* date;
-    } rows[] = {{11, "12/1900 3"}, {12, "1/1901 3"}};  // at priority 3
+        const char* clear;  // ClearAutoProduction after the month
+    } rows[] = {{11, false, "12/1900 3", "0"}, {12, false, "1/1901 3", "0"}, {11, true, "", "1"}};  // at priority 3
     for (const auto& row : rows) {
+        gd->autoProduce = row.autoProduce;
+        gd->writeGameInfo("ClearAutoProduction", "0");
         gd->exec("DELETE FROM DelayedActions");
         gd->exec("DELETE FROM Memos");
         gd->exec("DELETE FROM CarManufactor");
@@ -72,10 +77,14 @@ TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
                           1900, 40, "Works", 0.5f);
         gd->currentTurn = row.turn;
         gd->delayedActions(4, 1900);
-        EXPECT_EQ(value("SELECT Turn || '/' || Year || ' ' || Priority FROM Memos WHERE Type = 7"), row.date) << row.turn;
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Turn || '/' || Year || ' ' || Priority), '') FROM Memos WHERE "
+                        "Type = 7"),
+                  row.date)
+            << row.turn << " " << row.autoProduce;
         EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM (SELECT Index_ID FROM CarManufactor ORDER BY Index_ID)"),
                   "502,503,504,505")
-            << row.turn;
+            << row.turn << " " << row.autoProduce;
+        EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), row.clear) << row.turn << " " << row.autoProduce;
     }
 }
 

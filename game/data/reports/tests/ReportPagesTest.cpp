@@ -1205,7 +1205,8 @@ std::string periodRow(const std::vector<std::string>& cells) {
 
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
-    for (int id : {126, 1289, 11006, 11007, 761, 2380, 14269, 448, 125, 11011, 1291, 14467, 12588, 14306, 14302, 14394})
+    for (int id : {126, 1289, 11006, 11007, 11008, 11009, 11013, 761, 2380, 14269, 448, 125, 11011, 1291, 14467, 12588,
+                   14306, 14302, 14394})
         services->words[id] = "w" + std::to_string(id);
     ASSERT_FALSE(gd->importTax);
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
@@ -1309,10 +1310,14 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // fleet deliveries of city 0.
     const std::string districts = page("DistrictOverView.html");
     // The sales page's vehicle cell and the overview's district cell stand on lines of their own;
-    // a district page's vehicle cell does not.
+    // a district page's vehicle cell does not. Both district headings then name sales, produced,
+    // inventory, missed sales and revenue.
+    const std::string districtColumns =
+        "<th><b>w11007</b></th><th><b>w11008</b></th><th><b>w11009</b></th><th><b>w11013</b></th><th><b>w1291</b></th>";
     EXPECT_NE(page("salesReport.html").find("<th><b>w761</b></th>\n<th><b>w1289</b></th>"), std::string::npos);
-    EXPECT_NE(districts.find("<th><b>w11006</b></th>\n<th><b>w11007</b></th>"), std::string::npos);
-    EXPECT_NE(page("districtName-" + std::string("119494948") + "-" + n + ".html").find("<th><b>w761</b></th><th><b>w11007</b></th>"),
+    EXPECT_NE(districts.find("<th><b>w11006</b></th>\n" + districtColumns), std::string::npos);
+    EXPECT_NE(page("districtName-" + std::string("119494948") + "-" + n + ".html").find("<th><b>w761</b></th>" +
+                                                                                    districtColumns),
               std::string::npos);
     // Its link back goes to last month's copy of the same district.
     EXPECT_NE(page("districtName-119494948-" + n + ".html").find("districtName-119494948-" + std::to_string(key - 2) + ".html"),

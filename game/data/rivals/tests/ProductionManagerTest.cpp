@@ -311,6 +311,22 @@ TEST_F(ProductionManager, OneFreeLineIsEnoughForANewLine) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
 }
 
+// A line that cannot build its vehicle's whole demand runs at full speed: 100,000 takes all ten lines of both
+// factories at 1. One that can runs at the first tenth from 0.4 whose build exceeds the demand: one line of
+// about 318 (rate about 317) meets 150 at 0.5, as 0.4 builds only trunc(317 x 0.4 + 1) = 127.
+TEST_F(ProductionManager, ALineShortOfItsDemandRunsAtFullSpeed) {
+    for (auto [demand, lines] : {std::pair{100000, "1:10:1.0 2:10:1.0"}, {150, "1:1:0.5"}}) {
+        exec("DELETE FROM CarManufactor");
+        exec("UPDATE FactoryInfo SET CarsInProduction = 0");
+        gd->carSalesTotals[1].units = demand;
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT group_concat(r, ' ') FROM (SELECT Factory_ID || ':' || Lines || ':' || Speed AS r FROM "
+                        "CarManufactor ORDER BY Factory_ID)"),
+                  lines)
+            << demand;
+    }
+}
+
 // Bought from a rival or from the player alike.
 TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
     for (const char* seller : {"3", "0"}) {

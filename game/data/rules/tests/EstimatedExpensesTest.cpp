@@ -118,6 +118,36 @@ TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficu
     EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30 - 250 - 3000);
 }
 
+// The player pays for the bought-in units its supply contracts moved to it this month, at each design's own
+// price; a single unit counts, a negative count and a rival's rows do not.
+TEST_F(EstimatedExpenses, ThePlayerPaysForTheBoughtInUnitsMovedThisMonth) {
+    gd->currentYear = 1899;
+    gd->computeYearFactors();
+    const std::int64_t player = gd->getEstimatedExpenses("0"), rival = gd->getEstimatedExpenses("1");
+    const struct {
+        const char *table, *id, *price;
+        int company, moved, cost;
+        std::int64_t added;
+    } cases[] = {
+        {"ChassisInfo", "Chassis_ID", "Unit_Manu_Cost", 0, 1, 300, 300},  // a single unit: 1 x 300
+        {"EngineInfo", "Engine_ID", "unitcost", 0, 1, 40, 40},
+        {"EngineInfo", "Engine_ID", "unitcost", 0, 2, 40, 80},
+        {"GearboxInfo", "Gearbox_ID", "Manu_Cost", 0, 1, 7, 7},
+        {"GearboxInfo", "Gearbox_ID", "Manu_Cost", 0, 3, 7, 21},
+        {"CarInfo", "Car_ID", "unitcost", 0, 1, 1000, 1000},
+        {"ChassisInfo", "Chassis_ID", "Unit_Manu_Cost", 0, -2, 300, 0},
+        {"CarInfo", "Car_ID", "unitcost", 1, 5, 100, 0},  // the rival's own estimate leaves it out too
+    };
+    for (const auto& c : cases) {
+        sql(std::string("INSERT INTO ") + c.table + " (" + c.id + ", Company_ID, Status, RebadgeMovedThisMonth, " + c.price +
+            ") VALUES (900, " + std::to_string(c.company) + ", 0, " + std::to_string(c.moved) + ", " +
+            std::to_string(c.cost) + ")");
+        EXPECT_EQ(gd->getEstimatedExpenses("0"), player + c.added) << c.table << " " << c.company << " " << c.moved;
+        EXPECT_EQ(gd->getEstimatedExpenses("1"), rival) << c.table << " " << c.company << " " << c.moved;
+        sql(std::string("DELETE FROM ") + c.table + " WHERE " + c.id + " = 900");
+    }
+}
+
 TEST_F(EstimatedExpenses, FinishedFactoriesPayByLinesInUseAndFactoriesBeingBuiltPayTheirConstruction) {
     gd->currentYear = 1899;
     gd->computeYearFactors();

@@ -427,6 +427,12 @@ TEST_F(Unions, KindsPastTheLastAreLeftAlone) {
     EXPECT_FALSE(gd->unionBenefitApeasement(5, 10, 10, 0, dc, db));
     EXPECT_EQ(dc, -1);
     EXPECT_TRUE(gd->unionBenefitApeasement(4, 10, 10, 0, dc, db)) << "the last kind, the admin's";
+    // Kinds count from 0, the factory's: its stored demand is handed back; a kind before it judges nothing.
+    sql("UPDATE BenefitsAgreement SET factoryDC = 0.25, factoryDB = 0.125, factoryStatus = 1 WHERE CompanyID = 0");
+    EXPECT_FALSE(gd->unionBenefitApeasement(-1, 10, 10, 0, dc, db));
+    EXPECT_EQ(dc, 0.5f);
+    EXPECT_TRUE(gd->unionBenefitApeasement(0, 10, 10, 0, dc, db)) << "the first kind, the factory's";
+    EXPECT_EQ(std::to_string(dc) + " " + std::to_string(db), "0.250000 0.125000");
     gd->resetUnionDemands(6, 0.25f, 0.125f);
     RandomGenerator copy = gd->random();
     gd->strikeBenefitsChecker(1, 6);

@@ -354,17 +354,21 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
          "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, {V}, 80)"},
     };
     for (const Kind& k : kinds) {
-        // A seed whose wage draw admits the workplace and whose new-demand draw makes a demand.
-        std::uint32_t seed = 1;
+        // A seed whose wage draw is below 2 (or exactly 2) and whose new-demand draw, were the workplace
+        // admitted, makes a demand.
+        auto seedFor = [&](bool drawOfTwo, double& v) {
+            for (std::uint32_t seed = 1;; ++seed) {
+                RandomGenerator twin;
+                twin.seed(seed);
+                const std::uint32_t draw = twin.nextIntUpTo(100);
+                if (drawOfTwo ? draw != 2 : draw >= 2) continue;
+                v = k.type == 1 || k.type == 6 ? unit(twin) * 0.13 : twin.nextRealExclusive(0.13);
+                const std::uint32_t again = twin.nextIntUpTo(5);
+                if (k.type == 1 ? again <= 2 : again == 0) return seed;
+            }
+        };
         double v = 0;
-        for (;; ++seed) {
-            RandomGenerator twin;
-            twin.seed(seed);
-            if (twin.nextIntUpTo(100) >= 2) continue;
-            v = k.type == 1 || k.type == 6 ? unit(twin) * 0.13 : twin.nextRealExclusive(0.13);
-            const std::uint32_t again = twin.nextIntUpTo(5);
-            if (k.type == 1 ? again <= 2 : again == 0) break;
-        }
+        const std::uint32_t seed = seedFor(false, v);
         for (int wage : {k.below, k.at}) {
             SCOPED_TRACE("kind " + std::to_string(k.type) + " at wage " + std::to_string(wage));
             checkOnly(k.insert, std::to_string(wage), seed);
@@ -375,6 +379,10 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
         }
         SCOPED_TRACE("kind " + std::to_string(k.type) + " without staff");
         checkOnly(k.idle, std::to_string(k.below), seed);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
+        SCOPED_TRACE("kind " + std::to_string(k.type) + " with a wage draw of 2");
+        double unused = 0;
+        checkOnly(k.insert, std::to_string(k.below), seedFor(true, unused));
         EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
     }
 }
