@@ -413,6 +413,9 @@ void CityChartCopy::plan(GameData& gd, db::SQLiteDatabase& database) {
     sqlite3* connection = database.GetDatabaseHandle();
     ChartRowRuns& runs = chartRowRuns();
     if (chartRunsHold(gd, connection)) {
+        // Untrusted from the moment the month twelve back leaves them: a read back that fails
+        // here would otherwise leave runs that say that month has no rows.
+        runs.known = false;
         auto kept = runs.byKey.find(key - 12);
         if (kept != runs.byKey.end()) {
             ChartRowRuns::Month oldMonth = std::move(kept->second);

@@ -2,6 +2,7 @@
 // calendar as they were, no autosave) and the program goes on. What a month end leaves on a
 // save: the bankruptcy screen, and a production disruption over with its month.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "base/Log.h"
 #include "data/testing/DataFixture.h"
+#include "db/SQLiteDatabase.h"
 #include "db/SQLiteStatement.h"
 #include "os/Portability.h"
 #include "turn/GameDataMonthEndServices.h"
@@ -251,6 +253,77 @@ TEST_F(MonthEndOnSave, ACityChartCopyInPartsIsTheWholeCopy) {
     EXPECT_EQ(charts(), whole);
     EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyFiscalsBreakdown WHERE Year = 1951 AND Month = 1;"),
               value("SELECT COUNT(*) FROM CompanyList WHERE ACTIVE > 0;"));
+}
+
+// A chart copy whose read back of the month twelve back fails (a month the copy does not hold
+// every row of, so it reads those rows from the table) leaves nothing trusted of where rows lie:
+// with the month rolled back, the copy run again finds those rows and writes the table the copy
+// that never failed writes, the old month's rows rewritten or gone and none left behind.
+TEST_F(MonthEndOnSave, AChartCopyWhoseReadBackFailedWritesTheWholeCopyWhenRunAgain) {
+    ASSERT_TRUE(makeGame("ChartReadBack", 1950, 1));
+    gd->exec("DELETE FROM CarDistro;");
+    gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice, Sold_This_Month) VALUES "
+             "(1, 1, 10, 1, 901, 100, 2), (2, 2, 11, 2, 902, 200, 3), (3, 3, 12, 3, 903, 300, 1), "
+             "(4, 1, 12, 4, 904, 400, 5);");
+    // Twelve back from January 1951 (23401) a row of the first offer's key. Twelve back from
+    // February (23402) rows of the first two offers' keys, one of the third's company and city
+    // with another vehicle, and one of a city of text: that month's rows the copy does not hold,
+    // so it reads them back. A row of a later month stays.
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(1, 1, 901, 10, 1, 1, 23401), (10, 1, 901, 10, 1, 1, 23402), (11, 2, 902, 11, 1, 1, 23402), "
+             "(12, 5, 950, 'x', 1, 1, 23402), (13, 3, 999, 12, 1, 1, 23402), (20, 4, 905, 13, 1, 1, 23405);");
+    auto charts = [&] {
+        return column("SELECT rowid || '/' || CompanyID || '/' || CarID || '/' || quote(CityID) || '/' || quote(Sales) || "
+                      "'/' || quote(Units) || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;");
+    };
+    std::vector<std::string> whole;
+    {
+        db::Savepoint undone(gd->statement(), "whole");
+        gd->etMonthlyBreakdown(1951, 0);
+        gd->etMonthlyBreakdown(1951, 1);
+        whole = charts();
+    }
+    // February's copy: rows 10 and 11 rewritten in place, 13 taken by the third offer, 12 gone
+    // and the fourth offer a new row after January's three new rows (21 to 23).
+    ASSERT_EQ(whole, (std::vector<std::string>{"1/1/901/10/200/2/23413", "10/1/901/10/200/2/23414",
+                                               "11/2/902/11/600/3/23414", "13/3/903/12/300/1/23414",
+                                               "20/4/905/13/1/1/23405", "21/2/902/11/600/3/23413",
+                                               "22/3/903/12/300/1/23413", "23/1/904/12/2000/5/23413",
+                                               "24/1/904/12/2000/5/23414"}));
+    gd->etMonthlyBreakdown(1951, 0);
+    {
+        sqlite3* connection = gd->database().GetDatabaseHandle();
+        // Refuses once the statement that reads the table's company column; the connection's
+        // own guard goes back on however the block is left.
+        struct Refusal {
+            sqlite3* connection;
+            int left = 1;
+            ~Refusal() { db::SQLiteDatabase::GuardConnection(connection); }
+            static int authorize(void* arg, int action, const char* table, const char* column, const char*, const char*) {
+                auto* r = static_cast<Refusal*>(arg);
+                if (action == SQLITE_READ && r->left > 0 && table && column &&
+                    sqlite3_stricmp(table, "MonthlyAutoBreakdownForCityCharts") == 0 && sqlite3_stricmp(column, "CompanyID") == 0) {
+                    --r->left;
+                    return SQLITE_DENY;
+                }
+                return SQLITE_OK;
+            }
+        } refusal{connection};
+        turn::GameDataMonthEndServices services(*gd);
+        services.beginMonth();
+        // The fiscals and the vehicles; then the charts' plan, whose read back is refused.
+        ASSERT_FALSE(gd->etMonthlyBreakdownPart(1951, 1));
+        ASSERT_FALSE(gd->etMonthlyBreakdownPart(1951, 1));
+        ASSERT_EQ(sqlite3_set_authorizer(connection, &Refusal::authorize, &refusal), SQLITE_OK);
+        EXPECT_TRUE(gd->etMonthlyBreakdownPart(1951, 1)) << "a failed part ends the copy";
+        EXPECT_EQ(refusal.left, 0);
+        EXPECT_TRUE(logged("Exception Occured etMonthlyBreakdown"));
+        services.rollbackMonth();
+    }
+    ASSERT_EQ(value("SELECT COUNT(*) FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23414;"), "0");
+    gd->etMonthlyBreakdown(1951, 1);
+    EXPECT_EQ(charts(), whole);
 }
 
 // An operation whose error line has a head of its own, not "Exception Occured", fails the
