@@ -123,6 +123,45 @@ TEST_F(PlayerCreation, TheStartPackageByDifficultyAndEra) {
     }
 }
 
+// The player's company row as founded: every column the founding writes, the options' fifteen start
+// ratings each in its own column (set apart here so that no two can be swapped unseen), the funds
+// twice, the credit 8 - difficulty, one dealership, and the thirty-six cost and income figures and the
+// four share figures all 0.
+TEST_F(PlayerCreation, ThePlayersCompanyRowAsFounded) {
+    NewGameOptions o;
+    o.SKILL_MANUFACTORING = 11, o.SKILL_RND = 12, o.SKILL_ADMIN = 13, o.SKILL_MARKETING = 14, o.SKILL_DEALER = 15;
+    o.DESIGN_ENGINE = 21, o.DESIGN_CHASSIS = 22, o.DESIGN_TRANSMISSION = 23, o.DESIGN_BODY = 24, o.DESIGN_LUX = 25,
+    o.DESIGN_SAFETY = 26;
+    o.IMAGE_GLOBAL_GENERAL = 31, o.IMAGE_QUALITY = 32, o.IMAGE_RACING = 33, o.IMAGE_WORK = 34;
+    ASSERT_TRUE(makeGame("Founded", 1950, 1, o));
+    EXPECT_EQ(value("SELECT COMPANY_NAME || ' ' || ACTIVE || ' ' || OWNER_ID || ' ' || HQ_ID || ' ' || FOUNDED || ' ' "
+                    "|| LOGO || ' ' || FUNDS_ONHAND || ' ' || EQUITY || ' ' || CREDIT || ' ' || LOANS FROM CompanyList "
+                    "WHERE ID = 0"),
+              "Acme Motors 1 0 2 1950 logo.png 17500000 17500000 7 0");
+    EXPECT_EQ(value("SELECT SKILL_MANUFACTORING || ' ' || SKILL_RND || ' ' || SKILL_ADMIN || ' ' || SKILL_MARKETING || "
+                    "' ' || SKILL_DEALER || ' ' || DESIGN_ENGINE || ' ' || DESIGN_CHASSIS || ' ' || DESIGN_TRANSMISSION "
+                    "|| ' ' || DESIGN_BODY || ' ' || DESIGN_LUX || ' ' || DESIGN_SAFETY || ' ' || IMAGE_GLOBAL_GENERAL "
+                    "|| ' ' || IMAGE_QUALITY || ' ' || IMAGE_RACING || ' ' || IMAGE_WORK FROM CompanyList WHERE ID = 0"),
+              "11.0 12.0 13.0 14.0 15.0 21.0 22.0 23.0 24.0 25.0 26.0 31.0 32.0 33.0 34.0");
+    EXPECT_EQ(value("SELECT DEALERSHIPS_TOTAL || ' ' || DEALERSHIPS_LASTYEAR || ' ' || STOCKS_AVALIABLE || ' ' || "
+                    "STOCKS_ISSUED || ' ' || STOCKS_SELFOWNED || ' ' || STOCKS_PRICE || ' ' || FLAGS FROM CompanyList "
+                    "WHERE ID = 0"),
+              "1 0 0 0 0 0 0");
+    std::string costs;
+    for (const char* c :
+         {"COST_TOTAL_MANUFACTORING", "COST_YTD_MANUFACTORING", "COST_TURN_MANFACTORING", "COST_LASTTURN_MANUFACTORING",
+          "COST_CONSTRUCTION", "COST_CONSTRUCTION_LASTTURN", "COST_CONSTRUCTION_YTD", "COST_CONSTRUCTION_LASTYEAR",
+          "COST_TOTAL_RND", "COST_YTD_RND", "COST_TURN_RND", "COST_LASTTURN_RND", "COST_TOTAL_ADMIN", "COST_YTD_ADMIN",
+          "COST_TURN_ADMIN", "COST_LASTTURN_ADMIN", "COST_TOTAL_MARKETING", "COST_YTD_MARKETING", "COST_TURN_MARKETING",
+          "COST_LASTTURN_MARKETING", "COST_TOTAL_EMPLOYEE", "COST_LASTYEAR_EMPLOYEE", "COST_TURN_EMPLOYEE",
+          "COST_LASTTURN_EMPLOYEE", "COST_TOTAL_RACING", "COST_LASTYEAR_RACING", "COST_TURN_RACING",
+          "COST_LASTTURN_RACING", "COST_TOTAL_YTD", "COST_TOTAL_LASTYEAR", "COST_TOTAL_TURN", "COST_TOTAL_LASTTURN",
+          "INCOME_TURN", "INCOME_LASTTURN", "INCOME_YTD", "INCOME_LASTYEAR"})
+        costs += std::string(costs.empty() ? "" : " || ' ' || ") + c;
+    EXPECT_EQ(value("SELECT " + costs + " FROM CompanyList WHERE ID = 0"),
+              "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+}
+
 }  // namespace
 
 // The starting region is the map's name for the headquarters city's region number (from 1); a

@@ -195,6 +195,27 @@ TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
               "0|1|Empty");
 }
 
+// Contracts and bids go with the marque's designs by the kind their request type names: 1 or less a
+// vehicle, 2 to 5 an engine, 6 or 8 a chassis, 7 or 9 a gearbox. A contract whose kind names another
+// table, or the holder's own design, stays with the holder.
+TEST_F(SpinOff, ContractsAndBidsGoWithTheMarquesDesignsByTheirKind) {
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Status) VALUES (32, 1, 2, 1), (34, 1, 1, 1)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Status) VALUES (33, 1, 2, 1)");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(2, 1, 5, 2, 32, 1), (3, 1, 5, 5, 32, 1), (4, 1, 5, 6, 31, 1), (5, 1, 5, 8, 31, 1), (6, 1, 5, 7, 33, 1), "
+        "(7, 1, 5, 9, 33, 1), (8, 1, 5, 2, 34, 1), (9, 1, 5, 2, 30, 1), (10, 1, 5, 6, 32, 1), (11, 1, 5, 0, 30, 1)");
+    sql("INSERT INTO ContractRequests (IndexID, RequestType) VALUES (50, 2), (51, 6), (52, 1)");
+    sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, UnitID) VALUES (1, 1, 50, 32), (2, 1, 51, 31), "
+        "(3, 1, 52, 30), (4, 1, 51, 32), (5, 1, 50, 34)");
+    ASSERT_TRUE(gd->spinOffCompany(1, 2, true, true, true, 0.5f, 3));
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID, ' ') FROM (SELECT * FROM ContractsGranted ORDER BY "
+                    "IndexID)"),
+              "1:2 2:2 3:2 4:2 5:2 6:2 7:2 8:1 9:1 10:1 11:2");
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID, ' ') FROM (SELECT * FROM ContractBids ORDER BY "
+                    "IndexID)"),
+              "1:2 2:2 3:2 4:1 5:1");
+}
+
 // Each behaviour preset overwrites the new company's rival settings with its own row, states cleared.
 TEST_F(SpinOff, EachBehaviourPresetSetsItsOwnRivalSettings) {
     const char* presets[] = {

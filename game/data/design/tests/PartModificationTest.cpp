@@ -113,6 +113,21 @@ TEST_F(DataFixture, AModificationTellsWhetherItWasApplied) {
     gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, ModAmount, ModYear) VALUES (8, 0, 1, 0, 1955)", {});
     EXPECT_TRUE(applyModification(*gd, 8, 4, "3", 1000, 1));
     EXPECT_FALSE(applyModification(*gd, 8, 5, "3", 1000, 1));
+    // A vehicle knows no year's wait: each modification raises its ten ratings by the gain and counts
+    // once more. Kind 0 names no table and is refused.
+    gd->run("INSERT INTO CarInfo (Car_ID, Company_ID, Status, ModAmount, Rating_Performance, Rating_Drivability, "
+            "Rating_Luxury, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, "
+            "Rating_Dependability, Rating_Overall) VALUES (6, 0, 1, 0, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55)",
+            {});
+    EXPECT_TRUE(applyModification(*gd, 6, 1, "3", 1000, 1));
+    EXPECT_TRUE(applyModification(*gd, 6, 1, "3", 1000, 1));
+    EXPECT_FALSE(applyModification(*gd, 6, 0, "3", 1000, 1));
+    EXPECT_EQ(value("SELECT ModAmount || ':' || Rating_Performance || ' ' || Rating_Drivability || ' ' || "
+                    "Rating_Luxury || ' ' || Rating_Safety || ' ' || Rating_Fuel || ' ' || Rating_Power || ' ' || "
+                    "Rating_Cargo || ' ' || Rating_Quality || ' ' || Rating_Dependability || ' ' || Rating_Overall "
+                    "FROM CarInfo WHERE Car_ID = 6"),
+              "2:16 21 26 31 36 41 46 51 56 61");
+    EXPECT_EQ(gd->unmarkedExpenses, 4000);
 }
 
 // A redesign's name counts on from the number ending the stored name, past every taken

@@ -300,6 +300,7 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
     sql("INSERT INTO ChassisFrameComponents (IndexID, Name) VALUES (900, 'Test frame')");
     sql("INSERT OR IGNORE INTO FuelComponents (IndexID, Name) VALUES (0, 'Fuel 0')");
     sql("INSERT OR IGNORE INTO ChassisFrameComponents (IndexID, Name) VALUES (0, 'Frame 0')");
+    sql("INSERT OR IGNORE INTO FuelComponents (IndexID, Name) VALUES (1, 'Fuel 1')");
     const std::string fuel = "900", frame = "900";
     const int Y = gd->currentYear;
     const struct {
@@ -330,6 +331,12 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
         // With no row inside the bounds the event falls to row 0; one on the bound there stays too.
         const bool onBound = !row.moves && row.born == -1 && row.death == 1;
         if (onBound) sql("UPDATE " + table + " SET PopularityValues = " + popularity + " WHERE IndexID = 0");
+        // A fuel out of its years falls to row 0 too: rows 0 and 1 beside it, out of their years and inside the
+        // bound, are no candidates, and only row 0 moves (unlinked, so no evening touches them).
+        const bool outOfYears = isFuel && !row.moves && !onBound;
+        if (outOfYears)
+            sql("UPDATE FuelComponents SET PopLink = -1, PopularityValues = " + std::string(popularity) + ", Year = " +
+                std::to_string(Y + row.born) + ", Death = " + std::to_string(Y + row.death) + " WHERE IndexID IN (0, 1)");
         const std::uint32_t seed = popularitySeed(row.number);
         const double d = popularityStep(seed, row.number);
         gd->random().seed(seed);
@@ -339,6 +346,12 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
                     1e-12);
         if (onBound) {
             EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM " + table + " WHERE IndexID = 0")), row.popularity,
+                        1e-12);
+        }
+        if (outOfYears) {
+            EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM FuelComponents WHERE IndexID = 0")),
+                        row.popularity + (row.number == 10 ? -d : d), 1e-12);
+            EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM FuelComponents WHERE IndexID = 1")), row.popularity,
                         1e-12);
         }
     }

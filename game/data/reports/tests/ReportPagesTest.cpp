@@ -1369,7 +1369,8 @@ TEST_F(ReportPagesMonthTest, UnnamedRegionsAndLongDistrictNamesGetPagesOfTheirOw
 
 TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     furnishMonth();
-    for (int id : {2389, 14427, 126, 2160, 448, 1289, 2815, 14395, 2694, 14283, 14467})
+    for (int id : {2389, 14427, 126, 2160, 448, 1289, 2815, 14395, 2694, 14283, 14467, 1291, 14300, 2167, 14289, 2193,
+                   14287})
         services->words[id] = "w" + std::to_string(id);
     gd->importTax = true;
     gd->generateHTMLReport();
@@ -1395,6 +1396,19 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(racing.find(row({"Rally", "w1766", "w13827", "$450", "$80", "$0", "0"}, 3)), std::string::npos);
     EXPECT_NE(racing.find(row({"Sprint", "w1766", "w13827", "$0", "$0", "$0", "0"}, 3)), std::string::npos);
     EXPECT_NE(page("RacingExpense_chart-" + n + ".html").find("200 ,0 ,0 ,"), std::string::npos);
+    // The chart pages name their series in the order the values come (income, funding, profit) and then
+    // the chart's title; the wins chart its one series and its title.
+    for (const auto& [chart, words] :
+         {std::pair<std::string, std::vector<std::string>>{"RacingExpense_chart-" + n + ".html",
+                                                           {"\"w1291\"", "\"w14300\"", "\"w2167\"", "\"w14289\""}},
+          {"RacingWins_chart-" + n + ".html", {"\"w2193\"", "\"w14287\""}}}) {
+        const std::string text = page(chart);
+        std::size_t at = 0;
+        for (const std::string& w : words) {
+            at = text.find(w, at);
+            ASSERT_NE(at, std::string::npos) << chart << " " << w;
+        }
+    }
     // In January the month played is December, 12: a season whose last month is 12
     // (DeathMonth 13) is running, 600 over one month against income 900.
     ASSERT_EQ(gd->getCurrentTurn(true), 1);
