@@ -623,6 +623,33 @@ TEST_F(Structure, AFallenCompanysShareholderHearsOfItNextMonth) {
     }
 }
 
+// A liquidation deletes the company's fleet contracts (project 1 and above) and its bids, and ends
+// its deal (project 0) and supply (below 0) contracts without renewal; another company's stay as
+// they were, and so does everything of the player's company (0), which the guards keep.
+TEST_F(Structure, ALiquidationEndsTheCompanysContractsAndBids) {
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
+        "(1, 1, 1, 10, 50, 1), (2, 1, 0, 10, 50, 1), (3, 1, -1, 10, 50, 1), (4, 0, 1, 10, 50, 1), (5, 2, 1, 10, 50, 1)");
+    sql("INSERT INTO ContractBids (CompID, ProjectID, UnitID) VALUES (0, 1, 1), (1, 1, 2), (2, 1, 3)");
+    const struct {
+        const char* company;
+        const char* contracts;  // IndexID:CompID:Active:NoRenewl
+        const char* bids;
+    } rows[] = {
+        {"1", "2:1:0:1 3:1:0:1 4:0:1:0 5:2:1:0", "0,2"},
+        {"0", "1:1:1:0 2:1:1:0 3:1:1:0 4:0:1:0 5:2:1:0", "0,1,2"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.company);
+        sql("SAVEPOINT liquidation");
+        ASSERT_TRUE(gd->fullBankruptCompany(r.company));
+        EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID || ':' || Active || ':' || NoRenewl, ' ') FROM "
+                        "(SELECT * FROM ContractsGranted ORDER BY IndexID)"),
+                  r.contracts);
+        EXPECT_EQ(value("SELECT group_concat(CompID) FROM (SELECT CompID FROM ContractBids ORDER BY CompID)"), r.bids);
+        sql("ROLLBACK TO liquidation; RELEASE liquidation");
+    }
+}
+
 // The buyout takes every bid of the bankrupt company away, whichever company it is; the buyer's
 // and the others' bids stay.
 TEST_F(Structure, ABuyoutEndsEveryBidOfTheBankruptCompany) {

@@ -2349,6 +2349,34 @@ TEST_F(ReportSetTest, AVehicleCityWithTwoProductionRowsIsShownOnce) {
     EXPECT_NE(roadster.find("sets: [[\"w1289\", [1000 ,234567 ,999999 ,]]"), std::string::npos);
 }
 
+// A vehicle's two canvases take a height only past 40 cities in its table (the fleet row counts):
+// the Roadster's three sales rows plus 37 cities that only built it stay without one; one more
+// city makes 41 and a height of 5 x 41.
+TEST_F(ReportSetTest, AVehiclesCanvasesTakeAHeightPastFortyCities) {
+    playMonth();
+    const std::string p = std::to_string(key - 1);
+    for (int city = 101; city <= 137; ++city)
+        gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) "
+                 "VALUES (" + p + ", " + std::to_string(city) + ", 901, 1, 0, 900);");
+    const std::string units = "<div id=\"divpartCarReportID901vehicleSPIchart\" style=\"width: 99%;\" ><canvas "
+                              "id=\"carReportID901vehicleSPIchart\" ",
+                      money = "<div id=\"divpartCarReportID901vehicleREchart\" style=\"width: 99%;\" ><canvas "
+                              "id=\"carReportID901vehicleREchart\" ";
+    struct Case {
+        int cities;
+        const char* height;
+    };
+    for (const Case& c : {Case{40, ""}, Case{41, "height=\"205\""}}) {
+        if (c.cities == 41)
+            gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) "
+                     "VALUES (" + p + ", 138, 901, 1, 0, 900);");
+        gd->generateHTMLReport();
+        const std::string roadster = page("carReport1.html");
+        EXPECT_NE(roadster.find(units + c.height + "></canvas></div>"), std::string::npos) << c.cities;
+        EXPECT_NE(roadster.find(money + c.height + "></canvas></div>"), std::string::npos) << c.cities;
+    }
+}
+
 TEST_F(ReportSetTest, GradingTextsFollowTheirBands) {
     playMonth();
     for (int id : {2434, 2433, 2432, 2431, 1768, 2429, 2428, 2427, 1861, 501, 1863, 503, 1867})
