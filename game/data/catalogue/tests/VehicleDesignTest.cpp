@@ -491,6 +491,13 @@ TEST_F(VehicleDesign, DesignListsReadThePlayersActiveDesigns) {
     EXPECT_TRUE(gd->retrieveCarFormatEngineID(engines, "Name", 89, 60, false));
     EXPECT_TRUE(engines.empty());
     EXPECT_FALSE(gd->retrieveEngineForMod(engines, "NoSuchColumn")) << "a database error is reported";
+    // The modification list: the player's active engines only, numbered from 1.
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status) VALUES (5, 0, 'Old', 0), (6, 1, 'Rival', 1)");
+    EXPECT_TRUE(gd->retrieveEngineForMod(engines, "Engine_ID"));
+    ASSERT_EQ(engines.size(), 1u);
+    EXPECT_EQ(engines[0].listIndex, 1);
+    EXPECT_EQ(engines[0].Engine_ID, 1);
+    engines.clear();
 
     sql("UPDATE GearboxInfo SET RebadgeBuyFromCompID = 0");  // bought from company 0 counts
     std::vector<GearboxRecord> gearboxes;

@@ -44,7 +44,9 @@ TEST_F(CarModelLists, TheDesignRecordWithItsPartsAndRebadgePrices) {
         float kept;
     } cases[] = {{5, 1, true, false, false, 5},    {5, -1, false, true, false, 5}, {0, 0, false, false, true, 0},
                  {0, -1, false, false, true, 0},   {5, 0, false, false, false, 5}, {0, 1, false, false, false, 0},
-                 {-2, 0, false, false, true, -1}, {-1, 1, false, false, false, 0}};
+                 {-2, 0, false, false, true, -1}, {-1, 1, false, false, false, 0},
+                 // one month left is still unfinished
+                 {1, 1, true, false, false, 1},    {1, -1, false, true, false, 1}, {1, 0, false, false, false, 1}};
     for (const Case& k : cases) {
         sql("UPDATE CarInfo SET Completion_Time = " + std::to_string(k.months) + ", Status = " + std::to_string(k.status));
         c = gd->getCarInfo(17);

@@ -343,6 +343,10 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
     } cases[] = {{2, 100000, "$1,250,000", "$0", "$1,250,000", " 0 , "},
                  {3, 100000, "$1,350,000", "$100,000", "$1,150,000", "100000 , "},
                  {12, -40000, "$1,250,000", "-$40,000", "$1,290,000", "-40000 , "}};
+    // The chart entries' words, so that the labels show which word each entry takes.
+    for (int id : {1323, 2380, 1349, 1325, 1327, 1329, 1348, 14283, 1334, 2377, 2378, 2387, 2382, 488, 14548, 14447,
+                   14446, 10934, 11036, 2972, 2388, 14394, 2383})
+        services->words[id] = "w" + std::to_string(id);
     for (const Case& c : cases) {
         gd->currentTurn = c.month;
         gd->exec("UPDATE CompanyList SET TAX_PAYMENT = " + std::to_string(c.payment) + " WHERE ID = 0;");
@@ -361,6 +365,13 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
         const std::string polar =
             page("ExpensePolar_chart-" + std::to_string(gd->getCurrentYear(true) * 12 + c.month - 2) + ".html");
         EXPECT_NE(polar.find("labels: [\"w2828\" , "), std::string::npos) << c.month;
+        // Every entry's label, in the entries' order.
+        EXPECT_NE(polar.find("labels: [\"w2828\" , \"w1323\" , \"w2380\" , \"w1349:\" , \"w1325\" , \"w1327\" , "
+                             "\"w1329\" , \"w1348:\" , \"w14283\" , \"w1334\" , \"w2377\" , \"w2378\" , \"w2387\" , "
+                             "\"w2382\" , \"w488\" , \"w14548\" , \"w14447\" , \"w14446\" , \"w10934\" , \"w11036\" , "
+                             "\"w2972\" , \"w2388\" , \"w14394:\" , \"w1322\" , \"w2383\" , \"w14448\" , "),
+                  std::string::npos)
+            << c.month;
         EXPECT_NE(polar.find(", 500 , "), std::string::npos) << c.month;  // the lines' build cost alone
         EXPECT_NE(polar.find(std::string("data: [") + c.taxesEntry), std::string::npos) << c.month;
     }

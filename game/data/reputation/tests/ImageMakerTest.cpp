@@ -1,6 +1,8 @@
 // The quarterly reputation pass: images, company and design skills and vehicle images of an
 // independent company and of a marque, worked by hand from a small world.
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 #include "core/RandomGenerator.h"
 #include "data/reputation/ImageMaker.h"
@@ -257,11 +259,16 @@ TEST_F(ImageMaker, EachCompanySkillMovesByItsOwnBranch) {
         {"50 above 1.1 x 45 at morale 98: + 0.7; 50 above 45: + 0.5", {98}, 45, 45, "45.7", "45.5"},
         {"100 above 1.1 x 45 but morale 97.9 counts 97: kept", {98, 97.8}, 45, 50, "45.0", "50.0"},
         {"no branch: a skill of 0.5 or less stays", {}, 0.4, 0.4, "0.4", "0.4"},
+        {"0.9 x 500 / 9 is 50, not above 50: kept; 50 between 0.95 and 1 x 52: kept", {90}, 500.0 / 9, 52,
+         "55.5556", "52.0"},
     };
     std::vector<int> branchIds;
     int branchId = 100;
     for (const Branches& c : branches) {
-        const int id = company("SKILL_ADMIN = " + std::to_string(c.admin) + ", SKILL_DEALER = " + std::to_string(c.dealer));
+        // Every digit of the skill, so that a level exactly at the coverage stays exact.
+        std::ostringstream admin;
+        admin << std::setprecision(17) << c.admin;
+        const int id = company("SKILL_ADMIN = " + admin.str() + ", SKILL_DEALER = " + std::to_string(c.dealer));
         branchIds.push_back(id);
         for (double morale : c.morale) {
             branch(branchId, id, 1);

@@ -269,9 +269,12 @@ TEST_F(DesignDeals, AUnitPurchaseOpensASupplyContractForTheBuyersCopy) {
         int memos;
         const char* clear;     // ClearAutoProduction after the deal (automatic production on)
         const char* sellerLines;
+        int month = 6;              // the month of the deal, in 1950
+        const char* memoDate = "";  // Turn/Year of the seller's memo: the next month
     } cases[] = {
         {"the player buys from a rival", 1, 0, 24, "1|-8|8|7|2000|2|24|1200|2", 0, "0", "0"},
-        {"a rival buys from the player", 0, 1, 11, "0|-8|8|7|2000|1|11|1200|2", 1, "1", "1"},
+        {"a rival buys from the player", 0, 1, 11, "0|-8|8|7|2000|1|11|1200|2", 1, "1", "1", 6, "7/1950"},
+        {"a rival buys from the player in December", 0, 1, 11, "0|-8|8|7|2000|1|11|1200|2", 1, "1", "1", 12, "1/1951"},
         {"one unit", 1, 2, 1, "1|-8|8|7|2000|1|1|1200|2", 0, "0", "0"},
         {"25 units", 1, 2, 25, "1|-8|8|7|2000|2|25|1200|2", 0, "0", "0"},
     };
@@ -290,6 +293,7 @@ TEST_F(DesignDeals, AUnitPurchaseOpensASupplyContractForTheBuyersCopy) {
             std::to_string(c.seller) + ", 1, 1)");
         sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines) VALUES (1, " +
             std::to_string(c.seller) + ", 1, 901, 3, 1)");
+        gd->currentTurn = c.month;
         std::int64_t design = 7;
         ASSERT_TRUE(gd->contractImplement(true, design, 1, 0, 0, c.buyer, false, false, c.units, "", "")) << c.name;
         EXPECT_EQ(design, 7) << c.name << ": the caller keeps the seller's design";
@@ -308,6 +312,8 @@ TEST_F(DesignDeals, AUnitPurchaseOpensASupplyContractForTheBuyersCopy) {
         EXPECT_EQ(value("SELECT ProjectName FROM ContractsGranted"), company(c.buyer, "COMPANY_NAME") + " buys Frame")
             << c.name;
         EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Priority = 3"), c.memos) << c.name;
+        EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(Turn || '/' || Year), '') FROM Memos WHERE Priority = 3"), c.memoDate)
+            << c.name;
         EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), c.clear) << c.name;
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), c.sellerLines) << c.name;
     }
