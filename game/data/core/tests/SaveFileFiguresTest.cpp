@@ -126,6 +126,31 @@ TEST_F(SaveFileFigures, ATreeOfManyPagesOverflowPagesAndRowsFromBeforeAColumn) {
     EXPECT_TRUE((*figures)[3].leftToSql);
 }
 
+// A row from before two columns were added, where the load reads only the later one: the
+// column it does not read keeps its default out of the figures (there is no figure of it
+// to mark), and the one it reads is left to SQL.
+TEST_F(SaveFileFigures, AColumnNotReadAddsNothingForTheRowsFromBeforeIt) {
+    make("CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (1);"
+         "ALTER TABLE T ADD COLUMN label TEXT DEFAULT 'none';ALTER TABLE T ADD COLUMN m INTEGER DEFAULT 4;"
+         "INSERT INTO T VALUES (2, 'x', 6)");
+    data::TableInFile table;
+    table.rootPage = root("T");
+    table.columns = {0, 2};
+    table.wide = {false, false};
+    table.hasDefault = {false, true, true};
+    data::SaveFileReader reader;
+    ASSERT_TRUE(reader.open(copied()));
+    const auto figures = reader.figures(table);
+    ASSERT_TRUE(figures);
+    ASSERT_EQ(figures->size(), 2u);
+    EXPECT_EQ((*figures)[0].low, 1);
+    EXPECT_EQ((*figures)[0].high, 2);
+    EXPECT_FALSE((*figures)[0].leftToSql);
+    EXPECT_EQ((*figures)[1].low, 6);
+    EXPECT_EQ((*figures)[1].high, 6);
+    EXPECT_TRUE((*figures)[1].leftToSql);
+}
+
 TEST_F(SaveFileFigures, AFileThatChangedOrBreaksTheFormatIsLeftToSql) {
     make("CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (1)");
     data::TableInFile table;

@@ -1609,6 +1609,80 @@ TEST_F(RivalDesignGoal, ADrawnBodysSizeComesFromTheChassisAndThreeDraws) {
     }
 }
 
+// The length's draw up to 15 at both ends, over a 400 cm chassis (157.48 inches): a word that
+// draws 0 gives 157 inches, one that draws 15 gives 172; the width, height and drag come from
+// the words after it, as in the run the words were found from.
+TEST_F(RivalDesignGoal, ADrawnBodysLengthRunsFromTheChassisToFifteenInchesOverIt) {
+    open(1950);
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    CarTypeRecord type;
+    type.Rating_Luxury = type.Rating_Performance = type.Rating_Dependability = 0.5f, type.WealthIndex = 4;
+    type.Weight = 0.3f, type.Cargo = 0.5f;
+    ChassisRecord ch;
+    ch.Chassis_ID = 1, ch.ChassisLengthCM = 400, ch.ChassisWidthCM = 170, ch.ChassisWeightKG = 400, ch.Req_Manu = 30,
+    ch.Unit_Manu_Cost = 900, ch.ChassisMaxEngineLength = 60, ch.ChassisMaxEngineWidth = 50;
+    ch.Overall_Performance = ch.StaticOverallPerformance = ch.Overall_Strength = ch.Overall_Dependabilty =
+        ch.Overall_Comfort = ch.Overall = 60;
+    EngineRecord en;
+    en.Engine_ID = 1, en.hp = 120, en.torque = 200, en.rpm = 4000, en.weight = 400, en.length = 30, en.width = 20;
+    en.fuelmilage = 20, en.manureq = 40, en.unitcost = 3000, en.overallRating = 60;
+    GearboxRecord gb;
+    gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
+    gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60;
+
+    RandomGenerator seeded;
+    seeded.seed(88);
+    const std::string start = seeded.stateText();
+    ASSERT_EQ(start.substr(0, 2), "0:");
+    // Designs from the words given, reads the body back and takes the vehicle out again, so
+    // that the next run draws the same names.
+    auto body = [&](const std::string& words) {
+        EXPECT_TRUE(gd->random().setStateText(words));
+        const std::int64_t made = goal.designVehicle("Family", type, ch, en, gb, "Marque", false, false, "", -1);
+        EXPECT_GT(made, 0);
+        const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        const std::string got = value("SELECT Spec_Length || ' ' || Spec_Width || ' ' || Spec_Height || ' ' || "
+                                      "Spec_CoficentDrag" + at);
+        column("DELETE" + at);
+        return got;
+    };
+    const std::string drawn = body(start);
+    std::istringstream in(drawn);
+    int length = 0, width = 0, height = 0;
+    std::string drag;
+    in >> length >> width >> height >> drag;
+    drag = floatToString(std::stof(drag));
+    // The word the length is drawn from: the first from which the three size draws and the
+    // drag's three draws give the body stored.
+    int lengthWord = -1;
+    RandomGenerator at = seeded;
+    for (int skip = 0; skip < 600 && lengthWord < 0; ++skip, at.nextInt()) {
+        RandomGenerator twin = at;
+        const float l = twin.nextIntUpTo(15) + 400 * 0.3937f, w = twin.nextIntUpTo(12) + 170 * 0.3937f;
+        const float h = twin.nextIntUpTo(25) + w * 0.55f;
+        double u[3];
+        for (double& x : u) x = (twin.nextInt() + 0.5) * (1.0 / 4294967296.0);
+        const float cd = static_cast<float>(u[2] * 0.1 + u[1] * 0.15 + u[0] * 0.2 + 0.2);
+        if (static_cast<int>(l) == length && static_cast<int>(w) == width && static_cast<int>(h) == height &&
+            floatToString(cd) == drag)
+            lengthWord = skip;
+    }
+    ASSERT_GE(lengthWord, 0);
+    ASSERT_LE(lengthWord + 6, 624) << "the crafted word lies within the first block";
+    const std::string rest = " " + std::to_string(width) + " " + std::to_string(height) + " ";
+    // State words as the generator keeps them: 00000010 draws 0 up to 15 (and 16 up to 16),
+    // 0000001e draws 15 up to 15 (and 31 up to 31, which a bound of 16 would draw again).
+    for (const auto& [word, inches] : {std::pair<const char*, int>{"00000010", 157}, {"0000001e", 172}}) {
+        SCOPED_TRACE(word);
+        std::string crafted = start;
+        crafted.replace(2 + 8 * lengthWord, 8, word);
+        const std::string got = body(crafted);
+        EXPECT_EQ(got.substr(0, got.rfind(' ') + 1), std::to_string(inches) + rest);
+        EXPECT_EQ(floatToString(std::stof(got.substr(got.rfind(' ') + 1))), drag);
+    }
+}
+
 TEST_F(RivalDesignGoal, CopyOfTheBestSellerDeviatesLittle) {
     open(1950);
     AIGoalDesignCar goal(*gd, rival);
