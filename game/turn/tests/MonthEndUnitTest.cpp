@@ -122,6 +122,11 @@ public:
 
 class MonthEndOnSave : public DataFixture {
 protected:
+    // The city charts' table row by row, rowids included.
+    std::vector<std::string> charts() {
+        return column("SELECT rowid || '/' || CompanyID || '/' || CarID || '/' || quote(CityID) || '/' || quote(Sales) || "
+                      "'/' || quote(Units) || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;");
+    }
     // Every money and stock column that the month moves, as one text.
     std::string digest() {
         std::string d;
@@ -207,10 +212,6 @@ TEST_F(MonthEndOnSave, ACityChartCopyInPartsIsTheWholeCopy) {
              "1, 1, 23401 FROM n;");
     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
              "(20000, 1, 901, 'x', 1, 1, 23401), (20001, 2, 902, 'y', 1, 1, 23401);");
-    auto charts = [&] {
-        return column("SELECT rowid || '/' || CompanyID || '/' || CarID || '/' || quote(CityID) || '/' || quote(Sales) || "
-                      "'/' || quote(Units) || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;");
-    };
     std::vector<std::string> whole;
     {
         db::Savepoint undone(gd->statement(), "whole");
@@ -273,10 +274,6 @@ TEST_F(MonthEndOnSave, AChartCopyWhoseReadBackFailedWritesTheWholeCopyWhenRunAga
     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
              "(1, 1, 901, 10, 1, 1, 23401), (10, 1, 901, 10, 1, 1, 23402), (11, 2, 902, 11, 1, 1, 23402), "
              "(12, 5, 950, 'x', 1, 1, 23402), (13, 3, 999, 12, 1, 1, 23402), (20, 4, 905, 13, 1, 1, 23405);");
-    auto charts = [&] {
-        return column("SELECT rowid || '/' || CompanyID || '/' || CarID || '/' || quote(CityID) || '/' || quote(Sales) || "
-                      "'/' || quote(Units) || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;");
-    };
     std::vector<std::string> whole;
     {
         db::Savepoint undone(gd->statement(), "whole");

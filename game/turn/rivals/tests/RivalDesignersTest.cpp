@@ -820,6 +820,26 @@ protected:
         rival = std::stoi(value("SELECT MIN(ID) FROM CompanyList WHERE ID != 0 AND ACTIVE = 1"));
         gd->computeYearFactors();
     }
+    // A mid-range vehicle's type and parts: a 400 cm chassis, a 120 hp engine, a four-speed box.
+    struct VehicleParts {
+        CarTypeRecord type;
+        ChassisRecord ch;
+        EngineRecord en;
+        GearboxRecord gb;
+        VehicleParts() {
+            type.Rating_Luxury = type.Rating_Performance = type.Rating_Dependability = 0.5f, type.WealthIndex = 4;
+            type.Weight = 0.3f, type.Cargo = 0.5f;
+            ch.Chassis_ID = 1, ch.ChassisLengthCM = 400, ch.ChassisWidthCM = 170, ch.ChassisWeightKG = 400,
+            ch.Req_Manu = 30, ch.Unit_Manu_Cost = 900, ch.ChassisMaxEngineLength = 60, ch.ChassisMaxEngineWidth = 50;
+            ch.Overall_Performance = ch.StaticOverallPerformance = ch.Overall_Strength = ch.Overall_Dependabilty =
+                ch.Overall_Comfort = ch.Overall = 60;
+            en.Engine_ID = 1, en.hp = 120, en.torque = 200, en.rpm = 4000, en.weight = 400, en.length = 30,
+            en.width = 20;
+            en.fuelmilage = 20, en.manureq = 40, en.unitcost = 3000, en.overallRating = 60;
+            gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
+            gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60;
+        }
+    };
 };
 
 }  // namespace
@@ -1616,20 +1636,11 @@ TEST_F(RivalDesignGoal, ADrawnBodysLengthRunsFromTheChassisToFifteenInchesOverIt
     open(1950);
     AIGoalDesignCar goal(*gd, rival);
     ASSERT_TRUE(goal.loadCompanyValues());
-    CarTypeRecord type;
-    type.Rating_Luxury = type.Rating_Performance = type.Rating_Dependability = 0.5f, type.WealthIndex = 4;
-    type.Weight = 0.3f, type.Cargo = 0.5f;
-    ChassisRecord ch;
-    ch.Chassis_ID = 1, ch.ChassisLengthCM = 400, ch.ChassisWidthCM = 170, ch.ChassisWeightKG = 400, ch.Req_Manu = 30,
-    ch.Unit_Manu_Cost = 900, ch.ChassisMaxEngineLength = 60, ch.ChassisMaxEngineWidth = 50;
-    ch.Overall_Performance = ch.StaticOverallPerformance = ch.Overall_Strength = ch.Overall_Dependabilty =
-        ch.Overall_Comfort = ch.Overall = 60;
-    EngineRecord en;
-    en.Engine_ID = 1, en.hp = 120, en.torque = 200, en.rpm = 4000, en.weight = 400, en.length = 30, en.width = 20;
-    en.fuelmilage = 20, en.manureq = 40, en.unitcost = 3000, en.overallRating = 60;
-    GearboxRecord gb;
-    gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
-    gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60;
+    VehicleParts parts;
+    CarTypeRecord& type = parts.type;
+    ChassisRecord& ch = parts.ch;
+    EngineRecord& en = parts.en;
+    GearboxRecord& gb = parts.gb;
 
     RandomGenerator seeded;
     seeded.seed(88);
@@ -2978,20 +2989,11 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
     ASSERT_TRUE(goal.loadCompanyValues());
     ASSERT_EQ(goal.difficulty, 2);
     goal.ExportDesigns = 0;  // never offered for sale, so a run that may sell draws as one that may not
-    CarTypeRecord type;
-    type.Rating_Luxury = type.Rating_Performance = type.Rating_Dependability = 0.5f, type.WealthIndex = 4;
-    type.Weight = 0.3f, type.Cargo = 0.5f;
-    ChassisRecord ch;
-    ch.Chassis_ID = 1, ch.ChassisLengthCM = 400, ch.ChassisWidthCM = 170, ch.ChassisWeightKG = 400, ch.Req_Manu = 30,
-    ch.Unit_Manu_Cost = 900, ch.ChassisMaxEngineLength = 60, ch.ChassisMaxEngineWidth = 50;
-    ch.Overall_Performance = ch.StaticOverallPerformance = ch.Overall_Strength = ch.Overall_Dependabilty =
-        ch.Overall_Comfort = ch.Overall = 60;
-    EngineRecord en;
-    en.Engine_ID = 1, en.hp = 120, en.torque = 200, en.rpm = 4000, en.weight = 400, en.length = 30, en.width = 20;
-    en.fuelmilage = 20, en.manureq = 40, en.unitcost = 3000, en.overallRating = 60;
-    GearboxRecord gb;
-    gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
-    gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60;
+    VehicleParts parts;
+    CarTypeRecord& type = parts.type;
+    ChassisRecord& ch = parts.ch;
+    EngineRecord& en = parts.en;
+    GearboxRecord& gb = parts.gb;
 
     RandomGenerator seeded;
     seeded.seed(88);
