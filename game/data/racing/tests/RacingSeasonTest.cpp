@@ -3,6 +3,7 @@
 // the championship, the quarterly team signings and the monthly racing income.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <vector>
 
 #include "core/RandomGenerator.h"
@@ -576,6 +577,39 @@ TEST_F(RacingSeason, TheChampionshipCrownsTheYearsBestAndTellsThePlayer) {
     sql("UPDATE CitiesInfo SET City_GOVERN = -2");
     gd->processRaceChamps();
     EXPECT_EQ(value("SELECT COUNT(*) FROM RacingChamps WHERE Year = 1950") + value("SELECT COUNT(*) FROM Memos"), "00");
+}
+
+// A team racing a vehicle (any car id from 1) carries that vehicle's figures and not its engine's;
+// one racing an engine only carries the engine's, with the acceleration -1; a team of neither, or
+// of a design that is gone, keeps the record's zeros.
+TEST_F(RacingSeason, TheTeamListCarriesTheVehiclesOrElseTheEnginesFigures) {
+    series(1, "Alpha Cup", 3, 1, 3, 10, 16);
+    car(1, 1, 60, 100);
+    sql("UPDATE CarInfo SET Rating_Performance = 70.5, Rating_Drivability = 60, Spec_HP = 150, Spec_TopSpeed = 200, "
+        "Spec_AccellerationSix = 12.5, Spec_Weight = 1000, Rating_Dependability = 45 WHERE Car_ID = 1");
+    sql("UPDATE EngineInfo SET hp = 300, weight = 20, fuelmilage = 15.5, engineReliability = 80 WHERE Engine_ID = 1");
+    entry(1, 1, 1, 1000, "Rival", "1", "1");
+    entry(2, 1, 2, 1000, "Third", "0", "1");
+    entry(3, 1, 0, 1000, "Mine", "0", "0");
+    entry(4, 1, 3, 1000, "Gone", "999", "1");
+    const char* expected[] = {
+        "car 1: 70.5 60 150 200 12.5 1000 45, engine 1: 0 0 0 0",
+        "car 0: 0 0 0 0 -1 0 0, engine 1: 300 20 15.5 80",
+        "car 0: 0 0 0 0 0 0 0, engine 0: 0 0 0 0",
+        "car 999: 0 0 0 0 0 0 0, engine 1: 0 0 0 0",
+    };
+    const auto teams = gd->getRacingTeamsForSeries(1);
+    ASSERT_EQ(teams.size(), 4u);
+    std::size_t i = 0;
+    for (const auto& t : teams) {
+        std::ostringstream out;
+        out << "car " << t.carId << ": " << t.carPerformance << " " << t.carDrivability << " " << t.carHp << " "
+            << t.carTopSpeed << " " << t.carAcceleration << " " << t.carWeight << " " << t.carDependability
+            << ", engine " << t.engineId << ": " << t.engineHp << " " << t.engineWeight << " "
+            << t.engineFuelMileage << " " << t.engineReliability;
+        EXPECT_EQ(out.str(), expected[i]) << t.marque;
+        ++i;
+    }
 }
 
 TEST_F(RacingSeason, MultipleTeamSeriesShareTheirTeamsByTeamSizeFocus) {

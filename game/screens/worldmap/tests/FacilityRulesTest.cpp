@@ -270,6 +270,13 @@ TEST(FacilityRules, ProductionCapacityAndStaff) {
     // gives trunc(1.28) = 1, the least staff kept; 20 gives trunc(0.64) = 0.
     EXPECT_EQ(productionStaff(in, 0, 0, 40), 1);
     EXPECT_EQ(productionStaff(in, 0, 0, 20), 0);
+    // A difficulty divisor of 0 takes the whole amount. The coarse 51.5^-0.8 is 1.4093521 x 2^-5
+    // = 0.044042, so 15 f = 0.66063: 0.6 x 2 x 72.6626 + 0.66063 x 400 = 87.20 + 264.25, and
+    // without lines 0.66063 x 40 = 26.43.
+    in.difficultyDivisor = 0;
+    EXPECT_EQ(productionStaff(in, 0.5f, 2, 400), 351);
+    EXPECT_EQ(productionStaff(in, 0, 0, 40), 26);
+    in.difficultyDivisor = 20;
     // Quality below a third of the requirement is raised to 0.33.
     in.qualityValue = 10;
     const float low = fastPow(1.01f, 51) * (0.33f * 125) + 26 + 102;
