@@ -541,6 +541,15 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
         gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
         EXPECT_EQ(value("SELECT VehicleType FROM ContractRequests"), type) << window;
     }
+    // A customer's type limit keeps only the types it names (split at "/"); "0" and "-1" limit
+    // nothing, and a list naming no type in the table leaves none (-1).
+    sql("UPDATE CarTypes SET Year = 1890, Death = 2100");
+    for (auto [limit, type] : {std::pair{"Truck", "4"}, {"Sedan/Truck", "4"}, {"Truck/Sedan", "4"}, {"Sedan", "-1"},
+                               {"0", "4"}, {"-1", "4"}}) {
+        sql(std::string("DELETE FROM ContractRequests; UPDATE ContractCustomers SET vehicleTypeLimit = '") + limit + "'");
+        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+        EXPECT_EQ(value("SELECT VehicleType FROM ContractRequests"), type) << limit;
+    }
 }
 
 // An open fuel limit takes the lowest of popularity + RANDOM() % 20 / 100 (within 0.19 either way) +

@@ -55,6 +55,7 @@ TEST_F(SaveFileFigures, EachKindOfValueReadsAsSqlReadsIt) {
          "INSERT INTO T VALUES (8, 30000, 'y', -1e300, 1, 'words');"                // 2 bytes, constant 1, a text
          "INSERT INTO T VALUES (9, -8000000, NULL, 1e999, 140737488355327, 2.5);"   // 3 bytes, infinity, 6 bytes
          "INSERT INTO T VALUES (12, 2000000000, 'z', NULL, 4611686018427387904, -3);"  // 4 bytes, 8 bytes
+         "INSERT INTO T VALUES (10, 0, 'v', 0, 0, 140737488355328.0);"  // a float of 2^47: a wide range may not hold it
     );
     const struct {
         const char* name;
@@ -63,12 +64,12 @@ TEST_F(SaveFileFigures, EachKindOfValueReadsAsSqlReadsIt) {
         bool leftToSql[4];
     } cases[] = {
         // Every value read.
-        {"every value", false, {-8000000, -1e300, 0, -3}, {2000000000, kInf, 4611686018427387904.0, 2.5},
+        {"every value", false, {-8000000, -1e300, 0, -3}, {2000000000, kInf, 4611686018427387904.0, 140737488355328.0},
          {false, false, false, true}},
         // Wide: only values of 8 bytes and no numbers; integers of 6 bytes or fewer and floats
-        // below 2^47 pass over.
-        {"wide", true, {kInf, -1e300, 4611686018427387904.0, kInf}, {-kInf, kInf, 4611686018427387904.0, -kInf},
-         {false, false, false, true}},
+        // below 2^47 pass over, a float of 2^47 is read.
+        {"wide", true, {kInf, -1e300, 4611686018427387904.0, 140737488355328.0},
+         {-kInf, kInf, 4611686018427387904.0, 140737488355328.0}, {false, false, false, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1345,6 +1345,21 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     districtRow("Nord \xC3\x9C", {"234,567", "20", "5", "0", "$351,850,500"});
     districtRow("<s>Bad</s>", {"0", "0", "0", "0", "$0"});
     districtRow("w110", {"235,570", "520", "45", "12", "$353,356,500"});
+    // Nord Ü's own page: a row for each of the player's vehicles in production, 0 where it did not
+    // sell there. The van sold only in N'Djamena but was built in Oakton; the Roadster sold in
+    // Oakton (234,567 at $1,500) and has Pine's empty production row.
+    std::string nord;
+    for (char c : std::string("Nord \xC3\x9C")) nord += std::to_string(static_cast<int>(static_cast<signed char>(c)));
+    const std::string nordPage = page("districtName-" + nord + "-" + n + ".html");
+    EXPECT_NE(nordPage.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "234,567", "0", "0", "0",
+                                 "$351,850,500"})),
+              std::string::npos)
+        << nordPage;
+    EXPECT_NE(nordPage.find(row({"<a href=\"carReport2.html#carReportID902\">" +
+                                     escapeHtmlText("1950 Base \"Q\" <img src=x onerror=alert(1)>") + "</a>",
+                                 "0", "20", "5", "0", "$0"})),
+              std::string::npos)
+        << nordPage;
     // Six regions: the last is the map's Outer, and there is no seventh (" 7").
     EXPECT_NE(districts.find("districtName-79117116101114-"), std::string::npos);
     EXPECT_EQ(districts.find("districtName-3255-"), std::string::npos);
@@ -2012,7 +2027,7 @@ TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
     EXPECT_NE(bars.find("[6000, 1800, 0, ]"), std::string::npos) << bars;
     // A vehicle without a trim keeps its year and name; its bar is the name alone. Two gearboxes
     // of 1,500,000,000 units each total 3,000,000,000 (32 bits would wrap it below zero).
-    services->words[14335] = "w14335";
+    for (int id : {662, 761, 14335, 14333, 14332}) services->words[id] = "w" + std::to_string(id);
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, OutSourced_Units, ForSaleFee, "
              "OutSourced_Income, sellprice, Status) VALUES (950, 0, 'Tourer', NULL, 1948, 3, 0, 300, 0, 1);");
     gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
@@ -2024,6 +2039,14 @@ TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
     EXPECT_NE(more.find(reports::summaryRow({"w14335", "3,000,000,000", gd->reportWord(14334), "$0", "", ""})),
               std::string::npos)
         << more;
+    // Each kind's rows carry its own word: gearbox 662, vehicle 761, as the pie's labels do.
+    EXPECT_NE(more.find(row({"w662", "G1", "1,500,000,000", "$0", "$0", "$0"}, 2)), std::string::npos) << more;
+    EXPECT_NE(more.find(row({"w662", "G2", "1,500,000,000", "$0", "$0", "$0"}, 2)), std::string::npos) << more;
+    EXPECT_NE(more.find(row({"w761", "1948  Tourer", "3", "$0", "$0", "$300"}, 2)), std::string::npos) << more;
+    EXPECT_NE(more.find(reports::summaryRow({"w14333", "3", "w14332", "$300", "", ""})), std::string::npos) << more;
+    EXPECT_NE(page("LicenseRevenuesPie_chart-" + n + ".html").find("[\"w660\" ,\"w661\" ,\"w662\" ,\"w761\" ,]"),
+              std::string::npos)
+        << page("LicenseRevenuesPie_chart-" + n + ".html");
 }
 
 TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
