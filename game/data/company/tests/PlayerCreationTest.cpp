@@ -27,14 +27,15 @@ TEST_F(PlayerCreation, AdministrativeStaffByStartYearAndHeadquartersBranch) {
 }
 
 // Every company's administrative wage starts at 2.5 x its headquarters city's wage + 1: a wage of
-// 1,002 gives 2,506.
+// 1,002 gives 2,506; its administrative morale starts full, at 100.
 TEST_F(PlayerCreation, AdministrativeWagesFollowTheHeadquartersCitysWage) {
     GameData& g = newGameData();
     NewGameOptions options;
     ASSERT_TRUE(g.createDB("AdminWages", 1950, 0, options, true));
     g.statement().SqlStatement("UPDATE CitiesInfo SET City_WAGE = 1002");
     ASSERT_TRUE(g.playercreation("Pat", "Acme Motors", "logo.png", 2, "A2 AI_Tiny.xml"));
-    EXPECT_EQ(column("SELECT DISTINCT ADMIN_WAGES FROM CompanyList"), std::vector<std::string>{"2506"});
+    EXPECT_EQ(column("SELECT DISTINCT ADMIN_WAGES || ' ' || ADMIN_MORAL FROM CompanyList"),
+              std::vector<std::string>{"2506 100"});
 }
 
 // The player starts with five research lines, the fifth without staff, and one used-vehicle

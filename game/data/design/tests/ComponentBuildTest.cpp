@@ -96,11 +96,14 @@ TEST_F(ComponentBuilds, RefusalsStoreNothing) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM EngineInfo"), 1);
 }
 
-// Each kind checks the names of its own kind: a second design of the same name is refused and stores nothing.
+// Each kind checks the names of its own kind: a second design of the same name is refused, stores nothing
+// and names no design.
 TEST_F(ComponentBuilds, ANameOfTheSameKindIsRefused) {
     for (const auto& c : builders()) {
         ASSERT_EQ(c.build(request("Twin")).outcome, BuildOutcome::Built) << c.kind;
-        EXPECT_EQ(c.build(request("Twin")).outcome, BuildOutcome::NameTaken) << c.kind;
+        const ComponentBuildResult twin = c.build(request("Twin"));
+        EXPECT_EQ(twin.outcome, BuildOutcome::NameTaken) << c.kind;
+        EXPECT_EQ(twin.id, 0) << c.kind;  // no design id for a design not stored
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + c.table), 1) << c.kind;
     }
 }

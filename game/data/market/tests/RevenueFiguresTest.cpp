@@ -73,17 +73,21 @@ TEST_F(RevenueFigures, DividendsReceivedInMonthsTwoFiveEightAndEleven) {
 
 // A munitions factory earns (year - 1900) / 10, in whole decades, plus its monthly cost x 5 in the player's
 // home country (that of the headquarters' city 2, Eastland) and x 3 elsewhere (city 3 in Westland, 1 in Chad),
-// whoever owns it.
+// whoever owns it, and wherever the owner's own headquarters are (the rival's in city 1, Chad).
 TEST_F(RevenueFigures, MunitionsFactoriesEarnByDecadeAndCountry) {
     const struct {
         int year, city;
         std::int64_t income;
+        int rivalHq = 2;
     } rows[] = {
         {1955, 2, 5 + 1000 * 5}, {1955, 3, 5 + 1000 * 3}, {1959, 1, 5 + 1000 * 3}, {1960, 1, 6 + 1000 * 3},
+        {1955, 2, 5 + 1000 * 5, 1}, {1955, 1, 5 + 1000 * 3, 1},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::to_string(row.year) + " in city " + std::to_string(row.city));
+        SCOPED_TRACE(std::to_string(row.year) + " in city " + std::to_string(row.city) +
+                     ", the rival's headquarters in " + std::to_string(row.rivalHq));
         gd->currentYear = row.year;
+        sql("UPDATE CompanyList SET HQ_ID = " + std::to_string(row.rivalHq) + " WHERE ID = 1");
         sql("DELETE FROM FactoryInfo; UPDATE CompanyList SET INCOME_MILCONTRACTS = 0, IMAGE_GLOBAL_GENERAL = 0, "
             "IMAGE_RACING = 0");
         sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, MunitionsProduction) VALUES "

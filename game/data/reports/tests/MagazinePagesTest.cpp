@@ -235,12 +235,21 @@ TEST_F(MagazinePages, TheMagazineEscapesItsNewsAndNamesAndASmallBrowserGetsOnePa
 }
 
 // The best-of table: each group opens with its heading across both columns, then its first
-// record's label in the left column.
+// record's label in the left column and its holder in the right: the longest vehicle, the
+// largest engine (none uses displacement here) and the highest mileage, not the quickest sprint.
 TEST_F(MagazinePages, EachBestOfGroupOpensWithAHeadingAcrossBothColumns) {
+    services->words[3593] = "s to 60";
+    for (auto [id, unit] : {std::pair{12497, "in"}, {12508, "mpg"}}) services->words[id] = std::string("{0} ") + unit;
+    gd->exec("DELETE FROM CarInfo");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Spec_Length, Spec_Fuel, "
+             "Spec_AccellerationSix) VALUES (1, 1, 'Car1', 'Acme', 1950, 200, 30.25, 9.5)");
     const struct {
         int heading, first;
         const char* words;
-    } groups[] = {{2922, 2923, "Sizes|Longest"}, {661, 2930, "Engines|Largest engine"}, {668, 2937, "Running|Thirstiest"}};
+        const char* record;
+    } groups[] = {{2922, 2923, "Sizes|Longest", "200 in -- 1950 Acme Car1"},
+                  {661, 2930, "Engines|Largest engine", ""},
+                  {668, 2937, "Running|Thirstiest", "30.25 mpg --1950 Acme Car1"}};
     for (const auto& g : groups) {
         const std::string words = g.words;
         const std::string heading = words.substr(0, words.find('|')), label = words.substr(words.find('|') + 1);
@@ -253,7 +262,7 @@ TEST_F(MagazinePages, EachBestOfGroupOpensWithAHeadingAcrossBothColumns) {
         const std::string heading = words.substr(0, words.find('|')), label = words.substr(words.find('|') + 1);
         EXPECT_NE(rows.find("<tr><td style=\"border: 1px solid black;\" colspan=\"2\"><center><b>" + heading +
                             "</b></center></td></tr><tr><td style=\"border: 1px solid black;\">" + label +
-                            "</td><td style=\"border: 1px solid black;\">"),
+                            "</td><td style=\"border: 1px solid black;\">" + g.record + "</td></tr>"),
                   std::string::npos)
             << heading << "\n" << rows;
     }

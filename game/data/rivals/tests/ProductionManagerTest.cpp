@@ -656,15 +656,22 @@ TEST_F(ProductionManager, ThePlayersProductionIsLeftAloneWithoutAutoProduce) {
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, Moral) "
          "VALUES (1, 0, 1, 3, 2, 1, 70, 100)");
     gd->carSalesTotals[2].units = 500;
+    row(5, 1, 1, 1, 40);  // the rival's line, kept by its demand
+    gd->carSalesTotals[1].units = 40;
     gd->aiProductionManager();
     EXPECT_EQ(value("SELECT CurrentMonth_Build FROM CarManufactor WHERE Car_ID = 2"), "70");
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), "1");
-    // With it on, the pending request is consumed and the player's vehicle follows its demand.
+    // With it on, the pending request is consumed: the player's lines are cleared and planned
+    // anew from the next free index (the rival's line holds 5), and the vehicle follows its demand.
     gd->autoProduce = true;
     gd->autoHire = gd->autoWage = false;
     gd->aiProductionManager();
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), "0");
     EXPECT_EQ(value("SELECT CAST(TOTAL(CurrentMonth_Build) AS INTEGER) FROM CarManufactor WHERE Car_ID = 2"), "500");
+    EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor WHERE Company_ID = 0"), "6");
+    EXPECT_EQ(value("SELECT Index_ID || ':' || CAST(CurrentMonth_Build AS INTEGER) FROM CarManufactor WHERE "
+                    "Company_ID = 1"),
+              "5:40");
 }
 
 // A production disruption has the automatic production clear the player's lines in the run

@@ -270,11 +270,12 @@ TEST_F(DesignDeals, AUnitPurchaseOpensASupplyContractForTheBuyersCopy) {
         const char* clear;     // ClearAutoProduction after the deal (automatic production on)
         const char* sellerLines;
         int month = 6;              // the month of the deal, in 1950
-        const char* memoDate = "";  // Turn/Year of the seller's memo: the next month
+        const char* memoDate = "";  // Turn/Year/CompanyID of the seller's memo: the next month, to the player
     } cases[] = {
         {"the player buys from a rival", 1, 0, 24, "1|-8|8|7|2000|2|24|1200|2", 0, "0", "0"},
-        {"a rival buys from the player", 0, 1, 11, "0|-8|8|7|2000|1|11|1200|2", 1, "1", "1", 6, "7/1950"},
-        {"a rival buys from the player in December", 0, 1, 11, "0|-8|8|7|2000|1|11|1200|2", 1, "1", "1", 12, "1/1951"},
+        {"a rival buys from the player", 0, 1, 11, "0|-8|8|7|2000|1|11|1200|2", 1, "1", "1", 6, "7/1950/0"},
+        {"a rival buys from the player in December", 0, 1, 11, "0|-8|8|7|2000|1|11|1200|2", 1, "1", "1", 12,
+         "1/1951/0"},
         {"one unit", 1, 2, 1, "1|-8|8|7|2000|1|1|1200|2", 0, "0", "0"},
         {"25 units", 1, 2, 25, "1|-8|8|7|2000|2|25|1200|2", 0, "0", "0"},
     };
@@ -312,7 +313,9 @@ TEST_F(DesignDeals, AUnitPurchaseOpensASupplyContractForTheBuyersCopy) {
         EXPECT_EQ(value("SELECT ProjectName FROM ContractsGranted"), company(c.buyer, "COMPANY_NAME") + " buys Frame")
             << c.name;
         EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Priority = 3"), c.memos) << c.name;
-        EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(Turn || '/' || Year), '') FROM Memos WHERE Priority = 3"), c.memoDate)
+        EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(Turn || '/' || Year || '/' || CompanyID), '') FROM Memos WHERE "
+                        "Priority = 3"),
+                  c.memoDate)
             << c.name;
         EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), c.clear) << c.name;
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), c.sellerLines) << c.name;

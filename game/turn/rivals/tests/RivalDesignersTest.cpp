@@ -911,6 +911,14 @@ TEST_F(RivalDesignGoal, RandomChassisSlidersFollowTheTypesWeightsThroughTheDraws
         EXPECT_FLOAT_EQ(in.DE_Depend, f(dep * Q));
         EXPECT_EQ(std::vector<float>({in.TECH_Materials, in.TECH_Compoenents, in.TECH_Techniques, in.TECH_Tech}),
                   std::vector<float>(4, f(t)));
+        // Each part is drawn from its own kind's catalogue: frame, both suspensions, drivetrain.
+        const std::pair<const std::string*, const char*> parts[] = {{&in.Frame_Type, "ChassisFrameComponents"},
+                                                                     {&in.Fr_Suspension, "SuspensionComponents"},
+                                                                     {&in.Rr_Suspension, "SuspensionComponents"},
+                                                                     {&in.Drivetrain, "DrivetrainComponents"}};
+        for (const auto& [part, table] : parts)
+            EXPECT_EQ(value(std::string("SELECT COUNT(*) FROM ") + table + " WHERE Name = '" + *part + "'"), "1")
+                << table << ": " << *part;
     }
 }
 
