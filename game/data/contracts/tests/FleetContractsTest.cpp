@@ -773,15 +773,21 @@ TEST_F(FleetContracts, AnEngineRequestsCustomerAndLineFollowItsKind) {
     services->words[3519] = "{0} Works";
     services->words[3521] = "{0} Yards";
     services->words[3507] = "{0} Army";
+    // The request's description, by kind, with the place shown.
+    services->words[3497] = "Any work in {0}";
+    services->words[3518] = "Plant work in {0}";
+    services->words[3520] = "Yard work in {0}";
+    services->words[3505] = "Army vehicles for {0}";
     const struct {
         int kind, military;
         const char* customer;  // "=" for the project's own name
         const char* lineStart;
+        const char* about;
     } rows[] = {
-        {2, 0, "=", "Open in Oakton: "},
-        {3, 0, "Oakton Works", "Oakton Works "},
-        {4, 0, "Oakton Yards", "Oakton Yards "},
-        {2, 1, "Chad Army", "Chad Army "},
+        {2, 0, "=", "Open in Oakton: ", "Any work in Oakton"},
+        {3, 0, "Oakton Works", "Oakton Works ", "Plant work in Oakton"},
+        {4, 0, "Oakton Yards", "Oakton Yards ", "Yard work in Oakton"},
+        {2, 1, "Chad Army", "Chad Army ", "Army vehicles for Chad"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.kind) + " " + std::to_string(r.military));
@@ -795,6 +801,7 @@ TEST_F(FleetContracts, AnEngineRequestsCustomerAndLineFollowItsKind) {
         EXPECT_EQ(value("SELECT CustomerName FROM ContractRequests"), *r.customer == '=' ? project : r.customer);
         ASSERT_EQ(all.size(), 1u);
         EXPECT_EQ(all.front(), r.lineStart + project);
+        EXPECT_EQ(value("SELECT About FROM ContractRequests"), r.about);
     }
 }
 
@@ -2271,8 +2278,10 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
         EXPECT_EQ(gd->unmarkedExpenses, c.cost);
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.cost ? "1" : "0")
             << "the breach memo is dated January of the next year";
-        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Priority), '') FROM Memos"), c.cost ? "2|2" : "")
-            << "a contract memo of priority 2";
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Priority || '|' || Achievement || '|' || "
+                        "AchievementText || '|' || CompanyID || '|' || Action), '') FROM Memos"),
+                  c.cost ? "2|2|0||0|0" : "")
+            << "a contract memo of priority 2, the player's, no achievement";
     }
 }
 

@@ -2610,6 +2610,16 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     // Each row "<tr>\n" and three items one a line, "\n</tr>".
     EXPECT_EQ(std::count(averages.begin(), averages.end(), '\n'), 12) << averages;
     EXPECT_NE(page("marketingEfficiencyPolar_chart.html").find("[40 ,35 ,15 ,20 ,25 ,30 ,10 ,12 ,17 ,]"), std::string::npos);
+    // The head names the city column and the nine media in their order, sports and events without a colon.
+    for (int id : {126, 14417, 2438, 2439, 14404, 2441, 2442, 2443, 2444, 14355})
+        services->words[id] = "w" + std::to_string(id);
+    gd->additionalReports();
+    EXPECT_NE(page("marketingEfficiency.html")
+                  .find("<th><b>w126</b></th><th><b>w14417:</b></th><th><b>w2438:</b></th><th><b>w2439:</b></th>"
+                        "<th><b>w14404</b></th><th><b>w2441</b></th><th><b>w2442:</b></th><th><b>w2443:</b></th>"
+                        "<th><b>w2444:</b></th><th><b>w14355:</b></th>"),
+              std::string::npos)
+        << page("marketingEfficiency.html");
 
     // Skills of the two owned companies; the chart plots (30 + 45) / 2 = 37, (9 + 10) / 2 = 9,
     // the engine skills (9.6 + 10.6) / 2 = 10.1 as 10, (75 + 74) / 2 = 74.

@@ -232,14 +232,18 @@ TEST_F(ContractRenewals, RacingSupplyIsRenewedInDecember) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.needed);
         sql("DELETE FROM ContractRequests; DELETE FROM ContractsGranted; DELETE FROM RacingBudget");
-        contract(9, 2, 2, 3, 0, c.needed, 0, 1);
+        contract(9, 2, 2, 3, 0, c.needed, 0, 1, 7);
+        sql("UPDATE ContractsGranted SET CurrentFlags = 2 WHERE IndexID = 9");
         sql("INSERT INTO RacingBudget (CompID, Series, NMCEngineContractGrantedID) VALUES (0, 1, 9)");
         gd->currentTurn = 11;
         gd->renewContractRequests();
         EXPECT_EQ(granted(9, "Active"), "0") << "only in December";
         gd->currentTurn = 12;
         gd->renewContractRequests();
-        EXPECT_EQ(granted(9, "Active || '|' || UnitsNeeded"), std::string("1|") + c.renewed);
+        // The new season starts with nothing sold, moved or flagged.
+        EXPECT_EQ(granted(9, "Active || '|' || UnitsNeeded || '|' || UnitsSoldThisMonth || '|' || CurrentFlags || '|' || "
+                             "UnitsMovedMonth"),
+                  std::string("1|") + c.renewed + "|0|0|0");
     }
 }
 

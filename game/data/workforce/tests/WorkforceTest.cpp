@@ -382,16 +382,19 @@ TEST_F(Workforce, AWageRulePastTheBoundsEndsWithinThemAfterTheMonthsOtherWrites)
     // Ten furloughed among twenty line workers: 0.075 x 0.5 + 0.1 x 0.05 off; a line wage of 2L + 1 is one point up.
     const double away = 0.075 * 0.5 + 0.1 * 0.05;
     struct Row {
-        bool benefits, furlough;
+        bool benefits;
+        int furloughed;
         double branch, line, marketing;
     } rows[] = {
-        {false, false, 100, 100, 100},
-        {false, true, 100, 99.02 + 1 - away, 100},
+        {false, 0, 100, 100, 100},
+        {false, 10, 100, 99.02 + 1 - away, 100},
+        // One furloughed takes 0.075 x 0.05 + 0.1 x 0.005 off the line's 100.02: still past 100, held there.
+        {false, 1, 100, 100, 100},
         // A branch fee of 1 against none in the industry: -1.5, at most -1 off the branch staff.
-        {true, false, 99.5 + up - 1, 100, 100},
+        {true, 0, 99.5 + up - 1, 100, 100},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.benefits) + " " + std::to_string(row.furlough));
+        SCOPED_TRACE(std::to_string(row.benefits) + " " + std::to_string(row.furloughed));
         for (const char* table : {"BranchInfo", "CarManufactor", "Marketing"}) exec(std::string("DELETE FROM ") + table);
         gd->benefits = row.benefits;
         branch(1, 0, 1, 251, 0);
@@ -403,7 +406,7 @@ TEST_F(Workforce, AWageRulePastTheBoundsEndsWithinThemAfterTheMonthsOtherWrites)
         exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 3, 261, 99.5), "
              "(2, 0, 1, 3, 0, 4)");
         exec("UPDATE CompanyList SET ADMIN_WAGES = 0, ADMIN_MORAL = 1, FurloughedEmployees = " +
-             std::string(row.furlough ? "10" : "0") + ", BranchPENSIONFees = " + (row.benefits ? "1" : "0"));
+             std::to_string(row.furloughed) + ", BranchPENSIONFees = " + (row.benefits ? "1" : "0"));
         gd->MoralProcessor();
         EXPECT_NEAR(number("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), row.branch, 1e-9);
         EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID > 1 ORDER BY Branch_ID"),

@@ -3240,6 +3240,29 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         gd->exec("RELEASE engine");
     }
 
+    // An engine offered for licence, after the chassis bought in as above, is taken from a rating of 26:
+    // the licence search asks above 25, so the least rating it finds is taken.
+    for (const auto& [rating, licensed] : {std::pair{25, "0"}, {26, "1"}}) {
+        SCOPED_TRACE(std::string("licence, rated ") + std::to_string(rating));
+        gd->exec("SAVEPOINT licence");
+        column("UPDATE CarTypes SET WealthIndex = 6 WHERE CarType = '" + type + "'");
+        column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, rpm, length, width, weight, overallRating, "
+               "finDate, Status, unitcost, yearbuilt, RebadgeSellPrice, sellcost, ForSaleFee) VALUES (" + engine + ", " +
+               seller + ", 'Offered', 100, 100, 4000, 30, 20, 300, " + std::to_string(rating) +
+               ", 0, 1, 500, 1950, -1, 1, 1)");
+        gd->averageComponentPrices[3] = gd->averageComponentPrices[4] = gd->averageComponentPrices[5] = 100000;
+        const std::uint32_t rebadge = static_cast<std::uint32_t>(sources.own + sources.existing);
+        const std::uint32_t forSale = static_cast<std::uint32_t>(sources.own + sources.existing + sources.buyA);
+        const std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0, rebadge,
+                                                  0x80000000u, 0x80000000u, forSale, 0x80000000u, 0x80000000u};
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(draws)));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r + " AND RoyalityComp = " + seller),
+                  licensed);
+        gd->exec("ROLLBACK TO licence");
+        gd->exec("RELEASE licence");
+    }
+
     // So is a gearbox offered for rebadging, after that chassis and the engine rated 29: rated 29 or more.
     column("UPDATE GearboxInfo SET RebadgeSellPrice = -1");
     const std::string gearbox = value("SELECT IFNULL(MAX(Gearbox_ID), 0) + 1 FROM GearboxInfo");
