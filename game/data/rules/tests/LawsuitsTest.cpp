@@ -168,7 +168,7 @@ TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
     EXPECT_NEAR(gd->getLobbyingCost(1), 6 * 25000 * 205.62274 * x, 1e-3);
     sql("DELETE FROM CitiesInfo");
     EXPECT_NEAR(gd->getLobbyingCost(0), 25000 * 205.62274, 1e-3);
-    // A last city id of 20,562: 25000 x 205.62274 x 100 / 20562 = 25,000.33, a third above the
+    // A last city id of 20,562: 25000 x 205.62274 x 100 / 20562 = 25,000.33, a third of a unit above the
     // floor, is kept as it is.
     sql("INSERT INTO CitiesInfo (City_ID) VALUES (20562)");
     EXPECT_NEAR(gd->getLobbyingCost(0), 25000 * 205.62274 * static_cast<float>(100.0 / 20562), 1e-3);
