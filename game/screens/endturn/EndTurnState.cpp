@@ -55,6 +55,9 @@ void EndTurnState::enter() {
     gui_ = std::make_unique<ScreenGUI>("EndTurnGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
     // The month end takes no pointing; the progress page shows no cursor.
     gui_->manager().getMouseCursor()->setVisible(false);
+    // Its scene is empty and the shipped sheet's picture fills the window: the viewport's
+    // clear would only be drawn over (a mod's sheet without the picture keeps it).
+    gui_->manager().setClearSkippedWhenCovered(true);
     if (!next.empty()) changeTo(next);
 }
 

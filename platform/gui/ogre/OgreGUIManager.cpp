@@ -4,6 +4,8 @@
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgrePass.h>
 #include <OGRE/OgreRenderTarget.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreTechnique.h>
 #include <OGRE/OgreTextureManager.h>
 #include <OGRE/OgreTextureUnitState.h>
@@ -13,6 +15,7 @@
 #include <OGRE/Overlay/OgreOverlayManager.h>
 #include <OGRE/Overlay/OgrePanelOverlayElement.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "gui/Log.h"
@@ -125,6 +128,26 @@ void keepTexture(const KeptTexture& k) {
         s.kept.erase(s.kept.begin());
     }
 }
+
+// Nothing under the node shows: cameras and lights only.
+bool drawsNothing(const Ogre::Node* node) {
+    if (const auto* scene = dynamic_cast<const Ogre::SceneNode*>(node)) {
+        for (const Ogre::MovableObject* o : scene->getAttachedObjects()) {
+            const std::string& type = o->getMovableType();
+            if (type != "Camera" && type != "Light") return false;
+        }
+    }
+    for (const Ogre::Node* child : node->getChildren())
+        if (!drawsNothing(child)) return false;
+    return true;
+}
+
+bool sceneDrawsNothing(Ogre::SceneManager* scene) {
+    if (!scene) return true;
+    if (scene->isSkyBoxEnabled() || scene->isSkyDomeEnabled() || scene->isSkyPlaneEnabled()) return false;
+    return drawsNothing(scene->getRootSceneNode());
+}
+
 }  // namespace
 
 size_t OgreGUIManager::keptTextureBytes() { return textureStore().bytes; }
@@ -158,6 +181,7 @@ OgreGUIManager::OgreGUIManager(const std::string& name, Ogre::Viewport* viewport
 }
 
 OgreGUIManager::~OgreGUIManager() {
+    skipClear(false);
     if (viewport_) viewport_->getTarget()->removeListener(this);
     auto& overlays = Ogre::OverlayManager::getSingleton();
     auto destroy = [&](Layer& l) {
@@ -367,10 +391,49 @@ void OgreGUIManager::setOverlaysVisible(bool visible) {
     if (cursor_) visible && cursor_->used ? cursor_->overlay->show() : cursor_->overlay->hide();
 }
 
+void OgreGUIManager::setClearSkippedWhenCovered(bool skip) {
+    skipClearWhenCovered_ = skip;
+    if (!skip) skipClear(false);
+}
+
+bool OgreGUIManager::coversViewport() const {
+    if (!viewport_ || !getActiveSheet()) return false;
+    const PaintedLayer* sheetLayer = nullptr;
+    for (const PaintedLayer* painted : sheetLayers_->getShown())
+        if (painted->kind == PaintedLayer::Kind::Background) sheetLayer = painted;
+    if (!sheetLayer) return false;
+    const int width = viewport_->getActualWidth(), height = viewport_->getActualHeight();
+    // As the layer is placed: canvas pixels from its floored position.
+    const int x = static_cast<int>(std::floor(sheetLayer->area.x)), y = static_cast<int>(std::floor(sheetLayer->area.y));
+    std::vector<LayerPiece> pieces = sheetLayer->pieces;
+    std::sort(pieces.begin(), pieces.end(), [](const LayerPiece& a, const LayerPiece& b) { return a.rect.y0 < b.rect.y0; });
+    int covered = 0;  // viewport rows from the top covered so far
+    for (const LayerPiece& piece : pieces) {
+        if (!piece.opaque || x + piece.rect.x0 > 0 || x + piece.rect.x1 < width) continue;
+        if (y + piece.rect.y0 > covered) break;
+        covered = std::max(covered, y + piece.rect.y1);
+    }
+    return covered >= height;
+}
+
+void OgreGUIManager::skipClear(bool skip) {
+    if (skip == clearSkipped_ || !viewport_) return;
+    if (skip) {
+        if (!viewport_->getClearEveryFrame()) return;  // not ours to put back
+        clearBuffers_ = viewport_->getClearBuffers();
+        viewport_->setClearEveryFrame(false);
+    } else {
+        viewport_->setClearEveryFrame(true, clearBuffers_);
+    }
+    clearSkipped_ = skip;
+}
+
 void OgreGUIManager::preViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) {
     if (evt.source != viewport_) return;
     render();
     setOverlaysVisible(true);
+    // Runs before the scene's render clears the viewport, so it decides this frame.
+    skipClear(skipClearWhenCovered_ && coversViewport() && sceneDrawsNothing(sceneManager_));
 }
 
 void OgreGUIManager::postViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) {

@@ -50,6 +50,16 @@ public:
     static constexpr size_t kKeptTextureBytes = size_t(64) << 20;
     static size_t keptTextureBytes();
 
+    // Lets the viewport's clear be left out of frames where this manager's sheet layer is
+    // opaque over the whole viewport and the scene draws nothing: the layer draws over every
+    // pixel the clear would write. The clear comes back on any frame where that does not hold,
+    // and when the manager goes. Off by default: a screen asks for it.
+    void setClearSkippedWhenCovered(bool skip);
+    // Whether the last frame drew without the viewport's clear.
+    bool isClearSkipped() const { return clearSkipped_; }
+    Ogre::Viewport* getViewport() const { return viewport_; }
+    Ogre::SceneManager* getSceneManager() const { return sceneManager_; }
+
     void preViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) override;
     void postViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) override;
 
@@ -60,6 +70,9 @@ private:
     void showPieces(Layer& l, const PaintedLayer& painted);
     void showTextures(Layer& l, const PaintedLayer& painted);
     void setOverlaysVisible(bool visible);
+    // The shown sheet layer's opaque pieces cover the whole viewport.
+    bool coversViewport() const;
+    void skipClear(bool skip);
     // The layer's texture goes to the kept ones; the layer has none until it is shown again.
     void giveBack(Layer& l);
 
@@ -73,6 +86,9 @@ private:
     std::unique_ptr<Layer> cursor_;
     std::set<std::string> missingImages_;
     std::set<std::string> imageMaterials_;
+    bool skipClearWhenCovered_ = false;
+    bool clearSkipped_ = false;
+    unsigned int clearBuffers_ = 0;  // the viewport's own, put back with its clear
 };
 
 }  // namespace gui

@@ -6,6 +6,7 @@
 
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
+#include <OgreViewport.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -80,6 +81,7 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
     std::string monthsTip, officesTip;
     bool tipShown = false;
     bool cursorShownInMonth = true;
+    bool clearedInMonth = true, clearedInOffice = false;
     gui::ColourValue firedColour(1, 1, 1, 1);
     AppState* bankrupt = nullptr;
     AppState* menu = nullptr;
@@ -93,6 +95,7 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
              if (progressSeen < 7) return false;
              monthsTip = textOf(endTurn->screen()->sheet(), "Label_DidYouKnowInfo");
              cursorShownInMonth = of->guiManager && of->guiManager->getMouseCursor()->getVisible();
+             clearedInMonth = of->viewport->getClearEveryFrame();
              screenshot("MonthScreens_EndTurn.png");
              return true;
          }},
@@ -102,6 +105,7 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
              waited = 0;
              gui::Sheet* sheet = office->screen()->sheet();
              tipShown = visible(sheet, "Win_DYK");
+             clearedInOffice = of->viewport->getClearEveryFrame();
              officesTip = textOf(sheet, "Label_DidYouKnowInfo");
              // The month's report opens over it; the player closes the report to read the tip.
              if (gui::Widget* report = sheet->findWidget("Window_WebBrowser_ReportsA", false)) report->hide();
@@ -163,6 +167,9 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
     EXPECT_FALSE(monthsTip.empty());
     EXPECT_TRUE(tipShown);
     EXPECT_FALSE(cursorShownInMonth) << "the month end's page shows no mouse cursor";
+    // Its full-window picture over an empty scene needs no clear; the office's 3D room does.
+    EXPECT_FALSE(clearedInMonth);
+    EXPECT_TRUE(clearedInOffice);
     // The board's letter is written in black on its paper window.
     EXPECT_EQ(firedColour, gui::ColourValue(0, 0, 0, 1));
     EXPECT_EQ(officesTip, monthsTip);

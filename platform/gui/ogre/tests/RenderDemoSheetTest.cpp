@@ -286,3 +286,94 @@ TEST(GuiRender, ANewManagerShowsItsOwnPixelsInTheTexturesTheLastOneLeft) {
     EXPECT_LE(OgreGUIManager::keptTextureBytes(), OgreGUIManager::kKeptTextureBytes);
     EXPECT_GT(OgreGUIManager::keptTextureBytes(), OgreGUIManager::kKeptTextureBytes / 2);
 }
+
+namespace {
+// The index of the first pixel where two pictures differ; -1 when they are the same.
+long firstDifference(const Bitmap& a, const Bitmap& b) {
+    if (a.rgba.size() != b.rgba.size()) return 0;
+    const auto at = std::mismatch(a.rgba.begin(), a.rgba.end(), b.rgba.begin()).first;
+    return at == a.rgba.end() ? -1 : static_cast<long>((at - a.rgba.begin()) / 4);
+}
+
+// What an earlier frame left in the back buffer, for a frame drawn without the clear to cover.
+void fillBackBuffer(Ogre::Viewport* viewport, const Ogre::ColourValue& colour) {
+    Ogre::RenderSystem* gl = Ogre::Root::getSingleton().getRenderSystem();
+    gl->_setViewport(viewport);
+    gl->clearFrameBuffer(Ogre::FBT_COLOUR, colour);
+}
+}  // namespace
+
+// The month-end sheet is one opaque picture over the whole window, over an empty scene: a manager
+// asked to leaves the viewport's clear out of its frames, and draws the same picture as with the
+// clear. A sheet without that picture, a scene with something in it, or the next screen's manager
+// get the clear back.
+TEST(GuiRender, AFullWindowOpaqueSheetOverAnEmptySceneIsDrawnWithoutTheViewportsClear) {
+    Root::getSingleton().getFonts().loadCatalogue(VT_GUI_FONT_LIST, Fonts::systemFontFolders());
+    SheetViewer viewer(Size(1600, 1200), VT_CONTENT_MEDIA "/Materials", "gui_render_clear_test.log");
+    auto sheet = Sheet::loadFromFile(VT_CONTENT_MEDIA "/GuiSheets/EndTurn.sheet");
+    ASSERT_TRUE(sheet && sheet->findWidget("Image_Background"));
+    OgreGUIManager& manager = viewer.getGUIManager();
+    Ogre::Viewport* viewport = manager.getViewport();
+    // As a screen shows it: over the whole window.
+    manager.setActiveSheet(sheet.get());
+    sheet->setSize(Size(1600, 1200));
+    manager.getMouseCursor()->setVisible(false);
+
+    // Not asked: the clear stays.
+    const Bitmap cleared = viewer.renderFrame();
+    EXPECT_FALSE(manager.isClearSkipped());
+    EXPECT_TRUE(viewport->getClearEveryFrame());
+
+    manager.setClearSkippedWhenCovered(true);
+    fillBackBuffer(viewport, Ogre::ColourValue::Red);
+    const Bitmap uncleared = viewer.renderFrame();
+    EXPECT_TRUE(manager.isClearSkipped());
+    EXPECT_FALSE(viewport->getClearEveryFrame());
+    EXPECT_EQ(firstDifference(cleared, uncleared), -1) << "the frame without the clear differs";
+
+    // Without the picture the sheet leaves the window's background showing: the clear is back,
+    // and the frame is the one drawn with it over a red back buffer.
+    sheet->findWidget("Image_Background")->hide();
+    viewer.renderFrame();
+    const Bitmap noPictureCleared = viewer.renderFrame();
+    EXPECT_FALSE(manager.isClearSkipped());
+    EXPECT_TRUE(viewport->getClearEveryFrame());
+    EXPECT_EQ(viewport->getClearBuffers(), static_cast<unsigned>(Ogre::FBT_COLOUR | Ogre::FBT_DEPTH));
+    fillBackBuffer(viewport, Ogre::ColourValue::Red);
+    EXPECT_EQ(firstDifference(noPictureCleared, viewer.renderFrame()), -1);
+    // The check above sees a frame that does not cover the window: here the red shows through.
+    manager.setClearSkippedWhenCovered(false);
+    viewport->setClearEveryFrame(false);
+    fillBackBuffer(viewport, Ogre::ColourValue::Red);
+    EXPECT_NE(firstDifference(noPictureCleared, viewer.renderFrame()), -1) << "the red back buffer was covered";
+    viewport->setClearEveryFrame(true);
+    manager.setClearSkippedWhenCovered(true);
+    sheet->findWidget("Image_Background")->show();
+    viewer.renderFrame();
+    EXPECT_TRUE(manager.isClearSkipped());
+
+    // Something in the scene: the clear is back until it goes.
+    Ogre::SceneManager* scene = manager.getSceneManager();
+    Ogre::ManualObject* shape = scene->createManualObject("ClearTestShape");
+    Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode("ClearTestNode");
+    node->createChildSceneNode()->attachObject(shape);
+    viewer.renderFrame();
+    EXPECT_FALSE(manager.isClearSkipped());
+    EXPECT_TRUE(viewport->getClearEveryFrame());
+    node->removeAndDestroyAllChildren();
+    scene->destroySceneNode(node);
+    scene->destroyManualObject(shape);
+    viewer.renderFrame();
+    EXPECT_TRUE(manager.isClearSkipped());
+
+    // The next screen's manager finds the viewport clearing again.
+    manager.setActiveSheet(nullptr);
+    OgreGUIManager& next = viewer.replaceGUIManager("ClearTestNext");
+    EXPECT_TRUE(viewport->getClearEveryFrame());
+    EXPECT_EQ(viewport->getClearBuffers(), static_cast<unsigned>(Ogre::FBT_COLOUR | Ogre::FBT_DEPTH));
+    next.setActiveSheet(sheet.get());
+    viewer.renderFrame();
+    EXPECT_FALSE(next.isClearSkipped()) << "not asked";
+    EXPECT_TRUE(viewport->getClearEveryFrame());
+    next.setActiveSheet(nullptr);
+}
