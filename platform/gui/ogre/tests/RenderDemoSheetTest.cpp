@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -376,4 +377,75 @@ TEST(GuiRender, AFullWindowOpaqueSheetOverAnEmptySceneIsDrawnWithoutTheViewports
     EXPECT_FALSE(next.isClearSkipped()) << "not asked";
     EXPECT_TRUE(viewport->getClearEveryFrame());
     next.setActiveSheet(nullptr);
+}
+
+// The clear is left out only when opaque pixels reach every edge and every row of the viewport:
+// a sheet that misses by one alpha step, one row or one column keeps it, as its pixels would
+// otherwise show what an earlier frame left there.
+TEST(GuiRender, OnlyASheetOpaqueOverEveryViewportPixelLeavesTheClearOut) {
+    SheetViewer viewer(Size(320, 240), "", "gui_render_cover_test.log");
+    const std::filesystem::path media = std::filesystem::absolute("gui_cover_media");
+    std::filesystem::create_directories(media);
+    auto picture = [](int width, int height, std::uint8_t alpha, int clearRow) {
+        Bitmap b;
+        b.width = width;
+        b.height = height;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                b.rgba.insert(b.rgba.end(), {40, 90, 160, y == clearRow ? std::uint8_t(0) : alpha});
+        return b;
+    };
+    struct Piece {
+        const char* file;
+        int x, y;
+        Bitmap bitmap;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        bool skipped;
+    };
+    const std::vector<Case> cases = {
+        {"opaque over the whole window", {{"cover_full.png", 0, 0, picture(320, 240, 255, -1)}}, true},
+        {"alpha 254 over the whole window", {{"cover_254.png", 0, 0, picture(320, 240, 254, -1)}}, false},
+        {"one clear row", {{"cover_clear_row.png", 0, 0, picture(320, 240, 255, 100)}}, false},
+        {"a one-row gap between two pictures",
+         {{"cover_top.png", 0, 0, picture(320, 100, 255, -1)}, {"cover_bottom.png", 0, 101, picture(320, 139, 255, -1)}},
+         false},
+        {"one column short of the right edge", {{"cover_narrow.png", 0, 0, picture(319, 240, 255, -1)}}, false},
+        {"one row short of the bottom", {{"cover_short.png", 0, 0, picture(320, 239, 255, -1)}}, false},
+    };
+    for (const Case& c : cases)
+        for (const Piece& p : c.pieces) ASSERT_TRUE(SheetViewer::writePng(p.bitmap, (media / p.file).string()));
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.addResourceLocation(media.string(), "FileSystem", "CoverMedia");
+    groups.initialiseResourceGroup("CoverMedia");
+
+    OgreGUIManager& manager = viewer.getGUIManager();
+    manager.getMouseCursor()->setVisible(false);
+    manager.setClearSkippedWhenCovered(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string xml = "<Sheet name=\"Cover\" width=\"320\" height=\"240\">\n";
+        for (const Piece& p : c.pieces) {
+            xml += "  <Image name=\"Image_" + std::to_string(&p - c.pieces.data()) + "\" x=\"" + std::to_string(p.x) + "\" y=\"" +
+                   std::to_string(p.y) + "\" w=\"" + std::to_string(p.bitmap.width) + "\" h=\"" +
+                   std::to_string(p.bitmap.height) + "\" image=\"" + p.file + "\"/>\n";
+        }
+        xml += "</Sheet>\n";
+        const std::string file = (media / "cover.sheet").string();
+        {
+            std::ofstream out(file);
+            out << xml;
+        }
+        auto sheet = Sheet::loadFromFile(file);
+        ASSERT_TRUE(sheet);
+        manager.setActiveSheet(sheet.get());
+        sheet->setSize(Size(320, 240));
+        viewer.renderFrame();
+        EXPECT_EQ(manager.isClearSkipped(), c.skipped);
+        EXPECT_EQ(manager.getViewport()->getClearEveryFrame(), !c.skipped);
+        manager.setActiveSheet(nullptr);
+    }
+    groups.destroyResourceGroup("CoverMedia");
 }
