@@ -153,6 +153,8 @@ TEST_F(RevenueFigures, OfferSalesAddUpByDesignAndCompanyInTheOffersOrder) {
         offer(11, 1, 2, 2, 21, 1000);
         offer(10, 0, 1, 1, 21, 100);
         sql("UPDATE CarDistro SET Sold_This_Month = CASE Company_ID WHEN 0 THEN 2 ELSE 3 END WHERE Car_ID = 21");
+        // A year-to-date figure stored empty (an edited save) counts from 0 rather than staying empty.
+        sql("UPDATE CarInfo SET year_to_date = NULL WHERE Car_ID = 21");
         if (row.oddDesign) {
             offer(12, 0, 1, 1, 20, 10);
             sql("UPDATE CarDistro SET Car_ID = 20.5, Sold_This_Month = 5 WHERE Index_ID = 12");
@@ -164,6 +166,7 @@ TEST_F(RevenueFigures, OfferSalesAddUpByDesignAndCompanyInTheOffersOrder) {
         gd->breakDownRevenue();
         EXPECT_EQ(number("SELECT sold_this_month FROM CarInfo WHERE Car_ID = 20"), row.car20Units);
         EXPECT_EQ(number("SELECT sold_this_month FROM CarInfo WHERE Car_ID = 21"), 3);
+        EXPECT_EQ(value("SELECT quote(year_to_date) FROM CarInfo WHERE Car_ID = 21"), "3");
         EXPECT_EQ(company(0, "INCOME_TURN"), row.playerIncome);
         EXPECT_EQ(company(1, "INCOME_TURN"), 3 * 1000);
     }
