@@ -190,12 +190,20 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
 
 // The outcome text is shown as the answer composed it: a car named with an apostrophe keeps it
 // in the result memo, and a bar, the texts' way of writing one, is stored as one by the memo.
+// Each family's memo is a type 3 memo of the month under its own headline, no achievement, popping
+// up at priority 3.
 TEST_F(ActionMemos, AResultMemoShowsTheOutcomeTextAsComposed) {
     const std::string text = "The D'Arcy|s recall is done.";
-    for (int type : {1, 1000, 2001}) {
+    services->words[7991] = "Defect report";
+    services->words[7985] = "Lawsuit report";
+    services->words[8057] = "Shareholders report";
+    const std::pair<int, const char*> families[] = {{1, "Defect report"}, {1000, "Lawsuit report"},
+                                                    {2001, "Shareholders report"}};
+    for (const auto& [type, headline] : families) {
         SCOPED_TRACE(type);
         sql("DELETE FROM ActionResults");
         sql("DELETE FROM Memos");
+        gd->newMemoFlag = false;
         gd->statement().Prepare("INSERT INTO ActionResults (IndexID, CompID, UnitID, ParentType, TurnTimer, "
                                 "ActionChoiceID, ResultsDesc, Active) VALUES (1, 0, 1, ?, 0, 0, ?, 1)");
         gd->statement().BindInt(1, type);
@@ -203,6 +211,10 @@ TEST_F(ActionMemos, AResultMemoShowsTheOutcomeTextAsComposed) {
         gd->statement().ExecuteAndFree();
         gd->processActionResults();
         EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 3"), "The D'Arcy's recall is done.");
+        EXPECT_EQ(value("SELECT Type || '|' || Headline || '|' || Turn || '|' || Year || '|' || Achievement || '|' || "
+                        "IFNULL(AchievementText, '') || '|' || Action || '|' || CompanyID || '|' || Priority FROM Memos"),
+                  std::string("3|") + headline + "|6|1950|0||0|0|3");
+        EXPECT_TRUE(gd->newMemoFlag);
     }
 }
 
@@ -384,8 +396,9 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
         EXPECT_EQ(value(std::string("SELECT ") + g.status + " FROM BenefitsAgreement"), "0") << g.choice;
     }
 
-    // Meeting the strikers' demand: the striking unit (TypeID 1; the marketers by their city 1) gets the
-    // demanded wage and full morale; a unit of the same kind elsewhere (2) keeps its own.
+    // Meeting the strikers' demand: the striking unit (TypeID 1; the marketers by their city 1; for the
+    // administration the company of id 1) gets the demanded wage and full morale; a unit of the same kind
+    // elsewhere (2; the company of id 0) keeps its own.
     branch(1, 0, 1);
     branch(2, 0, 2);
     const struct {
@@ -394,6 +407,20 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     } strikes[] = {
         {1, "UPDATE BranchInfo SET Employee_Wage = 100, Employee_Moral = 0",
          "SELECT GROUP_CONCAT(Employee_Wage || '/' || Employee_Moral) FROM BranchInfo"},
+        {2, "DELETE FROM CarInfo; INSERT INTO CarInfo (Car_ID, Company_ID, Wages, Moral) VALUES (1, 0, 100, 0), "
+            "(2, 0, 100, 0)",
+         "SELECT GROUP_CONCAT(Wages || '/' || Moral) FROM (SELECT * FROM CarInfo ORDER BY Car_ID)"},
+        {3, "DELETE FROM ChassisInfo; INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Wages, Moral) VALUES "
+            "(1, 0, 100, 0), (2, 0, 100, 0)",
+         "SELECT GROUP_CONCAT(Wages || '/' || Moral) FROM (SELECT * FROM ChassisInfo ORDER BY Chassis_ID)"},
+        {4, "DELETE FROM EngineInfo; INSERT INTO EngineInfo (Engine_ID, Company_ID, Wages, Moral) VALUES "
+            "(1, 0, 100, 0), (2, 0, 100, 0)",
+         "SELECT GROUP_CONCAT(Wages || '/' || Moral) FROM (SELECT * FROM EngineInfo ORDER BY Engine_ID)"},
+        {5, "DELETE FROM GearboxInfo; INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Wages, Moral) VALUES "
+            "(1, 0, 100, 0), (2, 0, 100, 0)",
+         "SELECT GROUP_CONCAT(Wages || '/' || Moral) FROM (SELECT * FROM GearboxInfo ORDER BY Gearbox_ID)"},
+        {6, "UPDATE CompanyList SET ADMIN_WAGES = 100, ADMIN_MORAL = 0",
+         "SELECT GROUP_CONCAT(ADMIN_WAGES || '/' || ADMIN_MORAL) FROM (SELECT * FROM CompanyList ORDER BY ID DESC)"},
         {7, "DELETE FROM Marketing; INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (9, 0, 1, 100, 0), "
             "(8, 0, 2, 100, 0)",
          "SELECT GROUP_CONCAT(Wages || '/' || Moral) FROM (SELECT * FROM Marketing ORDER BY City)"},
@@ -434,7 +461,7 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "11");  // one row per answered memo
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "16");  // one row per answered memo
 }
 
 // Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office of city 1)

@@ -280,6 +280,8 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
     services->words[8016] = "{0} factories";
     sql("DELETE FROM FactoryInfo");
     gd->currentYear = 1930;
+    // The rival's headquarters lies abroad (city 1), so only the player's own one names the home country.
+    sql("UPDATE CompanyList SET HQ_ID = 1 WHERE ID = 1");
     // The player's headquarters is city 2; a peaceful home and no hostile factory: no memo.
     request(11);
     EXPECT_EQ(memos(), "0");
