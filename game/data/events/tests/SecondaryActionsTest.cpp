@@ -399,6 +399,11 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
     // Each memo's three answers: leave it, repair the ones named, repair every one.
     EXPECT_EQ(column("SELECT ChoiceOne || '|' || ChoiceTwo || '|' || ChoiceThree FROM ActionChoices ORDER BY IndexID"),
               (std::vector<std::string>{"1017|1018|1019", "1020|1021|1022"}));
+    // Each takes the next memo id, the dealers' one after the factories': ids 1 and 2 of an empty table, both
+    // the player's, unread, with no unit, due in a month.
+    EXPECT_EQ(column("SELECT IndexID || '|' || CompID || '|' || New || '|' || UnitID || '|' || TurnTicker FROM "
+                     "ActionChoices ORDER BY IndexID"),
+              (std::vector<std::string>{"1|0|1||1", "2|0|1||1"}));
 }
 
 // The two upkeep memos are written one by one: when the dealers cannot be read, the worn
