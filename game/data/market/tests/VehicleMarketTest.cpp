@@ -89,7 +89,7 @@ TEST_F(VehicleMarket, SameSeedGivesTheSameMonthAndMapsAreRefilled) {
 }
 
 // An offer is scored through its branch whatever numbers the branches carry: ids far apart,
-// a negative one, and an offer whose branch is gone (just past the highest id or far beyond it)
+// a negative one, 0, and an offer whose branch is gone (just past the highest id or far beyond it)
 // sells nothing.
 TEST_F(VehicleMarket, OffersFindTheirBranchesWhateverTheirIds) {
     car(1, 0, 60, 1000);
@@ -114,6 +114,8 @@ TEST_F(VehicleMarket, OffersFindTheirBranchesWhateverTheirIds) {
          "UPDATE CarDistro SET Branch_ID = Branch_ID * 1000000000000",
          player, rival},
         {"UPDATE BranchInfo SET Branch_ID = -7 WHERE Branch_ID = 1; UPDATE CarDistro SET Branch_ID = -7 WHERE Branch_ID = 1",
+         player, rival},
+        {"UPDATE BranchInfo SET Branch_ID = 0 WHERE Branch_ID = 1; UPDATE CarDistro SET Branch_ID = 0 WHERE Branch_ID = 1",
          player, rival},
         {"UPDATE CarDistro SET Branch_ID = 3 WHERE Branch_ID = 1", -1, rivalAlone},
         {"UPDATE CarDistro SET Branch_ID = 4000000 WHERE Branch_ID = 1", -1, rivalAlone},
