@@ -487,6 +487,7 @@ protected:
     struct Look {
         std::vector<ScoreStep> steps;
         SalesOfferEntry offer;
+        std::int64_t units = -1;  // the offer's units with its recycled sales
         const ScoreStep* step(int word) const {
             for (const ScoreStep& s : steps)
                 if (s.word == word) return &s;
@@ -519,9 +520,39 @@ protected:
         Look l;
         l.steps = preview.steps;
         if (!out.offers.empty()) l.offer = out.offers.front();
+        if (!out.units.empty()) l.units = out.units.front();
         return l;
     }
 };
+
+// An offer in a city whose government is negative is kept with no score, band, factors or market
+// units and a price factor of 1, so it keeps its recycled sales (6) whatever its price: above the
+// price bar (3 / 5 + 3.5) x 1000 = 4100 and below a tenth of the unit cost (no dumping) too.
+// Its breakdown is the one line of its units, 0.
+TEST_F(MarketScoreTerms, AnOfferWhereTheGovernmentIsNegativeIsKeptEmpty) {
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 2; UPDATE CarDistro SET RecycledSales = 6");
+    for (int price : {3000, 9500, 50}) {
+        SCOPED_TRACE(price);
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(price));
+        const Look l = look();
+        const SalesOfferEntry& o = l.offer;
+        EXPECT_EQ(o.carId, 1);
+        EXPECT_EQ(o.sellPrice, price);
+        EXPECT_EQ(o.score, 0);
+        EXPECT_EQ(o.band, 0);
+        EXPECT_EQ(o.speedFactor, 0);
+        EXPECT_EQ(o.marketUnits, 0);
+        EXPECT_EQ(o.staffFactor, 0);
+        EXPECT_EQ(o.costDivisor, 0);
+        EXPECT_EQ(o.priceFactor, 1);
+        EXPECT_EQ(o.dumping, 0);
+        EXPECT_EQ(o.recycledSales, 6);
+        EXPECT_EQ(l.units, 6);
+        ASSERT_EQ(l.steps.size(), 1u);
+        EXPECT_EQ(l.steps[0].word, 2095);
+        EXPECT_EQ(l.steps[0].figures, std::vector<std::string>{"0"});
+    }
+}
 
 // Each design sum below its bar takes its own share off the quality factor; a sum on or over
 // its bar takes nothing (the fixture's sums are all well over).
@@ -651,24 +682,35 @@ TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
 // cost) + 0.9 passes 1.25: at quality 60 and unit cost 1000 between 13,649 (1.24997) and 13,651.
 // The wealth ratio (wealth x capita / 1.25 / P - 1.25) / wealth, held within -0.5 and 1, reads the
 // effective price P = price - (focus 0.2 + 1) x 200, or the whole price when that is below 1. Capita 1
-// and wealth 3 keep the ratio inside its bounds: 3 / 1.25 = 2.4.
+// and wealth 3 keep the ratio inside its bounds: 3 / 1.25 = 2.4. The score after the ratio is the
+// score before it times 1 + the ratio, truncated.
 TEST_F(MarketScoreTerms, TheWealthRatioReadsThePriceLessTheFocusTerm) {
-    sql("UPDATE CarTypes SET WealthIndex = 3");
     const struct {
         int price, capita;
         double ratio;
+        int wealth = 3;
     } rows[] = {
         {242, 1, (2.4 / 2 - 1.25) / 3},    // P = 2
         {241, 1, (2.4 / 1 - 1.25) / 3},    // P = 1, the least that stands
         {240, 1, (2.4 / 240 - 1.25) / 3},  // P = 0: the whole price
         {0, 1, 1.0},                       // a price of 0: the ratio's top
         {0, 0, 1.0},                       // the same in a city without capita (0 / 0, no number)
+        // P = 2760: (3 x 10000 / 1.25 / 2760 - 1.25) / 3 = 2.48, held at 1.
+        {3000, 10000, 1.0},
+        // Wealth 1, P = 2520: 3150 / 1.25 / 2520 - 1.25 = -0.25 stands; 1 / 1.25 / 2520 - 1.25 = -1.2497
+        // is held at -0.5, which halves the score.
+        {2760, 3150, -0.25, 1},
+        {2760, 1, -0.5, 1},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.price);
+        SCOPED_TRACE(std::to_string(row.price) + " at capita " + std::to_string(row.capita));
+        sql("UPDATE CarTypes SET WealthIndex = " + std::to_string(row.wealth));
         sql("UPDATE CitiesInfo SET City_CAP = " + std::to_string(row.capita) + " WHERE City_ID = 2");
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
-        EXPECT_NEAR(look().figure(2094, 1), row.ratio, 1e-12);
+        const Look l = look();
+        EXPECT_NEAR(l.figure(2094, 1), row.ratio, 1e-12);
+        ASSERT_GT(l.result(2093), 0);
+        EXPECT_EQ(l.result(2094), static_cast<std::int64_t>(l.result(2093) * (1 + row.ratio)));
     }
 }
 
@@ -756,6 +798,7 @@ TEST_F(MarketScoreTerms, RoughEnginesCutTheScoreOfLuxuryTypes) {
         {"24 above 0.68 x 35 = 23.8", 24, 0.68f, false},
         {"34 below 1.2 x 35 = 42 and below 35", 34, 1.2f, true},
         {"35 below 42 but not below 35", 35, 1.2f, false},
+        {"24 below 1 x 35 = 35: a weight of 1 cuts as any other", 24, 1.0f, true},
         {"a type without a luxury weight", 0.5, 0.0f, false},
     };
     for (const Row& row : rows) {

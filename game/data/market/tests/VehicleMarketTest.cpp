@@ -89,7 +89,7 @@ TEST_F(VehicleMarket, SameSeedGivesTheSameMonthAndMapsAreRefilled) {
 }
 
 // An offer is scored through its branch whatever numbers the branches carry: ids far apart,
-// a negative one, and an offer whose branch is gone (just past the highest id or far beyond it)
+// a negative one, 0, and an offer whose branch is gone (just past the highest id or far beyond it)
 // sells nothing.
 TEST_F(VehicleMarket, OffersFindTheirBranchesWhateverTheirIds) {
     car(1, 0, 60, 1000);
@@ -114,6 +114,8 @@ TEST_F(VehicleMarket, OffersFindTheirBranchesWhateverTheirIds) {
          "UPDATE CarDistro SET Branch_ID = Branch_ID * 1000000000000",
          player, rival},
         {"UPDATE BranchInfo SET Branch_ID = -7 WHERE Branch_ID = 1; UPDATE CarDistro SET Branch_ID = -7 WHERE Branch_ID = 1",
+         player, rival},
+        {"UPDATE BranchInfo SET Branch_ID = 0 WHERE Branch_ID = 1; UPDATE CarDistro SET Branch_ID = 0 WHERE Branch_ID = 1",
          player, rival},
         {"UPDATE CarDistro SET Branch_ID = 3 WHERE Branch_ID = 1", -1, rivalAlone},
         {"UPDATE CarDistro SET Branch_ID = 4000000 WHERE Branch_ID = 1", -1, rivalAlone},
@@ -242,12 +244,12 @@ TEST_F(VehicleMarket, UsedVehiclesInThePriceRangeTakeAShare) {
     car(1, 0, 60, 1000);
     offer(1, 0, 1, 2, 1, 3000);
     sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 2");
-    sql("INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) VALUES ('Bus', -3), ('Cab', 'x'), ('Van', 0.5), "
-        "('Zip', 0)");
+    sql("INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) VALUES ('Bus', -3), ('Cab', 'x'), ('Ute', 1), "
+        "('Van', 0.5), ('Zip', 0)");
     gd->etVehicleSales();
     EXPECT_EQ(value("SELECT group_concat(CarType || ' ' || quote(Units), ', ') FROM "
                     "(SELECT CarType, Units FROM UsedVehicleSoldThisMonth ORDER BY CarType)"),
-              "Bus 0, Cab 0, Sedan 0, Van 0, Zip 0")
+              "Bus 0, Cab 0, Sedan 0, Ute 0, Van 0, Zip 0")
         << "reset, none sold";
     sql("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID = 2");
     std::int64_t alone = averagedPlayerUnits(1);
