@@ -1662,6 +1662,29 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
                   .find("[100 , 200 , 300 , 400 , 500 , 600 , 700 , 800 , 900 , 1000 , 1100 , 1200 , 1300,  353356500  ]"),
               std::string::npos)
         << page("RevenuesPie_chart-" + n + ".html");
+    // Both charts' three lists whole: each source under its own chart label in column order (the
+    // dividends without the table's colon, racing with it), the vehicle sales last without a comma.
+    services->words[1291] = "w1291";
+    services->words[14278] = "w14278";
+    gd->generateHTMLRevenueReports();
+    const std::string values =
+        "100 , 200 , 300 , 400 , 500 , 600 , 700 , 800 , 900 , 1000 , 1100 , 1200 , 1300,  353356500  ";
+    const std::string labels =
+        "\"w13937\" , \"w13938\" , \"w1374\" , \"w14348\" , \"w14349\" , \"w14350\" , \"w1373\" , \"w1376\" , "
+        "\"w1378\" , \"w14308\" , \"w1381\" , \"w14358\" , \"w1819:\" , \"w14343\"  ";
+    std::string colours;
+    for (int i = 0; i < 13; ++i) colours += "randomColor(0.5) , ";
+    colours += "randomColor(0.5)  ";
+    EXPECT_NE(page("RevenuesPie_chart-" + n + ".html")
+                  .find("var values = [" + values + "];\nvar colours = [" + colours + "];\nvar labels = [" + labels + "];"),
+              std::string::npos)
+        << page("RevenuesPie_chart-" + n + ".html");
+    const std::string polar = page("RevenuesPolar_chart-" + n + ".html");
+    EXPECT_NE(polar.find("data: { labels: [" + labels + "], datasets: [{ label: \"w14278\", data: [" + values +
+                         "], backgroundColor: [" + colours + "] }] }"),
+              std::string::npos)
+        << polar;
+    EXPECT_NE(polar.find("text: \"w1291\","), std::string::npos) << polar;
     // Shares: rival 1 50.0, the player 30.0, the inactive rival among the others 20.0.
     const std::string share = page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
     EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\", \"\\u003Cscript"), std::string::npos);
@@ -1686,6 +1709,40 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[66.7 , 6.7 , 26.7 , ]"),
               std::string::npos)
         << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
+    // Both pies of a month whose rows are the year's only ones, each list whole.
+    gd->exec("UPDATE CompanyList SET ACTIVE = 1, COMPANY_NAME = CASE ID WHEN 0 THEN 'Own' WHEN 1 THEN 'Alpha' ELSE 'Beta' "
+             "END WHERE ID IN (0, 1, 2);");
+    struct PieCase {
+        const char* what;
+        const char* sold;  // (CompanyID, CarID, Sales) of the month, in table order
+        const char* values;
+        const char* labels;
+        int slices;
+    };
+    const PieCase pies[] = {
+        // Nothing sold: a label and a colour for every active company with a row and the others,
+        // no values at all.
+        {"nothing sold", "(0, 901, 0), (1, 990, 0)", "", "\"Alpha\", \"Own\", \"Others\", ", 3},
+        // A single unit: the player's whole and an others slice of 0.
+        {"one unit", "(0, 901, 1)", "100.0 , 0.0 , ", "\"Own\", \"Others\", ", 2},
+        // Rivals level on 300 of 1,000 keep the order of their ids, the player's 400 after them.
+        {"two rivals level", "(2, 991, 300), (1, 990, 300), (0, 901, 400)", "30.0 , 30.0 , 40.0 , 0.0 , ",
+         "\"Alpha\", \"Beta\", \"Own\", \"Others\", ", 4},
+    };
+    for (const PieCase& c : pies) {
+        gd->exec("DELETE FROM MonthlyAutoBreakdown;");
+        gd->exec(std::string("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales) VALUES ") + c.sold + ";");
+        gd->exec("UPDATE MonthlyAutoBreakdown SET Income = 0, Year = " + std::to_string(t / 12) + ", Month = " +
+                 std::to_string(t % 12) + ";");
+        gd->generateHTMLMarketShareCharts();
+        std::string colours;
+        for (int i = 0; i < c.slices; ++i) colours += "randomColor(0.5) ,";
+        const std::string lists = std::string("var values = [") + c.values + "];\nvar colours = [" + colours +
+                                  "];\nvar labels = [" + c.labels + "];";
+        for (const std::string& pie : {"MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html",
+                                       "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html"})
+            EXPECT_NE(page(pie).find(lists), std::string::npos) << c.what << "\n" << page(pie);
+    }
 }
 
 // The sales rankings and the market share pies of a report set sum the breakdown rows of one
@@ -3175,7 +3232,10 @@ TEST_F(ReportSetTest, ARewrittenPageMovesItsLastCopyAsideUnderThePeriodItShowed)
     playMonth();
     gd->generateHTMLReport();
     const std::pair<const char*, int> cases[] = {
-        {"simplyMonthlyReport", 23399}, {"companyDirectory", 1948}, {"vechileClassMarketShare", 1948}};
+        {"simplyMonthlyReport", 23399}, {"companyDirectory", 1948}, {"vechileClassMarketShare", 1948},
+        {"revenuesReport", 23399},
+        // The chart pages' copies carry the number of the month they were written in.
+        {"RecentWorldMarketShare", 23400}, {"MonthlyRevenueExpenser", 23400}};
     for (const auto& [name, number] : cases) {
         const std::string copy = std::string(name) + "-" + std::to_string(number) + ".html";
         fs::remove(user + "Sites/Reports/" + copy);
