@@ -966,6 +966,9 @@ TEST_F(ReportSetTest, CityChartsStayTheCopyOfTheOffersMonthAfterMonth) {
     playMonthOf(13);
     gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = (SELECT MIN(rowid) FROM "
              "MonthlyAutoBreakdownForCityCharts);");
+    // A row of the key twelve back at rowid 0, of a key no offer has.
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(0, 9, 999, 9, 9, 9, " + std::to_string(1951 * 12 + 3) + ");");
     playMonthOf(14);
     playMonthOf(15);
 }
@@ -2161,6 +2164,32 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     for (const char* text : {"w12668", "w10914", "w14273"}) EXPECT_NE(first.find(text), std::string::npos) << text;
     EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
 
+    // 40 vehicles sold this month: pages of 17, 17 and 6, each linked to its neighbours alone.
+    for (int i = 19; i <= 40; ++i) {
+        const std::string id = std::to_string(1000 + i);
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Status) VALUES (" + id + ", 0, 'M" + id +
+                 "', 'S', 1950, 1);");
+        gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, " + id + ", " +
+                 std::to_string(100 - i) + ", " + stamp(t) + ");");
+    }
+    gd->generateHTMLVehicleSalesCharts();
+    struct Nav {
+        int number, lines;
+        const char* links;
+    };
+    const Nav months[] = {
+        {1, 17, "<a href=\"LastTwelveMonthsVehcileSales-2.html\">Next</a>"},
+        {2, 17, "<a href=\"LastTwelveMonthsVehcileSales-3.html\">Next</a><br><a href=\"LastTwelveMonthsVehcileSales-1.html\">"
+                "Previous</a><br>"},
+        {3, 6, "<a href=\"LastTwelveMonthsVehcileSales-2.html\">Previous</a><br>"},
+    };
+    for (const Nav& c : months) {
+        const std::string text = page("LastTwelveMonthsVehcileSales-" + std::to_string(c.number) + ".html");
+        EXPECT_EQ(lines(text), c.lines) << "page " << c.number;
+        EXPECT_NE(text.find(std::string("<div class=\"chart-nav\">") + c.links + "</div>"), std::string::npos)
+            << "page " << c.number << "\n" << text;
+    }
+
     // Two Januaries on, the all-time chart has a point for each year from the start to the
     // last one; the year under way is not one of them, nor a year before the start.
     const int start = gd->getStartingYear();
@@ -2193,6 +2222,17 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
                          "Previous</a><br>"),
               std::string::npos);
     EXPECT_NE(page2.find("<a href=\"AllTimeVehcileSales-1.html\">Previous</a><br>"), std::string::npos);
+    const Nav years[] = {
+        {0, 17, "<a href=\"AllTimeVehcileSales-1.html\">Next</a>"},
+        {1, 16, "<a href=\"AllTimeVehcileSales-2.html\">Next</a><br><a href=\"AllTimeVehcileSales-0.html\">Previous</a><br>"},
+        {2, 0, "<a href=\"AllTimeVehcileSales-1.html\">Previous</a><br>"},
+    };
+    for (const Nav& c : years) {
+        const std::string text = page("AllTimeVehcileSales-" + std::to_string(c.number) + ".html");
+        EXPECT_EQ(lines(text), c.lines) << "all-time page " << c.number;
+        EXPECT_NE(text.find(std::string("<div class=\"chart-nav\">") + c.links + "</div>"), std::string::npos)
+            << "all-time page " << c.number;
+    }
     EXPECT_NE(page("AllTimeAndLastMonthsSales.html").find("</iframe><br><br><iframe"), std::string::npos);
 }
 
@@ -2341,6 +2381,11 @@ TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
     // The first header cell ends its line.
     for (int id : {1319, 14309, 14308}) services->words[id] = "w" + std::to_string(id);
     gd->generateHTMLDividendReport();
+    // The page replaced moves aside one below the month just played, and the new page links it.
+    const std::string copy = "dividendRevenuesReport-" + std::to_string(key - 2) + ".html";
+    EXPECT_EQ(page(copy), dividends);
+    EXPECT_NE(page("dividendRevenuesReport.html").find("href=\"" + copy + "\">w14484</a>"), std::string::npos)
+        << page("dividendRevenuesReport.html");
     EXPECT_NE(page("dividendRevenuesReport.html").find("<th><b>w1319</b></th>\n<th><b>w14309</b></th><th><b>w14308</b></th>"),
               std::string::npos);
 }
