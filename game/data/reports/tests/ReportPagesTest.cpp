@@ -966,6 +966,9 @@ TEST_F(ReportSetTest, CityChartsStayTheCopyOfTheOffersMonthAfterMonth) {
     playMonthOf(13);
     gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = (SELECT MIN(rowid) FROM "
              "MonthlyAutoBreakdownForCityCharts);");
+    // A row of the key twelve back at rowid 0, of a key no offer has.
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(0, 9, 999, 9, 9, 9, " + std::to_string(1951 * 12 + 3) + ");");
     playMonthOf(14);
     playMonthOf(15);
 }
@@ -1662,6 +1665,29 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
                   .find("[100 , 200 , 300 , 400 , 500 , 600 , 700 , 800 , 900 , 1000 , 1100 , 1200 , 1300,  353356500  ]"),
               std::string::npos)
         << page("RevenuesPie_chart-" + n + ".html");
+    // Both charts' three lists whole: each source under its own chart label in column order (the
+    // dividends without the table's colon, racing with it), the vehicle sales last without a comma.
+    services->words[1291] = "w1291";
+    services->words[14278] = "w14278";
+    gd->generateHTMLRevenueReports();
+    const std::string values =
+        "100 , 200 , 300 , 400 , 500 , 600 , 700 , 800 , 900 , 1000 , 1100 , 1200 , 1300,  353356500  ";
+    const std::string labels =
+        "\"w13937\" , \"w13938\" , \"w1374\" , \"w14348\" , \"w14349\" , \"w14350\" , \"w1373\" , \"w1376\" , "
+        "\"w1378\" , \"w14308\" , \"w1381\" , \"w14358\" , \"w1819:\" , \"w14343\"  ";
+    std::string colours;
+    for (int i = 0; i < 13; ++i) colours += "randomColor(0.5) , ";
+    colours += "randomColor(0.5)  ";
+    EXPECT_NE(page("RevenuesPie_chart-" + n + ".html")
+                  .find("var values = [" + values + "];\nvar colours = [" + colours + "];\nvar labels = [" + labels + "];"),
+              std::string::npos)
+        << page("RevenuesPie_chart-" + n + ".html");
+    const std::string polar = page("RevenuesPolar_chart-" + n + ".html");
+    EXPECT_NE(polar.find("data: { labels: [" + labels + "], datasets: [{ label: \"w14278\", data: [" + values +
+                         "], backgroundColor: [" + colours + "] }] }"),
+              std::string::npos)
+        << polar;
+    EXPECT_NE(polar.find("text: \"w1291\","), std::string::npos) << polar;
     // Shares: rival 1 50.0, the player 30.0, the inactive rival among the others 20.0.
     const std::string share = page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
     EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\", \"\\u003Cscript"), std::string::npos);
@@ -1686,6 +1712,40 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[66.7 , 6.7 , 26.7 , ]"),
               std::string::npos)
         << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
+    // Both pies of a month whose rows are the year's only ones, each list whole.
+    gd->exec("UPDATE CompanyList SET ACTIVE = 1, COMPANY_NAME = CASE ID WHEN 0 THEN 'Own' WHEN 1 THEN 'Alpha' ELSE 'Beta' "
+             "END WHERE ID IN (0, 1, 2);");
+    struct PieCase {
+        const char* what;
+        const char* sold;  // (CompanyID, CarID, Sales) of the month, in table order
+        const char* values;
+        const char* labels;
+        int slices;
+    };
+    const PieCase pies[] = {
+        // Nothing sold: a label and a colour for every active company with a row and the others,
+        // no values at all.
+        {"nothing sold", "(0, 901, 0), (1, 990, 0)", "", "\"Alpha\", \"Own\", \"Others\", ", 3},
+        // A single unit: the player's whole and an others slice of 0.
+        {"one unit", "(0, 901, 1)", "100.0 , 0.0 , ", "\"Own\", \"Others\", ", 2},
+        // Rivals level on 300 of 1,000 keep the order of their ids, the player's 400 after them.
+        {"two rivals level", "(2, 991, 300), (1, 990, 300), (0, 901, 400)", "30.0 , 30.0 , 40.0 , 0.0 , ",
+         "\"Alpha\", \"Beta\", \"Own\", \"Others\", ", 4},
+    };
+    for (const PieCase& c : pies) {
+        gd->exec("DELETE FROM MonthlyAutoBreakdown;");
+        gd->exec(std::string("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales) VALUES ") + c.sold + ";");
+        gd->exec("UPDATE MonthlyAutoBreakdown SET Income = 0, Year = " + std::to_string(t / 12) + ", Month = " +
+                 std::to_string(t % 12) + ";");
+        gd->generateHTMLMarketShareCharts();
+        std::string colours;
+        for (int i = 0; i < c.slices; ++i) colours += "randomColor(0.5) ,";
+        const std::string lists = std::string("var values = [") + c.values + "];\nvar colours = [" + colours +
+                                  "];\nvar labels = [" + c.labels + "];";
+        for (const std::string& pie : {"MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html",
+                                       "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html"})
+            EXPECT_NE(page(pie).find(lists), std::string::npos) << c.what << "\n" << page(pie);
+    }
 }
 
 // The sales rankings and the market share pies of a report set sum the breakdown rows of one
@@ -2104,6 +2164,32 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     for (const char* text : {"w12668", "w10914", "w14273"}) EXPECT_NE(first.find(text), std::string::npos) << text;
     EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
 
+    // 40 vehicles sold this month: pages of 17, 17 and 6, each linked to its neighbours alone.
+    for (int i = 19; i <= 40; ++i) {
+        const std::string id = std::to_string(1000 + i);
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Status) VALUES (" + id + ", 0, 'M" + id +
+                 "', 'S', 1950, 1);");
+        gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, " + id + ", " +
+                 std::to_string(100 - i) + ", " + stamp(t) + ");");
+    }
+    gd->generateHTMLVehicleSalesCharts();
+    struct Nav {
+        int number, lines;
+        const char* links;
+    };
+    const Nav months[] = {
+        {1, 17, "<a href=\"LastTwelveMonthsVehcileSales-2.html\">Next</a>"},
+        {2, 17, "<a href=\"LastTwelveMonthsVehcileSales-3.html\">Next</a><br><a href=\"LastTwelveMonthsVehcileSales-1.html\">"
+                "Previous</a><br>"},
+        {3, 6, "<a href=\"LastTwelveMonthsVehcileSales-2.html\">Previous</a><br>"},
+    };
+    for (const Nav& c : months) {
+        const std::string text = page("LastTwelveMonthsVehcileSales-" + std::to_string(c.number) + ".html");
+        EXPECT_EQ(lines(text), c.lines) << "page " << c.number;
+        EXPECT_NE(text.find(std::string("<div class=\"chart-nav\">") + c.links + "</div>"), std::string::npos)
+            << "page " << c.number << "\n" << text;
+    }
+
     // Two Januaries on, the all-time chart has a point for each year from the start to the
     // last one; the year under way is not one of them, nor a year before the start.
     const int start = gd->getStartingYear();
@@ -2136,6 +2222,17 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
                          "Previous</a><br>"),
               std::string::npos);
     EXPECT_NE(page2.find("<a href=\"AllTimeVehcileSales-1.html\">Previous</a><br>"), std::string::npos);
+    const Nav years[] = {
+        {0, 17, "<a href=\"AllTimeVehcileSales-1.html\">Next</a>"},
+        {1, 16, "<a href=\"AllTimeVehcileSales-2.html\">Next</a><br><a href=\"AllTimeVehcileSales-0.html\">Previous</a><br>"},
+        {2, 0, "<a href=\"AllTimeVehcileSales-1.html\">Previous</a><br>"},
+    };
+    for (const Nav& c : years) {
+        const std::string text = page("AllTimeVehcileSales-" + std::to_string(c.number) + ".html");
+        EXPECT_EQ(lines(text), c.lines) << "all-time page " << c.number;
+        EXPECT_NE(text.find(std::string("<div class=\"chart-nav\">") + c.links + "</div>"), std::string::npos)
+            << "all-time page " << c.number;
+    }
     EXPECT_NE(page("AllTimeAndLastMonthsSales.html").find("</iframe><br><br><iframe"), std::string::npos);
 }
 
@@ -2284,6 +2381,11 @@ TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
     // The first header cell ends its line.
     for (int id : {1319, 14309, 14308}) services->words[id] = "w" + std::to_string(id);
     gd->generateHTMLDividendReport();
+    // The page replaced moves aside one below the month just played, and the new page links it.
+    const std::string copy = "dividendRevenuesReport-" + std::to_string(key - 2) + ".html";
+    EXPECT_EQ(page(copy), dividends);
+    EXPECT_NE(page("dividendRevenuesReport.html").find("href=\"" + copy + "\">w14484</a>"), std::string::npos)
+        << page("dividendRevenuesReport.html");
     EXPECT_NE(page("dividendRevenuesReport.html").find("<th><b>w1319</b></th>\n<th><b>w14309</b></th><th><b>w14308</b></th>"),
               std::string::npos);
 }
@@ -3175,7 +3277,10 @@ TEST_F(ReportSetTest, ARewrittenPageMovesItsLastCopyAsideUnderThePeriodItShowed)
     playMonth();
     gd->generateHTMLReport();
     const std::pair<const char*, int> cases[] = {
-        {"simplyMonthlyReport", 23399}, {"companyDirectory", 1948}, {"vechileClassMarketShare", 1948}};
+        {"simplyMonthlyReport", 23399}, {"companyDirectory", 1948}, {"vechileClassMarketShare", 1948},
+        {"revenuesReport", 23399},
+        // The chart pages' copies carry the number of the month they were written in.
+        {"RecentWorldMarketShare", 23400}, {"MonthlyRevenueExpenser", 23400}};
     for (const auto& [name, number] : cases) {
         const std::string copy = std::string(name) + "-" + std::to_string(number) + ".html";
         fs::remove(user + "Sites/Reports/" + copy);
