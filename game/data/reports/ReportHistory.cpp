@@ -461,6 +461,7 @@ void CityChartCopy::plan(GameData& gd, db::SQLiteDatabase& database) {
     radixSort(old, [](const OldRow& r) { return orderedKey(std::get<1>(r.key)); });
     radixSort(old, [](const OldRow& r) { return orderedKey(std::get<0>(r.key)); });
     std::vector<std::size_t> taken(old.size(), 0);  // rows taken from the run of one key, kept at its first row
+    std::vector<bool> matched(old.size(), false);    // a flag, not a rowid, since a rowid may be any integer
     rewrites.reserve(old.size());
     for (const MonthOffer& o : month.offers) {
         const std::int64_t offer = o.id;
@@ -474,7 +475,7 @@ void CityChartCopy::plan(GameData& gd, db::SQLiteDatabase& database) {
                     ++taken[first];
                     rewrites.push_back({old[at].rowid, offer, o.sales, o.units, 0, -1});
                     wrote(old[at].rowid, k);
-                    old[at].rowid = -1;
+                    matched[at] = true;
                     continue;
                 }
             }
@@ -496,8 +497,8 @@ void CityChartCopy::plan(GameData& gd, db::SQLiteDatabase& database) {
         bool taken = false;
     };
     std::vector<Leftover> leftover;
-    for (const OldRow& r : old)
-        if (r.rowid >= 0) leftover.push_back({r.key, r.rowid});
+    for (std::size_t i = 0; i < old.size(); ++i)
+        if (!matched[i]) leftover.push_back({old[i].key, old[i].rowid});
     std::sort(leftover.begin(), leftover.end(), [](const Leftover& a, const Leftover& b) { return a.rowid < b.rowid; });
     std::vector<bool> paired(unmatched.size(), false);
     auto moves = [](const Key& a, const Key& b) {

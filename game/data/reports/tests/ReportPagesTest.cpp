@@ -971,6 +971,13 @@ TEST_F(ReportSetTest, CityChartsStayTheCopyOfTheOffersMonthAfterMonth) {
              "(0, 9, 999, 9, 9, 9, " + std::to_string(1951 * 12 + 3) + ");");
     playMonthOf(14);
     playMonthOf(15);
+    // A save may hold rows at negative rowids: one of the key twelve back goes with its month, one of
+    // an offer's key is rewritten.
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(-5, 9, 998, 9, 9, 9, " + std::to_string(1951 * 12 + 5) + "), (-7, 0, 901, 1, 9, 9, " +
+             std::to_string(1951 * 12 + 6) + ");");
+    playMonthOf(16);
+    playMonthOf(17);
 }
 
 // The monthly breakdown copied part by part, as the month-end screen copies it over its frames,
