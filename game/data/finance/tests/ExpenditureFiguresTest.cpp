@@ -365,6 +365,7 @@ TEST_F(ExpenditureFigures, APlayersDesignInProgressOfEachKindCostsItsShareAndIts
     const char* const team = "0, 2, 1, 2, 10, 800, 4, 0)";
     const char* const shelved = "0, 2, 2, 2, 10, 800, 4, 0)";   // Status 2
     const char* const noTeam = "0, 2, 1, 0, 10, 800, 4, 0)";    // no engineers
+    const char* const lastMonth = "0, 1, 1, 2, 10, 800, 4, 0)";  // one month left: still in design
     const struct {
         const char* what;
         std::string design;
@@ -395,6 +396,19 @@ TEST_F(ExpenditureFigures, APlayersDesignInProgressOfEachKindCostsItsShareAndIts
                                                     "Status, Engineers, Wages, Design_Cost, Org_Turns, Current_Overrun) "
                                                     "VALUES (60, ") +
                                             noTeam, 0, 0},
+        {"a chassis in its last month", std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, "
+                                                    "Status, Engineers, Wages, Design_Cost, Org_Turns, Current_Overrun) "
+                                                    "VALUES (60, ") +
+                                            lastMonth, 199, 20},
+        {"an engine in its last month", std::string("INSERT INTO EngineInfo (Engine_ID, Company_ID, finDate, Status, "
+                                                    "Engineers, Wages, designcost, Org_Turns, Current_Overrun) VALUES (60, ") +
+                                            lastMonth, 199, 20},
+        {"a gearbox in its last month", std::string("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Finish_Turns, Status, "
+                                                    "Engineers, Wages, Design_Cost, Org_Turns, Current_Overrun) VALUES (60, ") +
+                                            lastMonth, 199, 20},
+        {"a vehicle in its last month", std::string("INSERT INTO CarInfo (Car_ID, Company_ID, Completion_Time, Status, "
+                                                    "Engineers, Wages, designcost, Org_Turns, Current_Overrun) VALUES (60, ") +
+                                            lastMonth, 199, 20},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -404,6 +418,34 @@ TEST_F(ExpenditureFigures, APlayersDesignInProgressOfEachKindCostsItsShareAndIts
         EXPECT_EQ(company(0, "COST_TURN_RND"), row.rnd);
         EXPECT_EQ(company(0, "COST_ENGINEER_EMPLOYEE"), row.wages);
         sql("ROLLBACK TO design; RELEASE design");
+    }
+}
+
+// A rival's loan in the month: an instalment above what is owed pays only the rest; the loan's
+// figures enter the company's (instalment, owed, twelve instalments a year), then it runs a month
+// and ends once nothing is owed or its term is over, whatever is still owed.
+TEST_F(ExpenditureFigures, ALoanEndsWhenItIsPaidOrItsTermIsOver) {
+    const struct {
+        const char* what;
+        int owed, term, instalment;
+        const char* company;  // LOANMTHPAYMENT:LOANS:YEARLY_DEBT_AMOUNT
+        const char* left;     // the loan afterwards, owed/term; empty when it ended
+    } rows[] = {
+        {"paid off by this instalment", 100, 3, 100, "100:100:1200", ""},
+        {"owing less than an instalment", 50, 3, 100, "50:50:600", ""},
+        {"its last month with 900 still owed", 1000, 1, 100, "100:1000:1200", ""},
+        {"two months to run", 1000, 2, 100, "100:1000:1200", "900/1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("SAVEPOINT loan");
+        sql("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANMTHPAYMENT) VALUES (1, 1, " +
+            std::to_string(row.owed) + ", " + std::to_string(row.term) + ", " + std::to_string(row.instalment) + ")");
+        gd->makeExpenditures();
+        EXPECT_EQ(value("SELECT LOANMTHPAYMENT || ':' || LOANS || ':' || YEARLY_DEBT_AMOUNT FROM CompanyList WHERE ID = 1"),
+                  row.company);
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(LOANS || '/' || LOANTERM), '') FROM Loans"), row.left);
+        sql("ROLLBACK TO loan; RELEASE loan");
     }
 }
 
