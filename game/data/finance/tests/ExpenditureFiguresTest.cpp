@@ -68,6 +68,12 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
             {"no admin skill", "UPDATE CompanyList SET SKILL_ADMIN = NULL WHERE ID = 0", 0, 0, 0, 0, 0, 1, 0.0},
             {"20 marketing staff in a city",
              "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages) VALUES (9, 0, 1, 20, 0)", 20, 0, 0, 0, 0},
+            // Ten factory terms at full admin skill: the skill takes a whole Y / 10 = 10 x 750 / 10 off.
+            {"nine finished factories and full admin skill",
+             "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns) VALUES "
+             "(1, 0, 1, 0, 0), (2, 0, 2, 0, 0), (3, 0, 3, 0, 0), (4, 0, 1, 0, -1), (5, 0, 2, 0, 0), (6, 0, 3, 0, 0), "
+             "(7, 0, 1, 0, 0), (8, 0, 2, 0, 0), (9, 0, 3, 0, 0); UPDATE CompanyList SET SKILL_ADMIN = 100 WHERE ID = 0",
+             0, 0, 9, 0, 0, 1, 1.0},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.what);
@@ -269,6 +275,8 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID, Unit_Manu_Cost) VALUES (50, 1, 1, 300)");
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, RebadgeBuyFromCompID, unitcost) VALUES (50, 1, 1, 200)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, RebadgeBuyFromCompID, Manu_Cost) VALUES (50, 1, 1, 100)");
+    // The rival has parts moved in too; bought-in cost is the player's alone.
+    sql("UPDATE ChassisInfo SET RebadgeMovedThisMonth = 5 WHERE Chassis_ID = 50");
     // Own lines: (1000 - 600) x 10 = 4000; a line below its bought parts adds nothing. A contract line:
     // 5 x 70 = 350. Line wages 4 x 25; the reserve of the own lines 20 + 20, and 50 in storage.
     sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Chassis_ID, Engine_ID, Gearbox_ID, Unit_Cost, "
@@ -343,6 +351,7 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
         {"LOANMTHPAYMENT", 500},
     };
     for (const auto& line : lines) EXPECT_EQ(company(0, line.column), line.expected) << line.column;
+    EXPECT_EQ(company(1, "COST_OUTSOURCEDUNITS"), 0);
     // Lobbying 11, transport 13 and warranties 17 enter the total as they stand.
     EXPECT_EQ(company(0, "COST_TOTAL_TURN"), company(0, "COST_MANAGEMENT") + 11 + 13 + 4350 + 333 + 449 + 445 + 700 +
                                                  450 + 500 + 40 + 100 + 17 + 75 + 15 + 3 + 10 + storage + 3560);

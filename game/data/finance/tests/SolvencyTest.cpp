@@ -359,6 +359,24 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
             EXPECT_EQ(cols(1, "BankruptingAction"), "1");
         }
     }
+    // The image and the credit balance enter the price: image 20 x 10,000 x the year factor of 1.02,
+    // then the balance of 20,000 and the 500,000 of assets and deficit, each added in single
+    // precision, plus 500,000. The player holds a quarter: asked three quarters of it, plus 1.
+    reset();
+    set(1, "IMAGE_GLOBAL_GENERAL = 20, LOC_BALANCE = 20000");
+    gd->bankruptBid = true;
+    gd->acquisitionCoolDownTime = 0;
+    seedWithoutRescue();
+    gd->settleBankruptRival(1, 1950, 6);
+    {
+        float v = static_cast<float>(200000) * gd->yearFactor1_02;
+        v += 20000.0f;
+        v += 500000.0f;
+        const std::int64_t price = static_cast<std::int64_t>(v) + 500000;
+        const auto asked = static_cast<std::int64_t>((1 - 250.0f / 1000.0f) * static_cast<float>(price) + 1);
+        EXPECT_EQ(value("SELECT DataOne || ':' || DataTwo || ':' || DataThree || ':' || DataFive FROM ActionChoices"),
+                  "1:" + std::to_string(asked) + ":30000:-1");
+    }
     // Without a standing bid only a holder of more than half the shares is offered it: 501 of 1,000 is,
     // 500 is not (and the rival is wound up).
     for (const auto& [shares, offers] : {std::pair{501, 1}, {500, 0}}) {
