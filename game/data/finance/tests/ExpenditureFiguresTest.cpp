@@ -68,6 +68,12 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
             {"no admin skill", "UPDATE CompanyList SET SKILL_ADMIN = NULL WHERE ID = 0", 0, 0, 0, 0, 0, 1, 0.0},
             {"20 marketing staff in a city",
              "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages) VALUES (9, 0, 1, 20, 0)", 20, 0, 0, 0, 0},
+            // Ten factory terms at full admin skill: the skill takes a whole Y / 10 = 10 x 750 / 10 off.
+            {"nine finished factories and full admin skill",
+             "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns) VALUES "
+             "(1, 0, 1, 0, 0), (2, 0, 2, 0, 0), (3, 0, 3, 0, 0), (4, 0, 1, 0, -1), (5, 0, 2, 0, 0), (6, 0, 3, 0, 0), "
+             "(7, 0, 1, 0, 0), (8, 0, 2, 0, 0), (9, 0, 3, 0, 0); UPDATE CompanyList SET SKILL_ADMIN = 100 WHERE ID = 0",
+             0, 0, 9, 0, 0, 1, 1.0},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.what);
@@ -269,6 +275,8 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID, Unit_Manu_Cost) VALUES (50, 1, 1, 300)");
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, RebadgeBuyFromCompID, unitcost) VALUES (50, 1, 1, 200)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, RebadgeBuyFromCompID, Manu_Cost) VALUES (50, 1, 1, 100)");
+    // The rival has parts moved in too; bought-in cost is the player's alone.
+    sql("UPDATE ChassisInfo SET RebadgeMovedThisMonth = 5 WHERE Chassis_ID = 50");
     // Own lines: (1000 - 600) x 10 = 4000; a line below its bought parts adds nothing. A contract line:
     // 5 x 70 = 350. Line wages 4 x 25; the reserve of the own lines 20 + 20, and 50 in storage.
     sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Chassis_ID, Engine_ID, Gearbox_ID, Unit_Cost, "
@@ -343,6 +351,7 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
         {"LOANMTHPAYMENT", 500},
     };
     for (const auto& line : lines) EXPECT_EQ(company(0, line.column), line.expected) << line.column;
+    EXPECT_EQ(company(1, "COST_OUTSOURCEDUNITS"), 0);
     // Lobbying 11, transport 13 and warranties 17 enter the total as they stand.
     EXPECT_EQ(company(0, "COST_TOTAL_TURN"), company(0, "COST_MANAGEMENT") + 11 + 13 + 4350 + 333 + 449 + 445 + 700 +
                                                  450 + 500 + 40 + 100 + 17 + 75 + 15 + 3 + 10 + storage + 3560);
@@ -365,6 +374,7 @@ TEST_F(ExpenditureFigures, APlayersDesignInProgressOfEachKindCostsItsShareAndIts
     const char* const team = "0, 2, 1, 2, 10, 800, 4, 0)";
     const char* const shelved = "0, 2, 2, 2, 10, 800, 4, 0)";   // Status 2
     const char* const noTeam = "0, 2, 1, 0, 10, 800, 4, 0)";    // no engineers
+    const char* const lastMonth = "0, 1, 1, 2, 10, 800, 4, 0)";  // one month left: still in design
     const struct {
         const char* what;
         std::string design;
@@ -395,6 +405,19 @@ TEST_F(ExpenditureFigures, APlayersDesignInProgressOfEachKindCostsItsShareAndIts
                                                     "Status, Engineers, Wages, Design_Cost, Org_Turns, Current_Overrun) "
                                                     "VALUES (60, ") +
                                             noTeam, 0, 0},
+        {"a chassis in its last month", std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, "
+                                                    "Status, Engineers, Wages, Design_Cost, Org_Turns, Current_Overrun) "
+                                                    "VALUES (60, ") +
+                                            lastMonth, 199, 20},
+        {"an engine in its last month", std::string("INSERT INTO EngineInfo (Engine_ID, Company_ID, finDate, Status, "
+                                                    "Engineers, Wages, designcost, Org_Turns, Current_Overrun) VALUES (60, ") +
+                                            lastMonth, 199, 20},
+        {"a gearbox in its last month", std::string("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Finish_Turns, Status, "
+                                                    "Engineers, Wages, Design_Cost, Org_Turns, Current_Overrun) VALUES (60, ") +
+                                            lastMonth, 199, 20},
+        {"a vehicle in its last month", std::string("INSERT INTO CarInfo (Car_ID, Company_ID, Completion_Time, Status, "
+                                                    "Engineers, Wages, designcost, Org_Turns, Current_Overrun) VALUES (60, ") +
+                                            lastMonth, 199, 20},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -404,6 +427,34 @@ TEST_F(ExpenditureFigures, APlayersDesignInProgressOfEachKindCostsItsShareAndIts
         EXPECT_EQ(company(0, "COST_TURN_RND"), row.rnd);
         EXPECT_EQ(company(0, "COST_ENGINEER_EMPLOYEE"), row.wages);
         sql("ROLLBACK TO design; RELEASE design");
+    }
+}
+
+// A rival's loan in the month: an instalment above what is owed pays only the rest; the loan's
+// figures enter the company's (instalment, owed, twelve instalments a year), then it runs a month
+// and ends once nothing is owed or its term is over, whatever is still owed.
+TEST_F(ExpenditureFigures, ALoanEndsWhenItIsPaidOrItsTermIsOver) {
+    const struct {
+        const char* what;
+        int owed, term, instalment;
+        const char* company;  // LOANMTHPAYMENT:LOANS:YEARLY_DEBT_AMOUNT
+        const char* left;     // the loan afterwards, owed/term; empty when it ended
+    } rows[] = {
+        {"paid off by this instalment", 100, 3, 100, "100:100:1200", ""},
+        {"owing less than an instalment", 50, 3, 100, "50:50:600", ""},
+        {"its last month with 900 still owed", 1000, 1, 100, "100:1000:1200", ""},
+        {"two months to run", 1000, 2, 100, "100:1000:1200", "900/1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("SAVEPOINT loan");
+        sql("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANMTHPAYMENT) VALUES (1, 1, " +
+            std::to_string(row.owed) + ", " + std::to_string(row.term) + ", " + std::to_string(row.instalment) + ")");
+        gd->makeExpenditures();
+        EXPECT_EQ(value("SELECT LOANMTHPAYMENT || ':' || LOANS || ':' || YEARLY_DEBT_AMOUNT FROM CompanyList WHERE ID = 1"),
+                  row.company);
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(LOANS || '/' || LOANTERM), '') FROM Loans"), row.left);
+        sql("ROLLBACK TO loan; RELEASE loan");
     }
 }
 

@@ -2,6 +2,7 @@
 // bankruptcy, bailouts, and each end of a bankrupt rival (offer, sale, liquidation) with
 // prices worked by hand.
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "core/RandomGenerator.h"
@@ -243,6 +244,20 @@ TEST_F(Solvency, ARescuedRivalStartsAgainWithCashByItsImageAndFactories) {
            "BONDAMOUNT = 80");
     factory(5, 1, 1, 1000);
     factory(6, 1, 2, 1000);
+    // It stops its lines and offers, its marketing and its debts; the player's stay.
+    set(1, "LOANMTHPAYMENT = 7, BONDPAYMENT = 8");
+    sql("UPDATE FactoryInfo SET CarsInProduction = 3; DELETE FROM Marketing");
+    for (int id : {0, 1}) {
+        const std::string c = std::to_string(id), key = std::to_string(10 + id);
+        offer(10 + id, id, 1, 1, 10, 2000);
+        line(10 + id, id, 5, 1, 10, 0);
+        sql("INSERT INTO Marketing (IndexID, CompanyID, City) VALUES (" + key + ", " + c + ", 1)");
+        sql("INSERT INTO Loans (IndexID, CompID, LOANS) VALUES (" + key + ", " + c + ", 500)");
+        sql("INSERT INTO Bonds (IndexID, CompID, BONDS) VALUES (" + key + ", " + c + ", 600)");
+    }
+    services->words[1907] = "{0} saved";
+    services->words[1908] = "{0} trades on";
+    gd->newsItems.clear();
     gd->random().seed(21);
     RandomGenerator twin;
     twin.seed(21);
@@ -251,6 +266,23 @@ TEST_F(Solvency, ARescuedRivalStartsAgainWithCashByItsImageAndFactories) {
     EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || FLAGS || ':' || LOC_MAX || ':' || LOC_BALANCE || ':' || LOANS || ':' || "
                       "BONDAMOUNT"),
               std::to_string(2 * (51 * r + 400000) * 51 + 2 * (51 * 10000 / 5)) + ":0:0:0:0:0");
+    EXPECT_EQ(cols(1, "ACTIVE || ':' || LOANMTHPAYMENT || ':' || BONDPAYMENT"), "1:0:0");
+    for (const auto& [table, column] : {std::pair<const char*, const char*>{"CarDistro", "Company_ID"},
+                                        {"CarManufactor", "Company_ID"}, {"Marketing", "CompanyID"},
+                                        {"Loans", "CompID"}, {"Bonds", "CompID"}})
+        EXPECT_EQ(value(std::string("SELECT group_concat(") + column + ") FROM " + table + " WHERE " + column +
+                        " IN (0, 1)"),
+                  "0")
+            << table;
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || Company_ID || ':' || CarsInProduction) FROM (SELECT * FROM "
+                    "FactoryInfo ORDER BY Factory_ID)"),
+              "5:1:0,6:1:0");
+    // The month's business news tells of the rescue.
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    const NewsItem& news = gd->newsItems.front();
+    EXPECT_EQ(std::make_tuple(news.type, news.turn, news.year, news.headline, news.body, news.image),
+              std::make_tuple(1, 6, 1950, std::string("Rival Works saved"), std::string("Rival Works trades on"),
+                              std::string()));
 }
 
 TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
@@ -326,6 +358,24 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
                 << c.what;
             EXPECT_EQ(cols(1, "BankruptingAction"), "1");
         }
+    }
+    // The image and the credit balance enter the price: image 20 x 10,000 x the year factor of 1.02,
+    // then the balance of 20,000 and the 500,000 of assets and deficit, each added in single
+    // precision, plus 500,000. The player holds a quarter: asked three quarters of it, plus 1.
+    reset();
+    set(1, "IMAGE_GLOBAL_GENERAL = 20, LOC_BALANCE = 20000");
+    gd->bankruptBid = true;
+    gd->acquisitionCoolDownTime = 0;
+    seedWithoutRescue();
+    gd->settleBankruptRival(1, 1950, 6);
+    {
+        float v = static_cast<float>(200000) * gd->yearFactor1_02;
+        v += 20000.0f;
+        v += 500000.0f;
+        const std::int64_t price = static_cast<std::int64_t>(v) + 500000;
+        const auto asked = static_cast<std::int64_t>((1 - 250.0f / 1000.0f) * static_cast<float>(price) + 1);
+        EXPECT_EQ(value("SELECT DataOne || ':' || DataTwo || ':' || DataThree || ':' || DataFive FROM ActionChoices"),
+                  "1:" + std::to_string(asked) + ":30000:-1");
     }
     // Without a standing bid only a holder of more than half the shares is offered it: 501 of 1,000 is,
     // 500 is not (and the rival is wound up).
@@ -615,6 +665,63 @@ TEST_F(Solvency, WoundUpRivalsLoseTheirOperationsEveryMonth) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo"), 0);
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 10"), "-1");
     EXPECT_EQ(cols(0, "ACTIVE"), "1");
+}
+
+// Winding up takes from every table the rows of each bankrupt rival, however long ago it failed,
+// and only theirs: the player's and a running rival's stay as they are. Its fleet contracts end,
+// and its vehicles they named are no longer under one.
+TEST_F(Solvency, EveryTableLosesTheRowsOfTheBankruptRivalsOnly) {
+    set(1, "ACTIVE = -1");
+    company(2, "ACTIVE = 1");
+    company(3, "ACTIVE = -1");
+    sql("DELETE FROM Marketing; DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo");
+    for (int id = 0; id < 4; ++id) {
+        const std::string c = std::to_string(id), key = std::to_string(10 + id);
+        sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (" + key + ", " + c + ", 1)");
+        sql("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID) VALUES (" + key + ", " + c + ", 1, " + key + ")");
+        sql("INSERT INTO CarManufactor (Index_ID, Company_ID) VALUES (" + key + ", " + c + ")");
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (" + key + ", " + c + ", 1)");
+        sql("INSERT INTO ReserveStorage (indexID, CompanyID) VALUES (" + key + ", " + c + ")");
+        sql("INSERT INTO Marketing (IndexID, CompanyID, City) VALUES (" + key + ", " + c + ", 1)");
+        sql("INSERT INTO RacingBudget (IndexID, Series, CompID) VALUES (" + key + ", 1, " + c + ")");
+        sql("INSERT INTO BenefitsAgreement (CompanyID) VALUES (" + c + ")");
+        sql("INSERT INTO DelayedActions (IndexID, Type, CompanyID) VALUES (" + key + ", 'FactoryResize', " + c + ")");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status) VALUES (" + key + ", " + c + ", 1)");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status) VALUES (" + key + ", " + c + ", 1)");
+        sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status) VALUES (" + key + ", " + c + ", 1)");
+        car(10 + id, id, 60, 1000);
+        sql("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID = " + key);
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, FleetType, Active, NoRenewl) VALUES (" +
+            key + ", " + c + ", " + key + ", 1, 1, 1, 0)");
+    }
+    gd->bankruptAI();
+    const struct {
+        const char* table;
+        const char* company;
+        const char* figures;  // by company, in id order
+        const char* after;
+    } tables[] = {
+        {"BranchInfo", "Company_ID", "''", "0:,2:"},
+        {"CarDistro", "Company_ID", "''", "0:,2:"},
+        {"CarManufactor", "Company_ID", "''", "0:,2:"},
+        {"FactoryInfo", "Company_ID", "''", "0:,2:"},
+        {"ReserveStorage", "CompanyID", "''", "0:,2:"},
+        {"Marketing", "CompanyID", "''", "0:,2:"},
+        {"RacingBudget", "CompID", "''", "0:,2:"},
+        {"BenefitsAgreement", "CompanyID", "''", "0:,2:"},
+        {"DelayedActions", "CompanyID", "''", "0:,2:"},
+        {"ChassisInfo", "Company_ID", "Status", "0:1,1:-1,2:1,3:-1"},
+        {"EngineInfo", "Company_ID", "Status", "0:1,1:-1,2:1,3:-1"},
+        {"GearboxInfo", "Company_ID", "Status", "0:1,1:-1,2:1,3:-1"},
+        {"CarInfo", "Company_ID", "Status || '/' || MilContract", "0:1/1,1:-1/0,2:1/1,3:-1/0"},
+        {"ContractsGranted", "CompID", "Active || '/' || NoRenewl", "0:1/0,1:0/1,2:1/0,3:0/1"},
+        {"CompanyList", "ID", "ACTIVE", "0:1,1:-1,2:1,3:-1"},
+    };
+    for (const auto& t : tables)
+        EXPECT_EQ(value(std::string("SELECT group_concat(r) FROM (SELECT ") + t.company + " || ':' || " + t.figures +
+                        " AS r FROM " + t.table + " ORDER BY " + t.company + ")"),
+                  t.after)
+            << t.table;
 }
 
 TEST_F(Solvency, ThePlayersAnswerToAnOfferBuysOrLetsGo) {
