@@ -245,6 +245,10 @@ TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
         gd->generateNewFleetContracts();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), std::to_string(row.requests));
         EXPECT_EQ(value("SELECT IFNULL(group_concat(DISTINCT CountryLimit), '') FROM ContractRequests"), row.limited);
+        // The table was empty: the requests are numbered from 1 on.
+        std::vector<std::string> ids;
+        for (int id = 1; id <= row.requests; ++id) ids.push_back(std::to_string(id));
+        EXPECT_EQ(column("SELECT IndexID FROM ContractRequests ORDER BY IndexID"), ids);
     }
 }
 
@@ -387,11 +391,11 @@ TEST_F(FleetContracts, ACityRequestIsNamedByItsLastDraw) {
 // Y102 / 50 x Units + e + 1). A city's police pays trunc((r(trunc((d / 1.25 + 100) x Y102)) +
 // (d + 250) x Y102) x (0.7 w + 1)) instead. The cargo asked is trunc((r(200) + 200) x k x 1.2 x Cs
 // + 200) of the army, with 150 for 200 of the police; here k = 1 and Cs = 1.5. A customer who asks
-// for limits (H 1.5, Tq 2, W 1.25, Sp 1.5, G 0.75, and F set so that the mpg before truncation is the
-// row's figure) gets HP trunc((r(15) + 10) x Y1008 x w x H), mpg trunc((r(4) + 20 - 1.75 w) x F + 3)
-// kept from 4 to 200, Torque trunc((v / 100 + 25) x Y1005 x Tq), weight trunc((r(300) + 500 + cargo /
-// 50) x Y1008 x W) and top speed trunc((r(a / 2 + 15) + a / 3.5 + 20) x Y1005 x Sp), a = year - 1899;
-// one who asks for none gets -1 for each.
+// for limits (H 1.5, Tq 2, W 1.25, Sp 1.5 or the row's, G 0.75, and F set so that the mpg before
+// truncation is the row's figure) gets HP trunc((r(15) + 10) x Y1008 x w x H), mpg trunc((r(4) + 20
+// - 1.75 w) x F + 3) kept from 4 to 200, Torque trunc((v / 100 + 25) x Y1005 x Tq), weight
+// trunc((r(300) + 500 + cargo / 50) x Y1008 x W) and top speed trunc((r(a / 2 + 15) + a / 3.5 + 20) x
+// Y1005 x Sp), a = year - 1899; one who asks for none gets -1 for each.
 TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYear) {
     sql("DELETE FROM CarTypes");
     sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
@@ -408,6 +412,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         bool noType = false;        // no vehicle type fits: wealth 1, cargo 0, P6 = 0 (one unit)
         double fractionFrom = 0, fractionTo = 1;  // where the seed puts the fraction of U x q, rounded at 0.5
         bool limited = false;  // open only to companies of the country: end r(2), five times the units
+        double Sp = 1.5;       // the top speed modifier of a customer who asks for limits
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
@@ -420,7 +425,10 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                 {1900, 2, "1", false, false, 4.5, false, false, 0, 1, true},
                 // A type of negative wealth (mod content): the wealth draw r(-2) gives 0 and takes no
                 // number, where the bound read as unsigned would draw from 0 to 4,294,967,294.
-                {1950, 1, "-1", false}};
+                {1950, 1, "-1", false},
+                // A top speed modifier between 0 and 1 still asks for a top speed, scaled down.
+                {1950, 1, "3", true, false, 12.5, false, false, 0, 1, false, 0.5},
+                {1950, 1, "3", true, false, 12.5, true, false, 0, 1, false, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -503,12 +511,12 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const std::int64_t topSpeed =
             !asks ? -1
             : row.fewMoreTurns
-                ? trunc((twin.nextIntUpTo(80) + 40) * Y1005 * 1.5)
-                : trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(a / 2 + 15)) + a / 3.5 + 20) * Y1005 * 1.5);
+                ? trunc((twin.nextIntUpTo(80) + 40) * Y1005 * row.Sp)
+                : trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(a / 2 + 15)) + a / 3.5 + 20) * Y1005 * row.Sp);
         sql("UPDATE ContractCustomers SET HPMOD = " + std::string(asks ? "1.5" : "0") + ", FuelMOD = " +
             std::to_string(double(F)) + ", TorqueMOD = " + (asks ? "2" : "0") +
             ", WeightMOD = " + (asks ? "1.25" : "0") +
-            ", topSpeedModifier = " + (asks ? "1.5" : "0") + ", latgModifier = " + (asks ? "0.75" : "0"));
+            ", topSpeedModifier = " + (asks ? std::to_string(row.Sp) : "0") + ", latgModifier = " + (asks ? "0.75" : "0"));
 
         std::list<std::string> all, open;
         int next = 1;
@@ -795,21 +803,37 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
 }
 
 // An engine customer of a kind without sizes of its own (5) asks one unit with no size limits;
-// its economy reads "none" (0) without a fuel modifier and "not met" (-1) with one.
+// its economy reads "none" (0) without a fuel modifier and "not met" (-1) with one. Its penalty
+// is 0 without a price; with one (its draws: the end r(7), the period r(24), the tolerated
+// failures r(period / 4), then the price's r(1) of 1) the unit cost is trunc(0.875 x -1) = 0, the
+// bonus 0 and the penalty trunc(u x 0 + 0 + 3) = 3.
 TEST_F(FleetContracts, AnEngineRequestOfAnotherKindAsksOneUnitAndNoSizes) {
     struct Row {
         double F;
-        const char* figures;  // Units | HP | Torque | mpg | width | length | weight
-    } rows[] = {{0, "1|0|0|0|-1|-1|-1"}, {0.5, "1|0|0|-1|-1|-1|-1"}};
+        bool priced;
+        const char* figures;  // Units | HP | Torque | mpg | width | length | weight | costs | bonus | penalty
+    } rows[] = {{0, false, "1|0|0|0|-1|-1|-1|-1|-1|0"}, {0.5, false, "1|0|0|-1|-1|-1|-1|-1|-1|0"},
+                {0, true, "1|0|0|0|-1|-1|-1|0|0|3"}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.F);
+        SCOPED_TRACE(std::to_string(row.F) + (row.priced ? " priced" : ""));
         engineCustomer(5, 1, 1, row.F, 1, 1, 1, 1);
         sql("DELETE FROM ContractRequests");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(7);
+            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
+            probe.nextIntUpTo(period / 4);
+            if ((probe.nextIntUpTo(1) == 1) == row.priced) break;
+        }
+        gd->random().seed(seed);
         std::list<std::string> all, open;
         int next = 1;
         gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
         EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) || '|' || "
-                        "EngineWidth || '|' || EngineLength || '|' || EngineWeight FROM ContractRequests"),
+                        "EngineWidth || '|' || EngineLength || '|' || EngineWeight || '|' || UnitCosts || '|' || "
+                        "SigningBonus || '|' || Penalty FROM ContractRequests"),
                   row.figures);
     }
 }
@@ -1708,7 +1732,8 @@ TEST_F(FleetContracts, APlayersHomeMilitaryVehicleWinMarksTheVehicle) {
 
 // With one, two or three bids, each bid is passed over when its draw of 0..99 is below 60, 30 or
 // 10. The player's bid at 300 outscores the rival's at 310 and 320 on the same engine; the row's
-// seed puts the player's draw on the bound or just under it and lets the other bids through.
+// seed puts the player's draw on the bound or just under it and lets the other bids through. The
+// draw takes seven bits at a time and draws again above 99: a first try of 100 is drawn again.
 TEST_F(FleetContracts, FewBidsArePassedOverAtRandom) {
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
@@ -1721,9 +1746,12 @@ TEST_F(FleetContracts, FewBidsArePassedOverAtRandom) {
         int bids;
         std::uint32_t playersDraw;
         const char* winner;  // "" when nobody wins
-    } rows[] = {{1, 59, ""}, {1, 60, "0"}, {2, 29, "1"}, {2, 30, "0"}, {3, 9, "1"}, {3, 10, "0"}};
+        bool firstTry100 = false;  // the player's draw comes after a first try of 100
+    } rows[] = {{1, 59, ""}, {1, 60, "0"}, {2, 29, "1"}, {2, 30, "0"}, {3, 9, "1"}, {3, 10, "0"},
+                {1, 59, "", true}, {2, 29, "1", true}, {3, 9, "1", true}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.bids) + " bids, draw " + std::to_string(r.playersDraw));
+        SCOPED_TRACE(std::to_string(r.bids) + " bids, draw " + std::to_string(r.playersDraw) +
+                     (r.firstTry100 ? " after a first try of 100" : ""));
         sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
         sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
             "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
@@ -1737,7 +1765,8 @@ TEST_F(FleetContracts, FewBidsArePassedOverAtRandom) {
         for (;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
-            bool fits = probe.nextIntUpTo(99) == r.playersDraw;
+            RandomGenerator peek = probe;
+            bool fits = ((peek.nextInt() & 127) == 100) == r.firstTry100 && probe.nextIntUpTo(99) == r.playersDraw;
             for (int i = 1; i < r.bids && fits; ++i) fits = probe.nextIntUpTo(99) >= pass;
             if (fits) break;
         }
@@ -1847,6 +1876,44 @@ TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
             << c.customer << ", type " << c.vehicleType;
         EXPECT_EQ(gd->newsItems.empty() ? std::string() : gd->newsItems.back().body, c.news)
             << c.customer << ", type " << c.vehicleType;
+    }
+}
+
+// An award's memos and news are dated in the month after the one being ended, January of the
+// next year after December. The player's engine at 300 wins the first request against the rival's
+// at 310 on the same figures, and at 320 loses the second to the rival's 300 (four bids each, none
+// dropped): the lost bid's memo, the won contract's memo and both news items carry the date.
+TEST_F(FleetContracts, AnAwardsMessagesAreDatedTheMonthThePlayerPlaysNext) {
+    sql("DELETE FROM EngineInfo");
+    for (int id : {1, 2})
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
+            "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(id - 1) + ", 'E', 100, 100, 20, 1, 1, 1, 1, 1, 100, 1950, 1)");
+    const struct {
+        int month;
+        const char* dated;  // month | year
+    } rows[] = {{6, "7|1950"}, {11, "12|1950"}, {12, "1|1951"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("month " + std::to_string(row.month));
+        gd->currentTurn = row.month;
+        const int T = 1950 * 12 + row.month;
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
+        gd->newsItems.clear();
+        for (auto [id, playersPrice, rivalsPrice] : {std::tuple{1, 300, 310}, {2, 320, 300}}) {
+            sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, "
+                "SigningBonus, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, EngineWeight, "
+                "ContractPeriod) VALUES (" + std::to_string(id) + ", 'Pumps', 'Board', 2, " + std::to_string(T) +
+                ", 0, 1, -1, 2, 120, 10, 300, 500, 12)");
+            gd->submitContractBid(0, id, "Pumps", "Board", playersPrice, 0, 1, "E", 100);
+            for (int i = 0; i < 3; ++i) gd->submitContractBid(1, id, "Pumps", "Board", rivalsPrice, 0, 2, "E", 100);
+        }
+        gd->awardFleetContracts();
+        ASSERT_EQ(value("SELECT group_concat(WinningContractorID) FROM ContractRequests ORDER BY IndexID"), "0,1");
+        EXPECT_EQ(column("SELECT Turn || '|' || Year FROM Memos WHERE Type = 2"),
+                  (std::vector<std::string>{row.dated, row.dated}));
+        ASSERT_EQ(gd->newsItems.size(), 2u);
+        for (const NewsItem& item : gd->newsItems)
+            EXPECT_EQ(std::to_string(item.turn) + "|" + std::to_string(item.year), row.dated);
     }
 }
 
