@@ -245,6 +245,10 @@ TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
         gd->generateNewFleetContracts();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), std::to_string(row.requests));
         EXPECT_EQ(value("SELECT IFNULL(group_concat(DISTINCT CountryLimit), '') FROM ContractRequests"), row.limited);
+        // The table was empty: the requests are numbered from 1 on.
+        std::vector<std::string> ids;
+        for (int id = 1; id <= row.requests; ++id) ids.push_back(std::to_string(id));
+        EXPECT_EQ(column("SELECT IndexID FROM ContractRequests ORDER BY IndexID"), ids);
     }
 }
 
@@ -326,6 +330,56 @@ TEST_F(FleetContracts, ACityAsksOnlyAboveItsInfrastructureBarOfALivingCustomer) 
     }
 }
 
+// A city's vehicle request is named by one of the texts 3510 to 3514, picked by its last draw
+// r(4), with the city's name; the customer is the project, and so is its memo line, open as the
+// player has a branch in the city. With no vehicle type (wealth 1, no type draw) and a customer
+// without limits the draws before the name are the end r(4), the period r(24), the tolerated
+// failures r(period / 4), the wealth r(2), e's r(trunc(50 x Y(1.04))), the price's r(1) (0 here:
+// no price), v's r(500) and the cargo's r(200). The name's draw takes three bits at a time and
+// draws again above 4, so a first try of 5 names the request by the second.
+TEST_F(FleetContracts, ACityRequestIsNamedByItsLastDraw) {
+    const char* const names[] = {"{0} Police", "{0} Fire Brigade", "{0} Post", "{0} Buses", "{0} Council"};
+    for (int i = 0; i < 5; ++i) services->words[3510 + i] = names[i];
+    sql("DELETE FROM CarTypes");
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (2, 'Car', 'Police', 1, 1, 0, 1800, 2100, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+    const auto eBound = static_cast<std::uint32_t>(50 * double(gd->yearFactor(1.04f)));
+    const struct {
+        std::uint32_t firstTry, draw;
+        const char* project;
+    } rows[] = {{0, 0, "Oakton Police"}, {1, 1, "Oakton Fire Brigade"}, {2, 2, "Oakton Post"}, {3, 3, "Oakton Buses"},
+                {4, 4, "Oakton Council"}, {5, 2, "Oakton Post"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("first try " + std::to_string(row.firstTry) + ", draw " + std::to_string(row.draw));
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(4);
+            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
+            probe.nextIntUpTo(period / 4);
+            probe.nextIntUpTo(2);
+            probe.nextIntUpTo(eBound);
+            if (probe.nextIntUpTo(1) != 0) continue;
+            probe.nextIntUpTo(500);
+            probe.nextIntUpTo(200);
+            RandomGenerator peek = probe;
+            if ((peek.nextInt() & 7) == row.firstTry && probe.nextIntUpTo(4) == row.draw) break;
+        }
+        sql("DELETE FROM ContractRequests");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        gd->generateContractRequest(2, "Car", false, "1", 1, 1000000, "Chad", all, open, next, true, {"1"}, "Oakton");
+        EXPECT_EQ(value("SELECT ProjectName || '|' || CustomerName || '|' || UnitCosts || '|' || VehicleType || '|' || "
+                        "Units FROM ContractRequests"),
+                  std::string(row.project) + "|" + row.project + "|-1|-1|1");
+        EXPECT_EQ(all, (std::list<std::string>{row.project}));
+        EXPECT_EQ(open, (std::list<std::string>{row.project}));
+    }
+}
+
 // One vehicle request of a military customer without limits, its draws replayed, on a seed
 // whose price draw r(1) is 1. One type of wealth w and P6 = 0.3; government 1 (g3 = 3) over
 // 1,000,000 people: Units = trunc(0.0095 x 1,000,000 x 0.3 + 1) = 2,851. The price c =
@@ -337,11 +391,11 @@ TEST_F(FleetContracts, ACityAsksOnlyAboveItsInfrastructureBarOfALivingCustomer) 
 // Y102 / 50 x Units + e + 1). A city's police pays trunc((r(trunc((d / 1.25 + 100) x Y102)) +
 // (d + 250) x Y102) x (0.7 w + 1)) instead. The cargo asked is trunc((r(200) + 200) x k x 1.2 x Cs
 // + 200) of the army, with 150 for 200 of the police; here k = 1 and Cs = 1.5. A customer who asks
-// for limits (H 1.5, Tq 2, W 1.25, Sp 1.5, G 0.75, and F set so that the mpg before truncation is the
-// row's figure) gets HP trunc((r(15) + 10) x Y1008 x w x H), mpg trunc((r(4) + 20 - 1.75 w) x F + 3)
-// kept from 4 to 200, Torque trunc((v / 100 + 25) x Y1005 x Tq), weight trunc((r(300) + 500 + cargo /
-// 50) x Y1008 x W) and top speed trunc((r(a / 2 + 15) + a / 3.5 + 20) x Y1005 x Sp), a = year - 1899;
-// one who asks for none gets -1 for each.
+// for limits (H 1.5, Tq 2, W 1.25, Sp 1.5 or the row's, G 0.75, and F set so that the mpg before
+// truncation is the row's figure) gets HP trunc((r(15) + 10) x Y1008 x w x H), mpg trunc((r(4) + 20
+// - 1.75 w) x F + 3) kept from 4 to 200, Torque trunc((v / 100 + 25) x Y1005 x Tq), weight
+// trunc((r(300) + 500 + cargo / 50) x Y1008 x W) and top speed trunc((r(a / 2 + 15) + a / 3.5 + 20) x
+// Y1005 x Sp), a = year - 1899; one who asks for none gets -1 for each.
 TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYear) {
     sql("DELETE FROM CarTypes");
     sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
@@ -358,6 +412,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         bool noType = false;        // no vehicle type fits: wealth 1, cargo 0, P6 = 0 (one unit)
         double fractionFrom = 0, fractionTo = 1;  // where the seed puts the fraction of U x q, rounded at 0.5
         bool limited = false;  // open only to companies of the country: end r(2), five times the units
+        double Sp = 1.5;       // the top speed modifier of a customer who asks for limits
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
@@ -370,7 +425,10 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                 {1900, 2, "1", false, false, 4.5, false, false, 0, 1, true},
                 // A type of negative wealth (mod content): the wealth draw r(-2) gives 0 and takes no
                 // number, where the bound read as unsigned would draw from 0 to 4,294,967,294.
-                {1950, 1, "-1", false}};
+                {1950, 1, "-1", false},
+                // A top speed modifier between 0 and 1 still asks for a top speed, scaled down.
+                {1950, 1, "3", true, false, 12.5, false, false, 0, 1, false, 0.5},
+                {1950, 1, "3", true, false, 12.5, true, false, 0, 1, false, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -453,12 +511,12 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const std::int64_t topSpeed =
             !asks ? -1
             : row.fewMoreTurns
-                ? trunc((twin.nextIntUpTo(80) + 40) * Y1005 * 1.5)
-                : trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(a / 2 + 15)) + a / 3.5 + 20) * Y1005 * 1.5);
+                ? trunc((twin.nextIntUpTo(80) + 40) * Y1005 * row.Sp)
+                : trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(a / 2 + 15)) + a / 3.5 + 20) * Y1005 * row.Sp);
         sql("UPDATE ContractCustomers SET HPMOD = " + std::string(asks ? "1.5" : "0") + ", FuelMOD = " +
             std::to_string(double(F)) + ", TorqueMOD = " + (asks ? "2" : "0") +
             ", WeightMOD = " + (asks ? "1.25" : "0") +
-            ", topSpeedModifier = " + (asks ? "1.5" : "0") + ", latgModifier = " + (asks ? "0.75" : "0"));
+            ", topSpeedModifier = " + (asks ? std::to_string(row.Sp) : "0") + ", latgModifier = " + (asks ? "0.75" : "0"));
 
         std::list<std::string> all, open;
         int next = 1;
@@ -745,21 +803,37 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
 }
 
 // An engine customer of a kind without sizes of its own (5) asks one unit with no size limits;
-// its economy reads "none" (0) without a fuel modifier and "not met" (-1) with one.
+// its economy reads "none" (0) without a fuel modifier and "not met" (-1) with one. Its penalty
+// is 0 without a price; with one (its draws: the end r(7), the period r(24), the tolerated
+// failures r(period / 4), then the price's r(1) of 1) the unit cost is trunc(0.875 x -1) = 0, the
+// bonus 0 and the penalty trunc(u x 0 + 0 + 3) = 3.
 TEST_F(FleetContracts, AnEngineRequestOfAnotherKindAsksOneUnitAndNoSizes) {
     struct Row {
         double F;
-        const char* figures;  // Units | HP | Torque | mpg | width | length | weight
-    } rows[] = {{0, "1|0|0|0|-1|-1|-1"}, {0.5, "1|0|0|-1|-1|-1|-1"}};
+        bool priced;
+        const char* figures;  // Units | HP | Torque | mpg | width | length | weight | costs | bonus | penalty
+    } rows[] = {{0, false, "1|0|0|0|-1|-1|-1|-1|-1|0"}, {0.5, false, "1|0|0|-1|-1|-1|-1|-1|-1|0"},
+                {0, true, "1|0|0|0|-1|-1|-1|0|0|3"}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.F);
+        SCOPED_TRACE(std::to_string(row.F) + (row.priced ? " priced" : ""));
         engineCustomer(5, 1, 1, row.F, 1, 1, 1, 1);
         sql("DELETE FROM ContractRequests");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(7);
+            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
+            probe.nextIntUpTo(period / 4);
+            if ((probe.nextIntUpTo(1) == 1) == row.priced) break;
+        }
+        gd->random().seed(seed);
         std::list<std::string> all, open;
         int next = 1;
         gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
         EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) || '|' || "
-                        "EngineWidth || '|' || EngineLength || '|' || EngineWeight FROM ContractRequests"),
+                        "EngineWidth || '|' || EngineLength || '|' || EngineWeight || '|' || UnitCosts || '|' || "
+                        "SigningBonus || '|' || Penalty FROM ContractRequests"),
                   row.figures);
     }
 }
@@ -844,6 +918,7 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         double F, Tq, W;
         const char *inlineLayout, *v8, *diesel;  // changes to each challenger
         const char* picked;                      // layout | cylinders | fuel
+        int cylinderDraw = -1;                   // the seed's draw r(10) for the cylinders; -1: any above 7
     } rows[] = {
         {"layout by fuel", 1, 0.5, 0.5, "Death = 2100, Engine_LayoutFuel = 1200", "", "", "Inline|V6|Petrol"},
         {"layout by power", 0.5, 1, 0.5, "Death = 2100, Engine_LayoutPower = 10", "", "", "Inline|V6|Petrol"},
@@ -870,16 +945,20 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         {"fuel built this year", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, Year = 1950", "V|V6|Diesel"},
         {"fuel built next year", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, Year = 1951", "V|V6|Petrol"},
         {"fuel dying this year", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, Death = 1950", "V|V6|Petrol"},
+        // Cylinders are picked only on a draw above 7: 8 picks, 7 asks none.
+        {"cylinders on a draw of 8", 0.5, 1, 0.5, "", "Cyl_Power = 1200", "", "V|V8|Petrol", 8},
+        {"no cylinders on a draw of 7", 0.5, 1, 0.5, "", "Cyl_Power = 1200", "", "V|0|Petrol", 7},
     };
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        RandomGenerator probe;
-        probe.seed(seed);
-        const std::uint32_t cylinders = probe.nextIntUpTo(10);
-        if (cylinders > 7 && probe.nextIntUpTo(3) != 1) break;
-    }
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            const std::uint32_t cylinders = probe.nextIntUpTo(10);
+            const bool fits = r.cylinderDraw < 0 ? cylinders > 7 : cylinders == std::uint32_t(r.cylinderDraw);
+            if (fits && probe.nextIntUpTo(3) != 1) break;
+        }
         sql("DELETE FROM ContractRequests; DELETE FROM LayoutComponents; DELETE FROM CylinderComponents; "
             "DELETE FROM FuelComponents");
         engineCustomer(2, 1, r.W, r.F, 1, 1, 1, r.Tq);
@@ -905,7 +984,10 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
 // The same engine requests (1899, 3,000,000 people, government 1, engine size 1, difficulty 1 so
 // d = 75) asking for power, torque and economy (modifiers 1) at a price, on seeds whose draws up
 // to the name are replayed and whose price draw r(1) is 1; the name is taken as its common form
-// (a first draw of 1 to 10). Per kind, with the draws of the row's bounds:
+// (a first draw of 1 to 10), or for a row named by a number as the model name's short form of a
+// number alone (a first draw of 0, then r(1) of 0 twice, then r(10000)), which a company's name
+// never takes. Kinds 2 and the army's 3 put the name into text 3500. Per kind, with the draws of
+// the row's bounds:
 //   HP: kind 2 r + S/100, army kind 4 S/200 + r, city kind 4 r + S/200, kind 3 r + S/70;
 //   Torque: kind 2 15 + S/300 + r, kind 4 15 + S/500 + r, kind 3 20 + S/200 + r;
 //   mpg = (10 - h - r(3)) + 3 with h = S/4000, S/12000 or S/3500;
@@ -937,6 +1019,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         bool justPast = false;  // the price draw's first try is its bound + 1 exactly
         std::uint32_t from = 1;  // the first seed tried: such a seed is rare, so its row starts near the one found
         std::int64_t hpDraw = -1;  // the power draw the seed must give; -1: any
+        bool numberName = false;   // the name's short form of a number alone
     } rows[] = {
         {"kind 2, army", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2},
         {"kind 2, city", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2},
@@ -954,7 +1037,11 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         // The power draw at its bound S / 250 = 48 exactly, which a bound one narrower would draw again.
         {"kind 3, army, a power draw of 48", 3, 1, 18000, 0, 819, 3, 651, 48, 171, 40, 80, 3, 120, 205, 230, 1.5, 1, -1, 1,
          false, 1567000, 48},
+        // A model name, not a company's: a company's name would take letters on this draw.
+        {"kind 4, army, named by a number", 4, 1, 10000, 0, 32, 3, 34, 41, 125, 67, 65, 2, 500, 305, 200, 0.5, 1, -1, 1,
+         false, 818000, -1, true},
     };
+    services->words[3500] = "Project {0}";
     const std::vector<std::string>& nouns = services->nouns;
     // Whether a draw up to n first meets a value just above n (up to 15 % more), which it passes over.
     auto overshoots = [](const RandomGenerator& g, std::uint32_t n, bool justPast) {
@@ -971,18 +1058,25 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         RandomGenerator probe;
         std::int64_t r8 = 0, rh = 0, rt = 0, r3 = 0, rA = 0, rq = 0;
         double u = 0;
+        std::string name;
         for (; seed < 5000000; ++seed) {
             probe.seed(seed);
             if (engineSizeDraw(probe, row.sizeBound) != row.sizeDraw) continue;
             r8 = probe.nextIntUpTo(row.r8Bound);
-            if (probe.nextIntUpTo(10) == 0) continue;  // the name's rare short form
-            const std::uint32_t form = probe.nextIntUpTo(4);
-            (void)form;
-            if (nouns.empty()) {
-                const std::uint32_t letters = probe.nextIntUpTo(4) + 1;
-                for (std::uint32_t i = 0; i < letters; ++i) probe.nextIntUpTo(25);
+            name.clear();
+            if ((probe.nextIntUpTo(10) == 0) != row.numberName) continue;  // the name's rare short form, or not
+            if (row.numberName) {
+                if (probe.nextIntUpTo(1) != 0 || probe.nextIntUpTo(1) != 0) continue;
+                name = std::to_string(probe.nextIntUpTo(10000));
             } else {
-                probe.nextIntUpTo(static_cast<std::uint32_t>(nouns.size() - 1));
+                const std::uint32_t form = probe.nextIntUpTo(4);
+                (void)form;
+                if (nouns.empty()) {
+                    const std::uint32_t letters = probe.nextIntUpTo(4) + 1;
+                    for (std::uint32_t i = 0; i < letters; ++i) name += char('A' + probe.nextIntUpTo(25));
+                } else {
+                    name = nouns[probe.nextIntUpTo(static_cast<std::uint32_t>(nouns.size() - 1))].substr(0, 17);
+                }
             }
             rh = probe.nextIntUpTo(row.hpBound);
             if (row.hpDraw >= 0 && rh != row.hpDraw) continue;
@@ -991,8 +1085,10 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
             if (row.economy != -1 && r3 != row.economy) continue;
             if (probe.nextIntUpTo(1) != 1) continue;
             // The price draw's first try lands just past its bound, so a wider range would differ.
-            // (Kind 3's rare size draw makes that search too long there.)
-            if (row.kind != 3 && !overshoots(probe, static_cast<std::uint32_t>(60 + row.z), row.justPast)) continue;
+            // (Kind 3's rare size draw and the name of a number alone make that search too long there.)
+            if (row.kind != 3 && !row.numberName &&
+                !overshoots(probe, static_cast<std::uint32_t>(60 + row.z), row.justPast))
+                continue;
             rA = probe.nextIntUpTo(static_cast<std::uint32_t>(60 + row.z));
             rq = probe.nextIntUpTo(10);
             u = probe.nextRealExclusive(1.0);
@@ -1022,6 +1118,8 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
                       std::to_string(row.Tq > 0 ? row.torqueBase + rt : 0) + "|" + std::to_string(mpg));
         EXPECT_EQ(value("SELECT UnitCosts || '|' || SigningBonus || '|' || Penalty FROM ContractRequests"),
                   std::to_string(unitCost) + "|" + std::to_string(bonus) + "|" + std::to_string(penalty));
+        const bool projectText = row.kind == 2 || (row.kind == 3 && row.military);
+        EXPECT_EQ(value("SELECT ProjectName FROM ContractRequests"), (projectText ? "Project " : "") + name);
     }
 }
 
@@ -1396,9 +1494,14 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
         // Merit N = 0.5x100 + (500-100)/10 + 0.5x100 + 20 + 15x2 + 10x3 = 220 for each; score = N / (p^0.81 + 1) / 1.5 x A:
         // 300: 220 / 102.5 / 1.5 = 1.43; 310: 220 / 105.2 / 1.5 = 1.39; 250 at ten years: 220 / 88.6 / 1.5 x 0.7 = 1.16.
         EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests WHERE IndexID = 1"), "0|0");
-        EXPECT_EQ(value("SELECT CompID || '|' || UnitID || '|' || UnitPrice || '|' || UnitsMovedMonth || '|' || "
-                        "UnitsNeeded || '|' || Penalty || '|' || FailureFlags || '|' || Active FROM ContractsGranted"),
-                  "0|1|300|10|120|800|2|1");
+        // The whole contract: the first id, the request's names, kind, fleet, volume, tolerance and
+        // penalty, the winning design and price, nothing moved yet and no failed month.
+        EXPECT_EQ(value("SELECT IndexID || '|' || CompID || '|' || ProjectID || '|' || ProjectName || '|' || "
+                        "CustomerName || '|' || UnitID || '|' || RequestType || '|' || UnitPrice || '|' || "
+                        "UnitsMovedMonth || '|' || UnitsMovedTotal || '|' || FailureFlags || '|' || Active || '|' || "
+                        "Penalty || '|' || UnitsNeeded || '|' || FleetType || '|' || UnitsNeededPerMonth || '|' || "
+                        "CurrentFlags FROM ContractsGranted"),
+                  "1|0|1|Pumps|Water Board|1|" + std::to_string(kind) + "|300|10|0|2|1|800|120|2|10|0");
         EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE || '|' || INCOME_MILCONTRACTS FROM "
                         "CompanyList WHERE ID = 0"),
                   "5000|5000|0");
@@ -1525,11 +1628,13 @@ TEST_F(FleetContracts, ARequestOfNoKnownKindIsListedButNeverAwarded) {
 }
 
 // The player's won memo names the design the way its kind does: a vehicle by year, trim and name,
-// a chassis or gearbox by its name, with the kind's word. Every merit column at 100 against no
-// limits scores above 0; three bids on missing designs make four.
+// an engine, chassis or gearbox by its name, with the kind's word (engines are kinds 2 to 5,
+// chassis 6 and 8, gearboxes 7 and 9). Every merit column at 100 against no limits scores above 0;
+// three bids on missing designs make four.
 TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
     services->words[3553] = "{3} ({5})";
     services->words[761] = "Vehicle", services->words[660] = "Chassis", services->words[662] = "Gearbox";
+    services->words[661] = "Engine";
     const struct {
         int kind;
         const char* design;  // the insert of design 1 of the player
@@ -1548,13 +1653,26 @@ TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
             "ComfortRating, ReliabiltyRating, PerformanceRating, FuelRating, PowerRating, MaxTorqueInput) VALUES (1, 0, 1, "
             "1950, 'Box', 100, 100, 100, 100, 100, 100, 100, 100)",
          "Box (Gearbox)"},
+        // Kind 5 is the last engine kind; kind 6 is the racing chassis and kind 7 the racing gearbox.
+        {5, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, YearBuilt, Name, weight, hp, fuelmilage, "
+            "overallRating, engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque) VALUES (1, 0, 1, 1950, "
+            "'Motor', 100, 100, 100, 100, 100, 100, 100, 100, 100)",
+         "Motor (Engine)"},
+        {6, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Name, ChassisWeightKG, "
+            "ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Strength, Overall_Comfort, Overall_Performance, "
+            "Overall_Dependabilty, Overall) VALUES (1, 0, 1, 1950, 'Frame', 100, 100, 100, 100, 100, 100, 100, 100)",
+         "Frame (Chassis)"},
+        {7, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, Name, Weight, OverallRating, "
+            "ComfortRating, ReliabiltyRating, PerformanceRating, FuelRating, PowerRating, MaxTorqueInput) VALUES (1, 0, 1, "
+            "1950, 'Box', 100, 100, 100, 100, 100, 100, 100, 100)",
+         "Box (Gearbox)"},
     };
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
     for (const auto& row : rows) {
         SCOPED_TRACE("kind " + std::to_string(row.kind));
         sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos; "
-            "DELETE FROM CarInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
+            "DELETE FROM CarInfo; DELETE FROM EngineInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
         sql(row.design);
         sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, SigningBonus, "
             "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, ContractPeriod) VALUES (1, 'Fleet', "
@@ -1614,7 +1732,8 @@ TEST_F(FleetContracts, APlayersHomeMilitaryVehicleWinMarksTheVehicle) {
 
 // With one, two or three bids, each bid is passed over when its draw of 0..99 is below 60, 30 or
 // 10. The player's bid at 300 outscores the rival's at 310 and 320 on the same engine; the row's
-// seed puts the player's draw on the bound or just under it and lets the other bids through.
+// seed puts the player's draw on the bound or just under it and lets the other bids through. The
+// draw takes seven bits at a time and draws again above 99: a first try of 100 is drawn again.
 TEST_F(FleetContracts, FewBidsArePassedOverAtRandom) {
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
@@ -1627,9 +1746,12 @@ TEST_F(FleetContracts, FewBidsArePassedOverAtRandom) {
         int bids;
         std::uint32_t playersDraw;
         const char* winner;  // "" when nobody wins
-    } rows[] = {{1, 59, ""}, {1, 60, "0"}, {2, 29, "1"}, {2, 30, "0"}, {3, 9, "1"}, {3, 10, "0"}};
+        bool firstTry100 = false;  // the player's draw comes after a first try of 100
+    } rows[] = {{1, 59, ""}, {1, 60, "0"}, {2, 29, "1"}, {2, 30, "0"}, {3, 9, "1"}, {3, 10, "0"},
+                {1, 59, "", true}, {2, 29, "1", true}, {3, 9, "1", true}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.bids) + " bids, draw " + std::to_string(r.playersDraw));
+        SCOPED_TRACE(std::to_string(r.bids) + " bids, draw " + std::to_string(r.playersDraw) +
+                     (r.firstTry100 ? " after a first try of 100" : ""));
         sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
         sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
             "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
@@ -1643,7 +1765,8 @@ TEST_F(FleetContracts, FewBidsArePassedOverAtRandom) {
         for (;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
-            bool fits = probe.nextIntUpTo(99) == r.playersDraw;
+            RandomGenerator peek = probe;
+            bool fits = ((peek.nextInt() & 127) == 100) == r.firstTry100 && probe.nextIntUpTo(99) == r.playersDraw;
             for (int i = 1; i < r.bids && fits; ++i) fits = probe.nextIntUpTo(99) >= pass;
             if (fits) break;
         }
@@ -1753,6 +1876,44 @@ TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
             << c.customer << ", type " << c.vehicleType;
         EXPECT_EQ(gd->newsItems.empty() ? std::string() : gd->newsItems.back().body, c.news)
             << c.customer << ", type " << c.vehicleType;
+    }
+}
+
+// An award's memos and news are dated in the month after the one being ended, January of the
+// next year after December. The player's engine at 300 wins the first request against the rival's
+// at 310 on the same figures, and at 320 loses the second to the rival's 300 (four bids each, none
+// dropped): the lost bid's memo, the won contract's memo and both news items carry the date.
+TEST_F(FleetContracts, AnAwardsMessagesAreDatedTheMonthThePlayerPlaysNext) {
+    sql("DELETE FROM EngineInfo");
+    for (int id : {1, 2})
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
+            "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(id - 1) + ", 'E', 100, 100, 20, 1, 1, 1, 1, 1, 100, 1950, 1)");
+    const struct {
+        int month;
+        const char* dated;  // month | year
+    } rows[] = {{6, "7|1950"}, {11, "12|1950"}, {12, "1|1951"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("month " + std::to_string(row.month));
+        gd->currentTurn = row.month;
+        const int T = 1950 * 12 + row.month;
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
+        gd->newsItems.clear();
+        for (auto [id, playersPrice, rivalsPrice] : {std::tuple{1, 300, 310}, {2, 320, 300}}) {
+            sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, "
+                "SigningBonus, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, EngineWeight, "
+                "ContractPeriod) VALUES (" + std::to_string(id) + ", 'Pumps', 'Board', 2, " + std::to_string(T) +
+                ", 0, 1, -1, 2, 120, 10, 300, 500, 12)");
+            gd->submitContractBid(0, id, "Pumps", "Board", playersPrice, 0, 1, "E", 100);
+            for (int i = 0; i < 3; ++i) gd->submitContractBid(1, id, "Pumps", "Board", rivalsPrice, 0, 2, "E", 100);
+        }
+        gd->awardFleetContracts();
+        ASSERT_EQ(value("SELECT group_concat(WinningContractorID) FROM ContractRequests ORDER BY IndexID"), "0,1");
+        EXPECT_EQ(column("SELECT Turn || '|' || Year FROM Memos WHERE Type = 2"),
+                  (std::vector<std::string>{row.dated, row.dated}));
+        ASSERT_EQ(gd->newsItems.size(), 2u);
+        for (const NewsItem& item : gd->newsItems)
+            EXPECT_EQ(std::to_string(item.turn) + "|" + std::to_string(item.year), row.dated);
     }
 }
 
