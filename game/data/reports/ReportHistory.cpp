@@ -98,7 +98,13 @@ struct ChartRowRuns {
 };
 
 // Rows this many rowids apart or closer share a run.
-constexpr std::int64_t kChartRunGap = 64;
+constexpr std::uint64_t kChartRunGap = 64;
+
+// How far rowid `to` lies past `from` (to >= from). Rowids may be any 64-bit integers, so the
+// difference is taken unsigned, where rows at both ends of the range cannot overflow it.
+std::uint64_t rowidsPast(std::int64_t from, std::int64_t to) {
+    return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
+}
 
 ChartRowRuns& chartRowRuns() {
     // Never destroyed: a connection still open at exit may call the hook.
@@ -116,7 +122,7 @@ void onChartRowChange(void* arg, int, const char*, const char* table, sqlite3_in
 void addChartRow(std::vector<ChartRowRuns::Run>& runs, std::int64_t rowid) {
     if (!runs.empty() && rowid >= runs.back().first) {
         if (rowid <= runs.back().second) return;
-        if (rowid - runs.back().second <= kChartRunGap) {
+        if (rowidsPast(runs.back().second, rowid) <= kChartRunGap) {
             runs.back().second = rowid;
             return;
         }
@@ -192,7 +198,8 @@ std::vector<ChartRowRuns::Run> joinChartRuns(std::vector<ChartRowRuns::Run> runs
     std::sort(runs.begin(), runs.end());
     std::vector<ChartRowRuns::Run> joined;
     for (const auto& run : runs) {
-        if (!joined.empty() && run.first - joined.back().second <= kChartRunGap)
+        if (!joined.empty() &&
+            (run.first <= joined.back().second || rowidsPast(joined.back().second, run.first) <= kChartRunGap))
             joined.back().second = std::max(joined.back().second, run.second);
         else
             joined.push_back(run);
@@ -428,7 +435,7 @@ void CityChartCopy::plan(GameData& gd, db::SQLiteDatabase& database) {
             } else {
                 std::size_t span = 0;  // at least the rows there are
                 for (const ChartRowRuns::Run& run : oldRuns)
-                    span += static_cast<std::size_t>(run.second - run.first + 1);
+                    span += static_cast<std::size_t>(rowidsPast(run.first, run.second) + 1);
                 old.reserve(span);
                 db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
                                        "WHERE rowid BETWEEN ?1 AND ?2 AND Turn = ?3",
@@ -586,7 +593,7 @@ bool CityChartCopy::rewriteSome(GameData& gd, db::SQLiteDatabase& database) {
     });
     // A run ends at a gap of more than kGap rowids or once it spans kSpan, so that the table
     // its figures are looked up in stays small.
-    constexpr std::int64_t kGap = 256, kSpan = 4096;
+    constexpr std::uint64_t kGap = 256, kSpan = 4096;
     static const struct {
         int bit;
         const char *chart, *offer, *value;
@@ -621,8 +628,8 @@ bool CityChartCopy::rewriteSome(GameData& gd, db::SQLiteDatabase& database) {
         std::size_t i = group;
         while (i < groupEnd && done < kRewritesPerPart) {
             std::size_t end = i + 1;
-            while (end < groupEnd && rewrites[end].rowid - rewrites[end - 1].rowid <= kGap &&
-                   rewrites[end].rowid - rewrites[i].rowid < kSpan)
+            while (end < groupEnd && rowidsPast(rewrites[end - 1].rowid, rewrites[end].rowid) <= kGap &&
+                   rowidsPast(rewrites[i].rowid, rewrites[end].rowid) < kSpan)
                 ++end;
             first = rewrites[i].rowid;
             const std::int64_t last = rewrites[end - 1].rowid;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <fstream>
 #include <iomanip>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
@@ -971,13 +972,20 @@ TEST_F(ReportSetTest, CityChartsStayTheCopyOfTheOffersMonthAfterMonth) {
              "(0, 9, 999, 9, 9, 9, " + std::to_string(1951 * 12 + 3) + ");");
     playMonthOf(14);
     playMonthOf(15);
-    // A save may hold rows at negative rowids: one of the key twelve back goes with its month, one of
-    // an offer's key is rewritten.
+    // A save may hold rows at negative rowids, kept in the runs of later months: of the keys twelve
+    // back, one at -5 goes with its month (a row sharing the new offer's company takes that offer),
+    // one of an offer's key at -7 is rewritten, one at -9 goes.
     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
-             "(-5, 9, 998, 9, 9, 9, " + std::to_string(1951 * 12 + 5) + "), (-7, 0, 901, 1, 9, 9, " +
-             std::to_string(1951 * 12 + 6) + ");");
-    playMonthOf(16);
-    playMonthOf(17);
+             "(-5, 9, 998, 9, 9, 9, " + std::to_string(1951 * 12 + 5) + "), (50000, 3, 906, 9, 9, 9, " +
+             std::to_string(1951 * 12 + 5) + "), (-7, 0, 901, 1, 9, 9, " + std::to_string(1951 * 12 + 6) +
+             "), (-9, 8, 996, 8, 9, 9, " + std::to_string(1951 * 12 + 6) + ");");
+    for (int i = 16; i < 30; ++i) playMonthOf(i);
+    // Rowids at both ends of the range lie further apart than a signed difference holds; such a row
+    // is beyond what a save keeps, so the copy fails as a database error, not past a vector's end.
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(" + std::to_string(std::numeric_limits<std::int64_t>::min()) + ", 0, 901, 1, 9, 9, " +
+             std::to_string(1952 * 12 + 7) + ");");
+    EXPECT_NO_THROW(gd->etMonthlyBreakdown(1953, 6));
 }
 
 // The monthly breakdown copied part by part, as the month-end screen copies it over its frames,
