@@ -122,6 +122,10 @@ TEST_F(ProductionManager, NoDemandRemovesEveryLine) {
     gd->aiProductionManager();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
     EXPECT_EQ(value("SELECT TOTAL(CarsInProduction) FROM FactoryInfo"), "0.0");
+    // A line numbered 0 goes like any other.
+    row(0, 1, 1, 2, 80);
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
 }
 
 TEST_F(ProductionManager, DemandIsMetByLinesSizedInTheFreestFactory) {
@@ -778,9 +782,11 @@ TEST_F(ProductionManager, ADisruptionClearsThePlayersLinesInTheRunAfterItsMonth)
     for (int run = 0; run < 3; ++run) {
         gd->aiProductionManager();
         runs.push_back(value("SELECT group_concat(Index_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)) FROM "
-                             "CarManufactor WHERE Company_ID = 0"));
+                             "CarManufactor WHERE Company_ID = 0") +
+                       " at stage " + std::to_string(gd->productionDisruptionStage));
     }
-    EXPECT_EQ(runs, (std::vector<std::string>{"1:70", "6:70", "6:70"}));
+    // The countdown goes 1 to 2 in the disruption's month, 2 to 0 in the run that clears.
+    EXPECT_EQ(runs, (std::vector<std::string>{"1:70 at stage 2", "6:70 at stage 0", "6:70 at stage 0"}));
 }
 
 }  // namespace
@@ -913,9 +919,16 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
         int marqueFactoryUsed;  // lines in use of 10 at factory 4, -1 for no factory 4
         const char* lines;
         const char* country = "Land";  // the order's country limit; the head office's city is in Land
+        bool abroad = false;           // factory 4's city 2 is in another country, without government (0)
+        int finish = 0;                // factory 3's months of building left
     } rows[] = {{1, 100, 0, -1, "3:60"}, {0, 100, 0, -1, "3:60"}, {1, 5, 0, -1, "3:55"}, {1, 100, 10, -1, ""},
                 {1, 100, 0, 10, "3:60"}, {2, 100, 0, -1, ""},     {2, 100, 0, 0, ""},
-                {1, 100, 0, -1, "", "Elsewhere"}};
+                {1, 100, 0, -1, "", "Elsewhere"},
+                // A city without government is at peace: the marque's factory abroad there comes first of
+                // the home country's and the peaceful ones, and its line, counted at half, builds 120.
+                {1, 100, 0, 0, "4:120", "Land", true},
+                // A factory still being built is never taken.
+                {1, 100, 0, -1, "", "Land", false, 1}};
     for (const auto& row : rows) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -930,6 +943,10 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
         }
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
         exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+        exec(std::string("UPDATE CitiesInfo SET ") + (row.abroad ? "City_GOVERN = 0, City_COUNTRY = 'Abroad'" :
+                                                                  "City_GOVERN = 1, City_COUNTRY = 'Land'") +
+             " WHERE City_ID = 2");
+        exec("UPDATE FactoryInfo SET Finish_Turns = " + std::to_string(row.finish) + " WHERE Factory_ID = 3");
         exec("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, '" + std::string(row.country) + "')");
         exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
              "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 2, " + std::to_string(row.type) +
@@ -942,20 +959,23 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
                         "FROM CarManufactor WHERE Car_ID = 2"),
                   row.lines)
             << row.type << " " << row.left << " used " << row.used << ", factory 4 using " << row.marqueFactoryUsed << ", "
-            << row.country;
+            << row.country << (row.abroad ? ", abroad" : "") << ", finishing in " << row.finish;
     }
 }
 
 // A factory numbered 0 is found like any other: a rival's only free factory takes the vehicle's line, and so does
 // the player's free factory at peace that a military order limited both to the home country and to another one
 // takes before the marque's factory at home (APMarqueLimit 1), which is in the city at war; the order's 10 a
-// month add to the demand of 50.
+// month add to the demand of 50. An order limited to the home country alone takes the marque's factory at home
+// first, here the numbered one, before factory 3 at peace.
 TEST_F(ProductionManager, AFactoryNumberedZeroIsFound) {
     const struct {
         bool player;
         int factory;
         const char* lines;
-    } rows[] = {{false, 0, "0:150"}, {false, 5, "5:150"}, {true, 0, "0:60"}, {true, 5, "5:60"}};
+        bool homeOnly = false;  // the numbered factory is the marque's at home, factory 3 the one at peace
+    } rows[] = {{false, 0, "0:150"}, {false, 5, "5:150"}, {true, 0, "0:60"}, {true, 5, "5:60"},
+                {true, 0, "0:60", true}, {true, 5, "5:60", true}};
     for (const auto& r : rows) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo");
@@ -965,11 +985,13 @@ TEST_F(ProductionManager, AFactoryNumberedZeroIsFound) {
         gd->carSalesTotals.clear();
         if (r.player) {
             addCar(2, 0, 1948);
-            addFactory(3, 0, 1, 0, 10);
-            addFactory(r.factory, 0, 2, 0, 10);
-            exec("UPDATE FactoryInfo SET APMarqueLimit = 1, Creator_ID = 5 WHERE Factory_ID = 3");
+            const int home = r.homeOnly ? r.factory : 3, peace = r.homeOnly ? 3 : r.factory;
+            addFactory(home, 0, 1, 0, 10);
+            addFactory(peace, 0, 2, 0, 10);
+            exec("UPDATE FactoryInfo SET APMarqueLimit = 1, Creator_ID = 5 WHERE Factory_ID = " + std::to_string(home));
             exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
-            exec("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, 'Land'), (2, 'Elsewhere')");
+            exec(std::string("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, 'Land'), (2, '") +
+                 (r.homeOnly ? "Land" : "Elsewhere") + "')");
             exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
                  "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 2, 1, 1, 1, 1, 5, 100, 0), "
                  "(2, 0, 2, 1, 1, 1, 2, 5, 100, 0)");
@@ -987,12 +1009,12 @@ TEST_F(ProductionManager, AFactoryNumberedZeroIsFound) {
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)), '') FROM "
                         "CarManufactor"),
                   r.lines)
-            << (r.player ? "the player's " : "the rival's ") << r.factory;
+            << (r.player ? "the player's " : "the rival's ") << r.factory << (r.homeOnly ? " at home" : "");
     }
 }
 
 // A supply contract's line goes to the freest factory whose morale is above 30: factory 2 has
-// ten free lines, factory 1 eight.
+// ten free lines, factory 1 eight. The first line of no lines at all is numbered 1.
 TEST_F(ProductionManager, AContractLineNeedsAFactoryMoraleAbove30) {
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
     exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
@@ -1002,7 +1024,9 @@ TEST_F(ProductionManager, AContractLineNeedsAFactoryMoraleAbove30) {
         exec("DELETE FROM CarManufactor");
         exec("UPDATE FactoryInfo SET CarsInProduction = 0, APMorale = " + std::to_string(morale) + " WHERE Factory_ID = 2");
         gd->aiProductionManager();
-        EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM CarManufactor WHERE ChassisContract = 1"), factory) << morale;
+        EXPECT_EQ(value("SELECT group_concat(Index_ID || ':' || Factory_ID) FROM CarManufactor WHERE ChassisContract = 1"),
+                  std::string("1:") + factory)
+            << morale;
     }
 }
 
