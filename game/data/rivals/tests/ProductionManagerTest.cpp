@@ -122,6 +122,10 @@ TEST_F(ProductionManager, NoDemandRemovesEveryLine) {
     gd->aiProductionManager();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
     EXPECT_EQ(value("SELECT TOTAL(CarsInProduction) FROM FactoryInfo"), "0.0");
+    // A line numbered 0 goes like any other.
+    row(0, 1, 1, 2, 80);
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
 }
 
 TEST_F(ProductionManager, DemandIsMetByLinesSizedInTheFreestFactory) {
@@ -349,6 +353,14 @@ TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
     row(1, 1, 1, 1, 0);
     gd->aiProductionManager();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+    // A vehicle of no company (-1), listed by a fleet order, is passed over before its parts are looked at:
+    // its line stays.
+    exec("UPDATE CarInfo SET Company_ID = -1 WHERE Car_ID = 1");
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth, UnitsNeeded, "
+         "UnitsMovedTotal) VALUES (1, 1, 1, 0, 1, 10, 100, 0)");
+    row(1, 1, 1, 1, 40);
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || CurrentMonth_Build) FROM CarManufactor"), "1:40");
 }
 
 // Each bought-in part of the vehicle adds a tenth to the line's rate and staff factor: with a bought engine
@@ -364,6 +376,48 @@ TEST_F(ProductionManager, ABoughtInPartRaisesTheLinesRateAndStaffByATenth) {
     EXPECT_EQ(value("SELECT Lines || ' ' || Max_Employees FROM CarManufactor WHERE Car_ID = 1"),
               std::to_string(lines) + " " +
                   std::to_string(lineEmployees(capacity, lines, 1950, gd->difficultyDivisor, 1.1f, false)));
+}
+
+// Only the player's factories size by their morale: a rival's at 20 sizes at full morale, a player's at 50
+// halves every capacity, one at 85 is not scaled. A line rates 1.6592865 (1.01^51 by the fast power) x 125 +
+// 600 / 76 + 102 = 316.410828, so k lines build trunc(317.410828 k). A demand of 1,000 takes 4 lines (1,269; 3
+// build 952) at 0.8, the first speed whose trunc((316.410828 s + 1) x 4) is above it (1,016; 0.7 builds 889);
+// 4,140 / 20 = 63, so the staff are trunc(15 x 51.5^-0.8 (0.0440423489) x 63 + (1.339 x 71 + 20 - 0.014 x
+// 71^2 + 0.0000787 x 71^3) x 1.1 x 4) = trunc(41.62 + 319.72) = 361. Halved, 7 lines (trunc(2,221 x 0.5) =
+// 1,110; 6 give 952) at full speed, as 0.9 builds trunc(2,000 x 0.5) = 1,000, not above it; staff trunc(15 x
+// 0.0440423489 x 55 + 72.6626 x 7.7) = trunc(36.33 + 559.50) = 595. The wage is the city's 20 by the era's
+// 0.7711 (see below), trunc(15.42) + 1.
+TEST_F(ProductionManager, OnlyThePlayersFactoriesSizeByTheirMorale) {
+    gd->dynamicWages = false;
+    gd->difficultyYearFactor = 0.25f;
+    ASSERT_EQ(gd->difficultyDivisor, 20);
+    addCar(2, 0, 1948);
+    const struct {
+        int company, morale;
+        const char* line;  // factory, lines, speed, built, most built, staff, staff at work, wage
+    } rows[] = {{1, 20, "1 4 0.8 1000 1000 361 361 16"},
+                {0, 50, "3 7 1.0 1000 1000 595 595 16"},
+                {0, 85, "3 4 0.8 1000 1000 361 361 16"}};
+    for (const auto& r : rows) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+        exec("UPDATE FactoryInfo SET CarsInProduction = 0, APMorale = " + std::to_string(r.morale));
+        gd->autoProduce = r.company == 0;
+        gd->autoHire = gd->autoWage = false;
+        gd->carSalesTotals.clear();
+        if (r.company == 0) {
+            addFactory(3, 0, 1, 0, 10);
+            exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50, APMorale = " +
+                 std::to_string(r.morale) + " WHERE Factory_ID = 3");
+        }
+        gd->carSalesTotals[r.company == 0 ? 2 : 1].units = 1000;
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT group_concat(Factory_ID || ' ' || Lines || ' ' || ROUND(Speed, 2) || ' ' || CurrentMonth_Build "
+                        "|| ' ' || MaxMonth_Build || ' ' || Max_Employees || ' ' || Current_Employees || ' ' || Wages) FROM "
+                        "CarManufactor"),
+                  r.line)
+            << r.company << " at " << r.morale;
+    }
 }
 
 TEST_F(ProductionManager, ComponentContractsGetLinesFromTheNextIndex) {
@@ -407,8 +461,40 @@ TEST_F(ProductionManager, AContractMetExactlyTakesNoFurtherLine) {
     }
 }
 
+// The contract lines already planned for the chassis count against its need, whichever company's they are: a
+// line of 1,060 of another company leaves 1,060 of a need of 2,120, one new line of 1,060; 2,120 planned leave
+// none; 1,060 planned of 2,121 leave 1,061, two lines of 1,060. New lines take the index after the planned one's (9),
+// in factory 1, the first of the rival's two with ten lines free.
+TEST_F(ProductionManager, ContractLinesAlreadyPlannedCountAgainstTheNeed) {
+    company(2, "Other", 2);
+    addFactory(4, 2, 2, 0, 10);
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    const struct {
+        int planned, need;
+        const char* lines;  // the new lines: index, factory, lines, amount
+    } rows[] = {{1060, 2120, "10 1 1 1060"}, {2120, 2120, ""}, {1060, 2121, "10 1 2 2120"}};
+    for (const auto& r : rows) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM ContractsGranted");
+        exec("UPDATE FactoryInfo SET CarsInProduction = 0");
+        exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Chassis_ID, Lines, ChassisContract, "
+             "CurrentMonth_Build, ComponentContructionAmount) VALUES (9, 2, 2, 4, 4, 1, 1, 1060, " +
+             std::to_string(r.planned) + ")");
+        exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
+             "(1, 1, 4, 6, 1, " + std::to_string(r.need) + ")");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Index_ID || ' ' || Factory_ID || ' ' || Lines || ' ' || "
+                        "ComponentContructionAmount, ', '), '') FROM CarManufactor WHERE ChassisContract = 1 AND "
+                        "Index_ID != 9"),
+                  r.lines)
+            << r.planned << " of " << r.need;
+    }
+}
+
 // Component contracts are request types 2 to 9: type 2 is an engine's, 9 a gearbox's, 8 a chassis', each given
-// one line of 1,060 for a need of 1,000 (engine and gearbox made as the chassis above); types 1 and 10 are none.
+// one line of 1,060 for a need of 1,000 (engine and gearbox made as the chassis above) at their unit cost of 300;
+// types 1 and 10 are none. A chassis with no row of its own is made at requirement 0 and cost 0: a line builds
+// 50 / (0 + 1) x 1,010 + 50 = 50,550.
 TEST_F(ProductionManager, ComponentContractsAreRequestTypesTwoToNine) {
     row(7, 1, 1, 1, 40);
     gd->carSalesTotals[1].units = 40;
@@ -417,19 +503,21 @@ TEST_F(ProductionManager, ComponentContractsAreRequestTypesTwoToNine) {
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
     const struct {
         int type;
-        const char* lines;  // index, lines, amount, then the engine, gearbox and chassis contract flags
-    } rows[] = {{2, "8 1 1060 100"}, {9, "8 1 1060 010"}, {8, "8 1 1060 001"}, {1, ""}, {10, ""}};
+        const char* lines;  // index, lines, amount, the engine, gearbox and chassis contract flags, the unit cost
+        int unit = 4;
+    } rows[] = {{2, "8 1 1060 100 300"}, {9, "8 1 1060 010 300"}, {8, "8 1 1060 001 300"}, {1, ""}, {10, ""},
+                {6, "8 1 50550 001 0", 5}};
     for (const auto& r : rows) {
         exec("DELETE FROM CarManufactor WHERE EngineContract = 1 OR GearboxContract = 1 OR ChassisContract = 1");
         exec("DELETE FROM ContractsGranted");
         exec("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = "
              "FactoryInfo.Factory_ID)");
         exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
-             "(1, 1, 4, " + std::to_string(r.type) + ", 1, 1000)");
+             "(1, 1, " + std::to_string(r.unit) + ", " + std::to_string(r.type) + ", 1, 1000)");
         gd->aiProductionManager();
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Index_ID || ' ' || Lines || ' ' || ComponentContructionAmount || ' ' "
-                        "|| EngineContract || GearboxContract || ChassisContract, ', '), '') FROM CarManufactor WHERE "
-                        "EngineContract = 1 OR GearboxContract = 1 OR ChassisContract = 1"),
+                        "|| EngineContract || GearboxContract || ChassisContract || ' ' || Unit_Cost, ', '), '') FROM "
+                        "CarManufactor WHERE EngineContract = 1 OR GearboxContract = 1 OR ChassisContract = 1"),
                   r.lines)
             << "request type " << r.type;
     }
@@ -694,9 +782,11 @@ TEST_F(ProductionManager, ADisruptionClearsThePlayersLinesInTheRunAfterItsMonth)
     for (int run = 0; run < 3; ++run) {
         gd->aiProductionManager();
         runs.push_back(value("SELECT group_concat(Index_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)) FROM "
-                             "CarManufactor WHERE Company_ID = 0"));
+                             "CarManufactor WHERE Company_ID = 0") +
+                       " at stage " + std::to_string(gd->productionDisruptionStage));
     }
-    EXPECT_EQ(runs, (std::vector<std::string>{"1:70", "6:70", "6:70"}));
+    // The countdown goes 1 to 2 in the disruption's month, 2 to 0 in the run that clears.
+    EXPECT_EQ(runs, (std::vector<std::string>{"1:70 at stage 2", "6:70 at stage 0", "6:70 at stage 0"}));
 }
 
 }  // namespace
@@ -720,6 +810,7 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         const char* lines;           // factory:built
         const char* models3 = "0";   // factory 3's model list
         bool ownMarque = false;      // the vehicle's marque is the player's (Trim 'Player') and factory 4 its own
+        bool noMarque = false;       // factory 4 has no creator (-1), and the vehicle's marque names no company
     } cases[] = {{70, 0.9, 4, 0, 2, 1, 1, "4:50"},
                  {71, 0.9, 4, 0, 2, 1, 1, "3:30,4:20"},
                  {70, 1.0, 4, 0, 2, 1, 1, "3:30,4:20"},
@@ -732,7 +823,9 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
                  // A free factory kept for the vehicle's own marque comes first of all, before the contented
                  // factory 3 that takes the shortfall when factory 4 is kept for another marque.
                  {71, 1.0, 4, 0, 2, 1, 0, "4:50", "0", true},
-                 {71, 1.0, 4, 0, 2, 1, 0, "3:30,4:20", "0", false}};
+                 {71, 1.0, 4, 0, 2, 1, 0, "3:30,4:20", "0", false},
+                 // A marque that names no company is marque -1, which is a factory's creator where it has none.
+                 {71, 1.0, 4, 0, 2, 1, 0, "4:50", "0", false, true}};
     for (const Case& c : cases) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -744,7 +837,7 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         exec("UPDATE FactoryInfo SET APMorale = " + std::to_string(c.morale) + ", APModelLimit = '" + c.models3 +
              "' WHERE Factory_ID = 3");
         exec("UPDATE FactoryInfo SET APMarqueLimit = " + std::to_string(c.marqueBound) + ", Creator_ID = " +
-             (c.ownMarque ? "0" : "5") + ", CarsInProduction = " + std::to_string(c.used) + " WHERE Factory_ID = 4");
+             (c.ownMarque ? "0" : c.noMarque ? "-1" : "5") + ", CarsInProduction = " + std::to_string(c.used) + " WHERE Factory_ID = 4");
         if (c.ownMarque) exec("UPDATE CarInfo SET Trim = 'Player' WHERE Car_ID = 2");
         exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
              "MaxMonth_Build, Moral, Speed) VALUES (1, " + std::to_string(c.company) + ", " + std::to_string(c.city) + ", " +
@@ -756,7 +849,7 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)) FROM (SELECT * FROM "
                         "CarManufactor WHERE Car_ID = 2 ORDER BY Factory_ID)"),
                   c.lines)
-            << c.morale << " " << c.speed << " " << c.models3 << " " << c.ownMarque;
+            << c.morale << " " << c.speed << " " << c.models3 << " " << c.ownMarque << " " << c.noMarque;
     }
 }
 
@@ -772,7 +865,10 @@ TEST_F(ProductionManager, ARegionRestrictedPlayerBuildsEachRegionsDemandOutsideT
         int government, fleet;  // city 1's government; the fleet order's units a month, 0 for none
         int sold;               // the vehicle's sales of the month
         const char* lines;
-    } rows[] = {{1, 0, 40, "3:40"}, {-1, 0, 40, "4:40"}, {1, 10, 40, "3:50"}, {1, 10, 30, "3:40"}, {1, 10, 0, "3:10"}};
+    } rows[] = {{1, 0, 40, "3:40"}, {-1, 0, 40, "4:40"}, {1, 10, 40, "3:50"}, {1, 10, 30, "3:40"}, {1, 10, 0, "3:10"},
+                // Without a fleet order the month's sales are not balanced against the regions' 40; a fleet
+                // order of a single unit is balanced, 40 sold and 1 against 40.
+                {1, 0, 0, "3:40"}, {1, 1, 40, "3:41"}};
     for (const auto& [government, fleet, sold, lines] : rows) {
         SCOPED_TRACE(std::to_string(government) + " " + std::to_string(fleet));
         exec("DELETE FROM CarManufactor");
@@ -823,9 +919,16 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
         int marqueFactoryUsed;  // lines in use of 10 at factory 4, -1 for no factory 4
         const char* lines;
         const char* country = "Land";  // the order's country limit; the head office's city is in Land
+        bool abroad = false;           // factory 4's city 2 is in another country, without government (0)
+        int finish = 0;                // factory 3's months of building left
     } rows[] = {{1, 100, 0, -1, "3:60"}, {0, 100, 0, -1, "3:60"}, {1, 5, 0, -1, "3:55"}, {1, 100, 10, -1, ""},
                 {1, 100, 0, 10, "3:60"}, {2, 100, 0, -1, ""},     {2, 100, 0, 0, ""},
-                {1, 100, 0, -1, "", "Elsewhere"}};
+                {1, 100, 0, -1, "", "Elsewhere"},
+                // A city without government is at peace: the marque's factory abroad there comes first of
+                // the home country's and the peaceful ones, and its line, counted at half, builds 120.
+                {1, 100, 0, 0, "4:120", "Land", true},
+                // A factory still being built is never taken.
+                {1, 100, 0, -1, "", "Land", false, 1}};
     for (const auto& row : rows) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -840,6 +943,10 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
         }
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
         exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+        exec(std::string("UPDATE CitiesInfo SET ") + (row.abroad ? "City_GOVERN = 0, City_COUNTRY = 'Abroad'" :
+                                                                  "City_GOVERN = 1, City_COUNTRY = 'Land'") +
+             " WHERE City_ID = 2");
+        exec("UPDATE FactoryInfo SET Finish_Turns = " + std::to_string(row.finish) + " WHERE Factory_ID = 3");
         exec("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, '" + std::string(row.country) + "')");
         exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
              "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 2, " + std::to_string(row.type) +
@@ -852,12 +959,62 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
                         "FROM CarManufactor WHERE Car_ID = 2"),
                   row.lines)
             << row.type << " " << row.left << " used " << row.used << ", factory 4 using " << row.marqueFactoryUsed << ", "
-            << row.country;
+            << row.country << (row.abroad ? ", abroad" : "") << ", finishing in " << row.finish;
+    }
+}
+
+// A factory numbered 0 is found like any other: a rival's only free factory takes the vehicle's line, and so does
+// the player's free factory at peace that a military order limited both to the home country and to another one
+// takes before the marque's factory at home (APMarqueLimit 1), which is in the city at war; the order's 10 a
+// month add to the demand of 50. An order limited to the home country alone takes the marque's factory at home
+// first, here the numbered one, before factory 3 at peace.
+TEST_F(ProductionManager, AFactoryNumberedZeroIsFound) {
+    const struct {
+        bool player;
+        int factory;
+        const char* lines;
+        bool homeOnly = false;  // the numbered factory is the marque's at home, factory 3 the one at peace
+    } rows[] = {{false, 0, "0:150"}, {false, 5, "5:150"}, {true, 0, "0:60"}, {true, 5, "5:60"},
+                {true, 0, "0:60", true}, {true, 5, "5:60", true}};
+    for (const auto& r : rows) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM FactoryInfo");
+        exec("DELETE FROM CarInfo WHERE Car_ID = 2");
+        exec("DELETE FROM ContractsGranted");
+        exec("DELETE FROM ContractRequests");
+        gd->carSalesTotals.clear();
+        if (r.player) {
+            addCar(2, 0, 1948);
+            const int home = r.homeOnly ? r.factory : 3, peace = r.homeOnly ? 3 : r.factory;
+            addFactory(home, 0, 1, 0, 10);
+            addFactory(peace, 0, 2, 0, 10);
+            exec("UPDATE FactoryInfo SET APMarqueLimit = 1, Creator_ID = 5 WHERE Factory_ID = " + std::to_string(home));
+            exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+            exec(std::string("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, 'Land'), (2, '") +
+                 (r.homeOnly ? "Land" : "Elsewhere") + "')");
+            exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
+                 "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 2, 1, 1, 1, 1, 5, 100, 0), "
+                 "(2, 0, 2, 1, 1, 1, 2, 5, 100, 0)");
+            gd->autoProduce = true;
+            gd->autoHire = gd->autoWage = false;
+            gd->carSalesTotals[2].units = 50;
+        } else {
+            addFactory(r.factory, 1, 1, 0, 10);
+            addFactory(2, 1, 2, 10, 10);
+            exec("UPDATE CitiesInfo SET City_GOVERN = 1");
+            gd->carSalesTotals[1].units = 150;
+        }
+        exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)), '') FROM "
+                        "CarManufactor"),
+                  r.lines)
+            << (r.player ? "the player's " : "the rival's ") << r.factory << (r.homeOnly ? " at home" : "");
     }
 }
 
 // A supply contract's line goes to the freest factory whose morale is above 30: factory 2 has
-// ten free lines, factory 1 eight.
+// ten free lines, factory 1 eight. The first line of no lines at all is numbered 1.
 TEST_F(ProductionManager, AContractLineNeedsAFactoryMoraleAbove30) {
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
     exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
@@ -867,7 +1024,9 @@ TEST_F(ProductionManager, AContractLineNeedsAFactoryMoraleAbove30) {
         exec("DELETE FROM CarManufactor");
         exec("UPDATE FactoryInfo SET CarsInProduction = 0, APMorale = " + std::to_string(morale) + " WHERE Factory_ID = 2");
         gd->aiProductionManager();
-        EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM CarManufactor WHERE ChassisContract = 1"), factory) << morale;
+        EXPECT_EQ(value("SELECT group_concat(Index_ID || ':' || Factory_ID) FROM CarManufactor WHERE ChassisContract = 1"),
+                  std::string("1:") + factory)
+            << morale;
     }
 }
 
