@@ -138,6 +138,28 @@ TEST_F(PreferredTypes, PredesignedBodyIsCopiedWithItsPartsAndDrag) {
         EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({-1, -1, -1, -1}));
         EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), stored);
     }
+
+    // A decal record cut one line short at the end of the file (NEWDECAL on line 30, its height on
+    // line 40 missing) is passed over: the body and its accessory are stored, and with no aero
+    // record the drag is left as it was.
+    bodies.cars.front() = car;
+    bodies.cars.front().bodyLines.resize(40);
+    gd->setServices(&bodies);
+    length = width = height = 0, drag = -1;
+    const int cut = goal.loadPredesignedBody("Sedan", length, width, height, drag);
+    gd->setServices(services.get());
+    ASSERT_GT(cut, 0);
+    EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({180.5f, 70, 55, -1}));
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Mesh) FROM SavedCars WHERE FatherID = " + std::to_string(cut)), "wing.mesh");
+
+    // Without the game's services there is no body to offer: none is stored and the sizes stay.
+    const std::string before = value("SELECT COUNT(*) FROM SavedCars");
+    gd->setServices(nullptr);
+    length = width = height = drag = -1;
+    EXPECT_EQ(goal.loadPredesignedBody("Sedan", length, width, height, drag), -1);
+    gd->setServices(services.get());
+    EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({-1, -1, -1, -1}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), before);
 }
 
 TEST_F(PreferredTypes, CapitaModifierFollowsTheBranchCities) {
