@@ -934,6 +934,9 @@ TEST_F(RivalDesignGoal, OnlyAStoredChassisIsAnnouncedAndCounted) {
     } rows[] = {{"stored", false, false}, {"stored as the first chassis of the save", false, true},
                 {"refused", true, false}};
     open(1950);
+    services->words[2335] = "{0}/{1}/{2}/{3}/{4}/{5}/{6}/{7}";
+    services->units.weight = "lbs";
+    services->words[12504] = "{0} lbs";
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         gd->exec("SAVEPOINT chassisRow");
@@ -968,7 +971,21 @@ TEST_F(RivalDesignGoal, OnlyAStoredChassisIsAnnouncedAndCounted) {
         EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM ChassisInfo")), rowsBefore + added);
         EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM AINews")), newsBefore + added);
         EXPECT_EQ(out.Chassis_ID, r.refused ? -1 : r.emptied ? 1 : std::stoll(made));
-        if (!r.refused) EXPECT_EQ(value("SELECT Name FROM ChassisInfo WHERE Chassis_ID = " + made), name);
+        if (!r.refused) {
+            EXPECT_EQ(value("SELECT Name FROM ChassisInfo WHERE Chassis_ID = " + made), name);
+            // The news names the company, the drivetrain, frame, both suspensions and the drivetrain
+            // again, the weight in the player's weight unit (kg x 2.20462262 in whole pounds) and the
+            // overall rating.
+            const std::string of = " FROM ChassisInfo WHERE Chassis_ID = " + made;
+            const std::string company = gd->getCompanyNameByID(rival);
+            const int pounds =
+                static_cast<int>(std::trunc(std::stoi(value("SELECT ChassisWeightKG" + of)) * 2.20462262));
+            EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
+                      company + "|" + company + "/" +
+                          value("SELECT Drivetrain || '/' || Frame_Type || '/' || Fr_Suspension || '/' || "
+                                "Rr_Suspension || '/' || Drivetrain" + of) +
+                          "/" + std::to_string(pounds) + " lbs/" + value("SELECT CAST(Overall AS INTEGER)" + of));
+        }
         EXPECT_EQ(goal.spentTotal() > 0, !r.refused);
         EXPECT_EQ(logged("building a chassis"), r.refused);
         gd->exec("ROLLBACK TO chassisRow");
@@ -1006,6 +1023,40 @@ TEST_F(RivalDesignGoal, OnlyAStoredEngineIsAnnouncedAndCounted) {
         EXPECT_EQ(goal.spentTotal() > 0, !r.refused);
         gd->exec("ROLLBACK TO engineRow");
         gd->exec("RELEASE engineRow");
+    }
+}
+
+// A gearbox is made only when gears can be chosen for its type: with none in the catalogue no
+// row is stored, nothing announced and the run sees no gearbox.
+TEST_F(RivalDesignGoal, AGearboxIsMadeOnlyWithGearsToChoose) {
+    const struct {
+        const char* what;
+        bool noGears;
+    } rows[] = {{"gears to choose", false}, {"no gears in the catalogue", true}};
+    open(1950);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        gd->exec("SAVEPOINT gearsRow");
+        if (r.noGears) column("DELETE FROM GearsComponents");
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        CarTypeRecord type;
+        type.Rating_Power = type.Rating_Performance = type.Rating_Dependability = type.Rating_Fuel = 0.5f;
+        type.WealthIndex = 4;
+        const int rowsBefore = std::stoi(value("SELECT COUNT(*) FROM GearboxInfo")),
+                  newsBefore = std::stoi(value("SELECT COUNT(*) FROM AINews"));
+        GearboxRecord out;
+        goal.designGearbox(type, out);
+        const int added = r.noGears ? 0 : 1;
+        EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM GearboxInfo")), rowsBefore + added);
+        EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM AINews")), newsBefore + added);
+        EXPECT_EQ(out.Gearbox_ID,
+                  r.noGears ? -1
+                            : std::stoll(value("SELECT MAX(Gearbox_ID) FROM GearboxInfo WHERE Company_ID = " +
+                                               std::to_string(rival))));
+        EXPECT_EQ(goal.spentTotal() > 0, !r.noGears);
+        gd->exec("ROLLBACK TO gearsRow");
+        gd->exec("RELEASE gearsRow");
     }
 }
 
