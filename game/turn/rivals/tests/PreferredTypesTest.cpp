@@ -138,6 +138,44 @@ TEST_F(PreferredTypes, PredesignedBodyIsCopiedWithItsPartsAndDrag) {
         EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({-1, -1, -1, -1}));
         EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), stored);
     }
+
+    // A decal record cut one line short at the end of the file (NEWDECAL on line 30, its height on
+    // line 40 missing) is passed over: the body and its accessory are stored, and with no aero
+    // record the drag is left as it was.
+    bodies.cars.front() = car;
+    bodies.cars.front().bodyLines.resize(40);
+    gd->setServices(&bodies);
+    length = width = height = 0, drag = -1;
+    const int cut = goal.loadPredesignedBody("Sedan", length, width, height, drag);
+    gd->setServices(services.get());
+    ASSERT_GT(cut, 0);
+    EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({180.5f, 70, 55, -1}));
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Mesh) FROM SavedCars WHERE FatherID = " + std::to_string(cut)), "wing.mesh");
+
+    // An aero record may come before the parts: the line after it is the drag, and the
+    // accessory right after that is still read.
+    bodies.cars.front() = car;
+    {
+        std::vector<std::string>& lines = bodies.cars.front().bodyLines;
+        lines.erase(lines.end() - 2, lines.end());
+        lines.insert(lines.begin() + 18, {"AERO", "0.28"});
+    }
+    gd->setServices(&bodies);
+    length = width = height = 0, drag = -1;
+    const int early = goal.loadPredesignedBody("Sedan", length, width, height, drag);
+    gd->setServices(services.get());
+    ASSERT_GT(early, 0);
+    EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({180.5f, 70, 55, 0.28f}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars WHERE FatherID = " + std::to_string(early)), "2");
+
+    // Without the game's services there is no body to offer: none is stored and the sizes stay.
+    const std::string before = value("SELECT COUNT(*) FROM SavedCars");
+    gd->setServices(nullptr);
+    length = width = height = drag = -1;
+    EXPECT_EQ(goal.loadPredesignedBody("Sedan", length, width, height, drag), -1);
+    gd->setServices(services.get());
+    EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({-1, -1, -1, -1}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), before);
 }
 
 TEST_F(PreferredTypes, CapitaModifierFollowsTheBranchCities) {

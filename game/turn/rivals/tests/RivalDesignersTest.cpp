@@ -923,24 +923,45 @@ TEST_F(RivalDesignGoal, RandomChassisSlidersFollowTheTypesWeightsThroughTheDraws
 }
 
 // A stored chassis is read back, counted as spent and announced in the rivals' news; one the
-// table refuses leaves no row, no news and nothing spent, and the run sees no chassis.
+// table refuses leaves no row, no news and nothing spent, and the run sees no chassis. The first
+// chassis of a save is stored as 1 and kept like any other. A chassis is named for its kind: on
+// the seed whose name draws give the plain form, "C-", the drawn letter and the company's count
+// of chassis before it plus one.
 TEST_F(RivalDesignGoal, OnlyAStoredChassisIsAnnouncedAndCounted) {
     const struct {
         const char* what;
-        bool refused;
-    } rows[] = {{"stored", false}, {"refused", true}};
+        bool refused, emptied;
+    } rows[] = {{"stored", false, false}, {"stored as the first chassis of the save", false, true},
+                {"refused", true, false}};
     open(1950);
+    services->words[2335] = "{0}/{1}/{2}/{3}/{4}/{5}/{6}/{7}";
+    services->units.weight = "lbs";
+    services->words[12504] = "{0} lbs";
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         gd->exec("SAVEPOINT chassisRow");
         if (r.refused)
             gd->exec("CREATE TRIGGER NoChassis BEFORE INSERT ON ChassisInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+        if (r.emptied) column("DELETE FROM ChassisInfo");
         AIGoalDesignCar goal(*gd, rival);
         ASSERT_TRUE(goal.loadCompanyValues());
         CarTypeRecord type;
         type.Rating_Cargo = 0.4f, type.Rating_Power = 0.5f, type.Rating_Performance = 0.45f, type.WealthIndex = 3;
         const int rowsBefore = std::stoi(value("SELECT COUNT(*) FROM ChassisInfo")),
-                  newsBefore = std::stoi(value("SELECT COUNT(*) FROM AINews"));
+                  newsBefore = std::stoi(value("SELECT COUNT(*) FROM AINews")),
+                  ownBefore = std::stoi(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " +
+                                              std::to_string(rival)));
+        // The nine slider draws, then the name's letter, its form (4: the plain one) and a first
+        // draw of 1 (no separator).
+        gd->random().seed(seedWhere([](RandomGenerator& g) {
+            for (int i = 0; i < 9; ++i) g.nextNormal(0, 0);
+            g.nextIntUpTo(25);
+            return g.nextIntUpTo(4) == 4 && g.nextIntUpTo(1) == 1;
+        }));
+        RandomGenerator twin = gd->random();
+        for (int i = 0; i < 9; ++i) twin.nextNormal(0, 0);
+        const std::string name =
+            "C-" + std::string(1, static_cast<char>('A' + twin.nextIntUpTo(25))) + std::to_string(ownBefore + 1);
         log.clear();
         ChassisRecord out;
         goal.designChassis(type, out);
@@ -949,11 +970,93 @@ TEST_F(RivalDesignGoal, OnlyAStoredChassisIsAnnouncedAndCounted) {
         const int added = r.refused ? 0 : 1;
         EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM ChassisInfo")), rowsBefore + added);
         EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM AINews")), newsBefore + added);
-        EXPECT_EQ(out.Chassis_ID, r.refused ? -1 : std::stoll(made));
+        EXPECT_EQ(out.Chassis_ID, r.refused ? -1 : r.emptied ? 1 : std::stoll(made));
+        if (!r.refused) {
+            EXPECT_EQ(value("SELECT Name FROM ChassisInfo WHERE Chassis_ID = " + made), name);
+            // The news names the company, the drivetrain, frame, both suspensions and the drivetrain
+            // again, the weight in the player's weight unit (kg x 2.20462262 in whole pounds) and the
+            // overall rating.
+            const std::string of = " FROM ChassisInfo WHERE Chassis_ID = " + made;
+            const std::string company = gd->getCompanyNameByID(rival);
+            const int pounds =
+                static_cast<int>(std::trunc(std::stoi(value("SELECT ChassisWeightKG" + of)) * 2.20462262));
+            EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
+                      company + "|" + company + "/" +
+                          value("SELECT Drivetrain || '/' || Frame_Type || '/' || Fr_Suspension || '/' || "
+                                "Rr_Suspension || '/' || Drivetrain" + of) +
+                          "/" + std::to_string(pounds) + " lbs/" + value("SELECT CAST(Overall AS INTEGER)" + of));
+        }
         EXPECT_EQ(goal.spentTotal() > 0, !r.refused);
         EXPECT_EQ(logged("building a chassis"), r.refused);
         gd->exec("ROLLBACK TO chassisRow");
         gd->exec("RELEASE chassisRow");
+    }
+}
+
+// Likewise an engine: the first engine of a save is stored as 1 and kept, announced and counted;
+// one the table refuses leaves no row, no news and nothing spent.
+TEST_F(RivalDesignGoal, OnlyAStoredEngineIsAnnouncedAndCounted) {
+    const struct {
+        const char* what;
+        bool refused;
+    } rows[] = {{"stored as the first engine of the save", false}, {"refused", true}};
+    open(1950);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        gd->exec("SAVEPOINT engineRow");
+        column("DELETE FROM EngineInfo");
+        if (r.refused)
+            gd->exec("CREATE TRIGGER NoEngine BEFORE INSERT ON EngineInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        CarTypeRecord type;
+        type.Rating_Performance = type.Rating_Power = type.Rating_Fuel = type.Rating_Dependability = 0.5f;
+        type.Rating_Luxury = 0.5f, type.WealthIndex = 4;
+        const int newsBefore = std::stoi(value("SELECT COUNT(*) FROM AINews"));
+        gd->random().seed(3);
+        EngineRecord out;
+        // A draw whose figures make no engine stores nothing; the next try draws again.
+        for (int tries = 0; tries < 50 && out.Engine_ID == -1; ++tries) goal.designEngine(type, out, 1000, 1000);
+        EXPECT_EQ(value("SELECT COUNT(*) || '/' || IFNULL(MAX(Engine_ID), 0) FROM EngineInfo"), r.refused ? "0/0" : "1/1");
+        EXPECT_EQ(out.Engine_ID, r.refused ? -1 : 1);
+        EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM AINews")), newsBefore + (r.refused ? 0 : 1));
+        EXPECT_EQ(goal.spentTotal() > 0, !r.refused);
+        gd->exec("ROLLBACK TO engineRow");
+        gd->exec("RELEASE engineRow");
+    }
+}
+
+// A gearbox is made only when gears can be chosen for its type: with none in the catalogue no
+// row is stored, nothing announced and the run sees no gearbox.
+TEST_F(RivalDesignGoal, AGearboxIsMadeOnlyWithGearsToChoose) {
+    const struct {
+        const char* what;
+        bool noGears;
+    } rows[] = {{"gears to choose", false}, {"no gears in the catalogue", true}};
+    open(1950);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        gd->exec("SAVEPOINT gearsRow");
+        if (r.noGears) column("DELETE FROM GearsComponents");
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        CarTypeRecord type;
+        type.Rating_Power = type.Rating_Performance = type.Rating_Dependability = type.Rating_Fuel = 0.5f;
+        type.WealthIndex = 4;
+        const int rowsBefore = std::stoi(value("SELECT COUNT(*) FROM GearboxInfo")),
+                  newsBefore = std::stoi(value("SELECT COUNT(*) FROM AINews"));
+        GearboxRecord out;
+        goal.designGearbox(type, out);
+        const int added = r.noGears ? 0 : 1;
+        EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM GearboxInfo")), rowsBefore + added);
+        EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM AINews")), newsBefore + added);
+        EXPECT_EQ(out.Gearbox_ID,
+                  r.noGears ? -1
+                            : std::stoll(value("SELECT MAX(Gearbox_ID) FROM GearboxInfo WHERE Company_ID = " +
+                                               std::to_string(rival))));
+        EXPECT_EQ(goal.spentTotal() > 0, !r.noGears);
+        gd->exec("ROLLBACK TO gearsRow");
+        gd->exec("RELEASE gearsRow");
     }
 }
 
@@ -991,6 +1094,18 @@ TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws
         CarTypeRecord type;
         type.Rating_Power = r.po, type.Rating_Performance = r.pe, type.Rating_Dependability = r.de;
         type.Rating_Fuel = r.fu, type.WealthIndex = r.W;
+        // A seed on which each option drawn (one word up to 1) would come out otherwise up to 2,
+        // so the rows tell the options' bound from a wider one.
+        const int options = r.year > 1955 || r.everyYear ? 3 : r.year >= 1933 ? 2 : 0;
+        if (options > 0)
+            gd->random().seed(seedWhere([&](RandomGenerator& g) {
+                for (double weight : {r.po, r.pe, r.de, r.fu}) g.nextNormal(0.35 * weight, 0.125 * weight);
+                for (int i = 0; i < options; ++i) {
+                    RandomGenerator wider = g;
+                    if (wider.nextIntUpTo(2) == g.nextIntUpTo(1)) return false;
+                }
+                return true;
+            }));
         RandomGenerator twin = gd->random();
         auto sum = [&](double weight) {
             return std::min(1.0, twin.nextNormal(0.35 * weight, 0.125 * weight) + weight * 0.2 + 0.05);
@@ -1022,6 +1137,11 @@ TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws
         AIGearboxDesignInput in;
         goal.chooseGearboxInputs(in, type);
         ASSERT_FALSE(in.GearboxType.empty());
+        // The type is drawn from the gearbox catalogue, the gears from the gears that type takes.
+        EXPECT_EQ(value("SELECT COUNT(*) FROM GearboxComponents WHERE Name = '" + in.GearboxType + "'"), "1")
+            << in.GearboxType;
+        ASSERT_GT(in.Gears, 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM GearsComponents WHERE Gears = " + std::to_string(in.Gears)), "1");
         EXPECT_EQ(std::vector<float>({in.LoRatio, in.HiRatio, in.TorqueInputRatio}),
                   std::vector<float>({f(Iu), f(C), f(D)}));
         EXPECT_FLOAT_EQ(in.Tech_Material, top ? 1.0f : quality[0]);
@@ -3167,13 +3287,17 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         const char* what;
         std::vector<std::uint32_t> tries;  // of the units draw
         const char* order;                 // units | a month
+        bool refused = false;              // the supply contract cannot be stored
     } rows[] = {
         {"a first try of 176, then 175", {176, 175}, "2350|195"},
         {"a draw of 0", {0}, "705|58"},
+        {"an order the contracts table refuses", {0}, "none", true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         gd->exec("SAVEPOINT bought");
+        if (row.refused)
+            gd->exec("CREATE TRIGGER NoOrder BEFORE INSERT ON ContractsGranted BEGIN SELECT RAISE(ABORT, 'full'); END");
         // The licence draw at its bound (no licensing), 1 and 1 (no predesigned or copied
         // sliders), the units draw's tries, the first chassis source draw on a design offered for
         // rebadging, and a normal draw of about 3.3 deviations.
@@ -3186,21 +3310,32 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         EXPECT_EQ(value("SELECT IFNULL((SELECT UnitsNeeded || '|' || UnitsNeededPerMonth FROM ContractsGranted WHERE CompID = " +
                         seller + " AND UnitID = " + offered + " AND RequestType = 8), 'none')"),
                   row.order);
+        // A refused order leaves the chassis to the next attempt: no vehicle of the run stands on
+        // a chassis that is not stored.
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo c WHERE NOT EXISTS (SELECT 1 FROM ChassisInfo ch WHERE "
+                        "ch.Chassis_ID = c.Chassis_ID)"),
+                  "0");
         gd->exec("ROLLBACK TO bought");
         gd->exec("RELEASE bought");
     }
 
     // A subsidiary may share a chassis of its group (the seller, 600 of whose 1,000 shares the rival
     // holds). The group's search keeps only under the longest length, 600 cm; the run takes the chassis
-    // only when it is also longer than the least, 225 cm.
+    // only when it is also longer than the least, 225 cm. A safety weight of 1 adds 250 to the longest
+    // and 125 to the least: 850 and 350 cm.
     column("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = " + seller);
     column("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (" + r + ", " + seller +
            ", 600, 1)");
     goal.subsidiary = true;
     const SourceWeights group = sourceWeights(0.5f, 1, nd, true, !gd->disablePlatformSharing);
-    for (const auto& [length, shared] : {std::pair{225, "0"}, {226, "1"}}) {
-        SCOPED_TRACE(length);
+    const struct {
+        int safety, length;
+        const char* shared;
+    } lengths[] = {{0, 225, "0"}, {0, 226, "1"}, {1, 350, "0"}, {1, 351, "1"}};
+    for (const auto& [safety, length, shared] : lengths) {
+        SCOPED_TRACE(std::to_string(safety) + " " + std::to_string(length));
         gd->exec("SAVEPOINT shared");
+        column("UPDATE CarTypes SET Rating_Safety = " + std::to_string(safety) + " WHERE CarType = '" + type + "'");
         column("UPDATE ChassisInfo SET ChassisLengthCM = " + std::to_string(length) +
                ", StaticOverallStrength = 60, RebadgeSellPrice = -1 WHERE Chassis_ID = " + offered);
         // No licence, no predesigned or copied sliders, a units draw of 0 and the chassis source on the group.
