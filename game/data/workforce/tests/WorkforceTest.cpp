@@ -164,6 +164,71 @@ TEST_F(Workforce, EveryStaffKindBelowItsAgreedWageLosesTenMorale) {
     }
 }
 
+// A rival's workplace under a settled demand of 150 in Pine (government 0) that pays the agreed
+// wage again, or reports a wage of 0, is back at morale 100, without a notice: a branch, each
+// design team, the administration, the offices of that city (not the rival's office elsewhere)
+// and the own lines of that city with their factory (not a supply-contract line; every other kind
+// leaves the factory as it is). Research
+// programmes have no such step and keep their morale. The player's branch paid 150 is left as it is.
+TEST_F(Workforce, ARivalsWorkplaceBackAtItsAgreedWageReturnsToFullMorale) {
+    struct Row {
+        int type, company, typeId;
+        const char* setUp;
+        const char* morale;
+        const char* after;
+    } rows[] = {
+        {1, 5, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) "
+                  "VALUES (1, 5, 2, 10, 150, 50)",
+         "SELECT Employee_Moral FROM BranchInfo", "100"},
+        {1, 5, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) "
+                  "VALUES (1, 5, 2, 10, 0, 50)",
+         "SELECT Employee_Moral FROM BranchInfo", "100"},
+        {1, 0, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) "
+                  "VALUES (1, 0, 2, 10, 150, 50)",
+         "SELECT Employee_Moral FROM BranchInfo", "50"},
+        {2, 5, 1, "INSERT INTO CarInfo (Car_ID, Company_ID, Name, Wages, Moral) VALUES (1, 5, 'Car', 150, 50)",
+         "SELECT Moral FROM CarInfo", "100"},
+        {3, 5, 1, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Wages, Moral) VALUES (1, 5, 'Frame', 150, 50)",
+         "SELECT Moral FROM ChassisInfo", "100"},
+        {4, 5, 1, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Wages, Moral) VALUES (1, 5, 'Motor', 150, 50)",
+         "SELECT Moral FROM EngineInfo", "100"},
+        {5, 5, 1, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Wages, Moral) VALUES (1, 5, 'Box', 150, 50)",
+         "SELECT Moral FROM GearboxInfo", "100"},
+        {6, 5, 5, "UPDATE CompanyList SET ADMIN_WAGES = 150, ADMIN_MORAL = 50 WHERE ID = 5",
+         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 5", "100"},
+        {7, 5, 1, "INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (1, 5, 2, 150, 50), "
+                  "(2, 5, 1, 150, 50)",
+         "SELECT group_concat(Moral, ' ') FROM (SELECT Moral FROM Marketing ORDER BY IndexID)", "100 50"},
+        {8, 5, 4, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Wages, Moral, EngineContract) "
+                  "VALUES (1, 5, 2, 4, 150, 50, 0), (2, 5, 2, 4, 150, 50, 1)",
+         "SELECT group_concat(Moral, ' ') || ' | ' || (SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo) FROM "
+         "(SELECT Moral FROM CarManufactor ORDER BY Index_ID)",
+         "100 50 | 100 100"},
+        {9, 5, 1, "INSERT INTO Researching (Type, CompanyID, Wages, Moral) VALUES (1, 5, 150, 50)",
+         "SELECT Moral FROM Researching", "50"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("kind " + std::to_string(r.type) + " of company " + std::to_string(r.company) + ": " + r.setUp);
+        for (const char* table : {"BranchInfo", "CarInfo", "ChassisInfo", "EngineInfo", "GearboxInfo", "Marketing",
+                                  "CarManufactor", "FactoryInfo", "Researching", "Strike", "Memos"})
+            exec(std::string("DELETE FROM ") + table);
+        exec("UPDATE CompanyList SET ADMIN_WAGES = 250, ADMIN_MORAL = 70");
+        exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (4, 5, 2, 50, 50)");
+        exec(r.setUp);
+        exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, " +
+             std::to_string(r.type) + ", " + std::to_string(r.typeId) + ", " + std::to_string(r.company) +
+             ", 2, 150, 0)");
+        gd->strikeTimer();
+        EXPECT_EQ(value(r.morale), r.after);
+        EXPECT_EQ(value("SELECT Strike FROM Strike"), "0");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+        if (r.type != 6) {
+            EXPECT_EQ(column("SELECT ADMIN_MORAL FROM CompanyList ORDER BY ID"), (std::vector<std::string>{"70", "70"}));
+        }
+        if (r.type != 8) { EXPECT_EQ(value("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo"), "50 50"); }
+    }
+}
+
 // A company-wide strike of engineers (type 2 to 5 or 9, no workplace) keeps every design of the
 // company out of the engineers' strike draws; one of branch staff (type 1) does not. Sixty
 // designs in development at morale 10 make some strike certain on this seed without it.
@@ -460,6 +525,7 @@ TEST_F(Workforce, FurloughedStaffWeighOnTheLinesAndATenthReturn) {
         double drop;
         int left;
     } rows[] = {
+        {20, 1, 0.075 * 0.05 + 0.1 * 0.005, 1},   // a single one weighs too; trunc(0.1) = 0 return
         {20, 9, 0.075 * 0.45 + 0.1 * 0.045, 9},   // trunc(0.9) = 0 return
         {20, 19, 0.075 * 0.95 + 0.1 * 0.095, 18},  // just under the whole line; trunc(1.9) = 1
         {20, 21, 0.075 + 0.1 * 0.105, 19},         // just over it: f held at 1; trunc(2.1) = 2
