@@ -204,6 +204,10 @@ TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
                     "(SELECT Wages FROM GearboxInfo WHERE Gearbox_ID = 73) || ' ' || (SELECT Wages FROM Researching "
                     "WHERE Type = 2)"),
               "61 62 100 64 65");
+    // A save without the company's row takes the margin as 1: 2 + ROUND(20 x (1.25 + 1 - 1)) = 27.
+    sql("DELETE FROM Strike; UPDATE BranchInfo SET Employee_Wage = 10; DELETE FROM CompanyList WHERE ID = 0");
+    gd->autoSet(1);
+    EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 1"), 27);
 }
 
 TEST_F(AutoManagement, LockedBudgetsFollowTheirSliders) {

@@ -143,12 +143,12 @@ TEST_F(WorkforceFigures, ALineIsPickedByWageOnlyBelowItsBar) {
 // Each kind of workplace is judged by morale below its own bound: 50 for branch staff, 80 for
 // every other. One workplace of the player per row, on a seed whose draws admit it (U above 0.5,
 // production lines 1.5 U) and then make a new demand (a draw of 0..5 not above 2 for branch staff,
-// 0 for the others): just below the bound it gets its demand, at the bound nothing. Below the bound
-// a workplace without staff (engineers), a finished design and an inactive administration are
-// never judged. With benefits on, a workplace whose draw of 0..10 is 0 takes its discontent to its
-// division's union instead (design and research teams to engineering, which needs the player's
-// research staff; production lines to the factory, which needs a factory): with the 1950 benefits
-// gate passed (a draw of 0..99 below 6) the division's demand is open.
+// 0 for the others): just below the bound it gets its demand, with a single one of staff too, at the
+// bound nothing. Below the bound a workplace without staff (engineers), a finished design and an
+// inactive administration are never judged. With benefits on, a workplace whose draw of 0..10 is 0
+// takes its discontent to its division's union instead (design and research teams to engineering,
+// which needs the player's research staff; production lines to the factory, which needs a factory):
+// with the 1950 benefits gate passed (a draw of 0..99 below 6) the division's demand is open.
 TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     struct Kind {
         int type;
@@ -212,6 +212,16 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
             checkOnly(k.insert, std::to_string(morale), seed);
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)),
                       morale < bound ? "1" : "0");
+        }
+        // A single employee (engineer) is staff enough to be judged; the administration has no staff test.
+        if (k.type != 6) {
+            SCOPED_TRACE("kind " + std::to_string(k.type) + " with one of staff");
+            std::string single = k.insert;
+            const size_t at = single.find(", 10, ");
+            ASSERT_NE(at, std::string::npos);
+            single.replace(at, 6, ", 1, ");
+            checkOnly(single, std::to_string(bound - 0.5), seed);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)), "1");
         }
         for (const char* idle : k.idle) {
             SCOPED_TRACE(std::string("kind ") + std::to_string(k.type) + " idle: " + idle);
