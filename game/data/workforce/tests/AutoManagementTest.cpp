@@ -204,6 +204,10 @@ TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
                     "(SELECT Wages FROM GearboxInfo WHERE Gearbox_ID = 73) || ' ' || (SELECT Wages FROM Researching "
                     "WHERE Type = 2)"),
               "61 62 100 64 65");
+    // A save without the company's row takes the margin as 1: 2 + ROUND(20 x (1.25 + 1 - 1)) = 27.
+    sql("DELETE FROM Strike; UPDATE BranchInfo SET Employee_Wage = 10; DELETE FROM CompanyList WHERE ID = 0");
+    gd->autoSet(1);
+    EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 1"), 27);
 }
 
 TEST_F(AutoManagement, LockedBudgetsFollowTheirSliders) {
@@ -292,6 +296,14 @@ TEST_F(AutoManagement, AutomaticSellingMarksUpByTheTypesWealth) {
         sql("DELETE FROM CarDistro; UPDATE CarTypes SET WealthIndex = " + std::to_string(c.wealth));
         gd->saveAutos(1, 9);
         EXPECT_EQ(number("SELECT CAST(SellPrice AS INTEGER) FROM CarDistro"), c.price) << "wealth " << c.wealth;
+        // The rest of the new offer: the branch's city and the car's name, trim and type; no staff, wage,
+        // morale or sales yet; the widest distance of 20,004 without a lock.
+        EXPECT_EQ(value("SELECT Company_ID || ' ' || City_ID || ' ' || Branch_ID || ' ' || Car_ID || ' ' || Car_Name || "
+                        "' ' || Car_Trim || ' ' || CarType || ' ' || Staff_Levels || ' ' || Wages || ' ' || Moral || ' ' "
+                        "|| sold_location_lastmonth || ' ' || Sold_This_Month || ' ' || Possible_Sales || ' ' || "
+                        "MaxDistance || ' ' || LockDistance FROM CarDistro"),
+                  "0 1 1 1 Model1 T Sedan 0 0 0 0 0 0 20004 0")
+            << "wealth " << c.wealth;
     }
 }
 
@@ -349,6 +361,37 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
                         "FROM Memos"),
                   c.company == 0 && chance > 0 ? "1 0 1 The government pays " + std::to_string(subsidy) : "");
     }
+}
+
+// The lobbying readers: the effect flag reads the effect whatever the other flag, else the current flag
+// this month's budget, else last month's; the savings are the player's. A company without a row reads 0,
+// and so does a save whose column is gone, with a log line.
+TEST_F(AutoManagement, LobbyFundsAndSavingsAreReadByTheirFlags) {
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 700, COST_LOBBYING = 500, COST_LASTTURN_LOBBYING = 300, "
+        "LOBBYING_SAVINGS = 40 WHERE ID = 0");
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 71, COST_LOBBYING = 51, COST_LASTTURN_LOBBYING = 31, "
+        "LOBBYING_SAVINGS = 4 WHERE ID = 1");
+    const struct {
+        int company;
+        bool effect, current;
+        std::int64_t funds;
+    } rows[] = {
+        {0, true, true, 700},  {0, true, false, 700}, {0, false, true, 500}, {0, false, false, 300},
+        {1, true, false, 71},  {1, false, true, 51},  {1, false, false, 31}, {42, true, true, 0},
+        {42, false, false, 0},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(gd->getLobbyFunds(r.company, r.effect, r.current), r.funds)
+            << r.company << " " << r.effect << " " << r.current;
+    EXPECT_EQ(gd->getLobbySavings(), 40);
+    log.clear();
+    sql("ALTER TABLE CompanyList RENAME COLUMN EFFECT_COST_LOBBYING TO Gone");
+    sql("ALTER TABLE CompanyList RENAME COLUMN LOBBYING_SAVINGS TO AlsoGone");
+    EXPECT_EQ(gd->getLobbyFunds(0, true, false), 0);
+    EXPECT_TRUE(logged("Exception Getting Lobby Funds"));
+    EXPECT_EQ(gd->getLobbySavings(), 0);
+    EXPECT_TRUE(logged("Exception Getting Lobby Savings"));
+    EXPECT_EQ(gd->getLobbyFunds(0, false, true), 500);
 }
 
 TEST_F(AutoManagement, ASwitchMissingFromAnOlderSaveIsStoredOnce) {

@@ -1,6 +1,8 @@
 // Wage demands and the month's morale in exact figures, worked out from the workforce
 // rules; the draws are those of a second generator seeded like the game's, taken in the
 // rules' order.
+#include <functional>
+
 #include "data/testing/CatalogueFixture.h"
 
 namespace {
@@ -141,12 +143,12 @@ TEST_F(WorkforceFigures, ALineIsPickedByWageOnlyBelowItsBar) {
 // Each kind of workplace is judged by morale below its own bound: 50 for branch staff, 80 for
 // every other. One workplace of the player per row, on a seed whose draws admit it (U above 0.5,
 // production lines 1.5 U) and then make a new demand (a draw of 0..5 not above 2 for branch staff,
-// 0 for the others): just below the bound it gets its demand, at the bound nothing. Below the bound
-// a workplace without staff (engineers), a finished design and an inactive administration are
-// never judged. With benefits on, a workplace whose draw of 0..10 is 0 takes its discontent to its
-// division's union instead (design and research teams to engineering, which needs the player's
-// research staff; production lines to the factory, which needs a factory): with the 1950 benefits
-// gate passed (a draw of 0..99 below 6) the division's demand is open.
+// 0 for the others): just below the bound it gets its demand, with a single one of staff too, at the
+// bound nothing. Below the bound a workplace without staff (engineers), a finished design and an
+// inactive administration are never judged. With benefits on, a workplace whose draw of 0..10 is 0
+// takes its discontent to its division's union instead (design and research teams to engineering,
+// which needs the player's research staff; production lines to the factory, which needs a factory):
+// with the 1950 benefits gate passed (a draw of 0..99 below 6) the division's demand is open.
 TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     struct Kind {
         int type;
@@ -210,6 +212,16 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
             checkOnly(k.insert, std::to_string(morale), seed);
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)),
                       morale < bound ? "1" : "0");
+        }
+        // A single employee (engineer) is staff enough to be judged; the administration has no staff test.
+        if (k.type != 6) {
+            SCOPED_TRACE("kind " + std::to_string(k.type) + " with one of staff");
+            std::string single = k.insert;
+            const size_t at = single.find(", 10, ");
+            ASSERT_NE(at, std::string::npos);
+            single.replace(at, 6, ", 1, ");
+            checkOnly(single, std::to_string(bound - 0.5), seed);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)), "1");
         }
         for (const char* idle : k.idle) {
             SCOPED_TRACE(std::string("kind ") + std::to_string(k.type) + " idle: " + idle);
@@ -323,6 +335,45 @@ TEST_F(WorkforceFigures, ARivalsLinesAcceptTheirDemandAtOnce) {
     EXPECT_EQ(value("SELECT Wages || ' ' || Moral FROM CarManufactor"), std::to_string(d) + " 100");
     EXPECT_EQ(value("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo"), "100 100");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
+}
+
+// A rival's marketing office and administration paid below their drawn demand accept it at once, and no
+// demand row is kept. Marketing: d = trunc((1.05 + V) x 100 x 1.3 + 10), and every office of the rival,
+// in any city and staffed or not, takes wage d and morale 100; the player's office keeps its own.
+// Administration: d = trunc((1.05 + V) x 100 x 2.5 + 10) as its wage, morale 100.
+TEST_F(WorkforceFigures, ARivalsMarketingAndAdministrationAcceptTheirDemandAtOnce) {
+    company(5, "Rival", 1);
+    city(2, "Pine", 300);
+    const struct {
+        int type;
+        const char* insert;
+        float base;  // city wage x era factor
+        const char* after;
+        std::function<double(RandomGenerator&)> drawV;
+    } rows[] = {
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 5, 1, 10, {V}, 10), "
+            "(2, 5, 2, 0, 70, 40), (3, 0, 1, 0, 50, 40)",
+         static_cast<float>(100) * 1.3f,
+         "SELECT group_concat(IndexID || ' ' || Wages || ' ' || Moral, ', ') FROM (SELECT * FROM Marketing ORDER BY "
+         "IndexID)",
+         [](RandomGenerator& g) { return g.nextRealExclusive(0.13); }},
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = 10, ADMIN_WAGES = {V} WHERE ID = 5", static_cast<float>(100) * 2.5f,
+         "SELECT group_concat(ID || ' ' || ADMIN_WAGES || ' ' || ADMIN_MORAL, ', ') FROM (SELECT * FROM CompanyList "
+         "ORDER BY ID)",
+         [](RandomGenerator& g) { return unit(g) * 0.13; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("kind " + std::to_string(r.type));
+        double v = 0;
+        const std::uint32_t seed =
+            strikeSeed(1, r.drawV, [&](RandomGenerator& g) { return newDemand(g, r.type); }, v);
+        const std::string d = std::to_string(static_cast<int>((1.05 + v) * r.base + 10));
+        checkOnly(r.insert, "60", seed);
+        EXPECT_EQ(value(r.after), r.type == 7 ? "1 " + d + " 100, 2 " + d + " 100, 3 50 40"
+                                              : "0 100 100, 5 " + d + " 100");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+    }
 }
 
 // Out of band (stock rate 1.2), staff paid below the city wage (100) times the kind's threshold
@@ -463,6 +514,22 @@ TEST_F(WorkforceFigures, MarketingDemandsFollowTheMarketingEraFactor) {
     gd->strikeChecker();
     EXPECT_EQ(value("SELECT Type || ' ' || ReqWage FROM Strike"),
               "7 " + std::to_string(static_cast<int>((1.05 + v) * 100.0f + 10)));
+    // The curve's stock factor is the stock rate + 0.1: at -0.11 it is -0.01, which turns the far
+    // negative curve of 1950 past the band's top, A = 3; at -0.09 it is 0.01 and A stays at the floor 1.
+    // Both rates are out of band, so the base also takes the band factor 1.2.
+    const struct {
+        const char* stockRate;
+        float A;
+    } rates[] = {{"-0.11", 3.0f}, {"-0.09", 1.0f}};
+    for (const auto& r : rates) {
+        SCOPED_TRACE(std::string("stock rate ") + r.stockRate);
+        exec("UPDATE GameInfo SET GameInfo_Data = '" + std::string(r.stockRate) +
+             "' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
+        checkOnly("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 10)",
+                  "50", seed);
+        EXPECT_EQ(value("SELECT Type || ' ' || ReqWage FROM Strike"),
+                  "7 " + std::to_string(static_cast<int>((1.05 + v) * (static_cast<float>(100 * r.A) * 1.2f) + 10)));
+    }
 }
 
 // With benefits on, each division's morale moves by pension / aP + benefit / aB - 1.5 x fees,

@@ -113,39 +113,52 @@ TEST_F(Workforce, AnOpenDemandStopsItsWorkplaceUnlessTheGovernmentIsBelowNothing
 }
 
 // Every staff kind under a settled demand of 150 in Pine (government 0) whose wage fell to 140
-// loses 10 morale a month, from 50 to 40; from 5 it ends the month at 0, not below.
+// loses 10 morale a month, from 50 to 40, and the player is told by the kind's own notice (type
+// 5, priority 2, dated next month); from 5 it ends the month at 0, not below.
 TEST_F(Workforce, EveryStaffKindBelowItsAgreedWageLosesTenMorale) {
     struct Kind {
         int type, typeId;
         const char* setUp;
         const char* morale;
         const char* lower;  // its morale down to 5 (the line's factory follows below)
+        const char* notice;  // the player's memo: headline / body
     } kinds[] = {
         {1, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
                "(1, 0, 2, 10, 140, 50)",
-         "SELECT Employee_Moral FROM BranchInfo", "UPDATE BranchInfo SET Employee_Moral = 5"},
+         "SELECT Employee_Moral FROM BranchInfo", "UPDATE BranchInfo SET Employee_Moral = 5",
+         "Wage cut / Wages cut in Pine"},
         {2, 1, "INSERT INTO CarInfo (Car_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Car', 140, 50)",
-         "SELECT Moral FROM CarInfo", "UPDATE CarInfo SET Moral = 5"},
+         "SELECT Moral FROM CarInfo", "UPDATE CarInfo SET Moral = 5", "Car team cut / Car team of Car cut"},
         {3, 1, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Frame', 140, 50)",
-         "SELECT Moral FROM ChassisInfo", "UPDATE ChassisInfo SET Moral = 5"},
+         "SELECT Moral FROM ChassisInfo", "UPDATE ChassisInfo SET Moral = 5", "Chassis team cut / Chassis team of Frame cut"},
         {4, 1, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Motor', 140, 50)",
-         "SELECT Moral FROM EngineInfo", "UPDATE EngineInfo SET Moral = 5"},
+         "SELECT Moral FROM EngineInfo", "UPDATE EngineInfo SET Moral = 5", "Engine team cut / Engine team of Motor cut"},
         {5, 1, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Box', 140, 50)",
-         "SELECT Moral FROM GearboxInfo", "UPDATE GearboxInfo SET Moral = 5"},
+         "SELECT Moral FROM GearboxInfo", "UPDATE GearboxInfo SET Moral = 5", "Gearbox team cut / Gearbox team of Box cut"},
         {6, 0, "UPDATE CompanyList SET ADMIN_WAGES = 140, ADMIN_MORAL = 50 WHERE ID = 0",
-         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0", "UPDATE CompanyList SET ADMIN_MORAL = 5 WHERE ID = 0"},
+         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0", "UPDATE CompanyList SET ADMIN_MORAL = 5 WHERE ID = 0",
+         "Office cut / Office wages cut"},
         {7, 1, "INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (1, 0, 2, 140, 50)",
-         "SELECT Moral FROM Marketing", "UPDATE Marketing SET Moral = 5"},
+         "SELECT Moral FROM Marketing", "UPDATE Marketing SET Moral = 5", "Marketing cut / Marketing cut in Pine"},
         {8, 4, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Wages, Moral) VALUES "
                "(1, 0, 2, 4, 140, 50)",
          "SELECT m.Moral || '|' || f.RestoreMoral || '|' || f.APMorale FROM CarManufactor m, FactoryInfo f",
-         "UPDATE CarManufactor SET Moral = 5"},
+         "UPDATE CarManufactor SET Moral = 5", "Lines cut / Lines cut in Pine"},
         {9, 1, "INSERT INTO Researching (Type, CompanyID, Wages, Moral) VALUES (1, 0, 140, 50)",
-         "SELECT Moral FROM Researching", "UPDATE Researching SET Moral = 5"},
+         "SELECT Moral FROM Researching", "UPDATE Researching SET Moral = 5", "Research cut / Lines cut in Oakton"},
     };
     exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (4, 0, 2, 50, 50)");
+    // Each kind's wage-cut notice (research shares the lines' body, named after the head office's city).
+    for (const auto& [id, word] : std::initializer_list<std::pair<int, const char*>>{
+             {188, "Car team cut"}, {189, "Car team of {0} cut"}, {190, "Chassis team cut"},
+             {191, "Chassis team of {0} cut"}, {192, "Engine team cut"}, {193, "Engine team of {0} cut"},
+             {194, "Gearbox team cut"}, {195, "Gearbox team of {0} cut"}, {196, "Office cut"},
+             {197, "Office wages cut"}, {198, "Marketing cut"}, {199, "Marketing cut in {0}"}, {200, "Lines cut"},
+             {201, "Lines cut in {0}"}, {207, "Research cut"}})
+        services->words[id] = word;
     auto strikeOf = [&](const Kind& k) {
         exec("DELETE FROM Strike");
+        exec("DELETE FROM Memos");
         exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
              "(1, " + std::to_string(k.type) + ", " + std::to_string(k.typeId) + ", 0, 2, 150, 0)");
     };
@@ -154,6 +167,10 @@ TEST_F(Workforce, EveryStaffKindBelowItsAgreedWageLosesTenMorale) {
         strikeOf(k);
         gd->strikeTimer();
         EXPECT_EQ(value(k.morale), k.type == 8 ? "40|40|40" : "40") << "kind " << k.type;
+        EXPECT_EQ(value("SELECT Headline || ' / ' || Body || ' | ' || Type || ' ' || Priority || ' ' || Turn || '.' || "
+                        "Year FROM Memos"),
+                  std::string(k.notice) + " | 5 2 4.1950")
+            << "kind " << k.type;
     }
     for (const Kind& k : kinds) {
         exec(k.lower);
@@ -161,6 +178,71 @@ TEST_F(Workforce, EveryStaffKindBelowItsAgreedWageLosesTenMorale) {
         strikeOf(k);
         gd->strikeTimer();
         EXPECT_EQ(value(k.morale), k.type == 8 ? "0|0|0" : "0") << "kind " << k.type << " from 5";
+    }
+}
+
+// A rival's workplace under a settled demand of 150 in Pine (government 0) that pays the agreed
+// wage again, or reports a wage of 0, is back at morale 100, without a notice: a branch, each
+// design team, the administration, the offices of that city (not the rival's office elsewhere)
+// and the own lines of that city with their factory (not a supply-contract line; every other kind
+// leaves the factory as it is). Research
+// programmes have no such step and keep their morale. The player's branch paid 150 is left as it is.
+TEST_F(Workforce, ARivalsWorkplaceBackAtItsAgreedWageReturnsToFullMorale) {
+    struct Row {
+        int type, company, typeId;
+        const char* setUp;
+        const char* morale;
+        const char* after;
+    } rows[] = {
+        {1, 5, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) "
+                  "VALUES (1, 5, 2, 10, 150, 50)",
+         "SELECT Employee_Moral FROM BranchInfo", "100"},
+        {1, 5, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) "
+                  "VALUES (1, 5, 2, 10, 0, 50)",
+         "SELECT Employee_Moral FROM BranchInfo", "100"},
+        {1, 0, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) "
+                  "VALUES (1, 0, 2, 10, 150, 50)",
+         "SELECT Employee_Moral FROM BranchInfo", "50"},
+        {2, 5, 1, "INSERT INTO CarInfo (Car_ID, Company_ID, Name, Wages, Moral) VALUES (1, 5, 'Car', 150, 50)",
+         "SELECT Moral FROM CarInfo", "100"},
+        {3, 5, 1, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Wages, Moral) VALUES (1, 5, 'Frame', 150, 50)",
+         "SELECT Moral FROM ChassisInfo", "100"},
+        {4, 5, 1, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Wages, Moral) VALUES (1, 5, 'Motor', 150, 50)",
+         "SELECT Moral FROM EngineInfo", "100"},
+        {5, 5, 1, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Wages, Moral) VALUES (1, 5, 'Box', 150, 50)",
+         "SELECT Moral FROM GearboxInfo", "100"},
+        {6, 5, 5, "UPDATE CompanyList SET ADMIN_WAGES = 150, ADMIN_MORAL = 50 WHERE ID = 5",
+         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 5", "100"},
+        {7, 5, 1, "INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (1, 5, 2, 150, 50), "
+                  "(2, 5, 1, 150, 50)",
+         "SELECT group_concat(Moral, ' ') FROM (SELECT Moral FROM Marketing ORDER BY IndexID)", "100 50"},
+        {8, 5, 4, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Wages, Moral, EngineContract) "
+                  "VALUES (1, 5, 2, 4, 150, 50, 0), (2, 5, 2, 4, 150, 50, 1)",
+         "SELECT group_concat(Moral, ' ') || ' | ' || (SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo) FROM "
+         "(SELECT Moral FROM CarManufactor ORDER BY Index_ID)",
+         "100 50 | 100 100"},
+        {9, 5, 1, "INSERT INTO Researching (Type, CompanyID, Wages, Moral) VALUES (1, 5, 150, 50)",
+         "SELECT Moral FROM Researching", "50"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("kind " + std::to_string(r.type) + " of company " + std::to_string(r.company) + ": " + r.setUp);
+        for (const char* table : {"BranchInfo", "CarInfo", "ChassisInfo", "EngineInfo", "GearboxInfo", "Marketing",
+                                  "CarManufactor", "FactoryInfo", "Researching", "Strike", "Memos"})
+            exec(std::string("DELETE FROM ") + table);
+        exec("UPDATE CompanyList SET ADMIN_WAGES = 250, ADMIN_MORAL = 70");
+        exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (4, 5, 2, 50, 50)");
+        exec(r.setUp);
+        exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, " +
+             std::to_string(r.type) + ", " + std::to_string(r.typeId) + ", " + std::to_string(r.company) +
+             ", 2, 150, 0)");
+        gd->strikeTimer();
+        EXPECT_EQ(value(r.morale), r.after);
+        EXPECT_EQ(value("SELECT Strike FROM Strike"), "0");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+        if (r.type != 6) {
+            EXPECT_EQ(column("SELECT ADMIN_MORAL FROM CompanyList ORDER BY ID"), (std::vector<std::string>{"70", "70"}));
+        }
+        if (r.type != 8) { EXPECT_EQ(value("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo"), "50 50"); }
     }
 }
 
@@ -460,6 +542,7 @@ TEST_F(Workforce, FurloughedStaffWeighOnTheLinesAndATenthReturn) {
         double drop;
         int left;
     } rows[] = {
+        {20, 1, 0.075 * 0.05 + 0.1 * 0.005, 1},   // a single one weighs too; trunc(0.1) = 0 return
         {20, 9, 0.075 * 0.45 + 0.1 * 0.045, 9},   // trunc(0.9) = 0 return
         {20, 19, 0.075 * 0.95 + 0.1 * 0.095, 18},  // just under the whole line; trunc(1.9) = 1
         {20, 21, 0.075 + 0.1 * 0.105, 19},         // just over it: f held at 1; trunc(2.1) = 2
