@@ -275,13 +275,32 @@ TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
     one.Gears = 1;
     EXPECT_LT(gearboxFigures(one, c).designCost, f.designCost / 3);
 
+    // Whole results: capacity, power, manufacturing and design requirements, performance,
+    // reliability, comfort, fuel, overall and weight.
+    // Parts at 1 count twice more in the capacity, K x 75 + 40 = 272.76 (and + 2 for the skill:
+    // 274, power 274 / 824.84 = 33.2), 0.33 x 10 more in manufacturing (47.41), 2 x 0.5 more in
+    // design (118.65), 7 x 0.5 in performance (48.5 + 1), 10 x 0.5 in reliability (57.5 + 1), 5 x 0.5
+    // in fuel (48 + 1); comfort 51 and weight 222.8 do not count them; overall 250 / 6.
     // A skill of 3000 adds 600 to the capacity: int(257.246) + 600 = 857 over the power's scale
     // K x 240 + 80 = 824.84 (K = 3.1035) is 103.9, held at 100. Its tenth, 300, takes each rating
     // past 100, and the overall (500 + 3000) / 6 too: every one is held at 100.
-    const GearboxFigures gifted = gearboxFigures(in, context1950(3000));
-    EXPECT_EQ(std::vector<int>({gifted.maxTorque, gifted.power, gifted.performance, gifted.reliability,
-                                gifted.comfort, gifted.fuel, gifted.overall}),
-              std::vector<int>({857, 100, 100, 100, 100, 100, 100}));
+    struct Whole {
+        const char* what;
+        float parts, skill;
+        std::vector<int> figures;
+    } wholes[] = {
+        {"parts at 1", 1, 10, {274, 33, 47, 118, 49, 58, 51, 49, 41, 222}},
+        {"a skill of 3000", 0.5f, 3000, {857, 100, 45, 117, 100, 100, 100, 100, 100, 222}},
+    };
+    for (const Whole& r : wholes) {
+        SCOPED_TRACE(r.what);
+        AIGearboxDesignInput w = in;
+        w.Tech_Parts = r.parts;
+        const GearboxFigures g = gearboxFigures(w, context1950(r.skill));
+        EXPECT_EQ(std::vector<int>({g.maxTorque, g.power, g.manuReq, g.designReq, g.performance, g.reliability,
+                                    g.comfort, g.fuel, g.overall, g.weight}),
+                  r.figures);
+    }
 }
 
 TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
