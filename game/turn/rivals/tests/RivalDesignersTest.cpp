@@ -274,6 +274,33 @@ TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
     AIGearboxDesignInput one = in;
     one.Gears = 1;
     EXPECT_LT(gearboxFigures(one, c).designCost, f.designCost / 3);
+
+    // Whole results: capacity, power, manufacturing and design requirements, performance,
+    // reliability, comfort, fuel, overall and weight.
+    // Parts at 1 count twice more in the capacity, K x 75 + 40 = 272.76 (and + 2 for the skill:
+    // 274, power 274 / 824.84 = 33.2), 0.33 x 10 more in manufacturing (47.41), 2 x 0.5 more in
+    // design (118.65), 7 x 0.5 in performance (48.5 + 1), 10 x 0.5 in reliability (57.5 + 1), 5 x 0.5
+    // in fuel (48 + 1); comfort 51 and weight 222.8 do not count them; overall 250 / 6.
+    // A skill of 3000 adds 600 to the capacity: int(257.246) + 600 = 857 over the power's scale
+    // K x 240 + 80 = 824.84 (K = 3.1035) is 103.9, held at 100. Its tenth, 300, takes each rating
+    // past 100, and the overall (500 + 3000) / 6 too: every one is held at 100.
+    struct Whole {
+        const char* what;
+        float parts, skill;
+        std::vector<int> figures;
+    } wholes[] = {
+        {"parts at 1", 1, 10, {274, 33, 47, 118, 49, 58, 51, 49, 41, 222}},
+        {"a skill of 3000", 0.5f, 3000, {857, 100, 45, 117, 100, 100, 100, 100, 100, 222}},
+    };
+    for (const Whole& r : wholes) {
+        SCOPED_TRACE(r.what);
+        AIGearboxDesignInput w = in;
+        w.Tech_Parts = r.parts;
+        const GearboxFigures g = gearboxFigures(w, context1950(r.skill));
+        EXPECT_EQ(std::vector<int>({g.maxTorque, g.power, g.manuReq, g.designReq, g.performance, g.reliability,
+                                    g.comfort, g.fuel, g.overall, g.weight}),
+                  r.figures);
+    }
 }
 
 TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
@@ -699,6 +726,24 @@ TEST(RivalEngineFigures, RequirementsCountEachPartsEffort) {
     EXPECT_NEAR(e.manuReq, 11.9 / 2.7 * 10, 1e-4);
     c.frozen = true;
     EXPECT_EQ(engineFigures(in, type, 1000, 1000, false, c).maxEngineers, 1214);
+
+    // Both requirements are held at 100. An induction of design effort 4 takes the design sum to
+    // 19.6 + 3.5 x 5 = 37.1 (100.27, held: workload int(100 x 9.67983 + 3) = 970, frozen
+    // int(100 x 22.86293 + 3) = 2289); cylinders of manufacturing effort 5.2 take the other to
+    // 11.9 + 5.1 x 3 = 27.2 (100.74, held).
+    in.indu.Design = 4, in.cyl.Manu = 5.2f;
+    struct Row {
+        bool frozen;
+        int workload;
+    } rows[] = {{false, 970}, {true, 2289}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.frozen);
+        c.frozen = r.frozen;
+        const EngineFigures held = engineFigures(in, type, 1000, 1000, false, c);
+        ASSERT_TRUE(held.made) << held.why;
+        EXPECT_EQ(std::vector<float>({held.designReq, held.manuReq}), std::vector<float>({100, 100}));
+        EXPECT_EQ(held.maxEngineers, r.workload);
+    }
 }
 
 // The engine's design cost by the year, from the same base b (the year factors held at 1950):
@@ -2775,15 +2820,23 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     // engine's rule 0.58 x 9 + 14 x 0.4 + 58.263 = 69.083 (the larger one's 0.58 x 18 + 6 would
     // give 74.703); at 15 hp 0.58 x 18 + 6 + 62.425 = 78.865 (the small rule 73.645). The roots'
     // speeds are 77.446 and 79.463, the ceilings' drag terms (34 - 15) / 15 - 0.5 and (32 - 15) / 15 - 0.5.
+    // A body without drag (h = 0) divides by h + 1 = 1 and takes 1 in the powers: e = 44,742, g =
+    // (165.25^3 / 27 + e^2 / 4)^0.5 = 22,374.7, so 3.286 x ((e - g)^0.3333 + (e + g)^0.3333) =
+    // 226.04; the ceiling, with no drag to divide by, is never met, so it gains 0.58 x 9 + 6: 237.26.
     struct Speed {
         float typeWeight;
         int chassisKg, hp, weight;
         double top;
-    } speeds[] = {{0.5f, 500, 1, 1123, 20.832}, {0.1f, 150, 14, 486, 69.083}, {0.1f, 150, 15, 486, 78.865}};
+        float cd = 0.4f;
+    } speeds[] = {{0.5f, 500, 1, 1123, 20.832},
+                  {0.1f, 150, 14, 486, 69.083},
+                  {0.1f, 150, 15, 486, 78.865},
+                  {0.5f, 500, 60, 1123, 237.26, 0}};
     for (const Speed& r : speeds) {
-        SCOPED_TRACE(r.hp);
+        SCOPED_TRACE(std::to_string(r.hp) + " hp, drag " + std::to_string(r.cd));
         VehicleBench v = b;
         v.type.Weight = r.typeWeight, v.ch.ChassisWeightKG = r.chassisKg, v.en.hp = r.hp;
+        v.body.cd = r.cd;
         const VehicleFigures g = v.run(c);
         ASSERT_EQ(g.weight, r.weight);
         EXPECT_NEAR(g.topSpeed, r.top, 0.01);
@@ -2962,6 +3015,48 @@ TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
         const VehicleFigures g = v.run(c);
         EXPECT_EQ(g.towing, towing);
         EXPECT_EQ(g.power, power);  // torque / 600 x 70 + the towing term + 5 + 3
+    }
+}
+
+// The car-type fit, the image value and the hardest difficulty on the bench (ratings: performance
+// 38, drivability 66, safety 42, fuel int(27.49 x 2) = 54, power 19, cargo 31, luxury 49, quality
+// 47, dependability 53, overall 569 / 13 = 43). The fit is int(int(3 x the weighted sum) / int(the
+// weights' sum x 300) x 100): int(3 x 0.5 x 352) / 1200 x 100 = 44; the image (general x 2 + quality
+// + work + racing x 0.5) / 4.5 x fit / 75, here 50 x 44 / 75 = 29.333. At difficulty 2 the economy
+// x 1.05 gives fuel 57, the cargo int(873 x 1.05) = 916 a cargo rating of 32 and so luxury 50; the fit
+// is taken before the raise (535 / 1200 x 100 = 44) and the overall 574 / 13 = 44; then every rating
+// but fuel and cargo becomes int(x x 1.08 + 4) and the image x 1.1 + 5 = 37.267. A type that weighs
+// drivability alone fits as int(99 / 150 x 100) = 66: an image of 100 x 66 / 75 = 88, and 101.8 held
+// at 100 on the hardest difficulty.
+TEST(RivalVehicleFigures, TheFitImageAndHardestDifficultyFollowTheirRules) {
+    struct Row {
+        int difficulty;
+        bool drivabilityOnly;
+        float imageRating;
+        std::vector<int> ratings;  // performance to overall as below, then the fit
+        float image;
+    } rows[] = {
+        {1, false, 50, {38, 66, 42, 54, 19, 31, 49, 47, 53, 43, 44}, 29.333333f},
+        {2, false, 50, {45, 75, 49, 57, 24, 32, 58, 54, 61, 51, 44}, 37.266666f},
+        {1, true, 100, {38, 66, 42, 54, 19, 31, 49, 47, 53, 43, 66}, 88},
+        {2, true, 100, {45, 75, 49, 57, 24, 32, 58, 54, 61, 51, 66}, 100},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.difficulty) + (r.drivabilityOnly ? " drivability" : " even"));
+        VehicleBench b;
+        if (r.drivabilityOnly) {
+            b.type.Rating_Performance = b.type.Rating_Luxury = b.type.Rating_Safety = b.type.Rating_Fuel = 0;
+            b.type.Rating_Power = b.type.Rating_Cargo = b.type.Rating_Dependability = 0;
+        }
+        for (float& x : b.image) x = r.imageRating;
+        DesignContext c = context1950(20);
+        c.difficulty = r.difficulty;
+        const VehicleFigures f = b.run(c);
+        ASSERT_TRUE(f.made);
+        EXPECT_EQ(std::vector<int>({f.performance, f.drivability, f.safety, f.fuel, f.power, f.cargoRating, f.luxury,
+                                    f.quality, f.dependability, f.overall, f.carTypeRating}),
+                  r.ratings);
+        EXPECT_NEAR(f.image, r.image, 1e-4);
     }
 }
 
