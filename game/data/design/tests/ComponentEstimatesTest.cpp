@@ -1029,6 +1029,15 @@ TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
     // With no skill the torque is the estimate's; the weight still differs by its constant.
     const EngineEstimate plain = estimateEngine(e, {}, w, DesignStage::Build);
     EXPECT_EQ(plain.torque, estimateEngine(e, {}, w).torque);
+    // The build's torque base gains a twentieth of the skill: B1 = trunc(129.6967 + De / 20), and with bore
+    // 50.2193 and stroke 49.7151 mm one unit of B1 is 4 x 49.7151 x 0.93 x 50.2193 x 0.9 x 0.000027 = 0.225688
+    // of T0 = trunc(B1 x 0.225688 + 5), then T = trunc(T0 x 0.996^100 (0.668926)). Skill 70 adds 3.5: B1 133,
+    // T0 trunc(35.017) = 35, T 23; skill 40 adds 2: B1 131, T0 34, T 22, as skill 0 (B1 129).
+    for (const auto& [skill, torque] : {std::pair{0, 22}, {40, 22}, {70, 23}}) {
+        DesignSkills credited;
+        credited.DESIGN_ENGINE = static_cast<float>(skill);
+        EXPECT_EQ(estimateEngine(e, credited, w, DesignStage::Build).torque, torque) << skill;
+    }
     DesignWorld researched = w;
     researched.engineResearch = 2;
     const EngineEstimate b = estimateEngine(e, s, researched, DesignStage::Build);
@@ -1323,6 +1332,40 @@ TEST(ChassisEstimate, SizeWeightAndEngineBay) {
         EXPECT_EQ(r.maxEngineLength, ti(0.6 * 2.5 * X + 0.6 * X + 8));
         EXPECT_EQ(r.maxEngineWidth, ti(0.6 * 12 * 2.5 + 0.725 * 13 + 8));
     }
+}
+
+// Every size figure of one chassis, worked by hand in 1985 (the weight's divisor a constant), with
+// GL = 180, GW = 81 and the weight unit 1000 (1000 / 15 = 66, / 20 = 50, / 5 = 200, / 10 = 100, / 8 = 125,
+// / 11 = 90); sliders length 0.75, width 0.25, height and weight 0.5, engine length 0.25 and width 0.75,
+// frame and drivetrain weight 0.5, materials, performance focus and techniques 0.5:
+//   length trunc(2.3 x 0.75 x 180 + 145 - 180 x 0.5 / 5) = trunc(310.5 + 145 - 18) = 437;
+//   width trunc(81 x 0.25 + 100 + 20 x 0.75) = trunc(135.25) = 135;
+//   raw weight trunc(4.6 x 500 + 0.725 x 1000 + 0.925 x 66 + 1.1 x 50 + 2.6 x 200 + 1.6 x 100 - 200 x 0.5
+//   - 125 x 0.5 - 90 x 0.5 + 40) = trunc(3653.55) = 3653, weight trunc(3653 / 1.4692629416) = 2486;
+//   X = 180 x 2.25 / 24 = 16.875: engine length trunc((0.85 x 2.5 x X + 0.35 x X + 8) x 1) = trunc(49.77) = 49;
+//   engine width trunc((0.35 x 12 x 2.5 + 1.0375 x 13 + 8) x 0.5) = trunc(15.99) = 15.
+TEST(ChassisEstimate, EverySizeFigureOfOneChassis) {
+    ChassisSliders c;
+    c.FD_Length = 0.75f, c.FD_Width = 0.25f, c.FD_Height = 0.5f, c.FD_Weight = 0.5f;
+    c.FD_ENG_Length = 0.25f, c.FD_ENG_Width = 0.75f;
+    c.fr.Weight = 0.5f, c.dt.Weight = 0.5f;
+    c.TECH_Materials = c.DE_Performance = c.TECH_Techniques = 0.5f;
+    c.dt.EngineLengthMod = 1, c.dt.EngineWidthMod = 0.5f;
+    DesignWorld w = world(1985);
+    w.globalLengths = 180, w.globalWidth = 81, w.globalWeight = 1000;
+    const ChassisSize size = chassisSize(c, w);
+    EXPECT_EQ(size.length, 437);
+    EXPECT_EQ(size.width, 135);
+    EXPECT_EQ(size.weight, 2486);
+    EXPECT_EQ(size.maxEngineLength, 49);
+    EXPECT_EQ(size.maxEngineWidth, 15);
+    // The estimate carries the same figures.
+    const ChassisEstimate r = estimateChassis(c, {}, w);
+    EXPECT_EQ(r.length, 437);
+    EXPECT_EQ(r.width, 135);
+    EXPECT_EQ(r.weight, 2486);
+    EXPECT_EQ(r.maxEngineLength, 49);
+    EXPECT_EQ(r.maxEngineWidth, 15);
 }
 
 // Size and weight products in single precision, one slider and one world figure at a time in 1950 (the

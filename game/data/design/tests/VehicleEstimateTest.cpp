@@ -176,7 +176,9 @@ TEST(VehicleEstimate, FuelEconomyIsHeldToTheEngineMileage) {
                  // 0.75 x 4.26 = 3.195 is no low economy, 0.75 x 4.27 = 3.2025 is; 0.4 x 7.99 = 3.196 is
                  // no floor, 0.4 x 8.01 = 3.204 is.
                  {2.13f, 3.195f, kWarnFuelCapped}, {2.14f, 3.2f, 0}, {4.26f, 3.2f, 0}, {4.27f, 3.2f, kWarnFuelLow},
-                 {7.99f, 3.2f, kWarnFuelLow}, {8.01f, 3.204f, kWarnFuelFloor}};
+                 {7.99f, 3.2f, kWarnFuelLow}, {8.01f, 3.204f, kWarnFuelFloor},
+                 // An engine of 0.2 mpg caps the economy at 0.3: its rating int(0.6) = 0 is raised to 1.
+                 {0.2f, 0.3f, kWarnFuelCapped}};
     for (const auto& c : cases) {
         Parts p;
         p.gearbox.Gears = 4;
@@ -953,16 +955,20 @@ TEST(VehicleEstimate, TheSlownessBoundFollowsTheYear) {
 }
 
 // Safety keeps 1..100 with 0 kept: with no sliders it sums weight 12 kg / 4000 x 20 and the absent braking's
-// 50 / 10000 x 5 (0.085), less 7.5 x the demographic slider for the youngest men (offset -0.1 x 75).
+// 50 / 10000 x 5 (0.085), less 7.5 x the demographic slider for the youngest men (offset -0.1 x 75). For the
+// second age and gender the offset is +0.1: 0.085 + 7.5 x 0.12200002 = 1.00000018, so the absent braking
+// counts exactly 10000 feet (a longer one would leave the sum below 1).
 TEST(VehicleEstimate, SafetyBelowZeroCountsOneAndZeroStays) {
     const Parts p;
     const struct {
         float demo;
         int safety;
-    } rows[] = {{0, 0}, {0.1f, 0}, {0.2f, 1}};  // 0.085; -0.665 truncates to 0; -1.415 to -1
+        int age = 0, gender = 0;
+    } rows[] = {{0, 0}, {0.1f, 0}, {0.2f, 1},  // 0.085; -0.665 truncates to 0; -1.415 to -1
+                {0.12200002f, 1, 1, 1}};
     for (const auto& row : rows) {
         VehicleDesignInputs in = zeroSliders();
-        in.DemoAge = 0, in.DemoGender = 0;
+        in.DemoAge = row.age, in.DemoGender = row.gender;
         in.Scroll_TestDemo = row.demo;
         const VehicleEstimate r = p.run(in);
         ASSERT_EQ(r.weight, 12);

@@ -212,6 +212,74 @@ TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
     EXPECT_FLOAT_EQ(flat.topSpeed, static_cast<float>(Z0 + (9 * 0.08 + 0.8f + 6)));
 }
 
+// Two vehicles at the edges of the figures, each worked through every step.
+// "no height": the fixture on a body of height 0, so the frontal area is 0 and the speed's k0
+// counts as 1 (year term Yt = 1.0135^(61 / 1.4) = 1.79376, 0.99^61 = 0.540970, 0.995^61 = 0.735924):
+//   m = int(Yt x 0.65 x 50 + 204.12 + 700 + 54.432 + (610 + 259.25) x 0.6) = int(1538.4) = 1538;
+//   cargo int((0.5 x -150 - 600) / 500) = -1 (no room, less the engine's 750);
+//   fuel 0.95 + 0.2 + 2 + (300 / (3.7 x 18.537) + 0.80168) x 20 + 1 = 107.66, capped at 30;
+//   s = sqrt((1538 x 0.14715)^3 / 27 + 74569.99^2 / 4) = 37284.5, q = P / (0 + 1) = 74569.99,
+//   v = 37285.49^(1/3) + 111854.5^(1/3) = 81.5557 (fast powers), Z = 3.586 x v = 292.459, far
+//   below the limit of no area: + 9 x 0.08 + 0.8 + 6 = 299.979;
+//   tow int(10062 x 0.454 - 1538) = 3030; grip 0.5 + 0.4 + 0.25 + (1300 - 1538) / 1300 x 0.2 = 1.11338;
+//   t60 and t100 with G = sqrt(406.745) x sqrt(74569.99) = 5506.67, r = sqrt(3390.67) = 58.2256,
+//   k = 1.1 x 0.2 + 1.4 = 1.62 and c6 = 6: 22.3789 and 23.5665;
+//   braking int((54.097 x 1.01 + 130.16667 + 0 + 30 + 30 + 50 + 25) x 0.735924) = int(235.35) = 235.
+// "under a kilogram": a chassis 1 cm wide and no longer, nothing weighing, a body 1 inch high, an
+// engine of no torque and trim sliders that cancel (comfort 1/3 x 0.6 against 3 x 0.4): m = 0, so
+// the drive term keeps its 1 while the cruise power P1 = 0.0044941 stays above 0:
+//   fuel 0.95 + 0.7 + 0 + 2 + (0 + 1) x 20 + 1 = 24.65; A = 0.394 / 2.5 / 2.5 / 26 = 0.00242462;
+//   v = 826.996, Z = 3.586 x v = 2965.61 above the limit S = 2311.79: S + 6 + 1.52 = 2319.31;
+//   tow int(50 x 0.454) = 22; grip 0.5 + 0.4 + 0.25 + 0.2 = 1.35.
+TEST_F(VehicleTest, FiguresWithoutFrontalAreaOrWeight) {
+    const struct {
+        const char* what;
+        bool underAKilogram;
+        int height, weight, cargo;
+        float frontalArea, fuel, baseSpeed, topSpeed;
+        int tow;
+        float grip;
+        std::vector<int> warnings;
+    } rows[] = {
+        {"no height", false, 0, 1538, -1, 0, 30, 81.5556641f, 299.978607f, 3030, 1.1133846f, {kWarnFuelCapped}},
+        {"under a kilogram", true, 1, 0, 0, 0.00242461544f, 24.65f, 826.996094f, 2319.31055f, 22, 1.35f, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        VehicleTestParts p = parts;
+        VehicleDesignInputs trim = in;
+        CarTypeRecord t = type;
+        p.bodyHeight = row.height;
+        if (row.underAKilogram) {
+            p.chassis.ChassisLengthCM = 0, p.chassis.ChassisWidthCM = 1, p.chassis.ChassisWeightKG = 0;
+            p.engine.weight = 0, p.engine.length = 0, p.engine.width = 0, p.engine.torque = 0;
+            p.gearbox.Weight = 0;
+            t.Weight = 0;
+            trim.Scroll_InteriorComf = 1 / 3.0f;
+            trim.Scroll_TestFuel = trim.Scroll_MatManuTech = trim.Scroll_TestPerform = 1;
+        }
+        const VehicleTestFigures x = vehicleTestFigures(trim, p, t, w);
+        EXPECT_EQ(x.height, row.height);
+        EXPECT_EQ(x.weight, row.weight);
+        EXPECT_EQ(x.cargo, row.cargo);
+        EXPECT_FLOAT_EQ(x.frontalArea, row.frontalArea);
+        EXPECT_FLOAT_EQ(x.fuel, row.fuel);
+        EXPECT_FLOAT_EQ(x.baseSpeed, row.baseSpeed);
+        EXPECT_FLOAT_EQ(x.topSpeed, row.topSpeed);
+        EXPECT_EQ(x.tow, row.tow);
+        EXPECT_FLOAT_EQ(x.grip, row.grip);
+        EXPECT_EQ(x.warnings, row.warnings);
+        EXPECT_FALSE(x.tooSlow);
+        if (!row.underAKilogram) {
+            EXPECT_FALSE(x.noPower);
+            EXPECT_NEAR(x.t60, 22.3788834f, 1e-4);
+            EXPECT_NEAR(x.t100, 23.5664787f, 1e-4);
+            EXPECT_FLOAT_EQ(x.acceleration, x.t100);
+            EXPECT_EQ(x.braking, 235);
+        }
+    }
+}
+
 // Dependability takes the engine's smoothness at a twentieth: 100 adds 5 where 40 added 2, so the
 // full-slider vehicle's 45 + 40.5 becomes 45 + 43.5 = 88.5.
 TEST_F(VehicleTest, DependabilityTakesTheEngineSmoothness) {
