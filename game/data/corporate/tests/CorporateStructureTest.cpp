@@ -600,15 +600,18 @@ TEST_F(Structure, AFallenCompanysShareholderHearsOfItNextMonth) {
         const char* buyer;  // "-1": wound up
         bool held;
         int month;
-        const char* memo;  // Turn/Year|Type|Priority|CompanyID
+        const char* memo;  // Turn/Year|Type|Priority|CompanyID|Achievement|AchievementText|Headline|Body
     } rows[] = {
-        {"wound up, shares held", "-1", true, 6, "7/1950|2|3|0"},
+        {"wound up, shares held", "-1", true, 6, "7/1950|2|3|0|0||Fallen|Rival Works is wound up"},
         {"wound up, none held", "-1", false, 6, ""},
-        {"bought, shares held, December", "2", true, 12, "1/1951|2|3|0"},
-        {"bought, shares held, November", "2", true, 11, "12/1950|2|3|0"},
+        {"bought, shares held, December", "2", true, 12, "1/1951|2|3|0|0||Fallen|Rival Works went to Buyer"},
+        {"bought, shares held, November", "2", true, 11, "12/1950|2|3|0|0||Fallen|Rival Works went to Buyer"},
         {"bought, none held", "2", false, 6, ""},
         {"bought by the player", "0", true, 6, ""},
     };
+    services->words[14263] = "Fallen";
+    services->words[14264] = "{0} went to {1}";
+    services->words[14267] = "{0} is wound up";
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         sql("SAVEPOINT fall");
@@ -617,7 +620,8 @@ TEST_F(Structure, AFallenCompanysShareholderHearsOfItNextMonth) {
         gd->currentTurn = r.month;
         ASSERT_TRUE(std::string(r.buyer) == "-1" ? gd->fullBankruptCompany("1") : gd->bankruptBuyout("1", r.buyer));
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Turn || '/' || Year || '|' || Type || '|' || Priority || '|' || "
-                        "CompanyID), '') FROM Memos"),
+                        "CompanyID || '|' || Achievement || '|' || AchievementText || '|' || Headline || '|' || Body), "
+                        "'') FROM Memos"),
                   r.memo);
         sql("ROLLBACK TO fall; RELEASE fall");
     }
@@ -673,6 +677,9 @@ TEST_F(Structure, ABuyoutEndsEveryBidOfTheBankruptCompany) {
 TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Buyer', 1, 2, 3), "
         "(3, 'Marque Of One', 0, 1, 1)");
+    // The bankrupt's pensions are added to a buyer that has none written (NULL counts 0).
+    sql("UPDATE CompanyList SET PENSION_FUNDS = CASE ID WHEN 1 THEN 40 END, PENSION_LIABILITIES = CASE ID WHEN 1 "
+        "THEN 4 END");
     gd->autoSell = true;
     sql("INSERT INTO EmployeeBenefitsMonthly (Turn, CompID) VALUES (1, 1), (2, 2), (3, 0)");
     sql("INSERT INTO EmployeeBenefitsYear (Turn, CompID) VALUES (1, 1), (2, 2), (3, 0)");
@@ -737,6 +744,9 @@ TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
         EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID, ' ') FROM (SELECT * FROM "
                         "CompanyList ORDER BY ID)"),
                   r.companies);
+        EXPECT_EQ(value(std::string("SELECT PENSION_FUNDS || ':' || PENSION_LIABILITIES FROM CompanyList WHERE ID = ") +
+                        r.buyer),
+                  "40:4");
         EXPECT_EQ(value("SELECT (SELECT group_concat(CompID) FROM (SELECT CompID FROM EmployeeBenefitsMonthly ORDER BY "
                         "Turn)) || '|' || (SELECT group_concat(CompID) FROM (SELECT CompID FROM EmployeeBenefitsYear "
                         "ORDER BY Turn))"),
@@ -767,6 +777,45 @@ TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
     EXPECT_FALSE(gd->fullBankruptCompany("9999999999"));
     EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList"), companies);
     EXPECT_EQ(gd->newsItems.size(), news);
+}
+
+// Unanswered offers are settled one at a time in the order they were written: the second offer's
+// buyer takes over the first's, with the marque that one has just bought.
+TEST_F(Structure, UnansweredOffersAreSettledInTheOrderWritten) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Two', 1, 2, 1), "
+        "(3, 'Three', 1, 3, 1), (4, 'Four', 1, 4, 1)");
+    sql("INSERT INTO ActionChoices (IndexID, Type, DataOne, DataFive, New) VALUES (1, 1020, '2', '3', 1), "
+        "(2, 1020, '3', '4', 1)");
+    gd->processBankruptcyBuyoutChoices();
+    EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID, ' ') FROM (SELECT * FROM CompanyList "
+                    "WHERE ID > 1 ORDER BY ID)"),
+              "2:0:4 3:0:4 4:1:4");
+    EXPECT_EQ(value("SELECT group_concat(New) FROM ActionChoices"), "0,0");
+}
+
+// Company ids arrive as decimal texts, with a sign, and fit 32 bits.
+TEST_F(Structure, CompanyIdsAreReadAsDecimalTexts) {
+    const struct {
+        const char* text;
+        bool read;
+        int id;  // as read; 99 where the text is refused and the id stays
+    } rows[] = {{"7", true, 7},
+                {"0", true, 0},
+                {"-7", true, -7},
+                {"-12", true, -12},
+                {"999999999", true, 999999999},
+                {"9999999999", false, 99},
+                {"", false, 99},
+                {"-", false, 99},
+                {"7a", false, 99},
+                {" 7", false, 99},
+                {"+7", false, 99},
+                {"1 OR 1=1", false, 99}};
+    for (const auto& r : rows) {
+        int id = 99;
+        EXPECT_EQ(GameData::parseCompanyId(r.text, id), r.read) << '"' << r.text << '"';
+        EXPECT_EQ(id, r.id) << '"' << r.text << '"';
+    }
 }
 
 // A save whose tables are gone: each operation logs its own head line.

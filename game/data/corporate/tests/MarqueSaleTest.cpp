@@ -169,6 +169,12 @@ TEST_F(MarqueSale, ADatabaseErrorIsNoOffer) {
         }
     }
     EXPECT_TRUE(sawFailure && sawCompany);
+    // A pricing that fails leaves the price as it starts, 0, whatever was passed in.
+    sql("DROP TABLE FactoryInfo");
+    price = 7;
+    buyer = 3;
+    EXPECT_FALSE(gd->buyerOffer(2, 1, price, name, buyer, false, true, true));
+    EXPECT_EQ(price, 0);
 }
 
 TEST_F(MarqueSale, TheThreeSaleModes) {
@@ -347,6 +353,10 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     car(39, 1, 60, 1000);
     line(43, 1, 13, 2, 39, 0);
     line(44, 1, 11, 1, 39, 0);
+    // Company 4 supplies the race car 32 under contract 1 (the first id); the car stops, so the contract ends.
+    sql("UPDATE CarInfo SET RebadgeContractGrantedID = 1 WHERE Car_ID = 32");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(1, 4, -32, 1, 77, 1)");
     const std::string before = snapshot();
     EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 100001)) << "more than the player's funds";
     EXPECT_EQ(snapshot(), before);
@@ -370,6 +380,7 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
               "11@1,12@0,13@0,14@0") << "the marque's factory in the player's city is sold";
     EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID) FROM BranchInfo"), "21@0");
     EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "44") << "the rival's own factory keeps its line";
+    EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE IndexID = 1"), "0");
     EXPECT_EQ(value("SELECT CAST(Monthly_Cost AS INTEGER) || ':' || RestoreMoral || ':' || APMorale || ':' || "
                     "EquipWearVAL FROM FactoryInfo WHERE Factory_ID = 13"),
               "9000:75:100:1.0");
