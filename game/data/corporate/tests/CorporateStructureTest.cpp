@@ -600,15 +600,18 @@ TEST_F(Structure, AFallenCompanysShareholderHearsOfItNextMonth) {
         const char* buyer;  // "-1": wound up
         bool held;
         int month;
-        const char* memo;  // Turn/Year|Type|Priority|CompanyID
+        const char* memo;  // Turn/Year|Type|Priority|CompanyID|Achievement|AchievementText|Headline|Body
     } rows[] = {
-        {"wound up, shares held", "-1", true, 6, "7/1950|2|3|0"},
+        {"wound up, shares held", "-1", true, 6, "7/1950|2|3|0|0||Fallen|Rival Works is wound up"},
         {"wound up, none held", "-1", false, 6, ""},
-        {"bought, shares held, December", "2", true, 12, "1/1951|2|3|0"},
-        {"bought, shares held, November", "2", true, 11, "12/1950|2|3|0"},
+        {"bought, shares held, December", "2", true, 12, "1/1951|2|3|0|0||Fallen|Rival Works went to Buyer"},
+        {"bought, shares held, November", "2", true, 11, "12/1950|2|3|0|0||Fallen|Rival Works went to Buyer"},
         {"bought, none held", "2", false, 6, ""},
         {"bought by the player", "0", true, 6, ""},
     };
+    services->words[14263] = "Fallen";
+    services->words[14264] = "{0} went to {1}";
+    services->words[14267] = "{0} is wound up";
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         sql("SAVEPOINT fall");
@@ -617,7 +620,8 @@ TEST_F(Structure, AFallenCompanysShareholderHearsOfItNextMonth) {
         gd->currentTurn = r.month;
         ASSERT_TRUE(std::string(r.buyer) == "-1" ? gd->fullBankruptCompany("1") : gd->bankruptBuyout("1", r.buyer));
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Turn || '/' || Year || '|' || Type || '|' || Priority || '|' || "
-                        "CompanyID), '') FROM Memos"),
+                        "CompanyID || '|' || Achievement || '|' || AchievementText || '|' || Headline || '|' || Body), "
+                        "'') FROM Memos"),
                   r.memo);
         sql("ROLLBACK TO fall; RELEASE fall");
     }
@@ -663,6 +667,154 @@ TEST_F(Structure, ABuyoutEndsEveryBidOfTheBankruptCompany) {
         EXPECT_EQ(value("SELECT group_concat(CompID) FROM (SELECT CompID FROM ContractBids ORDER BY CompID)"),
                   std::string(bankrupt) == "1" ? "0,2" : "1,2");
         sql("ROLLBACK TO bids; RELEASE bids");
+    }
+}
+
+// A buyout by a rival and by the player, with automatic selling on: who owns which company row,
+// where the staff benefits, designs, lines and supply contracts go, which contracts end or are
+// void because the buyer would supply itself, how the race programme ends and which offers the
+// player has afterwards.
+TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Buyer', 1, 2, 3), "
+        "(3, 'Marque Of One', 0, 1, 1)");
+    // The bankrupt's pensions are added to a buyer that has none written (NULL counts 0).
+    sql("UPDATE CompanyList SET PENSION_FUNDS = CASE ID WHEN 1 THEN 40 END, PENSION_LIABILITIES = CASE ID WHEN 1 "
+        "THEN 4 END");
+    gd->autoSell = true;
+    sql("INSERT INTO EmployeeBenefitsMonthly (Turn, CompID) VALUES (1, 1), (2, 2), (3, 0)");
+    sql("INSERT INTO EmployeeBenefitsYear (Turn, CompID) VALUES (1, 1), (2, 2), (3, 0)");
+    // The bankrupt's running car 20, stopped car 21 and race car 22 on an engine of its own (8), its
+    // chassis 31 and gearbox 33; the buyer's car 11, chassis 41, engine 42 and gearbox 43.
+    car(20, 1, 60, 1000);
+    car(21, 1, 60, 1000, 0);
+    car(22, 1, 60, 1000);
+    car(11, 2, 60, 1000);
+    car(10, 0, 60, 1000);
+    sql("UPDATE CarInfo SET isRaceCar = 1, Engine_ID = 8 WHERE Car_ID = 22");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Status) VALUES (31, 1, 1, 'F1', 1), "
+        "(41, 2, 2, 'F2', 1)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, Status) VALUES (8, 1, 1, 'Race', 1), "
+        "(42, 2, 2, 'E2', 1)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Status) VALUES (33, 1, 1, 'G1', 1), "
+        "(43, 2, 2, 'G2', 1)");
+    line(1, 1, 71, 4, 22, 0);
+    line(2, 1, 71, 4, 20, 0);
+    // The player's car 10 and the buyer's car 11 are bought in from the bankrupt.
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyPrice = 500, RebadgeBuyInventory = 3, "
+        "RebadgeContractGrantedID = 60, RebadgeBuyerPartID = 20, RebadgeMovedThisMonth = 1 WHERE Car_ID IN (10, 11)");
+    // The stopped car 21 is supplied under contract 1 (the first id) by the bankrupt.
+    sql("UPDATE CarInfo SET RebadgeContractGrantedID = 1 WHERE Car_ID = 21");
+    // Contracts the bankrupt supplies: 1 to another company's copy 77; 10 to 16 to the buyer's own designs
+    // or under a deal (project 0), each kind at both ends of its request types (chassis 6 and 8, engines 2
+    // and 5, gearboxes 7 and 9, vehicles 1); 17 a chassis to another company's copy; 19 a fleet contract.
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(1, 1, -77, 1, 20, 1), (10, 1, -41, 6, 31, 1), (11, 1, 0, 8, 31, 1), (12, 1, -42, 2, 8, 1), "
+        "(13, 1, -42, 5, 8, 1), (14, 1, -43, 7, 33, 1), (15, 1, -43, 9, 33, 1), (16, 1, -11, 1, 20, 1), "
+        "(17, 1, -77, 6, 31, 1), (19, 1, 3, 50, 10, 1)");
+    // The player's branch in city 1 offers car 10 at 999; the bankrupt's in city 3 car 20 at 1,500.
+    branch(1, 0, 1);
+    branch(2, 1, 3);
+    offer(5, 0, 1, 1, 10, 999);
+    offer(6, 1, 2, 3, 20, 1500);
+    const struct {
+        const char* what;
+        const char* buyer;
+        const char* companies;  // ID:ACTIVE:OWNER_ID
+        const char* benefits;   // CompID of the monthly and of the yearly rows of turns 1, 2, 3
+        const char* contracts;  // IndexID:CompID:Active
+        const char* vehicles;   // Car_ID:Company_ID:Status of 20, 21, 22 | engine 8 | lines
+        const char* rebadge;    // Car_ID:RebadgeBuyFromCompID:Price:Inventory:Grant:BuyerPart:Moved
+        const char* offers;     // Company_ID:City_ID:Branch_ID:Car_ID:SellPrice
+    } rows[] = {
+        {"a rival buys", "2", "0:1:0 1:0:2 2:1:2 3:0:2", "2,2,0|2,2,0", "1:2:0 17:2:1",
+         "20:2:1 21:2:0 22:2:0|8:2:0|2:2", "10:2:500:3:60:20:1 11:-1:-1:-1:-1:-1:0",
+         "0:1:1:10:999.00 2:3:2:20:1500.00"},
+        // The player's offers are made afresh at every branch, the bankrupt's one included, for its
+        // own and the bankrupt's running finished road vehicles: 1,000 x (1.9 + 3 / 12) = 2,150.
+        // Only the contract of a deal between two designs now the player's (11) is void.
+        {"the player buys", "0", "0:1:0 1:0:0 2:1:2 3:0:0", "0,2,0|0,2,0",
+         "1:0:0 10:0:1 12:0:1 13:0:1 14:0:1 15:0:1 16:0:1 17:0:1", "20:0:1 21:0:0 22:0:0|8:0:0|2:0",
+         "10:-1:-1:-1:-1:-1:0 11:0:500:3:60:20:1",
+         "0:1:1:10:2150.00 0:1:1:20:2150.00 0:3:2:10:2150.00 0:3:2:20:2150.00"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT buyout");
+        ASSERT_TRUE(gd->bankruptBuyout("1", r.buyer));
+        EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID, ' ') FROM (SELECT * FROM "
+                        "CompanyList ORDER BY ID)"),
+                  r.companies);
+        EXPECT_EQ(value(std::string("SELECT PENSION_FUNDS || ':' || PENSION_LIABILITIES FROM CompanyList WHERE ID = ") +
+                        r.buyer),
+                  "40:4");
+        EXPECT_EQ(value("SELECT (SELECT group_concat(CompID) FROM (SELECT CompID FROM EmployeeBenefitsMonthly ORDER BY "
+                        "Turn)) || '|' || (SELECT group_concat(CompID) FROM (SELECT CompID FROM EmployeeBenefitsYear "
+                        "ORDER BY Turn))"),
+                  r.benefits);
+        EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID || ':' || Active, ' ') FROM (SELECT * FROM "
+                        "ContractsGranted ORDER BY IndexID)"),
+                  r.contracts);
+        EXPECT_EQ(value("SELECT (SELECT group_concat(Car_ID || ':' || Company_ID || ':' || Status, ' ') FROM (SELECT * "
+                        "FROM CarInfo WHERE Car_ID BETWEEN 20 AND 22 ORDER BY Car_ID)) || '|' || (SELECT Engine_ID || "
+                        "':' || Company_ID || ':' || Status FROM EngineInfo WHERE Engine_ID = 8) || '|' || (SELECT "
+                        "group_concat(Index_ID || ':' || Company_ID) FROM CarManufactor)"),
+                  r.vehicles);
+        EXPECT_EQ(value("SELECT group_concat(Car_ID || ':' || RebadgeBuyFromCompID || ':' || RebadgeBuyPrice || ':' || "
+                        "RebadgeBuyInventory || ':' || RebadgeContractGrantedID || ':' || RebadgeBuyerPartID || ':' || "
+                        "RebadgeMovedThisMonth, ' ') FROM (SELECT * FROM CarInfo WHERE Car_ID IN (10, 11) ORDER BY "
+                        "Car_ID)"),
+                  r.rebadge);
+        EXPECT_EQ(value("SELECT group_concat(Company_ID || ':' || City_ID || ':' || Branch_ID || ':' || Car_ID || ':' || "
+                        "printf('%.2f', SellPrice), ' ') FROM (SELECT * FROM CarDistro ORDER BY City_ID, Car_ID)"),
+                  r.offers);
+        sql("ROLLBACK TO buyout; RELEASE buyout");
+    }
+    // An id beyond 32 bits is no company: refused before anything changes, as any text that is no number.
+    const std::string companies = value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList");
+    const std::size_t news = gd->newsItems.size();
+    EXPECT_FALSE(gd->bankruptBuyout("9999999999", "2"));
+    EXPECT_FALSE(gd->bankruptBuyout("1", "9999999999"));
+    EXPECT_FALSE(gd->fullBankruptCompany("9999999999"));
+    EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList"), companies);
+    EXPECT_EQ(gd->newsItems.size(), news);
+}
+
+// Unanswered offers are settled one at a time in the order they were written: the second offer's
+// buyer takes over the first's, with the marque that one has just bought.
+TEST_F(Structure, UnansweredOffersAreSettledInTheOrderWritten) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Two', 1, 2, 1), "
+        "(3, 'Three', 1, 3, 1), (4, 'Four', 1, 4, 1)");
+    sql("INSERT INTO ActionChoices (IndexID, Type, DataOne, DataFive, New) VALUES (1, 1020, '2', '3', 1), "
+        "(2, 1020, '3', '4', 1)");
+    gd->processBankruptcyBuyoutChoices();
+    EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID, ' ') FROM (SELECT * FROM CompanyList "
+                    "WHERE ID > 1 ORDER BY ID)"),
+              "2:0:4 3:0:4 4:1:4");
+    EXPECT_EQ(value("SELECT group_concat(New) FROM ActionChoices"), "0,0");
+}
+
+// Company ids arrive as decimal texts, with a sign, and fit 32 bits.
+TEST_F(Structure, CompanyIdsAreReadAsDecimalTexts) {
+    const struct {
+        const char* text;
+        bool read;
+        int id;  // as read; 99 where the text is refused and the id stays
+    } rows[] = {{"7", true, 7},
+                {"0", true, 0},
+                {"-7", true, -7},
+                {"-12", true, -12},
+                {"999999999", true, 999999999},
+                {"9999999999", false, 99},
+                {"", false, 99},
+                {"-", false, 99},
+                {"7a", false, 99},
+                {" 7", false, 99},
+                {"+7", false, 99},
+                {"1 OR 1=1", false, 99}};
+    for (const auto& r : rows) {
+        int id = 99;
+        EXPECT_EQ(GameData::parseCompanyId(r.text, id), r.read) << '"' << r.text << '"';
+        EXPECT_EQ(id, r.id) << '"' << r.text << '"';
     }
 }
 

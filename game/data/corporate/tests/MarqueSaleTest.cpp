@@ -169,6 +169,12 @@ TEST_F(MarqueSale, ADatabaseErrorIsNoOffer) {
         }
     }
     EXPECT_TRUE(sawFailure && sawCompany);
+    // A pricing that fails leaves the price as it starts, 0, whatever was passed in.
+    sql("DROP TABLE FactoryInfo");
+    price = 7;
+    buyer = 3;
+    EXPECT_FALSE(gd->buyerOffer(2, 1, price, name, buyer, false, true, true));
+    EXPECT_EQ(price, 0);
 }
 
 TEST_F(MarqueSale, TheThreeSaleModes) {
@@ -181,26 +187,51 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         // Active of the supply contracts of the race car, stopped by the sale, and of the running car 30:
         // a sale to a buyer ends every contract of a stopped vehicle, whoever holds it.
         const char* contracts;
-    } cases[] = {{-1, "1|2", -1, 0, "2", "1|1"}, {2, "1|2", 5000000 - price, 5000000 - price, "2", "0|1"},
-                 {3, "0|3", 5000000, 100000000 - price, "3", "0|1"}};
+        // Supplier of contracts 52 to 54 (IndexID>CompID), those a sale to a buyer does not delete.
+        const char* suppliers;
+        std::uint32_t seed = 3;
+        float yearFactor = 0.0f;  // 0: the world's own
+        std::int64_t capital = -1;  // new capital worked by hand; -1: from the twin's draw
+    } cases[] = {{-1, "1|2", -1, 0, "2", "1|1", "52>2,53>4,54>2"},
+                 {2, "1|2", 5000000 - price, 5000000 - price, "2", "0|1", "52>2,53>4"},
+                 {3, "0|3", 5000000, 100000000 - price, "3", "0|1", "52>3,53>4"},
+                 // The capital's draw is up to 2,000,000: this seed's first word masked to 21 bits is
+                 // 2,000,001, which that bound draws again (794,741): (3,000,000 + 794,741) x 2.
+                 {-1, "1|2", -1, 0, "2", "1|1", "52>2,53>4,54>2", 439479, 2.0f, 7589482}};
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = CASE Car_ID WHEN 32 THEN 50 ELSE 51 END");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(50, 4, -32, 1, 77, 1), (51, 4, -30, 1, 77, 1)");
+    // The seller supplies the marque's engine 7 (request type 2, the first of the engines') to a
+    // company's own copy 99; company 4 supplies its engine numbered 30 like the marque's car, which
+    // stays with it; the seller supplies car 30 under a deal (project 0), which a buyer would now
+    // supply to itself, so that contract goes in a sale to a buyer.
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(52, 1, -99, 2, 7, 1), (53, 4, -99, 2, 30, 1), (54, 1, 0, 1, 30, 1)");
+    // The seller's licensed copy of a chassis of the marque passes to the new holder without the licence.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Status, RoyalityComp) VALUES "
+        "(35, 1, 1, 'Licensed', 1, 2)");
+    // A race car of the marque that company 4 runs, on a line of its own: it stops and its line goes too.
+    car(34, 4, 60, 1000);
+    sql("UPDATE CarInfo SET isRaceCar = 1, Creator_ID = 2, Engine_ID = 9 WHERE Car_ID = 34");
+    line(42, 4, 15, 2, 34, 0);
     // The marque owes and has issued something before the sale; every mode clears it.
     sql("UPDATE CompanyList SET BankruptingAction = 1, LOC_MAX = 500, LOC_BALANCE = 200, STOCKS_ISSUED = 1000, "
         "STOCK_INSTITUTIONAL_SHARES = 100, STOCKS_AVALIABLE = 300, STOCKS_SELFOWNED = 50, STOCKS_PRICE = 7 WHERE ID = 2");
+    const float worldFactor = gd->yearFactor1_048;
     for (const Case& c : cases) {
         // Each mode starts from the same world.
         sql("SAVEPOINT sale_mode");
         gd->newsItems.clear();
         gd->marqueSaleBuyerDrawn = true;
-        gd->random().seed(3);
+        gd->yearFactor1_048 = c.yearFactor > 0.0f ? c.yearFactor : worldFactor;
+        gd->random().seed(c.seed);
         RandomGenerator twin;
-        twin.seed(3);
+        twin.seed(c.seed);
         ASSERT_TRUE(gd->sellOffMarque(2, 1, c.buyer, true, true, "Buyer")) << (log.empty() ? "" : log.back());
         // New capital: (3,000,000 + a draw of 0 to 2,000,000) x the 4.8 % year factor.
-        const auto capital = static_cast<std::int64_t>((3000000.0f + static_cast<float>(twin.nextIntUpTo(2000000))) *
-                                                       gd->yearFactor1_048);
+        const float drawn = static_cast<float>(twin.nextIntUpTo(2000000));
+        const auto capital = c.capital >= 0 ? c.capital
+                                            : static_cast<std::int64_t>((3000000.0f + drawn) * gd->yearFactor1_048);
         EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID"), c.marqueRow) << c.buyer;
         EXPECT_EQ(row(2, "BankruptingAction || '|' || LOC_MAX || '|' || LOC_BALANCE || '|' || STOCKS_ISSUED || '|' || "
                          "STOCK_INSTITUTIONAL_SHARES || '|' || STOCKS_AVALIABLE || '|' || STOCKS_SELFOWNED || '|' || "
@@ -226,8 +257,15 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0") << "the marque's lines go, wherever they were";
         EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 32") + value("SELECT Status FROM EngineInfo"), "00")
             << "the race car and its single engine are retired";
-        EXPECT_EQ(value("SELECT group_concat(Active, '|') FROM (SELECT Active FROM ContractsGranted ORDER BY IndexID)"),
+        EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 34"), "0") << "whoever runs the marque's race car";
+        EXPECT_EQ(value("SELECT group_concat(Active, '|') FROM (SELECT Active FROM ContractsGranted WHERE IndexID IN "
+                        "(50, 51) ORDER BY IndexID)"),
                   c.contracts);
+        EXPECT_EQ(value("SELECT group_concat(IndexID || '>' || CompID) FROM (SELECT * FROM ContractsGranted WHERE "
+                        "IndexID > 51 ORDER BY IndexID)"),
+                  c.suppliers);
+        EXPECT_EQ(value("SELECT Company_ID || ':' || RoyalityComp FROM ChassisInfo WHERE Chassis_ID = 35"),
+                  std::string(c.holder) + ":-1");
         EXPECT_EQ(value("SELECT group_concat(CompanyID || '@' || City) FROM Marketing"), "0@2,1@1");
         EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
         EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership") + value("SELECT COUNT(*) FROM Loans"), "00");
@@ -241,6 +279,7 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         EXPECT_EQ(gd->markedExpenses, 0);
         sql("ROLLBACK TO sale_mode; RELEASE sale_mode");
     }
+    gd->yearFactor1_048 = worldFactor;
     // An engine that two running race cars share is used by more than one: it stays in service while
     // both cars stop.
     sql("SAVEPOINT shared_engine");
@@ -297,11 +336,11 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
         const char* parts;  // the columns set on the vehicle
         const char* status;
     } boughtIn[] = {{33, "Chassis_ID = 50", "0"},       {34, "Engine_ID = 51", "0"}, {35, "Gearbox_ID = 52", "0"},
-                    {36, "RebadgeBuyerPartID = 9", "0"}, {37, "Gearbox_ID = 53", "1"}};
+                    {36, "RebadgeBuyerPartID = 9", "0"}, {37, "Gearbox_ID = 53", "1"}, {38, "Engine_ID = 54", "1"}};
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
         "(50, 1, 1, 'Bought', 1, 9)");
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
-        "(51, 1, 1, 'Bought', 1, 9)");
+        "(51, 1, 1, 'Bought', 1, 9), (54, 1, 1, 'Own', 1, -1)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
         "(52, 1, 1, 'Bought', 1, 9), (53, 1, 1, 'Own', 1, -1)");
     for (const auto& v : boughtIn) {
@@ -309,9 +348,24 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
         sql("UPDATE CarInfo SET Creator_ID = 2, RebadgeBuyerPartID = -1 WHERE Car_ID = " + std::to_string(v.car));
         sql(std::string("UPDATE CarInfo SET ") + v.parts + " WHERE Car_ID = " + std::to_string(v.car));
     }
+    // The rival's own vehicle 39 is built in the marque's factory 13, which loses every line, and in the
+    // rival's own factory 11, which keeps it.
+    car(39, 1, 60, 1000);
+    line(43, 1, 13, 2, 39, 0);
+    line(44, 1, 11, 1, 39, 0);
+    // Company 4 supplies the race car 32 under contract 1 (the first id); the car stops, so the contract ends.
+    sql("UPDATE CarInfo SET RebadgeContractGrantedID = 1 WHERE Car_ID = 32");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(1, 4, -32, 1, 77, 1)");
     const std::string before = snapshot();
     EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 100001)) << "more than the player's funds";
     EXPECT_EQ(snapshot(), before);
+    // Without the player's row its funds count 0: a price of 1 is more.
+    sql("SAVEPOINT no_player; DELETE FROM CompanyList WHERE ID = 0");
+    const std::string withoutPlayer = snapshot();
+    EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 1)) << "no player's row";
+    EXPECT_EQ(snapshot(), withoutPlayer);
+    sql("ROLLBACK TO no_player; RELEASE no_player");
     // A purchase that fails at its last booking leaves both companies as they were.
     sql("CREATE TRIGGER refuse BEFORE INSERT ON MiscExpenditures BEGIN SELECT RAISE(ABORT, 'full'); END");
     EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 100000));
@@ -325,6 +379,8 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
                     "Factory_ID)"),
               "11@1,12@0,13@0,14@0") << "the marque's factory in the player's city is sold";
     EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID) FROM BranchInfo"), "21@0");
+    EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "44") << "the rival's own factory keeps its line";
+    EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE IndexID = 1"), "0");
     EXPECT_EQ(value("SELECT CAST(Monthly_Cost AS INTEGER) || ':' || RestoreMoral || ':' || APMorale || ':' || "
                     "EquipWearVAL FROM FactoryInfo WHERE Factory_ID = 13"),
               "9000:75:100:1.0");
