@@ -1113,6 +1113,16 @@ TEST_F(RandomEvents, TheLobbyingEventComesWithTheShareOfTheUnitSpent) {
         gd->randomCompanyEvent(32, 7, 1950);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 9500"), memos) << low;
     }
+    // Without the player's row nothing was spent: even a draw below 1 / the cost asks nothing. A city
+    // numbered 100,000 spreads the cost over so many cities that it is held at its floor of 25,000, so
+    // such a draw is found soon.
+    sql("DELETE FROM ActionChoices; DELETE FROM CompanyList WHERE ID = 0");
+    sql("INSERT INTO CitiesInfo (City_ID) VALUES (100000)");
+    const double cost = gd->getLobbyingCost(0);
+    ASSERT_EQ(cost, 25000);
+    gd->random().seed(seedWhere([&](RandomGenerator& probe) { return probe.nextRealBelow(1.0) < 1 / cost; }));
+    gd->randomCompanyEvent(32, 7, 1950);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
 }
 
 TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {

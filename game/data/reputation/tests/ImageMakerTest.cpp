@@ -419,9 +419,10 @@ TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {
     reputation::imageMaker(*gd);
     EXPECT_EQ(row(2, "IMAGE_RACING"), "10.5189");
 
-    // More wins than tracks: 10 - 11 tracks left + 1 title = 0 leaves the image as it is; with 12 wins the
-    // count of -1 sets it to 100.
-    for (const auto& [wins, image] : {std::pair{11, "10.0"}, {12, "100.0"}}) {
+    // With 10 wins the count is 10 - 10 + 1 = 1: (195 + 100 x 10 + 300) / 1 counts as 100, rising to
+    // 10.25 + 90 / 250. More wins than tracks: 10 - 11 tracks left + 1 title = 0 leaves the image as it
+    // is; with 12 wins the count of -1 sets it to 100.
+    for (const auto& [wins, image] : {std::pair{10, "10.61"}, {11, "10.0"}, {12, "100.0"}}) {
         SCOPED_TRACE(wins);
         sql("UPDATE CompanyList SET IMAGE_RACING = 10 WHERE ID = 2");
         sql("UPDATE RacingHistory SET PlayerWins = " + std::to_string(wins) + " WHERE Year = 1944");
