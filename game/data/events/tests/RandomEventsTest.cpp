@@ -3,6 +3,7 @@
 // company events and the decisions put to the player.
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -482,6 +483,97 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     gd->currentYear = 1895;
     gd->randomCompanyEvent(23, 7, 1950);
     EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), "5");
+}
+
+// Each company event that hits the player tells it by its own memo (type, headline, body, the
+// month and year given, priority) and only some pop up. The player is the one company in play.
+TEST_F(RandomEvents, EachCompanyEventTellsThePlayerByItsOwnMemo) {
+    const std::pair<int, const char*> texts[] = {
+        {2521, "Disruption"}, {2522, "Lines stop"},     {2553, "Late"},        {2569, "Over budget"},
+        {2561, "Good press"}, {2562, "Praised"},        {2563, "Bad press"},   {2564, "Criticised"},
+        {2565, "Tax bill"},   {2580, "Better plants"},  {2581, "Improved"},    {2582, "Cheaper"},
+        {2583, "Savings"},    {2584, "More dealers"},   {2585, "Dealers join"}};
+    for (const auto& [id, text] : texts) services->words[id] = text;
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID <> 0");
+    sql("UPDATE CompanyList SET TAXES = 1, TAXES_YTD = 0 WHERE ID = 0");
+    car(10, 0, 50, 100);
+    sql("UPDATE CarInfo SET Name = 'Zeta', BaseName = 'Zeta', Completion_Time = 4, designcost = 120000, "
+        "Current_Overrun = 0");
+    // The flaw draws kind 3 (a vehicle) and k = 4: 120000 / 12 / (4 + 6) = 1,000 over, or 4 + 1 = 5 months late.
+    const std::uint32_t flaw =
+        seedWhere([](RandomGenerator& probe) { return probe.nextIntUpTo(4) == 3 && probe.nextIntUpTo(5) == 4; });
+    // The tax bill draws k = 0: (1 + u) x 1 + 1 / 1 is 2.
+    const std::uint32_t tax = seedWhere([](RandomGenerator& probe) { return probe.nextIntUpTo(10) == 0; });
+    const struct {
+        const char* what;
+        std::function<void()> event;
+        const char* memo;  // Type|Headline|Body|Turn|Year|Priority
+        bool popup;
+    } rows[] = {
+        {"6, production disruption", [&] { gd->randomCompanyEvent(6, 7, 1950); }, "10|Disruption|Lines stop|7|1950|2",
+         true},
+        {"14, a design late", [&] { gd->random().seed(flaw); gd->randomEventDesignFlaw(false, 7, 1950); },
+         "6|Late|Vehicle 1949 T Zeta late by 5|7|1950|3", true},
+        {"17, a design over budget", [&] { gd->random().seed(flaw); gd->randomEventDesignFlaw(true, 7, 1950); },
+         "6|Over budget|Vehicle 1949 T Zeta over by 1,000|7|1950|3", true},
+        {"15, good press", [&] { gd->randomEventPress(true, 7, 1950); }, "6|Good press|Praised|7|1950|2", false},
+        {"15, bad press", [&] { gd->randomEventPress(false, 7, 1950); }, "6|Bad press|Criticised|7|1950|2", false},
+        {"16, a tax bill", [&] { gd->random().seed(tax); gd->randomCompanyEvent(16, 7, 1950); },
+         "4|Tax bill|Taxes 1, bill 2|7|1950|3", true},
+        {"21, factory improvements", [&] { gd->randomCompanyEvent(21, 7, 1950); }, "10|Better plants|Improved|7|1950|0",
+         false},
+        {"22, unit cost savings", [&] { gd->randomCompanyEvent(22, 7, 1950); }, "4|Cheaper|Savings|7|1950|0", false},
+        {"23, extra dealers", [&] { gd->randomCompanyEvent(23, 7, 1950); }, "3|More dealers|Dealers join|7|1950|0",
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM Memos");
+        gd->newMemoFlag = false;
+        row.event();
+        EXPECT_EQ(value("SELECT group_concat(Type || '|' || Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || "
+                        "Priority) FROM Memos"),
+                  row.memo);
+        EXPECT_EQ(gd->newMemoFlag, row.popup);
+    }
+    // The disruption also starts the production countdown.
+    EXPECT_TRUE(gd->productionDisruption);
+    EXPECT_EQ(gd->productionDisruptionStage, 1);
+}
+
+// Event 18 fines one company without lobbying (COST_LOBBYING 0) its HQ city's capacity x (20 + a draw of 0 to
+// 100): on a seed that draws 5, 4000 x 25 = 100,000. An HQ that is no city is fined 0, with no draw; with
+// every company lobbying nobody is fined.
+TEST_F(RandomEvents, AFineForNoLobbyingIsTheHQsCapacityTimesADraw) {
+    sql("UPDATE CompanyList SET TAXES_YTD = 0");
+    const std::uint32_t seed = seedWhere([](RandomGenerator& probe) { return probe.nextIntUpTo(100) == 5; });
+    const struct {
+        const char* what;
+        int unlobbied;  // the one company without lobbying, -1 for none
+        int hq;
+        const char* funds;  // ID:FUNDS_ONHAND|TAXES_YTD of both companies
+        const char* memo;   // Type|Headline|Body|Priority
+    } rows[] = {
+        {"the player, HQ in city 2", 0, 2, "0:0|100000,1:100000|0", "1|Fined|Fine 100,000|3"},
+        {"the player, HQ 99, no city", 0, 99, "0:100000|0,1:100000|0", "1|Fined|Fine 0|3"},
+        {"the rival, HQ in city 2", 1, 2, "0:100000|0,1:0|100000", ""},
+        {"every company lobbying", -1, 2, "0:100000|0,1:100000|0", ""},
+    };
+    services->words[2573] = "Fined";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM Memos");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = 100000, TAXES_YTD = 0, COST_LOBBYING = (ID <> " +
+            std::to_string(row.unlobbied) + "), HQ_ID = " + std::to_string(row.hq));
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(18, 7, 1950);
+        EXPECT_EQ(value("SELECT group_concat(ID || ':' || FUNDS_ONHAND || '|' || TAXES_YTD) FROM (SELECT * FROM "
+                        "CompanyList ORDER BY ID)"),
+                  row.funds);
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Headline || '|' || Body || '|' || Priority), '') "
+                        "FROM Memos"),
+                  row.memo);
+    }
 }
 
 // Event 21 raises the factory maxima of one company in play by n = 1 to 5: with the rivals all marques
@@ -1021,6 +1113,16 @@ TEST_F(RandomEvents, TheLobbyingEventComesWithTheShareOfTheUnitSpent) {
         gd->randomCompanyEvent(32, 7, 1950);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 9500"), memos) << low;
     }
+    // Without the player's row nothing was spent: even a draw below 1 / the cost asks nothing. A city
+    // numbered 100,000 spreads the cost over so many cities that it is held at its floor of 25,000, so
+    // such a draw is found soon.
+    sql("DELETE FROM ActionChoices; DELETE FROM CompanyList WHERE ID = 0");
+    sql("INSERT INTO CitiesInfo (City_ID) VALUES (100000)");
+    const double cost = gd->getLobbyingCost(0);
+    ASSERT_EQ(cost, 25000);
+    gd->random().seed(seedWhere([&](RandomGenerator& probe) { return probe.nextRealBelow(1.0) < 1 / cost; }));
+    gd->randomCompanyEvent(32, 7, 1950);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
 }
 
 TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {

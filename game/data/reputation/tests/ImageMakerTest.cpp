@@ -233,6 +233,7 @@ TEST_F(ImageMaker, EachCompanySkillMovesByItsOwnBranch) {
         {"20 below 0.98 x 20.5 = 20.09: - 0.25", "0", 20.5, "20.25"},
         {"a supply contract line does not count: 5 - 0.25", "1", 5, "4.75"},
         {"no line: 0.2 - 0.25 below 0 is written as 0.1", "", 0.2, "0.1"},
+        {"no line at a skill of 0: 0 is not below 0.98 x 0, kept", "", 0, "0.0"},
     };
     std::vector<int> manufacturingIds;
     int lineIndex = 100;
@@ -418,9 +419,10 @@ TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {
     reputation::imageMaker(*gd);
     EXPECT_EQ(row(2, "IMAGE_RACING"), "10.5189");
 
-    // More wins than tracks: 10 - 11 tracks left + 1 title = 0 leaves the image as it is; with 12 wins the
-    // count of -1 sets it to 100.
-    for (const auto& [wins, image] : {std::pair{11, "10.0"}, {12, "100.0"}}) {
+    // With 10 wins the count is 10 - 10 + 1 = 1: (195 + 100 x 10 + 300) / 1 counts as 100, rising to
+    // 10.25 + 90 / 250. More wins than tracks: 10 - 11 tracks left + 1 title = 0 leaves the image as it
+    // is; with 12 wins the count of -1 sets it to 100.
+    for (const auto& [wins, image] : {std::pair{10, "10.61"}, {11, "10.0"}, {12, "100.0"}}) {
         SCOPED_TRACE(wins);
         sql("UPDATE CompanyList SET IMAGE_RACING = 10 WHERE ID = 2");
         sql("UPDATE RacingHistory SET PlayerWins = " + std::to_string(wins) + " WHERE Year = 1944");
@@ -544,8 +546,53 @@ TEST_F(ImageMaker, ACompanysTitlesCountFromSixYearsBack) {
         "IMAGE_GLOBAL_GENERAL) VALUES (9, 'Champ', 1, 9, 50, 50, 5, 50)");
     sql("INSERT INTO RacingChamps (Series, ManuChamp, Year, Marque) VALUES (1, 1, 1944, 'Champ'), "
         "(1, 1, 1943, 'Champ')");
+    // A company's record is also what its vehicles and engines won under any name: each company
+    // below, without recent vehicles (racing count 3) and at racing image 5, has one entry. A title
+    // gives 20 / 3 = 6.67: 5.25 + 1.67 / 250; 4 wins in a series of popularity 20 give 0.3 x 80 = 24,
+    // 24 / 3 = 8: 5.25 + 3 / 250; nothing that counts leaves 0 / 3, not above 5: 5 - 0.4.
+    sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (3, 'Grand', 20, 10, 1900, 3000)");
+    const struct {
+        const char* what;
+        const char* table;  // RacingChamps or RacingHistory
+        const char* by;     // CarID or EngineID
+        bool own;           // the company's vehicle or engine, or rival 1's vehicle 7
+        int year, manufacturers;
+        const char* racing;
+    } records[] = {
+        {"a title of its vehicle under another name", "RacingChamps", "CarID", true, 1948, 1, "5.2567"},
+        {"a title of its engine under another name", "RacingChamps", "EngineID", true, 1948, 1, "5.2567"},
+        {"a title of its vehicle of 1943", "RacingChamps", "CarID", true, 1943, 1, "4.6"},
+        {"a drivers' title of its vehicle", "RacingChamps", "CarID", true, 1948, 0, "4.6"},
+        {"a title of another company's vehicle", "RacingChamps", "CarID", false, 1948, 1, "4.6"},
+        {"4 wins of its vehicle", "RacingHistory", "CarID", true, 1944, 1, "5.262"},
+        {"4 wins of its engine", "RacingHistory", "EngineID", true, 1944, 1, "5.262"},
+        {"4 wins of its vehicle in 1943", "RacingHistory", "CarID", true, 1943, 1, "4.6"},
+        {"4 wins of another company's vehicle", "RacingHistory", "CarID", false, 1948, 1, "4.6"},
+    };
+    int id = 10;
+    for (const auto& r : records) {
+        const std::string i = std::to_string(id++);
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+            "IMAGE_GLOBAL_GENERAL) VALUES (" + i + ", 'Team" + i + "', 1, " + i + ", 50, 50, 5, 50)");
+        // An old vehicle sold under another name and an engine out of use, both the company's own.
+        sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, YearBuilt) VALUES (" + i + "0, " + i +
+            ", 'Badge', 0, 1940)");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, yearbuilt) VALUES (" + i + "0, " + i + ", 0, 1940)");
+        const std::string design = r.own ? i + "0" : "7";
+        const std::string car = std::string(r.by) == "CarID" ? design : "-1";
+        const std::string engine = std::string(r.by) == "EngineID" ? design : "-1";
+        if (std::string(r.table) == "RacingChamps")
+            sql("INSERT INTO RacingChamps (Series, ManuChamp, Year, Marque, CarID, EngineID) VALUES (3, " +
+                std::to_string(r.manufacturers) + ", " + std::to_string(r.year) + ", 'Other', " + car + ", " + engine +
+                ")");
+        else
+            sql("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Year, Marque, CarID, EngineID) VALUES (3, " + i +
+                ", 4, " + std::to_string(r.year) + ", 'Other', " + car + ", " + engine + ")");
+    }
     reputation::imageMaker(*gd);
     EXPECT_EQ(row(9, "IMAGE_RACING"), "5.2567");
+    id = 10;
+    for (const auto& r : records) EXPECT_EQ(row(id++, "IMAGE_RACING"), r.racing) << r.what;
 }
 
 TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
@@ -674,6 +721,14 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
         "1944, 1, 1, 1, 50, -1, -1, 0)");
     sql("UPDATE CompanyList SET DESIGN_BODY = 99, DESIGN_LUX = 98.9 WHERE ID = 4");
     sql("UPDATE CarInfo SET RebadgeBuyFromCompID = -1, RoyalityComp = -1 WHERE Car_ID = 2");
+    // 'Star' sells one vehicle rated 400 overall on the same designs: its global numerator
+    // 10 x (10 + 8 + 19.1) + 10 x 400 = 4371 over 10 + 30 = 40 is 109.275, above the global cap of 100.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+        "IMAGE_GLOBAL_GENERAL) VALUES (9, 'Star', 1, 9, 8, 19.1, 10, 50)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
+        "Gearbox_ID, Rating_Overall, Rating_Luxury, Rating_Safety, designreq, CarTypeRating, Rating_Dependability, "
+        "Rating_Quality, Rating_Performance, Rating_Drivability, VehicleImg) VALUES (9, 9, 'Star', 1, 0, 1950, 1, 1, "
+        "1, 400, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
     sql("UPDATE CarInfo SET manureq = 4");
     sql("UPDATE ChassisInfo SET Overall_Performance = 20, Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, "
         "Req_Design = 5, Overall_Dependabilty = 10, Req_Manu = 3");
@@ -698,6 +753,10 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     // Racer: P = 3 x 200 + 20 + 5 x 4 + 2 x 3 + 2 x 2 = 650 over 8 + 3 + 6 + 5 = 22 is 29.545 above 10:
     // 10.25 + (29.545 - 10) / 250.
     EXPECT_EQ(row(6, "IMAGE_RACING"), "10.3282");
+    // Star, its four images: work W = 400 + 100 + 80 + 60 = 640 over 38 is 16.8421: 8.25 + 8.8421 / 250;
+    // quality Q = (4 + 400) + 83 + 72 + 71 = 630 over 28 is 22.5: 19.35 + 3.4 / 250; racing P = 20 + 20 + 10
+    // = 50 over 22 is 2.27, not above 10: 10 - 0.4; global 109.275 counts as 100: 50.25 + 50 / 250.
+    EXPECT_EQ(row(9, "IMAGE_WORK IMAGE_QUALITY IMAGE_RACING IMAGE_GLOBAL_GENERAL"), "8.2854/19.3636/9.6/50.45");
     // Old: no vehicle after 1947, so none of its engine or gearbox either: work 0 / 5 falls from 1, held at 1.
     EXPECT_EQ(row(7, "IMAGE_WORK"), "1.0");
     // Riser's body skill 99 is past the range that slips and stays; luxury 98.9 (its vehicles' average 2)
