@@ -739,6 +739,34 @@ TEST_F(MarketScoreTerms, ThePriceFactorFallsOnlyAboveItsBar) {
     }
 }
 
+// An offer keeps its recycled sales while its price factor is at least 0.75. Only a unit cost below 0
+// (a damaged save) puts a price above the bar with a factor that high: at -1000 the bar is (3 / 5 +
+// 3.5) x -1000 = -4100, and -2050 is above it with 1 - -2050 / -4100 x 0.5 = 0.75 exactly; -2000 gives
+// 0.7561 and -2100 0.7439. At unit cost 1000 the bar is 4100: 4100 is not above it (factor 1), 4101
+// gives 0.4999.
+TEST_F(MarketScoreTerms, RecycledSalesStayWhileThePriceFactorIsAtLeastThreeQuarters) {
+    sql("UPDATE CarDistro SET RecycledSales = 6");
+    const struct {
+        int price, unitCost;
+        double factor;
+        int recycled;
+    } rows[] = {
+        {-2050, -1000, 0.75, 6},
+        {-2000, -1000, 1 - 2000 / 4100.0 * 0.5, 6},
+        {-2100, -1000, 1 - 2100 / 4100.0 * 0.5, 0},
+        {4100, 1000, 1.0, 6},
+        {4101, 1000, 1 - 4101 / 4100.0 * 0.5, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.price) + " at " + std::to_string(row.unitCost));
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
+        sql("UPDATE CarInfo SET unitcost = " + std::to_string(row.unitCost) + " WHERE Car_ID = 1");
+        const Look l = look();
+        EXPECT_NEAR(l.offer.priceFactor, row.factor, 1e-12);
+        EXPECT_EQ(l.offer.recycledSales, row.recycled);
+    }
+}
+
 TEST_F(MarketScoreTerms, TheDearForItsQualityLineFromAValueRatioAbove125) {
     const struct {
         int price, unitCost;
