@@ -48,6 +48,7 @@ TEST_F(Solvency, CreditLinesCoverNegativeCashOnlyWhenTheyCan) {
         const char* what;
         const char* settings;
         const char* balance;  // LOC_BALANCE afterwards
+        const char* cash = nullptr;  // FUNDS_ONHAND afterwards, where no financing can move it
     } cases[] = {
         {"free credit 150 covers 100", "FUNDS_ONHAND = -100, LOC_MAX = 200, LOC_BALANCE = 50", "150"},
         {"free credit equal to the deficit draws nothing", "FUNDS_ONHAND = -100, LOC_MAX = 200, LOC_BALANCE = 100",
@@ -55,12 +56,18 @@ TEST_F(Solvency, CreditLinesCoverNegativeCashOnlyWhenTheyCan) {
         {"deficit between free credit and the line", "FUNDS_ONHAND = -100, LOC_MAX = 150, LOC_BALANCE = 90", "90"},
         {"line below the deficit: all the free credit", "FUNDS_ONHAND = -100, LOC_MAX = 50, LOC_BALANCE = 20", "50"},
         {"a line of exactly the deficit is not below it", "FUNDS_ONHAND = -100, LOC_MAX = 100, LOC_BALANCE = 90", "90"},
+        // A damaged save's line below 0 is below a deficit of 0 too, but cash of 0 is no deficit to draw for.
+        {"cash of 0 draws nothing, even on a line of -1", "FUNDS_ONHAND = 0, LOC_MAX = -1, LOC_BALANCE = 0", "0", "0"},
     };
     int id = 10;
     for (const Case& c : cases) company(id++, std::string("CREDIT = 1, ") + c.settings);
     gd->checkBankrupts();
     id = 10;
-    for (const Case& c : cases) EXPECT_EQ(cols(id++, "LOC_BALANCE"), c.balance) << c.what;
+    for (const Case& c : cases) {
+        EXPECT_EQ(cols(id, "LOC_BALANCE"), c.balance) << c.what;
+        if (c.cash) { EXPECT_EQ(cols(id, "FUNDS_ONHAND"), c.cash) << c.what; }
+        ++id;
+    }
     EXPECT_EQ(cols(10, "FUNDS_ONHAND"), "0");
     EXPECT_FALSE(logged("Exception Occured"));
 }

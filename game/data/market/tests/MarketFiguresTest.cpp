@@ -683,24 +683,32 @@ TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
 // The wealth ratio (wealth x capita / 1.25 / P - 1.25) / wealth, held within -0.5 and 1, reads the
 // effective price P = price - (focus 0.2 + 1) x 200, or the whole price when that is below 1. Capita 1
 // and wealth 3 keep the ratio inside its bounds: 3 / 1.25 = 2.4. The score after the ratio is the
-// score before it times 1 + the ratio, truncated.
+// score before it times 1 + the ratio, truncated. Before it the score is the same in every row:
+// images 50 + 50 + 10 + 5 x 50 = 360; cargo 1.2 x 60 x 5 = 360; dependability, drivability 450 each;
+// fuel 1.5 x 60 x 2 x 5 = 900; luxury 1.3 x 60 x 5 = 390; performance (60 + 10 / 2) x 1.5 x 5 = 487.5;
+// power 450; quality 40 x 60 = 2400; safety 450; staffing 200 + morale 90 + sales 100 + focus 40; image
+// 50; dealers 10 x (15 + 3); marketing 11.4 / 9 x (2000 + 83) = 2638.47; overall 25 x 60 = 1500: 11,495
+// (the draws 3 and 83 follow the three cities' swings of seed 7). Smoothness 50, morale 90, top speed
+// 200 above 75 and sliders of 0.5 cut nothing, and the age penalty 0.8 gives the coarse power
+// 0.8^1.2 = 0.765728: trunc(11,495 / 0.765728) = 15,011.
 TEST_F(MarketScoreTerms, TheWealthRatioReadsThePriceLessTheFocusTerm) {
     const struct {
         int price, capita;
         double ratio;
+        std::int64_t score;  // trunc(15,011 x (1 + ratio))
         int wealth = 3;
     } rows[] = {
-        {242, 1, (2.4 / 2 - 1.25) / 3},    // P = 2
-        {241, 1, (2.4 / 1 - 1.25) / 3},    // P = 1, the least that stands
-        {240, 1, (2.4 / 240 - 1.25) / 3},  // P = 0: the whole price
-        {0, 1, 1.0},                       // a price of 0: the ratio's top
-        {0, 0, 1.0},                       // the same in a city without capita (0 / 0, no number)
-        // P = 2760: (3 x 10000 / 1.25 / 2760 - 1.25) / 3 = 2.48, held at 1.
-        {3000, 10000, 1.0},
-        // Wealth 1, P = 2520: 3150 / 1.25 / 2520 - 1.25 = -0.25 stands; 1 / 1.25 / 2520 - 1.25 = -1.2497
-        // is held at -0.5, which halves the score.
-        {2760, 3150, -0.25, 1},
-        {2760, 1, -0.5, 1},
+        {242, 1, (2.4 / 2 - 1.25) / 3, 14760},    // P = 2
+        {241, 1, (2.4 / 1 - 1.25) / 3, 20765},    // P = 1, the least that stands
+        {240, 1, (2.4 / 240 - 1.25) / 3, 8806},   // P = 0: the whole price
+        {0, 1, 1.0, 30022},                       // a price of 0: the ratio's top
+        {0, 0, 1.0, 30022},                       // the same in a city without capita (0 / 0, no number)
+        // P = 2760: (3 x 10000 / 1.25 / 2760 - 1.25) / 3 = 2.48, held at 1: 15,011 x 2.
+        {3000, 10000, 1.0, 30022},
+        // Wealth 1, P = 2520: 3150 / 1.25 / 2520 - 1.25 = -0.25 stands, 15,011 - 3,752.75; 1 / 1.25 / 2520
+        // - 1.25 = -1.2497 is held at -0.5, which halves the score: 7,505.5.
+        {2760, 3150, -0.25, 11258, 1},
+        {2760, 1, -0.5, 7505, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.price) + " at capita " + std::to_string(row.capita));
@@ -709,8 +717,8 @@ TEST_F(MarketScoreTerms, TheWealthRatioReadsThePriceLessTheFocusTerm) {
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
         const Look l = look();
         EXPECT_NEAR(l.figure(2094, 1), row.ratio, 1e-12);
-        ASSERT_GT(l.result(2093), 0);
-        EXPECT_EQ(l.result(2094), static_cast<std::int64_t>(l.result(2093) * (1 + row.ratio)));
+        EXPECT_EQ(l.result(2093), 15011);
+        EXPECT_EQ(l.result(2094), row.score);
     }
 }
 
@@ -728,6 +736,34 @@ TEST_F(MarketScoreTerms, ThePriceFactorFallsOnlyAboveItsBar) {
         const Look l = look();
         EXPECT_NEAR(l.offer.priceFactor, row.factor, 1e-12);
         EXPECT_EQ(l.step(2100) != nullptr, row.price > 4500);
+    }
+}
+
+// An offer keeps its recycled sales while its price factor is at least 0.75. Only a unit cost below 0
+// (a damaged save) puts a price above the bar with a factor that high: at -1000 the bar is (3 / 5 +
+// 3.5) x -1000 = -4100, and -2050 is above it with 1 - -2050 / -4100 x 0.5 = 0.75 exactly; -2000 gives
+// 0.7561 and -2100 0.7439. At unit cost 1000 the bar is 4100: 4100 is not above it (factor 1), 4101
+// gives 0.4999.
+TEST_F(MarketScoreTerms, RecycledSalesStayWhileThePriceFactorIsAtLeastThreeQuarters) {
+    sql("UPDATE CarDistro SET RecycledSales = 6");
+    const struct {
+        int price, unitCost;
+        double factor;
+        int recycled;
+    } rows[] = {
+        {-2050, -1000, 0.75, 6},
+        {-2000, -1000, 1 - 2000 / 4100.0 * 0.5, 6},
+        {-2100, -1000, 1 - 2100 / 4100.0 * 0.5, 0},
+        {4100, 1000, 1.0, 6},
+        {4101, 1000, 1 - 4101 / 4100.0 * 0.5, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.price) + " at " + std::to_string(row.unitCost));
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
+        sql("UPDATE CarInfo SET unitcost = " + std::to_string(row.unitCost) + " WHERE Car_ID = 1");
+        const Look l = look();
+        EXPECT_NEAR(l.offer.priceFactor, row.factor, 1e-12);
+        EXPECT_EQ(l.offer.recycledSales, row.recycled);
     }
 }
 

@@ -1736,6 +1736,7 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
         const char* values;
         const char* labels;
         int slices;
+        const char* tiedLabels = nullptr;  // the same labels with the level companies the other way round
     };
     const PieCase pies[] = {
         // Nothing sold: a label and a colour for every active company with a row and the others,
@@ -1743,9 +1744,10 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
         {"nothing sold", "(0, 901, 0), (1, 990, 0)", "", "\"Alpha\", \"Own\", \"Others\", ", 3},
         // A single unit: the player's whole and an others slice of 0.
         {"one unit", "(0, 901, 1)", "100.0 , 0.0 , ", "\"Own\", \"Others\", ", 2},
-        // Rivals level on 300 of 1,000 keep the order of their ids, the player's 400 after them.
+        // Rivals level on 300 of 1,000 come in either order between them (sales alone order the
+        // rivals), the player's 400 after them.
         {"two rivals level", "(2, 991, 300), (1, 990, 300), (0, 901, 400)", "30.0 , 30.0 , 40.0 , 0.0 , ",
-         "\"Alpha\", \"Beta\", \"Own\", \"Others\", ", 4},
+         "\"Alpha\", \"Beta\", \"Own\", \"Others\", ", 4, "\"Beta\", \"Alpha\", \"Own\", \"Others\", "},
     };
     for (const PieCase& c : pies) {
         gd->exec("DELETE FROM MonthlyAutoBreakdown;");
@@ -1755,11 +1757,17 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
         gd->generateHTMLMarketShareCharts();
         std::string colours;
         for (int i = 0; i < c.slices; ++i) colours += "randomColor(0.5) ,";
-        const std::string lists = std::string("var values = [") + c.values + "];\nvar colours = [" + colours +
-                                  "];\nvar labels = [" + c.labels + "];";
+        auto lists = [&](const char* labels) {
+            return std::string("var values = [") + c.values + "];\nvar colours = [" + colours +
+                   "];\nvar labels = [" + labels + "];";
+        };
         for (const std::string& pie : {"MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html",
-                                       "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html"})
-            EXPECT_NE(page(pie).find(lists), std::string::npos) << c.what << "\n" << page(pie);
+                                       "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html"}) {
+            const std::string text = page(pie);
+            const bool found = text.find(lists(c.labels)) != std::string::npos ||
+                               (c.tiedLabels && text.find(lists(c.tiedLabels)) != std::string::npos);
+            EXPECT_TRUE(found) << c.what << "\n" << text;
+        }
     }
 }
 

@@ -346,6 +346,15 @@ TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
         gd->aiProductionManager();
         EXPECT_EQ(built(), 90) << seller;
     }
+    // An inventory of exactly 1,000,000,000 is the limit's own start, which cuts nothing: a line that
+    // already builds the 1,000,000,001 sold this month is left as it is.
+    exec("DELETE FROM CarManufactor");
+    exec("UPDATE EngineInfo SET RebadgeBuyInventory = 1000000000");
+    row(1, 1, 1, 1, 1000000001);
+    gd->carSalesTotals[1].units = 1000000001;
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || CurrentMonth_Build) FROM CarManufactor"), "1:1000000001");
+    gd->carSalesTotals[1].units = 150;
     // A line that builds nothing yet goes as well: the empty engine ends the vehicle's lines before
     // its target (cut to 0) is compared with the 0 it builds.
     exec("DELETE FROM CarManufactor");
@@ -382,7 +391,7 @@ TEST_F(ProductionManager, ABoughtInPartRaisesTheLinesRateAndStaffByATenth) {
 // halves every capacity, one at 85 is not scaled. A line rates 1.6592865 (1.01^51 by the fast power) x 125 +
 // 600 / 76 + 102 = 316.410828, so k lines build trunc(317.410828 k). A demand of 1,000 takes 4 lines (1,269; 3
 // build 952) at 0.8, the first speed whose trunc((316.410828 s + 1) x 4) is above it (1,016; 0.7 builds 889);
-// 4,140 / 20 = 63, so the staff are trunc(15 x 51.5^-0.8 (0.0440423489) x 63 + (1.339 x 71 + 20 - 0.014 x
+// 1,269 / 20 = 63, so the staff are trunc(15 x 51.5^-0.8 (0.0440423489) x 63 + (1.339 x 71 + 20 - 0.014 x
 // 71^2 + 0.0000787 x 71^3) x 1.1 x 4) = trunc(41.62 + 319.72) = 361. Halved, 7 lines (trunc(2,221 x 0.5) =
 // 1,110; 6 give 952) at full speed, as 0.9 builds trunc(2,000 x 0.5) = 1,000, not above it; staff trunc(15 x
 // 0.0440423489 x 55 + 72.6626 x 7.7) = trunc(36.33 + 559.50) = 595. The wage is the city's 20 by the era's

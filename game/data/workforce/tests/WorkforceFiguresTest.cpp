@@ -248,6 +248,25 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     }
 }
 
+// The morale read as a whole number k sets the bar U > 1 - (0.5 - k): a marketing office at -100
+// reads k = -1, a bar of -0.5 that every draw passes, so it is judged on a seed whose first U (at
+// most 0.5) turns away any office at k = 0, as one at -99.5 (k = -0.995 made whole, 0) is.
+TEST_F(WorkforceFigures, AMoraleOfMinus100IsJudgedWhateverItsDraw) {
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        if (unit(twin) > 0.5) continue;
+        twin.nextRealExclusive(0.13);  // the demand's V
+        if (newDemand(twin, 7)) break;
+    }
+    for (auto [morale, judged] : {std::pair{"-100", "1"}, {"-99.5", "0"}}) {
+        checkOnly("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})",
+                  morale, seed);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = 7"), judged) << "morale " << morale;
+    }
+}
+
 TEST_F(WorkforceFigures, AWageAboveTheDemandAsksFivePerCentMore) {
     // Wage 200 above (1.05 + V) x 125 + 10 for every V below 0.13: the demand is 200 x 1.05 + 5.
     exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "

@@ -168,6 +168,18 @@ TEST_F(PreferredTypes, PredesignedBodyIsCopiedWithItsPartsAndDrag) {
     EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({180.5f, 70, 55, 0.28f}));
     EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars WHERE FatherID = " + std::to_string(early)), "2");
 
+    // A damaged save whose only body is numbered -1 gives the new body the id 0, and its accessory
+    // and decal are stored under that 0 like under any other id.
+    bodies.cars.front() = car;
+    exec("DELETE FROM SavedCars");
+    exec("INSERT INTO SavedCars (IndexID, Mesh) VALUES (-1, 'old.mesh')");
+    gd->setServices(&bodies);
+    const int zero = goal.loadPredesignedBody("Sedan", length, width, height, drag);
+    gd->setServices(services.get());
+    EXPECT_EQ(zero, 0);
+    EXPECT_EQ(value("SELECT Mesh || '/' || Material FROM SavedCars WHERE IndexID = 0"), "sedan.mesh/Body=Red");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Mesh) FROM SavedCars WHERE FatherID = 0"), "wing.mesh,DECAL");
+
     // Without the game's services there is no body to offer: none is stored and the sizes stay.
     const std::string before = value("SELECT COUNT(*) FROM SavedCars");
     gd->setServices(nullptr);
