@@ -265,6 +265,53 @@ TEST_F(SalesBreakdown, ARivalsOfferBelowCostSellsAMillionTimesTheDifficultysFact
     }
 }
 
+// The income behind the price band: 4,000 x the wealth scale x (3 / 50 + 1). The scale is 1.15 at
+// difficulty 1 and 1.3 at difficulty 2 before 1915, 1 from then on, and before 1910 grows by
+// (1910 - year) / 22. The vehicle's offer alone at 3,000, 1,000 dealers and no buyers in a region
+// where the sedan has no popularity: the demand is the dealers' (10 - 3) x 0.1 x 3 x 2,000 = 4,200
+// in every year, so only the band moves the units.
+TEST_F(SalesBreakdown, TheWealthScaleOfTheYearAndDifficultyPlacesTheBandThatSharesTheBuyers) {
+    sql("UPDATE CitiesInfo SET City_INF = 0 WHERE City_ID = 2");
+    sql("UPDATE CarTypes SET EUpop = 0");
+    sql("UPDATE BranchInfo SET Current_Dealer = 1000 WHERE Branch_ID = 1");
+    sql("DELETE FROM CarDistro WHERE Index_ID = 2");
+    const struct {
+        const char* what;
+        int year, difficulty;
+        std::uint64_t ceiling;  // trunc(1.06 x 4,000 x scale), the scale in single precision first
+    } cases[] = {
+        {"1914, difficulty 1: 1.15", 1914, 1, 4876},
+        {"1914, difficulty 2: 1.3", 1914, 2, 5512},
+        {"1915, difficulty 1: 1", 1915, 1, 4240},
+        {"1909, difficulty 0: 1 / 22 + 1", 1909, 0, 4432},  // 4,000 x 1.0454545 = 4,181.818
+    };
+    const float marketing = 11.4f / 9;
+    for (const auto& c : cases) {
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(c.difficulty));
+        gd->currentYear = c.year;
+        // The band, no wider after 1945: r - (2 x 0.2 + 0.1 m) raised to 0.1, r + 0.225 + 0.15 m.
+        const float r = 3000.0f / static_cast<float>(c.ceiling + 1);
+        float low = r - ((1 + 3.0f / 3) * 0.2f + 0.1f * marketing);
+        const float high = r + 3.0f / 3 * 0.225f + 0.15f * marketing;
+        if (low < 0.1f) low = 0.1f;
+        const double coverage = (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3;
+        // Its share: the page's draws, the city's, the offer's two, then the share's.
+        RandomGenerator twin = gd->random();
+        twin.nextRealExclusive(0.1);
+        twin.nextRealExclusive(0.1);
+        twin.nextIntUpTo(5);
+        twin.nextIntUpTo(100);
+        const double d = twin.nextRealBelow(0.2);
+        // Staffing 0.25 x (0.0125 x 100 + 0.0125 x 200) + 0.5 = 1.4375; value 3,000 / 39,000 + 0.9.
+        std::int64_t units = static_cast<std::int64_t>((d + 0.9) * 4200.0 * 1.4375 + 0.5);
+        units = static_cast<std::int64_t>(units * coverage);
+        units = static_cast<std::int64_t>(units / (3000 / 39000.0 + 0.9));
+        const std::vector<Row> ranking = rows(breakdown(2, 1, "3000"), "w2097</center></h2>");
+        ASSERT_EQ(ranking.size(), 1u) << c.what;
+        EXPECT_EQ(ranking[0].formula, addThousandsSeparators(longLongToString(units))) << c.what;
+    }
+}
+
 TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothingBehind) {
     const std::string rows0 = value("SELECT COUNT(*) FROM CarDistro");
     // A save whose offers cannot be deleted: an offer row written for the look would stay and be
