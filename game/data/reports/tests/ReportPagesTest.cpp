@@ -1439,6 +1439,35 @@ TEST_F(ReportPagesMonthTest, ACityWithoutProductionCountsOnlyItsBranchAndMarketi
               std::string::npos);
 }
 
+// A district's code (each byte of its name as a signed decimal) names its page whole up to 160
+// digits; a longer one keeps its first 140 digits and a checksum.
+TEST_F(ReportPagesMonthTest, ADistrictCodePast160DigitsIsCutToItsFirst140AndAChecksum) {
+    furnishMonth();
+    const std::string whole = std::string(52, 'z') + "AA";  // 52 x "122" + "6565": 160 digits
+    const std::string cut = std::string(53, 'z') + "A";     // 53 x "122" + "65": 161 digits
+    gd->exec("INSERT INTO CustomDistricts (CompID, Name, Cities) VALUES (0, '" + whole + "', '1'), (0, '" + cut + "', '1');");
+    gd->generateHTMLReport();
+    const std::string n = std::to_string(key - 1);
+    auto code = [](const std::string& name) {
+        std::string out;
+        for (int i = 0; i < static_cast<int>(name.size()); ++i) out += name[i] == 'z' ? "122" : "65";
+        return out;
+    };
+    ASSERT_EQ(code(whole).size(), 160u);
+    ASSERT_EQ(code(cut).size(), 161u);
+    const std::string districts = page("DistrictOverView.html");
+    const std::string wholePage = "districtName-" + code(whole) + "-" + n + ".html";
+    EXPECT_NE(districts.find("<a href=\"" + wholePage + "\">" + whole + "</a>"), std::string::npos) << districts;
+    EXPECT_TRUE(exists(wholePage));
+    std::smatch link;
+    ASSERT_TRUE(std::regex_search(districts, link,
+                                  std::regex("<a href=\"(districtName-" + code(cut).substr(0, 140) + "h[0-9]+-" + n +
+                                             "\\.html)\">" + cut + "</a>")))
+        << districts;
+    EXPECT_TRUE(exists(link[1].str()));
+    EXPECT_FALSE(exists("districtName-" + code(cut) + "-" + n + ".html"));
+}
+
 TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     furnishMonth();
     for (int id : {2389, 14427, 126, 2160, 448, 1289, 2815, 14395, 2694, 14283, 14467, 1291, 14300, 2167, 14289, 2193,

@@ -1,6 +1,7 @@
 // The estimate under the sales-by-price chart, on a small offer worked by hand: the steps of
 // its score as the terms table shows them, each branch of the score, the price band, demand and
 // coverage, and the share that turns scores into units.
+#include <limits>
 #include <regex>
 
 #include <fmt/format.h>
@@ -563,6 +564,9 @@ TEST(SalesEstimate, TheVehiclesAndTheCitysValuesComeFromTheirRecords) {
     twin.seed(5489);
     EXPECT_EQ(cityBaseBuyers(city, game, draws),
               static_cast<std::int64_t>((twin.nextRealExclusive(40 / 400.0 * 0.75) + 0.85) * 114600.0f * 1.0f * 0.5));
+    // An inflation without bound makes the swing, and so the buyers, no finite number: they count 0.
+    city.inflation = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(cityBaseBuyers(city, game, draws), 0);
 
     // The type in the city: its region's popularity, when smaller, cuts the buyers; a region
     // without a popularity keeps the last one; the income is scaled by wealth and the year.
