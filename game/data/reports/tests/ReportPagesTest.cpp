@@ -1411,6 +1411,71 @@ TEST_F(ReportPagesMonthTest, UnnamedRegionsAndLongDistrictNamesGetPagesOfTheirOw
         EXPECT_NE(districts.find(name), std::string::npos) << name;
 }
 
+// A city without production rows in the month counts no factory staff and no factory costs: Pine
+// keeps its branch of 2 at 300 with a building cost of 600 and 1 dealer, takes 4 marketing staff,
+// and sells 4 vans at a price the month left unrecorded, which earn nothing.
+TEST_F(ReportPagesMonthTest, ACityWithoutProductionCountsOnlyItsBranchAndMarketing) {
+    furnishMonth();
+    for (int id : {1291, 14300, 2167, 10914, 14480, 14481, 14482, 14475, 14395, 2380, 14283, 14394})
+        services->words[id] = "w" + std::to_string(id);
+    gd->exec("INSERT INTO Marketing (CompanyID, City, Employees) VALUES (0, 3, 4);");
+    gd->exec("INSERT INTO HistoricalReportPlayerSales (Turn, CityID, CarID, Sales, UnitPrice) VALUES (" +
+             std::to_string(key - 1) + ", 3, 902, 4, NULL);");
+    gd->generateHTMLReport();
+    auto cell = [](const std::string& label, const std::string& value) {
+        return "<td class=\"label\">" + label + "</td><td align=\"right\">" + value + "</td>";
+    };
+    auto boxRow = [&](const std::vector<std::string>& c) {
+        return "<tr>\n" + cell(c[0], c[1]) + "\n" + cell(c[2], c[3]) + "\n" + cell(c[4], c[5]) + "\n</tr>";
+    };
+    // Its costs: no transport nor branch cost on the sales row, so the branch's 2 x 300 + 600; its
+    // labour the wages alone; its staff the branch's and the marketing's.
+    const std::string box = "<table>" + boxRow({"w1291:", "$0", "w14300:", "$1,200", "w2167:", "-$1,200"}) +
+                            boxRow({"w10914:", "4", "w14480", "0", "w14481", "0"}) +
+                            boxRow({"w14482", "1", "w14475", "6", "w14395:", "$600"}) +
+                            boxRow({"w2380", "$0", "w14283:", "$600", "w14394:", "$0"}) + "</table>";
+    const std::string pine = page("cityReport3.html");
+    EXPECT_NE(pine.find(box), std::string::npos) << pine;
+    EXPECT_NE(pine.find(row({"<a href=\"carReport2.html#carReportID902\">" +
+                                 escapeHtmlText("1950 Base \"Q\" <img src=x onerror=alert(1)>") + "</a>",
+                             "&lt;u&gt;Van&lt;/u&gt;", "4", "0", "0", "0", "$0", "$0"})),
+              std::string::npos)
+        << pine;
+    EXPECT_NE(page("citySalesReport.html")
+                  .find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "4", "0", "0", "$0",
+                             "$1,200", "$0", "-$1,200"})),
+              std::string::npos);
+}
+
+// A district's code (each byte of its name as a signed decimal) names its page whole up to 160
+// digits; a longer one keeps its first 140 digits and a checksum.
+TEST_F(ReportPagesMonthTest, ADistrictCodePast160DigitsIsCutToItsFirst140AndAChecksum) {
+    furnishMonth();
+    const std::string whole = std::string(52, 'z') + "AA";  // 52 x "122" + "6565": 160 digits
+    const std::string cut = std::string(53, 'z') + "A";     // 53 x "122" + "65": 161 digits
+    gd->exec("INSERT INTO CustomDistricts (CompID, Name, Cities) VALUES (0, '" + whole + "', '1'), (0, '" + cut + "', '1');");
+    gd->generateHTMLReport();
+    const std::string n = std::to_string(key - 1);
+    auto code = [](const std::string& name) {
+        std::string out;
+        for (int i = 0; i < static_cast<int>(name.size()); ++i) out += name[i] == 'z' ? "122" : "65";
+        return out;
+    };
+    ASSERT_EQ(code(whole).size(), 160u);
+    ASSERT_EQ(code(cut).size(), 161u);
+    const std::string districts = page("DistrictOverView.html");
+    const std::string wholePage = "districtName-" + code(whole) + "-" + n + ".html";
+    EXPECT_NE(districts.find("<a href=\"" + wholePage + "\">" + whole + "</a>"), std::string::npos) << districts;
+    EXPECT_TRUE(exists(wholePage));
+    std::smatch link;
+    ASSERT_TRUE(std::regex_search(districts, link,
+                                  std::regex("<a href=\"(districtName-" + code(cut).substr(0, 140) + "h[0-9]+-" + n +
+                                             "\\.html)\">" + cut + "</a>")))
+        << districts;
+    EXPECT_TRUE(exists(link[1].str()));
+    EXPECT_FALSE(exists("districtName-" + code(cut) + "-" + n + ".html"));
+}
+
 TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     furnishMonth();
     for (int id : {2389, 14427, 126, 2160, 448, 1289, 2815, 14395, 2694, 14283, 14467, 1291, 14300, 2167, 14289, 2193,

@@ -169,8 +169,12 @@ TEST_F(SalesBreakdown, TheBuyersBehindTheDemandFollowTheDifficultysBuyRate) {
     } cases[] = {
         // curve 51 x 0.00025 + 0.035 = 0.04775 x 1.344 x 2,000,000 = 128,352 -> 54,549 -> 16,364
         {"1950, difficulty 0: x 1.12", 1950, 0, false, 16364},
+        // 0.04775 x 1.272 x 2,000,000 = 121,476 -> 51,627 -> 15,488
+        {"1950, difficulty 1: x 1.06", 1950, 1, false, 15488},
         // 0.04775 x 1.236 x 2,000,000 = 118,038 -> 50,166 -> 15,049
         {"1950, difficulty 2: x 1.03", 1950, 2, false, 15049},
+        // curve 0.05525 x 1.2 / 1.1 x 2,000,000 = 120,545.5 -> 51,231 -> 15,369
+        {"1980, difficulty 1: / (1 + 0.1)", 1980, 1, false, 15369},
         // curve 81 x 0.00025 + 0.035 = 0.05525 x 1.2 / 1.15 x 2,000,000 = 115,304.3 -> 49,004 -> 14,701
         {"1980, difficulty 2: / (1.05 + 0.1)", 1980, 2, false, 14701},
         // curve 0.27125 - 0.002 x 121 = 0.02925 x 1.2 / 1.5 x 2,000,000 = 46,800 -> 19,890 -> 5,967
@@ -192,6 +196,120 @@ TEST_F(SalesBreakdown, TheBuyersBehindTheDemandFollowTheDifficultysBuyRate) {
         EXPECT_EQ(step->formula, std::to_string(static_cast<std::int64_t>(demand))) << r.what;
     }
     gd->fewMoreTurns = false;
+}
+
+// The map's branch factor scales the branch's dealers, sales resources and focus as they are read and
+// once more in their terms; without a map it is 1, and no map takes it above 2. The branch: 5
+// dealers, sales 0.5, focus 0.2, 10 of 10 staff (200) at morale 90; 6,697 before these terms and
+// the image's 50 after them.
+TEST_F(SalesBreakdown, TheMapsBranchFactorScalesTheBranchsTerms) {
+    sql("UPDATE CitiesInfo SET City_INF = 0 WHERE City_ID = 2");
+    MapInfo half = *services->selectedMap(), wide = half;
+    half.MapName = "Half", half.BranchDealerAdjust = 0.5f;
+    wide.MapName = "Wide", wide.BranchDealerAdjust = 3;
+    const MapInfo* halfMap = &services->addMap(half);
+    const MapInfo* wideMap = &services->addMap(wide);
+    const struct {
+        const char* what;
+        const MapInfo* map;
+        const char* staffTerms;  // staffing + morale + sales and focus
+        int afterStaff, dealerTerm;
+    } cases[] = {
+        // trunc(5 x 1) x 2 x 1 = 10; 0.5 x 200 + 0.2 x 200 = 140
+        {"no map: 1", nullptr, " 200 + 90 +140", 7127, 10},
+        // trunc(5 x 0.5) = 2, x 2 x 0.5 = 2; 0.25 x 200 x 0.5 + 0.1 x 200 x 0.5 = 25 + 10
+        {"a map's 0.5", halfMap, " 200 + 90 +35", 7022, 2},
+        // 3 is held at 2: 10 x 2 x 2 = 40; 1 x 200 x 2 + 0.4 x 200 x 2 = 400 + 160
+        {"a map's 3, held at 2", wideMap, " 200 + 90 +560", 7547, 40},
+    };
+    for (const auto& c : cases) {
+        services->selectMap(c.map);
+        RandomGenerator twin = gd->random();
+        twin.nextRealExclusive(0.1);  // the chart's draw, then the city's
+        twin.nextRealExclusive(0.1);
+        const std::uint32_t d5 = twin.nextIntUpTo(5);
+        const std::vector<Row> steps = rows(breakdown(2, 1, "3000"), "w2065");
+        auto step = [&](const char* text) {
+            const auto at = std::find_if(steps.begin(), steps.end(), [&](const Row& s) { return s.text == text; });
+            return at == steps.end() ? Row{} : *at;
+        };
+        EXPECT_EQ(step("w2078").formula, c.staffTerms) << c.what;
+        EXPECT_EQ(step("w2078").result, std::to_string(c.afterStaff)) << c.what;
+        EXPECT_EQ(step("w2080").formula, " " + std::to_string(c.dealerTerm) + " * (15+" + std::to_string(d5) + ") ")
+            << c.what;
+        EXPECT_EQ(step("w2080").result, std::to_string(c.afterStaff + 50 + c.dealerTerm * (15 + static_cast<int>(d5))))
+            << c.what;
+    }
+}
+
+// An offer below a tenth of its cost sells 1,000,000 units; a rival's is then multiplied by the
+// difficulty's factor (none at 0 or an unknown difficulty), the player's never.
+TEST_F(SalesBreakdown, ARivalsOfferBelowCostSellsAMillionTimesTheDifficultysFactor) {
+    sql("UPDATE CarDistro SET SellPrice = 50");  // under 1,000 / 10 and 900 / 10
+    const struct {
+        int difficulty;
+        const char *player, *rival;
+    } cases[] = {{0, "1,000,000", "1,000,000"},
+                 {1, "1,000,000", "1,150,000"},
+                 {2, "1,000,000", "1,500,000"},
+                 {3, "1,000,000", "1,000,000"}};
+    for (const auto& c : cases) {
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(c.difficulty));
+        const std::vector<Row> ranking = rows(breakdown(2, 1, "50"), "w2097</center></h2>");
+        auto sold = [&](const std::string& name) {
+            const auto at = std::find_if(ranking.begin(), ranking.end(), [&](const Row& r) { return r.text == name; });
+            return at == ranking.end() ? std::string("none") : at->formula;
+        };
+        EXPECT_EQ(sold("<b>" + gd->getCarNameFromID(1, true) + "</b>"), c.player) << c.difficulty;
+        EXPECT_EQ(sold(gd->getCarNameFromID(3, true)), c.rival) << c.difficulty;
+    }
+}
+
+// The income behind the price band: 4,000 x the wealth scale x (3 / 50 + 1). The scale is 1.15 at
+// difficulty 1 and 1.3 at difficulty 2 before 1915, 1 from then on, and before 1910 grows by
+// (1910 - year) / 22. The vehicle's offer alone at 3,000, 1,000 dealers and no buyers in a region
+// where the sedan has no popularity: the demand is the dealers' (10 - 3) x 0.1 x 3 x 2,000 = 4,200
+// in every year, so only the band moves the units.
+TEST_F(SalesBreakdown, TheWealthScaleOfTheYearAndDifficultyPlacesTheBandThatSharesTheBuyers) {
+    sql("UPDATE CitiesInfo SET City_INF = 0 WHERE City_ID = 2");
+    sql("UPDATE CarTypes SET EUpop = 0");
+    sql("UPDATE BranchInfo SET Current_Dealer = 1000 WHERE Branch_ID = 1");
+    sql("DELETE FROM CarDistro WHERE Index_ID = 2");
+    const struct {
+        const char* what;
+        int year, difficulty;
+        std::uint64_t ceiling;  // trunc(1.06 x 4,000 x scale), the scale in single precision first
+    } cases[] = {
+        {"1914, difficulty 1: 1.15", 1914, 1, 4876},
+        {"1914, difficulty 2: 1.3", 1914, 2, 5512},
+        {"1915, difficulty 1: 1", 1915, 1, 4240},
+        {"1909, difficulty 0: 1 / 22 + 1", 1909, 0, 4432},  // 4,000 x 1.0454545 = 4,181.818
+    };
+    const float marketing = 11.4f / 9;
+    for (const auto& c : cases) {
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(c.difficulty));
+        gd->currentYear = c.year;
+        // The band, no wider after 1945: r - (2 x 0.2 + 0.1 m) raised to 0.1, r + 0.225 + 0.15 m.
+        const float r = 3000.0f / static_cast<float>(c.ceiling + 1);
+        float low = r - ((1 + 3.0f / 3) * 0.2f + 0.1f * marketing);
+        const float high = r + 3.0f / 3 * 0.225f + 0.15f * marketing;
+        if (low < 0.1f) low = 0.1f;
+        const double coverage = (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3;
+        // Its share: the page's draws, the city's, the offer's two, then the share's.
+        RandomGenerator twin = gd->random();
+        twin.nextRealExclusive(0.1);
+        twin.nextRealExclusive(0.1);
+        twin.nextIntUpTo(5);
+        twin.nextIntUpTo(100);
+        const double d = twin.nextRealBelow(0.2);
+        // Staffing 0.25 x (0.0125 x 100 + 0.0125 x 200) + 0.5 = 1.4375; value 3,000 / 39,000 + 0.9.
+        std::int64_t units = static_cast<std::int64_t>((d + 0.9) * 4200.0 * 1.4375 + 0.5);
+        units = static_cast<std::int64_t>(units * coverage);
+        units = static_cast<std::int64_t>(units / (3000 / 39000.0 + 0.9));
+        const std::vector<Row> ranking = rows(breakdown(2, 1, "3000"), "w2097</center></h2>");
+        ASSERT_EQ(ranking.size(), 1u) << c.what;
+        EXPECT_EQ(ranking[0].formula, addThousandsSeparators(longLongToString(units))) << c.what;
+    }
 }
 
 TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothingBehind) {

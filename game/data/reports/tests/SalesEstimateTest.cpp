@@ -1,6 +1,7 @@
 // The estimate under the sales-by-price chart, on a small offer worked by hand: the steps of
 // its score as the terms table shows them, each branch of the score, the price band, demand and
 // coverage, and the share that turns scores into units.
+#include <limits>
 #include <regex>
 
 #include <fmt/format.h>
@@ -197,6 +198,36 @@ TEST(SalesEstimate, EachBranchOfTheScoreShowsItsRowsAndMovesTheScoreAsItSays) {
          {{"w2086", "1455 * 0.5", "727.500000"}, {"w2091", "727 * 1", "727"}},
          {"w2087"},
          [a] { return static_cast<int>(static_cast<int>(727 / a) * 1.75); }},
+        // Morale 80 is in full; below it counts by the hundredth, and none at all as one hundredth.
+        {"morale just at its full mark",
+         [](Offer& o) { o.branch.morale = 80; },
+         {{"w2078", " 100 + 80 +100", "1135"}, {"w2087", "", ""}, {"w2091", "1485 * 1", "1485"}},
+         {"w2086"},
+         [a] { return static_cast<int>(static_cast<int>(1485 / a) * 1.75); }},
+        {"no morale at all",
+         [](Offer& o) { o.branch.morale = 0; },
+         // 1405 with morale 0; shown 1405 x 0.01 in single precision; the score 14 x 1
+         {{"w2078", " 100 + 0 +100", "1055"}, {"w2086", "1405 * 0.01", "14.049999"}, {"w2091", "14 * 1", "14"}},
+         {"w2087"},
+         [a] { return static_cast<int>(static_cast<int>(14 / a) * 1.75); }},
+        {"a city under government 0 is scored like any other",
+         [](Offer& o) { o.city.govern = 0; },
+         {{"w2068", "(10+10+0)+(2*5)", "30"}, {"w2082", "10 * 25", "1495"}, {"w2095", "1000", ""}},
+         {},
+         [a] { return static_cast<int>(static_cast<int>(1495 / a) * 1.75); }},
+        // A map's branch factor 2 on 3 dealers, sales resources 1 and focus 0.5: dealers 3 x 2 x 2 = 12,
+        // sales 1 x 200 x 2 = 400, focus 0.5 x 200 x 2 = 200. The price counts as 1,000 - 1.5 x 200 = 700:
+        // (5 / 1.25 x 1,000 / 700 - 1.25) / 5 = 0.892857.
+        {"a map that doubles what a branch does",
+         [](Offer& o) { o.game.branchFactor = 2, o.branch.dealers = 3, o.branch.salesResources = 1, o.branch.focus = 0.5f; },
+         {{"w2078", " 100 + 90 +600", "1645"},
+          {"w2080", " 12 * (15+" + std::to_string(d5) + ") ", std::to_string(1745 + 12 * (15 + d5))},
+          {"w2082", "10 * 25", std::to_string(1995 + 12 * (15 + d5))}},
+         {},
+         [a, d5 = d5] {
+             const int aged = static_cast<int>((1995 + 12 * (15 + static_cast<int>(d5))) / a);
+             return static_cast<int>(aged + aged * ((5 / 1.25 * 1000 / 700 - 1.25) / 5));
+         }},
         {"a slow vehicle",
          [](Offer& o) { o.car.topSpeed = 60; },
          {{"w2088", "", ""}, {"w2089", "1495 * (60 / 75)", "1196.000000"}, {"w2091", "1196 * 1", "1196"}},
@@ -326,6 +357,35 @@ TEST(SalesEstimate, TheBandAndDemandFollowMarketingDealersAndTheCost) {
     draws.seed(5489);
     EXPECT_EQ(shareSales(e4, o.game, 0, draws, nullptr), std::vector<std::int64_t>{0});
 
+    // A design without a unit cost has no price-to-cost threshold and a value factor of 1, though
+    // its value for the money is shown as poor; the rest is the offer above: the score, 1,000 buyers,
+    // staffing 1.125, and the band 0.78 to 1.475 of the first test.
+    Offer free;
+    free.car.unitCost = 0;
+    Estimate e5;
+    const std::vector<Row> freeRows = free.score(e5);
+    EXPECT_NE(find(freeRows, "w2101"), nullptr);
+    EXPECT_EQ(find(freeRows, "w2100"), nullptr);
+    const OfferRow& f = e5.rows[0];
+    const int freeScore = static_cast<int>(static_cast<int>(1495 / fasterPow(0.8f, 1.2f)) * 1.75);
+    EXPECT_EQ(f.score, freeScore);
+    EXPECT_EQ(std::vector<double>({f.valueFactor, f.priceFactor, f.demand, f.staffingFactor, f.speedFactor}),
+              std::vector<double>({1, 1, 1000, 1.125, 1}));
+    EXPECT_FALSE(f.belowCost);
+    const float freeLow = 1.1f - 1.6f * 0.2f, freeHigh = 1.1f + 5.0f / 3 * 0.225f;
+    const float freeCoverage =
+        (freeHigh - freeLow) / (0.2f * fasterPow((freeHigh + freeLow) / 1.8f, 2.7f) + 0.75f) / 3;
+    EXPECT_FLOAT_EQ(static_cast<float>(f.coverage), freeCoverage);
+    // Alone in its type it sells trunc(trunc((d + 0.9) x 1,000 x 1.125 + 0.5) x coverage), divided by 1.
+    RandomGenerator freeDraws;
+    freeDraws.seed(5489);
+    RandomGenerator freeTwin;
+    freeTwin.seed(5489);
+    const double fd = freeTwin.nextRealBelow(0.2);
+    EXPECT_EQ(shareSales(e5, free.game, 0, freeDraws, nullptr),
+              std::vector<std::int64_t>{static_cast<std::int64_t>(
+                  static_cast<std::int64_t>((fd + 0.9) * 1000 * 1.125 + 0.5) * static_cast<double>(freeCoverage))});
+
     Offer cheap;
     cheap.input.sellPrice = 39;  // under 400 / 10
     Estimate e3;
@@ -422,6 +482,19 @@ TEST(SalesEstimate, TheShareTurnsScoresIntoUnits) {
                   static_cast<std::int64_t>(static_cast<std::int64_t>((d1 + 0.9) * (100 / 260.0 * 1000) + 0.5) * 0.5),
                   static_cast<std::int64_t>(static_cast<std::int64_t>((d2 + 0.9) * (70 / 260.0 * 100) + 0.5) * 0.02) + 1,
                   static_cast<std::int64_t>(static_cast<std::int64_t>((d3 + 0.9) * (90 / 260.0 * 50) + 0.5) * 0.02)}));
+
+    // Above 0.6 of the best is enough for 1: 0.65 gets it, 0.6 itself does not.
+    OfferRow above = base(), at = base();
+    above.score = 65, above.coverage = 0.02, above.demand = 100;
+    at.score = 60, at.coverage = 0.02, at.demand = 100;
+    estimate.rows = {best, above, at};
+    estimate.totals["1-Sedan"] = {225, 100};
+    draws.seed(5489);
+    EXPECT_EQ(shareSales(estimate, GameValues{}, 0, draws, nullptr),
+              (std::vector<std::int64_t>{
+                  static_cast<std::int64_t>(static_cast<std::int64_t>((d1 + 0.9) * (100 / 225.0 * 1000) + 0.5) * 0.5),
+                  static_cast<std::int64_t>(static_cast<std::int64_t>((d2 + 0.9) * (65 / 225.0 * 100) + 0.5) * 0.02) + 1,
+                  static_cast<std::int64_t>(static_cast<std::int64_t>((d3 + 0.9) * (60 / 225.0 * 100) + 0.5) * 0.02)}));
 }
 
 TEST(SalesEstimate, TheVehiclesAndTheCitysValuesComeFromTheirRecords) {
@@ -491,6 +564,9 @@ TEST(SalesEstimate, TheVehiclesAndTheCitysValuesComeFromTheirRecords) {
     twin.seed(5489);
     EXPECT_EQ(cityBaseBuyers(city, game, draws),
               static_cast<std::int64_t>((twin.nextRealExclusive(40 / 400.0 * 0.75) + 0.85) * 114600.0f * 1.0f * 0.5));
+    // An inflation without bound makes the swing, and so the buyers, no finite number: they count 0.
+    city.inflation = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(cityBaseBuyers(city, game, draws), 0);
 
     // The type in the city: its region's popularity, when smaller, cuts the buyers; a region
     // without a popularity keeps the last one; the income is scaled by wealth and the year.

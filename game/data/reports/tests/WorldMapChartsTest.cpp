@@ -604,6 +604,15 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
     const auto curve = series(page("cityForSalePerCapitaChart.html"), 1);
     ASSERT_EQ(curve.size(), 60u);
     EXPECT_EQ(std::vector<std::string>({curve[10], curve[30], curve[59]}), std::vector<std::string>({"4706", "826", "151"}));
+
+    // A popularity of 1 leaves the buyers as they are, also beyond what single precision holds
+    // whole: 100,000,000,000 people give 0.85 x 3,420,000,000 x 0.5 = 1,453,500,000 buyers, which
+    // single precision would make 1,453,500,032; at price 0 their 4/9 are 646,000,000.
+    gd->exec("UPDATE CitiesInfo SET City_POPULATION = 100000000000 WHERE City_ID = 1");
+    ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, "2000", "-1"));
+    const auto crowd = series(page("cityForSalePerCapitaChart.html"), 1);
+    ASSERT_EQ(crowd.size(), 60u);
+    EXPECT_EQ(crowd[0], "646000000");
 }
 
 // The same city as a district of one: demand (0 / 200 + 1) x (1,000,000 x curve x br) x 0.5, no
