@@ -110,6 +110,9 @@ TEST_F(RandomEvents, TheSameSeedDrawsTheSameEvents) {
 TEST_F(RandomEvents, RegionalDemandRisesAndFalls) {
     const char* columns[] = {"NApop", "EUpop", "SApop", "AFpop", "ASpop", "AUpop"};
     const char* names[] = {"North", "South", "East", "Sunset", "Isles", "Outer"};  // the map's regions 1 to 6
+    services->words[2500] = "Demand up";
+    services->words[2504] = "Demand down";
+    gd->newMemoFlag = false;
     for (std::uint32_t region = 0; region < 6; ++region) {
         for (bool increase : {true, false}) {
             SCOPED_TRACE(std::string(columns[region]) + (increase ? " rises" : " falls"));
@@ -126,8 +129,12 @@ TEST_F(RandomEvents, RegionalDemandRisesAndFalls) {
             const double expected = increase ? 0.3 + static_cast<float>(0.005 + 0.03 * u)
                                              : 0.3 * static_cast<float>(0.75 + 0.1 * u);
             EXPECT_NEAR(std::stod(value(std::string("SELECT ") + columns[region] + " FROM CarTypes")), expected, 1e-9);
-            EXPECT_EQ(value("SELECT Body || '|' || Type || '|' || Turn FROM Memos"),
-                      std::string("Sedan sells ") + (increase ? "better" : "worse") + " in " + names[region] + "|9|7");
+            // The whole memo: the player's, type 9, dated as given, no achievement, priority 1 and no pop-up.
+            EXPECT_EQ(value("SELECT Headline || '|' || Body || '|' || Type || '|' || Turn || '|' || Year || '|' || "
+                            "Achievement || '|' || AchievementText || '|' || CompanyID || '|' || Priority FROM Memos"),
+                      std::string(increase ? "Demand up" : "Demand down") + "|Sedan sells " +
+                          (increase ? "better" : "worse") + " in " + names[region] + "|9|7|1950|0||0|1");
+            EXPECT_FALSE(gd->newMemoFlag);
         }
     }
 }
@@ -385,6 +392,21 @@ TEST_F(RandomEvents, StockMarketsFollowTheCompaniesImage) {
     // Event 19 (kind 3, draw 5): x (0.98 + image / 300); event 20 (kind 4, draw 0): x (1 - (100 - image) / 300).
     sql("UPDATE CompanyList SET STOCKS_PRICE = 30, IMAGE_GLOBAL_GENERAL = 60");
     sql("UPDATE CompanyList SET STOCKS_PRICE = 0 WHERE ID = 1");
+    // A share priced below 1 still moves: 0.5 x (0.98 + 90 / 300) = 0.64, then 0.64 x (1 - 10 / 300) = 0.6186667.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, STOCKS_PRICE, IMAGE_GLOBAL_GENERAL) VALUES "
+        "(2, 'Penny Cars', 1, 2, 0.5, 90)");
+    services->words[2576] = "Stock boom";
+    services->words[2577] = "Shares rise";
+    services->words[2578] = "Stock bust";
+    services->words[2579] = "Shares fall";
+    gd->newsItems.clear();
+    auto news = [&] {
+        std::string out;
+        for (const auto& n : gd->newsItems)
+            out += std::to_string(n.turn) + "/" + std::to_string(n.year) + " " + std::to_string(n.type) + " " +
+                   n.headline + ": " + n.body + " (" + n.image + ")\n";
+        return out;
+    };
     for (std::uint32_t seed = 1;; ++seed) {  // a seed whose kind-3 draw is 5
         RandomGenerator probe;
         probe.seed(seed);
@@ -396,6 +418,10 @@ TEST_F(RandomEvents, StockMarketsFollowTheCompaniesImage) {
     gd->generateRandomEvent(3);
     EXPECT_NEAR(std::stod(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0")), 30 * (0.98 + 60 / 300.0), 1e-9);
     EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "0");
+    EXPECT_NEAR(std::stod(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 2")), 0.64, 1e-9);
+    // The news of the current month (June 1950), important.
+    EXPECT_EQ(news(), "6/1950 1 Stock boom: Shares rise (StockBoom.jpg)\n");
+    gd->newsItems.clear();
     for (std::uint32_t seed = 1;; ++seed) {
         RandomGenerator probe;
         probe.seed(seed);
@@ -407,6 +433,9 @@ TEST_F(RandomEvents, StockMarketsFollowTheCompaniesImage) {
     gd->generateRandomEvent(4);
     EXPECT_NEAR(std::stod(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0")),
                 30 * (0.98 + 60 / 300.0) * (1 - 40 / 300.0), 1e-9);
+    EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "0");
+    EXPECT_NEAR(std::stod(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 2")), 0.6186666667, 1e-9);
+    EXPECT_EQ(news(), "6/1950 1 Stock bust: Shares fall (StockBust.jpg)\n");
 }
 
 // Kind 6 draws its event as 32 + U(5): a seed whose first word (of three bits) is 6 passes over it to

@@ -301,11 +301,12 @@ TEST_F(MarketShift, RegionalPopularityFollowsTheShareOfSales) {
 
 // The lowering bar is strict: with one sale of the type in region 1 its share there is 1 / (1 + 1)
 // = 0.5, so a popularity of exactly 0.5 x 0.85 = 0.425 holds and 0.4249 drops to 0.4249 x 0.998.
+// Nothing at 0.01 or below is lowered: 0.011 drops to 0.011 x 0.998 = 0.010978, 0.01 holds.
 TEST_F(MarketShift, APopularityExactlyAtTheLoweringBarHolds) {
     const struct {
         double pop;
         const char* after;
-    } rows[] = {{0.425, "0.425"}, {0.4249, "0.42405"}};
+    } rows[] = {{0.425, "0.425"}, {0.4249, "0.42405"}, {0.011, "0.010978"}, {0.01, "0.01"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pop);
         sql("DELETE FROM CarTypes WHERE IndexID = 11; DELETE FROM CarDistro");
@@ -343,6 +344,20 @@ TEST_F(MarketShift, ATypesShareIsItsSalesOverAllTheRegionsSales) {
         gd->dynamicMarket();
         EXPECT_EQ(value("SELECT ROUND(NApop, 6) FROM CarTypes WHERE CarType = 'T1'"), c.naPop);
     }
+    // Sales past 2^53 count as the database's TOTAL adds them, in row order. A database that adds in
+    // doubles reads 2^53 + 1 as 2^53 and loses the 1 after it, so the region sold
+    // 2^53 - (2^53 - 21) = 21: T1's share 1 / 22 = 0.045455 holds it (x 1.15 = 0.052273). One that adds
+    // whole numbers exactly has 23: 1 / 24 = 0.041667, x 1.15 = 0.047917 is below 0.05, so it rises.
+    sql("DELETE FROM CarTypes WHERE IndexID = 1; DELETE FROM CarDistro");
+    type(1, 0.05, 1900, 3000);
+    sql("INSERT INTO CarDistro (Index_ID, City_ID, CarType, Sold_This_Month) VALUES (1, 2, 'T2', 9007199254740993), "
+        "(2, 2, 'T1', 1), (3, 2, 'T2', -9007199254740971)");
+    const std::string total = value("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE City_ID IN "
+                                    "(SELECT City_ID FROM CitiesInfo WHERE REGION = 1)");
+    ASSERT_TRUE(total == "21.0" || total == "23.0") << total;
+    gd->dynamicMarket();
+    EXPECT_EQ(value("SELECT ROUND(NApop, 6) FROM CarTypes WHERE CarType = 'T1'"), total == "21.0" ? "0.05" : "0.0501")
+        << "the region's TOTAL is " << total;
 }
 
 // A type is current in 1950 below wealth 6, from its first year and up to its last: a current type
