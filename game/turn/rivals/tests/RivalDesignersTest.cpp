@@ -1978,6 +1978,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         int arrangement = 0;  // every layout's cylinder arrangement, 0 for the catalogue's own
         int ccLimit = -1;     // the series' cc limit, -1 for 1500 in 1901 and none later
         double cylinderDesignCost = 0;  // every cylinder count's design cost, 0 for the catalogue's own
+        double valvePower = 0;          // every valve's power, 0 for the catalogue's own
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -1985,6 +1986,10 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, true, 1929, 1 - 19 * 0.0375},
         {1, true, 1931, 0.25 - 1 * 0.005},
         {1, true, 1939, 0.25 - 9 * 0.005},
+        // 1950 is not scaled; from 1951 on the factor is 0.15. Valves of power 1.5 reach those
+        // years' 200 and 202 hp.
+        {1, true, 1950, 0, 0, 0, -1, 0, 1.5},
+        {1, true, 1951, 0.15, 0, 0, -1, 0, 1.5},
         // Banks of cylinders side by side: a V of 2 halves the length per cylinder, 3 banks weigh
         // 3 / 2.9 as much; a flat engine of 2 rows is twice a row long and half as wide. Unshrunk.
         {1, true, 1911, 1 - 1 * 0.0375, 0, 2},
@@ -2001,16 +2006,22 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, false, 1901, 0, 1, 0, -1, 20},
     };
     column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a FROM LayoutComponents");
-    for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit, cylinderDesignCost] :
-         passes) {
+    column("CREATE TEMP TABLE keptValvePower AS SELECT rowid AS r, Valve_Power AS p FROM ValveComponents");
+    for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit, cylinderDesignCost,
+                      valvePower] : passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
                      (displacement ? "" : ", no layout using displacement") +
                      (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : "") +
                      (arrangement != 0 ? ", arrangement " + std::to_string(arrangement) : "") +
                      (ccLimit > 0 ? ", limit " + std::to_string(ccLimit) : "") +
-                     (cylinderDesignCost > 0 ? ", cylinder design cost " + std::to_string(cylinderDesignCost) : ""));
+                     (cylinderDesignCost > 0 ? ", cylinder design cost " + std::to_string(cylinderDesignCost) : "") +
+                     (valvePower > 0 ? ", valve power " + std::to_string(valvePower) : ""));
         if (cylinderDesignCost > 0)
             column("UPDATE CylinderComponents SET Cyl_DesignCost = " + std::to_string(cylinderDesignCost));
+        if (valvePower > 0)
+            column("UPDATE ValveComponents SET Valve_Power = " + std::to_string(valvePower));
+        else
+            column("UPDATE ValveComponents SET Valve_Power = (SELECT p FROM keptValvePower k WHERE k.r = ValveComponents.rowid)");
         if (arrangement != 0)
             column("UPDATE LayoutComponents SET CylinderLengthArrangment = " + std::to_string(arrangement));
         else
@@ -2512,6 +2523,46 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     }
     column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
 
+    // The same draws at difficulty 1 and 2 make the same vehicle, except that at 2 performance,
+    // drivability, luxury, safety, power, quality, dependability and the overall become int(x x 1.08 +
+    // 4), held at 100, while fuel, cargo and the type rating stay. The image is (general x 2 + quality
+    // + work + racing x 0.5) / 4.5 x (type rating / 75), held within 0 and 100; at difficulty 2 it
+    // becomes x 1.1 + 5, held at 100.
+    {
+        column("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 40, IMAGE_QUALITY = 30, IMAGE_RACING = 20, "
+               "IMAGE_WORK = 10 WHERE ID = " + std::to_string(rival));
+        const std::string state = gd->random().stateText();
+        const std::vector<std::string> names{"Rating_Performance", "Rating_Drivability", "Rating_Luxury",
+                                             "Rating_Safety",      "Rating_Fuel",        "Rating_Power",
+                                             "Rating_Cargo",       "Rating_Quality",     "Rating_Dependability",
+                                             "Rating_Overall",     "CarTypeRating",      "VehicleImg"};
+        auto madeAt = [&](int difficulty) {
+            column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
+                   "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+            EXPECT_TRUE(gd->random().setStateText(state));
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+            EXPECT_GT(made, 0);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            std::vector<int> got;
+            for (const std::string& n : names) got.push_back(static_cast<int>(number("SELECT " + n + at)));
+            column("DELETE" + at);
+            return got;
+        };
+        const std::vector<int> easy = madeAt(1), hard = madeAt(2);
+        column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+        ASSERT_EQ(easy.size(), names.size());
+        ASSERT_EQ(hard.size(), names.size());
+        const float image =
+            std::max(0.0f, std::min(100.0f, (40.0f * 2 + 30.0f + 10.0f + 20.0f * 0.5f) / 4.5f * (easy[10] / 75.0f)));
+        ASSERT_LT(image * 1.1f + 5, 100.0f);  // so that the raise shows
+        auto up = [](int x) { return std::min(100, static_cast<int>(x * 1.08 + 4)); };
+        const std::vector<int> raised{up(easy[0]), up(easy[1]), up(easy[2]), up(easy[3]), easy[4], up(easy[5]),
+                                      easy[6],     up(easy[7]), up(easy[8]), up(easy[9]), easy[10],
+                                      static_cast<int>(std::min(100.0f, image * 1.1f + 5))};
+        EXPECT_EQ(easy[11], static_cast<int>(image));
+        for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(hard[i], raised[i]) << names[i];
+    }
+
     // Less power over the same parts: 37 kg per hp keeps the light-car top speed terms, 38 takes
     // the heavy ones, and above 38 (39 or 40, as a whole hp gives) the drag term changes its rule.
     // Both ratios at 1 part the high ratio from one less it (equal at 0.5): the raw speed's ratio
@@ -2981,6 +3032,7 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
         int firstTorque = 280;                               // the first gearbox in the list (far the best score)
         int gears = 4, gearboxYear = 1950, maxTorque = 300;  // the second
         int chassis = 9001, engine = 9001, gearbox = 9002;   // what the car is built from (0: no car)
+        const char* carType = "-1";                          // the series' vehicle type, "-1" for any
     };
     auto row = [](const char* what) {
         Row x;
@@ -3009,6 +3061,7 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
     x = row("gearbox of 1944"), x.gearboxYear = 1944, x.gearbox = 9001, rows.push_back(x);
     x = row("gearbox of 1945"), x.gearboxYear = 1945, rows.push_back(x);
     x = row("first takes 281"), x.firstTorque = 281, x.gearbox = 9001, rows.push_back(x);
+    x = row("a type the year does not have"), x.carType = "No such type", x.chassis = 0, rows.push_back(x);
     for (const Row& w : rows) {
         SCOPED_TRACE(w.what);
         for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo"})
@@ -3040,6 +3093,7 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
         goal.currentYear = 1950, goal.yearIndex = 51;
         AIGoalRacing::Series series;
         series.CCLimit = w.ccLimit;
+        series.CarType = w.carType;
         const std::int64_t car = goal.designRaceCar(series);
         if (w.chassis == 0) {
             EXPECT_EQ(car, 0);
@@ -3055,6 +3109,25 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
         }
         ASSERT_GT(car, 0);
         EXPECT_EQ(parts, "9001 9001 " + std::to_string(w.gearbox));
+        // The type is weighted for racing: performance and power 1, luxury, fuel and dependability 0.01,
+        // drivability, safety and cargo the type's own; the type rating sums the ratings by these weights
+        // over 300 x their sum.
+        const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(car);
+        const std::string type = value("SELECT CarType" + at);
+        auto weight = [&](const std::string& c) {
+            return static_cast<float>(number("SELECT " + c + " FROM CarTypes WHERE CarType = '" + type + "'"));
+        };
+        auto rating = [&](const std::string& c) { return static_cast<int>(number("SELECT " + c + at)); };
+        const float wD = weight("Rating_Drivability"), wS = weight("Rating_Safety"), wC = weight("Rating_Cargo");
+        ASSERT_GT(weight("Rating_Performance"), 0.6f);
+        const float sumW = 1 + wD + 0.01f + wS + 0.01f + 1 + wC + 0.01f;
+        const int weighted = static_cast<int>(
+            rating("Rating_Dependability") * 0.01f * 3 + rating("Rating_Cargo") * wC * 3 +
+            rating("Rating_Drivability") * wD * 3 + rating("Rating_Fuel") * 0.01f * 3 +
+            rating("Rating_Luxury") * 0.01f * 3 + rating("Rating_Performance") * 1.0f * 3 +
+            rating("Rating_Power") * 1.0f * 3 + rating("Rating_Safety") * wS * 3);
+        EXPECT_EQ(rating("CarTypeRating"),
+                  static_cast<int>(weighted / static_cast<float>(std::max(1, static_cast<int>(300 * sumW))) * 100));
     }
 }
 
