@@ -1979,6 +1979,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         int ccLimit = -1;     // the series' cc limit, -1 for 1500 in 1901 and none later
         double cylinderDesignCost = 0;  // every cylinder count's design cost, 0 for the catalogue's own
         double valvePower = 0;          // every valve's power, 0 for the catalogue's own
+        int fitLength = 0;              // the chassis' longest engine, 0 for a design not fitted to one
+        double valveSize = 0;           // every valve's size, 0 for the catalogue's own
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -1990,6 +1992,10 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         // years' 200 and 202 hp.
         {1, true, 1950, 0, 0, 0, -1, 0, 1.5},
         {1, true, 1951, 0.15, 0, 0, -1, 0, 1.5},
+        // Fitted to a chassis that takes engines of up to 25 long: each step shrinks the size and the
+        // length slider by 0.95, and the shrunk size counts the valves (of size 4) twice; the width is
+        // the first one.
+        {1, true, 1901, 0, 0, 0, 100000, 0, 0, 25, 4},
         // Banks of cylinders side by side: a V of 2 halves the length per cylinder, 3 banks weigh
         // 3 / 2.9 as much; a flat engine of 2 rows is twice a row long and half as wide. Unshrunk.
         {1, true, 1911, 1 - 1 * 0.0375, 0, 2},
@@ -2006,22 +2012,24 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, false, 1901, 0, 1, 0, -1, 20},
     };
     column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a FROM LayoutComponents");
-    column("CREATE TEMP TABLE keptValvePower AS SELECT rowid AS r, Valve_Power AS p FROM ValveComponents");
+    column("CREATE TEMP TABLE keptValves AS SELECT rowid AS r, Valve_Power AS p, Valve_Size AS s FROM ValveComponents");
     for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit, cylinderDesignCost,
-                      valvePower] : passes) {
+                      valvePower, fitLength, valveSize] : passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
                      (displacement ? "" : ", no layout using displacement") +
                      (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : "") +
                      (arrangement != 0 ? ", arrangement " + std::to_string(arrangement) : "") +
                      (ccLimit > 0 ? ", limit " + std::to_string(ccLimit) : "") +
                      (cylinderDesignCost > 0 ? ", cylinder design cost " + std::to_string(cylinderDesignCost) : "") +
-                     (valvePower > 0 ? ", valve power " + std::to_string(valvePower) : ""));
+                     (valvePower > 0 ? ", valve power " + std::to_string(valvePower) : "") +
+                     (fitLength > 0 ? ", fitted to " + std::to_string(fitLength) : "") +
+                     (valveSize > 0 ? ", valve size " + std::to_string(valveSize) : ""));
         if (cylinderDesignCost > 0)
             column("UPDATE CylinderComponents SET Cyl_DesignCost = " + std::to_string(cylinderDesignCost));
-        if (valvePower > 0)
-            column("UPDATE ValveComponents SET Valve_Power = " + std::to_string(valvePower));
-        else
-            column("UPDATE ValveComponents SET Valve_Power = (SELECT p FROM keptValvePower k WHERE k.r = ValveComponents.rowid)");
+        column("UPDATE ValveComponents SET Valve_Power = (SELECT p FROM keptValves k WHERE k.r = ValveComponents.rowid), "
+               "Valve_Size = (SELECT s FROM keptValves k WHERE k.r = ValveComponents.rowid)");
+        if (valvePower > 0) column("UPDATE ValveComponents SET Valve_Power = " + std::to_string(valvePower));
+        if (valveSize > 0) column("UPDATE ValveComponents SET Valve_Size = " + std::to_string(valveSize));
         if (arrangement != 0)
             column("UPDATE LayoutComponents SET CylinderLengthArrangment = " + std::to_string(arrangement));
         else
@@ -2044,7 +2052,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
             column("UPDATE InductionComponents SET Indu_Fuel = 3 WHERE Name = '" + limited.InductionRestrictions + "'");
         }
         std::int64_t id = -1;
-        for (int tries = 0; tries < 200 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
+        for (int tries = 0; tries < 200 && id <= 0; ++tries)
+            id = goal.designRaceEngine(limited, fitLength > 0, fitLength, 100000);
         ASSERT_GT(id, 0);
         const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
         auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
@@ -2115,6 +2124,38 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                           : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
                                 2 * V.Valve_Size),
                       1500);
+        } else if (fitLength > 0) {
+            // The bore and stroke stay square, from the base of the displacement slider shrunk by 0.95
+            // a step, as the length slider from 0.6; the steps stop at the first length that fits.
+            EXPECT_EQ(bore, stroke);
+            auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
+            const double G0 = displacement ? sd : 0.65;
+            int steps = 0;
+            float shrunk = 0.6f;
+            while (steps <= 101 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05)
+                ++steps, shrunk *= 0.95f;
+            ASSERT_GE(steps, 1);
+            ASSERT_LE(steps, 101);
+            EXPECT_NEAR(sl, shrunk, 1e-6);  // stored with six decimals
+            EXPECT_EQ(cc, int(std::pow(bore / 10, 3) * 0.7854 * Cn + 2 * V.Valve_Size));
+            auto lengthOf = [&](double b, double size, double slider) {
+                const double k = b / 130, d = A < 1 ? 0.5 : 1.0 / A;
+                const int o = A == 1 ? int((size / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2))
+                                     : int((d * 2 * size / 324.3 + 4) * L.Engine_Length + Cn * d * k +
+                                           (d * 2 * Cn + k * 5 + V.Valve_Size * 2));
+                return A < 0 ? int(int(b * 2 * 0.039 + 3 + slider * 5) * (-A)) : int(o * 0.16 * slider + o);
+            };
+            EXPECT_EQ(length, lengthOf(bore, cc, shrunk));
+            EXPECT_LE(length, fitLength);
+            const double before = baseOf(G0 * std::pow(0.95, steps - 1)) * as / 2;
+            const double sizeBefore = steps == 1 ? int(std::pow(before / 10, 3) * 0.7854 * Cn)
+                                                 : int(std::pow(before / 10, 3) * 0.7854 * Cn + 2 * V.Valve_Size);
+            EXPECT_GT(lengthOf(before, sizeBefore, shrunk / 0.95f), fitLength);
+            // The width keeps the first size, which leaves the cylinders out.
+            const double first = baseOf(G0) * as / 2, firstSize = int(std::pow(first / 10, 3) * 0.7854 * Cn);
+            const int wb = int((firstSize / 359.3 + 6) * L.Engine_Width + first / 115 * 6 + V.Valve_Size * 5);
+            const int w = int(wb * 0.16 * sw + wb);
+            EXPECT_EQ(width, A >= -1 ? w : int(w / double(-A)));
         } else {
             // Without a limit the engine keeps its first size: a square bore and stroke from the
             // slider's base, the cube of the bore times the cylinders.
