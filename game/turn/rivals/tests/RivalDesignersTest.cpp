@@ -1981,6 +1981,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         double valvePower = 0;          // every valve's power, 0 for the catalogue's own
         int fitLength = 0;              // the chassis' longest engine, 0 for a design not fitted to one
         double valveSize = 0;           // every valve's size, 0 for the catalogue's own
+        double valveSmooth = 0;         // every valve's smoothness, 0 for the catalogue's own
+        double layoutDesignCost = 0;    // every layout's design cost, 0 for the catalogue's own
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -1996,6 +1998,10 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         // length slider by 0.95, and the shrunk size counts the valves (of size 4) twice; the width is
         // the first one.
         {1, true, 1901, 0, 0, 0, 100000, 0, 0, 25, 4},
+        // Valves of smoothness 10 take the smoothness past 100, where it is held.
+        {1, true, 1901, 0, 0, 0, -1, 0, 0, 0, 0, 10},
+        // A layout of a large design cost weighs on the design cost through its power x 115.
+        {1, true, 1901, 0, 0, 0, -1, 0, 0, 0, 0, 0, 20},
         // Banks of cylinders side by side: a V of 2 halves the length per cylinder, 3 banks weigh
         // 3 / 2.9 as much; a flat engine of 2 rows is twice a row long and half as wide. Unshrunk.
         {1, true, 1911, 1 - 1 * 0.0375, 0, 2},
@@ -2011,10 +2017,12 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         // power x 95 and through the 0.15 share of the whole.
         {1, false, 1901, 0, 1, 0, -1, 20},
     };
-    column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a FROM LayoutComponents");
-    column("CREATE TEMP TABLE keptValves AS SELECT rowid AS r, Valve_Power AS p, Valve_Size AS s FROM ValveComponents");
+    column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a, "
+           "Engine_DesignCost AS c FROM LayoutComponents");
+    column("CREATE TEMP TABLE keptValves AS SELECT rowid AS r, Valve_Power AS p, Valve_Size AS s, Valve_Smooth AS m "
+           "FROM ValveComponents");
     for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit, cylinderDesignCost,
-                      valvePower, fitLength, valveSize] : passes) {
+                      valvePower, fitLength, valveSize, valveSmooth, layoutDesignCost] : passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
                      (displacement ? "" : ", no layout using displacement") +
                      (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : "") +
@@ -2023,13 +2031,21 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                      (cylinderDesignCost > 0 ? ", cylinder design cost " + std::to_string(cylinderDesignCost) : "") +
                      (valvePower > 0 ? ", valve power " + std::to_string(valvePower) : "") +
                      (fitLength > 0 ? ", fitted to " + std::to_string(fitLength) : "") +
-                     (valveSize > 0 ? ", valve size " + std::to_string(valveSize) : ""));
+                     (valveSize > 0 ? ", valve size " + std::to_string(valveSize) : "") +
+                     (valveSmooth > 0 ? ", valve smoothness " + std::to_string(valveSmooth) : "") +
+                     (layoutDesignCost > 0 ? ", layout design cost " + std::to_string(layoutDesignCost) : ""));
         if (cylinderDesignCost > 0)
             column("UPDATE CylinderComponents SET Cyl_DesignCost = " + std::to_string(cylinderDesignCost));
         column("UPDATE ValveComponents SET Valve_Power = (SELECT p FROM keptValves k WHERE k.r = ValveComponents.rowid), "
-               "Valve_Size = (SELECT s FROM keptValves k WHERE k.r = ValveComponents.rowid)");
+               "Valve_Size = (SELECT s FROM keptValves k WHERE k.r = ValveComponents.rowid), "
+               "Valve_Smooth = (SELECT m FROM keptValves k WHERE k.r = ValveComponents.rowid)");
         if (valvePower > 0) column("UPDATE ValveComponents SET Valve_Power = " + std::to_string(valvePower));
         if (valveSize > 0) column("UPDATE ValveComponents SET Valve_Size = " + std::to_string(valveSize));
+        if (valveSmooth > 0) column("UPDATE ValveComponents SET Valve_Smooth = " + std::to_string(valveSmooth));
+        column("UPDATE LayoutComponents SET Engine_DesignCost = (SELECT c FROM keptArrangement k "
+               "WHERE k.r = LayoutComponents.rowid)");
+        if (layoutDesignCost > 0)
+            column("UPDATE LayoutComponents SET Engine_DesignCost = " + std::to_string(layoutDesignCost));
         if (arrangement != 0)
             column("UPDATE LayoutComponents SET CylinderLengthArrangment = " + std::to_string(arrangement));
         else
@@ -2302,6 +2318,14 @@ TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
     AIGoalRacing::Series restricted;
     restricted.CylinderRestrictions = "No such cylinders";
     EXPECT_EQ(goal.designRaceEngine(restricted, false, 0, 0), -1);
+    // No engine is 1 long or 1 wide: after 100 length steps or 50 width steps the design gives up with
+    // 0, and nothing is stored.
+    for (const auto& [maxLength, maxWidth] : {std::pair{1, 100000}, {100000, 1}}) {
+        SCOPED_TRACE(std::to_string(maxLength) + " x " + std::to_string(maxWidth));
+        const std::string before = value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r);
+        EXPECT_EQ(goal.designRaceEngine(AIGoalRacing::Series(), true, maxLength, maxWidth), 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r), before);
+    }
     AIGoalRacing::Series limited;
     limited.CCLimit = 1500;
     for (int i = 0; i < 5; ++i) {
@@ -2577,11 +2601,11 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                                              "Rating_Safety",      "Rating_Fuel",        "Rating_Power",
                                              "Rating_Cargo",       "Rating_Quality",     "Rating_Dependability",
                                              "Rating_Overall",     "CarTypeRating",      "VehicleImg"};
-        auto madeAt = [&](int difficulty) {
+        auto madeAt = [&](int difficulty, GearboxRecord box) {
             column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
                    "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
             EXPECT_TRUE(gd->random().setStateText(state));
-            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, en, box, "Works Team");
             EXPECT_GT(made, 0);
             const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
             std::vector<int> got;
@@ -2589,7 +2613,7 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
             column("DELETE" + at);
             return got;
         };
-        const std::vector<int> easy = madeAt(1), hard = madeAt(2);
+        const std::vector<int> easy = madeAt(1, gb), hard = madeAt(2, gb);
         column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
         ASSERT_EQ(easy.size(), names.size());
         ASSERT_EQ(hard.size(), names.size());
@@ -2602,6 +2626,24 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                                       static_cast<int>(std::min(100.0f, image * 1.1f + 5))};
         EXPECT_EQ(easy[11], static_cast<int>(image));
         for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(hard[i], raised[i]) << names[i];
+
+        // The overall is (the gearbox's, the engine's and the chassis' overalls + the nine ratings +
+        // 40) div 13, at most 100; a gearbox overall that leaves the sum 12 past a multiple of 13 shows
+        // each unit of it. The gearbox's overall counts nowhere else.
+        auto overallOf = [&](const std::vector<int>& r, int gearbox) {
+            const int sum = gearbox + 60 + 60 + r[8] + r[7] + r[2] + r[6] + r[5] + r[4] + r[3] + r[1] + r[0] + 40;
+            return std::make_pair(sum, std::min(100, sum / 13));
+        };
+        EXPECT_EQ(easy[9], overallOf(easy, 60).second);
+        GearboxRecord box = gb;
+        box.OverallRating = 60 + (12 - overallOf(easy, 60).first % 13 + 13) % 13;
+        const std::vector<int> edge = madeAt(1, box);
+        column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+        ASSERT_EQ(edge.size(), names.size());
+        ASSERT_EQ(overallOf(edge, box.OverallRating).first % 13, 12);
+        ASSERT_LT(overallOf(edge, box.OverallRating).second, 100);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(edge[i], i == 9 ? overallOf(edge, box.OverallRating).second : easy[i]) << names[i];
     }
 
     // Less power over the same parts: 37 kg per hp keeps the light-car top speed terms, 38 takes
@@ -3072,6 +3114,7 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
         int hp = 250, length = 40, width = 30, engineYear = 1950, cc = 3000, ccLimit = 0;
         int firstTorque = 280;                               // the first gearbox in the list (far the best score)
         int gears = 4, gearboxYear = 1950, maxTorque = 300;  // the second
+        int firstGears = 4;
         int chassis = 9001, engine = 9001, gearbox = 9002;   // what the car is built from (0: no car)
         const char* carType = "-1";                          // the series' vehicle type, "-1" for any
     };
@@ -3103,6 +3146,7 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
     x = row("gearbox of 1945"), x.gearboxYear = 1945, rows.push_back(x);
     x = row("first takes 281"), x.firstTorque = 281, x.gearbox = 9001, rows.push_back(x);
     x = row("a type the year does not have"), x.carType = "No such type", x.chassis = 0, rows.push_back(x);
+    x = row("no gearbox of four gears"), x.firstGears = 3, x.gears = 3, x.chassis = 0, rows.push_back(x);
     for (const Row& w : rows) {
         SCOPED_TRACE(w.what);
         for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo"})
@@ -3121,8 +3165,9 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
             r + ", 'Race unit', 0, 1, 60, " + std::to_string(w.engineYear) + ", " + std::to_string(w.hp) + ", " +
             std::to_string(w.length) + ", " + std::to_string(w.width) + ", " + std::to_string(w.cc) +
             ", 280, 5000, 400, 12, 3000, 50, 50, 50, 50, 40)");
-        for (const auto& [id, gears, year, torque] : {std::tuple<int, int, int, int>{9001, 4, 1950, w.firstTorque},
-                                                      {9002, w.gears, w.gearboxYear, w.maxTorque}})
+        for (const auto& [id, gears, year, torque] :
+             {std::tuple<int, int, int, int>{9001, w.firstGears, 1950, w.firstTorque},
+              {9002, w.gears, w.gearboxYear, w.maxTorque}})
             column(
                 "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Finish_Turns, Status, OverallRating, Gears, "
                 "YearBuilt, MaxTorqueInput, Manu_Cost, LoRatio, HiRatio, Weight, PowerRating, FuelRating, "
