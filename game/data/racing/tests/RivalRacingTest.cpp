@@ -239,6 +239,22 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), m.entered)
             << m.income << " " << m.expenses << " " << m.running << " " << m.funds;
     }
+    // Without last year's figures the income and the costs are 0: a running total of -100 passes the
+    // costs (0 > 1.1 x -100), and then the funds must lie above 1.1 x 0. Company 9 has no company row,
+    // so its funds are 0 as well.
+    const struct {
+        int company;
+        long long funds;
+        const char* entered;
+    } bare[] = {{1, 1, "1"}, {1, 0, "0"}, {9, 1, "0"}};
+    for (const auto& b : bare) {
+        sql("DELETE FROM RacingBudget; DELETE FROM YearlyFiscalsBreakdown");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(b.funds) + " WHERE ID = 1");
+        std::int64_t running = -100;
+        seedEntry();
+        gd->aiStartFundRacing(b.company, series(6, 3, 2500), 0.0f, running, 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), b.entered) << b.company << " " << b.funds;
+    }
 }
 
 TEST_F(RivalRacing, LeavingASeriesTakesBackEveryEntrysFunding) {
@@ -459,6 +475,42 @@ TEST_F(RivalRacing, AnUpdateRaisesLeavesOrCutsByItsMoneyBounds) {
     total = 0;
     gd->aiUpdateFunding(1, series(7, 2, 3500), total, 0);
     EXPECT_EQ(value("SELECT EngineID || '|' || FundingSlider FROM RacingBudget"), "2|0.375");
+    // Under a 2,000 cc limit only engine 1 lies within 0.85 to 1.0 of it: the cut takes it like any other
+    // id, with the funding of the cut slider.
+    sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, EngineID) "
+        "VALUES (1, 7, 1, 0.5, 1000, 0)");
+    seedDraw(true, 50);
+    total = 0;
+    gd->aiUpdateFunding(1, series(7, 2, 2000), total, 0);
+    EXPECT_EQ(value("SELECT EngineID || '|' || FundingSlider FROM RacingBudget"), "1|0.375");
+    EXPECT_NEAR(std::stod(value("SELECT IFNULL(MAX(Funding), -1) FROM RacingBudget")), ceiling * 0.375f, 1e-3);
+    EXPECT_EQ(total, static_cast<std::int64_t>(0.0f - ceiling * 0.375f));
+}
+
+// The raise takes the vehicle of the largest performance x 2 + power, the cut the one of the largest
+// performance alone: vehicle 10 (performance 50, 210 hp: 310) against vehicle 11 (performance 10,
+// 320 hp: 340), each with an engine of racing grade under 3,500 cc.
+TEST_F(RivalRacing, TheRaiseAndTheCutEachTakeTheirOwnBestVehicle) {
+    const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID = 12; UPDATE CarInfo SET Rating_Performance = 50, Spec_HP = 210 "
+        "WHERE Car_ID = 10; UPDATE CarInfo SET Rating_Performance = 10, Spec_HP = 320 WHERE Car_ID = 11");
+    const struct {
+        const char* what;
+        long long income, expenses, funds;
+        const char* kept;  // CarID | FundingSlider
+        std::int64_t total;
+    } rows[] = {
+        {"raised", 100000000, 1000000, 200000000, "11|0.51", static_cast<std::int64_t>(ceiling * (0.5f * 1.02f))},
+        {"cut", 100, 125, 799, "10|0.375", static_cast<std::int64_t>(0.0f - ceiling * 0.375f)},
+    };
+    for (const auto& row : rows) {
+        updateEntry(row.income, row.expenses, row.funds);
+        seedDraw(true, 70);  // the raise draw, where there is one, is taken
+        std::int64_t total = 0;
+        gd->aiUpdateFunding(1, series(7, 1, 3500), total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || FundingSlider), '') FROM RacingBudget"), row.kept) << row.what;
+        EXPECT_EQ(total, row.total) << row.what;
+    }
 }
 
 // Vehicle 1, the first id there is, in an update: found as the best vehicle, or prepared while vehicles

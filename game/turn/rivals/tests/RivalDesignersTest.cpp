@@ -2023,6 +2023,11 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         int arrangement = 0;  // every layout's cylinder arrangement, 0 for the catalogue's own
         int ccLimit = -1;     // the series' cc limit, -1 for 1500 in 1901 and none later
         double cylinderDesignCost = 0;  // every cylinder count's design cost, 0 for the catalogue's own
+        double valvePower = 0;          // every valve's power, 0 for the catalogue's own
+        int fitLength = 0;              // the chassis' longest engine, 0 for a design not fitted to one
+        double valveSize = 0;           // every valve's size, 0 for the catalogue's own
+        double valveSmooth = 0;         // every valve's smoothness, 0 for the catalogue's own
+        double layoutDesignCost = 0;    // every layout's design cost, 0 for the catalogue's own
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -2030,6 +2035,18 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, true, 1929, 1 - 19 * 0.0375},
         {1, true, 1931, 0.25 - 1 * 0.005},
         {1, true, 1939, 0.25 - 9 * 0.005},
+        // 1950 is not scaled; from 1951 on the factor is 0.15. Valves of power 1.5 reach those
+        // years' 200 and 202 hp.
+        {1, true, 1950, 0, 0, 0, -1, 0, 1.5},
+        {1, true, 1951, 0.15, 0, 0, -1, 0, 1.5},
+        // Fitted to a chassis that takes engines of up to 25 long: each step shrinks the size and the
+        // length slider by 0.95, and the shrunk size counts the valves (of size 4) twice; the width is
+        // the first one.
+        {1, true, 1901, 0, 0, 0, 100000, 0, 0, 25, 4},
+        // Valves of smoothness 10 take the smoothness past 100, where it is held.
+        {1, true, 1901, 0, 0, 0, -1, 0, 0, 0, 0, 10},
+        // A layout of a large design cost weighs on the design cost through its power x 115.
+        {1, true, 1901, 0, 0, 0, -1, 0, 0, 0, 0, 0, 20},
         // Banks of cylinders side by side: a V of 2 halves the length per cylinder, 3 banks weigh
         // 3 / 2.9 as much; a flat engine of 2 rows is twice a row long and half as wide. Unshrunk.
         {1, true, 1911, 1 - 1 * 0.0375, 0, 2},
@@ -2045,17 +2062,35 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         // power x 95 and through the 0.15 share of the whole.
         {1, false, 1901, 0, 1, 0, -1, 20},
     };
-    column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a FROM LayoutComponents");
-    for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit, cylinderDesignCost] :
-         passes) {
+    column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a, "
+           "Engine_DesignCost AS c FROM LayoutComponents");
+    column("CREATE TEMP TABLE keptValves AS SELECT rowid AS r, Valve_Power AS p, Valve_Size AS s, Valve_Smooth AS m "
+           "FROM ValveComponents");
+    for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit, cylinderDesignCost,
+                      valvePower, fitLength, valveSize, valveSmooth, layoutDesignCost] : passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
                      (displacement ? "" : ", no layout using displacement") +
                      (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : "") +
                      (arrangement != 0 ? ", arrangement " + std::to_string(arrangement) : "") +
                      (ccLimit > 0 ? ", limit " + std::to_string(ccLimit) : "") +
-                     (cylinderDesignCost > 0 ? ", cylinder design cost " + std::to_string(cylinderDesignCost) : ""));
+                     (cylinderDesignCost > 0 ? ", cylinder design cost " + std::to_string(cylinderDesignCost) : "") +
+                     (valvePower > 0 ? ", valve power " + std::to_string(valvePower) : "") +
+                     (fitLength > 0 ? ", fitted to " + std::to_string(fitLength) : "") +
+                     (valveSize > 0 ? ", valve size " + std::to_string(valveSize) : "") +
+                     (valveSmooth > 0 ? ", valve smoothness " + std::to_string(valveSmooth) : "") +
+                     (layoutDesignCost > 0 ? ", layout design cost " + std::to_string(layoutDesignCost) : ""));
         if (cylinderDesignCost > 0)
             column("UPDATE CylinderComponents SET Cyl_DesignCost = " + std::to_string(cylinderDesignCost));
+        column("UPDATE ValveComponents SET Valve_Power = (SELECT p FROM keptValves k WHERE k.r = ValveComponents.rowid), "
+               "Valve_Size = (SELECT s FROM keptValves k WHERE k.r = ValveComponents.rowid), "
+               "Valve_Smooth = (SELECT m FROM keptValves k WHERE k.r = ValveComponents.rowid)");
+        if (valvePower > 0) column("UPDATE ValveComponents SET Valve_Power = " + std::to_string(valvePower));
+        if (valveSize > 0) column("UPDATE ValveComponents SET Valve_Size = " + std::to_string(valveSize));
+        if (valveSmooth > 0) column("UPDATE ValveComponents SET Valve_Smooth = " + std::to_string(valveSmooth));
+        column("UPDATE LayoutComponents SET Engine_DesignCost = (SELECT c FROM keptArrangement k "
+               "WHERE k.r = LayoutComponents.rowid)");
+        if (layoutDesignCost > 0)
+            column("UPDATE LayoutComponents SET Engine_DesignCost = " + std::to_string(layoutDesignCost));
         if (arrangement != 0)
             column("UPDATE LayoutComponents SET CylinderLengthArrangment = " + std::to_string(arrangement));
         else
@@ -2078,7 +2113,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
             column("UPDATE InductionComponents SET Indu_Fuel = 3 WHERE Name = '" + limited.InductionRestrictions + "'");
         }
         std::int64_t id = -1;
-        for (int tries = 0; tries < 200 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
+        for (int tries = 0; tries < 200 && id <= 0; ++tries)
+            id = goal.designRaceEngine(limited, fitLength > 0, fitLength, 100000);
         ASSERT_GT(id, 0);
         const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
         auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
@@ -2149,6 +2185,38 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                           : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
                                 2 * V.Valve_Size),
                       1500);
+        } else if (fitLength > 0) {
+            // The bore and stroke stay square, from the base of the displacement slider shrunk by 0.95
+            // a step, as the length slider from 0.6; the steps stop at the first length that fits.
+            EXPECT_EQ(bore, stroke);
+            auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
+            const double G0 = displacement ? sd : 0.65;
+            int steps = 0;
+            float shrunk = 0.6f;
+            while (steps <= 101 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05)
+                ++steps, shrunk *= 0.95f;
+            ASSERT_GE(steps, 1);
+            ASSERT_LE(steps, 101);
+            EXPECT_NEAR(sl, shrunk, 1e-6);  // stored with six decimals
+            EXPECT_EQ(cc, int(std::pow(bore / 10, 3) * 0.7854 * Cn + 2 * V.Valve_Size));
+            auto lengthOf = [&](double b, double size, double slider) {
+                const double k = b / 130, d = A < 1 ? 0.5 : 1.0 / A;
+                const int o = A == 1 ? int((size / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2))
+                                     : int((d * 2 * size / 324.3 + 4) * L.Engine_Length + Cn * d * k +
+                                           (d * 2 * Cn + k * 5 + V.Valve_Size * 2));
+                return A < 0 ? int(int(b * 2 * 0.039 + 3 + slider * 5) * (-A)) : int(o * 0.16 * slider + o);
+            };
+            EXPECT_EQ(length, lengthOf(bore, cc, shrunk));
+            EXPECT_LE(length, fitLength);
+            const double before = baseOf(G0 * std::pow(0.95, steps - 1)) * as / 2;
+            const double sizeBefore = steps == 1 ? int(std::pow(before / 10, 3) * 0.7854 * Cn)
+                                                 : int(std::pow(before / 10, 3) * 0.7854 * Cn + 2 * V.Valve_Size);
+            EXPECT_GT(lengthOf(before, sizeBefore, shrunk / 0.95f), fitLength);
+            // The width keeps the first size, which leaves the cylinders out.
+            const double first = baseOf(G0) * as / 2, firstSize = int(std::pow(first / 10, 3) * 0.7854 * Cn);
+            const int wb = int((firstSize / 359.3 + 6) * L.Engine_Width + first / 115 * 6 + V.Valve_Size * 5);
+            const int w = int(wb * 0.16 * sw + wb);
+            EXPECT_EQ(width, A >= -1 ? w : int(w / double(-A)));
         } else {
             // Without a limit the engine keeps its first size: a square bore and stroke from the
             // slider's base, the cube of the bore times the cylinders.
@@ -2295,6 +2363,14 @@ TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
     AIGoalRacing::Series restricted;
     restricted.CylinderRestrictions = "No such cylinders";
     EXPECT_EQ(goal.designRaceEngine(restricted, false, 0, 0), -1);
+    // No engine is 1 long or 1 wide: after 100 length steps or 50 width steps the design gives up with
+    // 0, and nothing is stored.
+    for (const auto& [maxLength, maxWidth] : {std::pair{1, 100000}, {100000, 1}}) {
+        SCOPED_TRACE(std::to_string(maxLength) + " x " + std::to_string(maxWidth));
+        const std::string before = value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r);
+        EXPECT_EQ(goal.designRaceEngine(AIGoalRacing::Series(), true, maxLength, maxWidth), 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r), before);
+    }
     AIGoalRacing::Series limited;
     limited.CCLimit = 1500;
     for (int i = 0; i < 5; ++i) {
@@ -2556,6 +2632,64 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                   std::to_string(towing) + " " + std::to_string(power));
     }
     column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+
+    // The same draws at difficulty 1 and 2 make the same vehicle, except that at 2 performance,
+    // drivability, luxury, safety, power, quality, dependability and the overall become int(x x 1.08 +
+    // 4), held at 100, while fuel, cargo and the type rating stay. The image is (general x 2 + quality
+    // + work + racing x 0.5) / 4.5 x (type rating / 75), held within 0 and 100; at difficulty 2 it
+    // becomes x 1.1 + 5, held at 100.
+    {
+        column("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 40, IMAGE_QUALITY = 30, IMAGE_RACING = 20, "
+               "IMAGE_WORK = 10 WHERE ID = " + std::to_string(rival));
+        const std::string state = gd->random().stateText();
+        const std::vector<std::string> names{"Rating_Performance", "Rating_Drivability", "Rating_Luxury",
+                                             "Rating_Safety",      "Rating_Fuel",        "Rating_Power",
+                                             "Rating_Cargo",       "Rating_Quality",     "Rating_Dependability",
+                                             "Rating_Overall",     "CarTypeRating",      "VehicleImg"};
+        auto madeAt = [&](int difficulty, GearboxRecord box) {
+            column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
+                   "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+            EXPECT_TRUE(gd->random().setStateText(state));
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, en, box, "Works Team");
+            EXPECT_GT(made, 0);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            std::vector<int> got;
+            for (const std::string& n : names) got.push_back(static_cast<int>(number("SELECT " + n + at)));
+            column("DELETE" + at);
+            return got;
+        };
+        const std::vector<int> easy = madeAt(1, gb), hard = madeAt(2, gb);
+        column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+        ASSERT_EQ(easy.size(), names.size());
+        ASSERT_EQ(hard.size(), names.size());
+        const float image =
+            std::max(0.0f, std::min(100.0f, (40.0f * 2 + 30.0f + 10.0f + 20.0f * 0.5f) / 4.5f * (easy[10] / 75.0f)));
+        ASSERT_LT(image * 1.1f + 5, 100.0f);  // so that the raise shows
+        auto up = [](int x) { return std::min(100, static_cast<int>(x * 1.08 + 4)); };
+        const std::vector<int> raised{up(easy[0]), up(easy[1]), up(easy[2]), up(easy[3]), easy[4], up(easy[5]),
+                                      easy[6],     up(easy[7]), up(easy[8]), up(easy[9]), easy[10],
+                                      static_cast<int>(std::min(100.0f, image * 1.1f + 5))};
+        EXPECT_EQ(easy[11], static_cast<int>(image));
+        for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(hard[i], raised[i]) << names[i];
+
+        // The overall is (the gearbox's, the engine's and the chassis' overalls + the nine ratings +
+        // 40) div 13, at most 100; a gearbox overall that leaves the sum 12 past a multiple of 13 shows
+        // each unit of it. The gearbox's overall counts nowhere else.
+        auto overallOf = [&](const std::vector<int>& r, int gearbox) {
+            const int sum = gearbox + 60 + 60 + r[8] + r[7] + r[2] + r[6] + r[5] + r[4] + r[3] + r[1] + r[0] + 40;
+            return std::make_pair(sum, std::min(100, sum / 13));
+        };
+        EXPECT_EQ(easy[9], overallOf(easy, 60).second);
+        GearboxRecord box = gb;
+        box.OverallRating = 60 + (12 - overallOf(easy, 60).first % 13 + 13) % 13;
+        const std::vector<int> edge = madeAt(1, box);
+        column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+        ASSERT_EQ(edge.size(), names.size());
+        ASSERT_EQ(overallOf(edge, box.OverallRating).first % 13, 12);
+        ASSERT_LT(overallOf(edge, box.OverallRating).second, 100);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(edge[i], i == 9 ? overallOf(edge, box.OverallRating).second : easy[i]) << names[i];
+    }
 
     // Less power over the same parts: 37 kg per hp keeps the light-car top speed terms, 38 takes
     // the heavy ones, and above 38 (39 or 40, as a whole hp gives) the drag term changes its rule.
@@ -3075,7 +3209,9 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
         int hp = 250, length = 40, width = 30, engineYear = 1950, cc = 3000, ccLimit = 0;
         int firstTorque = 280;                               // the first gearbox in the list (far the best score)
         int gears = 4, gearboxYear = 1950, maxTorque = 300;  // the second
+        int firstGears = 4;
         int chassis = 9001, engine = 9001, gearbox = 9002;   // what the car is built from (0: no car)
+        const char* carType = "-1";                          // the series' vehicle type, "-1" for any
     };
     auto row = [](const char* what) {
         Row x;
@@ -3104,6 +3240,8 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
     x = row("gearbox of 1944"), x.gearboxYear = 1944, x.gearbox = 9001, rows.push_back(x);
     x = row("gearbox of 1945"), x.gearboxYear = 1945, rows.push_back(x);
     x = row("first takes 281"), x.firstTorque = 281, x.gearbox = 9001, rows.push_back(x);
+    x = row("a type the year does not have"), x.carType = "No such type", x.chassis = 0, rows.push_back(x);
+    x = row("no gearbox of four gears"), x.firstGears = 3, x.gears = 3, x.chassis = 0, rows.push_back(x);
     for (const Row& w : rows) {
         SCOPED_TRACE(w.what);
         for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo"})
@@ -3122,8 +3260,9 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
             r + ", 'Race unit', 0, 1, 60, " + std::to_string(w.engineYear) + ", " + std::to_string(w.hp) + ", " +
             std::to_string(w.length) + ", " + std::to_string(w.width) + ", " + std::to_string(w.cc) +
             ", 280, 5000, 400, 12, 3000, 50, 50, 50, 50, 40)");
-        for (const auto& [id, gears, year, torque] : {std::tuple<int, int, int, int>{9001, 4, 1950, w.firstTorque},
-                                                      {9002, w.gears, w.gearboxYear, w.maxTorque}})
+        for (const auto& [id, gears, year, torque] :
+             {std::tuple<int, int, int, int>{9001, w.firstGears, 1950, w.firstTorque},
+              {9002, w.gears, w.gearboxYear, w.maxTorque}})
             column(
                 "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Finish_Turns, Status, OverallRating, Gears, "
                 "YearBuilt, MaxTorqueInput, Manu_Cost, LoRatio, HiRatio, Weight, PowerRating, FuelRating, "
@@ -3135,6 +3274,7 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
         goal.currentYear = 1950, goal.yearIndex = 51;
         AIGoalRacing::Series series;
         series.CCLimit = w.ccLimit;
+        series.CarType = w.carType;
         const std::int64_t car = goal.designRaceCar(series);
         if (w.chassis == 0) {
             EXPECT_EQ(car, 0);
@@ -3150,6 +3290,25 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
         }
         ASSERT_GT(car, 0);
         EXPECT_EQ(parts, "9001 9001 " + std::to_string(w.gearbox));
+        // The type is weighted for racing: performance and power 1, luxury, fuel and dependability 0.01,
+        // drivability, safety and cargo the type's own; the type rating sums the ratings by these weights
+        // over 300 x their sum.
+        const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(car);
+        const std::string type = value("SELECT CarType" + at);
+        auto weight = [&](const std::string& c) {
+            return static_cast<float>(number("SELECT " + c + " FROM CarTypes WHERE CarType = '" + type + "'"));
+        };
+        auto rating = [&](const std::string& c) { return static_cast<int>(number("SELECT " + c + at)); };
+        const float wD = weight("Rating_Drivability"), wS = weight("Rating_Safety"), wC = weight("Rating_Cargo");
+        ASSERT_GT(weight("Rating_Performance"), 0.6f);
+        const float sumW = 1 + wD + 0.01f + wS + 0.01f + 1 + wC + 0.01f;
+        const int weighted = static_cast<int>(
+            rating("Rating_Dependability") * 0.01f * 3 + rating("Rating_Cargo") * wC * 3 +
+            rating("Rating_Drivability") * wD * 3 + rating("Rating_Fuel") * 0.01f * 3 +
+            rating("Rating_Luxury") * 0.01f * 3 + rating("Rating_Performance") * 1.0f * 3 +
+            rating("Rating_Power") * 1.0f * 3 + rating("Rating_Safety") * wS * 3);
+        EXPECT_EQ(rating("CarTypeRating"),
+                  static_cast<int>(weighted / static_cast<float>(std::max(1, static_cast<int>(300 * sumW))) * 100));
     }
 }
 
