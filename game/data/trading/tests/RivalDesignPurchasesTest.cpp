@@ -339,6 +339,55 @@ TEST_F(RivalVehicleLicence, UnitPurchaseOpensASupplyContract) {
     EXPECT_EQ(row("COUNT(*)", "ContractsGranted"), "1");
 }
 
+// A rival buying units of the player's vehicle tells the player by a pop-up memo of priority 2
+// dated the next month (December's in January of the next year), leaves the player's own lines
+// in place, and with automatic production on has the player's production planned afresh.
+TEST_F(RivalVehicleLicence, APurchaseFromThePlayerTellsThePlayerAndReplansItsProduction) {
+    services->words[10819] = "{0} rebadges {1}";
+    services->words[3480] = "{0} buys {1}";
+    services->words[3481] = "{0} orders {1} {2} of {3}";
+    services->words[761] = "vehicles";
+    exec("UPDATE CarInfo SET Company_ID = 0 WHERE Car_ID = 57");
+    exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'");
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('ClearAutoProduction', '0')");
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (901, 0, 1, 1)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines) VALUES (91, 0, 1, 901, "
+         "57, 1)");
+    const struct {
+        int month;
+        bool autoProduce;
+        const char* memo;   // Type | Headline | Body | Turn | Year | CompanyID | Priority | Achievement
+        const char* clear;  // ClearAutoProduction afterwards, from "0"
+    } rows[] = {
+        {6, true, "2|Buyer's Motors buys vehicles|Buyer's Motors orders 1,200 vehicles of Arrow|7|1950|0|2|0", "1"},
+        {12, false, "2|Buyer's Motors buys vehicles|Buyer's Motors orders 1,200 vehicles of Arrow|1|1951|0|2|0", "0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("month " + std::to_string(r.month) + (r.autoProduce ? ", automatic production" : ""));
+        exec("DELETE FROM CarInfo WHERE Car_ID != 57");
+        exec("DELETE FROM ContractsGranted");
+        exec("DELETE FROM Memos");
+        gd->writeGameInfo("ClearAutoProduction", "0");
+        gd->autoProduce = r.autoProduce;
+        gd->currentTurn = r.month;
+        gd->newMemoFlag = false;
+        ASSERT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, false, 1200, false), 58);
+        EXPECT_EQ(row("CompID || '/' || ProjectID || '/' || ProjectName || '/' || CustomerName || '/' || UnitID || '/' || "
+                      "RequestType || '/' || UnitPrice || '/' || UnitsNeeded || '/' || UnitsNeededPerMonth || '/' || "
+                      "FailureFlags || '/' || FleetType",
+                      "ContractsGranted"),
+                  "0/-58/Buyer's Motors rebadges Arrow/Buyer's Motors/57/1/9000/1200/100/3/2");
+        EXPECT_EQ(row("group_concat(Type || '|' || Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || "
+                      "CompanyID || '|' || Priority || '|' || Achievement)",
+                      "Memos"),
+                  r.memo);
+        EXPECT_TRUE(gd->newMemoFlag) << "the memo pops up";
+        EXPECT_EQ(row("GameInfo_Data", "GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), r.clear);
+        EXPECT_EQ(row("COUNT(*)", "CarManufactor WHERE Company_ID = 0"), "1") << "the player's line stays";
+    }
+    gd->autoProduce = false;
+}
+
 // A purchase is delivered over a year: a twelfth of the units a month, at least one.
 TEST_F(RivalVehicleLicence, APurchasesMonthlyShareIsATwelfthOfItsUnits) {
     for (auto [units, monthly] : {std::pair{24, 2}, {23, 1}, {36, 3}, {35, 2}, {11, 1}}) {
