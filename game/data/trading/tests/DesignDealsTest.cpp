@@ -385,6 +385,7 @@ TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
     gd->autoSell = true;
     branch(1, 0, 1);
     branch(2, 2, 3);
+    services->words[10819] = "{0} rebadges {1}";
     services->nouns = {"Aurora"};
     const std::uint32_t nounFirst =
         seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(10) != 0 && g.nextIntUpTo(4) == 0; });
@@ -417,9 +418,12 @@ TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
             << c.name;
     }
     gd->autoSell = false;
-    EXPECT_EQ(value("SELECT RequestType || '|' || ProjectID || '|' || UnitsNeededPerMonth || '|' || UnitPrice FROM "
-                    "ContractsGranted"),
-              "1|-31|3|5000");
+    // The purchase's contract: the seller delivers its car 30, 36 units at 3 a month, under the
+    // vehicle's project text of the buyer and the copy.
+    EXPECT_EQ(value("SELECT RequestType || '|' || ProjectID || '|' || UnitsNeededPerMonth || '|' || UnitPrice || '|' || "
+                    "ProjectName || '|' || CustomerName || '|' || CompID || '|' || UnitID || '|' || UnitsNeeded || '|' || "
+                    "UnitsMovedMonth || '|' || FailureFlags || '|' || FleetType FROM ContractsGranted"),
+              "1|-31|3|5000|Player Motors rebadges Copy|Player Motors|1|30|36|3|1200|2");
     EXPECT_EQ(value("SELECT RebadgeContractGrantedID = (SELECT IndexID FROM ContractsGranted) FROM CarInfo WHERE Car_ID = 31"),
               "1");
 }
