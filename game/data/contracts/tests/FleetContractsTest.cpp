@@ -2341,6 +2341,48 @@ TEST_F(FleetContracts, ComponentOutputIsSharedInListOrderAndTheSurplusGoesOn) {
     }
 }
 
+// Request types 2 to 5 take an engine's output, 6 and 8 a chassis', 7 and 9 a gearbox's, each
+// from the lines of its own kind; any other type is passed over. One line of each kind numbered 1
+// turns out 30 engines, 40 chassis and 50 gearboxes; a supply contract due 100 of the unit 1 has a
+// short month of its kind's output, which also enters the buyer's design 5 of that kind.
+TEST_F(FleetContracts, EachRequestTypeTakesTheOutputOfItsOwnKind) {
+    const struct {
+        int kind;
+        const char* after;   // sold | moved in all | flags
+        const char* builds;  // CurrentMonth_Build of the engine, chassis and gearbox lines
+        const char* bought;  // the buyer's engine, chassis and gearbox 5: RebadgeBuyInventory | RebadgeMovedThisMonth
+    } rows[] = {
+        {2, "30|30|1", "30,0,0", "30|30 0|0 0|0"}, {3, "30|30|1", "30,0,0", "30|30 0|0 0|0"},
+        {4, "30|30|1", "30,0,0", "30|30 0|0 0|0"}, {5, "30|30|1", "30,0,0", "30|30 0|0 0|0"},
+        {6, "40|40|1", "0,40,0", "0|0 40|40 0|0"}, {8, "40|40|1", "0,40,0", "0|0 40|40 0|0"},
+        {7, "50|50|1", "0,0,50", "0|0 0|0 50|50"}, {9, "50|50|1", "0,0,50", "0|0 0|0 50|50"},
+        {10, "0|0|0", "0,0,0", "0|0 0|0 0|0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("request type " + std::to_string(row.kind));
+        sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted; DELETE FROM EngineInfo WHERE Engine_ID = 5; "
+            "DELETE FROM ChassisInfo WHERE Chassis_ID = 5; DELETE FROM GearboxInfo WHERE Gearbox_ID = 5");
+        sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Engine_ID, Chassis_ID, "
+            "Gearbox_ID, EngineContract, ChassisContract, GearboxContract, ComponentContructionAmount, Lines) VALUES "
+            "(1, 1, 1, 1, 0, 1, 0, 0, 1, 0, 0, 30, 1), (2, 1, 1, 1, 0, 0, 1, 0, 0, 1, 0, 40, 1), "
+            "(3, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1, 50, 1)");
+        for (const char* table : {"EngineInfo (Engine_ID", "ChassisInfo (Chassis_ID", "GearboxInfo (Gearbox_ID"})
+            sql(std::string("INSERT INTO ") + table + ", Company_ID, RebadgeBuyFromCompID, RebadgeBuyInventory, "
+                "RebadgeMovedThisMonth) VALUES (5, 2, 1, 0, 0)");
+        granted(1, 1, -5, 1, row.kind, 100, 0, 1000, 2, 0);
+        gd->processContractShipping();
+        EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || CurrentFlags"), row.after);
+        EXPECT_EQ(value("SELECT group_concat(CurrentMonth_Build) FROM (SELECT CurrentMonth_Build FROM CarManufactor "
+                        "ORDER BY Index_ID)"),
+                  row.builds);
+        EXPECT_EQ(value("SELECT (SELECT RebadgeBuyInventory || '|' || RebadgeMovedThisMonth FROM EngineInfo WHERE "
+                        "Engine_ID = 5) || ' ' || (SELECT RebadgeBuyInventory || '|' || RebadgeMovedThisMonth FROM "
+                        "ChassisInfo WHERE Chassis_ID = 5) || ' ' || (SELECT RebadgeBuyInventory || '|' || "
+                        "RebadgeMovedThisMonth FROM GearboxInfo WHERE Gearbox_ID = 5)"),
+                  row.bought);
+    }
+}
+
 TEST_F(FleetContracts, VehiclesComeFromThePullCityFirstAndStockIsConserved) {
     car(10, 0, 60, 100);
     line(1, 0, 1, 1, 10, 30);     // city 1
@@ -2402,6 +2444,25 @@ TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
                       extra ? row.extraMoved : row.moved);
             EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), extra ? "0" : "25");
         }
+    // A seller whose only stock of car 10 is an emptied stored row has nothing to deliver: the buyer
+    // gets no stored row of car 20, and the regular month fails.
+    for (const bool extra : {false, true}) {
+        SCOPED_TRACE(std::string("an emptied stored row") + (extra ? ", extra deliveries" : ""));
+        sql("DELETE FROM CarManufactor; DELETE FROM ReserveStorage; DELETE FROM ContractsGranted; DELETE FROM FactoryInfo");
+        storage(3, 1, 1, 10, 0);
+        granted(1, 1, -20, 10, 1, 5, 0, 100, 2, 0);
+        if (extra) {
+            gd->saveAllContractedVehicles = true;
+            gd->processExtraVehiclesContractShipping();
+        } else {
+            gd->processContractShipping();
+        }
+        EXPECT_EQ(value("SELECT group_concat(indexID || '|' || CompanyID || '|' || CarID || '|' || Amount) FROM "
+                        "ReserveStorage"),
+                  "3|1|10|0");
+        EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || CurrentFlags"),
+                  extra ? "0|0|0" : "0|0|1");
+    }
 }
 
 TEST_F(FleetContracts, ABoughtInDesignsUnsetStockStartsTheMonthAtNothing) {
@@ -2423,6 +2484,8 @@ TEST_F(FleetContracts, ABoughtInDesignsUnsetStockStartsTheMonthAtNothing) {
 TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
     car(10, 0, 60, 100);
     car(11, 1, 60, 100);
+    services->words[3556] = "Breach";
+    services->words[3555] = "{0} for {1}: {2}";
     struct Case {
         int company, flags, tolerated;
         const char* after;  // flags | active
@@ -2436,6 +2499,14 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
         gd->processContractShipping();
         EXPECT_EQ(contract(1, "CurrentFlags || '|' || Active"), c.after) << c.company << "/" << c.flags;
         EXPECT_EQ(number("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'BreachContract'"), c.cost);
+        // The penalty is one active expense of the player, the first of an empty list.
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(IndexID || '|' || CompanyID || '|' || CostType || '|' || Cost || '|' || "
+                        "Active), '') FROM MiscExpenditures"),
+                  c.cost ? "1|0|BreachContract|900|1" : "")
+            << c.company << "/" << c.flags;
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Headline || '|' || Body), '') FROM Memos"),
+                  c.cost ? "Breach|Scout for Army of Chad: 900" : "")
+            << c.company << "/" << c.flags;
         EXPECT_EQ(gd->unmarkedExpenses, c.cost);
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.cost ? "1" : "0")
             << "the breach memo is dated January of the next year";

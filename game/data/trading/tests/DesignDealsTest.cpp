@@ -23,6 +23,7 @@ TEST_F(DesignDeals, TheSellerSetsAndWithdrawsItsOffer) {
         int price;
         const char* sql;
         const char* stored;
+        std::int64_t fee = 9000;
     } cases[] = {
         {5, false, 0, "SELECT RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = 1", "-1"},
         {5, false, -1, "SELECT RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = 1", "-1"},
@@ -36,12 +37,14 @@ TEST_F(DesignDeals, TheSellerSetsAndWithdrawsItsOffer) {
         {3, true, 45, "SELECT Sell_Price || '|' || ForSaleFee FROM GearboxInfo WHERE Gearbox_ID = 1", "45|9000"},
         {4, true, 55, "SELECT sellprice || '|' || ForSaleFee FROM CarInfo WHERE Car_ID = 1", "55|9000"},
         {7, false, 60, "SELECT RebadgeSellPrice FROM GearboxInfo WHERE Gearbox_ID = 1", "60"},
+        // A licence offer is withdrawn by a royalty of 0 and a fee of 0: a fee of 0 is a fee like any other.
+        {1, true, 0, "SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1", "0|0", 0},
     };
     car(1, 0, 50, 100);
     for (const auto& c : cases) {
         std::int64_t design = 1;
-        EXPECT_TRUE(gd->contractImplement(false, design, c.kind, 9000, c.price, 0, c.licence, false, 0, "", ""));
-        EXPECT_EQ(value(c.sql), c.stored) << c.kind << "/" << c.price;
+        EXPECT_TRUE(gd->contractImplement(false, design, c.kind, c.fee, c.price, 0, c.licence, false, 0, "", ""));
+        EXPECT_EQ(value(c.sql), c.stored) << c.kind << "/" << c.price << "/" << c.fee;
     }
     std::int64_t design = 1;
     EXPECT_FALSE(gd->contractImplement(false, design, 0, 0, 0, 0, true, false, 0, "", ""));
@@ -59,16 +62,25 @@ TEST_F(DesignDeals, ALicenceOrAShareMakesTheBuyersCopyAndMovesTheFee) {
         const char* sellerBook; // FUNDS_ONHAND | INCOME_CHASSIS
         std::int64_t expense;
         int memos;
+        const char* memo = "";  // Type | Headline | Body | CompanyID | Priority | Achievement of the player's memo
     } cases[] = {
         // 1,200 + 150 a unit; the rival buyer pays 10,000 at once and the seller is paid at once.
         {"a rival licenses a rival's chassis", 1, 2, false, "1350|1|150|7|-1", "90000|10000", "110000|10000", 0, 0},
         // The player's fee waits among the month's expenses; the seller is paid at once.
         {"the player licenses a rival's chassis", 1, 0, false, "1350|1|150|7|-1", "100000|0", "110000|10000", 10000, 0},
         // A licence of the player's design tells the player. Whole columns stay reals: 37.8 -> 37.0.
-        {"a rival licenses the player's chassis", 0, 1, false, "1350|0|150|7|-1", "90000|10000", "110000|10000", 0, 1},
+        {"a rival licenses the player's chassis", 0, 1, false, "1350|0|150|7|-1", "90000|10000", "110000|10000", 0, 1,
+         "2|Rival Works licenses|Rival Works: O'Brien at 150 a unit (chassis)|0|1|0"},
         // Sharing: cost price, no royalty, no fee.
-        {"a rival shares the player's chassis", 0, 1, true, "1200|-1|0|-1|7", "100000|0", "100000|0", 0, 1},
+        {"a rival shares the player's chassis", 0, 1, true, "1200|-1|0|-1|7", "100000|0", "100000|0", 0, 1,
+         "2|Rival Works shares|Rival Works shares O'Brien (frames)|0|1|0"},
     };
+    services->words[1421] = "{0} licenses";
+    services->words[1418] = "{0}: {1} at {2} a unit ({3})";
+    services->words[660] = "chassis";
+    services->words[13786] = "{0} shares";
+    services->words[13782] = "{0} shares {1} ({2})";
+    services->words[10844] = "frames";
     for (const auto& c : cases) {
         sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM Memos; DELETE FROM MiscExpenditures");
         sql("UPDATE CompanyList SET FUNDS_ONHAND = 100000, COST_TURN_RND = 0, INCOME_CHASSIS = 0");
@@ -96,6 +108,10 @@ TEST_F(DesignDeals, ALicenceOrAShareMakesTheBuyersCopyAndMovesTheFee) {
                 << c.name << ": the first expense row of an empty list is numbered 1";
         EXPECT_EQ(gd->unmarkedExpenses, c.expense) << c.name;
         EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.memos) << c.name;
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Headline || '|' || Body || '|' || CompanyID || '|' || "
+                        "Priority || '|' || Achievement), '') FROM Memos"),
+                  c.memo)
+            << c.name;
     }
 }
 
@@ -143,6 +159,8 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
         const char* design;  // the seller's row
         const char* copy;    // the query of the copy, id 8
         const char* figures;
+        // RequestType | ProjectName | CustomerName | UnitID | ProjectID | UnitPrice | UnitsNeeded | per month
+        const char* contract;
     } cases[] = {
         {5,
          "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, "
@@ -152,25 +170,29 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
          // the seller's design cost is not the buyer's, whose copy starts at 0.
          "SELECT Company_ID || '|' || Unit_Manu_Cost || '|' || Org_Turns || '|' || ChassisLengthCM || '|' || Frame_Type || "
          "'|' || Req_Manu || '|' || Engineers || '|' || Design_Cost FROM ChassisInfo WHERE Chassis_ID = 8",
-         "2|700|12|410||0.0|0|0"},
+         "2|700|12|410||0.0|0|0", "8|chassis for Third Co: Frame|Third Co|7|-8|700|12|1"},
         {6,
          "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, sellcost, ForSaleFee, EngineTransverse, finDate, "
          "Moral, Status, RebadgeSellPrice) VALUES (7, 1, 'Six', 500, 60, 1000, 1, 2.5, 87.5, 1, 700)",
          "SELECT Company_ID || '|' || unitcost || '|' || EngineTransverse || '|' || finDate || '|' || Moral || '|' || "
          "Cylinders || '|' || Valve || '|' || hp FROM EngineInfo WHERE Engine_ID = 8",
-         "2|700|true|2.0|87|||0"},
+         "2|700|true|2.0|87|||0", "2|engine for Third Co: Six|Third Co|7|-8|700|12|1"},
         // The engine designer's own form of the flag.
         {6,
          "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, EngineTransverse, Status, RebadgeSellPrice) VALUES "
          "(7, 1, 'Six', 500, 'true', 1, 700)",
-         "SELECT Company_ID || '|' || EngineTransverse FROM EngineInfo WHERE Engine_ID = 8", "2|true"},
+         "SELECT Company_ID || '|' || EngineTransverse FROM EngineInfo WHERE Engine_ID = 8", "2|true",
+         "2|engine for Third Co: Six|Third Co|7|-8|700|12|1"},
         {7,
          "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Sell_Price, ForSaleFee, Finish_Turns, "
          "StaticPowerRating, Status, RebadgeSellPrice) VALUES (7, 1, 'Box', 500, 60, 1000, 9.4, 61.8, 1, 700)",
          "SELECT Company_ID || '|' || Manu_Cost || '|' || Org_Turns || '|' || Finish_Turns || '|' || StaticPowerRating || "
          "'|' || GearboxType || '|' || Gears FROM GearboxInfo WHERE Gearbox_ID = 8",
-         "2|700|9|9.0|61||0"},
+         "2|700|9|9.0|61||0", "9|gearbox for Third Co: Box|Third Co|7|-8|700|12|1"},
     };
+    services->words[10822] = "chassis for {0}: {1}";
+    services->words[10821] = "engine for {0}: {1}";
+    services->words[10820] = "gearbox for {0}: {1}";
     for (const auto& c : cases) {
         sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM EngineInfo WHERE Engine_ID > 1; "
             "DELETE FROM GearboxInfo WHERE Gearbox_ID > 1; DELETE FROM ContractsGranted");
@@ -178,6 +200,11 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
         std::int64_t design = 7;
         ASSERT_TRUE(gd->contractImplement(true, design, c.kind, 0, 0, 2, false, false, 12, "", "")) << c.kind;
         EXPECT_EQ(value(c.copy), c.figures) << c.kind;
+        EXPECT_EQ(value("SELECT RequestType || '|' || ProjectName || '|' || CustomerName || '|' || UnitID || '|' || "
+                        "ProjectID || '|' || UnitPrice || '|' || UnitsNeeded || '|' || UnitsNeededPerMonth FROM "
+                        "ContractsGranted"),
+                  c.contract)
+            << c.kind;
     }
     // No other code buys: with the chassis on offer again, codes 0 and 9 are refused and make nothing.
     sql(cases[0].design);
@@ -353,11 +380,18 @@ TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
          "40000|10000"},
         {"unit purchase", false, false, 36, "Player Marque", 30, "5000|5|-1|0|-1|-1|30", 0, "Copy", "Copy"},
     };
+    // With automatic selling on, the player's copy goes on sale in the player's branch (1, in city 1);
+    // a rival's copy is not put on sale in the rival's branch (2, in city 3).
+    gd->autoSell = true;
+    branch(1, 0, 1);
+    branch(2, 2, 3);
+    services->words[10819] = "{0} rebadges {1}";
     services->nouns = {"Aurora"};
     const std::uint32_t nounFirst =
         seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(10) != 0 && g.nextIntUpTo(4) == 0; });
     for (const auto& c : cases) {
-        sql("DELETE FROM CarInfo WHERE Car_ID > 30; DELETE FROM MiscExpenditures; DELETE FROM ContractsGranted");
+        sql("DELETE FROM CarInfo WHERE Car_ID > 30; DELETE FROM MiscExpenditures; DELETE FROM ContractsGranted; "
+            "DELETE FROM CarDistro");
         sql("UPDATE CompanyList SET FUNDS_ONHAND = 50000, COST_TURN_RND = 0 WHERE ID = 2");
         gd->unmarkedExpenses = 0;
         gd->random().seed(nounFirst);
@@ -378,10 +412,18 @@ TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
         EXPECT_EQ(gd->unmarkedExpenses, c.expense) << c.name;
         if (c.buyer != 0) EXPECT_EQ(company(c.buyer, "FUNDS_ONHAND || '|' || COST_TURN_RND"), c.buyerBook) << c.name;
         EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo"), "1") << c.name << ": no component is copied";
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Company_ID || '|' || Branch_ID || '|' || City_ID || '|' || Car_ID || "
+                        "'|' || Car_Name || '|' || Car_Trim), '') FROM CarDistro"),
+                  c.buyer == 0 ? std::string("0|1|1|31|") + c.copyName + "|" + c.marque : std::string())
+            << c.name;
     }
-    EXPECT_EQ(value("SELECT RequestType || '|' || ProjectID || '|' || UnitsNeededPerMonth || '|' || UnitPrice FROM "
-                    "ContractsGranted"),
-              "1|-31|3|5000");
+    gd->autoSell = false;
+    // The purchase's contract: the seller delivers its car 30, 36 units at 3 a month, under the
+    // vehicle's project text of the buyer and the copy.
+    EXPECT_EQ(value("SELECT RequestType || '|' || ProjectID || '|' || UnitsNeededPerMonth || '|' || UnitPrice || '|' || "
+                    "ProjectName || '|' || CustomerName || '|' || CompID || '|' || UnitID || '|' || UnitsNeeded || '|' || "
+                    "UnitsMovedMonth || '|' || FailureFlags || '|' || FleetType FROM ContractsGranted"),
+              "1|-31|3|5000|Player Motors rebadges Copy|Player Motors|1|30|36|3|1200|2");
     EXPECT_EQ(value("SELECT RebadgeContractGrantedID = (SELECT IndexID FROM ContractsGranted) FROM CarInfo WHERE Car_ID = 31"),
               "1");
 }

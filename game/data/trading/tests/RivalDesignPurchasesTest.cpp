@@ -102,6 +102,25 @@ TEST_F(RivalDesignPurchases, ChassisPurchaseKeepsToTheLengthWindow) {
     EXPECT_EQ(c.ChassisLengthCM, 120);
 }
 
+// An offer's rating decides give or take a random term of -14 to 14: a chassis rated 29 above
+// another is always taken before it, however the terms fall (with a wider term it would lose about
+// once in a thousand searches). The price limit is drawn alike for every search.
+TEST_F(RivalDesignPurchases, AnOfferRated29AboveAnotherIsAlwaysTakenFirst) {
+    for (const char* values : {"5, 2, 1, 51, 1948, 50, 10, 100", "4, 2, 1, 80, 1948, 50, 10, 100"})
+        exec(std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, Unit_Sell_Price, "
+                         "ForSaleFee, ChassisLengthCM) VALUES (") + values + ")");
+    RandomGenerator twin;
+    twin.seed(11);
+    ASSERT_GT(static_cast<float>(twin.nextNormal(100000, 0.35 * 100000)), 50.0f) << "both offers are within the limit";
+    int higher = 0;
+    const int searches = 40000;
+    for (int i = 0; i < searches; ++i) {
+        gd->random().seed(11);
+        higher += gd->AIBuyChassisDesign(CarTypeRecord{}, 1, true, false).Chassis_ID == 4;
+    }
+    EXPECT_EQ(higher, searches);
+}
+
 TEST_F(RivalDesignPurchases, ChassisPurchaseLengthWindowFollowsTheTypesWeights) {
     // Performance 0.5, cargo 0.25, power 0.125, safety 0.5: the window runs from 200 x 0.5 + 250 x
     // 0.25 + 200 x 0.125 + 125 x 0.5 = 250 to 400 x 0.5 + 500 x 0.25 + 400 x 0.125 +
@@ -339,6 +358,55 @@ TEST_F(RivalVehicleLicence, UnitPurchaseOpensASupplyContract) {
     EXPECT_EQ(row("COUNT(*)", "ContractsGranted"), "1");
 }
 
+// A rival buying units of the player's vehicle tells the player by a pop-up memo of priority 2
+// dated the next month (December's in January of the next year), leaves the player's own lines
+// in place, and with automatic production on has the player's production planned afresh.
+TEST_F(RivalVehicleLicence, APurchaseFromThePlayerTellsThePlayerAndReplansItsProduction) {
+    services->words[10819] = "{0} rebadges {1}";
+    services->words[3480] = "{0} buys {1}";
+    services->words[3481] = "{0} orders {1} {2} of {3}";
+    services->words[761] = "vehicles";
+    exec("UPDATE CarInfo SET Company_ID = 0 WHERE Car_ID = 57");
+    exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'");
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('ClearAutoProduction', '0')");
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (901, 0, 1, 1)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines) VALUES (91, 0, 1, 901, "
+         "57, 1)");
+    const struct {
+        int month;
+        bool autoProduce;
+        const char* memo;   // Type | Headline | Body | Turn | Year | CompanyID | Priority | Achievement
+        const char* clear;  // ClearAutoProduction afterwards, from "0"
+    } rows[] = {
+        {6, true, "2|Buyer's Motors buys vehicles|Buyer's Motors orders 1,200 vehicles of Arrow|7|1950|0|2|0", "1"},
+        {12, false, "2|Buyer's Motors buys vehicles|Buyer's Motors orders 1,200 vehicles of Arrow|1|1951|0|2|0", "0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("month " + std::to_string(r.month) + (r.autoProduce ? ", automatic production" : ""));
+        exec("DELETE FROM CarInfo WHERE Car_ID != 57");
+        exec("DELETE FROM ContractsGranted");
+        exec("DELETE FROM Memos");
+        gd->writeGameInfo("ClearAutoProduction", "0");
+        gd->autoProduce = r.autoProduce;
+        gd->currentTurn = r.month;
+        gd->newMemoFlag = false;
+        ASSERT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, false, 1200, false), 58);
+        EXPECT_EQ(row("CompID || '/' || ProjectID || '/' || ProjectName || '/' || CustomerName || '/' || UnitID || '/' || "
+                      "RequestType || '/' || UnitPrice || '/' || UnitsNeeded || '/' || UnitsNeededPerMonth || '/' || "
+                      "FailureFlags || '/' || FleetType",
+                      "ContractsGranted"),
+                  "0/-58/Buyer's Motors rebadges Arrow/Buyer's Motors/57/1/9000/1200/100/3/2");
+        EXPECT_EQ(row("group_concat(Type || '|' || Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || "
+                      "CompanyID || '|' || Priority || '|' || Achievement)",
+                      "Memos"),
+                  r.memo);
+        EXPECT_TRUE(gd->newMemoFlag) << "the memo pops up";
+        EXPECT_EQ(row("GameInfo_Data", "GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), r.clear);
+        EXPECT_EQ(row("COUNT(*)", "CarManufactor WHERE Company_ID = 0"), "1") << "the player's line stays";
+    }
+    gd->autoProduce = false;
+}
+
 // A purchase is delivered over a year: a twelfth of the units a month, at least one.
 TEST_F(RivalVehicleLicence, APurchasesMonthlyShareIsATwelfthOfItsUnits) {
     for (auto [units, monthly] : {std::pair{24, 2}, {23, 1}, {36, 3}, {35, 2}, {11, 1}}) {
@@ -394,6 +462,52 @@ TEST_F(RivalVehicleLicence, PlatformSharingTakesALinkedCompanysOwnDesign) {
                   "1/4600/-1/-1/-1/57");
         EXPECT_EQ(row("FUNDS_ONHAND || '/' || COST_TURN_RND", "CompanyList WHERE ID = 1"), "80000/20000");
         EXPECT_EQ(row("FUNDS_ONHAND || '/' || INCOME_DESIGN", "CompanyList WHERE ID = 2"), "120000/20000");
+    }
+}
+
+// A rival that shares or licenses the player's vehicle tells the player by a pop-up memo of
+// priority 2 dated the next month: the share names the design and the shared-platform word, the
+// licence the design and its royalty with thousands separators.
+TEST_F(RivalVehicleLicence, AShareOrALicenceOfThePlayersVehicleTellsThePlayer) {
+    services->words[13786] = "{0} shares";
+    services->words[13782] = "{0} shares {1} ({2})";
+    services->words[10842] = "a platform";
+    services->words[13788] = "{0} licenses";
+    services->words[13787] = "{0} licenses {1} for {2}";
+    company(0, "Player Motors", 1);
+    exec("UPDATE CompanyList SET ACTIVE = 1, OWNER_ID = 0, STOCKS_ISSUED = 1000 WHERE ID = 0");
+    // The buyer holds 600 of the player's 1,000 shares: the two are linked for platform sharing.
+    exec("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 1, 0, 600, 1)");
+    exec("UPDATE CarInfo SET Company_ID = 0, sellprice = 1600, ShareSource = -1, RebadgeBuyFromCompID = -1, "
+         "RoyalityComp = -1 WHERE Car_ID = 57");
+    const struct {
+        const char* what;
+        bool share;
+        int month;
+        const char* copy;  // unitcost / RoyalityComp / RoyalityPayment / RoyalityModel / ShareSource
+        const char* memo;  // Type | Headline | Body | Turn | Year | CompanyID | Priority | Achievement
+    } rows[] = {
+        {"a share in June", true, 6, "5600/-1/-1/-1/57",
+         "2|Buyer's Motors shares|Buyer's Motors shares Arrow (a platform)|7|1950|0|2|0"},
+        {"a licence in December", false, 12, "5600/0/1600/57/-1",
+         "2|Buyer's Motors licenses|Buyer's Motors licenses Arrow for 1,600|1|1951|0|2|0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        exec("DELETE FROM CarInfo WHERE Car_ID != 57");
+        exec("DELETE FROM Memos");
+        gd->currentTurn = r.month;
+        gd->newMemoFlag = false;
+        ASSERT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, true, 0, r.share), 58);
+        EXPECT_EQ(row("unitcost || '/' || RoyalityComp || '/' || RoyalityPayment || '/' || RoyalityModel || '/' || "
+                      "ShareSource",
+                      "CarInfo WHERE Car_ID = 58"),
+                  r.copy);
+        EXPECT_EQ(row("group_concat(Type || '|' || Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || "
+                      "CompanyID || '|' || Priority || '|' || Achievement)",
+                      "Memos"),
+                  r.memo);
+        EXPECT_TRUE(gd->newMemoFlag) << "the memo pops up";
     }
 }
 
