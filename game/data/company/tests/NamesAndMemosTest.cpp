@@ -167,6 +167,8 @@ TEST_F(NamesAndMemos, LookupsReturnNamesAsStoredAndMemosStoreThemOnce) {
     // 1 chassis, 2 engine, 3 gearbox, 4 vehicle; 5 to 8 the same.
     const std::pair<int, int> kinds[] = {{1, 7}, {2, 6}, {3, 8}, {4, 5}, {5, 7}, {6, 6}, {8, 5}, {0, -1}, {9, -1}};
     for (const auto& [kind, owner] : kinds) EXPECT_EQ(gd->getCompanyIDFromPartID(3, kind), owner) << kind;
+    // A design id with no row of its kind has no owner, whichever table is read.
+    for (int kind : {1, 2, 3, 4, 6}) EXPECT_EQ(gd->getCompanyIDFromPartID(4, kind), -1) << "no design 4 of kind " << kind;
     EXPECT_FALSE(logged("getCompanyIDFromPartID")) << "a kind outside 1 to 8 runs no query";
 
     exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (1, 0, 1), (2, 0, 2), (3, 0, 9)");

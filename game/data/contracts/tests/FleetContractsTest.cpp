@@ -2490,12 +2490,15 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
         int company, flags, tolerated;
         const char* after;  // flags | active
         std::int64_t cost;
-    } cases[] = {{0, 0, 2, "1|1", 0}, {0, 1, 2, "2|1", 0}, {0, 2, 2, "2|0", 900}, {1, 2, 2, "2|0", 0}};
+        int month = 12;
+        const char* dated = "1|1951";  // the breach memo's month | year: the month after the one ending
+    } cases[] = {{0, 0, 2, "1|1", 0}, {0, 1, 2, "2|1", 0}, {0, 2, 2, "2|0", 900}, {1, 2, 2, "2|0", 0},
+                 {0, 2, 2, "2|0", 900, 6, "7|1950"}};
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM MiscExpenditures; DELETE FROM Memos");
         gd->unmarkedExpenses = 0;
         granted(1, c.company, 7, c.company == 0 ? 10 : 11, 1, 50, 0, 500, c.tolerated, c.flags);
-        gd->currentTurn = 12;
+        gd->currentTurn = c.month;
         gd->processContractShipping();
         EXPECT_EQ(contract(1, "CurrentFlags || '|' || Active"), c.after) << c.company << "/" << c.flags;
         EXPECT_EQ(number("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'BreachContract'"), c.cost);
@@ -2508,8 +2511,8 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
                   c.cost ? "Breach|Scout for Army of Chad: 900" : "")
             << c.company << "/" << c.flags;
         EXPECT_EQ(gd->unmarkedExpenses, c.cost);
-        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.cost ? "1" : "0")
-            << "the breach memo is dated January of the next year";
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Turn || '|' || Year), '') FROM Memos"), c.cost ? c.dated : "")
+            << "the breach memo is dated the month after the one ending";
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Priority || '|' || Achievement || '|' || "
                         "AchievementText || '|' || CompanyID || '|' || Action), '') FROM Memos"),
                   c.cost ? "2|2|0||0|0" : "")

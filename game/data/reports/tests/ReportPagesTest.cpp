@@ -524,6 +524,11 @@ TEST_F(ReportSetTest, HeaderLinksAndTheErrorPageFromBrokenOrMissingTemplates) {
     gd->setReportHeaderButtons();
     EXPECT_NE(gd->reportHeaderLinksText().find("salesReport.html\""), std::string::npos);
     EXPECT_NE(readFile(user + "Sites/error.html").find("w214"), std::string::npos);
+    // The page that stands in for the broken template declares its text UTF-8, so a localised
+    // message reads as written.
+    EXPECT_EQ(readFile(user + "Sites/error.html"),
+              "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"reports.css\">"
+              "</head><body><div class=\"page\"><p class=\"error\">w214</p></div></body></html>\n");
     fs::remove(user + "Sites/headerButtons.html");
     fs::remove(user + "Sites/errorBase.html");
     gd->reportTemplatesRead_ = false;

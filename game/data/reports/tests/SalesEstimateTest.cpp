@@ -3,6 +3,7 @@
 // coverage, and the share that turns scores into units.
 #include <limits>
 #include <regex>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -594,5 +595,14 @@ TEST(SalesEstimate, TheVehiclesAndTheCitysValuesComeFromTheirRecords) {
         EXPECT_EQ(type.demand, r.buyers) << r.region;
         EXPECT_EQ(type.priceCeiling, 2250u) << "(25 / 50 + 1) x 1,000 x 1.5";
         EXPECT_EQ(type.cityGas, 0.5);
+    }
+    // The ceiling is truncated: an income of 1 gives trunc(1.5 x 1.5) = 2, a city without income 0.
+    for (const auto& [capita, ceiling] : {std::pair{1, 2u}, {0, 0u}}) {
+        place.capita = capita;
+        place.region = 2;
+        prepareType(type, place, year);
+        EXPECT_EQ(std::make_tuple(type.regionalPopularity, type.demand, type.priceCeiling, type.cityGas),
+                  std::make_tuple(static_cast<double>(0.4f), std::int64_t{2000}, std::uint64_t{ceiling}, 0.5))
+            << "income " << capita;
     }
 }

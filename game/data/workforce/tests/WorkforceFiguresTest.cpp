@@ -114,7 +114,8 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
 // Out of band (stock rate 1.2) a content production line is picked by its wage when it is paid
 // below the city wage x R2 x 1.2 and a draw of 0..100 is not above 4. With R2 = 0.7289 + 0.5211 =
 // 1.25 the bar is 100 x 1.5 = 150: a line paid 149 is picked and asked (1.1 + U x 0.15) x 150 + 10
-// on a new demand (a draw of 0..5 of 0); one paid 150 is not picked.
+// on a new demand (a draw of 0..5 of 0); one paid 150 is not picked. On the seed a draw of 0..101
+// would give 101 and pick nothing, so the draw's range is held too.
 TEST_F(WorkforceFigures, ALineIsPickedByWageOnlyBelowItsBar) {
     gd->difficultyYearFactor = 0.7289f;
     const float R2 = gd->getEconomicRateByType(2);
@@ -125,7 +126,8 @@ TEST_F(WorkforceFigures, ALineIsPickedByWageOnlyBelowItsBar) {
     for (;; ++seed) {
         RandomGenerator twin;
         twin.seed(seed);
-        if (twin.nextIntUpTo(100) > 4) continue;
+        RandomGenerator wider = twin;
+        if (twin.nextIntUpTo(100) > 4 || wider.nextIntUpTo(101) <= 4) continue;
         u = twin.nextRealExclusive(0.15);
         if (twin.nextIntUpTo(5) == 0) break;
     }

@@ -645,18 +645,26 @@ TEST(RivalEngineFigures, UnitAndDesignCostsFollowTheSlidersPartsAndSkill) {
     }
     const float bz = fastPow(sm * sm + 0.15f + stn * stn + sc * sc, dp * dp + 0.1f + dd * dd + df * df);
     const float P47 = F(0.046753764f, 51), F495 = F(0.049547434f, 51);
-    const float a =
-        ((s + 0.05f) * 18000 * F(0.035557628f, 51) + (1 - swt * swt) * 4000 * P47 + bz * 5000 * P47 +
-         (1.01f - swt) * (1.01f - swt) * 2500 * P47 - P47 * 2500 * ((1 - sl) + (1 - sw)) +
-         (dp * dp + 0.2f + df * df) * 12000 * F(0.0702827f, 51) + (dd * dd + 3.5f) * 1500 * F(0.055103183f, 51)) *
-            F(0.042565107f, 51) +
-        (seco * seco + srpm * srpm + stq * stq) * 4000 * F(0.053716302f, 51) + sth * sth * 3000 * F495;
-    const float base = (a + F495 * 500 * z + fastPow(2 * 95, E) + fastPow(115, E) + fastPow(195, E) + fastPow(90, E) +
-                        fastPow(90, E)) *
-                       F43;
-    const std::int64_t t = std::int64_t(base), dc = std::int64_t(t * 0.15 * 2 + t * 0.85);
-    EXPECT_EQ(engineFigures(in, type, 1000, 1000, false, context1950(30)).designCost,
-              std::int64_t(static_cast<double>(0.15f) * 4.5 * dc + dc / 5));
+    // The tech slider at 0.4 and at 1: its square counts 3,000 x F495 in the base, where at 0.4 a
+    // small change of that weight can vanish in the truncations; at 1 the sliders' mean is 8.9 / 13.
+    for (const auto& [tech, mean] : {std::pair{sth, bo}, {1.0f, 8.9f / 13}}) {
+        SCOPED_TRACE(tech);
+        in.slider_tech = tech;
+        const std::int64_t zt = std::int64_t(mean * mean * (mean * mean) * (F(0.05648899f, 51) * 475));
+        const float a =
+            ((s + 0.05f) * 18000 * F(0.035557628f, 51) + (1 - swt * swt) * 4000 * P47 + bz * 5000 * P47 +
+             (1.01f - swt) * (1.01f - swt) * 2500 * P47 - P47 * 2500 * ((1 - sl) + (1 - sw)) +
+             (dp * dp + 0.2f + df * df) * 12000 * F(0.0702827f, 51) + (dd * dd + 3.5f) * 1500 * F(0.055103183f, 51)) *
+                F(0.042565107f, 51) +
+            (seco * seco + srpm * srpm + stq * stq) * 4000 * F(0.053716302f, 51) + tech * tech * 3000 * F495;
+        const float base = (a + F495 * 500 * zt + fastPow(2 * 95, E) + fastPow(115, E) + fastPow(195, E) +
+                            fastPow(90, E) + fastPow(90, E)) *
+                           F43;
+        const std::int64_t t = std::int64_t(base), dc = std::int64_t(t * 0.15 * 2 + t * 0.85);
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, false, context1950(30));
+        ASSERT_TRUE(e.made) << e.why;
+        EXPECT_EQ(e.designCost, std::int64_t(static_cast<double>(0.15f) * 4.5 * dc + dc / 5));
+    }
 }
 
 // A fuel of economy below 5 tempers an engine's economy above 30: m - m^0.85 + 18, and above a
@@ -1071,18 +1079,25 @@ TEST_F(RivalDesignGoal, OnlyAStoredEngineIsAnnouncedAndCounted) {
     }
 }
 
-// A gearbox is made only when gears can be chosen for its type: with none in the catalogue no
-// row is stored, nothing announced and the run sees no gearbox.
+// A gearbox is made only when gears can be chosen for its type and its row is stored: with none
+// in the catalogue, or a row the table refuses, nothing is announced or spent and the run sees no
+// gearbox.
 TEST_F(RivalDesignGoal, AGearboxIsMadeOnlyWithGearsToChoose) {
     const struct {
         const char* what;
         bool noGears;
-    } rows[] = {{"gears to choose", false}, {"no gears in the catalogue", true}};
+        bool refused = false;  // the table refuses the row, beside a stored gearbox of id 0
+    } rows[] = {{"gears to choose", false}, {"no gears in the catalogue", true}, {"the row refused", false, true}};
     open(1950);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         gd->exec("SAVEPOINT gearsRow");
         if (r.noGears) column("DELETE FROM GearsComponents");
+        // A refused row has no id: the run must not take the gearbox that happens to be stored as 0.
+        if (r.refused) {
+            column("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status) VALUES (0, 0, 'Old', 1)");
+            gd->exec("CREATE TRIGGER NoGearbox BEFORE INSERT ON GearboxInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+        }
         AIGoalDesignCar goal(*gd, rival);
         ASSERT_TRUE(goal.loadCompanyValues());
         CarTypeRecord type;
@@ -1092,14 +1107,14 @@ TEST_F(RivalDesignGoal, AGearboxIsMadeOnlyWithGearsToChoose) {
                   newsBefore = std::stoi(value("SELECT COUNT(*) FROM AINews"));
         GearboxRecord out;
         goal.designGearbox(type, out);
-        const int added = r.noGears ? 0 : 1;
+        const int added = r.noGears || r.refused ? 0 : 1;
         EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM GearboxInfo")), rowsBefore + added);
         EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM AINews")), newsBefore + added);
         EXPECT_EQ(out.Gearbox_ID,
-                  r.noGears ? -1
-                            : std::stoll(value("SELECT MAX(Gearbox_ID) FROM GearboxInfo WHERE Company_ID = " +
-                                               std::to_string(rival))));
-        EXPECT_EQ(goal.spentTotal() > 0, !r.noGears);
+                  !added ? -1
+                         : std::stoll(value("SELECT MAX(Gearbox_ID) FROM GearboxInfo WHERE Company_ID = " +
+                                            std::to_string(rival))));
+        EXPECT_EQ(goal.spentTotal() > 0, added == 1);
         gd->exec("ROLLBACK TO gearsRow");
         gd->exec("RELEASE gearsRow");
     }
