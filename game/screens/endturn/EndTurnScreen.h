@@ -33,12 +33,15 @@ public:
     // data's monthEndFailure, for the office.
     std::string update(bool spaceHeld, double lastFrameMs = 0, double frameMs = 0);
     // Whether a frame that has spent spentMs of the budgetMs its drawing leaves starts another of
-    // the month's operations, of a step before the frame's own (behind) or not. An operation's
-    // length is not known before it runs: a frame ahead of the month's steps starts one only while
-    // it has used less than three quarters of its time, so that an operation that runs long still
-    // ends within the frame; one behind them uses the whole of its time, as the frames left to the
-    // month have that work to take besides their own.
-    static bool startsAnotherOperation(double spentMs, double budgetMs, bool behind);
+    // the month's operations, whose step stands stepsAhead after the frame's own (below 0 before
+    // it). An operation's length is not known before it runs: a frame starts one only while it has
+    // used less than three quarters of its time, so that one that runs long, or a frame whose
+    // drawing or work takes longer than the last, still ends within the frame; a frame behind the
+    // steps keeps that room too, as the lag rule makes the frames after it finish what it leaves.
+    // A frame two or more steps ahead stops at three fifths: the frames left have only their own
+    // steps to take and time to spare, so the work spreads over them instead of running at the
+    // frame's edge.
+    static bool startsAnotherOperation(double spentMs, double budgetMs, int stepsAhead);
     // Releases the sheet; a month still open is rolled back. While the program shuts down it
     // logs nothing.
     void exit(bool shuttingDown = false);
