@@ -27,8 +27,8 @@ public:
     // One frame: the progress label, the stop key, the month's work for the frame. lastFrameMs
     // is what the frame loop measured of the last frame (its update and drawing), frameMs the
     // frame the frame cap allows; the frame's work takes the time its drawing leaves, as
-    // startsAnotherOperation spends it (none when frameMs is 0: each frame then finishes the
-    // step before its own). Returns the screen to change to when the month end is over
+    // startsAnotherOperation spends it (none when frameMs is 0: each frame then finishes only the
+    // steps more than two before its own, and the fifteenth the rest). Returns the screen to change to when the month end is over
     // ("OfficeState" or "BankruptState"), or "". A month that failed leaves why in the game
     // data's monthEndFailure, for the office.
     std::string update(bool spaceHeld, double lastFrameMs = 0, double frameMs = 0);

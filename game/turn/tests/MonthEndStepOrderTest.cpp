@@ -293,6 +293,9 @@ const MonthCase kFailingMonths[] = {
      {}, MonthEnd::Outcome::Failed},
     {"an exception in the monthly breakdown", 1950, 5,
      [](RecordingMonthServices& s) { s.throwOn = "etMonthlyBreakdown"; }, {}, MonthEnd::Outcome::Failed},
+    // Step 14's closing writes may run in an early frame: failing there, the month is not committed.
+    {"a database error in the closing writes", 1950, 7,
+     [](RecordingMonthServices& s) { s.failOn = "rollPurchasedAssets"; }, {}, MonthEnd::Outcome::Failed},
 };
 
 TEST(MonthEndFrames, TheMonthRunsTheSameCallsInTheSameOrderWhateverTimeItsFramesHave) {
@@ -329,6 +332,7 @@ TEST(MonthEndFrames, TheMonthRunsTheSameCallsInTheSameOrderWhateverTimeItsFrames
             EXPECT_EQ(m.failure, byStep.failure);
             EXPECT_EQ(m.playerBankrupt, byStep.playerBankrupt);
             if (c->outcome != MonthEnd::Outcome::Failed) EXPECT_EQ(frames, 15);
+            else EXPECT_EQ(s.commits, 0);
         }
     }
 }
