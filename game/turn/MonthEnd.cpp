@@ -87,7 +87,7 @@ std::vector<MonthEnd::Operation> MonthEnd::operations(int step) {
         case 11: return {[this] { step11(); }};
         case 12: return {[this] { step12(); }};
         case 13: return step13();
-        case 14: return {[this] { return step14(); }};
+        case 14: return step14();
         default: return {[this, step] { return fail(step, "no such step"); }};
     }
 }
@@ -139,11 +139,14 @@ MonthEnd::Outcome MonthEnd::runNextStep() {
     return Outcome::Continue;
 }
 
-MonthEnd::Outcome MonthEnd::runFrame(const std::function<bool(bool behind)>& timeLeft) {
+MonthEnd::Outcome MonthEnd::runFrame(const std::function<bool(int stepsAhead)>& timeLeft) {
     constexpr int kLeaving = 14;
     const bool last = stepCounter >= kLeaving;
-    while (workStep_ < stepCounter - kStepsBehind || last ||
-           (workStep_ < kLeaving && timeLeft(workStep_ < stepCounter)))
+    // The month is left by step 14's last operation; the closing writes before it may run early.
+    const auto leavesNext = [this] {
+        return workStep_ == kLeaving && nextOperation_ + 1 >= operations(kLeaving).size();
+    };
+    while (workStep_ < stepCounter - kStepsBehind || last || (!leavesNext() && timeLeft(workStep_ - stepCounter)))
         if (Outcome outcome = runOperation(); outcome != Outcome::Continue) return outcome;
     ++stepCounter;
     return Outcome::Continue;
@@ -434,31 +437,39 @@ std::vector<MonthEnd::Operation> MonthEnd::step13() {
     };
 }
 
-// Step 14: closing the month and leaving.
-MonthEnd::Outcome MonthEnd::step14() {
-    s_.rollPurchasedAssets();
-    if (o_.playerBoycott) s_.endPlayerBoycott(month + 12 * year);
-    std::vector<std::string> notices = s_.takeRivalBranchNotices();
-    if (!notices.empty()) {
-        std::string lines = "\n";
-        for (const std::string& line : notices) lines += line + "\n";
-        s_.insertMemo(9, s_.word(17129), formatText(s_.word(17130), lines), month, year, false, 0);
-    }
-    s_.removeSoldOutDiscontinuedCars();
-    s_.autoSet(2);
-    if (month == 1) {
-        s_.autoSet(3);
-        if (o_.componentInflation) s_.inflateAIUnitCosts();
-    }
-    if (auto error = s_.takeDatabaseError()) return fail(14, *error);
-    open_ = false;
-    s_.commitMonth();
-    s_.autosaveIfDue(month);
-    if (o_.deleteOldReportPages && month == 11) s_.deleteOldReportPages(year, month);
-    playerProductionLines.clear();
-    rivalProductionLines.clear();
-    if (playerBankrupt || s_.playerFired()) return Outcome::ToBankrupt;
-    return Outcome::ToOffice;
+// Step 14: closing the month and leaving. The closing writes may run in a frame with time to
+// spare before the fifteenth; the leaving, which commits the month, only in the fifteenth.
+std::vector<MonthEnd::Operation> MonthEnd::step14() {
+    return {
+        [this] {
+            s_.rollPurchasedAssets();
+            if (o_.playerBoycott) s_.endPlayerBoycott(month + 12 * year);
+            std::vector<std::string> notices = s_.takeRivalBranchNotices();
+            if (!notices.empty()) {
+                std::string lines = "\n";
+                for (const std::string& line : notices) lines += line + "\n";
+                s_.insertMemo(9, s_.word(17129), formatText(s_.word(17130), lines), month, year, false, 0);
+            }
+            s_.removeSoldOutDiscontinuedCars();
+            s_.autoSet(2);
+            if (month == 1) {
+                s_.autoSet(3);
+                if (o_.componentInflation) s_.inflateAIUnitCosts();
+            }
+            if (auto error = s_.takeDatabaseError()) return fail(14, *error);
+            return Outcome::Continue;
+        },
+        [this] {
+            open_ = false;
+            s_.commitMonth();
+            s_.autosaveIfDue(month);
+            if (o_.deleteOldReportPages && month == 11) s_.deleteOldReportPages(year, month);
+            playerProductionLines.clear();
+            rivalProductionLines.clear();
+            if (playerBankrupt || s_.playerFired()) return Outcome::ToBankrupt;
+            return Outcome::ToOffice;
+        },
+    };
 }
 
 }  // namespace turn

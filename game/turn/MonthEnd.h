@@ -54,10 +54,11 @@ public:
     // refresh and the window pump), then moves to the next step.
     Outcome runNextStep();
     // The screen's frame number stepCounter, of fifteen: finishes the steps more than
-    // kStepsBehind before it, then runs the next operations in order while timeLeft(behind)
-    // says the frame has time for them (behind: the operation's step comes before the frame's
-    // own); the month is left (step 14) in the fifteenth frame only, which finishes it.
-    Outcome runFrame(const std::function<bool(bool behind)>& timeLeft);
+    // kStepsBehind before it, then runs the next operations in order while timeLeft(stepsAhead)
+    // says the frame has time for them (stepsAhead: how many steps the operation's step stands
+    // after the frame's own, below 0 when before it); the month is left (step 14's last
+    // operation, which commits it) in the fifteenth frame only, which finishes it.
+    Outcome runFrame(const std::function<bool(int stepsAhead)>& timeLeft);
     // How many steps the month's work may stand behind the frame's own step as a frame ends.
     static constexpr int kStepsBehind = 2;
     // start() and every step up to the end; the last outcome.
@@ -134,7 +135,7 @@ private:
     void step11();
     void step12();
     std::vector<Operation> step13();
-    Outcome step14();
+    std::vector<Operation> step14();
     Outcome fail(int step, const std::string& why);
     double elapsedMs() const;
 

@@ -102,8 +102,8 @@ void EndTurnScreen::fillLabels() {
     if (count > 0 && ++tipIndex_ >= count) tipIndex_ = 0;
 }
 
-bool EndTurnScreen::startsAnotherOperation(double spentMs, double budgetMs, bool behind) {
-    return spentMs < (behind ? budgetMs : budgetMs * 3 / 4);
+bool EndTurnScreen::startsAnotherOperation(double spentMs, double budgetMs, int stepsAhead) {
+    return spentMs < (stepsAhead >= 2 ? budgetMs * 3 / 5 : budgetMs * 3 / 4);
 }
 
 std::string EndTurnScreen::update(bool spaceHeld, double lastFrameMs, double frameMs) {
@@ -126,7 +126,7 @@ std::string EndTurnScreen::update(bool spaceHeld, double lastFrameMs, double fra
         logMessage(e.getFullDescription());
     }
     const turn::MonthEnd::Outcome outcome = month_->runFrame(
-        [&](bool behind) { return startsAnotherOperation(msSince(began), budgetMs, behind); });
+        [&](int stepsAhead) { return startsAnotherOperation(msSince(began), budgetMs, stepsAhead); });
     lastUpdateMs_ = msSince(began);
     switch (outcome) {
         case turn::MonthEnd::Outcome::Continue: return "";

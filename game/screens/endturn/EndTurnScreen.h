@@ -27,18 +27,21 @@ public:
     // One frame: the progress label, the stop key, the month's work for the frame. lastFrameMs
     // is what the frame loop measured of the last frame (its update and drawing), frameMs the
     // frame the frame cap allows; the frame's work takes the time its drawing leaves, as
-    // startsAnotherOperation spends it (none when frameMs is 0: each frame then finishes the
-    // step before its own). Returns the screen to change to when the month end is over
+    // startsAnotherOperation spends it (none when frameMs is 0: each frame then finishes only the
+    // steps more than two before its own, and the fifteenth the rest). Returns the screen to change to when the month end is over
     // ("OfficeState" or "BankruptState"), or "". A month that failed leaves why in the game
     // data's monthEndFailure, for the office.
     std::string update(bool spaceHeld, double lastFrameMs = 0, double frameMs = 0);
     // Whether a frame that has spent spentMs of the budgetMs its drawing leaves starts another of
-    // the month's operations, of a step before the frame's own (behind) or not. An operation's
-    // length is not known before it runs: a frame ahead of the month's steps starts one only while
-    // it has used less than three quarters of its time, so that an operation that runs long still
-    // ends within the frame; one behind them uses the whole of its time, as the frames left to the
-    // month have that work to take besides their own.
-    static bool startsAnotherOperation(double spentMs, double budgetMs, bool behind);
+    // the month's operations, whose step stands stepsAhead after the frame's own (below 0 before
+    // it). An operation's length is not known before it runs: a frame starts one only while it has
+    // used less than three quarters of its time, so that one that runs long, or a frame whose
+    // drawing or work takes longer than the last, still ends within the frame; a frame behind the
+    // steps keeps that room too, as the lag rule makes the frames after it finish what it leaves.
+    // A frame two or more steps ahead stops at three fifths: the frames left have only their own
+    // steps to take and time to spare, so the work spreads over them instead of running at the
+    // frame's edge.
+    static bool startsAnotherOperation(double spentMs, double budgetMs, int stepsAhead);
     // Releases the sheet; a month still open is rolled back. While the program shuts down it
     // logs nothing.
     void exit(bool shuttingDown = false);

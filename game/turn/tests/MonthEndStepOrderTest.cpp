@@ -293,6 +293,9 @@ const MonthCase kFailingMonths[] = {
      {}, MonthEnd::Outcome::Failed},
     {"an exception in the monthly breakdown", 1950, 5,
      [](RecordingMonthServices& s) { s.throwOn = "etMonthlyBreakdown"; }, {}, MonthEnd::Outcome::Failed},
+    // Step 14's closing writes may run in an early frame: failing there, the month is not committed.
+    {"a database error in the closing writes", 1950, 7,
+     [](RecordingMonthServices& s) { s.failOn = "rollPurchasedAssets"; }, {}, MonthEnd::Outcome::Failed},
 };
 
 TEST(MonthEndFrames, TheMonthRunsTheSameCallsInTheSameOrderWhateverTimeItsFramesHave) {
@@ -321,7 +324,7 @@ TEST(MonthEndFrames, TheMonthRunsTheSameCallsInTheSameOrderWhateverTimeItsFrames
             int frames = 0;
             while (outcome == MonthEnd::Outcome::Continue && frames < 20) {
                 const std::size_t before = s.calls.size();
-                outcome = m.runFrame([&](bool) { return t.timeLeft(frames, static_cast<int>(s.calls.size() - before)); });
+                outcome = m.runFrame([&](int) { return t.timeLeft(frames, static_cast<int>(s.calls.size() - before)); });
                 ++frames;
             }
             EXPECT_EQ(outcome, c->outcome);
@@ -329,21 +332,23 @@ TEST(MonthEndFrames, TheMonthRunsTheSameCallsInTheSameOrderWhateverTimeItsFrames
             EXPECT_EQ(m.failure, byStep.failure);
             EXPECT_EQ(m.playerBankrupt, byStep.playerBankrupt);
             if (c->outcome != MonthEnd::Outcome::Failed) EXPECT_EQ(frames, 15);
+            else EXPECT_EQ(s.commits, 0);
         }
     }
 }
 
 // A frame finishes what earlier frames left of the steps more than two before its own, then takes
-// operations while it has time, told whether the next one's step comes before its own: it runs
-// nothing once its time is out, never leaves the month before its fifteenth frame, and the heavy
-// steps split between their calls.
+// operations while it has time, told how many steps the next one's step stands after its own: it
+// runs nothing once its time is out, never leaves the month before its fifteenth frame, and the
+// heavy steps split between their calls.
 TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
     struct Budget {
         int calls;          // the frame's time, in calls of one unit each
         int workAfterFrame0; // the step the month's work stands at after the first frame
+        int closedInFrame;   // the frame of step 14's closing writes
     };
     // Step 0 is two calls (the month begun, the window pump), step 1 more than one.
-    const Budget budgets[] = {{0, 0}, {1, 1}, {3, 2}, {1000, 14}};
+    const Budget budgets[] = {{0, 0, 14}, {1, 1, 14}, {3, 2, 14}, {1000, 14, 0}};
     for (const Budget& b : budgets) {
         SCOPED_TRACE("a budget of " + std::to_string(b.calls) + " calls");
         RecordingMonthServices s;
@@ -357,15 +362,15 @@ TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
             ++spent;
             frameOf.emplace(call, frame);
             if (timeOut) ADD_FAILURE() << call << " ran after frame " << frame << "'s time was out";
-            if (call.rfind("rollPurchasedAssets", 0) == 0) EXPECT_EQ(frame, 14) << "the month left early";
+            if (call.rfind("commitMonth", 0) == 0) EXPECT_EQ(frame, 14) << "the month left early";
         };
         MonthEnd::Outcome outcome = MonthEnd::Outcome::Continue;
         for (; outcome == MonthEnd::Outcome::Continue && frame < 20; ++frame) {
             spent = 0;
             timeOut = false;
-            outcome = m.runFrame([&](bool behind) {
+            outcome = m.runFrame([&](int stepsAhead) {
                 EXPECT_FALSE(timeOut) << "frame " << frame << " asked again after its time was out";
-                EXPECT_EQ(behind, m.workStep() < frame) << "frame " << frame;
+                EXPECT_EQ(stepsAhead, m.workStep() - frame) << "frame " << frame;
                 timeOut = spent >= b.calls;
                 return !timeOut;
             });
@@ -378,6 +383,10 @@ TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
         EXPECT_EQ(outcome, MonthEnd::Outcome::ToOffice);
         EXPECT_EQ(frame, 14);
         EXPECT_EQ(s.commits, 1);
+        // Step 14's closing writes wait for the fifteenth frame only where no frame had time
+        // for them; with time for everything the first frame runs them, up to the commit.
+        EXPECT_EQ(frameOf.at("rollPurchasedAssets"), b.closedInFrame);
+        EXPECT_EQ(frameOf.at("commitMonth"), 14);
     }
     // Time for one operation a frame beyond what it must finish: the heavy steps split between
     // frames at their calls.
@@ -389,7 +398,7 @@ TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
     std::map<std::string, int> frameOf;
     s.onCall = [&](const std::string& call) { frameOf.emplace(call, frame); };
     for (bool asked = false; frame < 20; ++frame, asked = false)
-        if (m.runFrame([&](bool) { return !std::exchange(asked, true); }) != MonthEnd::Outcome::Continue) break;
+        if (m.runFrame([&](int) { return !std::exchange(asked, true); }) != MonthEnd::Outcome::Continue) break;
     EXPECT_EQ(frame, 14);
     const char* split[][2] = {{"etVehicleSales", "aiProductionManager(1)"},
                               {"updateEffectiveLobbying", "etFactoryComponentsUsedCostCalculator"},
@@ -409,7 +418,7 @@ TEST(MonthEndFrames, AFramesWorkStopsAtItsBudget) {
     frameOf.clear();
     ahead.onCall = [&](const std::string& call) { frameOf.emplace(call, frame); };
     for (bool asked = false; frame < 20; ++frame, asked = false)
-        if (early.runFrame([&](bool) {
+        if (early.runFrame([&](int) {
                 return frame == 0 ? ahead.count("etVehicleSales") == 0 : !std::exchange(asked, true);
             }) != MonthEnd::Outcome::Continue)
             break;

@@ -173,21 +173,55 @@ TEST_F(MonthScreens, TheFramesWorkTakesTheTimeItsDrawingLeaves) {
     }
 }
 
-// A frame ahead of the month's steps starts another of its operations only while it has used less
-// than three quarters of the time its drawing leaves; one behind them uses all of that time.
+// A frame starts another of the month's operations only while it has used less than three
+// quarters of the time its drawing leaves, whether the operation's step is its own, after it or
+// before it; once the work stands two or more steps after the frame's own, less than three fifths.
 TEST(MonthScreenFrames, AFrameStartsAnotherOperationWhileItHasTime) {
     struct Case {
         double spentMs, budgetMs;
-        bool behind, starts;
+        int stepsAhead;
+        bool starts;
     };
     const Case cases[] = {
-        {0, 12, false, true},     {8.99, 12, false, true}, {9, 12, false, false},  {11.9, 12, false, false},
-        {9, 12, true, true},      {11.99, 12, true, true}, {12, 12, true, false},  {0, 0, false, false},
-        {0, 0, true, false},      {0, -3, true, false},    {0.74, 1, false, true}, {0.75, 1, false, false},
+        // its own step, the step after it: 3/4 of 12 is 9
+        {0, 12, 0, true},
+        {8.99, 12, 0, true},
+        {9, 12, 0, false},
+        {11.9, 12, 0, false},
+        {8.99, 12, 1, true},
+        {9, 12, 1, false},
+        // behind its step: the same 9, no longer all 12
+        {8.99, 12, -1, true},
+        {9, 12, -1, false},
+        {11.99, 12, -1, false},
+        {8.99, 12, -2, true},
+        {9, 12, -2, false},
+        // two or more steps ahead: 3/5 of 12 is 7.2
+        {0, 12, 2, true},
+        {7.19, 12, 2, true},
+        {7.2, 12, 2, false},
+        {8.99, 12, 2, false},
+        {7.19, 12, 13, true},
+        {7.2, 12, 13, false},
+        // a frame whose drawing took 6.67 ms of 16.67: 7.5 at its own step, 6 two ahead
+        {7.49, 10, 0, true},
+        {7.5, 10, 0, false},
+        {5.99, 10, 2, true},
+        {6, 10, 2, false},
+        // 3/4 and 3/5 of 1
+        {0.74, 1, 0, true},
+        {0.75, 1, 0, false},
+        {0.59, 1, 3, true},
+        {0.6, 1, 3, false},
+        // no time at all, or the drawing took more than the frame
+        {0, 0, 0, false},
+        {0, 0, -1, false},
+        {0, 0, 2, false},
+        {0, -3, -1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(endturn::EndTurnScreen::startsAnotherOperation(c.spentMs, c.budgetMs, c.behind), c.starts)
-            << c.spentMs << " ms of " << c.budgetMs << (c.behind ? ", behind" : ", ahead");
+        EXPECT_EQ(endturn::EndTurnScreen::startsAnotherOperation(c.spentMs, c.budgetMs, c.stepsAhead), c.starts)
+            << c.spentMs << " ms of " << c.budgetMs << ", " << c.stepsAhead << " steps ahead";
 }
 
 // A month that fails is rolled back and leaves why for the office; a month whose autosave
