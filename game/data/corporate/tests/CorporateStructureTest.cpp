@@ -793,7 +793,8 @@ TEST_F(Structure, UnansweredOffersAreSettledInTheOrderWritten) {
     EXPECT_EQ(value("SELECT group_concat(New) FROM ActionChoices"), "0,0");
 }
 
-// Company ids arrive as decimal texts, with a sign, and fit 32 bits.
+// Company ids arrive as decimal texts, with a sign, of at most 9 characters with the sign: so
+// from -99999999 to 999999999, and no longer text is read even where it would fit 32 bits.
 TEST_F(Structure, CompanyIdsAreReadAsDecimalTexts) {
     const struct {
         const char* text;
@@ -804,7 +805,10 @@ TEST_F(Structure, CompanyIdsAreReadAsDecimalTexts) {
                 {"-7", true, -7},
                 {"-12", true, -12},
                 {"999999999", true, 999999999},
+                {"-99999999", true, -99999999},
                 {"9999999999", false, 99},
+                {"1000000000", false, 99},
+                {"-999999999", false, 99},
                 {"", false, 99},
                 {"-", false, 99},
                 {"7a", false, 99},

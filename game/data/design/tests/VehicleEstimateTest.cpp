@@ -167,18 +167,21 @@ TEST(VehicleEstimate, NewVehiclePaceAndModificationRules) {
 
 TEST(VehicleEstimate, FuelEconomyIsHeldToTheEngineMileage) {
     // No body, no weight: the economy is 0.2 (untested performance) + 4 gears × 0.5 + 1 = 3.2.
+    // The rating is trunc(economy x 2) held within 1 and 100.
     struct Case {
         float mileage;
         float mpg;
         int warning;  // 0: none
-    } cases[] = {{1, 1.5f, kWarnFuelCapped}, {10, 4.0f, kWarnFuelFloor}, {5, 3.2f, kWarnFuelLow}, {4, 3.2f, 0},
+        int rating;
+    } cases[] = {{1, 1.5f, kWarnFuelCapped, 3}, {10, 4.0f, kWarnFuelFloor, 8}, {5, 3.2f, kWarnFuelLow, 6},
+                 {4, 3.2f, 0, 6},
                  // Each bound from its nearer side: 1.5 x 2.13 = 3.195 caps, 1.5 x 2.14 = 3.21 does not;
                  // 0.75 x 4.26 = 3.195 is no low economy, 0.75 x 4.27 = 3.2025 is; 0.4 x 7.99 = 3.196 is
-                 // no floor, 0.4 x 8.01 = 3.204 is.
-                 {2.13f, 3.195f, kWarnFuelCapped}, {2.14f, 3.2f, 0}, {4.26f, 3.2f, 0}, {4.27f, 3.2f, kWarnFuelLow},
-                 {7.99f, 3.2f, kWarnFuelLow}, {8.01f, 3.204f, kWarnFuelFloor},
+                 // no floor, 0.4 x 8.01 = 3.204 is. Ratings: 6.39, 6.4 and 6.408 are all 6.
+                 {2.13f, 3.195f, kWarnFuelCapped, 6}, {2.14f, 3.2f, 0, 6}, {4.26f, 3.2f, 0, 6},
+                 {4.27f, 3.2f, kWarnFuelLow, 6}, {7.99f, 3.2f, kWarnFuelLow, 6}, {8.01f, 3.204f, kWarnFuelFloor, 6},
                  // An engine of 0.2 mpg caps the economy at 0.3: its rating int(0.6) = 0 is raised to 1.
-                 {0.2f, 0.3f, kWarnFuelCapped}};
+                 {0.2f, 0.3f, kWarnFuelCapped, 1}};
     for (const auto& c : cases) {
         Parts p;
         p.gearbox.Gears = 4;
@@ -186,7 +189,7 @@ TEST(VehicleEstimate, FuelEconomyIsHeldToTheEngineMileage) {
         const VehicleEstimate r = p.run(zeroSliders());
         EXPECT_NEAR(r.mpg, c.mpg, 1e-5) << c.mileage;
         for (int w : {kWarnFuelCapped, kWarnFuelFloor, kWarnFuelLow}) EXPECT_EQ(has(r, w), w == c.warning) << c.mileage;
-        EXPECT_EQ(r.Fuel, std::clamp(ti(c.mpg * 2.0), 1, 100)) << c.mileage;
+        EXPECT_EQ(r.Fuel, c.rating) << c.mileage;
     }
 }
 

@@ -358,34 +358,43 @@ TEST(SalesEstimate, TheBandAndDemandFollowMarketingDealersAndTheCost) {
     draws.seed(5489);
     EXPECT_EQ(shareSales(e4, o.game, 0, draws, nullptr), std::vector<std::int64_t>{0});
 
-    // A design without a unit cost has no price-to-cost threshold and a value factor of 1, though
-    // its value for the money is shown as poor; the rest is the offer above: the score, 1,000 buyers,
-    // staffing 1.125, and the band 0.78 to 1.475 of the first test.
-    Offer free;
-    free.car.unitCost = 0;
-    Estimate e5;
-    const std::vector<Row> freeRows = free.score(e5);
-    EXPECT_NE(find(freeRows, "w2101"), nullptr);
-    EXPECT_EQ(find(freeRows, "w2100"), nullptr);
-    const OfferRow& f = e5.rows[0];
-    const int freeScore = static_cast<int>(static_cast<int>(1495 / fasterPow(0.8f, 1.2f)) * 1.75);
-    EXPECT_EQ(f.score, freeScore);
-    EXPECT_EQ(std::vector<double>({f.valueFactor, f.priceFactor, f.demand, f.staffingFactor, f.speedFactor}),
-              std::vector<double>({1, 1, 1000, 1.125, 1}));
-    EXPECT_FALSE(f.belowCost);
-    const float freeLow = 1.1f - 1.6f * 0.2f, freeHigh = 1.1f + 5.0f / 3 * 0.225f;
-    const float freeCoverage =
-        (freeHigh - freeLow) / (0.2f * fasterPow((freeHigh + freeLow) / 1.8f, 2.7f) + 0.75f) / 3;
-    EXPECT_FLOAT_EQ(static_cast<float>(f.coverage), freeCoverage);
-    // Alone in its type it sells trunc(trunc((d + 0.9) x 1,000 x 1.125 + 0.5) x coverage), divided by 1.
-    RandomGenerator freeDraws;
-    freeDraws.seed(5489);
-    RandomGenerator freeTwin;
-    freeTwin.seed(5489);
-    const double fd = freeTwin.nextRealBelow(0.2);
-    EXPECT_EQ(shareSales(e5, free.game, 0, freeDraws, nullptr),
-              std::vector<std::int64_t>{static_cast<std::int64_t>(
-                  static_cast<std::int64_t>((fd + 0.9) * 1000 * 1.125 + 0.5) * static_cast<double>(freeCoverage))});
+    // A design without a unit cost has no price-to-cost threshold, is never below cost and has a
+    // value factor of 1, though its value for the money is shown as poor; the rest is the first
+    // test's offer: 1,000 buyers, staffing 1.125, the age term a = fasterPow(0.8, 1.2) = 0.765728
+    // (1495 / a = 1952). Alone in its type it sells trunc(trunc((d + 0.9) x 1,000 x 1.125 + 0.5) x
+    // coverage), d = 3499211612 / 2^32 x 0.2 = 0.162945 the generator's first draw: trunc(1196 x
+    // coverage). The coverage's power is the coarse one: 2^(((bits of x) / 2^23 - 126.94269504) x 2.7).
+    // At 1,000: U = 0.75 gives 1952 + 1464 = 3416; band 0.78 to 1.475, fasterPow(1.252778, 2.7) =
+    // 1.779918, coverage 0.695 / 1.105984 / 3 = 0.209467, 1196 x 0.209467 = 250.52.
+    // At 39, which a cost of 400 would put below it: the effective price is 39 itself and U =
+    // (4 x 1,000 / 39 - 1.25) / 5 = 20.26 is held at 1, so 1952 x 2 = 3904; r = 0.039 + 0.0039 =
+    // 0.0429, low -0.2771 raised to 0.1, high 0.4179; fasterPow(0.287722, 2.7) = 0.034526, coverage
+    // 0.3179 / 0.756905 / 3 = 0.140000, 1196 x 0.14 = 167.44.
+    const struct {
+        int price;
+        int score;
+        double coverage;
+        std::int64_t units;
+    } freeCases[] = {{1000, 3416, 0.209467, 250}, {39, 3904, 0.140000, 167}};
+    for (const auto& c : freeCases) {
+        SCOPED_TRACE(c.price);
+        Offer free;
+        free.car.unitCost = 0;
+        free.input.sellPrice = c.price;
+        Estimate e5;
+        const std::vector<Row> freeRows = free.score(e5);
+        EXPECT_NE(find(freeRows, "w2101"), nullptr);
+        EXPECT_EQ(find(freeRows, "w2100"), nullptr);
+        const OfferRow& f = e5.rows[0];
+        EXPECT_EQ(f.score, c.score);
+        EXPECT_EQ(std::vector<double>({f.valueFactor, f.priceFactor, f.demand, f.staffingFactor, f.speedFactor}),
+                  std::vector<double>({1, 1, 1000, 1.125, 1}));
+        EXPECT_FALSE(f.belowCost);
+        EXPECT_NEAR(f.coverage, c.coverage, 1e-5);
+        RandomGenerator freeDraws;
+        freeDraws.seed(5489);
+        EXPECT_EQ(shareSales(e5, free.game, 0, freeDraws, nullptr), std::vector<std::int64_t>{c.units});
+    }
 
     Offer cheap;
     cheap.input.sellPrice = 39;  // under 400 / 10
@@ -484,18 +493,29 @@ TEST(SalesEstimate, TheShareTurnsScoresIntoUnits) {
                   static_cast<std::int64_t>(static_cast<std::int64_t>((d2 + 0.9) * (70 / 260.0 * 100) + 0.5) * 0.02) + 1,
                   static_cast<std::int64_t>(static_cast<std::int64_t>((d3 + 0.9) * (90 / 260.0 * 50) + 0.5) * 0.02)}));
 
-    // Above 0.6 of the best is enough for 1: 0.65 gets it, 0.6 itself does not.
-    OfferRow above = base(), at = base();
-    above.score = 65, above.coverage = 0.02, above.demand = 100;
-    at.score = 60, at.coverage = 0.02, at.demand = 100;
-    estimate.rows = {best, above, at};
-    estimate.totals["1-Sedan"] = {225, 100};
-    draws.seed(5489);
-    EXPECT_EQ(shareSales(estimate, GameValues{}, 0, draws, nullptr),
-              (std::vector<std::int64_t>{
-                  static_cast<std::int64_t>(static_cast<std::int64_t>((d1 + 0.9) * (100 / 225.0 * 1000) + 0.5) * 0.5),
-                  static_cast<std::int64_t>(static_cast<std::int64_t>((d2 + 0.9) * (65 / 225.0 * 100) + 0.5) * 0.02) + 1,
-                  static_cast<std::int64_t>(static_cast<std::int64_t>((d3 + 0.9) * (60 / 225.0 * 100) + 0.5) * 0.02)}));
+    // The bar of 0.6 of the best, from each side, the draws worked by hand: n / 2^32 x 0.2 of the
+    // generator's first three words 3499211612, 581869302 and 3890346734 are 0.162945, 0.027095 and
+    // 0.181158. The best sells trunc(trunc(1.062945 x 100 / sum x 1,000 + 0.5) x 0.5); the other two
+    // cover 0.02 of 100 buyers, so each is 0 before the extra unit.
+    const struct {
+        int above, other;  // scores against the best's 100
+        std::vector<std::int64_t> expected;
+    } bars[] = {
+        // Sum 225: trunc(1.062945 x 444.44 + 0.5) = 472, x 0.5 = 236; 0.927095 x 28.89 + 0.5 gives 27
+        // and 0.54, 0, + 1 at 0.65; 1.081158 x 26.67 + 0.5 gives 29 and 0.58, 0: 0.6 is not above 0.6.
+        {65, 60, {236, 1, 0}},
+        // Sum 220: 483 x 0.5 = 241; 26 x 0.02 = 0, + 1 at 0.61; 29 x 0.02 = 0 at 0.59.
+        {61, 59, {241, 1, 0}},
+    };
+    for (const auto& c : bars) {
+        OfferRow above = base(), other = base();
+        above.score = c.above, above.coverage = 0.02, above.demand = 100;
+        other.score = c.other, other.coverage = 0.02, other.demand = 100;
+        estimate.rows = {best, above, other};
+        estimate.totals["1-Sedan"] = {100.0 + c.above + c.other, 100};
+        draws.seed(5489);
+        EXPECT_EQ(shareSales(estimate, GameValues{}, 0, draws, nullptr), c.expected) << c.above << " " << c.other;
+    }
 }
 
 TEST(SalesEstimate, TheVehiclesAndTheCitysValuesComeFromTheirRecords) {

@@ -3157,13 +3157,24 @@ TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
         EXPECT_EQ(g.performance, int(5 + r.pf * 45 + 7.5 + lg * 5 + g.topSpeed / 321.0 * 5 + 2.5 + 50 / bk * 5 +
                                      (60 - t100) / 60 * 10 + 3));
     }
-    for (const auto& [torque, towing, power] : {std::tuple<int, int, int>{253, 1249, 37}, {254, 1254, 38}}) {
-        SCOPED_TRACE(torque);
+    // Power: torque / 600 x 70 + the towing term + the gearbox's power rating x 0.1 + 3, held within
+    // 0 and 100. A gearbox read from a save may carry a rating below 0: torque 1 on ratios of 1 and a
+    // chassis of dependability 0 tows 0, and 0.117 + 0 - 4 + 3 = -0.88 truncates to 0, which stays.
+    const struct {
+        int torque;
+        float ratios, dependability;
+        int powerRating, towing, power;
+    } powers[] = {{253, 0.5f, 50, 50, 1249, 37}, {254, 0.5f, 50, 50, 1254, 38}, {1, 1, 0, -40, 0, 0}};
+    for (const auto& r : powers) {
+        SCOPED_TRACE(r.torque);
         VehicleBench v = b;
-        v.en.torque = torque;
+        v.en.torque = r.torque;
+        v.gb.LoRatio = v.gb.HiRatio = r.ratios;
+        v.cs.staticDependability = r.dependability;
+        v.gb.PowerRating = r.powerRating;
         const VehicleFigures g = v.run(c);
-        EXPECT_EQ(g.towing, towing);
-        EXPECT_EQ(g.power, power);  // torque / 600 x 70 + the towing term + 5 + 3
+        EXPECT_EQ(g.towing, r.towing);
+        EXPECT_EQ(g.power, r.power);
     }
 }
 
