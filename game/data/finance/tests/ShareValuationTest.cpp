@@ -507,6 +507,41 @@ TEST_F(ShareValuation, SplitsDelistingAndGoingPrivate) {
             << id;
 }
 
+// A quarter's last month records its history row in full. September 1950, ten years in, no income:
+// the target 0.4 x 100,000 / 1,000 = 40 lies under last month's 50 and the price drawn (at most
+// 50 - 10 / 3.5 + 10 / 6 = 48.8, x 1.05 at most 51.3) under the floor 100,000 x 0.7 / 1,000 = 70,
+// so the price is 70 and the change 70 / 50 = 1.4: institutions take a tenth of the 1,000 free,
+// 900 stay public. The quarter's earnings are August's profit over the 1,000 shares, and with no
+// earnings before they are the whole trailing sum Y: the price-to-earnings ratio is 70 / Y when
+// Y > 0, else 0. No split: the row's mark is 0. Its key follows the largest, 41.
+TEST_F(ShareValuation, AQuartersHistoryRowHoldsEveryFigure) {
+    gd->writeGameInfo("Starting_Year", "1940");
+    gd->currentTurn = 9;
+    const struct {
+        const char* what;
+        std::int64_t profit;  // August's
+        const char* row;  // indexID|price|change|public|total|eps|book|PE|dividend|split
+    } rows[] = {
+        {"earnings 0.5", 500, "42|70|1.4|900|1000|0.5|100000|140.0|0.0|0"},
+        {"earnings 1", 1000, "42|70|1.4|900|1000|1.0|100000|70.0|0.0|0"},
+        {"a loss of 0.5", -500, "42|70|1.4|900|1000|-0.5|100000|0.0|0.0|0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM StockHistory; DELETE FROM MonthlyFiscalsBreakdown");
+        listed(1, 100000, 1000, 50);
+        sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 0, STOCK_INSTITUTIONAL_SHARES = 0 WHERE ID = 1");
+        sql("DELETE FROM StockHistory; INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Change, "
+            "TotalShares, Eps, StockEval, Profits, Split) VALUES (41, 1, 1950, 8, 50, 1, 1000, 0, 100000, " +
+            std::to_string(r.profit) + ", 0)");
+        gd->valueStockPrice();
+        EXPECT_EQ(value("SELECT indexID || '|' || SharePrice || '|' || Change || '|' || PubliclyOwnedShares || '|' || "
+                        "TotalShares || '|' || Eps || '|' || StockEval || '|' || PERatio || '|' || Divdend || '|' || Split "
+                        "FROM StockHistory WHERE CompanyID = 1 AND Year = 1950 AND Turn = 9"),
+                  r.row);
+    }
+}
+
 }  // namespace
 
 // A company's income of the year is the total of its own fiscal months of the last twelve, in
