@@ -63,6 +63,19 @@ TEST_F(ShareValuation, TheBookValueCountsATenthOfEveryFinishedDesign) {
     sql("UPDATE CarInfo SET designcost = 65 WHERE Car_ID = 90");
     gd->valueStockPrice();
     EXPECT_EQ(company(0, "EQUITY"), "100030");
+
+    // A design with a turn still to go adds nothing, whatever it cost: a chassis, an engine, a
+    // gearbox and a vehicle of 1,000 each leave the book value at 100,030.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Design_Cost, Finished_Turns) VALUES (91, 0, 'C91', 1000, 1)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, designcost, finDate) VALUES "
+        "(91, 0, 0, 'E91', 1000, 1)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Design_Cost, Finish_Turns) VALUES "
+        "(91, 0, 0, 'G91', 1000, 1)");
+    car(91, 0, 50, 100);
+    sql("UPDATE CarInfo SET designcost = 1000, Completion_Time = 1 WHERE Car_ID = 91");
+    gd->currentTurn = 8;
+    gd->valueStockPrice();
+    EXPECT_EQ(company(0, "EQUITY"), "100030");
 }
 
 // A factory counts at its build cost once finished (no turns left, 0 or below), not while it is built:

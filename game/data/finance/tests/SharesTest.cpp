@@ -580,4 +580,20 @@ TEST_F(Shares, TheLargestHoldersPutTheInstitutionsFirstAmongEqualsAndNeedACompan
     EXPECT_NE(info.largestHoldersText.find("Institutions"), std::string::npos);
     gd->getstockinfo(info, 99, false, true);
     EXPECT_EQ(info.largestHoldersText, "");
+
+    // Of four holdings only the three largest are read, so a fourth equal to the third stays out even
+    // though, read with them, it would come first among the equals: Second 2,000, Third 1,500, then
+    // Fourth and Fifth at 1,000 each, no institutional shares. The lines are Second, Third, Fourth.
+    set(1, "ACTIVE = 1, STOCKS_ISSUED = 10000, STOCK_INSTITUTIONAL_SHARES = 0");
+    sql("UPDATE StockHistory SET TotalShares = 10000 WHERE CompanyID = 1");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (4, 'Fourth', 1, 4, 1), "
+        "(5, 'Fifth', 1, 5, 1)");
+    sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) "
+        "VALUES (1, 2, 1, 2000, 4), (2, 3, 1, 1500, 4), (3, 4, 1, 1000, 4), (4, 5, 1, 1000, 4)");
+    gd->getstockinfo(info, 1, false, true);
+    std::vector<std::string> names;
+    for (const char* name : {"Second", "Third", "Fourth", "Fifth", "Institutions"})
+        if (info.largestHoldersText.find(name) != std::string::npos) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Second", "Third", "Fourth"})) << info.largestHoldersText;
+    EXPECT_LT(info.largestHoldersText.find("Third"), info.largestHoldersText.find("Fourth"));
 }
