@@ -63,6 +63,19 @@ TEST_F(ShareValuation, TheBookValueCountsATenthOfEveryFinishedDesign) {
     sql("UPDATE CarInfo SET designcost = 65 WHERE Car_ID = 90");
     gd->valueStockPrice();
     EXPECT_EQ(company(0, "EQUITY"), "100030");
+
+    // A design with a turn still to go adds nothing, whatever it cost: a chassis, an engine, a
+    // gearbox and a vehicle of 1,000 each leave the book value at 100,030.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Design_Cost, Finished_Turns) VALUES (91, 0, 'C91', 1000, 1)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, designcost, finDate) VALUES "
+        "(91, 0, 0, 'E91', 1000, 1)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Design_Cost, Finish_Turns) VALUES "
+        "(91, 0, 0, 'G91', 1000, 1)");
+    car(91, 0, 50, 100);
+    sql("UPDATE CarInfo SET designcost = 1000, Completion_Time = 1 WHERE Car_ID = 91");
+    gd->currentTurn = 8;
+    gd->valueStockPrice();
+    EXPECT_EQ(company(0, "EQUITY"), "100030");
 }
 
 // A factory counts at its build cost once finished (no turns left, 0 or below), not while it is built:
@@ -505,6 +518,41 @@ TEST_F(ShareValuation, SplitsDelistingAndGoingPrivate) {
                       number("SELECT CAST(TOTAL(Shares) AS INTEGER) FROM StockOwnership WHERE CompanyShares = " +
                              std::to_string(id)))
             << id;
+}
+
+// A quarter's last month records its history row in full. September 1950, ten years in, no income:
+// the target 0.4 x 100,000 / 1,000 = 40 lies under last month's 50 and the price drawn (at most
+// 50 - 10 / 3.5 + 10 / 6 = 48.8, x 1.05 at most 51.3) under the floor 100,000 x 0.7 / 1,000 = 70,
+// so the price is 70 and the change 70 / 50 = 1.4: institutions take a tenth of the 1,000 free,
+// 900 stay public. The quarter's earnings are August's profit over the 1,000 shares, and with no
+// earnings before they are the whole trailing sum Y: the price-to-earnings ratio is 70 / Y when
+// Y > 0, else 0. No split: the row's mark is 0. Its key follows the largest, 41.
+TEST_F(ShareValuation, AQuartersHistoryRowHoldsEveryFigure) {
+    gd->writeGameInfo("Starting_Year", "1940");
+    gd->currentTurn = 9;
+    const struct {
+        const char* what;
+        std::int64_t profit;  // August's
+        const char* row;  // indexID|price|change|public|total|eps|book|PE|dividend|split
+    } rows[] = {
+        {"earnings 0.5", 500, "42|70|1.4|900|1000|0.5|100000|140.0|0.0|0"},
+        {"earnings 1", 1000, "42|70|1.4|900|1000|1.0|100000|70.0|0.0|0"},
+        {"a loss of 0.5", -500, "42|70|1.4|900|1000|-0.5|100000|0.0|0.0|0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM StockHistory; DELETE FROM MonthlyFiscalsBreakdown");
+        listed(1, 100000, 1000, 50);
+        sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 0, STOCK_INSTITUTIONAL_SHARES = 0 WHERE ID = 1");
+        sql("DELETE FROM StockHistory; INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Change, "
+            "TotalShares, Eps, StockEval, Profits, Split) VALUES (41, 1, 1950, 8, 50, 1, 1000, 0, 100000, " +
+            std::to_string(r.profit) + ", 0)");
+        gd->valueStockPrice();
+        EXPECT_EQ(value("SELECT indexID || '|' || SharePrice || '|' || Change || '|' || PubliclyOwnedShares || '|' || "
+                        "TotalShares || '|' || Eps || '|' || StockEval || '|' || PERatio || '|' || Divdend || '|' || Split "
+                        "FROM StockHistory WHERE CompanyID = 1 AND Year = 1950 AND Turn = 9"),
+                  r.row);
+    }
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(Shares, OfferingQuotes) {
         {"value 500: 50 shares", 0, "EQUITY = 1000", 0, false, false, 50, 10},
         {"already listed", 0, "EQUITY = 1000000, STOCKS_PRICE = 5", 0, false, false, -1, -1},
         {"barred after going private", 0, "EQUITY = 1000000, STOCK_IPO_TIMER = 12", 0, false, false, -1, -1},
+        {"no company row: a value of 1, no shares at 10", 42, "EQUITY = 0", 0, false, false, 0, 10},
     };
     for (const Case& c : cases) {
         set(c.company, std::string("STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, ") + c.settings);
@@ -224,6 +225,11 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     EXPECT_TRUE(gd->sellStock(0, 1, 50, 1));
     EXPECT_EQ(holding(0, 1), "<none>");
     EXPECT_FALSE(gd->buyStock(42, 1, 10, 1)) << "unknown buyer";
+    // A company without a row has nothing free: a buy of 10 at 1 takes no share and pays nothing.
+    const std::int64_t beforeUnknown = col(0, "FUNDS_ONHAND");
+    EXPECT_TRUE(gd->buyStock(0, 42, 10, 1)) << "unknown company";
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), beforeUnknown) << "unknown company";
+    EXPECT_EQ(number("SELECT CAST(TOTAL(Shares) AS INTEGER) FROM StockOwnership WHERE CompanyShares = 42"), 0);
     // A trade of no shares still sets the company's price to its own, rounded to cents.
     EXPECT_TRUE(gd->buyStock(0, 1, 0, 7.256f));
     EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "7.26");
@@ -523,6 +529,27 @@ TEST_F(Shares, ShareInformation) {
     EXPECT_EQ(ids[1].first, 1);
 }
 
+// In January the month before is December of the year before: an offering in January 1951 is
+// dated 1950/12, keyed after the largest key, 41, and the trades that follow set that row's
+// free float and price. A quarter of 4,001 at 1: 1,000 public; a buy of 400 at 2 leaves 600 at 2;
+// a sale of 100 at 3 brings the public shares back to 700 and leaves the row's price.
+TEST_F(Shares, InJanuaryTheMonthBeforeIsDecemberOfTheYearBefore) {
+    gd->currentYear = 1951;
+    gd->currentTurn = 1;
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, TotalShares) VALUES (41, 0, 1949, 3, 5, 10)");
+    std::int64_t shares = 4001;
+    float price = 1;
+    int timer = 0;
+    ASSERT_TRUE(gd->STockIPo(1, shares, 0.25f, price, timer, true));
+    const std::string row = "SELECT indexID || '/' || Year || '/' || Turn || '/' || PubliclyOwnedShares || '/' || SharePrice "
+                            "FROM StockHistory WHERE CompanyID = 1";
+    EXPECT_EQ(value(row), "42/1950/12/1000/1");
+    ASSERT_TRUE(gd->buyStock(0, 1, 400, 2));
+    EXPECT_EQ(value(row), "42/1950/12/600/2");
+    ASSERT_TRUE(gd->sellStock(0, 1, 100, 3));
+    EXPECT_EQ(value(row), "42/1950/12/700/2") << "a sale sets the free float only";
+}
+
 }  // namespace
 
 TEST_F(Shares, TheLargestHoldersPutTheInstitutionsFirstAmongEqualsAndNeedACompanyRow) {
@@ -553,4 +580,20 @@ TEST_F(Shares, TheLargestHoldersPutTheInstitutionsFirstAmongEqualsAndNeedACompan
     EXPECT_NE(info.largestHoldersText.find("Institutions"), std::string::npos);
     gd->getstockinfo(info, 99, false, true);
     EXPECT_EQ(info.largestHoldersText, "");
+
+    // Of four holdings only the three largest are read, so a fourth equal to the third stays out even
+    // though, read with them, it would come first among the equals: Second 2,000, Third 1,500, then
+    // Fourth and Fifth at 1,000 each, no institutional shares. The lines are Second, Third, Fourth.
+    set(1, "ACTIVE = 1, STOCKS_ISSUED = 10000, STOCK_INSTITUTIONAL_SHARES = 0");
+    sql("UPDATE StockHistory SET TotalShares = 10000 WHERE CompanyID = 1");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (4, 'Fourth', 1, 4, 1), "
+        "(5, 'Fifth', 1, 5, 1)");
+    sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) "
+        "VALUES (1, 2, 1, 2000, 4), (2, 3, 1, 1500, 4), (3, 4, 1, 1000, 4), (4, 5, 1, 1000, 4)");
+    gd->getstockinfo(info, 1, false, true);
+    std::vector<std::string> names;
+    for (const char* name : {"Second", "Third", "Fourth", "Fifth", "Institutions"})
+        if (info.largestHoldersText.find(name) != std::string::npos) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Second", "Third", "Fourth"})) << info.largestHoldersText;
+    EXPECT_LT(info.largestHoldersText.find("Third"), info.largestHoldersText.find("Fourth"));
 }

@@ -383,4 +383,35 @@ TEST_F(Marketing, DistrictTotalsAndStaffOfACity) {
     EXPECT_EQ(morale, 55);
 }
 
+// The player's first save of a medium in a city makes the row with every figure set: the next key
+// (1 in an empty table, else the largest + 1, whoever's row that is), no staff, a staff limit of
+// 1 / (1.01^y x 10,000) + 3 = 3, morale 100, the share with six decimals and the lock as 1 or 0.
+// A budget of 1 is above 0 and is saved; 0 and below store nothing.
+TEST_F(Marketing, AFirstSaveMakesTheRowWithEveryFigure) {
+    const struct {
+        const char* what;
+        std::int64_t budget;
+        bool locked, otherRow;  // otherRow: a rival's row 7 in city 2 stands already
+        const char* row;        // IndexID:CompanyID:City:NewspaperBudget:Employees:MaxEmployes:Moral:share:Lock
+    } rows[] = {
+        {"a budget of 1", 1, false, false, "1:0:1:1:0:3:100:0.25:0"},
+        {"locked marketing", 1, true, false, "1:0:1:1:0:3:100:0.25:1"},
+        {"after another company's row", 1, false, true, "8:0:1:1:0:3:100:0.25:0"},
+        {"a budget of 0", 0, false, false, ""},
+        {"a budget below 0", -5, false, false, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM Marketing");
+        if (r.otherRow) row(7, 1, 2, 3, 3, 100, 500);
+        gd->lockMarketing = r.locked;
+        ASSERT_TRUE(gd->saveCityMarketingInfomation(1, 0, r.budget, 0.25f));
+        EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(IndexID || ':' || CompanyID || ':' || City || ':' || NewspaperBudget "
+                        "|| ':' || Employees || ':' || MaxEmployes || ':' || Moral || ':' || NewspapersPercentage || ':' "
+                        "|| Lock, ' '), '') FROM Marketing WHERE CompanyID = 0"),
+                  r.row);
+    }
+    gd->lockMarketing = false;
+}
+
 }  // namespace
