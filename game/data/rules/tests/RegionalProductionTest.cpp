@@ -145,13 +145,13 @@ TEST_F(RegionalProduction, EachRegionIsBalancedWithItsOwnFactories) {
     EXPECT_EQ(lines(), "1:2@1.0=50 5:1@1.0=26");
     // Regions 3 to 6 have no cities: nothing is built there and nothing fails.
 
-    // City 3 moved to the last region (6) is balanced there with its own factory (6), and city 2's
-    // line, with no demand left in region 2, goes; in a region the map does not have (0 or 7) its
-    // offer's demand counts nowhere and its factory builds nothing.
+    // City 3 moved to another region (4, or the last, 6) is balanced there with its own factory (6),
+    // and city 2's line, with no demand left in region 2, goes; in a region the map does not have
+    // (0 or 7) its offer's demand counts nowhere and its factory builds nothing.
     const struct {
         int region;  // of city 3
         const char* expected;
-    } rows[] = {{6, "1:2@1.0=50 6:1@1.0=26"}, {7, "1:2@1.0=50"}, {0, "1:2@1.0=50"}};
+    } rows[] = {{4, "1:2@1.0=50 6:1@1.0=26"}, {6, "1:2@1.0=50 6:1@1.0=26"}, {7, "1:2@1.0=50"}, {0, "1:2@1.0=50"}};
     for (const auto& r : rows) {
         sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
         sql("UPDATE CitiesInfo SET REGION = " + std::to_string(r.region) + " WHERE City_ID = 3");
