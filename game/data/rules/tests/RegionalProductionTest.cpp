@@ -156,7 +156,7 @@ TEST_F(RegionalProduction, EachRegionIsBalancedWithItsOwnFactories) {
         sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
         sql("UPDATE CitiesInfo SET REGION = " + std::to_string(r.region) + " WHERE City_ID = 3");
         factory(1, 1, 0, 10, 100);
-        factory(5, 2, 0, 10, 100);
+        factory(5, 2, 1, 10, 100);  // its one line in use is line 90
         factory(6, 3, 0, 10, 100);
         sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
             "CurrentMonth_Build, MaxMonth_Build) VALUES (90, 0, 2, 5, 10, 1, 1.0, 26, 26)");
