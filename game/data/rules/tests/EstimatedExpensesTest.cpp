@@ -193,4 +193,40 @@ TEST_F(EstimatedExpenses, FinishedFactoriesPayByLinesInUseAndFactoriesBeingBuilt
     EXPECT_EQ(gd->getEstimatedExpenses("0") - base, 550 + 300 + 700 + 40 + 5);
 }
 
+// A line that fills a supply contract is paid at its whole unit cost, bought-in parts or not, and its
+// workers' wages and stock are left out; an own line pays its unit cost less the bought-in parts. The
+// player in July 1899 (every factor 1, no era term) with one finished factory costing nothing, so F = 2,
+// and a line of 10 workers at 10 building 20 at 500 with 250 in reserve:
+// own line: production 20 x 500 = 10000, wages 100, storage 500 x (250 div 100) = 1000;
+// administration (0 + 3 + 2 x 8) x 1 + 10 div 100 = 19 staff, AD = 190;
+// overhead 2 x 650 - 0.5 x (2 x 750 / 10) + 100 + 190 = 1515; in all 12515.
+// With the engine bought in at 200 the own line produces 20 x 300 = 6000: 8515.
+// A contract line: production 10000, no wages, no stock: overhead 1300 - 75 + 190 = 1415; in all 11415.
+TEST_F(EstimatedExpenses, AContractLinePaysItsWholeUnitCostAndNeitherWagesNorStorage) {
+    gd->currentYear = 1899;
+    gd->computeYearFactors();
+    gd->currentTurn = 7;
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, CarsInProduction, MaxCarsInProduction, "
+        "DifferentComponentsUsed, Finish_Turns) VALUES (1, 0, 1, 0, 0, 0, 0, 0)");
+    line(1, 0, 1, 1, 1, 250, 20);
+    const struct {
+        const char* contract;  // the line's contract flag set to 1, none when null
+        bool engineBought;
+        std::int64_t expected;
+    } rows[] = {
+        {nullptr, false, 12515},
+        {nullptr, true, 8515},
+        {"EngineContract", true, 11415},
+        {"ChassisContract", false, 11415},
+        {"GearboxContract", true, 11415},
+    };
+    for (const auto& r : rows) {
+        sql("UPDATE CarManufactor SET EngineContract = 0, ChassisContract = 0, GearboxContract = 0");
+        if (r.contract) sql(std::string("UPDATE CarManufactor SET ") + r.contract + " = 1");
+        sql(std::string("UPDATE EngineInfo SET unitcost = 200, RebadgeBuyFromCompID = ") + (r.engineBought ? "1" : "-1"));
+        EXPECT_EQ(gd->getEstimatedExpenses("0"), r.expected)
+            << (r.contract ? r.contract : "own line") << (r.engineBought ? ", engine bought" : "");
+    }
+}
+
 }  // namespace

@@ -91,14 +91,15 @@ TEST_F(MarketBookkeeping, SharesFindTheirGroupsWhateverTheCityIdsAndTheTypesOrde
 
 // The rivals' shipping results held for the pass count as written, whatever order SQL's scan
 // of the offers takes: offer 1 sold 2 and still wants 40, offer 3 sold 5 and wants none, offer
-// 2 (no result) sold 1. City 1 missed 40 over three offers: both shares 40 x 0.05 / 3 =
-// 0.666667 + 0.45, and every offer sold.
+// 2 (no result) sold 1. Offer 3's month's sales are stored as NULL: its 5 delivered are then
+// its sales, as if it had sold 0. City 1 missed 40 over three offers: both shares
+// 40 x 0.05 / 3 = 0.666667 + 0.45, and every offer sold.
 TEST_F(MarketBookkeeping, HeldShippingResultsCountInAScanInEitherOrder) {
     branch(1, 1, 1);
     car(1, 1, 50, 100);
     for (int index : {1, 2, 3}) offer(index, 1, 1, 1, 1, 1000);
-    sql("UPDATE CarDistro SET CarType = 'Sedan', Possible_Sales = 0, Sold_This_Month = (Index_ID = 2), "
-        "RecycledSales = 9");
+    sql("UPDATE CarDistro SET CarType = 'Sedan', Possible_Sales = 0, Sold_This_Month = CASE Index_ID WHEN 2 THEN 1 "
+        "WHEN 3 THEN NULL ELSE 0 END, RecycledSales = 9");
     for (const char* order : {"OFF", "ON"}) {
         SCOPED_TRACE(std::string("reversed scans ") + order);
         sql("SAVEPOINT eitherOrder");
@@ -116,6 +117,50 @@ TEST_F(MarketBookkeeping, HeldShippingResultsCountInAScanInEitherOrder) {
                   (std::vector<std::string>{"40/2/2.233334", "0/1/2.233334", "0/5/2.233334"}));
         sql("ROLLBACK TO eitherOrder");
         sql("RELEASE eitherOrder");
+    }
+}
+
+// With the rivals' sales still to roll over, the pass that writes their held shipping results
+// rolls them as it writes: last month's takes the month's (3), the month's is what was delivered
+// and the units wanted what is left. The player's offer 2 keeps its sales and transport cost
+// and takes its new recycled sales. Offer 1 (2 delivered at 10, 40 left) and offer 3 (5 at 7,
+// none left) both had a cost of 4: with the transport rolled in the same pass their month's
+// cost, 4 + 10 and 4 + 7, becomes last month's and the month's is 0; otherwise it stays the
+// month's. City 1 missed 40 over three offers that all sold: 2 x (0.666667 + 0.45) each.
+TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsTheyAreWritten) {
+    branch(1, 1, 1);
+    branch(2, 0, 1);
+    car(1, 1, 50, 100);
+    const struct {
+        bool transportRolls;
+        std::vector<std::string> expected;  // offer/last month's/the month's/wanted/recycled/transport/last month's transport
+    } rows[] = {
+        {true, {"1/3/2/40/2.233334/0/14", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/0/11"}},
+        {false, {"1/3/2/40/2.233334/14/0", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/11/0"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.transportRolls ? "transport rolled in the pass" : "transport left to the expenditures");
+        sql("DELETE FROM CarDistro");
+        offer(1, 1, 1, 1, 1, 1000);
+        offer(2, 0, 2, 1, 1, 1000);
+        offer(3, 1, 1, 1, 1, 1000);
+        sql("UPDATE CarDistro SET CarType = 'Sedan', Possible_Sales = 0, sold_location_lastmonth = 0, "
+            "Sold_This_Month = CASE Company_ID WHEN 0 THEN 1 ELSE 3 END, RecycledSales = 9, Transport_Cost = 4, "
+            "Transport_LASTTURN_Cost = 0");
+        RivalShipment first, third;
+        first.offer = 1, first.served = true, first.delivered = 2, first.left = 40, first.cost = 10;
+        third.offer = 3, third.served = true, third.delivered = 5, third.left = 0, third.cost = 7;
+        gd->heldRivalShipments = {first, third};
+        gd->rivalShipmentsHeld = true;
+        gd->rivalSalesRollPending = true;
+        gd->transportRollsWithShipments = r.transportRolls;
+        gd->computeRecycledSales();
+        gd->transportRollsWithShipments = false;
+        EXPECT_FALSE(gd->rivalSalesRollPending);
+        EXPECT_EQ(column("SELECT Index_ID || '/' || sold_location_lastmonth || '/' || Sold_This_Month || '/' || "
+                         "Possible_Sales || '/' || ROUND(RecycledSales, 6) || '/' || Transport_Cost || '/' || "
+                         "Transport_LASTTURN_Cost FROM CarDistro ORDER BY Index_ID"),
+                  r.expected);
     }
 }
 
@@ -149,6 +194,9 @@ TEST_F(MarketBookkeeping, PriceCacheAveragesActiveDesignsAndFindsTheLeastBuiltCi
     EXPECT_EQ(gd->averageComponentPrices[1], 50);
     EXPECT_EQ(gd->averageComponentPrices[2], 70);
     EXPECT_EQ(gd->averageComponentPrices[3], 0);  // no engine priced for sale
+    // Every average of the engines and gearboxes is 0: none is offered at a price, a fee or a rebadge price.
+    EXPECT_EQ(std::vector<int>(std::begin(gd->averageComponentPrices), std::end(gd->averageComponentPrices)),
+              (std::vector<int>{300, 50, 70, 0, 0, 0, 0, 0, 0}));
 
     sql("UPDATE CarInfo SET Status = 0");
     gd->updateAverageMarketPrices();

@@ -144,6 +144,25 @@ TEST_F(RegionalProduction, EachRegionIsBalancedWithItsOwnFactories) {
     // North: 2 lines (52) for 50 at 0.9 ((22.5 + 1) x 2 = 47 is short): full speed; South: 1 line of 26.
     EXPECT_EQ(lines(), "1:2@1.0=50 5:1@1.0=26");
     // Regions 3 to 6 have no cities: nothing is built there and nothing fails.
+
+    // City 3 moved to another region (4, or the last, 6) is balanced there with its own factory (6),
+    // and city 2's line, with no demand left in region 2, goes; in a region the map does not have
+    // (0 or 7) its offer's demand counts nowhere and its factory builds nothing.
+    const struct {
+        int region;  // of city 3
+        const char* expected;
+    } rows[] = {{4, "1:2@1.0=50 6:1@1.0=26"}, {6, "1:2@1.0=50 6:1@1.0=26"}, {7, "1:2@1.0=50"}, {0, "1:2@1.0=50"}};
+    for (const auto& r : rows) {
+        sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
+        sql("UPDATE CitiesInfo SET REGION = " + std::to_string(r.region) + " WHERE City_ID = 3");
+        factory(1, 1, 0, 10, 100);
+        factory(5, 2, 1, 10, 100);  // its one line in use is line 90
+        factory(6, 3, 0, 10, 100);
+        sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
+            "CurrentMonth_Build, MaxMonth_Build) VALUES (90, 0, 2, 5, 10, 1, 1.0, 26, 26)");
+        run();
+        EXPECT_EQ(lines(), r.expected) << "city 3 in region " << r.region;
+    }
 }
 
 TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMorale) {
@@ -166,6 +185,11 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
         {"line at full speed", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, "
                                "Speed, CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 6, 10, 1, 1.0, 10, 10)",
          "6,8"},
+        // A factory numbered 0 is a factory like any other.
+        {"slow line at factory 0", "UPDATE FactoryInfo SET Factory_ID = 0 WHERE Factory_ID = 6; "
+                                   "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, "
+                                   "Speed, CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 0, 10, 1, 0.5, 10, 10)",
+         "0"},
         {"contented", "", "8"},
         {"most content", "UPDATE FactoryInfo SET APMorale = 60 WHERE Factory_ID = 8", "6"},
         // Morale must be above 70; below it a slow line at a factory making munitions comes first.
@@ -379,12 +403,13 @@ TEST_F(RegionalProduction, AnotherCompanysLineOrAFullRegionEndsTheBalance) {
 TEST_F(RegionalProduction, TheFirstVehicleOfARunLocksThePlayersDistributionToTheRegion) {
     offer(104, 1, 4, 2, kCar, 900);  // a rival's row stays as it was
     sql("UPDATE CarDistro SET DistrictName = 'South' WHERE Index_ID = 103");
+    sql("UPDATE CarDistro SET LockDistance = 3");  // the lock sets it to 0
     for (bool& refresh : gd->regionDistrictRefresh) refresh = true;
     run();
     EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID || ':' || IFNULL(DistrictName, '') || ':' || IFNULL(DistrictCityList, "
-                    "'') || ':' || IFNULL(DistrictLock, 0) || ':' || MaxDistance, ' ') FROM (SELECT * FROM CarDistro "
-                    "ORDER BY Index_ID)"),
-              "101:North:-1,1:1:20000.5 102:South:-1,2,3:1:20000.5 103:South::0:5001 104:::0:5001");
+                    "'') || ':' || IFNULL(DistrictLock, 0) || ':' || MaxDistance || ':' || LockDistance, ' ') FROM "
+                    "(SELECT * FROM CarDistro ORDER BY Index_ID)"),
+              "101:North:-1,1:1:20000.5:0 102:South:-1,2,3:1:20000.5:0 103:South::0:5001:3 104:::0:5001:3");
     for (bool refresh : gd->regionDistrictRefresh) EXPECT_FALSE(refresh);
     sql("UPDATE CarDistro SET MaxDistance = 7");
     run();
