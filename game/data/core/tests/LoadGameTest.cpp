@@ -197,6 +197,16 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
          "Damaged: CompanyList.FOUNDED -2147483648 out of range"},
         {"a last year of 10000", "UPDATE CompanyList SET DEATH = 10000 WHERE ID = 2", 3,
          "Damaged: CompanyList.DEATH 10000 out of range"},
+        // The value named is the first beyond the range: one at either end before it is within.
+        {"a last year of 10000 after one at the end", "UPDATE CompanyList SET DEATH = 9999 WHERE ID = 1;"
+         "UPDATE CompanyList SET DEATH = 10000 WHERE ID = 2", 3, "Damaged: CompanyList.DEATH 10000 out of range"},
+        {"a founding year of -2 after one at the end", "UPDATE CompanyList SET FOUNDED = -1 WHERE ID = 1;"
+         "UPDATE CompanyList SET FOUNDED = -2 WHERE ID = 2", 3, "Damaged: CompanyList.FOUNDED -2 out of range"},
+        // Rows kept from before a column was added read its default, which is held like any value.
+        {"a default beyond in the rows from before its column",
+         "CREATE TABLE Extra (k INTEGER); INSERT INTO Extra VALUES (1);"
+         "ALTER TABLE Extra ADD COLUMN v INTEGER DEFAULT 200000000000000000", 3,
+         "Damaged: Extra.v 200000000000000000 out of range"},
         {"a size whose text reads as infinite", "INSERT INTO ChassisInfo (ChassisLengthCM) VALUES ('1e999')", 3,
          "Damaged: ChassisInfo.ChassisLengthCM \"1e999\" out of range"},
         {"a design's year as text", "INSERT INTO EngineInfo (yearbuilt) VALUES ('soon')",
@@ -239,6 +249,13 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
          3, "Damaged: Current_GlobalInterestRate \"nan\" is not a number"},
         {"a rate with a unit", "UPDATE GameInfo SET GameInfo_Data='1.05%' WHERE GameInfo_Varible='Current_GlobalInterestRate'",
          3, "Damaged: Current_GlobalInterestRate \"1.05%\" is not a number"},
+        // A text is shown whole up to 32 letters, longer ones by their first 32.
+        {"a rate of 32 letters",
+         "UPDATE GameInfo SET GameInfo_Data='abcdefghijklmnopqrstuvwxyzABCDEF' WHERE GameInfo_Varible='Current_GlobalInterestRate'",
+         3, "Damaged: Current_GlobalInterestRate \"abcdefghijklmnopqrstuvwxyzABCDEF\" is not a number"},
+        {"a rate of 33 letters",
+         "UPDATE GameInfo SET GameInfo_Data='abcdefghijklmnopqrstuvwxyzABCDEFG' WHERE GameInfo_Varible='Current_GlobalInterestRate'",
+         3, "Damaged: Current_GlobalInterestRate \"abcdefghijklmnopqrstuvwxyzABCDEF...\" is not a number"},
         {"a wage drift of text", "DELETE FROM GameInfo WHERE GameInfo_Varible='FactoryWageDrift';"
          "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('FactoryWageDrift', '0.1x')",
          3, "Damaged: FactoryWageDrift \"0.1x\" is not a number"},
@@ -666,4 +683,20 @@ TEST(SavedRanges, EachHoldsItsEndsAndRefusesTheFirstValueBeyond) {
         EXPECT_FALSE(range->holds(row.above)) << row.key;
     }
     EXPECT_EQ(data::savedRange("MapName"), nullptr);
+
+    // The new game's sliders keep a margin of their sixth decimal: one step beyond either end holds.
+    const struct {
+        const char* key;
+        double below, above;
+    } margins[] = {
+        {"MoneyBooster", 0.799999, 2.300001},        {"PopulationBooster", 0.999999, 3.050001},
+        {"AIDesignVehicleAmount", 0.499999, 1.500001}, {"CustomerFluctuation", -0.250001, 0.250001},
+        {"RnDEstimationGap", -0.000001, 0.250001},    {"ContractUnitPriceMod", 0.799999, 1.800001},
+    };
+    for (const auto& row : margins) {
+        const data::SavedRange* range = data::savedRange(row.key);
+        ASSERT_NE(range, nullptr) << row.key;
+        EXPECT_TRUE(range->holds(row.below)) << row.key;
+        EXPECT_TRUE(range->holds(row.above)) << row.key;
+    }
 }

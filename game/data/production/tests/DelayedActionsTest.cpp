@@ -54,6 +54,8 @@ TEST_F(DelayedActions, ResizeWaitsForItsMonthThenTakesTheNewFiguresAndNameExactl
 // month: November gives December of the same year, December January of the next. The factory's
 // own vehicle lines go; its supply-contract lines and another factory's lines stay. With automatic
 // production on no memo is posted; the automatic production is asked to be reworked ('1') instead.
+// A factory left with exactly as many cars in production as it now holds is not overloaded: the
+// plain notice of the entry's month at priority 1, and every line stays.
 TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
     const std::string works = factory("Factory_ID");
     const struct {
@@ -61,7 +63,10 @@ TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
         bool autoProduce;
         const char* date;
         const char* clear;  // ClearAutoProduction after the month
-    } rows[] = {{11, false, "12/1900 3", "0"}, {12, false, "1/1901 3", "0"}, {11, true, "", "1"}};  // at priority 3
+        int cars = 50;      // in production, against the 40 the resize leaves
+        const char* lines = "502,503,504,505";
+    } rows[] = {{11, false, "12/1900 3", "0"}, {12, false, "1/1901 3", "0"}, {11, true, "", "1"},  // at priority 3
+                {11, false, "4/1900 1", "0", 40, "501,502,503,504,505"}};
     for (const auto& row : rows) {
         gd->autoProduce = row.autoProduce;
         gd->writeGameInfo("ClearAutoProduction", "0");
@@ -72,7 +77,8 @@ TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
                  "ChassisContract, GearboxContract) VALUES (501, 0, 2, " + works + ", 0, 0, 0), (502, 0, 2, " + works +
                  ", 1, 0, 0), (503, 0, 2, " + works + ", 0, 1, 0), (504, 0, 2, " + works + ", 0, 0, 1), (505, 0, 2, " +
                  works + " + 1000, 0, 0, 0)");
-        gd->exec("UPDATE FactoryInfo SET CarsInProduction = 50 WHERE Company_ID = 0 AND City_ID = 2");
+        gd->exec("UPDATE FactoryInfo SET CarsInProduction = " + std::to_string(row.cars) +
+                 " WHERE Company_ID = 0 AND City_ID = 2");
         gd->resizeFactory("2", 90000, 45000, 0.5f, 0.25f, 0.75f, 0.125f, 0.5f, 61, 62, 63, 64, 1.0f, 120000, 700, 4,
                           1900, 40, "Works", 0.5f);
         gd->currentTurn = row.turn;
@@ -82,7 +88,7 @@ TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
                   row.date)
             << row.turn << " " << row.autoProduce;
         EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM (SELECT Index_ID FROM CarManufactor ORDER BY Index_ID)"),
-                  "502,503,504,505")
+                  row.lines)
             << row.turn << " " << row.autoProduce;
         EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), row.clear) << row.turn << " " << row.autoProduce;
     }
@@ -218,6 +224,8 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
         {"MajorStrike", "6 OR 1=1", "1.2", false, 0},
         // An older save's empty statement counts only with an amount above 0 in Costs.
         {"LOCOneTime", "", "", false, 0, 0},
+        // The older statement's amount is digits alone: a sign makes it no amount.
+        {"LOCOneTime", "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - -5 WHERE ID = 0", "", false, 0},
         // Good entries after the refused ones still run.
         {"LOCOneTime", "250", "", true, 250},
         {"LOCOneTime", "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - 100  WHERE ID = 0 ", "", true, 100},

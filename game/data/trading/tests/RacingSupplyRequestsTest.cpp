@@ -66,6 +66,13 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
     EXPECT_EQ(value("SELECT group_concat(DISTINCT FundingSlider || '|' || Funding || '|' || NMCContractHold) FROM "
                     "RacingBudget WHERE Series IN (1, 2) AND Marque != 'Old'"),
               "1.0|210000|1");
+    // The rest of a supplied team's row: a locked budget at the series' own fund, even focus, the
+    // series' involvement and months, the team's name as both names.
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT LockBudget || '|' || SeriesFundMod || '|' || DriverFocus || '|' || "
+                    "TeamFocus || '|' || WinFocus || '|' || InteractionType || '|' || (Marque = TeamName) || '|' || "
+                    "StartMonth || '|' || DeathMonth || '|' || NonManuCompany) FROM RacingBudget WHERE Series IN (1, 2) "
+                    "AND Marque != 'Old'"),
+              "1|1.0|0.5|0.5|0.5|2|1|3|10|1");
     EXPECT_EQ(value("SELECT group_concat(DISTINCT Catagory || '|' || RequestType || '|' || FleetType || '|' || Units || "
                     "'|' || UnitCosts || '|' || StartRequestTurn || '|' || EndRequestTurn || '|' || ContractsForRacing || "
                     "'|' || (Penalty >= 2 * SigningBonus AND Penalty <= 5 * SigningBonus)) FROM ContractRequests WHERE "
@@ -73,11 +80,26 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
               "Car|1|2|30|4200|23413|23425|1|1");
     // Their cornering demand grows by 0.0005 a year from 1 in 1900: 1.0255 in 1951.
     EXPECT_EQ(value("SELECT group_concat(DISTINCT vehicleLatG) FROM ContractRequests WHERE RequestType = 1"), "1.0255");
+    // The rest of a car request: the team asks under its name and the series', anywhere, once;
+    // power and top speed of 2 x 1951 - 3700 = 202; no weight, economy, cargo, fuel or torque asked.
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT (ProjectName = CustomerName || ' Series 1') || '|' || CountryLimit || "
+                    "'|' || CityLimit || '|' || CountryLimitName || '|' || ContractPeriod || '|' || FailureFlags || '|' || "
+                    "Active || '|' || WinningContractorID || '|' || (UnitsPerMonth = Units) || '|' || HP || '|' || "
+                    "vehicleWeight || '|' || EngineMPG || '|' || CargoReq || '|' || FuelLimits || '|' || "
+                    "vehicleTopSpeed || '|' || Torque) FROM ContractRequests WHERE RequestType = 1"),
+              "1|0|0|-1|1|1|1|-1|1|202|-1.0|-1.0|-1.0|-1|202.0|-1");  // weight, economy, cargo and top speed are real columns
     // The engine team (series 2 had teams): 10 x 3 x 2 + 5 = 65 units at 4,200; no cylinder
     // limit reads "0", the fuel limit stands.
     EXPECT_EQ(value("SELECT Catagory || '|' || Units || '|' || UnitCosts || '|' || CylinderLimit || '|' || FuelLimits || "
                     "'|' || InductionLimit FROM ContractRequests WHERE RequestType = 2"),
               "Engine|65|4200|0|Diesel|0");
+    EXPECT_EQ(value("SELECT (ProjectName = CustomerName || ' Series 2') || '|' || CountryLimit || '|' || CityLimit || "
+                    "'|' || CountryLimitName || '|' || FleetType || '|' || ContractPeriod || '|' || FailureFlags || '|' || "
+                    "Active || '|' || WinningContractorID || '|' || VehicleType || '|' || (UnitsPerMonth = Units) || '|' || "
+                    "HP || '|' || EngineMPG || '|' || EngineWeight || '|' || EngineWidth || '|' || EngineLength || '|' || "
+                    "LayoutLimit || '|' || Torque || '|' || ContractsForRacing || '|' || StartRequestTurn || '|' || "
+                    "EndRequestTurn FROM ContractRequests WHERE RequestType = 2"),
+              "1|0|0|-1|2|1|1|1|-1|-1|1|202|-1.0|-1|-1|-1|0|-1|1|23413|23425");  // economy a real column
     EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget r JOIN ContractRequests c ON c.IndexID = "
                     "r.NMCEngineContractRequestID WHERE r.Series = 2"),
               "1");
@@ -138,7 +160,8 @@ TEST_F(RacingSupplyRequests, ACarRequestOfAnUnknownTypeAsksTheLeadingTypeOfTheYe
 // 10 x 3 x 2.5 + 5 = 80; with a single track 1 x 2.5 + 10 = 12.5 and 1 x 3 x 2.5 + 5 = 12.5, both
 // cut to 12 units, so the last term of each shows on its own. The bonus trunc((u + 0.5) x base) and the penalty trunc((3u' + 2) x
 // bonus) take the pass's draws, replayed on the game's generator: r(3) for the passes, the
-// team's name, r(999) for its id, then u and u'.
+// team's name, r(999) for its id, then u and u', then r(2) for the team's replacement year
+// 1951 + 2 + r(2).
 TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
     gd->yearFactor1_06 = 1.5f, gd->yearFactor1_03 = 1.25f, gd->yearFactor1_025 = 1.25f, gd->yearFactor1_022 = 1.5f;
     difficulty(0);
@@ -153,7 +176,21 @@ TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
         sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
         series(1, row.supply, 2.5, row.tracks);
         teams(1, 1);
-        for (std::uint32_t seed : {11u, 12u}) {
+        // Besides 11 and 12, a seed on which the replacement year's draw up to 2 differs from one
+        // up to 3, so that its bound shows.
+        std::vector<std::uint32_t> seeds{11u, 12u};
+        for (std::uint32_t seed = 1; seeds.size() == 2; ++seed) {
+            ASSERT_LT(seed, 1000u) << "no seed fits";
+            gd->random().seed(seed);
+            gd->random().nextIntUpTo(3);
+            gd->generateRandomName(0);
+            gd->random().nextIntUpTo(999);
+            gd->random().nextRealExclusive(1);
+            gd->random().nextRealExclusive(1);
+            RandomGenerator wider = gd->random();
+            if (gd->random().nextIntUpTo(2) != wider.nextIntUpTo(3)) seeds.push_back(seed);
+        }
+        for (std::uint32_t seed : seeds) {
             sql("DELETE FROM ContractRequests; DELETE FROM RacingBudget WHERE Marque != 'Old'");
             gd->random().seed(seed);
             gd->random().nextIntUpTo(3);
@@ -163,12 +200,14 @@ TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
             const float u2 = static_cast<float>(gd->random().nextRealExclusive(1));
             const auto bonus = static_cast<std::int64_t>((u + 0.5f) * row.bonusBase);
             const auto penalty = static_cast<std::int64_t>((3.0f * u2 + 2.0f) * static_cast<float>(bonus));
+            const auto replaced = 1951 + 2 + gd->random().nextIntUpTo(2);  // the team's replacement year
             gd->random().seed(seed);
             gd->generateNonManufacturerCompanyRacingContracts();
             EXPECT_EQ(value("SELECT r.Catagory || '|' || r.Units || '|' || r.UnitCosts || '|' || b.Funding || '|' || "
-                            "r.SigningBonus || '|' || r.Penalty FROM ContractRequests r JOIN RacingBudget b ON "
+                            "r.SigningBonus || '|' || r.Penalty || '|' || b.NMCContractReplaceYear FROM ContractRequests r JOIN RacingBudget b ON "
                             "r.IndexID IN (b.NMCCarContractRequestID, b.NMCEngineContractRequestID) WHERE r.IndexID = 1"),
-                      std::string(row.figures) + "|" + std::to_string(bonus) + "|" + std::to_string(penalty))
+                      std::string(row.figures) + "|" + std::to_string(bonus) + "|" + std::to_string(penalty) + "|" +
+                          std::to_string(replaced))
                 << seed;
         }
     }
@@ -373,56 +412,82 @@ TEST_F(SeriesSupply, ARunOutChassisSupplyIsPricedByTheDifficulty) {
 // price x units and bonus (r(40) + 10) x units.
 TEST_F(SeriesSupply, ARunOutSupplysLimitsUnitsPenaltyAndBonus) {
     difficulty(0);
+    // A draw up to n and one up to n + 1 agree on most seeds, so a row that names one of its
+    // value draws (counted from 0 in the order above, branch draws left out) takes a seed where
+    // widening that draw's bound by one changes the request.
     const struct {
         const char* what;
         bool chassis;
         int least, most;  // whether the minimum and the maximum sizes are asked (chassis only)
+        int widened = -1;
     } rows[] = {{"chassis with both sizes", true, 1, 1}, {"chassis with a minimum only", true, 1, 0},
                 {"chassis with a maximum only", true, 0, 1}, {"chassis with neither", true, 0, 0},
-                {"gearbox", false, 0, 0}};
+                {"gearbox", false, 0, 0},
+                {"chassis, the minimum length's bound 100", true, 1, 1, 0},
+                {"chassis, the maximum length's bound 120 past the minimum", true, 1, 1, 2},
+                {"chassis, the maximum width's bound 35 past the minimum", true, 1, 1, 3},
+                {"chassis, the weight's bound 250", true, 0, 0, 0},
+                {"chassis, the penalty's bound 7", true, 0, 0, 1},
+                {"chassis, the bonus's bound 40", true, 0, 0, 2},
+                {"chassis, the maximum length's bound 150 alone", true, 0, 1, 0},
+                {"chassis, the maximum width's bound 100 alone", true, 0, 1, 1},
+                {"gearbox, the torque's bound 350", false, 0, 0, 0},
+                {"gearbox, the weight's bound 350", false, 0, 0, 1},
+                {"gearbox, the units' bound 4", false, 0, 0, 2},
+                {"gearbox, the penalty's bound 7", false, 0, 0, 3},
+                {"gearbox, the bonus's bound 40", false, 0, 0, 4}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         sql("DELETE FROM Racing; DELETE FROM ContractRequests");
         if (row.chassis) supplied(1, 1951, 1960);
         else supplied(1, 1960, 1951);
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            if (!row.chassis) break;
-            if (probe.nextIntUpTo(1) != 0) continue;
-            if ((probe.nextIntUpTo(1) == 0) != (row.least == 1)) continue;
-            if (row.least) {
-                // The minimum width's draw up to 75 must differ from one up to 76, so its bound shows.
-                probe.nextIntUpTo(100);
-                RandomGenerator wider = probe;
-                if (probe.nextIntUpTo(75) == wider.nextIntUpTo(76)) continue;
+        // The request's figures replayed from the seed, the value draw `widened` taken up to one more.
+        auto expectedOf = [&](std::uint32_t seed, int widened) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            int valueDraws = 0;
+            auto r = [&](std::uint32_t n) {
+                if (n > 1 && valueDraws++ == widened) ++n;
+                return static_cast<std::int64_t>(twin.nextIntUpTo(n));
+            };
+            r(1);
+            if (row.chassis) {
+                std::int64_t minLength = -1, minWidth = -1, maxLength = -1, maxWidth = -1;
+                if (r(1) == 0) minLength = 100 + r(100), minWidth = 75 + r(75);
+                if (r(1) == 0) {
+                    maxLength = minLength != -1 ? minLength + 30 + r(120) : 150 + r(150);
+                    maxWidth = minWidth != -1 ? minWidth + 10 + r(35) : 95 + r(100);
+                }
+                const std::int64_t weight = 100 + r(250);
+                const std::int64_t penalty = (r(7) + 5) * 4000 * 160, bonus = (r(40) + 10) * 160;
+                return std::to_string(minLength) + "|" + std::to_string(maxLength) + "|" + std::to_string(minWidth) +
+                       "|" + std::to_string(maxWidth) + "|" + std::to_string(weight) + "|160|4000|" +
+                       std::to_string(penalty) + "|" + std::to_string(bonus);
             }
-            if ((probe.nextIntUpTo(1) == 0) == (row.most == 1)) break;
-        }
-        RandomGenerator twin;
-        twin.seed(seed);
-        std::string expected;
-        auto r = [&](std::uint32_t n) { return static_cast<std::int64_t>(twin.nextIntUpTo(n)); };
-        r(1);
-        if (row.chassis) {
-            std::int64_t minLength = -1, minWidth = -1, maxLength = -1, maxWidth = -1;
-            if (r(1) == 0) minLength = 100 + r(100), minWidth = 75 + r(75);
-            if (r(1) == 0) {
-                maxLength = minLength != -1 ? minLength + 30 + r(120) : 150 + r(150);
-                maxWidth = minWidth != -1 ? minWidth + 10 + r(35) : 95 + r(100);
-            }
-            const std::int64_t weight = 100 + r(250);
-            const std::int64_t penalty = (r(7) + 5) * 4000 * 160, bonus = (r(40) + 10) * 160;
-            expected = std::to_string(minLength) + "|" + std::to_string(maxLength) + "|" + std::to_string(minWidth) + "|" +
-                       std::to_string(maxWidth) + "|" + std::to_string(weight) + "|160|4000|" + std::to_string(penalty) +
-                       "|" + std::to_string(bonus);
-        } else {
             const std::int64_t torque = 150 + r(350), weight = 200 + r(350), units = (r(4) * 2 + 4) * 10;
             const std::int64_t penalty = (r(7) + 5) * 2400 * units, bonus = (r(40) + 10) * units;
-            expected = std::to_string(torque) + "|" + std::to_string(weight) + "|" + std::to_string(units) + "|2400|" +
-                       std::to_string(penalty) + "|" + std::to_string(bonus);
+            return std::to_string(torque) + "|" + std::to_string(weight) + "|" + std::to_string(units) + "|2400|" +
+                   std::to_string(penalty) + "|" + std::to_string(bonus);
+        };
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            ASSERT_LT(seed, 1000000u) << "no seed fits";
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (row.chassis) {
+                if (probe.nextIntUpTo(1) != 0) continue;
+                if ((probe.nextIntUpTo(1) == 0) != (row.least == 1)) continue;
+                if (row.least) {
+                    // The minimum width's draw up to 75 must differ from one up to 76, so its bound shows.
+                    probe.nextIntUpTo(100);
+                    RandomGenerator wider = probe;
+                    if (probe.nextIntUpTo(75) == wider.nextIntUpTo(76)) continue;
+                }
+                if ((probe.nextIntUpTo(1) == 0) != (row.most == 1)) continue;
+            }
+            if (row.widened < 0 || expectedOf(seed, row.widened) != expectedOf(seed, -1)) break;
         }
+        const std::string expected = expectedOf(seed, -1);
         gd->random().seed(seed);
         gd->racingSeriesChassisAndGearboxContracts();
         auto whole = [](const char* column) { return std::string("CAST(") + column + " AS INTEGER) || '|' || "; };
@@ -436,6 +501,12 @@ TEST_F(SeriesSupply, ARunOutSupplysLimitsUnitsPenaltyAndBonus) {
         // Open for a year from this month's turn.
         EXPECT_EQ(value("SELECT RequestType || '|' || StartRequestTurn || '|' || EndRequestTurn FROM ContractRequests"),
                   row.chassis ? "6|23424|23436" : "7|23424|23436");
+        // The rest of the row: the series asks under its own name, anywhere, once, for racing.
+        EXPECT_EQ(value("SELECT ProjectName || '|' || CustomerName || '|' || CountryLimit || '|' || CityLimit || '|' || "
+                        "CountryLimitName || '|' || FleetType || '|' || ContractPeriod || '|' || FailureFlags || '|' || "
+                        "Active || '|' || WinningContractorID || '|' || VehicleType || '|' || (UnitsPerMonth = Units) || '|' || "
+                        "ContractsForRacing FROM ContractRequests"),
+                  "Cup|Cup|0|0|-1|2|1|3|1|-1|-1|1|1");
     }
     // Governments adding up to 0 are no war: the run-out gearbox is still asked for.
     sql("DELETE FROM Racing; DELETE FROM ContractRequests; UPDATE CitiesInfo SET City_GOVERN = 0");
