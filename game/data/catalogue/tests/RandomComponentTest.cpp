@@ -353,7 +353,10 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
 
 // The per-row noise of the ranking queries is 0, 1 or 2. Two rows whose fixed popularity terms
 // differ by 2.5 (10 x 0.25, or the suspensions' 13 x 0.2 = 2.6) never swap; with noise up to 3
-// the weaker would win about one pick in sixteen, so two hundred picks show it.
+// the weaker would win about one pick in sixteen, so two hundred picks show it. Cylinders draw
+// their popindex factor too, 10 to 12, so their pair sits low: 0.27 x 10 - 0.02 x 12 = 2.46 at
+// the least, which noise up to 2 never bridges and noise up to 3 does about one pick in
+// twenty-four (a 3 against a 0 while the higher row's factor is 10 or 11).
 TEST_F(RandomComponent, TheRankingNoiseNeverBridgesTwoAndAHalf) {
     const struct {
         const char* what;
@@ -362,6 +365,7 @@ TEST_F(RandomComponent, TheRankingNoiseNeverBridgesTwoAndAHalf) {
         const char* columns;  // every score column 0, then popindex
         const char* zeros;
         double step;
+        double low = 1.0;  // the lower row's popindex
     } kinds[] = {
         {"frames", 1, "ChassisFrameComponents", "Frame_STR, Frame_Performance, Durability", "0, 0, 0", 0.25},
         {"suspensions", 2, "SuspensionComponents",
@@ -370,10 +374,12 @@ TEST_F(RandomComponent, TheRankingNoiseNeverBridgesTwoAndAHalf) {
          "Drivetrain_RidePerformance, Drivetrain_RideSteering, Drivetrain_CarPerformance", "0, 0, 0", 0.25},
         // No fuel preference: the layouts' two gated queries are closed, the third ranks.
         {"layouts", 4, "LayoutComponents", "Engine_LayoutPower, Engine_LayoutFuel, aiPopFuel", "0, 0, 0", 0.25},
+        // No fuel preference closes the cylinders' two gated queries as well; 0.02 passes the third's bar.
+        {"cylinders", 5, "CylinderComponents", "aiPopFuel", "0", 0.25, 0.02},
     };
     for (const auto& k : kinds) {
         exec(std::string("DELETE FROM ") + k.table);
-        for (auto [name, popindex] : {std::pair{"Low", 1.0}, std::pair{"High", 1.0 + k.step}})
+        for (auto [name, popindex] : {std::pair{"Low", k.low}, std::pair{"High", k.low + k.step}})
             exec(std::string("INSERT INTO ") + k.table + " (Name, Year, Death, SkillReq, " + k.columns +
                  ", popindex) VALUES ('" + name + "', 1900, 2000, 1, " + k.zeros + ", " + std::to_string(popindex) +
                  ")");

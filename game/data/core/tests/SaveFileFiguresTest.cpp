@@ -3,6 +3,7 @@
 // from before a column was added; and a file that changed or does not follow the format
 // is left to SQL, never read past its bounds.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -195,6 +196,27 @@ TEST_F(SaveFileFigures, AFileThatChangedOrBreaksTheFormatIsLeftToSql) {
         data::SaveFileReader again;
         EXPECT_FALSE(again.open(copied()) && again.figures(table));
     }
+}
+
+// A process started without standard input gets descriptor 0 for the save; the reader closes it
+// all the same, or every later reading would leave the file open.
+TEST_F(SaveFileFigures, TheReaderClosesItsFileEvenAsDescriptorZero) {
+    make("CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (1)");
+    const int input = ::dup(0);
+    ASSERT_GE(input, 0);
+    ::close(0);
+    bool opened = false, heldAsZero = false;
+    {
+        data::SaveFileReader reader;
+        opened = reader.open(copied());
+        heldAsZero = ::fcntl(0, F_GETFD) != -1;
+    }
+    const bool closed = ::fcntl(0, F_GETFD) == -1;
+    ::dup2(input, 0);
+    ::close(input);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(heldAsZero);
+    EXPECT_TRUE(closed);
 }
 
 // The database is the pages its header counts: a small save made sparse to a terabyte is

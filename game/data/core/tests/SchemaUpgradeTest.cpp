@@ -58,6 +58,8 @@ TEST_F(SchemaUpgrade, RunsTheStepsOfTheSavesVersion) {
         EXPECT_EQ(value("SELECT APMorale FROM FactoryInfo LIMIT 1"), "100");
         EXPECT_EQ(value("SELECT COUNT(*) FROM pragma_table_info('CompanyList') WHERE name = 'COST_LT_PURCHASED_ASSETS'"),
                   "1");
+        // Every company's purchased assets start at 0 in the column the step adds.
+        EXPECT_EQ(value("SELECT group_concat(DISTINCT COST_LT_PURCHASED_ASSETS) FROM CompanyList"), "0");
         // The generation step links the cars only for the versions it applies to.
         EXPECT_EQ(value("SELECT NewGenerationCreated FROM CarInfo WHERE Car_ID = 1"), c.generations ? "2" : "0");
         gd.reset();

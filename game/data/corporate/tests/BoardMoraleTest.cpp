@@ -1,6 +1,8 @@
 // The board of the player's listed company: the quarter's morale rules worked by hand,
 // and what an unhappy board does (warning, dismissal, dividend demand) on a small save.
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "data/testing/MarketWorld.h"
 
@@ -109,6 +111,39 @@ TEST_F(BoardMorale, AnUnhappyBoardWarnsAndDismisses) {
     gd->processPlayerBoardMoral();
     EXPECT_EQ(morale(), "1.0");
     EXPECT_FALSE(gd->playerFired);
+}
+
+// June 1950 is month 23,406: last year is from month 23,394 (June 1949) on, the year before
+// from 23,382 (June 1948) to 23,394, both ends included. Half the shares are the company's own,
+// so only the morale moves. Every row has price 10 on 1,000 shares and no dividend.
+TEST_F(BoardMorale, TheYearBeforeRunsFromTwoYearsBackToOneYearBack) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> rows;  // (year, month) with valuation 100, then January 1950 at 90
+        const char* after;
+    } cases[] = {
+        // May 1948 (valuation 10) is outside: V0 = 100 against V1 = 90, -4.5. Counted, it would make
+        // V0 (10 + 100) / 2 = 55 and raise the morale by 1.5.
+        {"May 1948 is outside, June 1948 inside", {{1948, 6}}, "45.5"},
+        // June 1949 ends the year before and starts the last: V1 = (100 + 90) / 2 = 95 against V0 = 100.
+        {"June 1949 ends the year before", {{1949, 6}}, "45.5"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM StockHistory");
+        history(1948, 5, 0, 10, 10, 0);
+        for (const auto& [year, month] : c.rows) history(year, month, 0, 100, 10, 0);
+        history(1950, 1, 0, 90, 10, 0);
+        listed(50, 500);
+        gd->processPlayerBoardMoral();
+        EXPECT_EQ(morale(), c.after) << c.what;
+    }
+    // June 1949 alone: V1 = V0 = 100 and nothing moves. Left out of last year it would be -4.5,
+    // left out of the year before +1.5.
+    sql("DELETE FROM StockHistory");
+    history(1949, 6, 0, 100, 10, 0);
+    listed(50, 500);
+    gd->processPlayerBoardMoral();
+    EXPECT_EQ(morale(), "50.0");
 }
 
 TEST_F(BoardMorale, BelowAQuarterTheBoardDemandsAMarqueSpunOff) {

@@ -340,6 +340,14 @@ TEST_F(Takeover, DuplicateFactoriesAreSoldAndTheBuyersOffersFollow) {
                         "CAST(SellPrice AS INTEGER), ' ') FROM (SELECT * FROM CarDistro ORDER BY Index_ID, Branch_ID, "
                         "Car_ID)"),
                   r.offers);
+        // The rival's new offers (keys 3 and 5) start with staff, wages, morale and the three sales
+        // counters at 0, a reach of 20004 and no lock.
+        if (r.buyer == 3)
+            EXPECT_EQ(value("SELECT group_concat(Index_ID || ':' || Staff_Levels || ':' || Wages || ':' || Moral || ':' || "
+                            "sold_location_lastmonth || ':' || Sold_This_Month || ':' || Possible_Sales || ':' || "
+                            "MaxDistance || ':' || LockDistance, ' ') FROM (SELECT * FROM CarDistro WHERE Index_ID IN "
+                            "(3, 5) ORDER BY Index_ID)"),
+                      "3:0:0:0:0:0:0:20004:0 5:0:0:0:0:0:0:20004:0");
         sql("ROLLBACK TO row");
         sql("RELEASE row");
     }

@@ -48,6 +48,10 @@ TEST_F(RacingSupplyTeams, WaitingTeamsGetTheirDesignAndExpiredTeamsGo) {
         "(5, 1, 'At the limit', 3000, 500, 1)");
     car(23, 1, 60, 100);
     sql("UPDATE CarInfo SET Spec_HP = 300, Spec_TopSpeed = 200, Engine_ID = 5 WHERE Car_ID = 23");
+    // Without a limit the bar is 1,000,000 cc, and an engine of exactly that is not under it, however
+    // strong: teams 4 and 6 still take the Big engine.
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, Status) VALUES "
+        "(6, 1, 'At the open bar', 1000000, 2000, 1)");
     gd->startNonManufacturerCompanyRacing();
     struct Case {
         int team;
