@@ -229,12 +229,13 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
         const char* images;  // vehicles 1, 2 and the rival's 3
         const char* work;    // the player's IMAGE_WORK from 30
         int memos, lawsuits;
+        const char* news;  // month/year, important flag and picture of the month's news
     } cases[] = {
-        {1001, "0.8", "1", "15.0/30.0/40.0", "24.0", 1, 1},  // 80 x 0.25 x 0.75; 40 x 0.75; 30 x 0.8
-        {1001, "", "0", "80.0/40.0/40.0", "30.0", 2, 0},      // no defect: two memos, nothing cut
-        {1002, "0.9", "", "34.0/34.0/40.0", "27.0", 1, 0},    // 80 x 0.5 x 0.85; 40 x 0.85
-        {1003, "0.95", "", "57.0/38.0/40.0", "28.5", 1, 0},   // 80 x 0.75 x 0.95; 40 x 0.95
-        {1004, "0.7", "", "64.0/40.0/40.0", "21.0", 1, 0},    // the vehicle alone: 80 x 0.8
+        {1001, "0.8", "1", "15.0/30.0/40.0", "24.0", 1, 1, "6/1950 1 Defects.jpg"},  // 80 x 0.25 x 0.75; 40 x 0.75; 30 x 0.8
+        {1001, "", "0", "80.0/40.0/40.0", "30.0", 2, 0, ""},      // no defect: two memos, nothing cut
+        {1002, "0.9", "", "34.0/34.0/40.0", "27.0", 1, 0, ""},    // 80 x 0.5 x 0.85; 40 x 0.85
+        {1003, "0.95", "", "57.0/38.0/40.0", "28.5", 1, 0, ""},   // 80 x 0.75 x 0.95; 40 x 0.95
+        {1004, "0.7", "", "64.0/40.0/40.0", "21.0", 1, 0, "6/1950 1 Recall.jpg"},  // the vehicle alone: 80 x 0.8
     };
     for (const Case& c : cases) {
         sql("UPDATE CarInfo SET VehicleImg = 80 WHERE Car_ID = 1");
@@ -243,6 +244,7 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
         sql("DELETE FROM ActionResults");
         sql("DELETE FROM ActionChoices");
         sql("DELETE FROM Memos");
+        gd->newsItems.clear();
         gd->statement().Prepare("INSERT INTO ActionResults (IndexID, CompID, UnitID, ParentType, TurnTimer, DataSix, "
                                 "DataSeven, ActionChoiceID, ResultsDesc, Active) VALUES (1, 0, 1, 1, 0, ?, ?, ?, "
                                 "'done', 1)");
@@ -263,6 +265,10 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
             << c.choice;
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1000"), std::to_string(c.lawsuits));
         EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
+        std::string news;
+        for (const auto& n : gd->newsItems)
+            news += std::to_string(n.turn) + "/" + std::to_string(n.year) + " " + std::to_string(n.type) + " " + n.image;
+        EXPECT_EQ(news, c.news) << c.choice;
     }
 
     // Choosing the repair books its cost from DataFive and stores the fixed factor.

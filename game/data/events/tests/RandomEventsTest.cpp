@@ -443,7 +443,8 @@ TEST_F(RandomEvents, StockMarketsFollowTheCompaniesImage) {
 // would have taken the 6 (38: no event).
 TEST_F(RandomEvents, TheSixthKindDrawsItsEventUpToFive) {
     sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 1000000000000 WHERE ID = 0");
-    for (std::uint32_t seed = 1;; ++seed) {
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
         RandomGenerator probe, wider;
         probe.seed(seed);
         wider.seed(seed);
@@ -454,6 +455,16 @@ TEST_F(RandomEvents, TheSixthKindDrawsItsEventUpToFive) {
     }
     gd->generateRandomEvent(6);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 9500"), "1");
+    // Kind 5 draws 26 + U(5), 26 to 31, none of them an event: on the same seed a bound of 6 would reach 32,
+    // the lobbying offer. It takes its one draw and changes nothing.
+    sql("DELETE FROM ActionChoices");
+    gd->random().seed(seed);
+    gd->generateRandomEvent(5);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+    RandomGenerator after;
+    after.seed(seed);
+    after.nextIntUpTo(5);
+    EXPECT_EQ(gd->random().nextIntUpTo(1000000), after.nextIntUpTo(1000000)) << "one draw taken";
 }
 
 TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {

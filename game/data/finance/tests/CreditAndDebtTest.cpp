@@ -292,7 +292,9 @@ TEST_F(CreditAndDebt, OneTimeRepaymentIsKeptAsKindAndAmountAndRunsAtTheMonthEnd)
         bool all;
         std::int64_t paid;
     } cases[] = {{300, 1000, 0, true, 300}, {-10, 1000, 0, true, 0}, {5000, 1000, 400, false, 400},
-                 {5000, 1000, 2000, false, 1000}, {100, 1000, 400, false, 100}};
+                 {5000, 1000, 2000, false, 1000}, {100, 1000, 400, false, 100},
+                 // Nothing typed, or a negative amount raised to 0, repays nothing though cash and balance allow it.
+                 {5000, 1000, 0, false, 0}, {5000, 1000, -50, false, 0}};
     for (const Case& c : cases) {
         set(0, "FUNDS_ONHAND = " + std::to_string(c.cash) + ", LOC_BALANCE = " + std::to_string(c.balance));
         sql("DELETE FROM DelayedActions; DELETE FROM MiscExpenditures;");

@@ -143,6 +143,11 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
     sql("UPDATE CompanyList SET COMPANY_NAME = 'Short' WHERE ID = 0");
     ASSERT_TRUE(gd->getMergerInfo(1, stake, years, name));
     EXPECT_EQ(name, "Short Rival Works");
+    // A player's name of exactly 12 characters is cut as well: "Player Motor Rival Works" is 24 long.
+    sql("UPDATE CompanyList SET COMPANY_NAME = 'Player Motor' WHERE ID = 0");
+    gd->random().seed(5);
+    ASSERT_TRUE(gd->getMergerInfo(1, stake, years, name));
+    EXPECT_EQ(name, std::string("Player Motor").substr(0, k1) + std::string("Rival Works").substr(0, k2));
     // Lengths count characters, not bytes: 13 + 1 + 6 = 20 characters (22 bytes) is kept whole.
     sql("UPDATE CompanyList SET COMPANY_NAME = '\u00d6lwerk Motors' WHERE ID = 0");
     sql("UPDATE CompanyList SET COMPANY_NAME = 'S\u00fcd AG' WHERE ID = 1");

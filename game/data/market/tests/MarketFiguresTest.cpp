@@ -645,12 +645,27 @@ TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
                            "Scroll_InteriorComf = {0}, Scroll_InteriorTech = {0}";
     const char* materials = "UPDATE CarInfo SET Scroll_MatMatQual = {0}, Scroll_MatMatInterQual = {0}, "
                             "Scroll_MatManuTech = {0}";
+    // One slider on the bar and the others 0 put each sum exactly on its bar, which is not below it.
+    const char* chassisBuildOnBar = "UPDATE ChassisInfo SET SUS_Durability = {0}, TECH_Materials = 0, TECH_Tech = 0";
+    const char* engineOnBar = "UPDATE EngineInfo SET slider_eco = {0}, slider_materials = 0, slider_tech = 0, "
+                              "slider_compoenents = 0";
+    const char* gearboxOnBar = "UPDATE GearboxInfo SET Tech_Material = {0}, Tech_Parts = 0, Tech_Tech = 0, "
+                               "Tech_Techniques = 0";
+    const char* interiorOnBar = "UPDATE CarInfo SET Scroll_InteriorStyle = {0}, Scroll_InteriorLux = 0, "
+                                "Scroll_InteriorComf = 0, Scroll_InteriorTech = 0";
+    const char* materialsOnBar = "UPDATE CarInfo SET Scroll_MatMatQual = {0}, Scroll_MatMatInterQual = 0, "
+                                 "Scroll_MatManuTech = 0";
     struct Row {
         const char* what;
         const char* update;
         const char* each;
         double factor;  // 1: no quality step shown
     } rows[] = {
+        {"chassis build 0.35 + 0 + 0 on its bar", chassisBuildOnBar, "0.35", 1},
+        {"engine 0.45 + 0 + 0 + 0 on its bar", engineOnBar, "0.45", 1},
+        {"gearbox 0.45 + 0 + 0 + 0 on its bar", gearboxOnBar, "0.45", 1},
+        {"interior 0.45 + 0 + 0 + 0 on its bar", interiorOnBar, "0.45", 1},
+        {"materials 0.36 + 0 + 0 on its bar", materialsOnBar, "0.36", 1},
         {"ride 4 x 0.24 = 0.96 below 1", chassisRide, "0.24", 1 - 0.07},
         {"ride 4 x 0.25 = 1 on its bar", chassisRide, "0.25", 1},
         {"chassis build 3 x 0.11 = 0.33 below 0.35", chassisBuild, "0.11", 1 - 0.05},
@@ -1025,6 +1040,10 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         // is kept x 0.999: v 5.2487 + 5.2487 / 7 x 0.5 = 5.6236, low 5.6236 - 0.0857 - 0.1267 = 5.4112, high
         // 0.525 + 5.6236 + 0.19 = 6.3386.
         {"wealth 7, capita 500: a ratio of 5 or more is kept", 1950, 0, 7, 1, 500},
+        // Capita 526: a ceiling of trunc(1.14 x 526) = 599 and a ratio of 3000 / 600 = 5 exactly, not below 5, so it
+        // is kept x 0.999: v 4.995 + 4.995 / 7 x 0.5 = 5.3518, low 5.3518 - 0.0857 - 0.1267 = 5.1394, high
+        // 0.525 + 5.3518 + 0.19 = 6.0668.
+        {"wealth 7, capita 526: a ratio of exactly 5 is kept", 1950, 0, 7, 1, 526},
         // Wealth 40: high 3 + 5.0625 + 0.19 lies above low 4.9208 + 3: the band is 3 wide.
         {"wealth 40: at most 3 wide", 1950, 0, 40, 1},
         {"1909: boost x (1 / 22 + 1)", 1909, 0, 3, 1 / 22.0 + 1},
