@@ -99,13 +99,16 @@ TEST_F(AssetSales, ALinesStockGoesToAnotherLineOrToStorage) {
         const char* setup;
         const char* reserves;  // Index_ID=Reserve of the remaining lines
         const char* storage;
+        const char* storageIds;
     } cases[] = {
         {"another line of the car in the city takes the cars",
          "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Reserve) VALUES (2, 0, 1, 12, 5, 3)",
-         "2=28 ", ""},
-        {"a stored row of the car and city grows", "INSERT INTO ReserveStorage VALUES (4, 0, 5, 1, 6)", "", "0:5@1=31 "},
+         "2=28 ", "", ""},
+        {"a stored row of the car and city grows", "INSERT INTO ReserveStorage VALUES (4, 0, 5, 1, 6)", "", "0:5@1=31 ",
+         "4 "},
         {"otherwise a new row after the largest id", "INSERT INTO ReserveStorage VALUES (9, 0, 5, 2, 6)", "",
-         "0:5@2=6 0:5@1=25 "},
+         "0:5@2=6 0:5@1=25 ", "9 10 "},
+        {"an empty storage numbers its first row 1", "", "", "0:5@1=25 ", "1 "},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM CarManufactor; DELETE FROM ReserveStorage; UPDATE CompanyList SET FurloughedEmployees = 0");
@@ -117,6 +120,9 @@ TEST_F(AssetSales, ALinesStockGoesToAnotherLineOrToStorage) {
             reserves += r + " ";
         EXPECT_EQ(reserves, c.reserves) << c.what;
         EXPECT_EQ(storageRows(), c.storage) << c.what;
+        std::string ids;
+        for (const std::string& r : column("SELECT indexID FROM ReserveStorage ORDER BY indexID")) ids += r + " ";
+        EXPECT_EQ(ids, c.storageIds) << c.what;
         EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "10") << c.what;
     }
     log.clear();

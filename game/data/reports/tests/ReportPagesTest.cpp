@@ -1567,6 +1567,8 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     // the upkeep and labour; no maximum, so utilisation 0.
     const std::string factory = page("factoryExpenseReport.html");
     const std::vector<std::size_t> factoryTexts = {0, 3, 4};  // the city, wear and utilisation cells stand left
+    // "50% / 25" sorts by its figures, not as text; no column sorts from the top down first.
+    EXPECT_NE(factory.find("type: 'natural', targets: [4] }, { targets: [], orderSequence"), std::string::npos);
     EXPECT_NE(factory.find(reports::bodyRow({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "40",
                                              "25%", "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"},
                                             factoryTexts)),
