@@ -265,7 +265,9 @@ TEST_F(CreditAndDebt, RatesAndDividendsAreStoredWithSixDecimals) {
 TEST_F(CreditAndDebt, DrawingAndPaymentsStayWithinTheLine) {
     struct Case {
         std::int64_t max, balance, asked, drawn;
-    } cases[] = {{1000, 200, 500, 500}, {1000, 200, 900, 800}, {1000, 200, -50, 0}, {1000, 1200, 100, 0}};
+    } cases[] = {{1000, 200, 500, 500}, {1000, 200, 900, 800}, {1000, 200, -50, 0}, {1000, 1200, 100, 0},
+                 // The last unit of free credit is drawn like any other.
+                 {1000, 999, 5, 1}};
     for (const Case& c : cases) {
         set(0, "FUNDS_ONHAND = 5000, LOC_MAX = " + std::to_string(c.max) + ", LOC_BALANCE = " + std::to_string(c.balance));
         EXPECT_EQ(gd->setLineOfCreditWithdraw(0, c.asked), c.drawn) << c.asked;
@@ -303,13 +305,26 @@ TEST_F(CreditAndDebt, OneTimeRepaymentIsKeptAsKindAndAmountAndRunsAtTheMonthEnd)
         EXPECT_EQ(gd->unmarkedExpenses, c.paid);
         EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures WHERE CostType = 'LOCOneTime'"), std::to_string(c.paid));
     }
-    // December's repayment falls due in January; no statement text is stored.
-    gd->currentTurn = 12;
-    set(0, "FUNDS_ONHAND = 5000, LOC_BALANCE = 1000");
-    sql("DELETE FROM DelayedActions");
-    ASSERT_EQ(gd->setLineofCreditOneTimePayment(600, false), 600);
-    EXPECT_EQ(value("SELECT Turn || '/' || Year || '/' || Costs || '/' || Action FROM DelayedActions"),
-              "1/1951/0/600");
+    // The repayment falls due the next month: November's in December of the same year, December's
+    // in January; no statement text is stored, and the row carries neither memo nor news.
+    const struct {
+        int month;
+        const char* due;
+    } months[] = {{11, "12/1950"}, {12, "1/1951"}};
+    for (const auto& row : months) {
+        gd->currentTurn = row.month;
+        set(0, "FUNDS_ONHAND = 5000, LOC_BALANCE = 1000");
+        sql("DELETE FROM DelayedActions");
+        ASSERT_EQ(gd->setLineofCreditOneTimePayment(600, false), 600);
+        EXPECT_EQ(value("SELECT Turn || '/' || Year || '/' || Costs || '/' || Action FROM DelayedActions"),
+                  std::string(row.due) + "/0/600")
+            << row.month;
+        EXPECT_EQ(value("SELECT IndexID || '/' || Type || '/' || CompanyID || '/' || Memo || MemoImportant || MemoType || "
+                        "News || NewsImportant || '/[' || MemoHeader || MemoBody || NewsHeader || NewsBody || NewsImage || "
+                        "OtherInfo || ']' FROM DelayedActions"),
+                  "1/LOCOneTime/0/00000/[]")
+            << row.month;
+    }
     gd->delayedActions(12, 1950);
     EXPECT_EQ(col(0, "LOC_BALANCE"), 1000) << "not yet due";
     gd->delayedActions(1, 1951);
@@ -689,7 +704,8 @@ TEST_F(CreditAndDebt, DividendsFollowEarningsAndReachEveryHolder) {
         "(2, 40, 1950, 4, 2.5), (3, 40, 1950, 2, 100), (4, 41, 1950, 4, -1), (5, 44, 1950, 4, 2), "
         "(6, 46, 1950, 5, 0.0066666)");
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, DividendIncome) VALUES "
-        "(1, 0, 43, 1000, 5, 0), (2, 1, 43, 40, 5, 0), (3, 0, 40, 100, 5, 0), (4, 0, 45, 1000, 5, 7)");
+        "(1, 0, 43, 1000, 5, 0), (2, 1, 43, 40, 5, 0), (3, 0, 40, 100, 5, 0), (4, 0, 45, 1000, 5, 7), "
+        "(5, 1, 44, 10, 5, 3)");
     ASSERT_TRUE(gd->payoutDividend());
     EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 40"), "0.75");
     EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 41"), "0.0");
@@ -698,7 +714,8 @@ TEST_F(CreditAndDebt, DividendsFollowEarningsAndReachEveryHolder) {
     EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 46"), "0.01") << "six decimals";
     EXPECT_EQ(value("SELECT group_concat(DividendIncome, ',') FROM (SELECT DividendIncome FROM StockOwnership "
                     "ORDER BY indexID)"),
-              "250,10,75,7");
+              "250,10,75,7,3")
+        << "an inactive company and one of a single share pay nothing: their holders keep what they had";
     // Next quarter the same row is overwritten, not added to.
     ASSERT_TRUE(gd->payoutDividend());
     EXPECT_EQ(value("SELECT DividendIncome FROM StockOwnership WHERE indexID = 1"), "250");
@@ -717,6 +734,7 @@ TEST_F(CreditAndDebt, RivalDividendGoalAndAction) {
     EXPECT_EQ(gd->aiDividendAdjustGoal(50), 10.0f);
     EXPECT_EQ(gd->aiDividendAdjustGoal(51), 0.0f) << "locked";
     EXPECT_EQ(gd->aiDividendAdjustGoal(52), 0.0f);
+    EXPECT_EQ(gd->aiDividendAdjustGoal(99), 0.0f) << "no such company";
     // A profit above 5,000,000 x the 1950 year factor 2^(0.028508902 x 51) = 13,697,893 counts; below, not.
     company(53, "STOCKS_ISSUED = 1000, DIVIDEND_LOCK = 0, INCOME_YTD = 13800000, COST_TOTAL_YTD = 0");
     company(54, "STOCKS_ISSUED = 1000, DIVIDEND_LOCK = 0, INCOME_YTD = 13600000, COST_TOTAL_YTD = 0");
