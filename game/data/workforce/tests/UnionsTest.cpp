@@ -2,6 +2,7 @@
 // unmet demands, strikes raising demands, and the player's negotiation.
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -119,7 +120,7 @@ TEST_F(Unions, TheFloorSetsTheIndustryLevelWhenTheAverageLagsAndOnlyCompaniesUnd
     // 2000: floor 100 x 0.0015 = 0.15, raise (101 div 5) x 0.004 = 0.08. The two active companies
     // offer nothing, so every level is max(0.15, 0 + 0.08) = 0.15 and a company is asked below
     // 0.9 x 0.15 = 0.135. Inactive companies are asked but not averaged: 2 and 4 sit just under the
-    // bar in benefits and in pension, 3 and 5 just over it.
+    // bar in benefits and in pension, 3 and 5 just over it, 6 and 7 on it.
     gd->currentYear = 2000;
     std::string zero;
     for (const char* k : kCompany)
@@ -137,6 +138,22 @@ TEST_F(Unions, TheFloorSetsTheIndustryLevelWhenTheAverageLagsAndOnlyCompaniesUnd
         }
         sql("INSERT INTO CompanyList (" + columns + ") VALUES (" + values + ")");
     }
+    // 6 and 7 sit exactly on the bar, 0.9 x the floor kept as a float: "below" leaves them unasked.
+    const double bar = 0.9 * static_cast<double>(static_cast<float>(100 * 0.0015));
+    for (const auto& [id, benefits, pension] : {std::tuple{6, bar, 1.0}, {7, 1.0, bar}}) {
+        std::string columns = "ID, COMPANY_NAME, ACTIVE", values = "?, 'Idle', 0";
+        for (const char* k : kCompany) {
+            columns += std::string(", ") + k + "BenefitsPercent, " + k + "PENSIONAmount";
+            values += ", ?, ?";
+        }
+        gd->statement().Prepare("INSERT INTO CompanyList (" + columns + ") VALUES (" + values + ")");
+        gd->statement().BindInt(1, id);
+        for (int i = 0; i < 5; ++i) {
+            gd->statement().BindDouble(2 + 2 * i, benefits);
+            gd->statement().BindDouble(3 + 2 * i, pension);
+        }
+        gd->statement().ExecuteAndFree();
+    }
     // The companies asked, in table order for each kind: 0, 1, 2 and 4. From 1995 a benefit is
     // asked for on a draw below 30, a pension below 16.
     RandomGenerator copy = gd->random();
@@ -150,7 +167,7 @@ TEST_F(Unions, TheFloorSetsTheIndustryLevelWhenTheAverageLagsAndOnlyCompaniesUnd
     gd->unionBenefitsChecker();
     EXPECT_EQ(gd->random().nextInt(), copy.nextInt()) << "the draws of exactly the companies asked";
     std::map<std::string, double> stored;
-    for (int company = 0; company <= 5; ++company)
+    for (int company = 0; company <= 7; ++company)
         for (const char* kind : kAgreement)
             for (const char* part : {"DC", "DB"}) {
                 const std::string v = value(std::string("SELECT ") + kind + part +
@@ -442,6 +459,16 @@ TEST_F(Unions, KindsPastTheLastAreLeftAlone) {
     EXPECT_EQ(value("SELECT adminDC || ' ' || adminDB || ' ' || adminStatus FROM BenefitsAgreement WHERE CompanyID = 0"),
               "0.25 0.125 0")
         << "the last kind, the admin's, after a reset of a kind past it left it";
+    // Resets count from 1, the factory's; a kind 0 before it leaves the factory's open demand alone.
+    gd->resetUnionDemands(0, 0.5f, 0.5f);
+    EXPECT_EQ(value("SELECT factoryDC || ' ' || factoryDB || ' ' || factoryStatus FROM BenefitsAgreement WHERE "
+                    "CompanyID = 0"),
+              "0.25 0.125 1");
+    gd->resetUnionDemands(1, 0.375f, 0.75f);
+    EXPECT_EQ(value("SELECT factoryDC || ' ' || factoryDB || ' ' || factoryStatus FROM BenefitsAgreement WHERE "
+                    "CompanyID = 0"),
+              "0.375 0.75 0")
+        << "the first kind, the factory's";
     EXPECT_EQ(log.size(), logged) << log.back();
 }
 
@@ -510,6 +537,7 @@ TEST_F(Unions, TheDemandsScaleByTheFiscalRatioBetweenItsBoundsLessTheAdminSkill)
         {800, 100, 0.325},  // 0.85 less 0.2: the least scale, 0.65
         {1089, 0, 0.495},   // 0.99, just under 1
         {1111, 0, 0.5},     // 1.01, held at 1
+        {2200, 1, 0.499},   // any skill at all lowers the scale: 1 less 0.002
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.income) + " " + std::to_string(c.skill));
