@@ -632,6 +632,36 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     gd->exec("DROP TRIGGER stopAtFive;");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ReportsEnabler;"), "5");
     EXPECT_TRUE(logged("\nException Occured fillReportsAutoGen \n"));
+
+    // A new index: every row named by its word (row 0 by its fixed name), with its page and
+    // switched on; a word with an apostrophe is stored as it reads.
+    const std::pair<int, const char*> index[35] = {
+        {0, "simplyMonthlyReport.html"}, {14174, "citySalesReport.html"}, {14178, "salesReport.html"},
+        {11005, "DistrictOverView.html"}, {14176, "revenuesReport.html"}, {14179, "licensingRevenuesReport.html"},
+        {14180, "contractRevenuesReport.html"}, {13911, "StockHoldings.html"}, {14181, "dividendRevenuesReport.html"},
+        {14183, "expensesReport.html"}, {2158, "factoryExpenseReport.html"}, {442, "branchExpenseReport.html"},
+        {1819, "racingExpenseReport.html"}, {102, "marketingExpenseReport.html"}, {14196, "marketingEfficiency.html"},
+        {14201, "EmployeeBreakdownByCity.html"}, {10907, "PensionPaymentSchdule.html"}, {13924, "WarrantyAndParts.html"},
+        {13913, "CostOfDeliveryByModel.html"}, {12407, "OutsourcedComponents.html"}, {14199, "quarterlyReport.html"},
+        {14200, "annualReport.html"}, {14195, "bodyStyleDemand.html"}, {2447, "laborSkills.html"},
+        {14198, "PrestigeImageRatings.html"}, {14202, "vechileClassMarketShare.html"}, {14203, "companyDirectory.html"},
+        {14205, "AllTimeVehcileSalesForAllCompanies.html"}, {14206, "Last12AllVehicleSales.html"},
+        {1364, "AllTimeSalesChart.html"}, {14190, "RecentWorldMarketShare.html"}, {14191, "MonthlyRevenueExpenser.html"},
+        {14192, "AllYearProfitsChart.html"}, {14193, "AllTimeAndLastMonthsSales.html"}, {10999, "MyNetWorth.html"}};
+    std::vector<std::string> expected;
+    for (int id = 0; id < 35; ++id) {
+        const auto& [w, file] = index[id];
+        if (w != 0) services->words[w] = "n" + std::to_string(w);
+        expected.push_back(std::to_string(id) + "/" + (w == 0 ? std::string("AutoReport") : "n" + std::to_string(w)) +
+                           "/" + file + "/1");
+    }
+    services->words[2158] = "Factories' costs";
+    expected[10] = "10/Factories' costs/factoryExpenseReport.html/1";
+    gd->exec("DELETE FROM ReportsEnabler;");
+    gd->fillReportsAutoGen();
+    EXPECT_EQ(column("SELECT IndexID || '/' || Name || '/' || FileName || '/' || Enabled FROM ReportsEnabler "
+                     "ORDER BY IndexID;"),
+              expected);
 }
 
 // The settings window shows row 1 as the vehicle sales box and row 2 as the city sales
@@ -1963,6 +1993,11 @@ TEST_F(ReportSetTest, HeldBreakdownRowsStayThoseOfTheTableWhateverWasWrittenSinc
         {"the calendar gone back", {"read", "back"}},
         {"a year stored as a fraction", {"read", "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) "
                                                  "VALUES (1, 990, 3, " + std::to_string(y - 1) + ".5, 1)", "read"}},
+        // Read by its year alone: as a row written since, and again by the scan after a schema change.
+        {"a month before the year's first stored under the year",
+         {"read", "INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (1, 990, 3, " +
+                      std::to_string(y) + ", " + std::to_string(m - 12) + ")",
+          "read", "CREATE TABLE Aside (a)", "read", "DROP TABLE Aside", "read"}},
         {"the table dropped and made again",
          {"read", "DROP TABLE MonthlyAutoBreakdown",
           "CREATE TABLE MonthlyAutoBreakdown (CompanyID INTEGER, CarID INTEGER, Sales INTEGER, Income INTEGER, Year "
