@@ -718,6 +718,88 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersWhateverTheStretchesOfOneKind) {
     }
 }
 
+// The offer just before a long run of ids and the id it skips: offers 1 and 3 .. 2 + after of
+// one company each want a unit of a car with stock for all, offer 2 is the other company's.
+// The player's offer 1 is written by a statement of its own before the run of 64 after it;
+// a rival's offer 1 and the 63 after the id it skips are no run together, so offer 2 is left
+// as it was. Every offer served ends with its unit sold, 0 still wanted and no import tax.
+TEST_F(Shipping, TheOfferBeforeALongRunIsWrittenAndTheIdItSkipsIsLeftAlone) {
+    branch(3, 1, 2);
+    const struct {
+        bool rival;
+        int after;  // offers 3 .. 2 + after
+    } rows[] = {{false, 64}, {false, 63}, {true, 64}, {true, 63}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.rival ? "rival" : "player") + " " + std::to_string(r.after));
+        sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage; DELETE FROM CarManufactor");
+        const int company = r.rival ? 1 : 0, car = r.rival ? 2 : 1, at = r.rival ? 3 : 1;
+        offer(1, company, at, 2, car, 9000);
+        offer(2, 1 - company, r.rival ? 1 : 3, 2, r.rival ? 1 : 2, 9000);
+        for (int id = 3; id <= 2 + r.after; ++id) offer(id, company, at, 2, car, 9000 - id);
+        sql("UPDATE CarDistro SET Possible_Sales = 9, Import_Taxes = 5");
+        storage(1, company, 1, car, 100);  // city 1, 111 km from the offers in city 2
+        gd->playerOfferSales.clear();
+        gd->rivalOfferSales.clear();
+        auto& sales = r.rival ? gd->rivalOfferSales : gd->playerOfferSales;
+        sales[1] = OfferSales{car, 1};
+        for (int id = 3; id <= 2 + r.after; ++id) sales[id] = OfferSales{car, 1};
+        if (r.rival) gd->aiProcessShipping();
+        else ship();
+        for (int id = 1; id <= 2 + r.after; ++id)
+            EXPECT_EQ(offerRow(id), id == 2 ? "0/9/5" : r.rival ? "1/0/5" : "1/0/0") << id;
+        EXPECT_EQ(value("SELECT Amount FROM ReserveStorage"), std::to_string(100 - 1 - r.after));
+    }
+}
+
+// A car bought in from another company counts the units its storage holds as its inventory:
+// the storage row the player's shipping draws on, and a rival's pool kept in storage, leave
+// their units left in RebadgeBuyInventory, even where it held a single unit. A car not bought
+// in (inventory 0) keeps 0, and a pool or source in a factory reserve leaves the inventory as
+// it was. Each offer wants 3.
+TEST_F(Shipping, ShippingFromStorageLeavesABoughtInCarsInventoryAtTheUnitsLeft) {
+    branch(3, 1, 2);
+    const struct {
+        const char* what;
+        bool rival, factory;
+        int stock, inventory;
+        const char* sold;  // Sold_This_Month / Possible_Sales
+        int left, inventoryAfter;
+    } rows[] = {
+        {"the player's storage covers the offer", false, false, 10, 1, "3/0", 7, 7},
+        {"the player's storage runs dry", false, false, 2, 50, "2/1", 0, 0},
+        {"the player's car not bought in", false, false, 10, 0, "3/0", 7, 0},
+        {"the player's factory reserve", false, true, 10, 50, "3/0", 7, 50},
+        {"a rival's pool in storage", true, false, 10, 1, "3/0", 7, 7},
+        {"a rival's pool drawn dry", true, false, 2, 50, "2/1", 0, 0},
+        {"a rival's car not bought in", true, false, 10, 0, "3/0", 7, 0},
+        {"a rival's pool on a line", true, true, 10, 50, "3/0", 7, 50},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage; DELETE FROM CarManufactor");
+        const int company = r.rival ? 1 : 0, car = r.rival ? 2 : 1;
+        sql("UPDATE CarInfo SET RebadgeBuyInventory = " + std::to_string(r.inventory) + " WHERE Car_ID = " +
+            std::to_string(car));
+        offer(1, company, r.rival ? 3 : 1, 2, car, 5000);
+        if (r.factory) line(1, company, 5, 1, car, r.stock);
+        else storage(1, company, 1, car, r.stock);
+        gd->playerOfferSales.clear();
+        gd->rivalOfferSales.clear();
+        if (r.rival) {
+            gd->rivalOfferSales[1] = OfferSales{car, 3};
+            gd->aiProcessShipping();
+        } else {
+            gd->playerOfferSales[1] = OfferSales{car, 3};
+            ship();
+        }
+        EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), r.sold);
+        EXPECT_EQ(value(r.factory ? "SELECT TOTAL(Reserve) FROM CarManufactor" : "SELECT TOTAL(Amount) FROM ReserveStorage"),
+                  std::to_string(r.left) + ".0");
+        EXPECT_EQ(value("SELECT RebadgeBuyInventory FROM CarInfo WHERE Car_ID = " + std::to_string(car)),
+                  std::to_string(r.inventoryAfter));
+    }
+}
+
 // The month end holds the rivals' results for the recycled sales and writes both in one pass:
 // the offers end as the shipping and then the recycled sales leave them written one after the
 // other, for sales of every kind (NULL, a real, a whole number) and, through the two writes
