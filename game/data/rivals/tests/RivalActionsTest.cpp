@@ -95,6 +95,10 @@ TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
     addCar(4, 1, 1946);  // 4 years: never a candidate
     addCar(9, 1, 1945);  // 5 years, last year unrecorded: the sum is none, read as 0, retired
     exec("UPDATE CarInfo SET sold_last_year = NULL, year_to_date = 1 WHERE Car_ID = 9");
+    // A rival rebadges the retired 9 under the first contract ever granted: it ends too.
+    addCar(10, 2, 1940);
+    exec("UPDATE CarInfo SET RebadgeContractGrantedID = 1, RebadgeBuyerPartID = 9 WHERE Car_ID = 10");
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, Active) VALUES (1, 2, 1)");
     addCar(5, 1, 1940);  // the player rebadges it under a live contract
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Reserve) VALUES (1, 1, 3, 4)");
     exec("INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 1, 3, 1, 6)");
@@ -117,7 +121,7 @@ TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
                     "(SELECT COUNT(*) FROM CarDistro)"),
               "0");
     EXPECT_EQ(column("SELECT IndexID || ':' || Active FROM ContractsGranted ORDER BY IndexID"),
-              (std::vector<std::string>{"7:1", "8:0", "9:1"}));
+              (std::vector<std::string>{"1:0", "7:1", "8:0", "9:1"}));
 }
 
 // The refund is whole money added to whole money, from a unit cost read in full.
@@ -300,6 +304,19 @@ TEST_F(DrasticMeasures, AFailingRivalSellsOffAMarqueWithNews) {
     ASSERT_EQ(gd->newsItems.size(), 2u);
     EXPECT_EQ(gd->newsItems[0].image, picture);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing"), "1");
+}
+
+// The sale's news item is an important one of this month, naming the seller and the marque.
+TEST_F(DrasticMeasures, TheSaleNewsIsImportantAndNamesSellerAndMarque) {
+    services->words[2596] = "Marque sold";
+    services->words[2600] = "{0} lets {1} go";
+    gd->random().seed(seedFor(false));
+    gd->etAIDrasticMessures();
+    ASSERT_FALSE(gd->newsItems.empty());
+    const NewsItem& item = gd->newsItems[0];
+    EXPECT_EQ(std::to_string(item.type) + " " + std::to_string(item.turn) + " " + std::to_string(item.year) + " " +
+                  item.headline + " / " + item.body,
+              "1 5 1950 Marque sold / Rival lets Marque go");
 }
 
 TEST_F(DrasticMeasures, DrawsJustPastEachBoundLeaveTheCompanyAsItIs) {

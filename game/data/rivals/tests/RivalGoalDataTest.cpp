@@ -38,6 +38,17 @@ protected:
             if (probe.nextIntUpTo(bound) > 0) return seed;
         }
     }
+    // The first seed whose first draw up to bound is above 0 and differs from a draw up to bound + 1, so a
+    // value drawn there also shows the bound.
+    static std::uint32_t seedShowingTheBound(std::uint32_t bound) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe, wider;
+            probe.seed(seed);
+            wider.seed(seed);
+            const std::uint32_t draw = probe.nextIntUpTo(bound);
+            if (draw > 0 && wider.nextIntUpTo(bound + 1) != draw) return seed;
+        }
+    }
 };
 
 TEST_F(RivalGoalData, FactoryBuildingIsWorthItWithoutCapacityOrWhenFullAndProfitable) {
@@ -67,6 +78,21 @@ TEST_F(RivalGoalData, FactoryBuildingIsWorthItWithoutCapacityOrWhenFullAndProfit
          std::to_string(static_cast<long long>(std::ceil(bar + 1))) + ", 0)");
     exec("UPDATE FactoryInfo SET CarsInProduction = 18");  // 0.9 is not above 0.9, however profitable
     EXPECT_EQ(gd->aiBuildFactoryGoalData(1), 0.0f);
+    // A factory without capacity counts as an unused one: 0.95 and 0 average 0.475, not above 0.9.
+    exec("UPDATE FactoryInfo SET CarsInProduction = 19");
+    addFactory(2, 1, 1, 0, 0);
+    EXPECT_EQ(gd->aiBuildFactoryGoalData(1), 0.0f);
+    exec("DELETE FROM FactoryInfo WHERE Factory_ID = 2");
+    // In 1899 the bar is 35,000 itself: a profit of exactly 35,000 is not above it, 35,001 is.
+    gd->currentYear = 1899;
+    gd->computeYearFactors();
+    ASSERT_EQ(35000.0 * gd->yearFactor(1.04f), 35000.0);
+    for (const auto& [profit, value] : {std::pair<int, float>{35000, 0.0f}, {35001, 8.0f}}) {
+        exec("DELETE FROM MonthlyFiscalsBreakdown");
+        exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1899, " +
+             std::to_string(profit) + ", 0)");
+        EXPECT_EQ(gd->aiBuildFactoryGoalData(1), value) << profit;
+    }
 }
 
 // With a free line a draw of 0..4 above 2 is the value itself; 2 or less asks a fresh draw.
@@ -211,6 +237,11 @@ TEST_F(RivalGoalData, MarketingIsWorthADrawWhileTheIncomePassesTheCosts) {
         gd->random().seed(seed);
         EXPECT_EQ(gd->aiMarketingGoalData(1), c.value) << c.lastTurnCosts;
     }
+    // The draw is up to 5: on a seed where a draw up to 6 gives another figure, the value is the draw up to 5.
+    const std::uint32_t apart = seedShowingTheBound(5);
+    setCompany(1, "COST_TOTAL_LASTTURN = 49");
+    gd->random().seed(apart);
+    EXPECT_EQ(gd->aiMarketingGoalData(1), static_cast<float>(nextDraw(apart, 5)));
 }
 
 // Full factories: a design offered nowhere that sold nothing this month nor last is worth a draw 0..4;
@@ -521,6 +552,24 @@ TEST_F(RivalGoalData, HomeCountryBranchSitesNeedBuyersAboveThePopulationFloor) {
     }
 }
 
+// A company without a row of its own and without factories searches around (0, 0): a city 49.5 degrees west
+// or south of it lies in the widest box; the figures are the city's against the means, and the profit is left
+// as the caller set it.
+TEST_F(RivalGoalData, ACompanyWithoutARowSearchesAroundTheOrigin) {
+    const struct {
+        double lon, lat;
+    } rows[] = {{-49.5, 0}, {0, -49.5}};
+    for (const auto& row : rows) {
+        exec("DELETE FROM CitiesInfo");
+        addCity(2, "Far", 100, 200, row.lon, row.lat);
+        float population = 0, capita = 0;
+        std::int64_t profit = 77;
+        EXPECT_EQ(gd->aiWhereToBuildAt(9, true, population, capita, profit), 2) << row.lon << ", " << row.lat;
+        EXPECT_EQ(std::to_string(population) + " " + std::to_string(capita) + " " + std::to_string(profit),
+                  "1.000000 1.000000 77");
+    }
+}
+
 TEST_F(RivalGoalData, BranchSearchBoxesReachFiftyDegreesWestButOnlyFortyEast) {
     exec("DELETE FROM CitiesInfo");
     addCity(1, "Home", 100, 100, 0, 0);
@@ -631,8 +680,10 @@ TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
         EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"), std::to_string(b.dealers))
             << b.association;
     }
-    // 1904 (y = 9): trunc(4 x 1.9 + 1) = 8 for 0.9; 1905 (y = 10): 10 % 10 + 1 = 1 for 0.05.
-    for (auto [year, association, dealers] : {std::tuple{1904, 0.9f, 8}, std::tuple{1905, 0.05f, 1}}) {
+    // 1904 (y = 9): trunc(4 x 1.9 + 1) = 8 for 0.9; 1905 (y = 10): 10 % 10 + 1 = 1 for 0.05; 1901 (y = 6):
+    // trunc(1 x 1.9 + 1) = trunc(2.9) = 2 for 0.9.
+    for (auto [year, association, dealers] :
+         {std::tuple{1904, 0.9f, 8}, std::tuple{1905, 0.05f, 1}, std::tuple{1901, 0.9f, 2}}) {
         gd->currentYear = year;
         ASSERT_TRUE(gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, association, 0.3f, 1000, 100, 9, 5, 5, 5, 26));
         EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"), std::to_string(dealers))
@@ -731,6 +782,19 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out.begin()->first, static_cast<int>(nextDraw(seed, 5700))) << seed;
     }
+    // South America and Africa weigh 0.1 each: with only those at 5, w = 10 x 0.1 = 1, a draw up to 2,000 (on
+    // a seed where a draw up to 2,150 would give another figure).
+    exec("UPDATE CarTypes SET NApop = 0, EUpop = 0, SApop = 5, AFpop = 5, ASpop = 0, AUpop = 0");
+    std::uint32_t southern = 1;
+    while (nextDraw(southern, 2000) == nextDraw(southern, 2150)) ++southern;
+    gd->random().seed(southern);
+    {
+        std::multimap<int, std::string> out;
+        gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out.begin()->first, static_cast<int>(nextDraw(southern, 2000)));
+    }
+    exec("UPDATE CarTypes SET NApop = 1, EUpop = 1, SApop = 1, AFpop = 1, ASpop = 1, AUpop = 1");
     // A model of the type two years old keeps it out; one three years old lets it in unless a draw up to 3,
     // after the score's, is 0 (a seed is taken whose draw is not).
     std::uint32_t seed = 1;
@@ -748,6 +812,20 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
         gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
         EXPECT_EQ(out.size(), kept ? 1u : 0u) << built;
     }
+    // The three-year-old model keeps the type out when the draw up to 3 is 0 (on a seed where a draw up to 4
+    // would not be).
+    std::uint32_t zero = 1;
+    for (;; ++zero) {
+        RandomGenerator probe;
+        probe.seed(zero);
+        probe.nextIntUpTo(5700);
+        RandomGenerator wider = probe;
+        if (probe.nextIntUpTo(3) == 0 && wider.nextIntUpTo(4) != 0) break;
+    }
+    gd->random().seed(zero);
+    std::multimap<int, std::string> out;
+    gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
+    EXPECT_TRUE(out.empty());
 }
 
 // Away from home the first box (10 degrees) takes cities above 0.8 x the floor of 100,000, the second
