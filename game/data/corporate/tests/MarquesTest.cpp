@@ -159,7 +159,9 @@ TEST_F(Marques, AFoundingBooksTheCostItIsHanded) {
     struct Case {
         int owner;
         std::int64_t cost;
-    } cases[] = {{0, -1}, {1, GameData::kLargestFoundingCost + 1}};
+    } cases[] = {{0, 1000},  // the player's whole funds: with no cost pending they cover it exactly
+                 {0, -1},
+                 {1, GameData::kLargestFoundingCost + 1}};
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.owner) + " at " + std::to_string(c.cost));
@@ -170,7 +172,7 @@ TEST_F(Marques, AFoundingBooksTheCostItIsHanded) {
                   std::to_string(c.cost));
         sql("DELETE FROM MiscExpenditures");
     }
-    EXPECT_EQ(gd->unmarkedExpenses, -1);
+    EXPECT_EQ(gd->unmarkedExpenses, 1000 - 1);
     // A pending cost of the player's up to the largest is counted; one beyond it is no cost the game booked.
     sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(GameData::kLargestFoundingCost) + " WHERE ID = 0");
     for (const auto& [pending, created] : {std::pair{GameData::kLargestFoundingCost, true},
