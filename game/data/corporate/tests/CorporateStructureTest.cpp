@@ -314,12 +314,13 @@ TEST_F(Merger, FleetContractsEndAndSupplyContractsPass) {
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(1, 1, 1, 50, 0, 1), (2, 1, 0, 50, 0, 1), (3, 1, -1, 50, 0, 1), (4, 3, 1, 50, 0, 1)");
     // A stopped vehicle names a supply contract (ended) and a deal contract (kept active); an engine
-    // supply of type 2 and a gearbox supply of type 7 from the player's engine and gearbox 1 to themselves end.
+    // supply of type 2 and gearbox supplies of types 7 and 9 from the player's engine and gearbox 1 to
+    // themselves end.
     car(7, 3, 60, 1000, 0);
     car(8, 3, 60, 1000, 0);
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 2 WHERE Car_ID IN (7, 8)");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
-        "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1), (10, 1, -1, 7, 1, 1), "
+        "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1), (10, 1, -1, 7, 1, 1), (12, 1, -1, 9, 1, 1), "
         // The list of own designs also holds 0: an engine supply of project 0 to engine 1 ends too.
         "(11, 1, 0, 2, 1, 1)");
     ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));

@@ -325,6 +325,16 @@ TEST_F(SpinOff, AHolderWithoutARowKeepsEveryShareOfThePublicCompany) {
     EXPECT_EQ(value("SELECT CostType || '|' || Cost || '|' || CompanyID FROM MiscExpenditures"), "MarqueSpinoff|50000|42");
 }
 
+// A rival merged into the player stays the player's marque under its id 1, and is spun off like any
+// other: the value 50,000 (no costs, image 0) with no share of the player's cash, 5,000 shares at 10.
+TEST_F(SpinOff, AMarqueWithTheIdOneIsSpunOffLikeAnyOther) {
+    sql("UPDATE CompanyList SET OWNER_ID = 0, ACTIVE = 0 WHERE ID = 1");
+    ASSERT_TRUE(gd->spinOffCompany(0, 1, false, false, false, 0.0f, 7));
+    EXPECT_EQ(row(1, "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE"),
+              "1|1|50000|5000|10");
+    EXPECT_EQ(gd->unmarkedExpenses, 50000);
+}
+
 TEST_F(SpinOff, ASubsidiarysPriceGoesInWithSixDecimals) {
     // The value alone, 65,000, over the holder's 30,000 shares: 2.1666667 as a float, 2.166667
     // wherever it is stored; its first month shows no change.
