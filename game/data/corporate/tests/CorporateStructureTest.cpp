@@ -176,6 +176,47 @@ TEST_F(Merger, ARivalMergesIntoTheUnlistedPlayer) {
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'"), "1950");
 }
 
+// The rival's money and pension fund and debts come on top of the player's; a fund or debt never
+// set on either side counts as none.
+TEST_F(Merger, TheRivalsMoneyAndPensionsComeOnTopOfThePlayers) {
+    const struct {
+        const char* what;
+        const char* player;  // PENSION_FUNDS, PENSION_LIABILITIES
+        const char* rival;
+        const char* merged;  // FUNDS_ONHAND | PENSION_FUNDS | PENSION_LIABILITIES
+    } rows[] = {
+        {"both set", "50, 5", "300, 40", "200000|350|45"},
+        {"the player's unset", "NULL, NULL", "300, 40", "200000|300|40"},
+        {"the rival's unset", "50, 5", "NULL, NULL", "200000|50|5"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT merge");
+        sql(std::string("UPDATE CompanyList SET (PENSION_FUNDS, PENSION_LIABILITIES) = (") + r.player + ") WHERE ID = 0");
+        sql(std::string("UPDATE CompanyList SET (PENSION_FUNDS, PENSION_LIABILITIES) = (") + r.rival + ") WHERE ID = 1");
+        ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+        EXPECT_EQ(row(0, "FUNDS_ONHAND || '|' || PENSION_FUNDS || '|' || PENSION_LIABILITIES"), r.merged);
+        sql("ROLLBACK TO merge; RELEASE merge");
+    }
+}
+
+// Royalties the rival was paid are now paid to the merged company, which pays none to itself:
+// the player's chassis licensed from the rival and the rival's vehicle licensed from the player
+// pay none (-1); a third company's gearbox licensed from the rival pays the merged company (0);
+// the player's engine licensed from that third company still pays it.
+TEST_F(Merger, RoyaltiesToTheRivalPassAndNoneArePaidToItself) {
+    sql("UPDATE ChassisInfo SET RoyalityComp = 1 WHERE Chassis_ID = 1");
+    sql("UPDATE EngineInfo SET RoyalityComp = 3 WHERE Engine_ID = 1");
+    sql("UPDATE CarInfo SET RoyalityComp = 0 WHERE Car_ID = 1");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, RoyalityComp) VALUES (5, 3, 3, 'Licensed', 1)");
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(value("SELECT (SELECT RoyalityComp FROM ChassisInfo WHERE Chassis_ID = 1) || ' ' || (SELECT RoyalityComp "
+                    "FROM EngineInfo WHERE Engine_ID = 1) || ' ' || (SELECT RoyalityComp FROM CarInfo WHERE Car_ID = 1) || "
+                    "' ' || (SELECT group_concat(Gearbox_ID || ':' || RoyalityComp) FROM (SELECT * FROM GearboxInfo ORDER "
+                    "BY Gearbox_ID))"),
+              "-1 3 -1 1:-1,5:0");
+}
+
 // A save from before merger years were kept has no such key: the merger writes it once.
 TEST_F(Merger, AMergerInASaveWithoutAMergerYearWritesIt) {
     sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'");
@@ -273,12 +314,13 @@ TEST_F(Merger, FleetContractsEndAndSupplyContractsPass) {
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(1, 1, 1, 50, 0, 1), (2, 1, 0, 50, 0, 1), (3, 1, -1, 50, 0, 1), (4, 3, 1, 50, 0, 1)");
     // A stopped vehicle names a supply contract (ended) and a deal contract (kept active); an engine
-    // supply of type 2 and a gearbox supply of type 7 from the player's engine and gearbox 1 to themselves end.
+    // supply of type 2 and gearbox supplies of types 7 and 9 from the player's engine and gearbox 1 to
+    // themselves end.
     car(7, 3, 60, 1000, 0);
     car(8, 3, 60, 1000, 0);
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 2 WHERE Car_ID IN (7, 8)");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
-        "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1), (10, 1, -1, 7, 1, 1), "
+        "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1), (10, 1, -1, 7, 1, 1), (12, 1, -1, 9, 1, 1), "
         // The list of own designs also holds 0: an engine supply of project 0 to engine 1 ends too.
         "(11, 1, 0, 2, 1, 1)");
     ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
@@ -390,6 +432,10 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
     gd->generateRandomConsolidationOfferForPlayer();
     EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "Rival Works as Acme Rival Works: 1.00 % of 70,000");
     sql("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = 1");
+    // Holding none of the rival's shares: (0 + 1,000) / 2,000 = 50 %.
+    sql("DELETE FROM ActionChoices; DELETE FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = 1");
+    gd->generateRandomConsolidationOfferForPlayer();
+    EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "Rival Works as Acme Rival Works: 50.00 % of 70,000");
     sql("DELETE FROM ActionChoices");
     sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 1");
     gd->generateRandomConsolidationOfferForPlayer();

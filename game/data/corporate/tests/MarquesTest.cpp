@@ -49,8 +49,9 @@ TEST_F(Marques, RegistryQueries) {
     EXPECT_FALSE(gd->checkIfMarqueExists("ended"));
     EXPECT_FALSE(gd->checkIfMarqueExists("x' OR '1'='1"));
 
-    // The marque is the database's draw over the group's current rows (1 and 6, not the unfounded 5):
-    // both come up, each with its own name, and the game's generator is left alone.
+    // The marque is the database's draw over the group's current rows (1 and 6, not the unfounded 5
+    // nor the ended 7): both come up, each with its own name, and the game's generator is left alone.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, LOGO) VALUES (7, 'Gone', -1, 1, 2, 'g.dds')");
     int id = 0;
     gd->random().seed(5);
     RandomGenerator twin;
@@ -159,7 +160,9 @@ TEST_F(Marques, AFoundingBooksTheCostItIsHanded) {
     struct Case {
         int owner;
         std::int64_t cost;
-    } cases[] = {{0, -1}, {1, GameData::kLargestFoundingCost + 1}};
+    } cases[] = {{0, 1000},  // the player's whole funds: with no cost pending they cover it exactly
+                 {0, -1},
+                 {1, GameData::kLargestFoundingCost + 1}};
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.owner) + " at " + std::to_string(c.cost));
@@ -170,7 +173,7 @@ TEST_F(Marques, AFoundingBooksTheCostItIsHanded) {
                   std::to_string(c.cost));
         sql("DELETE FROM MiscExpenditures");
     }
-    EXPECT_EQ(gd->unmarkedExpenses, -1);
+    EXPECT_EQ(gd->unmarkedExpenses, 1000 - 1);
     // A pending cost of the player's up to the largest is counted; one beyond it is no cost the game booked.
     sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(GameData::kLargestFoundingCost) + " WHERE ID = 0");
     for (const auto& [pending, created] : {std::pair{GameData::kLargestFoundingCost, true},
@@ -211,9 +214,18 @@ TEST_F(Marques, EndingAndRestoringAMarque) {
     branch(1, 0, 2);
     sql("UPDATE BranchInfo SET Creator_ID = 2");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (1, 0, 2, 1), (2, 0, 0, 3)");
+    // The marque's own chassis, engine and gearbox stop with it, though no vehicle uses them; the
+    // company's own (1) and a rival's design under the same creator id (6) run on.
+    for (const char* design : {"ChassisInfo (Chassis_ID", "EngineInfo (Engine_ID", "GearboxInfo (Gearbox_ID"})
+        sql(std::string("INSERT INTO ") + design + ", Company_ID, Creator_ID, Name, Status) VALUES (5, 0, 2, 'M', 1), "
+            "(6, 1, 2, 'R', 1)");
     ASSERT_TRUE(gd->endMarque(2, false, false));
     EXPECT_EQ(row(2, "ACTIVE"), "-1");
     EXPECT_EQ(value("SELECT group_concat(Status) FROM (SELECT Status FROM CarInfo ORDER BY Car_ID)"), "0,1");
+    EXPECT_EQ(value("SELECT (SELECT group_concat(Status, '') FROM (SELECT Status FROM ChassisInfo ORDER BY Chassis_ID)) "
+                    "|| ' ' || (SELECT group_concat(Status, '') FROM (SELECT Status FROM EngineInfo ORDER BY Engine_ID)) "
+                    "|| ' ' || (SELECT group_concat(Status, '') FROM (SELECT Status FROM GearboxInfo ORDER BY Gearbox_ID))"),
+              "101 101 101");
     EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 1"), "0");
     EXPECT_EQ(value("SELECT Creator_ID FROM BranchInfo"), "0");
     EXPECT_EQ(gd->getCompanyMarques(), (std::vector<std::string>{"Player Motors", "Alpha"}));

@@ -157,12 +157,25 @@ TEST_F(SpinOff, SaleTestWeighsTheOutsideShareholders) {
 }
 
 TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
+    // The marque's row starts with debts, a credit line, own shares and a bankruptcy action to clear.
+    sql("UPDATE CompanyList SET LOC_BALANCE = 5, BONDAMOUNT = 6, BONDPAYMENT = 7, LOANS = 8, LOANMTHPAYMENT = 9, "
+        "BankruptingAction = 1, STOCKS_SELFOWNED = 11 WHERE ID = 2");
+    // The holder's pending resize and upgrade of the factory that leaves end; its work in the city
+    // where its own factory stays, and another company's in the same city, go on.
+    sql("INSERT INTO DelayedActions (CompanyID, Type, OtherInfo) VALUES (1, 'FactoryResize', '3'), "
+        "(1, 'UpgradeFactory', '3'), (1, 'FactoryResize', '1'), (3, 'UpgradeFactory', '3')");
     ASSERT_TRUE(gd->spinOffCompany(1, 2, true, true, true, 0.5f, 3));
     // Funds: half the holder's 100,000 x 0.5 + the value 625,000; 1,000 shares as the holder has.
     const std::int64_t funds = 25000 + 625000;
     EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND || '|' || EQUITY || '|' || STOCKS_ISSUED || '|' || "
                      "STOCKS_AVALIABLE || '|' || STOCK_INSTITUTIONAL_SHARES"),
               "1|2|" + std::to_string(funds) + "|" + std::to_string(funds) + "|1000|400|101");
+    EXPECT_EQ(row(2, "LOC_BALANCE || '|' || BONDAMOUNT || '|' || BONDPAYMENT || '|' || LOANS || '|' || LOANMTHPAYMENT || "
+                     "'|' || BankruptingAction || '|' || STOCKS_SELFOWNED"),
+              "0|0|0|0|0|0|0");
+    EXPECT_EQ(value("SELECT group_concat(CompanyID || ':' || Type || ':' || OtherInfo, ' ') FROM (SELECT * FROM "
+                    "DelayedActions ORDER BY CompanyID, Type)"),
+              "1:FactoryResize:1 3:UpgradeFactory:3");
     EXPECT_DOUBLE_EQ(std::stod(row(2, "STOCKS_PRICE")), static_cast<double>(650000.0f / 1000.0f));
     // Every holder of the holder's shares gets as many; the holder its fraction 100/1001 of 1,000.
     EXPECT_EQ(value("SELECT group_concat(CompanyID || ':' || Shares, ' ') FROM (SELECT * FROM StockOwnership WHERE "
@@ -248,12 +261,18 @@ TEST_F(SpinOff, EachBehaviourPresetSetsItsOwnRivalSettings) {
 
 TEST_F(SpinOff, WhollyOwnedSubsidiaryOfAnUnlistedHolderKeepsFacilitiesBehind) {
     sql("UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 1");
+    sql("UPDATE CompanyList SET LOC_BALANCE = 5, BONDAMOUNT = 6, BONDPAYMENT = 7, LOANS = 8, LOANMTHPAYMENT = 9, "
+        "BankruptingAction = 1, STOCKS_SELFOWNED = 11, STOCKS_AVALIABLE = 12, STOCK_INSTITUTIONAL_SHARES = 13 WHERE ID = 2");
     gd->currentTurn = 1;
     ASSERT_TRUE(gd->spinOffCompany(1, 2, false, false, false, 0.0f, 7));
     // Funds are the value alone (designs and the 50,000): 65,000; shares 65,000 / 10 at 10.
     EXPECT_EQ(row(2, "FUNDS_ONHAND || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE || '|' || DIVIDEND_PERCENTAGE || '|' || "
                      "DIVIDEND_LOCK"),
               "65000|6500|10|0.5|1");
+    EXPECT_EQ(row(2, "LOC_BALANCE || '|' || BONDAMOUNT || '|' || BONDPAYMENT || '|' || LOANS || '|' || LOANMTHPAYMENT || "
+                     "'|' || BankruptingAction || '|' || STOCKS_SELFOWNED || '|' || STOCKS_AVALIABLE || '|' || "
+                     "STOCK_INSTITUTIONAL_SHARES"),
+              "0|0|0|0|0|0|0|0|0");
     EXPECT_EQ(value("SELECT CompanyID || ':' || Shares FROM StockOwnership WHERE CompanyShares = 2"), "1:6500");
     EXPECT_EQ(value("SELECT SharePrice || '|' || Turn || '|' || Year FROM StockHistory WHERE CompanyID = 2"), "10|12|1949")
         << "a January spin-off records December of the year before";
@@ -289,6 +308,31 @@ TEST_F(SpinOff, ASubsidiaryTakesItsHoldersShareCountFromTwoShares) {
         EXPECT_EQ(row(2, "STOCKS_ISSUED || '|' || STOCKS_PRICE"), expected) << issued;
         sql("ROLLBACK TO holder; RELEASE holder");
     }
+}
+
+// A holder without a row of its own keeps the share fraction 1: its marque (no costs, image 0) is
+// worth 50,000, the holder has no cash, so 5,000 shares at 10, all of them the holder's.
+TEST_F(SpinOff, AHolderWithoutARowKeepsEveryShareOfThePublicCompany) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK) VALUES (7, 'Orphan', 0, 42, 1, 0, 0, 0, 0)");
+    ASSERT_TRUE(gd->spinOffCompany(42, 7, true, true, true, 0.5f, 7));
+    EXPECT_EQ(row(7, "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE || "
+                     "'|' || STOCKS_AVALIABLE || '|' || STOCK_INSTITUTIONAL_SHARES"),
+              "1|7|50000|5000|10|0|0");
+    EXPECT_EQ(value("SELECT group_concat(CompanyID || ':' || Shares || '@' || SharePrice, ' ') FROM StockOwnership "
+                    "WHERE CompanyShares = 7"),
+              "42:5000@10");
+    EXPECT_EQ(value("SELECT CostType || '|' || Cost || '|' || CompanyID FROM MiscExpenditures"), "MarqueSpinoff|50000|42");
+}
+
+// A rival merged into the player stays the player's marque under its id 1, and is spun off like any
+// other: the value 50,000 (no costs, image 0) with no share of the player's cash, 5,000 shares at 10.
+TEST_F(SpinOff, AMarqueWithTheIdOneIsSpunOffLikeAnyOther) {
+    sql("UPDATE CompanyList SET OWNER_ID = 0, ACTIVE = 0 WHERE ID = 1");
+    ASSERT_TRUE(gd->spinOffCompany(0, 1, false, false, false, 0.0f, 7));
+    EXPECT_EQ(row(1, "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE"),
+              "1|1|50000|5000|10");
+    EXPECT_EQ(gd->unmarkedExpenses, 50000);
 }
 
 TEST_F(SpinOff, ASubsidiarysPriceGoesInWithSixDecimals) {
