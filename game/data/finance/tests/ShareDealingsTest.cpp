@@ -106,8 +106,10 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
         std::int64_t equity = 100000;  // the company's
         double eps = 0;                // over a price of 10
         int revenueYear = 1948, revenueMonth = 12;
+        std::int64_t issued = 1000;  // the company's shares
     } cases[] = {{"four years after the last merger", 1946, 600, 1930, true, false},
                  {"majority", 1945, 600, 1930, false, true},
+                 {"holding the one share issued", 1945, 1, 1930, false, true, 100000, 0, 1948, 12, 1},
                  {"exactly half, revenue steady", 1945, 500, 1930, false, false},
                  {"exactly half, board approves", 1945, 500, 1939, true, true},
                  {"founded exactly ten years ago", 1945, 500, 1940, true, false},
@@ -123,7 +125,7 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
         gd->writeGameInfo("ConsolidationYear", std::to_string(c.lastMerger));
         holds(c.held);
         sql("UPDATE CompanyList SET FOUNDED = " + std::to_string(c.founded) + ", EQUITY = " + std::to_string(c.equity) +
-            " WHERE ID = 1");
+            ", STOCKS_ISSUED = " + std::to_string(c.issued) + " WHERE ID = 1");
         sql("DELETE FROM StockHistory");
         if (c.revenueFell)
             sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1, " +
@@ -197,6 +199,12 @@ TEST_F(ShareDealings, HoldersListEndsWithTheInstitutionsInStakeOrder) {
                        "Holder                100 shares (10.0%) at 18.00\n");
     EXPECT_EQ(gd->getShareHoldersOrHoldingsForCompany(0, true), "Rival Works           600 shares (60.0%) at 9.00\n");
     EXPECT_EQ(gd->getShareHoldersOrHoldingsForCompany(3, true), "Rival Works           100 shares (10.0%) at 18.00\n");
+    // Equal stakes keep their order: the institutions' 100 stay after the holder's 100.
+    sql("UPDATE CompanyList SET STOCK_INSTITUTIONAL_SHARES = 100 WHERE ID = 1");
+    EXPECT_EQ(gd->getShareHoldersOrHoldingsForCompany(1, false),
+              "Player Motors         600 shares (60.0%) at 9.00\n"
+              "Holder                100 shares (10.0%) at 18.00\n"
+              "Institutional investors  100 shares (10.0%) at -\n");
 }
 
 TEST_F(ShareDealings, RivalGoalScores) {
@@ -435,20 +443,36 @@ TEST_F(TakeoverBids, ABidTheRivalCanNoLongerPayIsAnsweredWithoutNews) {
 }
 
 TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
+    // The bid covers the n shares the rival lacks, at least 1: (N(1.5, 0.15) x 10 + 20,000 / n / 2.5) x n,
+    // so a rival that already holds every share bids N x 10 + 8,000.
     struct Case {
-        std::int64_t playerShares;
+        std::int64_t playerShares, rivalShares;
         const char* memos;
-    } cases[] = {{0, "0"}, {100, "1"}};
+    } cases[] = {{0, 0, "0"}, {100, 0, "1"}, {0, 1000, "0"}};
+    services->words[1747] = "Buyout";
+    services->words[1748] = "{0} bought by {1} for {2}";
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.playerShares) + " " + std::to_string(c.rivalShares));
         sql("SAVEPOINT bid_case");
         gd->newsItems.clear();
         if (c.playerShares)
             sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, " +
                 std::to_string(c.playerShares) + ", 4)");
+        if (c.rivalShares)
+            sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (2, 1, 3, " +
+                std::to_string(c.rivalShares) + ", 10); UPDATE CompanyList SET STOCKS_AVALIABLE = 0 WHERE ID = 3");
+        gd->random().seed(5);
+        RandomGenerator twin;
+        twin.seed(5);
+        const std::int64_t n = c.rivalShares < 1000 ? 1000 - c.rivalShares : 1;
+        const auto total = static_cast<std::int64_t>(
+            (twin.nextNormal(1.5, 0.15) * 10 + 20000.0f / static_cast<float>(n) / 2.5) * static_cast<double>(n));
         gd->aitakeover(1);
         EXPECT_EQ(row(3, "ACTIVE || '|' || OWNER_ID"), "0|1") << c.playerShares;
         ASSERT_EQ(gd->newsItems.size(), 1u);
         EXPECT_EQ(gd->newsItems[0].image, "buyout.jpg");
+        EXPECT_EQ(gd->newsItems[0].headline + "|" + gd->newsItems[0].body,
+                  "Buyout|Holder bought by Rival Works for " + addThousandsSeparators(std::to_string(total)));
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 3"), c.memos) << "only a player who held shares is told";
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
         sql("ROLLBACK TO bid_case; RELEASE bid_case");
