@@ -108,7 +108,10 @@ TEST_F(ProfitsAndTaxes, VehiclesOnTheRoadBringPartsIncomeAndWarrantyCosts) {
         "(1948, 60, 'Sedan', 1, 0, 100, 1000), (1948, 100, 'Sedan', 2, 1, 500, 1000)");
     car(1, 0, 60, 1000);
     car(2, 1, 100, 1000);
+    car(3, 1, 60, 1000);
     sql("UPDATE CarInfo SET MonthlyPartsIncome = 0, MonthlyWarrantyExpenses = 0");
+    // Only figures above 0 are cleared: car 3, off the road, keeps its parts figure below 0.
+    sql("UPDATE CarInfo SET MonthlyPartsIncome = -5 WHERE Car_ID = 3");
     sql("UPDATE CompanyList SET YearlyPartsIncome = 10, YearlyWarrantyExpenses = 20");
     RandomGenerator copy = gd->random();
     const float r1 = static_cast<float>(0.5 + copy.nextRealExclusive(0.6));
@@ -126,6 +129,8 @@ TEST_F(ProfitsAndTaxes, VehiclesOnTheRoadBringPartsIncomeAndWarrantyCosts) {
               std::to_string(parts) + " " + std::to_string(10 + parts) + " " + std::to_string(warranty) + " " +
                   std::to_string(20 + warranty));
     EXPECT_EQ(company(1, "MonthlyPartsIncome || ' ' || MonthlyWarrantyExpenses"), "0 0");
+    EXPECT_EQ(value("SELECT MonthlyPartsIncome || ' ' || MonthlyWarrantyExpenses FROM CarInfo WHERE Car_ID = 3"),
+              "-5 0");
 }
 
 // In 1950, vehicles sold in year S (dependability 60, cost 1,000, 100 units) bring parts income

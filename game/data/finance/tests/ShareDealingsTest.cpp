@@ -1,9 +1,11 @@
 // Another company seen from the player's (buy-out price, merger check, holders and
 // holdings) and the rivals on the stock market: their goal scores, their trades and their
 // takeover bids, blocked by the player's stake or carried out at once.
+#include <cstdio>
 #include <tuple>
 #include <utility>
 
+#include "base/TextConversion.h"
 #include "core/RandomGenerator.h"
 #include "data/core/LocalText.h"
 #include "data/testing/MarketWorld.h"
@@ -63,6 +65,16 @@ TEST_F(ShareDealings, BuyOutPriceOfTheSharesNotHeld) {
             EXPECT_EQ(total, expected) << c.held << " " << c.eps << " difficulty " << difficulty;
             EXPECT_FLOAT_EQ(perShare, static_cast<float>(expected) / static_cast<float>(c.n));
         }
+    // A company with no row (gone since the screen listed it) has nothing read: equity and shares
+    // count as 1, debts and price as 0, so at difficulty 2 the total is (1 / 1 / 2.5) x 1.25 = 0.5,
+    // truncated to 0.
+    std::int64_t equity = 7, debts = 7, shares = 7, total = 7;
+    float perShare = 7;
+    gd->getAcquistionInformation(99, equity, debts, shares, perShare, total);
+    EXPECT_EQ(std::to_string(equity) + " " + std::to_string(debts) + " " + std::to_string(shares) + " " +
+                  std::to_string(total),
+              "1 0 1 0");
+    EXPECT_EQ(perShare, 0.0f);
 }
 
 // The earnings in the buy-out price are those of the last twelve months: June 1949 is not among them,
@@ -94,8 +106,10 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
         std::int64_t equity = 100000;  // the company's
         double eps = 0;                // over a price of 10
         int revenueYear = 1948, revenueMonth = 12;
+        std::int64_t issued = 1000;  // the company's shares
     } cases[] = {{"four years after the last merger", 1946, 600, 1930, true, false},
                  {"majority", 1945, 600, 1930, false, true},
+                 {"holding the one share issued", 1945, 1, 1930, false, true, 100000, 0, 1948, 12, 1},
                  {"exactly half, revenue steady", 1945, 500, 1930, false, false},
                  {"exactly half, board approves", 1945, 500, 1939, true, true},
                  {"founded exactly ten years ago", 1945, 500, 1940, true, false},
@@ -111,7 +125,7 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
         gd->writeGameInfo("ConsolidationYear", std::to_string(c.lastMerger));
         holds(c.held);
         sql("UPDATE CompanyList SET FOUNDED = " + std::to_string(c.founded) + ", EQUITY = " + std::to_string(c.equity) +
-            " WHERE ID = 1");
+            ", STOCKS_ISSUED = " + std::to_string(c.issued) + " WHERE ID = 1");
         sql("DELETE FROM StockHistory");
         if (c.revenueFell)
             sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1, " +
@@ -160,6 +174,21 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
     gd->random().seed(5);
     ASSERT_TRUE(gd->getMergerInfo(1, stake, years, name));
     EXPECT_EQ(name, std::string("\u00d6lwerk Motoren").substr(0, k1 + 1) + std::string("\u00c4pfel Werke").substr(0, k2 + 1));
+    // A player's name of 11 characters is kept whole and followed by 5 to 9 characters of the other's
+    // ("Player Moto Rival Works" is 23 long). The seed draws the longest, 9, where a draw up to 5 would not.
+    sql("UPDATE CompanyList SET COMPANY_NAME = 'Player Moto' WHERE ID = 0");
+    sql("UPDATE CompanyList SET COMPANY_NAME = 'Rival Works' WHERE ID = 1");
+    for (std::uint32_t seed = 1;; ++seed) {
+        RandomGenerator upToFour, upToFive;
+        upToFour.seed(seed);
+        upToFive.seed(seed);
+        if (upToFour.nextIntUpTo(4) == 4 && upToFive.nextIntUpTo(5) != 4) {
+            gd->random().seed(seed);
+            break;
+        }
+    }
+    ASSERT_TRUE(gd->getMergerInfo(1, stake, years, name));
+    EXPECT_EQ(name, "Player MotoRival Wor");
 }
 
 TEST_F(ShareDealings, HoldersListEndsWithTheInstitutionsInStakeOrder) {
@@ -170,6 +199,12 @@ TEST_F(ShareDealings, HoldersListEndsWithTheInstitutionsInStakeOrder) {
                        "Holder                100 shares (10.0%) at 18.00\n");
     EXPECT_EQ(gd->getShareHoldersOrHoldingsForCompany(0, true), "Rival Works           600 shares (60.0%) at 9.00\n");
     EXPECT_EQ(gd->getShareHoldersOrHoldingsForCompany(3, true), "Rival Works           100 shares (10.0%) at 18.00\n");
+    // Equal stakes keep their order: the institutions' 100 stay after the holder's 100.
+    sql("UPDATE CompanyList SET STOCK_INSTITUTIONAL_SHARES = 100 WHERE ID = 1");
+    EXPECT_EQ(gd->getShareHoldersOrHoldingsForCompany(1, false),
+              "Player Motors         600 shares (60.0%) at 9.00\n"
+              "Holder                100 shares (10.0%) at 18.00\n"
+              "Institutional investors  100 shares (10.0%) at -\n");
 }
 
 TEST_F(ShareDealings, RivalGoalScores) {
@@ -240,6 +275,11 @@ TEST_F(ShareDealings, RivalGoalScores) {
                  {"FUNDS_ONHAND = 50, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 0, "
                   "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100, STOCKS_PRICE = 1", 0},
                  {"FUNDS_ONHAND = 49, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 0, "
+                  "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100, STOCKS_PRICE = 1", 5},
+                 // Below three months' loss (450), against last year's loss of 300: 300 is not short, 299 is.
+                 {"FUNDS_ONHAND = 300, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 300, "
+                  "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100, STOCKS_PRICE = 1", 0},
+                 {"FUNDS_ONHAND = 299, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 300, "
                   "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100, STOCKS_PRICE = 1", 5}};
     for (const Case& c : cases) {
         sql(std::string("UPDATE CompanyList SET ") + c.settings + " WHERE ID = 1");
@@ -318,6 +358,10 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, 500, 4)");
     sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 500 WHERE ID = 3");
     services->words[14494] = "{4}% at {5}";  // the player's stake in hundredths of the shares issued
+    for (const auto& [id, text] : {std::pair{1748, "{0} bought by {1} for {2}"}, {1397, "Sell"},
+                                   {14496, "{0} pays {2} a share for {1}: a gain of {3} on {4}"}, {12392, "Refuse"},
+                                   {14495, "{0} is refused {1}"}, {12385, "Later"}, {12386, "Decide later"}})
+        services->words[id] = text;
     // A target that lost more than 0.5 a share over the last twelve months is bid for at
     // (N(1.2, 0.1) x 10 + 20,000 / 1,000 / 5) x 1,000.
     sql("SAVEPOINT losing");
@@ -345,6 +389,26 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     // target is the database's draw.
     EXPECT_EQ(total, static_cast<std::int64_t>((twin.nextNormal(1.5, 0.15) * 10 + 8) * 1000));
     EXPECT_NEAR(std::stod(value("SELECT DataFour FROM ActionChoices")), total / 1000.0, 1e-5);
+    // The whole memo beside its price per share (read as a number above): the first one, dated June
+    // 1950, for the player's company with no unit; the player's gain is 500 x the price per share
+    // less 500 x 4.
+    const float bidPerShare = static_cast<float>(total) / 1000.0f;
+    char cents[64];
+    std::snprintf(cents, sizeof cents, "%.2f", bidPerShare);
+    const std::string bid = addThousandsSeparators(std::to_string(total));
+    const std::string gain =
+        addThousandsSeparators(std::to_string(static_cast<std::int64_t>(500.0f * bidPerShare - 2000.0f)));
+    std::string columns;
+    for (const char* c : {"IndexID", "Year", "Turn", "CompID", "UnitID", "Location", "Type", "DataOne", "DataTwo",
+                          "DataThree", "DataFive", "ChosenChoice", "ChoiceOne", "ChoiceOneHead", "ChoiceOneDesc",
+                          "ChoiceTwo", "ChoiceTwoHead", "ChoiceTwoDesc", "ChoiceThree", "ChoiceThreeHead",
+                          "ChoiceThreeDesc", "ChoiceFour", "ChoiceFourHead", "ChoiceFourDesc", "ActionDesc", "New",
+                          "TurnTicker"})
+        columns += std::string(columns.empty() ? "" : " || '|' || ") + c;
+    EXPECT_EQ(value("SELECT " + columns + " FROM ActionChoices"),
+              "1|1950|6|0|0|0|9999|3|1|" + std::to_string(total) + "|Holder bought by Rival Works for " + bid +
+                  "|1|514|Sell|Rival Works pays " + cents + " a share for Holder: a gain of " + gain +
+                  " on 4.00|515|Refuse|Rival Works is refused Holder|516|Later|Decide later|-1|||50.00% at 4.00|1|1");
     EXPECT_EQ(row(3, "OWNER_ID"), "3") << "nothing else happens now";
     gd->aitakeover(1);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "1") << "one open bid per target";
@@ -379,20 +443,36 @@ TEST_F(TakeoverBids, ABidTheRivalCanNoLongerPayIsAnsweredWithoutNews) {
 }
 
 TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
+    // The bid covers the n shares the rival lacks, at least 1: (N(1.5, 0.15) x 10 + 20,000 / n / 2.5) x n,
+    // so a rival that already holds every share bids N x 10 + 8,000.
     struct Case {
-        std::int64_t playerShares;
+        std::int64_t playerShares, rivalShares;
         const char* memos;
-    } cases[] = {{0, "0"}, {100, "1"}};
+    } cases[] = {{0, 0, "0"}, {100, 0, "1"}, {0, 1000, "0"}};
+    services->words[1747] = "Buyout";
+    services->words[1748] = "{0} bought by {1} for {2}";
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.playerShares) + " " + std::to_string(c.rivalShares));
         sql("SAVEPOINT bid_case");
         gd->newsItems.clear();
         if (c.playerShares)
             sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, " +
                 std::to_string(c.playerShares) + ", 4)");
+        if (c.rivalShares)
+            sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (2, 1, 3, " +
+                std::to_string(c.rivalShares) + ", 10); UPDATE CompanyList SET STOCKS_AVALIABLE = 0 WHERE ID = 3");
+        gd->random().seed(5);
+        RandomGenerator twin;
+        twin.seed(5);
+        const std::int64_t n = c.rivalShares < 1000 ? 1000 - c.rivalShares : 1;
+        const auto total = static_cast<std::int64_t>(
+            (twin.nextNormal(1.5, 0.15) * 10 + 20000.0f / static_cast<float>(n) / 2.5) * static_cast<double>(n));
         gd->aitakeover(1);
         EXPECT_EQ(row(3, "ACTIVE || '|' || OWNER_ID"), "0|1") << c.playerShares;
         ASSERT_EQ(gd->newsItems.size(), 1u);
         EXPECT_EQ(gd->newsItems[0].image, "buyout.jpg");
+        EXPECT_EQ(gd->newsItems[0].headline + "|" + gd->newsItems[0].body,
+                  "Buyout|Holder bought by Rival Works for " + addThousandsSeparators(std::to_string(total)));
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 3"), c.memos) << "only a player who held shares is told";
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
         sql("ROLLBACK TO bid_case; RELEASE bid_case");
@@ -443,11 +523,19 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
 TEST_F(TakeoverBids, TheRivalBidsOnlyWithCashAboveTheBid) {
     sql("UPDATE CompanyList SET EQUITY = -1000000 WHERE ID = 3");
     sql("UPDATE CompanyList SET INCOME_YTD = 100 WHERE ID = 1");
-    RandomGenerator twin;
-    twin.seed(8);  // the target is the database's draw: the normal draw is the game's first
-    const auto total = static_cast<std::int64_t>((twin.nextNormal(1.5, 0.15) * 10 + 1.0f / 1000.0f / 2.5) * 1000);
-    twin.seed(8);
-    const auto losing = static_cast<std::int64_t>((twin.nextNormal(1.2, 0.1) * 10 + 1.0f / 1000.0f / 5.0) * 1000);
+    // The target is the database's draw: the normal draw is the game's first. The book value adds only
+    // 1 / 2.5 (or 1 / 5) to the whole bid, so the seed is one where a book value of 2 would bid one more
+    // in both branches.
+    std::uint32_t seed = 1;
+    const auto bid = [&seed](double mean, double deviation, float equity, double part) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        return static_cast<std::int64_t>((twin.nextNormal(mean, deviation) * 10 + equity / 1000.0f / part) * 1000);
+    };
+    while (bid(1.5, 0.15, 2.0f, 2.5) == bid(1.5, 0.15, 1.0f, 2.5) ||
+           bid(1.2, 0.1, 2.0f, 5.0) == bid(1.2, 0.1, 1.0f, 5.0))
+        ++seed;
+    const std::int64_t total = bid(1.5, 0.15, 1.0f, 2.5), losing = bid(1.2, 0.1, 1.0f, 5.0);
     const struct {
         int playerShares;
         std::int64_t funds;
@@ -468,7 +556,7 @@ TEST_F(TakeoverBids, TheRivalBidsOnlyWithCashAboveTheBid) {
         if (r.playerShares)
             sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, " +
                 std::to_string(r.playerShares) + ", 4); UPDATE CompanyList SET STOCKS_AVALIABLE = 500 WHERE ID = 3");
-        gd->random().seed(8);
+        gd->random().seed(seed);
         gd->aitakeover(1);
         EXPECT_EQ(row(3, "OWNER_ID"), r.owner);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), r.memos);
