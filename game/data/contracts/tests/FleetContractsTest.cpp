@@ -1165,7 +1165,7 @@ TEST_F(FleetContracts, TheOpenRequestsListFollowsItsFleetAndKindFilters) {
 // A country limit shows a request only to companies headquartered in that country, whatever
 // their branches; a city limit hides it from the player without a branch there, never from a
 // rival. The player is headquartered in city 2 and has a branch in cities 2 and 3, the rival is
-// headquartered in city 3.
+// headquartered in city 3. The player's list comes by customer name, a rival's in the table's order.
 TEST_F(FleetContracts, TheOpenRequestsListKeepsToCountryAndCityLimits) {
     sql("UPDATE CompanyList SET HQ_ID = 3 WHERE ID = 1");
     branch(1, 0, 2);
@@ -1179,16 +1179,66 @@ TEST_F(FleetContracts, TheOpenRequestsListKeepsToCountryAndCityLimits) {
     sql("UPDATE ContractRequests SET CityLimit = 1, CountryLimitName = '-1' WHERE IndexID = 3");
     sql("UPDATE ContractRequests SET CityLimit = 3, CountryLimitName = '-1' WHERE IndexID = 4");
     sql("UPDATE ContractRequests SET Active = 0 WHERE IndexID = 5");
+    sql("UPDATE ContractRequests SET CustomerName = CASE IndexID WHEN 1 THEN 'Zed' WHEN 2 THEN 'Yak' WHEN 3 THEN 'Mole' "
+        "ELSE 'Able' END");
     struct Case {
         int company;
         const char* ids;
-    } cases[] = {{0, "1,4"}, {1, "2,3,4"}};
+    } cases[] = {{0, "4,1"}, {1, "2,3,4"}};
     for (const Case& c : cases) {
         std::string ids;
         for (const ContractListItem& it : gd->getCompanysAvialiableContractsRequests(c.company, 0, 0))
             ids += (ids.empty() ? "" : ",") + std::to_string(it.IndexID);
         EXPECT_EQ(ids, c.ids) << "company " << c.company;
     }
+}
+
+// Every column of a request reaches its own field of the item: the open requests carry all of
+// them, the player's contracts all but the chassis and gearbox limits. Each column holds a
+// figure of its own, so a column read into its neighbour's field shows; the reals of whole-number
+// fields are cut, the bonus and penalty kept beyond 32 bits. The player sees the request through
+// the country of the headquarters (city 2) and the branch in city 3.
+TEST_F(FleetContracts, ARequestsItemCarriesEveryColumnOfItsRow) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    branch(1, 0, 3);
+    const std::string home = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 2");
+    sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+        "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+        "FailureFlags, Active, WinningContractorID, RequestType, VehicleType, Units, UnitsPerMonth, UnitCosts, HP, "
+        "EngineWidth, EngineLength, EngineWeight, EngineMPG, Torque, FuelLimits, LayoutLimit, CylinderLimit, "
+        "InductionLimit, vehicleLatG, vehicleTopSpeed, vehicleWeight, CargoReq, chassisMinLength, chassisMaxLength, "
+        "chassisMinWidth, chassisMaxWidth, chassisWeight, gearboxMinTorqueLimit, gearboxWeight, gearboxTypeLimit, "
+        "gearboxGearsLimit, About, ContractsForRacing) VALUES (7, 'Trucks', 'Haul', 'Zed Freight', '1', 3, '" + home +
+        "', 2, " + std::to_string(T - 3) + ", " + std::to_string(T + 4) + ", 18, 5000000001, 6000000002, 8, 1, 9, 4, "
+        "5, 240, 20, 700, 150, 61, 71, 151, 12.5, 165, 'Petrol', 'V-', '6', 'Turbo', 0.75, 140.9, 1500.7, 30.2, 380.6, "
+        "420, 160, 180, 310, 250, 55, 'Manual', '5', 'Long haul', 1)");
+    auto fields = [](const ContractListItem& it) {
+        auto n = [](auto v) { return std::to_string(v); };
+        return n(it.IndexID) + " " + n(it.CountryLimit) + " " + n(it.CityLimit) + " " + n(it.FleetType) + " " +
+               n(it.RequestType) + " " + n(it.Active) + " " + n(it.WinningContractorID) + " " +
+               n(it.StartRequestTurn) + " " + n(it.EndRequestTurn) + " " + n(it.ContractPeriod) + " " +
+               n(it.FailureFlags) + " " + n(it.VehicleType) + " " + n(it.Units) + " " + n(it.UnitsPerMonth) + " | " +
+               n(it.SigningBonus) + " " + n(it.Penalty) + " " + n(it.UnitCosts) + " | " + it.ProjectName + "," +
+               it.CustomerName + "," + it.CountryLimitName + "," + it.About + "," + it.Catagory + " | " + n(it.HP) +
+               " " + n(it.Torque) + " " + n(it.EngineMPG) + " | " + n(it.vehicleTopSpeed) + " " +
+               n(it.vehicleWeight) + " " + n(it.CargoReq) + " " + n(it.EngineLength) + " " + n(it.EngineWidth) + " " +
+               n(it.EngineWeight) + " | " + n(it.chassisMinLength) + " " + n(it.chassisMaxLength) + " " +
+               n(it.chassisMinWidth) + " " + n(it.chassisMaxWidth) + " " + n(it.chassisWeight) + " " +
+               n(it.gearboxMinTorqueLimit) + " " + n(it.gearboxWeight) + " | " + it.FuelLimits + "," +
+               it.LayoutLimit + "," + it.InductionLimit + "," + it.CylinderLimit + " | " + it.gearboxTypeLimit + "," +
+               it.gearboxGearsLimit + " | " + n(it.vehicleLatG) + " " + n(it.ContractsForRacing);
+    };
+    const std::string head = "7 1 3 2 4 1 9 23403 23410 18 8 5 240 20 | 5000000001 6000000002 700 | Haul,Zed Freight," +
+                             home + ",Long haul,Trucks | 150 165 12.500000 | 140 1500 30 71 61 151 | ";
+    const std::string tail = " | Petrol,V-,Turbo,6 | ";
+    const std::list<ContractListItem> open = gd->getCompanysAvialiableContractsRequests(0, 0, 0);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(fields(open.front()), head + "380 420 160 180 310 250 55" + tail + "Manual,5 | 0.750000 1");
+    granted(1, 0, 7, 6, 4, 10, 0, 120, 2, 0);
+    const std::list<ContractListItem> running = gd->currentContracts();
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_EQ(fields(running.front()), head + "0 0 0 0 0 0 0" + tail + ", | 0.750000 1");
 }
 
 // A bid takes the largest id + 1, also after lower ones were withdrawn; the player's withdrawal

@@ -96,6 +96,8 @@ TEST_F(SupplyRenewals, ThePlayerRenewsForHalfAsManyAgainAtTwiceThePenaltyOrEnds)
         {"draw 2: not renewed", 149, 900, 0, 2, kUntouched},
         {"stock 0.15: not renewed", 150, 900, 0, 9, kUntouched},
         {"delivered 0.65: not renewed", 149, 650, 0, 9, kUntouched},
+        // No floor in the query: the share delivered is weighed on the item alone.
+        {"delivered 0.7, draw 3: renewed", 149, 700, 0, 3, "1500 100 800 3 1 0 | 1 | 1"},
         {"stock 0.049, delivered 0.801, draw 2: ended", 49, 801, 0, 2, "1000 100 400 0 0 2 | 0 | 1"},
         {"stock 0.05: kept", 50, 900, 0, 2, kUntouched},
         {"delivered 0.8: kept", 49, 800, 0, 2, kUntouched},
