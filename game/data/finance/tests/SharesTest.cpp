@@ -584,6 +584,9 @@ TEST_F(Shares, TheLargestHoldersPutTheInstitutionsFirstAmongEqualsAndNeedACompan
     // Of four holdings only the three largest are read, so a fourth equal to the third stays out even
     // though, read with them, it would come first among the equals: Second 2,000, Third 1,500, then
     // Fourth and Fifth at 1,000 each, no institutional shares. The lines are Second, Third, Fourth.
+    // Only a tie shows the limit: a smaller fourth holding, read or not, never reaches the three lines.
+    // So the row relies on the database giving equal holdings back in key order (Fourth before Fifth);
+    // the query itself orders them only by size.
     set(1, "ACTIVE = 1, STOCKS_ISSUED = 10000, STOCK_INSTITUTIONAL_SHARES = 0");
     sql("UPDATE StockHistory SET TotalShares = 10000 WHERE CompanyID = 1");
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (4, 'Fourth', 1, 4, 1), "

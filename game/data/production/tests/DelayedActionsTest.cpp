@@ -269,7 +269,18 @@ TEST_F(DelayedActions, TheEndOfAWarGivesEachMunitionsFactoryStillAtWarOneFreshLi
     const std::string abroad = value("SELECT City_ID FROM CitiesInfo WHERE City_COUNTRY <> '" + home + "' LIMIT 1");
     ASSERT_FALSE(abroad.empty());
     const std::string ownFactory = factory("Factory_ID");
-    gd->exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 2");
+    // The home country's cities: one at war, one under a government of 1.5 (a save may hold a
+    // fraction there). Only a government below 1 is restored to 1; 1.5 stays.
+    const std::string neighbour =
+        value("SELECT City_ID FROM CitiesInfo WHERE City_COUNTRY = '" + home + "' AND City_ID <> 2 LIMIT 1");
+    ASSERT_FALSE(neighbour.empty());
+    const struct {
+        std::string city;
+        const char* government;
+        const char* after;
+    } cities[] = {{"2", "-1", "1"}, {neighbour, "1.5", "1.5"}};
+    for (const auto& c : cities)
+        gd->exec("UPDATE CitiesInfo SET City_GOVERN = " + std::string(c.government) + " WHERE City_ID = " + c.city);
     gd->exec("UPDATE FactoryInfo SET MunitionsProduction = 1 WHERE Factory_ID = " + ownFactory);
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, MunitionsProduction) VALUES (900, 1, " +
              abroad + ", 1)");
@@ -284,7 +295,8 @@ TEST_F(DelayedActions, TheEndOfAWarGivesEachMunitionsFactoryStillAtWarOneFreshLi
     gd->newspaperGlow = false;
     gd->delayedActions(6, 1901);
 
-    EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = 2"), "1");
+    for (const auto& c : cities)
+        EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = " + c.city), c.after) << c.government;
     EXPECT_EQ(factory("MunitionsProduction"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Factory_ID = " + ownFactory), "0");
     EXPECT_EQ(value("SELECT group_concat(Company_ID || ' ' || City_ID || ' ' || Car_ID || ' ' || Chassis_ID || ' ' || "

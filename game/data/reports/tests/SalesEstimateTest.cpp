@@ -390,7 +390,7 @@ TEST(SalesEstimate, TheBandAndDemandFollowMarketingDealersAndTheCost) {
         EXPECT_EQ(std::vector<double>({f.valueFactor, f.priceFactor, f.demand, f.staffingFactor, f.speedFactor}),
                   std::vector<double>({1, 1, 1000, 1.125, 1}));
         EXPECT_FALSE(f.belowCost);
-        EXPECT_NEAR(f.coverage, c.coverage, 1e-5);
+        EXPECT_NEAR(f.coverage, c.coverage, 1e-6);
         RandomGenerator freeDraws;
         freeDraws.seed(5489);
         EXPECT_EQ(shareSales(e5, free.game, 0, freeDraws, nullptr), std::vector<std::int64_t>{c.units});

@@ -49,6 +49,9 @@ protected:
             if (draw > 0 && wider.nextIntUpTo(bound + 1) != draw) return seed;
         }
     }
+    // Seed 47's first words end in the bits 7, 6, 7, 0: a draw up to 6 gives 6, one up to 7 gives 7 and
+    // one up to 5 gives 0, so a value drawn up to 6 with it shows the bound on both sides.
+    static constexpr std::uint32_t kSeedShowingSix = 47;
 };
 
 TEST_F(RivalGoalData, FactoryBuildingIsWorthItWithoutCapacityOrWhenFullAndProfitable) {
@@ -263,7 +266,6 @@ TEST_F(RivalGoalData, APriceCutForAnOfferThatSellsNowhere) {
 // the second factor outgrows a hundredfold first one, as in 2020.
 TEST_F(RivalGoalData, BranchWorthAtTheLossAndMoneyBars) {
     addFactory(1, 1, 1, 10, 20);
-    const std::uint32_t seed = seedDrawingAboveZero(6);
     struct Case {
         int year;
         bool lossAboveBar;  // the loss one short of the bar, else on it
@@ -281,8 +283,8 @@ TEST_F(RivalGoalData, BranchWorthAtTheLossAndMoneyBars) {
                                           c.moneyOffset;
         setCompany(1, "INCOME_TURN = 0, COST_TOTAL_TURN = " + std::to_string(loss) + ", FUNDS_ONHAND = " +
                           std::to_string(money) + ", LOC_MAX = 0, LOC_BALANCE = 0");
-        gd->random().seed(seed);
-        EXPECT_EQ(gd->aiBuildBranch(1), c.worth ? static_cast<float>(nextDraw(seed, 6)) : 0.0f)
+        gd->random().seed(kSeedShowingSix);
+        EXPECT_EQ(gd->aiBuildBranch(1), c.worth ? 6.0f : 0.0f)
             << c.year << " loss " << loss << " money " << money;
     }
 }
@@ -306,8 +308,11 @@ TEST_F(RivalGoalData, FixedValuedGoals) {
     gd->random().seed(seed);
     EXPECT_EQ(gd->aiKillCarGoalData(1), 0.0f);
     addCar(2, 1, 1943);
+    // Seed 1's first words end in the bits 5, 3: a draw up to 4 passes over 5 and gives 3, one up to
+    // 5 gives 5 and one up to 3 (two bits) gives 1.
+    ASSERT_EQ(seed, 1u);
     gd->random().seed(seed);
-    EXPECT_EQ(gd->aiKillCarGoalData(1), static_cast<float>(nextDraw(seed, 4)));
+    EXPECT_EQ(gd->aiKillCarGoalData(1), 3.0f);
 }
 
 // A damaged save: each value is 0 and logged under its own head line.
@@ -344,20 +349,20 @@ TEST_F(RivalGoalData, BranchWorthFollowsFreeLinesAndMoneyAvailable) {
     setCompany(1, "FUNDS_ONHAND = 100000, INCOME_TURN = 0, COST_TOTAL_TURN = 0");
     EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);  // exactly 100000
     setCompany(1, "FUNDS_ONHAND = 100001");
-    gd->random().seed(9);
-    EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    gd->random().seed(kSeedShowingSix);
+    EXPECT_EQ(gd->aiBuildBranch(1), 6.0f);
     // A large loss: money counts only while branches are under 7% of the cities.
     for (int id = 2; id <= 100; ++id) addCity(id, "Land", 1000, 100, 0, 0);
     const long long loss = static_cast<long long>(200000.0 * gd->yearFactor(1.02f));
     const long long reach = static_cast<long long>(2000000.0 * gd->yearFactor(1.05f)) + 100 * loss;
     setCompany(1, "FUNDS_ONHAND = " + std::to_string(reach) + ", COST_TOTAL_TURN = " + std::to_string(loss));
     for (int id = 1; id <= 4; ++id) addBranch(id, 1, id);  // 0.04
-    gd->random().seed(9);
-    EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    gd->random().seed(kSeedShowingSix);
+    EXPECT_EQ(gd->aiBuildBranch(1), 6.0f);
     // The money is then the reach less 100 times the loss: 100001 over that is worth a branch, 100000 is not.
     setCompany(1, "FUNDS_ONHAND = " + std::to_string(100 * loss + 100001));
-    gd->random().seed(9);
-    EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    gd->random().seed(kSeedShowingSix);
+    EXPECT_EQ(gd->aiBuildBranch(1), 6.0f);
     setCompany(1, "FUNDS_ONHAND = " + std::to_string(100 * loss + 100000));
     EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
     setCompany(1, "FUNDS_ONHAND = " + std::to_string(reach));
@@ -365,8 +370,8 @@ TEST_F(RivalGoalData, BranchWorthFollowsFreeLinesAndMoneyAvailable) {
     EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
     // Without cities the share is 0 / 0 or 1 / 0, and neither passes where no branch among 100 cities does.
     exec("DELETE FROM BranchInfo");
-    gd->random().seed(9);
-    EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    gd->random().seed(kSeedShowingSix);
+    EXPECT_EQ(gd->aiBuildBranch(1), 6.0f);
     exec("DELETE FROM CitiesInfo");
     EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
     addBranch(1, 1, 1);

@@ -643,27 +643,22 @@ TEST(RivalEngineFigures, UnitAndDesignCostsFollowTheSlidersPartsAndSkill) {
         ASSERT_TRUE(e.made) << e.why;
         EXPECT_EQ(e.unitCost, std::int64_t((z + u0) - skill / 100 * (u0 / 10)));
     }
-    const float bz = fastPow(sm * sm + 0.15f + stn * stn + sc * sc, dp * dp + 0.1f + dd * dd + df * df);
-    const float P47 = F(0.046753764f, 51), F495 = F(0.049547434f, 51);
     // The tech slider at 0.4 and at 1: its square counts 3,000 x F495 in the base, where at 0.4 a
     // small change of that weight can vanish in the truncations; at 1 the sliders' mean is 8.9 / 13.
-    for (const auto& [tech, mean] : {std::pair{sth, bo}, {1.0f, 8.9f / 13}}) {
-        SCOPED_TRACE(tech);
-        in.slider_tech = tech;
-        const std::int64_t zt = std::int64_t(mean * mean * (mean * mean) * (F(0.05648899f, 51) * 475));
-        const float a =
-            ((s + 0.05f) * 18000 * F(0.035557628f, 51) + (1 - swt * swt) * 4000 * P47 + bz * 5000 * P47 +
-             (1.01f - swt) * (1.01f - swt) * 2500 * P47 - P47 * 2500 * ((1 - sl) + (1 - sw)) +
-             (dp * dp + 0.2f + df * df) * 12000 * F(0.0702827f, 51) + (dd * dd + 3.5f) * 1500 * F(0.055103183f, 51)) *
-                F(0.042565107f, 51) +
-            (seco * seco + srpm * srpm + stq * stq) * 4000 * F(0.053716302f, 51) + tech * tech * 3000 * F495;
-        const float base = (a + F495 * 500 * zt + fastPow(2 * 95, E) + fastPow(115, E) + fastPow(195, E) +
-                            fastPow(90, E) + fastPow(90, E)) *
-                           F43;
-        const std::int64_t t = std::int64_t(base), dc = std::int64_t(t * 0.15 * 2 + t * 0.85);
+    // Worked in single precision: z = 581 at 0.4 and 768 at 1 (bo 0.638462 and 0.684615); the sum
+    // a = 1,185,931.5 and 1,200,455.25; base = (a + F495 x 500 x z + the five components' powers) x F43 =
+    // 3,352,102 and 3,996,518.75, so t = 3,352,102 and 3,996,518; dc = trunc(t x 0.15 x 2 + t x 0.85)
+    // = 3,854,917 and 4,595,995; the design cost trunc(0.15 x 4.5 x dc + dc div 5).
+    const struct {
+        float tech;
+        std::int64_t designCost;
+    } techRows[] = {{sth, 3373052}, {1.0f, 4021495}};
+    for (const auto& row : techRows) {
+        SCOPED_TRACE(row.tech);
+        in.slider_tech = row.tech;
         const EngineFigures e = engineFigures(in, type, 1000, 1000, false, context1950(30));
         ASSERT_TRUE(e.made) << e.why;
-        EXPECT_EQ(e.designCost, std::int64_t(static_cast<double>(0.15f) * 4.5 * dc + dc / 5));
+        EXPECT_EQ(e.designCost, row.designCost);
     }
 }
 
