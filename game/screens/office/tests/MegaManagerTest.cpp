@@ -973,23 +973,32 @@ TEST(MegaManagerFigures, TheCoarseStepUpNeedsFiveTimesTheAmountBelowTheWanted) {
     EXPECT_EQ(office::monthlyBuild(t, BuildPlace::SpeedSlider), 55);
 }
 
-// The district search over k lines building trunc(k x (100 x speed + 1)): from speed 0 in steps of
-// 0.1, a tenth of the step after each overshoot, a line more once the speed passes 0.75 while one
-// is left. 51 on one line: 0.5 after five steps. 150 on two: one line reaches 81 at 0.8, the second
-// line starts again from 0 and overshoots at 0.8 (162), then 0.71 .. 0.74 build 150.
+// The district search over k lines building trunc(k x (slope x speed + base)): from speed 0 in
+// steps of 0.1, a tenth of the step after each overshoot, a line more once the speed passes 0.75
+// while one is left. With slope 100 and base 1: 51 on one line is 0.5 after five steps; 150 on two:
+// one line reaches 81 at 0.8, the second line starts again from 0 and overshoots at 0.8 (162), then
+// 0.71 .. 0.74 build 150.
+// Slope 20000 and base 0.5, 4002 wanted (speeds 0.200075 to 0.200125): 0.3 overshoots from 0.2
+// (4000), then 0.21 (step 0.001) and 0.201; every overshoot after that takes 0.0001 off the step
+// while it is above 0.0002, so 0.2009, 0.2008 .. 0.2002 (4004) overshoot. The step left after
+// 0.2003, 0.0002 summed in single precision, lies a hair above 0.0002 and takes 0.0001 off once
+// more: 0.2001 builds 4002 (a step of 0.000199 would overshoot again).
 TEST(MegaManagerFigures, TheDistrictSearchStepsByTenthsAndTakesTheLastLine) {
-    const auto amountAt = [](int k, float speed) {
-        return static_cast<std::int64_t>(static_cast<float>(k) * (100 * speed + 1));
-    };
     const struct {
+        float slope, base;
         std::int64_t wanted;
         int capacity, lines;
-        float speed;
-    } rows[] = {{51, 1, 1, 0.5f}, {150, 2, 2, 0.74f}};
+        float speed, within;
+    } rows[] = {{100, 1, 51, 1, 1, 0.5f, 0.002f},
+                {100, 1, 150, 2, 2, 0.74f, 0.002f},
+                {20000, 0.5f, 4002, 1, 1, 0.2001f, 0.000005f}};
     for (const auto& r : rows) {
+        const auto amountAt = [&r](int k, float speed) {
+            return static_cast<std::int64_t>(static_cast<float>(k) * (r.slope * speed + r.base));
+        };
         const office::DistrictBars bars = office::districtAmountSearch(r.wanted, r.capacity, amountAt);
         EXPECT_EQ(bars.lines, r.lines) << r.wanted;
-        EXPECT_NEAR(bars.speed, r.speed, 0.002) << r.wanted;
+        EXPECT_NEAR(bars.speed, r.speed, r.within) << r.wanted;
         EXPECT_EQ(amountAt(bars.lines, bars.speed), r.wanted) << r.wanted;
     }
 }
@@ -2247,13 +2256,14 @@ TEST(MegaManagerFigures, TheQualityRatioIsHeldWithinItsRange) {
 // 636.82 a month on four lines, times the wear factor w (1 above a ratio of 0.75, at least
 // 0.25) and the government's factor (1 at 1 or more, 0.5 at 0, 0 below).
 TEST(MegaManagerFigures, TheWearWarningWeighsConditionAndGovernment) {
-    const LineSetUp s = workedSetUp(40);
+    const LineSetUp base = workedSetUp(40);
     const struct {
         const char* what;
         int lines, overall, maxOverall, government;
         bool war;
         int morale, word;
         std::int64_t amount;
+        float speed = 0.5f;
     } rows[] = {
         {"ratio 0.76, government 1, morale 75", 4, 76, 100, 1, false, 75, 0, 636},
         {"ratio 0.75 is its own factor; morale 74", 4, 75, 100, 1, false, 74, 10995, 477},
@@ -2266,8 +2276,14 @@ TEST(MegaManagerFigures, TheWearWarningWeighsConditionAndGovernment) {
         {"no maximum counts 0.25", 4, 50, 0, 1, false, 80, 14953, 159},
         {"a hostile government makes nothing", 4, 76, 100, -1, false, 60, 0, 0},
         {"no lines", 0, 76, 100, 1, false, 60, 0, 0},
+        // One line: 159.205 a month, 0.74 of it 117.81.
+        {"one line, ratio 0.74 under a government", 1, 74, 100, 1, false, 80, 14953, 117},
+        // At speed 0 each line makes one vehicle: an estimate of 1 still warns.
+        {"speed 0 on one line, morale 74", 1, 76, 100, 1, false, 74, 10995, 1, 0.0f},
     };
     for (const auto& r : rows) {
+        LineSetUp s = base;
+        s.speed = r.speed;
         const office::WearEstimate e = office::wearEstimate(s, r.lines, r.overall, r.maxOverall, r.government, r.war, r.morale);
         EXPECT_EQ(e.amount, r.amount) << r.what;
         EXPECT_EQ(e.word, r.word) << r.what;
