@@ -343,6 +343,12 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Staff'"), "Short in:\n\nOakton");
     EXPECT_EQ(value("SELECT Body || '|' || Priority || '|' || Turn || '.' || Year FROM Memos WHERE Headline = 'Idle'"),
               "No staff at:\n\nAlpha - Oakton|1|2.1951");
+    // The four problem memos in their order, each the player's, of type 7, dated the coming month, no achievement,
+    // at priority 1, 1, 2 and 2.
+    EXPECT_EQ(value("SELECT group_concat(Headline || ':' || Type || ':' || Turn || '.' || Year || ':' || Achievement || "
+                    "':' || CompanyID || ':' || Priority, ' ') FROM (SELECT * FROM Memos WHERE Type NOT IN (4, 8) "
+                    "ORDER BY indexID)"),
+              "Staff:7:2.1951:0:0:1 Idle:7:2.1951:0:0:1 Morale:7:2.1951:0:0:2 Engineers:7:2.1951:0:0:2");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"),
               "\n\nGamma (vehicle) lacks engineers\nFrame (chassis) lacks engineers\nV8 (engine) lacks engineers\n"
               "Box (gearbox) lacks engineers");

@@ -28,6 +28,38 @@ TEST_F(PlayerCreation, AdministrativeStaffByStartYearAndHeadquartersBranch) {
     }
 }
 
+// The map's branch adjustment B weighs the year terms, 3 x B x F + 94 div 20 + 13 + 8 x 3 x B + 12 x B
+// in 1950: B 2 gives 14.87 + 4 + 13 + 48 + 24 = 103.87. Founded with no map selected (the rivals' script
+// then comes with the mod) B is 1: 60, as on a map whose adjustment is 1.
+TEST_F(PlayerCreation, AdministrativeStaffByTheMapsBranchAdjustment) {
+    const struct {
+        const char* what;
+        bool map;
+        float adjustment;
+        const char* staff;
+    } rows[] = {{"a map's 2", true, 2.0f, "103"}, {"no map", false, 0, "60"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        GameData& g = newGameData();
+        NewGameOptions options;
+        ASSERT_TRUE(g.createDB(std::string("Adjusted") + (r.map ? "Map" : "None"), 1950, 0, options, true));
+        const MapInfo* chosen = services->selectedMap();
+        MapInfo adjusted = *chosen;
+        adjusted.MapName += " adjusted";
+        adjusted.BranchDealerAdjust = r.adjustment;
+        services->selectMap(r.map ? &services->addMap(adjusted) : nullptr);
+        ModInfo& mod = services->mod();
+        mod.active = mod.chosenMapHasAIFiles = !r.map;
+        mod.chosenMapAIFiles["A2 AI_Tiny.xml"] = ModAIFile{"AI_Tiny.xml", "", 2, ""};
+        services->addGroupFolder("Mod", media + "General");
+        const bool founded = g.playercreation("Pat", "Acme Motors", "logo.png", 2, "A2 AI_Tiny.xml");
+        services->selectMap(chosen);
+        mod.active = mod.chosenMapHasAIFiles = false;
+        ASSERT_TRUE(founded);
+        EXPECT_EQ(column("SELECT DISTINCT ADMIN_EMPS FROM CompanyList"), std::vector<std::string>{r.staff});
+    }
+}
+
 // Every company's administrative wage starts at 2.5 x its headquarters city's wage + 1: a wage of
 // 1,002 gives 2,506; its administrative morale starts full, at 100.
 TEST_F(PlayerCreation, AdministrativeWagesFollowTheHeadquartersCitysWage) {
