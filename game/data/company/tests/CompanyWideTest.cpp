@@ -120,8 +120,12 @@ TEST_F(CompanyWide, TheFactorAndTheRetoolShareGoInWithSixDecimals) {
         {8, "SELECT NewspaperBudget FROM Marketing WHERE IndexID = 1", "7000"},
         {5, "SELECT printf('%.6f', ADMIN_WAGES) FROM CompanyList WHERE ID = 0", "7000.000000"},
         {7, "SELECT printf('%.6f', SellPrice) FROM CarDistro WHERE Company_ID = 0", "700.000000"},
-        // 0.4 + (1 - 0.4) x 0.35 = 0.61
-        {9, "SELECT printf('%.9f', OverallVAL) FROM FactoryInfo WHERE Factory_ID = 5", "0.610000000"},
+        // each of the four figures 0.4 + (1 - 0.4) x 0.35 = 0.61, the wear reset to 1 and the tools dated
+        // (1940 + 1950) / 2
+        {9,
+         "SELECT printf('%.9f %.9f %.9f %.9f', OverallVAL, EfficentcyVAL, QualityVAL, SpeedVAL) || ' ' || EquipWearVAL "
+         "|| ' ' || ToolYears FROM FactoryInfo WHERE Factory_ID = 5",
+         "0.610000000 0.610000000 0.610000000 0.610000000 1.0 1945"},
         // 0.8 + (1 - 0.8) x 0.35 = 0.87
         {10, "SELECT printf('%.9f', Dealer_Resources) FROM BranchInfo WHERE Company_ID = 0", "0.870000000"},
     };
@@ -249,6 +253,13 @@ TEST_F(CompanyWide, QuickFillStaffsAtTheLocalWageAndMeetsStrikeDemands) {
     // Administration at the headquarters: ROUND(20 x 2.75) + 2 = 57, above the demand of 50.
     gd->quickComputingFIller(0, 4);
     EXPECT_EQ(row("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 0"), "57");
+    // A demand above the fill raises it, a bare demand as well as a walk-out: 60, not 57. The rival's
+    // demand of 90 is not the player's, and the rival's wage stays.
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+        "(3, 6, -1, 0, 1, 60, 0), (4, 6, -1, 1, 2, 90, 1)");
+    gd->quickComputingFIller(0, 4);
+    EXPECT_EQ(row("SELECT group_concat(ADMIN_WAGES) FROM (SELECT * FROM CompanyList ORDER BY ID)"), "60,10");
+    sql("DELETE FROM Strike WHERE IndexID > 2");
     // Factory lines: 4 over strength go to the furlough pool; ROUND(20 x 0.75) + 2 = 17 on
     // vehicle lines only.
     sql("UPDATE CarManufactor SET Current_Employees = 14, Max_Employees = 10; UPDATE CompanyList SET "

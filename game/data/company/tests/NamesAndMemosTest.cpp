@@ -293,7 +293,7 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
                        {2296, "Shares"}, {2299, "Holdings"}, {114, "${0}"}, {2298, "down"}, {2297, "up"},
                        {220, "{0} ({1}) lacks engineers"}, {10844, "chassis"}, {10845, "engine"},
                        {10846, "gearbox"}, {10842, "vehicle"}, {228, "Engineers"}, {212, "Staff"},
-                       {213, "Short in:{0}"}};
+                       {213, "Short in:{0}"}, {215, "Idle"}, {216, "No staff at:{0}"}};
     city(1, "Oakton", 100);
     company(0, "Player", 1);
     company(3, "Other", 1);
@@ -317,6 +317,17 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     exec("INSERT INTO GearboxInfo (Company_ID, Name, Engineers, MaxEngineers, Finish_Turns) VALUES (0, 'Box', 0, 3, 1), "
          "(0, 'Shelf', 2, 3, 0)");
     exec("INSERT INTO StockOwnership (CompanyID, CompanyShares) VALUES (0, 3)");
+    // A vehicle line without staff is listed; a staffed one, the rival's and the lines that build an engine,
+    // a chassis or a gearbox under contract are not.
+    const struct {
+        const char* design;
+        const char* figures;  // company, staff, engine, chassis and gearbox contract
+    } lines[] = {{"Alpha", "0, 0, 0, 0, 0"}, {"Beta", "0, 5, 0, 0, 0"}, {"Beta", "3, 0, 0, 0, 0"},
+                 {"Gamma", "0, 0, 1, 0, 0"}, {"Delta", "0, 0, 0, 1, 0"}, {"Eta", "0, 0, 0, 0, 1"}};
+    for (const auto& l : lines)
+        exec(std::string("INSERT INTO CarManufactor (City_ID, Car_ID, Company_ID, Current_Employees, EngineContract, "
+                         "ChassisContract, GearboxContract) SELECT 1, Car_ID, ") +
+             l.figures + " FROM CarInfo WHERE Name = '" + l.design + "'");
     gd->newMemoFlag = false;
     gd->memoMakerAchievements();
     EXPECT_TRUE(gd->newMemoFlag);  // it pops up
@@ -330,6 +341,14 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
               "Sales|2.1951|1||0|2");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Morale'"), "Low in:\n\nOakton, Land");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Staff'"), "Short in:\n\nOakton");
+    EXPECT_EQ(value("SELECT Body || '|' || Priority || '|' || Turn || '.' || Year FROM Memos WHERE Headline = 'Idle'"),
+              "No staff at:\n\nAlpha - Oakton|1|2.1951");
+    // The four problem memos in their order, each the player's, of type 7, dated the coming month, no achievement,
+    // at priority 1, 1, 2 and 2.
+    EXPECT_EQ(value("SELECT group_concat(Headline || ':' || Type || ':' || Turn || '.' || Year || ':' || Achievement || "
+                    "':' || CompanyID || ':' || Priority, ' ') FROM (SELECT * FROM Memos WHERE Type NOT IN (4, 8) "
+                    "ORDER BY indexID)"),
+              "Staff:7:2.1951:0:0:1 Idle:7:2.1951:0:0:1 Morale:7:2.1951:0:0:2 Engineers:7:2.1951:0:0:2");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"),
               "\n\nGamma (vehicle) lacks engineers\nFrame (chassis) lacks engineers\nV8 (engine) lacks engineers\n"
               "Box (gearbox) lacks engineers");

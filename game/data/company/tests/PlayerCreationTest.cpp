@@ -1,5 +1,7 @@
 // Founding the player's company: the administrative staff every company starts with, and the
 // start loan.
+#include <map>
+
 #include "data/testing/DataFixture.h"
 
 namespace {
@@ -26,6 +28,38 @@ TEST_F(PlayerCreation, AdministrativeStaffByStartYearAndHeadquartersBranch) {
     }
 }
 
+// The map's branch adjustment B weighs the year terms, 3 x B x F + 94 div 20 + 13 + 8 x 3 x B + 12 x B
+// in 1950: B 2 gives 14.87 + 4 + 13 + 48 + 24 = 103.87. Founded with no map selected (the rivals' script
+// then comes with the mod) B is 1: 60, as on a map whose adjustment is 1.
+TEST_F(PlayerCreation, AdministrativeStaffByTheMapsBranchAdjustment) {
+    const struct {
+        const char* what;
+        bool map;
+        float adjustment;
+        const char* staff;
+    } rows[] = {{"a map's 2", true, 2.0f, "103"}, {"no map", false, 0, "60"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        GameData& g = newGameData();
+        NewGameOptions options;
+        ASSERT_TRUE(g.createDB(std::string("Adjusted") + (r.map ? "Map" : "None"), 1950, 0, options, true));
+        const MapInfo* chosen = services->selectedMap();
+        MapInfo adjusted = *chosen;
+        adjusted.MapName += " adjusted";
+        adjusted.BranchDealerAdjust = r.adjustment;
+        services->selectMap(r.map ? &services->addMap(adjusted) : nullptr);
+        ModInfo& mod = services->mod();
+        mod.active = mod.chosenMapHasAIFiles = !r.map;
+        mod.chosenMapAIFiles["A2 AI_Tiny.xml"] = ModAIFile{"AI_Tiny.xml", "", 2, ""};
+        services->addGroupFolder("Mod", media + "General");
+        const bool founded = g.playercreation("Pat", "Acme Motors", "logo.png", 2, "A2 AI_Tiny.xml");
+        services->selectMap(chosen);
+        mod.active = mod.chosenMapHasAIFiles = false;
+        ASSERT_TRUE(founded);
+        EXPECT_EQ(column("SELECT DISTINCT ADMIN_EMPS FROM CompanyList"), std::vector<std::string>{r.staff});
+    }
+}
+
 // Every company's administrative wage starts at 2.5 x its headquarters city's wage + 1: a wage of
 // 1,002 gives 2,506; its administrative morale starts full, at 100.
 TEST_F(PlayerCreation, AdministrativeWagesFollowTheHeadquartersCitysWage) {
@@ -45,6 +79,12 @@ TEST_F(PlayerCreation, ResearchLinesAndUsedVehicleCountersOfANewCompany) {
     EXPECT_EQ(value("SELECT group_concat(Type || ':' || MaxEmployees, ' ') FROM (SELECT Type, MaxEmployees FROM "
                     "Researching WHERE CompanyID = 0 ORDER BY Type)"),
               "1:25 2:25 3:25 4:25 5:0");
+    // Each line as written: no budget, staff, wage, share, effect or lock, at full morale.
+    EXPECT_EQ(value("SELECT group_concat(Type || ':' || Amount || ':' || Employees || ':' || MaxEmployees || ':' || "
+                    "Wages || ':' || Moral || ':' || Percent || ':' || Effect || ':' || Lock, ' ') FROM (SELECT * "
+                    "FROM Researching WHERE CompanyID = 0 ORDER BY Type)"),
+              "1:0:0:25:0:100:0.0:0.0:0 2:0:0:25:0:100:0.0:0.0:0 3:0:0:25:0:100:0.0:0.0:0 "
+              "4:0:0:25:0:100:0.0:0.0:0 5:0:0:0:0:100:0.0:0.0:0");
     const std::string cities = value("SELECT MAX(City_ID) FROM CitiesInfo");
     const std::string types = value("SELECT COUNT(*) FROM CarTypes");
     EXPECT_EQ(value("SELECT COUNT(*) FROM UsedVehicleSoldThisMonth"),
@@ -69,6 +109,50 @@ TEST_F(PlayerCreation, TheStartLoanLendsOneAndAHalfTimesTheFundsAndTakesNineTent
     EXPECT_EQ(value("SELECT LOANMTHPAYMENT FROM Loans WHERE CompID = 0"),
               std::to_string(static_cast<std::int64_t>(45000000.0f * 1.05f / static_cast<float>(term))));
     EXPECT_EQ(value("SELECT printf('%.2f', LOANINTEREST) || ' ' || BANKNAME FROM Loans WHERE CompID = 0"), "1.05 QARN");
+}
+
+// The start loan runs (draw 0 to 4 + 4) x 12 months: the shortest 48, the longest 96. Its payment is
+// 45,000,000 x 1.05 / term in single precision (47,249,996 / term, truncated).
+TEST_F(PlayerCreation, TheStartLoanRunsFourToEightYears) {
+    const struct {
+        std::uint32_t draw;
+        const char* termAndPayment;
+    } rows[] = {{0, "48 984374"}, {4, "96 492187"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.draw);
+        GameData& g = newGameData();
+        NewGameOptions options;
+        options.Loan = 1;
+        ASSERT_TRUE(g.createDB("Term" + std::to_string(r.draw), 1950, 0, options, true));
+        g.random().seed(seedWhere([&](RandomGenerator& probe) { return probe.nextIntUpTo(4) == r.draw; }));
+        ASSERT_TRUE(g.playercreation("Pat", "Acme Motors", "logo.png", 2, "A2 AI_Tiny.xml"));
+        EXPECT_EQ(value("SELECT LOANTERM || ' ' || LOANMTHPAYMENT FROM Loans WHERE CompID = 0"), r.termAndPayment);
+    }
+}
+
+// Only the option's value 1 lets the rivals play their years before the start: each active rival
+// comes with its age at the start, at most thirty years. Of the tiny world's rivals, 2 (founded 1890)
+// is active in 1900, and 2 and 3 (founded 1920) in 1950.
+TEST_F(PlayerCreation, TheRivalsPlayTheirHistoryOnlyWhenAsked) {
+    const struct {
+        int establish, year;
+        const char* ages;
+    } rows[] = {{0, 1950, "none"}, {1, 1900, "2:10 "}, {1, 1950, "2:30 3:30 "}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.establish) + " in " + std::to_string(r.year));
+        GameData& g = newGameData();
+        std::string ages = "none";
+        g.rivalEstablishment = [&](const std::map<int, int>& given) {
+            ages.clear();
+            for (const auto& [id, age] : given) ages += std::to_string(id) + ":" + std::to_string(age) + " ";
+        };
+        NewGameOptions options;
+        options.EstablishAI = r.establish;
+        const std::string save = "History" + std::to_string(r.establish) + "-" + std::to_string(r.year);
+        ASSERT_TRUE(g.createDB(save, r.year, 0, options, true));
+        ASSERT_TRUE(g.playercreation("Pat", "Acme Motors", "logo.png", 2, "A2 AI_Tiny.xml"));
+        EXPECT_EQ(ages, r.ages);
+    }
 }
 
 // The start package by difficulty and era (1980 on, 1950 to 1979, 1930 to 1949, before 1930): the
