@@ -2,6 +2,7 @@
 // by hand, the sections with their escaped names and news, the game's draws left as they were,
 // and the one-page form of a small report browser.
 #include <filesystem>
+#include <map>
 
 #include "core/Units.h"
 #include "data/reports/ReportPages.h"
@@ -71,6 +72,7 @@ TEST_F(MagazinePages, TheClassChallengeRanksThreeTestsAndThePointsTheyGive) {
     entrant(802, 2, "Beta", 120, 60, 8, 150, 60, 150, 1000, 20, 10, 10, 20);
     entrant(803, 0, "Gamma", 90, 40, 12, 90, 40, 80, 1000, 50, 10, 10, 10);
     entrant(804, 3, "Delta", 0, 0, 0, 0, 0, 0, 0, 40, 10, 10, 15);
+    services->words[12508] = "{0} mpg";
     RandomGenerator game = gd->random();
     ASSERT_TRUE(gd->generateHTMLClassChallenge());
     const std::string one = page("classChallenge1.html"), two = page("classChallenge2.html");
@@ -88,7 +90,11 @@ TEST_F(MagazinePages, TheClassChallengeRanksThreeTestsAndThePointsTheyGive) {
                        "<br>3) 1950 GT Alpha<br>4) 1950 GT Beta"),
               std::string::npos)
         << two;
-    EXPECT_NE(two.find("T3 GT Alpha|Road&lt;ster&gt;|"), std::string::npos);
+    // Running: Alpha 1800, Delta 1650, Beta 1400, Gamma 1300; the winner's 20 mpg.
+    EXPECT_NE(two.find("T3 GT Alpha|Road&lt;ster&gt;|20 mpg|GT Delta|GT Beta<br><br>1) 1950 GT Alpha<br>2) 1950 GT Delta"
+                       "<br>3) 1950 GT Beta<br>4) 1950 GT Gamma"),
+              std::string::npos)
+        << two;
     // Totals: Alpha 8 + 14 + 16 = 38, Beta 9 + 13 + 14 = 36, Gamma 7 + 16 + 13 = 36, Delta 15 + 15 = 30;
     // of the tied two, Gamma placed lower in the last test and is read first.
     EXPECT_NE(two.find("R GT Beta|GT Gamma|Road&lt;ster&gt;|West&lt;land&gt;|GT Alpha<br><br>1) 1950 GT Alpha"
@@ -267,6 +273,126 @@ TEST_F(MagazinePages, EachBestOfGroupOpensWithAHeadingAcrossBothColumns) {
             << heading << "\n" << rows;
     }
     EXPECT_EQ(rows.rfind("<tr>", 0), 0u) << "the first group's heading opens the table";
+}
+
+// Every record row names the holder of its own record: of two vehicles the big one holds the
+// longest, tallest, heaviest, most powerful, strongest, fastest-turning, most economical,
+// fastest and best-selling records, the small one the shortest, lowest, lightest, best weight
+// per power and the quickest sprints; no engine uses displacement, so both engine sizes are
+// empty. Weights show in pounds (2,000 kg x 2.20462262 = 4,409, 900 kg 1,984), the top speed
+// in miles an hour (160 x 0.621371192 = 99).
+TEST_F(MagazinePages, EveryRecordRowNamesTheHolderOfItsOwnRecord) {
+    gd->exec("DELETE FROM CarInfo");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Spec_Length, Spec_Height, Spec_Weight, "
+             "Spec_HP, Spec_Torque, Spec_RPM, Spec_Fuel, Spec_AccellerationSix, Spec_AccellerationHund, Spec_TopSpeed, "
+             "sold_all_time) VALUES (1, 1, 'Big', 'Acme', 1950, 200, 60, 2000, 100, 150, 5000, 30.25, 12.5, 30.5, 160, "
+             "900), (2, 2, 'Small', 'Acme', 1950, 150, 50, 900, 50, 70, 4000, 20.5, 9.5, 25.25, 120, 100)");
+    for (const auto& [id, text] : std::map<int, std::string>{{12497, "{0} in"},   {12504, "{0} lbs"},
+                                                             {12579, "{0} hp"},   {12510, "{0} ft-lbs"},
+                                                             {12508, "{0} mpg"},  {12516, "{0} mph"},
+                                                             {3593, "s"}})
+        services->words[id] = text;
+    for (int id : {2922, 2923, 2924, 2925, 2926, 2927, 2928, 661, 2930, 2931, 2932, 2933, 2934, 2935, 668, 2937, 2938,
+                   2939, 2940, 2942})
+        services->words[id] = "w" + std::to_string(id);
+    const std::pair<int, const char*> rows[] = {
+        {-2922, ""},
+        {2923, "200 in -- 1950 Acme Big"},
+        {2924, "150 in -- 1950 Acme Small"},
+        {2925, "60 in -- 1950 Acme Big"},
+        {2926, "50 in -- 1950 Acme Small"},
+        {2927, "4409 lbs -- 1950 Acme Big"},
+        {2928, "1984 lbs -- 1950 Acme Small"},
+        {-661, ""},
+        {2930, ""},
+        {2931, ""},
+        {2932, "100 hp --1950 Acme Big"},
+        {2933, "18.000kg/hp --1950 Acme Small"},  // 900 / 50 against 2,000 / 100
+        {2934, "150 ft-lbs -- 1950 Acme Big"},
+        {2935, "5000RPMs --1950 Acme Big"},
+        {-668, ""},
+        {2937, "30.25 mpg --1950 Acme Big"},
+        {2938, "9.500s -- 1950 Acme Small"},
+        {2939, "25.250s -- 1950 Acme Small"},
+        {2940, "99 mph -- 1950 Acme Big"},
+        {2942, "900  -- 1950 Acme Big"}};
+    const std::string cell = "<td style=\"border: 1px solid black;\">";
+    std::string expected;
+    for (const auto& [label, holder] : rows)
+        expected += label < 0 ? "<tr><td style=\"border: 1px solid black;\" colspan=\"2\"><center><b>w" +
+                                    std::to_string(-label) + "</b></center></td></tr>"
+                              : "<tr>" + cell + "w" + std::to_string(label) + "</td>" + cell + holder + "</td></tr>";
+    EXPECT_EQ(gd->magazineRecordRows(), expected);
+}
+
+// The one-page magazine whole: the script, the type faces, the contents line, the cover, the
+// review selector and frame (no vehicle of the player on sale: no options, no first review),
+// the best-of table (no vehicles: every record empty) and the seven award tables of no awards,
+// each its heading row alone, under their pictures.
+TEST_F(MagazinePages, TheOnePageMagazineHoldsEverySectionInItsPlace) {
+    gd->exec("DELETE FROM CarInfo");
+    gd->exec("DELETE FROM YearAwards");
+    for (int id : {2634, 10932, 10929, 10928, 10923, 3612, 3576, 2922, 2923, 2924, 2925, 2926, 2927, 2928, 661, 2930,
+                   2931, 2932, 2933, 2934, 2935, 668, 2937, 2938, 2939, 2940, 2942, 3597, 3599, 3601, 3603, 3605, 3607,
+                   3609})
+        services->words[id] = "w" + std::to_string(id);
+    services->smallReports = true;
+    ASSERT_TRUE(gd->generateMagazine());
+    const std::string border = "<td style=\"border: 1px solid black;\">";
+    std::string records;
+    for (const auto& [heading, labels] : std::vector<std::pair<int, std::vector<int>>>{
+             {2922, {2923, 2924, 2925, 2926, 2927, 2928}},
+             {661, {2930, 2931, 2932, 2933, 2934, 2935}},
+             {668, {2937, 2938, 2939, 2940, 2942}}}) {
+        records += "<tr><td style=\"border: 1px solid black;\" colspan=\"2\"><center><b>w" + std::to_string(heading) +
+                   "</b></center></td></tr>";
+        for (int label : labels) records += "<tr>" + border + "w" + std::to_string(label) + "</td>" + border + "</td></tr>";
+    }
+    // An award table of no awards: its heading row alone.
+    auto awards = [](int heading) {
+        return "<tr><td colspan=\"2\" style=\"border: 1px solid black;\">w" + std::to_string(heading) + "</td></tr>";
+    };
+    const std::string fonts = "Helvetica,Franklin Gothic,Utopia;";
+    const std::string expected =
+        "<html lang=\"en\">\n<head><script type=\"text/javascript\">\n function changeReview()\n{\nvar e = "
+        "document.getElementById(\"reviewSelector\");\nwindow.frames['reviewFrame'].location = e.value;\n}\nfunction "
+        "resizeIframe(obj) {\nobj.style.height = obj.contentWindow.document.body.scrollHeight + 'px';\n }\n</script>\n"
+        "<style>\n"
+        "@font-face\n{\nfont-family: 'VeltranoDVSC';\nsrc: url('../DroidSerif-Regular.ttf');\n}\n"
+        "@font-face\n{\nfont-family: 'VeltranoDVSCBold';\nsrc: url('../DroidSerif-Bold.ttf');\n}\n"
+        "@font-face\n{\nfont-family: 'VeltranoDVSCItalic';\nsrc: url('../DroidSerif-Italic.ttf');\n}\n"
+        "@font-face\n{\nfont-family: 'VeltranoDroidCK';\nsrc: url('../DroidSansEnglishAndCJK.ttf');\n}\n"
+        "body\n{\nfont-family: VeltranoDVSC, VeltranoDroidCK,  " + fonts + "\nfont-size: 12px;\n}\n"
+        "b\n{\nfont-family: VeltranoDVSCBold, VeltranoDroidCK,  " + fonts + "\nfont-size: 14px;\n}\n"
+        "i\n{\nfont-family: VeltranoDVSCItalic, VeltranoDVSC, VeltranoDroidCK,  " + fonts + "\nfont-size: 14px;\n}\n"
+        "h1\n{\nfont-family: VeltranoDVSCBold, VeltranoDroidCK,  " + fonts + "\n}\n"
+        "</style>\n</head>\n<body bgcolor=\"#FEFEFE\">\n<br><br>\n"
+        // The contents line.
+        "<b>w2634</b>\n<br><br>\n<h2><a href=\"#alinkForReviews\" >w10932</a> -- \n<a href=\"#alinkForBest\" >w10929</a>"
+        " -- \n<a href=\"#alinkForAwards\">w10928</a>\n</h2>\n<br><br><br><br>\n"
+        "\n<img src=\"../MagazineCover1950.jpg\"/><br><br>\n<a name=\"alinkForReviews\" />"
+        // The review selector, then its frame.
+        "<b>w10932</b>\n<br><br>\n<img src=\"../VehicleReviewMagTop.png\"/><br><br>\nw10923<br><br>\n"
+        "<img src=\"../SelectedVehicleReviewMag.png\" /><br><br>\n<select size=\"15\" style=\"border: none; width: 40%; "
+        "padding: 10px 10px;\" name=\"reviewSelector\" id=\"reviewSelector\" onmouseup=\"changeReview()\"><br><br>\n"
+        "</select>\n<br><br><br><br>\n"
+        "\n<b>w10932</b>\n<br><br>\n<iframe style=\"overflow: hidden; width: 100%; height:100%; \" height=\"100%\" "
+        "src=\"\" frameborder=\"0\" scrolling=\"no\" name=\"reviewFrame\" id=\"reviewFrame\" "
+        "onload=\"resizeIframe(this)\"></iframe>\n<br><br><br><br>\n"
+        // The best-of table.
+        "\n<a name=\"alinkForBest\" /><b>w10929</b>\n<br><br>\n<img src=\"../MagBestOf.png\" width=\"480px\" /><br><br>\n"
+        "<table width=\"100%\">\n" + records + "\n</table>\n<br><br><br><br>\n"
+        // The world, Europe and Asia; North America, Australia, South America and Africa.
+        "\n<a name=\"alinkForAwards\" /><b>w3612</b>\n<br><br>\nw3576\n<br><br><img src=\"../MagGlobalAwards.png\" "
+        "width=\"480px\" />\n<br><table>" + awards(3609) + "</table><br>\n<img src=\"../MagEuroAwards.png\" "
+        "width=\"480px\" />\t\n<br><table>" + awards(3597) + "</table><br>\n<img src=\"../MagAsiaAwards.png\" "
+        "width=\"480px\" /><br><table>" + awards(3605) + "</table>\n<br><br><br><br>\n"
+        "\n<b>w3612</b>\n<br>\n<img src=\"../MagNorthAmericaAwards.png\" width=\"480px\" />\t\n<br>\t<table>" +
+        awards(3599) + "</table><br>\n<img src=\"../MagAustAwards.png\" width=\"480px\" />\n<br><table>" + awards(3607) +
+        "</table><br>\n<img src=\"../MagSouthAmericaAwards.png\" width=\"480px\" />\n<br><table>" + awards(3601) +
+        "</table><br>\n<img src=\"../MagAfricaAwards.png\" width=\"480px\" />\t\n<br><table>" + awards(3603) +
+        "</table>\n</body>\n</html>\n";
+    EXPECT_EQ(page("magazine.html"), expected);
 }
 
 // The awards of 1949 (January 1950: the year before) come region by region, each table once:

@@ -425,6 +425,147 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
     EXPECT_NE(mine.find("<tr class=\"head\">"), std::string::npos) << mine;
 }
 
+// Every figure of the monthly statement and the expenses page read from its own column: column
+// i of the company's month holds 2^i, so each cell shows by its figure which columns it adds.
+// Production adds the lines' build of 10 x 50 (a contract line and a rival's left out), other
+// costs the player's standing expense of 300 (a one-time one and a rival's left out), the
+// projects 120 / 12 + 23 / 12 = 11. The tax payment (2^16) counts in March, not in February.
+TEST_F(ReportSetTest, EveryFigureOfTheStatementAndTheExpensesPageTakesItsOwnColumn) {
+    playMonth();
+    for (const char* table : {"Researching", "CarManufactor", "MiscExpenditures"})
+        gd->exec(std::string("DELETE FROM ") + table);
+    gd->exec("INSERT INTO Researching (Amount) VALUES (120), (23);");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, Car_ID, Factory_ID, CurrentMonth_Build, Unit_Cost, EngineContract, "
+             "ChassisContract, GearboxContract) VALUES (0, 901, 1, 10, 50, 0, 0, 0), (0, 902, 1, 10, 1000, 1, 0, 0), "
+             "(1, 903, 2, 10, 2000, 0, 0, 0);");
+    gd->exec("INSERT INTO MiscExpenditures (CompanyID, Cost, Active) VALUES (0, 300, -1), (0, 7000, 1), (1, 9000, -1);");
+    gd->exec("UPDATE CompanyList SET COST_TOTAL_TURN = 1, COST_LASTTURN_TRANSPORT = 2, COST_TURN_MARKETING = 4, "
+             "COST_MARKETING_EMPLOYEE = 8, COST_TURN_RACING = 16, COST_TURN_RND = 32, COST_ENGINEER_EMPLOYEE = 64, "
+             "LOANMTHPAYMENT = 128, COST_MANU_EMPLOYEE = 256, COST_TURN_MANFACTORING = 512, COST_TURN_ADMIN = 1024, "
+             "COST_BRANCH_EMPLOYEE = 2048, COST_MANAGEMENT = 4096, COST_LASTTURN_MANAGEMENT = 4096, "
+             "COST_ADMIN_EMPLOYEE = 8192, COST_LASTTURN_LOBBYING = 16384, COST_CONSTRUCTION_LASTTURN = 32768, "
+             "TAX_PAYMENT = 65536, MonthlyWarrantyExpenses = 131072, PENSION_UNFUNDED = 262144, BONDPAYMENT = 524288, "
+             "LOC_PAYMENT = 1048576, INCOME_TURN = 2097144, INCOME_INTEREST = 3, INCOME_LTSTOCKSALES = 5, "
+             "INCOME_YTD = 4194304, COST_TOTAL_YTD = 8388608, INCOME_LASTYEAR = 16777216, "
+             "COST_TOTAL_LASTYEAR = 33554432, COST_STORAGE = 67108864, COST_DIVIDEND_PAYOUT = 134217728, "
+             "COST_OUTSOURCEDUNITS = 268435456, IMPORT_TAX = 536870912, COST_TURN_COMPONENT_MANUFACTURING = 1073741824, "
+             "COST_FURLOUGHED_EMPLOYEE = 2147483648, COST_PURCHASED_ASSETS = 4294967296, "
+             "COST_MANUFACTURING_LINES_FOR_REPORTS = 8589934592, INCOME_MILCONTRACTS = 11, INCOME_CIVCONTRACTS = 13, "
+             "INCOME_CHASSIS = 17, INCOME_ENGINE = 19, INCOME_GEARBOX = 23, INCOME_DESIGN = 29, INCOME_LASTSOLDASS = 31, "
+             "INCOME_DIVIDENDS = 37, MonthlyPartsIncome = 41, INCOME_MERCHANDISE = 43, INCOME_RACING = 47 WHERE ID = 0;");
+    for (int id : {1370, 1321, 12992, 1322, 1332, 1330, 13938, 1325, 13937, 2387, 1348, 13936, 2972, 1374, 1328, 1335,
+                   1379, 1326, 14283, 1375, 1327, 1334, 1380, 14448, 1323, 1373, 2388, 2379, 1381, 2382, 2377, 14358,
+                   13918, 2378, 1376, 2384, 1378, 1329, 1324, 14293, 14670, 2380, 13933, 1349, 11018, 10934, 2383,
+                   11036, 13931, 14394, 14454, 14449, 14447, 14446, 14445, 488, 14548, 2828, 14442, 14441, 14440, 14439,
+                   14438, 14437, 14436, 14435, 14434, 448, 518, 14457, 14452, 102, 14450, 14355, 14443})
+        services->words[id] = "w" + std::to_string(id);
+    writeFile(user + "Sites/expenseSummaryTableRows.html", "<tr class=\"mine\">{0}={1};{2}={3};{4}={5}</tr>");
+    writeFile(user + "Sites/expenseSummaryHeaders.html", "<tr class=\"head\">{0}|{1}|{2}</tr>");
+    gd->reportTemplatesRead_ = false;
+    struct Case {
+        int month;
+        const char *costs, *profit, *taxes;
+        const char* taxesEntry;  // a space before it outside the quarter months
+    };
+    // Costs 1 + 2^32, with 2^16 in March; profit 2^21 less those; taxes 2^29, with 2^16 in March.
+    for (const Case& c : {Case{2, "$4,294,967,297", "-$4,292,870,145", "$536,870,912", " 536870912 , "},
+                          Case{3, "$4,295,032,833", "-$4,292,935,681", "$536,936,448", "536936448 , "}}) {
+        SCOPED_TRACE(c.month);
+        gd->currentTurn = c.month;
+        gd->generateHTMLSimpleReport();
+        gd->generateHTMLExpenseReports();
+        const std::string statement = page("simplyMonthlyReport.html");
+        const std::pair<std::string, std::string> figures[] = {
+            {"w1370", "$2,097,152"},  // 2^21 - 3 - 5 + 3 + 5
+            {"w1321", c.costs},
+            {"w12992:", c.profit},
+            {"w1322", "$1,073,742,324"},  // 2^30 + 500
+            {"w1332", "$768"},            // 2^8 + 2^9
+            {"&emsp;w1330", "&emsp;$8,589,934,592"},
+            {"w13938", "$13"},
+            {"w1325", "$16"},
+            {"w13937", "$11"},
+            {"w2387", "$2,147,483,648"},
+            {"&emsp;w1348:", "&emsp;$256"},
+            {"w13936", "$47"},
+            {"w2972:", "$268,435,456"},
+            {"w1374", "$17"},
+            {"w1328", "$96"},  // 2^5 + 2^6
+            {"w1335", "$3,074"},  // 2^10 + 2^11 + 2^1
+            {"w1379", "$19"},
+            {"&emsp;w1326", "$21"},  // 32 - 11
+            {"&emsp;w14283:", "&emsp;$1,024"},
+            {"w1375", "$23"},
+            {"&emsp;w1327", "$64"},
+            {"&emsp;w1334", "&emsp;$2,048"},
+            {"w1380", "$29"},
+            {"w14448", "$11"},
+            {"&emsp;w1323", "&emsp;$2"},
+            {"w1373", "$31"},
+            {"w2388", "$4,294,967,296"},
+            {"w2379", "$12,288"},  // 2^12 + 2^13
+            {"w1381", "$41"},
+            {"w2382", "$16,384"},
+            {"&emsp;w2377", "&emsp;$4,096"},
+            {"w14358", "$43"},
+            {"w13918", "$131,072"},
+            {"&emsp;w2378", "&emsp;$8,192"},
+            {"w1376", "$3"},
+            {"w2384", "$32,768"},
+            {"w1378", "$5"},
+            {"w1329", "$128"},
+            {"w1324", "&emsp;$12"},  // 2^2 + 2^3
+            {"w14293:", "$37"},
+            {"w14670:", "$1,048,576"},
+            {"w2380", "$4"},
+            {"w13933", "$524,288"},
+            {"w1349:", "$8"},
+            {"w11018", "$262,144"},
+            {"w10934", "$67,108,864"},
+            {"w2383", "$300"},
+            {"w11036", "$134,217,728"},
+            {"w13931", c.taxes}};
+        for (const auto& [label, amount] : figures)
+            EXPECT_NE(statement.find("<b>" + label + "</b></td><td style=\"text-align:right\"><i>" + amount + "</i>"),
+                      std::string::npos)
+                << label;
+
+        const std::string expenses = page("expensesReport.html");
+        const std::string spacer = "<tr><td>&nbsp;</td></tr>";
+        auto rows = [](const std::vector<std::string>& lines) {
+            std::string out;
+            for (const std::string& l : lines) out += "<tr class=\"mine\">" + l + "</tr>";
+            return out;
+        };
+        const std::string sections[] = {
+            "<tr class=\"head\">w448|w518|w14457</tr>" +
+                rows({"w14394:=$8,589,934,592;w14283:=$1,024;w2377=$4,096", "w1348:=$256;w1334=$2,048;w2378=$8,192",
+                      "w1322=$1,073,742,324;w1323=$2;w2379=$12,288", "w14454=$768;w1335=$3,074;w2387=$2,147,483,648"}),
+            spacer + "<tr class=\"head\">w14452|w102|w14450</tr>" +
+                rows({"w14449=$21;w2380=$4;w1329=$128", "w14448=$11;w1349:=$8;w14447=$524,288",
+                      "w1327=$64;w1324=$12;w14446=$1,048,576", "w14445=$96;&nbsp;=&nbsp;;w11018=$262,144"}),
+            spacer + "<tr class=\"head\">w14355||</tr>" +
+                rows({"w1325=$16;w2382=$16,384;w488=$32,768", "w14548=$131,072;w2383=$300;w2828=" + std::string(c.taxes),
+                      "w10934=$67,108,864;w11036=$134,217,728;="}),
+            spacer + "<tr class=\"head\">w14443||</tr>" +
+                rows({"w14442=$2,097,152;w14441=$4,194,304;w14440=$16,777,216",
+                      "w14439=" + std::string(c.costs) + ";w14438=$8,388,608;w14437=$33,554,432",
+                      "w14436=" + std::string(c.profit) + ";w14435=-$4,194,304;w14434=-$16,777,216"})};
+        for (const std::string& section : sections)
+            EXPECT_NE(expenses.find(section), std::string::npos) << section << "\n" << expenses;
+        // The charts' 26 entries in their order: taxes, the company's columns 1 to 33 that have an
+        // entry, then the lines' build alone, other costs and the projects.
+        const std::string polar =
+            page("ExpensePolar_chart-" + std::to_string(gd->getCurrentYear(true) * 12 + c.month - 2) + ".html");
+        EXPECT_NE(polar.find("data: [" + std::string(c.taxesEntry) +
+                             "2 , 4 , 8 , 16 , 64 , 128 , 256 , 1024 , 2048 , 4096 , 8192 , 2147483648 , 16384 , "
+                             "32768 , 131072 , 524288 , 1048576 , 67108864 , 134217728 , 268435456 , 4294967296 , "
+                             "8589934592 , 500 , 300 , 11 , ]"),
+                  std::string::npos)
+            << polar;
+    }
+}
+
 // Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
 // totals at their limit, logged, never a wrapped figure.
 TEST_F(ReportSetTest, ExpensesAtTheEndsOf64BitsAreHeldThere) {
@@ -2942,6 +3083,66 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
         {"PrestigeImageRatings.html", "targets: [1,2,3,4] }, { targets: []"},
         {"EmployeeBreakdownByCity.html", "targets: [1,2,3,4,5] }, { targets: []"}};
     for (const auto& [name, lists] : columnLists) EXPECT_NE(page(name).find(lists), std::string::npos) << name;
+
+    // Each chart page's series whole: its labels, data-set label, values and one colour an
+    // entry, and its title; each page's charts in frames that fill their place. The labour
+    // page heads its eleven skill columns with their own words.
+    for (int id : {14258, 14259, 2448, 2449, 2450, 2451, 2452, 2453, 2454, 2455, 2456, 2457, 2458, 14257, 29602, 1295,
+                   2422, 2423, 534, 2419, 14254, 442, 101, 102, 14236, 14235})
+        services->words[id] = "w" + std::to_string(id);
+    gd->additionalReports();
+    auto colours = [](int entries) {
+        std::string out;
+        for (int i = 0; i < entries; ++i) out += "randomColor(0.5) , ";
+        return out;
+    };
+    const struct {
+        const char* chart;
+        std::string series, title;
+    } polarCharts[] = {
+        {"marketingEfficiencyPolar_chart.html",
+         "labels: [\"w14417:\" ,\"w2438:\" ,\"w2439\" ,\"w14404\" ,\"w2441\" ,\"w2442:\" ,\"w2443:\" ,\"w2444:\" ,"
+         "\"w14355:\" ,], datasets: [{ label: \"w14259\", data: [40 ,35 ,15 ,20 ,25 ,30 ,10 ,12 ,17 ,], "
+         "backgroundColor: [" + colours(9) + "] }]",
+         "w14258"},
+        {"laborSkillPolar_chart.html",
+         "labels: [\"w2448\" ,\"w2449\" ,\"w2450\" ,\"w2451\" ,\"w2452\" ,\"w2453\" ,\"w2454\" ,\"w2455\" ,\"w2456\" ,"
+         "\"w2457\" ,\"w2458\" ,], datasets: [{ label: \"w14257\", data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,], "
+         "backgroundColor: [" + colours(11) + "] }]",
+         "w29602"},
+        {"PrestigeImageRatingsPolar_chart.html",
+         "labels: [\"w1295\" ,\"w2422\" ,\"w2423\" ,\"w534\" ,], datasets: [{ label: \"w14254\", data: [59 ,3 ,10 ,20 ,], "
+         "backgroundColor: [" + colours(4) + "] }]",
+         "w2419"}};
+    for (const auto& c : polarCharts) {
+        EXPECT_NE(page(c.chart).find(c.series), std::string::npos) << c.chart << "\n" << page(c.chart);
+        EXPECT_NE(page(c.chart).find("text: \"" + c.title + "\","), std::string::npos) << c.chart;
+    }
+    const std::string pieLists = "var colours = [randomColor(0.5),randomColor(0.5),randomColor(0.5),randomColor(0.5),"
+                                 "randomColor(0.5),];\n"
+                                 "var labels = [\"w442\" ,\"w2158\" ,\"w102\" ,\"w101\" ,\"w103\"];";
+    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find("var values = [1000 , 1200 , 5 , 20 , 40 , ];\n" + pieLists),
+              std::string::npos)
+        << page("EmployeeBreakDownNumberofEmps_chart.html");
+    EXPECT_NE(page("EmployeeBreakDownTotalWages_chart.html")
+                  .find("var values = [1999999 , 3000000 , 5000 , 56000 , 120000 , ];\n" + pieLists),
+              std::string::npos);
+    auto frame = [](const std::string& chart) {
+        return "<iframe src=\"" + chart + "\" width=\"100%\" height=\"100%\"></iframe>";
+    };
+    const std::pair<const char*, std::string> frames[] = {
+        {"marketingEfficiency.html", frame("marketingEfficiencyPolar_chart.html")},
+        {"laborSkills.html", frame("laborSkillPolar_chart.html")},
+        {"PrestigeImageRatings.html", frame("PrestigeImageRatingsPolar_chart.html")},
+        {"EmployeeBreakdownByCity.html", "<h2>w14236</h2><br>" + frame("EmployeeBreakDownNumberofEmps_chart.html") +
+                                             "\n<br><br>\n<h2>w14235</h2><br>" +
+                                             frame("EmployeeBreakDownTotalWages_chart.html")}};
+    for (const auto& [name, charts] : frames) EXPECT_NE(page(name).find(charts), std::string::npos) << name;
+    EXPECT_NE(page("laborSkills.html")
+                  .find("<th><b>w2448</b></th><th><b>w2449</b></th><th><b>w2450</b></th><th><b>w2451</b></th>"
+                        "<th><b>w2452</b></th><th><b>w2453</b></th><th><b>w2454</b></th><th><b>w2455</b></th>"
+                        "<th><b>w2456</b></th><th><b>w2457</b></th><th><b>w2458</b></th>"),
+              std::string::npos);
 }
 
 // The yearly market pages, the rankings and the monthly money pages of a January month end.
