@@ -152,6 +152,8 @@ TEST_F(RacingSeason, ALoneTeamWinsEveryRaceOfTheMonth) {
         {5, 3, 10, 4, 1},    // the quotient 0 is raised to 1
         {5, 3, 10, 10, 5},   // 5 mod 7
         {4, 6, 6, 6, 4},     // a one-month season runs all its tracks
+        {5, 3, 4, 3, 5},     // a span of 1: 5 / 1 in the first month
+        {5, 3, 4, 4, 0},     // and 5 mod 1 in the last
     };
     for (const Case& c : cases) {
         sql("DELETE FROM Racing; DELETE FROM RacingBudget; DELETE FROM RacingHistory");
@@ -212,9 +214,12 @@ TEST_F(RacingSeason, ScoresShareTheRacesAndPoints) {
     // Experience: ((0.75 - 0.5) + (0.75 - 0.5) + 0 + 0 + (1 - 0.5)) / 300 = 1 / 300 on 0.2.
     EXPECT_EQ(value("SELECT group_concat(ROUND(TeamXP, 6)) FROM RacingBudget ORDER BY IndexID"),
               "0.203333,0.203333");
-    EXPECT_EQ(value("SELECT Headline || '|' || Body || '|' || Turn || '|' || Type FROM Memos"),
+    // The memo: the player's, dated the next month, no achievement, no pop-up, priority 0.
+    EXPECT_EQ(value("SELECT Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || Type || '|' || "
+                    "Achievement || '|' || AchievementText || '|' || CompanyID || '|' || Priority FROM Memos"),
               "Racing results|This month's races:\n\nCup: 0 wins, " +
-                  std::to_string(static_cast<int>(playerPoints)) + " points\n|6|8");
+                  std::to_string(static_cast<int>(playerPoints)) + " points\n|6|1950|8|0||0|0");
+    EXPECT_FALSE(gd->newMemoFlag);
 }
 
 TEST_F(RacingSeason, ThePlayersEngineersAndFocusesWeighItsFundingScore) {
