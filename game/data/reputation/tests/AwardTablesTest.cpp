@@ -112,6 +112,10 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
     sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car7', Spec_Weight = 100, Spec_HP = 0.5 "
         "WHERE Car_ID = 7");
     EXPECT_EQ(gd->getSuperlatives(10), "200.000kg/hp --1950 Acme Car7");
+    // A later vehicle with the smallest engine: only the first of its vehicles is named.
+    car(8, 1, 50, 100);
+    sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car8', Engine_ID = 2 WHERE Car_ID = 8");
+    EXPECT_EQ(gd->getSuperlatives(8), "73 ci --1950 Acme Car2");
 }
 
 // A save whose award and design tables are gone: each query logs its own head line.
