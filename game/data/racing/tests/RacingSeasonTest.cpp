@@ -152,6 +152,8 @@ TEST_F(RacingSeason, ALoneTeamWinsEveryRaceOfTheMonth) {
         {5, 3, 10, 4, 1},    // the quotient 0 is raised to 1
         {5, 3, 10, 10, 5},   // 5 mod 7
         {4, 6, 6, 6, 4},     // a one-month season runs all its tracks
+        {5, 3, 4, 3, 5},     // a span of 1: 5 / 1 in the first month
+        {5, 3, 4, 4, 0},     // and 5 mod 1 in the last
     };
     for (const Case& c : cases) {
         sql("DELETE FROM Racing; DELETE FROM RacingBudget; DELETE FROM RacingHistory");
@@ -212,9 +214,12 @@ TEST_F(RacingSeason, ScoresShareTheRacesAndPoints) {
     // Experience: ((0.75 - 0.5) + (0.75 - 0.5) + 0 + 0 + (1 - 0.5)) / 300 = 1 / 300 on 0.2.
     EXPECT_EQ(value("SELECT group_concat(ROUND(TeamXP, 6)) FROM RacingBudget ORDER BY IndexID"),
               "0.203333,0.203333");
-    EXPECT_EQ(value("SELECT Headline || '|' || Body || '|' || Turn || '|' || Type FROM Memos"),
+    // The memo: the player's, dated the next month, no achievement, no pop-up, priority 0.
+    EXPECT_EQ(value("SELECT Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || Type || '|' || "
+                    "Achievement || '|' || AchievementText || '|' || CompanyID || '|' || Priority FROM Memos"),
               "Racing results|This month's races:\n\nCup: 0 wins, " +
-                  std::to_string(static_cast<int>(playerPoints)) + " points\n|6|8");
+                  std::to_string(static_cast<int>(playerPoints)) + " points\n|6|1950|8|0||0|0");
+    EXPECT_FALSE(gd->newMemoFlag);
 }
 
 TEST_F(RacingSeason, ThePlayersEngineersAndFocusesWeighItsFundingScore) {
@@ -468,16 +473,46 @@ TEST_F(RacingSeason, AnEngineOnlyTeamInAVehicleSeriesCountsAnAccelerationOf26) {
 }
 
 // A lone team that scores nothing at all (no funding, focuses, experience or signed teams, an engine of
-// no figures) still takes the whole share: 1 x 10 x 1 team x 2 races, no wins.
+// no figures) still takes the whole share: 1 x 10 x 1 team x 2 races, no wins. With one signed team it
+// scores exactly 3, whatever the draws: it holds place 1 alone, the sum of the places is 3, and it wins
+// all ten races of a 70-track season (3 / 3 x 10), 6 x 10 wins x 1 team points.
 TEST_F(RacingSeason, ALoneTeamScoringNothingStillTakesTheWholeShare) {
-    series(1, "Engine Cup", 2, 1, 3, 10, 16);
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, weight, fuelmilage, engineReliability) VALUES "
         "(50, 1, 'Nothing', 0, 0, 0, 0)");
-    entry(1, 1, 1, 0, "Rival", "''", "50");
-    sql("UPDATE RacingBudget SET DriverFocus = 0, TeamFocus = 0, WinFocus = 0, TeamGrowFocus = 0, TeamSizeFocus = 0, "
-        "SignedTeams = 0, TeamXP = 0");
-    gd->etRacingResultGenerator();
-    EXPECT_EQ(value("SELECT PlayerWins || ':' || Points FROM RacingHistory WHERE CompID = 1"), "0:20");
+    const struct {
+        int signedTeams, tracks;
+        const char* result;  // wins:points
+    } cases[] = {{0, 16, "0:20"}, {1, 70, "10:60"}};
+    for (const auto& c : cases) {
+        sql("DELETE FROM Racing; DELETE FROM RacingBudget; DELETE FROM RacingHistory");
+        series(1, "Engine Cup", 2, 1, 3, 10, c.tracks);
+        entry(1, 1, 1, 0, "Rival", "''", "50");
+        sql("UPDATE RacingBudget SET DriverFocus = 0, TeamFocus = 0, WinFocus = 0, TeamGrowFocus = 0, "
+            "TeamSizeFocus = 0, SignedTeams = " + std::to_string(c.signedTeams) + ", TeamXP = 0");
+        gd->etRacingResultGenerator();
+        EXPECT_EQ(value("SELECT PlayerWins || ':' || Points FROM RacingHistory WHERE CompID = 1"), c.result)
+            << c.signedTeams << " signed";
+    }
+}
+
+// The player's race memo is dated the month after the races, January of the next year after December.
+// Alone with a positive score it wins every race: 16 / 9 = 1 in November, 16 mod 9 = 7 in December.
+TEST_F(RacingSeason, TheRaceMemoIsDatedTheNextMonth) {
+    series(1, "Cup", 3, 1, 3, 12, 16);
+    entry(1, 1, 0, top(1.0f));
+    const struct {
+        int month;
+        const char* memo;  // body line|month|year
+    } cases[] = {{11, "Cup: 1 wins, 6 points\n|12|1950"}, {12, "Cup: 7 wins, 42 points\n|1|1951"}};
+    for (const auto& c : cases) {
+        sql("DELETE FROM RacingHistory; DELETE FROM Memos");
+        gd->currentTurn = c.month;
+        gd->etRacingResultGenerator();
+        EXPECT_EQ(value("SELECT substr(Body, length('This month''s races:') + 3) || '|' || Turn || '|' || Year "
+                        "FROM Memos"),
+                  c.memo)
+            << c.month;
+    }
 }
 
 TEST_F(RacingSeason, APlayerSupplyingUnderContractIsNotScored) {

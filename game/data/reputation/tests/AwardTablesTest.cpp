@@ -104,6 +104,18 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
     sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car6', Engine_ID = 0 WHERE Car_ID = 6");
     sql("INSERT INTO EngineInfo (Engine_ID, size_cc, UsesDisplacement) VALUES (0, 4000, 1)");
     EXPECT_EQ(gd->getSuperlatives(7), "244 ci --1950 Acme Car6");  // 4000 x 0.061023746 = 244.09
+    // Weight to power: car 4's 300 / 200 ranks as 1 and leads; car 7's half a horsepower is 0 as a whole
+    // number, so its quotient has no value, counts 0 and leads in turn, showing 100 / 0.5.
+    sql("UPDATE CarInfo SET Spec_Weight = 300, Spec_HP = 200 WHERE Car_ID = 4");
+    EXPECT_EQ(gd->getSuperlatives(10), "1.500kg/hp --1950 Acme Car4");
+    car(7, 1, 50, 100);
+    sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car7', Spec_Weight = 100, Spec_HP = 0.5 "
+        "WHERE Car_ID = 7");
+    EXPECT_EQ(gd->getSuperlatives(10), "200.000kg/hp --1950 Acme Car7");
+    // A later vehicle with the smallest engine: only the first of its vehicles is named.
+    car(8, 1, 50, 100);
+    sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car8', Engine_ID = 2 WHERE Car_ID = 8");
+    EXPECT_EQ(gd->getSuperlatives(8), "73 ci --1950 Acme Car2");
 }
 
 // A save whose award and design tables are gone: each query logs its own head line.

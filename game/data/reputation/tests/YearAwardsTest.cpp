@@ -17,6 +17,8 @@ protected:
         services->words[3613] = "Won:{0}";
         services->words[14871] = "{0}: {1}, {2}";
         services->words[19979] = "{0} wins with the {1}";
+        services->words[19980] = "Global award";
+        services->words[3612] = "Awards";
         sql("DELETE FROM CarInfo");
         sql("DELETE FROM CarDistro");
         sql("DELETE FROM Memos");
@@ -93,7 +95,17 @@ TEST_F(YearAwards, RegionsThenTheWorldAreAwarded) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "5");
     ASSERT_EQ(value("SELECT COUNT(*) FROM Memos"), "1");
     EXPECT_NE(value("SELECT Body FROM Memos").find("1955 O'Brien Zephyr: Coupe of the Year, "), std::string::npos);
+    // Dated December of the award year, the player's, no achievement, a pop-up of priority 3.
+    EXPECT_EQ(value("SELECT Type || '|' || Headline || '|' || Turn || '|' || Year || '|' || Achievement || '|' || "
+                    "AchievementText || '|' || CompanyID || '|' || Priority FROM Memos"),
+              "8|Awards|12|1960|0||0|3");
+    EXPECT_TRUE(gd->newMemoFlag);
+    // The world's vehicle of the year, a first-pass winner, is the news of January, marked important.
     ASSERT_EQ(gd->newsItems.size(), 1u);
+    EXPECT_EQ(std::to_string(gd->newsItems[0].type) + "|" + std::to_string(gd->newsItems[0].turn) + "|" +
+                  std::to_string(gd->newsItems[0].year) + "|" + gd->newsItems[0].headline + "|" +
+                  gd->newsItems[0].image,
+              "1|1|1960|Global award|GlobalAwards.jpg");
     EXPECT_EQ(gd->newsItems[0].body, "Rival Works wins with the 1960 Rival Works Zephyr");
 
     // The month end runs it once a year; a second run gives every award again, with its bonuses:
@@ -225,8 +237,9 @@ TEST_F(YearAwards, WinValuesDecideCloseCalls) {
 TEST_F(YearAwards, ThePriceTermOnEachSideOfItsCapAndItsSteps) {
     sql("DELETE FROM CarInfo");
     sql("DELETE FROM CarDistro");
+    // A type of no wealth index counts it as 0.
     sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death) VALUES (3, 'Wagon', 2, 1900, 3000), "
-        "(4, 'Van', 2, 1900, 3000)");
+        "(4, 'Van', 2, 1900, 3000), (5, 'Truck', NULL, 1900, 3000)");
     struct Contest {
         const char* type;
         double unitCost;
@@ -236,6 +249,7 @@ TEST_F(YearAwards, ThePriceTermOnEachSideOfItsCapAndItsSteps) {
         {"Wagon", 57713, 60 + 10 + (1.5 - 2 / 4.0) * 0.9},    // 70.9
         {"Sedan", 57712, 60 + 10 + (1.5 - 3 / 4.0) * 1.0},    // 70.75
         {"Van", 80000.5, 60 + 10 + (1.5 - 2 / 4.0) * 0.721395},  // a fractional cost divides as a real: 70.721395
+        {"Truck", 57712, 60 + 10 + (1.5 - 0 / 4.0) * 1.0},    // 71.5
     };
     int id = 20, index = 1;
     for (const Contest& c : contests) {
@@ -251,9 +265,10 @@ TEST_F(YearAwards, ThePriceTermOnEachSideOfItsCapAndItsSteps) {
     reputation::awardYearAwards(*gd);
     EXPECT_EQ(column("SELECT Location || '|' || Catagory || '|' || CarID FROM YearAwards WHERE Location > 0 AND "
                      "Priority > 0 ORDER BY Location, Catagory"),
-              (std::vector<std::string>{"1|Coupe of the Year|22", "1|Sedan of the Year|28", "1|Van of the Year|31",
-                                        "1|Wagon of the Year|25", "2|Coupe of the Year|21", "2|Sedan of the Year|27",
-                                        "2|Van of the Year|30", "2|Wagon of the Year|24"}));
+              (std::vector<std::string>{"1|Coupe of the Year|22", "1|Sedan of the Year|28", "1|Truck of the Year|34",
+                                        "1|Van of the Year|31", "1|Wagon of the Year|25", "2|Coupe of the Year|21",
+                                        "2|Sedan of the Year|27", "2|Truck of the Year|33", "2|Van of the Year|30",
+                                        "2|Wagon of the Year|24"}));
 }
 
 // A run that fails part way keeps what it gave: the six regional awards with their bonuses and
