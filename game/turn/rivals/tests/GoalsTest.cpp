@@ -606,7 +606,12 @@ TEST_F(Goals, DesignSalesAndShareIssuesWaitForTheirDraws) {
 
 // After a losing year a rival with factories builds another only while its cash is above 1.5 times last
 // year's costs (+ 1), budgeting a fiftieth of the cash a month: costs 1,299,999,999 put the bar at 1,950,000,000.
+// Costs of 0 or less count as 0, so the bar is 1.5: with 2 in cash the goal goes on and, too poor for any
+// factory, is paid the offered bonds on its third pass (rating 5: 566,666, see the bond test below); with 1
+// it stops at once.
 TEST_F(Goals, AFactoryAfterALosingYearNeedsCashAboveOneAndAHalfTimesTheCosts) {
+    exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalInterestRate', '2.25')");
     exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
     addCity(2, "Land", 1000000, 4000, 1, 1);
     exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
@@ -614,12 +619,23 @@ TEST_F(Goals, AFactoryAfterALosingYearNeedsCashAboveOneAndAHalfTimesTheCosts) {
     addFactory(1, 1, 1, 0, 10);
     addBranch(1, 1, 2);
     gd->currentTurn = 1;  // the year's loss over 13 months outweighs a 25th of the cash: the budget is below 1
-    for (const auto& [funds, builds] : {std::pair<long long, bool>{1950000001, true}, {1950000000, false}}) {
+    struct Case {
+        long long costs, funds;
+        bool builds;
+        const char* bonds;
+    } cases[] = {{1299999999, 1950000001, true, "0"}, {1299999999, 1950000000, false, "0"},
+                 {0, 2, false, "566666"},             {-1000, 2, false, "566666"},
+                 {0, 1, false, "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.costs) + " " + std::to_string(c.funds));
         exec("DELETE FROM FactoryInfo WHERE Factory_ID != 1");
-        setCompany(1, "INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, COST_TOTAL_LASTYEAR = 1299999999, "
-                      "FUNDS_ONHAND = " + std::to_string(funds));
+        exec("DELETE FROM Bonds");
+        setCompany(1, "INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 100000, LOANS = 0, BONDAMOUNT = 0, "
+                      "CREDIT = 5, EQUITY = 1000000, COST_TOTAL_LASTYEAR = " + std::to_string(c.costs) +
+                      ", FUNDS_ONHAND = " + std::to_string(c.funds));
         AIGoalBuildFactories(*gd, 1).enter();
-        EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), builds ? "2" : "1") << funds;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), c.builds ? "2" : "1");
+        EXPECT_EQ(value("SELECT CAST(TOTAL(BONDS) AS INTEGER) FROM Bonds WHERE CompID = 1"), c.bonds);
     }
 }
 
