@@ -176,6 +176,51 @@ TEST_F(Goals, ABranchsDealersAndStaffFollowItsCity) {
     }
 }
 
+// Every figure of a branch in a one-city world, where both ratios are 1 and the profit covers the first
+// pass. 1950 (Y 51): levels (1 / 5) x 0.15 + 0.1 + (1 / 5) x 0.15 = 0.16; an infrastructure of 0 counts as 1,
+// so t = (0.16 x 30,000 + 50) / 40,000 = 0.12125, u = (16 + 32 + 50) / 400 = 0.245, the cost
+// trunc((11.995361 x 50,000 + 51 x 50 x 4,000) / 12) = 899,980 and the month trunc(2757.82 + 2679.37 +
+// 9221.48 + 17397.51) = 32,056; a hundred million people with g = 8.5528564 give trunc(11.69200 x 22.285714
+// + 10) = 270 dealers; staff trunc(24.48 + 42.5 + 5 + 16.32) + 32,056 div 5,000 = 88 + 6. 1990 (Y 91):
+// levels (1 / 5) x 0.45 + 0.1 + (1 / 5) x 0.45 = 0.28, infrastructure 60: t = (8,400 + 3,000) / 40,000 =
+// 0.285, u = (28 + 56 + 50) / 400 = 0.335, the cost trunc((84.199219 x 1,000 x 50 / 60 + 91 x 50 x 4,000) /
+// 12) = 1,522,513, the month trunc(14.655518 x 837.5 + 35.270996 x 855 + 22.766113 x 2,800 + 9.4196777 x
+// 2,000) = 125,015, dealers trunc(1 / 48.678223 x 39.142857 + 10) = 10, staff trunc(76.44 + 75.8333 + 5 +
+// 50.96) + 125,015 div 5,000 = 208 + 25. The wage is trunc(20 x 1.25 + 1); a save without a difficulty
+// plays the middle one, which books 95 % of the cost.
+TEST_F(Goals, EveryFigureOfABranchInAOneCityWorld) {
+    struct Case {
+        int year;
+        double infrastructure;
+        long long population;
+        double level, association, efficiency;
+        const char* figures;  // cost, month, dealers, the three staff counts, wage
+        const char* booked;
+    } cases[] = {{1950, 0, 100000000, 0.16, 0.12125, 0.245, "899980 32056 270 94 94 94 26", "854981"},
+                 {1990, 60, 1000000, 0.28, 0.285, 0.335, "1522513 125015 10 233 233 233 26", "1446387"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        exec("DELETE FROM BranchInfo");
+        exec("UPDATE CitiesInfo SET City_INF = " + std::to_string(c.infrastructure) +
+             ", City_POPULATION = " + std::to_string(c.population));
+        setCompany(1, "COST_CONSTRUCTION = 0");
+        gd->currentYear = c.year;
+        gd->computeYearFactors();
+        AIGoalBuildBranch goal(*gd, 1);
+        goal.enter();
+        ASSERT_EQ(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 1"), "1");
+        for (const char* level : {"Focus", "Dealer_Resources", "Sales_Resources", "Personnal"})
+            EXPECT_NEAR(number(std::string("SELECT ") + level + " FROM BranchInfo"), c.level, 1e-6) << level;
+        EXPECT_NEAR(number("SELECT Dealer_Association FROM BranchInfo"), c.association, 1e-6);
+        EXPECT_NEAR(number("SELECT Sales_Efficiency FROM BranchInfo"), c.efficiency, 1e-6);
+        EXPECT_EQ(value("SELECT Construction_Cost || ' ' || Monthly_Cost || ' ' || MAX_Dealers || ' ' || Employees || ' ' "
+                        "|| Current_Max_Employees || ' ' || Max_Employees || ' ' || Employee_Wage FROM BranchInfo"),
+                  c.figures);
+        EXPECT_EQ(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"), c.booked);
+        EXPECT_EQ(std::to_string(goal.spentTotal()), value("SELECT Construction_Cost FROM BranchInfo"));
+    }
+}
+
 TEST_F(Goals, FactoryGoalBuildsOneForACompanyWithoutFactories) {
     exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
     gd->maxCityResources = 10;
@@ -203,9 +248,20 @@ TEST_F(Goals, FactoryGoalBuildsOneForACompanyWithoutFactories) {
 // + 1) with the rival's skill 0. Its cost: base x (1 + 0.5 e), base = trunc((175,000 F1.04 + 40,000 F1.03 +
 // 50,000 x 0.985^capacity + 1,000 F1.018 x (60 / 51)^((year - 1899) div 24, 5 frozen) + 4,000 / (50 / 30) x 10 x
 // 400) x capacity x 1.25) (no lobbying in effect: nothing off); a month trunc(fastPow(e + 1, 1.01) x cost x 0.01).
+// The news names the company, the capacity and the city, dated the current month (January for a month
+// below 1); its picture is "Factory" and the goal's one draw up to 8, plus 1.
 TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
     gd->maxCityResources = 10;
     setCompany(1, "FUNDS_ONHAND = 10000000000000");
+    services->words[19984] = "{0} opens a factory";
+    services->words[19983] = "{0}: {1} cars a month in {2}";
+    auto seedDrawing = [](std::uint32_t wanted) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(8) == wanted) return seed;
+        }
+    };
     const struct {
         int year;
         bool frozen;
@@ -215,22 +271,24 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         long long cost;
         int month;           // the current month
         const char* finish;  // the build month and year: the next month, January after December
+        int newsMonth;
+        std::uint32_t draw;  // the picture's draw
     } rows[] = {
         // h = 0.5515; F1.015 = 2.13327: 25, then 14.22. F1.04 = 7.36597, F1.03 = 4.50256, F1.018 = 2.47910,
         // 0.985^14 = 0.80892, (60 / 51)^2 = 1.38387: base 194,477,908.
-        {1950, false, 60, 0.528925, 52.5983, 53.71598, 14, 245910021, 6, "7 1950"},
+        {1950, false, 60, 0.528925, 52.5983, 53.71598, 14, 245910021, 6, "7 1950", 6, 8},
         // h = 0.7465; F1.015 = 3.33142: 50, then 36.71. F1.04 = 23.8450, F1.03 = 10.9116, F1.018 = 4.22888,
         // 0.985^36 = 0.57968, (60 / 51)^3 = 1.62790: base 641,034,125.
-        {1980, false, 60, 0.714175, 66.6773, 69.57338, 36, 869939398, 12, "1 1981"},
+        {1980, false, 60, 0.714175, 66.6773, 69.57338, 36, 869939398, 12, "1 1981", 12, 0},
         // h = 1; F1.015 = 6.03583: 116, then 111.78. F1.04 = 114.176, F1.03 = 35.5132, F1.018 = 8.61951,
         // 0.985^111 = 0.18616, (60 / 51)^5 = 2.25272: base 4,305,414,486.
         // A month below 1 counts as January.
-        {1950, true, 60, 0.955, 84.98, 90.188, 111, 6361249903, 0, "2 1950"},
-        {1950, false, 1500, 0.528925, 100, 82.157, 14, 245910021, 11, "12 1950"},  // d = 110.2 capped
+        {1950, true, 60, 0.955, 84.98, 90.188, 111, 6361249903, 0, "2 1950", 1, 4},
+        {1950, false, 1500, 0.528925, 100, 82.157, 14, 245910021, 11, "12 1950", 11, 7},  // d = 110.2 capped
         // A year where (year - 1899) div 24 = 4 but (year - 1900) div 24 = 3: h = 0.844; F1.015 = 4.16309:
         // 69, then 56.67. F1.04 = 42.9014, F1.03 = 16.9849, F1.018 = 5.52350, 0.985^56 = 0.42819,
         // (60 / 51)^4 = 1.91500: base 1,247,338,469.
-        {1995, false, 60, 0.8068, 73.7168, 77.50208, 56, 1750514807, 3, "4 1995"},
+        {1995, false, 60, 0.8068, 73.7168, 77.50208, 56, 1750514807, 3, "4 1995", 3, 1},
     };
     const int turn = gd->currentTurn;
     for (const auto& row : rows) {
@@ -242,9 +300,18 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         gd->currentTurn = row.month;
         gd->fewMoreTurns = row.frozen;
         gd->computeYearFactors();
+        gd->random().seed(seedDrawing(row.draw));
+        gd->newsItems.clear();
         AIGoalBuildFactories goal(*gd, 1);
         goal.enter();
         ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
+        ASSERT_EQ(gd->newsItems.size(), 1u);
+        const NewsItem& news = gd->newsItems.back();
+        EXPECT_EQ(std::to_string(news.type) + " " + std::to_string(news.turn) + " " + std::to_string(news.year),
+                  "1 " + std::to_string(row.newsMonth) + " " + std::to_string(row.year));
+        EXPECT_EQ(news.headline, "Rival opens a factory");
+        EXPECT_EQ(news.body, "Rival: " + std::to_string(row.capacity) + " cars a month in City1");
+        EXPECT_EQ(news.image, "Factory" + std::to_string(row.draw + 1) + ".jpg");
         EXPECT_NEAR(number("SELECT SliderQuality FROM FactoryInfo"), row.e, 1e-6);
         EXPECT_NEAR(number("SELECT QualityVAL FROM FactoryInfo"), row.d, 1e-4);
         EXPECT_NEAR(number("SELECT OverallVAL FROM FactoryInfo"), row.overall, 1e-4);
@@ -539,7 +606,12 @@ TEST_F(Goals, DesignSalesAndShareIssuesWaitForTheirDraws) {
 
 // After a losing year a rival with factories builds another only while its cash is above 1.5 times last
 // year's costs (+ 1), budgeting a fiftieth of the cash a month: costs 1,299,999,999 put the bar at 1,950,000,000.
+// Costs of 0 or less count as 0, so the bar is 1.5: with 2 in cash the goal goes on and, too poor for any
+// factory, is paid the offered bonds on its third pass (rating 5: 566,666, see the bond test below); with 1
+// it stops at once.
 TEST_F(Goals, AFactoryAfterALosingYearNeedsCashAboveOneAndAHalfTimesTheCosts) {
+    exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalInterestRate', '2.25')");
     exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
     addCity(2, "Land", 1000000, 4000, 1, 1);
     exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
@@ -547,12 +619,23 @@ TEST_F(Goals, AFactoryAfterALosingYearNeedsCashAboveOneAndAHalfTimesTheCosts) {
     addFactory(1, 1, 1, 0, 10);
     addBranch(1, 1, 2);
     gd->currentTurn = 1;  // the year's loss over 13 months outweighs a 25th of the cash: the budget is below 1
-    for (const auto& [funds, builds] : {std::pair<long long, bool>{1950000001, true}, {1950000000, false}}) {
+    struct Case {
+        long long costs, funds;
+        bool builds;
+        const char* bonds;
+    } cases[] = {{1299999999, 1950000001, true, "0"}, {1299999999, 1950000000, false, "0"},
+                 {0, 2, false, "566666"},             {-1000, 2, false, "566666"},
+                 {0, 1, false, "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.costs) + " " + std::to_string(c.funds));
         exec("DELETE FROM FactoryInfo WHERE Factory_ID != 1");
-        setCompany(1, "INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, COST_TOTAL_LASTYEAR = 1299999999, "
-                      "FUNDS_ONHAND = " + std::to_string(funds));
+        exec("DELETE FROM Bonds");
+        setCompany(1, "INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 100000, LOANS = 0, BONDAMOUNT = 0, "
+                      "CREDIT = 5, EQUITY = 1000000, COST_TOTAL_LASTYEAR = " + std::to_string(c.costs) +
+                      ", FUNDS_ONHAND = " + std::to_string(c.funds));
         AIGoalBuildFactories(*gd, 1).enter();
-        EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), builds ? "2" : "1") << funds;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), c.builds ? "2" : "1");
+        EXPECT_EQ(value("SELECT CAST(TOTAL(BONDS) AS INTEGER) FROM Bonds WHERE CompID = 1"), c.bonds);
     }
 }
 
