@@ -109,6 +109,14 @@ TEST_F(CarReplacement, TheNewCarTakesTheOldOnesBranchesLinesAndModelLimits) {
     ASSERT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "1");
     EXPECT_EQ(value("SELECT Car_ID || ' ' || Lines || ' ' || Wages || ' ' || Unit_Cost FROM CarManufactor"),
               "2 2 33 120");
+    // The new line starts the month with nothing built and nothing in reserve, in the old line's
+    // factory and city, with the new car's parts and its need of 0.5 cut to 0; its morale is the
+    // factory's restore morale, which the old line's 90 brought down from 100; it is fully staffed.
+    EXPECT_EQ(value("SELECT Index_ID || ' ' || Company_ID || ' ' || City_ID || ' ' || Factory_ID || ' ' || Chassis_ID || "
+                    "' ' || Engine_ID || ' ' || Gearbox_ID || ' ' || Manu_Req || ' ' || CurrentMonth_Build || ' ' || "
+                    "Last_YearBuild || ' ' || Last_MonthBuild || ' ' || Moral || ' ' || Reserve || ' ' || Speed || ' ' || "
+                    "(Current_Employees = Max_Employees) FROM CarManufactor"),
+              "1 0 1 5 1 1 1 0 0 0 0 90 0 1.0 1");
     EXPECT_NEAR(number("SELECT MaxMonth_Build FROM CarManufactor"), capacity, 1.0);
     EXPECT_NEAR(number("SELECT Max_Employees FROM CarManufactor"), staff, 1.0);
     // The old line's stock went to reserve storage.
