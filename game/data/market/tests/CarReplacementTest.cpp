@@ -42,6 +42,8 @@ TEST_F(CarReplacement, PricesChangeInTheChosenCitiesAndFreeOffersGo) {
         const char* offers;
     } cases[] = {
         {3, -5000, 0, "1", "2:1:6000,3:2:7000"},        // city 1's offer reaches 0 and goes
+        {3, -4999, 0, "1", "1:1:1,2:1:6000,3:2:7000"},  // a price of 1 is above 0 and stays
+        {4, 0, 0.0001f, "1", "1:1:0,2:1:6000,3:2:7000"},  // so does half a dollar (shown cut to 0)
         {3, 500, 0, "", "1:1:5500,2:1:6500,3:2:7000"},  // every city
         {4, 0, 1.5f, "3", "1:1:5000,2:1:9000,3:2:7000"},
         {4, 0, 0.0f, "", "3:2:7000"},
