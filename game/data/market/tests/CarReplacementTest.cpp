@@ -42,6 +42,8 @@ TEST_F(CarReplacement, PricesChangeInTheChosenCitiesAndFreeOffersGo) {
         const char* offers;
     } cases[] = {
         {3, -5000, 0, "1", "2:1:6000,3:2:7000"},        // city 1's offer reaches 0 and goes
+        {3, -4999, 0, "1", "1:1:1,2:1:6000,3:2:7000"},  // a price of 1 is above 0 and stays
+        {4, 0, 0.0001f, "1", "1:1:0,2:1:6000,3:2:7000"},  // so does half a dollar (shown cut to 0)
         {3, 500, 0, "", "1:1:5500,2:1:6500,3:2:7000"},  // every city
         {4, 0, 1.5f, "3", "1:1:5000,2:1:9000,3:2:7000"},
         {4, 0, 0.0f, "", "3:2:7000"},
@@ -109,6 +111,14 @@ TEST_F(CarReplacement, TheNewCarTakesTheOldOnesBranchesLinesAndModelLimits) {
     ASSERT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "1");
     EXPECT_EQ(value("SELECT Car_ID || ' ' || Lines || ' ' || Wages || ' ' || Unit_Cost FROM CarManufactor"),
               "2 2 33 120");
+    // The new line starts the month with nothing built and nothing in reserve, in the old line's
+    // factory and city, with the new car's parts and its need of 0.5 cut to 0; its morale is the
+    // factory's restore morale, which the old line's 90 brought down from 100; it is fully staffed.
+    EXPECT_EQ(value("SELECT Index_ID || ' ' || Company_ID || ' ' || City_ID || ' ' || Factory_ID || ' ' || Chassis_ID || "
+                    "' ' || Engine_ID || ' ' || Gearbox_ID || ' ' || Manu_Req || ' ' || CurrentMonth_Build || ' ' || "
+                    "Last_YearBuild || ' ' || Last_MonthBuild || ' ' || Moral || ' ' || Reserve || ' ' || Speed || ' ' || "
+                    "(Current_Employees = Max_Employees) FROM CarManufactor"),
+              "1 0 1 5 1 1 1 0 0 0 0 90 0 1.0 1");
     EXPECT_NEAR(number("SELECT MaxMonth_Build FROM CarManufactor"), capacity, 1.0);
     EXPECT_NEAR(number("SELECT Max_Employees FROM CarManufactor"), staff, 1.0);
     // The old line's stock went to reserve storage.

@@ -238,6 +238,83 @@ TEST_F(RevenueFigures, InterestOnCashAtTheRateWrittenWithSixDecimals) {
     EXPECT_EQ(value("SELECT FUNDS_ONHAND || ' ' || INCOME_YTD || ' ' || IncomeSoldAssetsAndStocksYTD FROM CompanyList "
                     "WHERE ID = 5"),
               "5000 900 17");
+    // Nor is its month booked: its income columns keep what they held.
+    EXPECT_EQ(value("SELECT INCOME_TURN || ' ' || INCOME_INTEREST || ' ' || INCOME_LTSTOCKSALES || ' ' || "
+                    "INCOME_LASTSOLDASS FROM CompanyList WHERE ID = 5"),
+              "300 70 11 13");
+}
+
+// One company's month in every income column, worked out by hand: sales 3 x 1000; the design,
+// part and contract income booked since the month began (no royalty this month); the parts
+// income 80; racing 25; the share sales 500 and asset sales 70 of the month move to last
+// month's columns and start again at 0; interest on 1,000,000 at 0.000028 (a rate of 1 written
+// with six decimals) is 28. In February the dividends of 1000 are booked and counted too.
+TEST_F(RevenueFigures, EveryIncomeColumnOfAMonthInExactFigures) {
+    const struct {
+        const char* what;
+        int month;
+        std::int64_t dividends;
+    } rows[] = {{"June", 6, 0}, {"February, a dividend month", 2, 1000}};
+    branch(3, 1, 3);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM CarDistro; DELETE FROM CarInfo; DELETE FROM RacingBudget");
+        car(20, 1, 60, 1000);
+        offer(1, 1, 3, 3, 20, 1000);
+        sql("UPDATE CarDistro SET Sold_This_Month = 3");
+        sql("INSERT INTO RacingBudget (IndexID, Series, CompID, Income) VALUES (1, 1, 1, 25)");
+        sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 0, IMAGE_RACING = 0, INCOME_STOCKSALES = 500, "
+            "INCOME_SOLDASS = 70, INCOME_TURN = 900, INCOME_LASTTURN = 800, INCOME_LTSTOCKSALES = 9, "
+            "INCOME_LASTSOLDASS = 8, INCOME_CHASSIS = 11, INCOME_ENGINE = 12, INCOME_GEARBOX = 13, INCOME_DESIGN = 40, "
+            "INCOME_CIVCONTRACTS = 5, INCOME_MILCONTRACTS = 6, INCOME_MERCHANDISE = 77, INCOME_RACING = 66, "
+            "INCOME_DIVIDENDS = 55, MonthlyPartsIncome = 80, INCOME_INTEREST = 44, INCOME_YTD = 10000, "
+            "IncomeSoldAssetsAndStocksYTD = 2000, FUNDS_ONHAND = 1000000 WHERE ID = 1");
+        gd->currentTurn = row.month;
+        gd->breakDownRevenue();
+        // 3000 + 11 + 12 + 13 + 40 + 70 + 80 + 25, and the dividends.
+        const std::int64_t turn = 3251 + row.dividends;
+        EXPECT_EQ(value("SELECT INCOME_LTSTOCKSALES || ' ' || INCOME_STOCKSALES || ' ' || INCOME_LASTSOLDASS || ' ' || "
+                        "INCOME_SOLDASS || ' ' || INCOME_LASTTURN || ' ' || INCOME_TURN FROM CompanyList WHERE ID = 1"),
+                  "500 0 70 0 900 " + std::to_string(turn));
+        EXPECT_EQ(value("SELECT INCOME_CHASSIS || ' ' || INCOME_ENGINE || ' ' || INCOME_GEARBOX || ' ' || INCOME_DESIGN "
+                        "|| ' ' || INCOME_CIVCONTRACTS || ' ' || INCOME_MILCONTRACTS || ' ' || INCOME_MERCHANDISE || ' ' "
+                        "|| INCOME_RACING || ' ' || INCOME_DIVIDENDS FROM CompanyList WHERE ID = 1"),
+                  "11 12 13 40 5 6 0 25 " + std::to_string(row.dividends));
+        EXPECT_EQ(value("SELECT INCOME_INTEREST || ' ' || FUNDS_ONHAND || ' ' || INCOME_YTD || ' ' || "
+                        "IncomeSoldAssetsAndStocksYTD FROM CompanyList WHERE ID = 1"),
+                  "28 1000028 " + std::to_string(10000 + turn + 500) + " " + std::to_string(2000 + 500 + 70));
+    }
+}
+
+// The takings of a design summed beyond a whole number's range are held at its ends, as SQL
+// reads a real as an integer: 2^33 units at 2^30 make 2^63, itself one past the largest whole
+// number, so held at 2^63 - 1, and the other design's -2^63 is the smallest; the player's
+// sales are then -1. Twice that is held the same way; sums within the range are kept whole.
+TEST_F(RevenueFigures, TakingsBeyondTheWholeNumbersAreHeldAtTheirEnds) {
+    const struct {
+        const char* what;
+        const char* prices[2];
+        const char* sales;
+    } rows[] = {
+        {"2^63 and -2^63", {"1073741824", "-1073741824"}, "-1"},
+        {"2^64 and -2^64", {"2147483648", "-2147483648"}, "-1"},
+        {"2^33 x 1000 and 2^33 x -999", {"1000", "-999"}, "8589934592"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM CarDistro; DELETE FROM CarInfo");
+        sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 0, IMAGE_RACING = 0, INCOME_YTD = 0");
+        car(20, 0, 60, 1000);
+        car(21, 0, 60, 1000);
+        offer(1, 0, 1, 1, 20, 0);
+        offer(2, 0, 1, 1, 21, 0);
+        sql(std::string("UPDATE CarDistro SET Sold_This_Month = 8589934592, SellPrice = CASE Car_ID WHEN 20 THEN ") +
+            row.prices[0] + " ELSE " + row.prices[1] + " END");
+        gd->breakDownRevenue();
+        EXPECT_EQ(value("SELECT INCOME_TURN || ' ' || INCOME_YTD FROM CompanyList WHERE ID = 0"),
+                  std::string(row.sales) + " " + row.sales);
+        EXPECT_EQ(value("SELECT group_concat(sold_this_month) FROM CarInfo"), "8589934592,8589934592");
+    }
 }
 
 }  // namespace
