@@ -392,6 +392,63 @@ TEST_F(RandomComponent, TheRankingNoiseNeverBridgesTwoAndAHalf) {
     }
 }
 
+// Without preferences a drivetrain ranks by (5 or 6) x ride performance x performance squared +
+// (5 or 6) x ride steering x drivability squared + 1 when (5 or 6) x car performance reaches 1.2 x
+// performance, with no noise. Performance 1: car performance 0.25 earns the point at either factor
+// (5 x 0.25 = 1.25; at a bar of 1.38 only a 6 would), 0.18 at neither (6 x 0.18 = 1.08; a factor
+// of 7 would reach it), and ride performance 0.21 (1.05 to 1.26) outweighs the point.
+TEST_F(RandomComponent, ADrivetrainEarnsOnePointForCarPerformanceOnItsBar) {
+    const struct {
+        const char* what;
+        double carPerformance, rivalRide;  // A's car performance, B's ride performance
+        const char* winner;
+    } rows[] = {
+        {"car performance 0.25 earns the point against 0.5 to 0.6", 0.25, 0.1, "A"},
+        {"car performance 0.18 earns nothing against 0.05 to 0.06", 0.18, 0.01, "B"},
+        {"the point is one: ride performance 1.05 to 1.26 outweighs it", 0.25, 0.21, "B"},
+    };
+    CarTypeRecord type;
+    type.Rating_Performance = 1;
+    type.WealthIndex = 8;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        exec("DELETE FROM DrivetrainComponents");
+        exec("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, Drivetrain_RidePerformance, "
+             "Drivetrain_RideSteering, Drivetrain_CarPerformance) VALUES ('A', 1900, 2000, 1, 0, 0, " +
+             std::to_string(row.carPerformance) + "), ('B', 1900, 2000, 1, " + std::to_string(row.rivalRide) +
+             ", 0, 0)");
+        int wins = 0;
+        for (int i = 0; i < 40; ++i)
+            wins += gd->returnRandomComponent(3, type, "50", Rule::SkillOnly, false, "", true) == row.winner;
+        EXPECT_EQ(wins, 40);
+    }
+}
+
+// The inductions' first query counts (10 or 11) x power x power weight squared. With power 1,
+// A's power 10 and popindex 0.051 score 100.26 to 112.36 (noise included) against B's (5 to 7) x
+// (0.06 + 2 x popularity) + (0 to 2): at 22.5 B starts at 112.5 and A never wins (with a factor
+// of 12, about one pick in nine); at 14 B ends at 100 and A always wins (a factor of 9 would not).
+TEST_F(RandomComponent, TheInductionsPowerFactorIsTenOrEleven) {
+    const struct {
+        double popularity;  // B's
+        int least, most;    // A's picks of 200
+    } rows[] = {{11.22, 0, 0}, {6.97, 200, 200}};
+    CarTypeRecord type;
+    type.Rating_Power = 1;
+    type.WealthIndex = 8;
+    for (const auto& row : rows) {
+        exec("DELETE FROM InductionComponents");
+        exec("INSERT INTO InductionComponents (Name, Year, Death, SkillReq, Indu_Power, popindex, PopularityValues) "
+             "VALUES ('A', 1900, 2000, 1, 10, 0.051, 0), ('B', 1900, 2000, 1, 0, 0.06, " +
+             std::to_string(row.popularity) + ")");
+        int a = 0;
+        for (int i = 0; i < 200; ++i)
+            a += gd->returnRandomComponent(7, type, "50", Rule::SkillOnly, false, "", false) == "A";
+        EXPECT_GE(a, row.least) << row.popularity;
+        EXPECT_LE(a, row.most) << row.popularity;
+    }
+}
+
 // The layouts' and cylinders' first two queries pass a row only when a draw of its own lets it
 // (nine times in ten), so their popularity bars are held by counts over two hundred picks: a row
 // just above a bar is taken about nine picks in ten, but not every time; one on the first bar
