@@ -175,6 +175,34 @@ TEST_F(InventedNames, EachFormOfAnInventedNameFromItsDraws) {
     }
 }
 
+// A unique model name is drawn as a model name (mode 0) again while a vehicle has it as its name
+// or another company's own design as its base name: seed 41 draws M, Ultramarine-Cruis twice, then
+// Eighteen-characte (as company names its first would be Eighteen-characte & Sons).
+TEST_F(InventedNames, AUniqueModelNameIsDrawnAgainWhileAVehicleHasIt) {
+    const struct {
+        bool taken;  // M a vehicle's name, Ultramarine-Cruis a rival design's base name
+        const char* name;
+    } rows[] = {{false, "M"}, {true, "Eighteen-characte"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        exec("DELETE FROM CarInfo");
+        if (row.taken) {
+            car(1, 0, "M", "", "M");
+            car(2, 2, "Other", "", "Ultramarine-Cruis");
+        }
+        RandomGenerator twin;
+        twin.seed(41);
+        std::string drawn;
+        do {
+            drawn = inventedName(twin, 0, nouns, NameBounds{});
+        } while (row.taken && (drawn == "M" || drawn == "Ultramarine-Cruis"));
+        ASSERT_EQ(drawn, row.name);
+        gd->random().seed(41);
+        EXPECT_EQ(gd->generateUniqueRandomName(), row.name);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
+    }
+}
+
 // Each pattern of a default chassis name for company 4 (two chassis already: count 3), with the
 // text "90hp" or none. Pattern 1 without a text loses its leading blank; pattern 0 without one
 // keeps its trailing blank; pattern 3 ends in a model name cut to 17 characters.

@@ -237,6 +237,9 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         // (6 to 9) x 10 x 0.5 there.
         {"cylinders on the 0.01 bar", 5, "CylinderComponents", 0, 0, 0, 0, 3, "aiPopCosts, popindex", "0.01, 0.02",
          "10, 0.01", "A"},
+        // Just above it A is the third query's only row; else the last query would draw either.
+        {"cylinders just above the 0.01 bar", 5, "CylinderComponents", 0, 0, 0, 0, 3, "aiPopCosts, popindex",
+         "0.01, 0.011", "10, 0.01", "A"},
         // Fuel systems: a row on a popularity bar never reaches its query, however popular.
         {"fuel on the 0.15 bar", 6, "FuelComponents", 0, 0, 0, 0, 8, "popindex, PopularityValues", "1, 0.16",
          "10, 0.15", "A"},
@@ -389,6 +392,44 @@ TEST_F(RandomComponent, TheRankingNoiseNeverBridgesTwoAndAHalf) {
         for (int i = 0; i < 200; ++i)
             high += gd->returnRandomComponent(k.kind, type, "50", Rule::SkillOnly, false, "", false) == "High";
         EXPECT_EQ(high, 200) << k.what;
+    }
+}
+
+// The layouts' first query, past its gate (nine rows in ten), ranks by (3 or 4) x layout power x
+// R5 + (3 or 4) x layout fuel x R4 + (3 to 5) x each preference x its R + 5 x popindex + (0 to 19),
+// where each R is (0.8 + a draw below 0.4) x the type's weight. A alone has the one column, and
+// two rows B of popindex 101 (505 to 524) or 124.2 (621 to 640) stand against it:
+// - layout fuel 1000 with fuel 0.1 gives 240 to 480, below 500 with all the rest;
+// - a performance preference of 100 with performance 1 gives 240 to 600, below 620.
+// So A is taken only when both B miss the gate, about six picks in 600; with a factor one step
+// higher (4 or 5, 4 to 6) A would beat both B some one pick in ten.
+TEST_F(RandomComponent, TheLayoutsFirstQueryWeighsLayoutFuelAndPreferencesByTheirFactors) {
+    const struct {
+        const char* what;
+        float performance, fuel;
+        const char* column;  // A's
+        double value, popularity;
+    } rows[] = {
+        {"layout fuel", 0, 0.1f, "Engine_LayoutFuel", 1000, 101},
+        {"performance preference", 1, 0, "aiPopPerformance", 100, 124.2},
+    };
+    for (const auto& row : rows) {
+        exec("DELETE FROM LayoutComponents");
+        // Every row passes the full bars: fuel 0.1 asks an aiPopFuel above 0.01.
+        for (auto [name, popindex] : {std::pair{"A", 0.16}, {"B1", row.popularity}, {"B2", row.popularity}})
+            exec(std::string("INSERT INTO LayoutComponents (Name, Year, Death, SkillReq, Engine_LayoutPower, "
+                             "Engine_LayoutFuel, aiPopFuel, popindex) VALUES ('") +
+                 name + "', 1900, 2000, 1, 0, 0, 0.02, " + std::to_string(popindex) + ")");
+        exec(std::string("UPDATE LayoutComponents SET ") + row.column + " = " + std::to_string(row.value) +
+             " WHERE Name = 'A'");
+        CarTypeRecord type;
+        type.Rating_Performance = row.performance;
+        type.Rating_Fuel = row.fuel;
+        type.WealthIndex = 8;
+        int a = 0;
+        for (int i = 0; i < 600; ++i)
+            a += gd->returnRandomComponent(4, type, "50", Rule::SkillOnly, false, "", false) == "A";
+        EXPECT_LE(a, 20) << row.what;
     }
 }
 
