@@ -68,10 +68,11 @@ TEST_F(DesignLife, AgeingFollowsAgeStatusAndTheNovemberLearningCurve) {
 }
 
 // Every figure of the quarterly ageing, worked by hand for a November quarter of 1950 with the
-// engine power's year factor at 1 (P = 100): a vehicle rating above 42 loses its own h, one of
-// 1 to 42 becomes r x f - 0.1; components shrink by 0.975, 0.98 and 0.9965; and young designs
+// engine power's year factor at 1 (P = 100): a vehicle rating above 42 loses its own h, one
+// above 1 up to 42 becomes r x f - 0.1, one of 1 stays 1; components shrink by 0.975, 0.98 and 0.9965; and young designs
 // of every kind and all production lines take the learning curve 25 + ((c - 25) / 2) x 0.992
-// + ((c / 2) - 25) (1000 -> 983, 100 -> 86, 51 -> 37), the old ones keep their cost.
+// + ((c / 2) - 25) (1000 -> 983, 100 -> 86, 51 -> 37), the old ones keep their cost. A design or
+// factory with one turn of work left keeps every figure.
 TEST_F(DesignLife, EveryFigureOfTheAgeingIsItsOwn) {
     gd->currentYear = 1950;
     gd->currentTurn = 11;
@@ -80,21 +81,26 @@ TEST_F(DesignLife, EveryFigureOfTheAgeingIsItsOwn) {
          "Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Dependability, Rating_Overall, CarTypeRating, "
          "Rating_Power, Rating_Fuel, Rating_Cargo, Rating_Quality, manureq, unitcost) VALUES "
          "(1, 0, 1, 0, 1931, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 1000), "
-         "(2, 3, 1, 0, 1930, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 0.5, 1000)");
+         "(2, 3, 1, 0, 1930, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 0.5, 1000), "
+         "(3, 2, 1, 0, 1930, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1000), "
+         "(4, 0, 1, 1, 1940, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 1000)");
     exec("INSERT INTO ChassisInfo (Chassis_ID, Status, Finished_Turns, YearBuilt, Overall_Strength, Overall_Comfort, "
          "Overall_Performance, Overall_Dependabilty, Overall, Req_Manu, Unit_Manu_Cost) VALUES "
-         "(1, 1, 0, 1946, 100, 80, 60, 40, 20, 100, 51), (2, 1, 0, 1940, 100, 80, 60, 40, 20, 100, 1000)");
+         "(1, 1, 0, 1946, 100, 80, 60, 40, 20, 100, 51), (2, 1, 0, 1940, 100, 80, 60, 40, 20, 100, 1000), "
+         "(3, 1, 1, 1946, 100, 80, 60, 40, 20, 100, 51)");
     exec("INSERT INTO EngineInfo (Engine_ID, Status, finDate, yearbuilt, torque, CylinderNumberForCalculations, "
-         "engineReliability, Rating_Smooth, overallRating, manureq, unitcost) VALUES "
-         "(1, 1, 0, 1946, 100, 4, 100, 50, 80, 100, 100), (2, 1, 0, 1940, 400, 4, 100, 50, 80, 100, 1000), "
-         "(3, 1, 0, 1946, 200, 4, 100, 50, 80, 100, 1000)");
+         "engineReliability, Rating_Smooth, overallRating, manureq, unitcost, enginePower) VALUES "
+         "(1, 1, 0, 1946, 100, 4, 100, 50, 80, 100, 100, NULL), (2, 1, 0, 1940, 400, 4, 100, 50, 80, 100, 1000, NULL), "
+         "(3, 1, 0, 1946, 200, 4, 100, 50, 80, 100, 1000, NULL), (4, 1, 1, 1946, 200, 4, 100, 50, 80, 100, 1000, 10)");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Status, Finish_Turns, YearBuilt, PowerRating, FuelRating, "
          "PerformanceRating, ReliabiltyRating, ComfortRating, OverallRating, Manu_Req, Manu_Cost) VALUES "
-         "(1, 1, 0, 1946, 100, 90, 80, 70, 60, 50, 100, 1000), (2, 1, 0, 1940, 100, 90, 80, 70, 60, 50, 100, 1000)");
+         "(1, 1, 0, 1946, 100, 90, 80, 70, 60, 50, 100, 1000), (2, 1, 0, 1940, 100, 90, 80, 70, 60, 50, 100, 1000), "
+         "(3, 1, 1, 1946, 100, 90, 80, 70, 60, 50, 100, 1000)");
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Unit_Cost, Reserve, EngineContract) VALUES "
          "(1, 0, 1, 1000, -5, 0), (2, 0, 1, 1000, -5, 1)");
     exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Finish_Turns, OverallVAL, EfficentcyVAL, QualityVAL, "
-         "SpeedVAL, EquipWearVAL, Monthly_Cost) VALUES (1, 0, 0, 100, 80, 60, 40, 20, 1000)");
+         "SpeedVAL, EquipWearVAL, Monthly_Cost) VALUES (1, 0, 0, 100, 80, 60, 40, 20, 1000), "
+         "(2, 0, 1, 100, 80, 60, 40, 20, 1000)");
     gd->degradeValues();
     const std::pair<const char*, const char*> rows[] = {
         // Above 42: performance - 0.4, drivability to overall - 1.1, type rating - 1.0, power - 0.6; the
@@ -110,6 +116,20 @@ TEST_F(DesignLife, EveryFigureOfTheAgeingIsItsOwn) {
          "Rating_Luxury, Rating_Safety, Rating_Dependability, Rating_Overall, CarTypeRating, Rating_Power, manureq, "
          "CAST(unitcost AS INTEGER)) FROM CarInfo WHERE Car_ID = 2",
          "19.760 19.420 19.420 19.420 19.420 19.420 19.470 19.780 1.000 1000"},
+        // At exactly 1 every rating is 1 again, not 1 x f - 0.1.
+        {"SELECT printf('%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %d', Rating_Performance, Rating_Drivability, "
+         "Rating_Luxury, Rating_Safety, Rating_Dependability, Rating_Overall, CarTypeRating, Rating_Power, manureq, "
+         "CAST(unitcost AS INTEGER)) FROM CarInfo WHERE Car_ID = 3",
+         "1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1000"},
+        // A design with one turn of development left neither ages nor learns, whatever its kind.
+        {"SELECT printf('%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %d', Rating_Performance, Rating_Drivability, "
+         "Rating_Luxury, Rating_Safety, Rating_Dependability, Rating_Overall, CarTypeRating, Rating_Power, manureq, "
+         "CAST(unitcost AS INTEGER)) FROM CarInfo WHERE Car_ID = 4",
+         "50.000 50.000 50.000 50.000 50.000 50.000 50.000 50.000 50.000 1000"},
+        {"SELECT printf('%.3f %.3f %.3f %.3f %.3f %.4f %d', Overall_Strength, Overall_Comfort, Overall_Performance, "
+         "Overall_Dependabilty, Overall, Req_Manu, CAST(Unit_Manu_Cost AS INTEGER)) FROM ChassisInfo WHERE "
+         "Chassis_ID = 3",
+         "100.000 80.000 60.000 40.000 20.000 100.0000 51"},
         {"SELECT printf('%.3f %.3f %.3f %.3f %.3f %.4f %d', Overall_Strength, Overall_Comfort, Overall_Performance, "
          "Overall_Dependabilty, Overall, Req_Manu, CAST(Unit_Manu_Cost AS INTEGER)) FROM ChassisInfo WHERE "
          "Chassis_ID = 1",
@@ -120,18 +140,22 @@ TEST_F(DesignLife, EveryFigureOfTheAgeingIsItsOwn) {
          "overallRating, manureq, CAST(unitcost AS INTEGER)), ' / ') FROM (SELECT * FROM EngineInfo ORDER BY "
          "Engine_ID)",
          "30.000 98.000 49.000 78.400 99.6500 86 / 60.000 98.000 49.000 78.400 99.6500 1000 / "
-         "55.000 98.000 49.000 78.400 99.6500 983"},
+         "55.000 98.000 49.000 78.400 99.6500 983 / 10.000 100.000 50.000 80.000 100.0000 1000"},
         {"SELECT group_concat(printf('%.3f %.3f %.3f %.3f %.3f %.3f %.4f %d', PowerRating, FuelRating, "
          "PerformanceRating, ReliabiltyRating, ComfortRating, OverallRating, Manu_Req, CAST(Manu_Cost AS INTEGER)), "
          "' / ') FROM (SELECT * FROM GearboxInfo ORDER BY Gearbox_ID)",
-         "98.000 88.200 78.400 68.600 58.800 49.000 99.6500 983 / 98.000 88.200 78.400 68.600 58.800 49.000 99.6500 1000"},
+         "98.000 88.200 78.400 68.600 58.800 49.000 99.6500 983 / 98.000 88.200 78.400 68.600 58.800 49.000 99.6500 1000 / "
+         "100.000 90.000 80.000 70.000 60.000 50.000 100.0000 1000"},
         // Production lines learn whatever their age; a contract line neither learns nor has its reserve raised.
         {"SELECT group_concat(CAST(Unit_Cost AS INTEGER) || ' ' || Reserve, ' / ') FROM (SELECT * FROM CarManufactor "
          "ORDER BY Index_ID)",
          "983 0 / 1000 -5"},
         {"SELECT printf('%.4f %.4f %.4f %.4f %.4f %d', OverallVAL, EfficentcyVAL, QualityVAL, SpeedVAL, EquipWearVAL, "
-         "Monthly_Cost) FROM FactoryInfo",
+         "Monthly_Cost) FROM FactoryInfo WHERE Factory_ID = 1",
          "99.6500 79.7200 59.7900 39.8600 19.9300 1014"},
+        {"SELECT printf('%.4f %.4f %.4f %.4f %.4f %d', OverallVAL, EfficentcyVAL, QualityVAL, SpeedVAL, EquipWearVAL, "
+         "Monthly_Cost) FROM FactoryInfo WHERE Factory_ID = 2",
+         "100.0000 80.0000 60.0000 40.0000 20.0000 1000"},
     };
     for (const auto& [sql, want] : rows) EXPECT_EQ(value(sql), want) << sql;
 }

@@ -1,4 +1,8 @@
-// Design names taken, next generations and project profits after shared design costs.
+// Design names taken and invented, next generations and project profits after shared design costs.
+#include <cstdint>
+#include <vector>
+
+#include "core/RandomGenerator.h"
 #include "data/testing/CatalogueFixture.h"
 
 namespace {
@@ -64,6 +68,177 @@ TEST_F(DesignUsage, VehicleNamesClashOnlyWhereTheModelDoes) {
     EXPECT_FALSE(gd->duplicateNameChecker("Comet", 0, 2, "", "", ""));
     EXPECT_FALSE(gd->duplicateNameChecker("Dart", 0, 0, "", "", ""));
     EXPECT_TRUE(gd->duplicateNameChecker("Comet", 0, -1, "", "", ""));
+}
+
+namespace {
+
+// The draws of an invented name, replayed on a twin generator: U(n) is a draw from 0 to n. The
+// bounds are arguments so that each row below can show that its seed would give another name
+// under a bound one step off.
+struct NameBounds {
+    std::uint32_t letterUnless = 0;  // one letter when the first of the two coin draws is not this
+    std::uint32_t number = 10000;    // the number of a letters-and-digits name
+    std::uint32_t letters = 4;       // a company name of U(letters) + 1 letters
+    std::uint32_t cut = 17;          // a noun longer than this is cut to 17
+    std::uint32_t plain = 1;         // the coin of pattern 4's bare form
+};
+
+std::string inventedName(RandomGenerator& g, int mode, const std::vector<std::string>& nouns, const NameBounds& b) {
+    auto letter = [&] { return std::string(1, static_cast<char>('A' + g.nextIntUpTo(25))); };
+    std::string name;
+    if (g.nextIntUpTo(10) == 0 && mode != 1) {
+        if (g.nextIntUpTo(1) != b.letterUnless) {
+            name = letter();
+        } else if (g.nextIntUpTo(1) != 0) {
+            const std::uint32_t n = g.nextIntUpTo(b.number);
+            name = letter() + std::to_string(n);
+        } else {
+            name = std::to_string(g.nextIntUpTo(b.number));
+        }
+    } else if (g.nextIntUpTo(4) == 0 && mode == 1) {
+        const std::uint32_t count = g.nextIntUpTo(b.letters) + 1;
+        for (std::uint32_t i = 0; i < count; ++i) name += letter();
+    } else {
+        name = nouns[g.nextIntUpTo(static_cast<std::uint32_t>(nouns.size() - 1))];
+        if (name.size() > b.cut) name.resize(17);
+    }
+    if (mode != 1) return name;
+    const std::uint32_t p = g.nextIntUpTo(9);
+    if (p == 1) return name + " Motors";
+    if (p == 2) return name + " & Sons";
+    return name;
+}
+
+// A chassis name of company 4, which has two chassis: N = 3.
+std::string chassisName(RandomGenerator& g, const std::string& text, const std::vector<std::string>& nouns,
+                        const NameBounds& b) {
+    auto letter = [&] { return std::string(1, static_cast<char>('A' + g.nextIntUpTo(25))); };
+    auto standing = [&] { return std::string(g.nextIntUpTo(1) != 0 ? "Type" : "Mark"); };
+    const std::string L = letter();
+    std::string name;
+    switch (g.nextIntUpTo(4)) {
+        case 0: name = L + "-3 " + text; break;
+        case 1: name = text + " " + standing() + " C-" + L + "3"; break;
+        case 2: name = standing() + " C-3"; break;
+        case 3: name = "C-" + L + "3 " + text + inventedName(g, 0, nouns, b); break;
+        default:
+            if (g.nextIntUpTo(b.plain) != 0) name = "C-" + L + "3";
+            else name = "C-" + L + (g.nextIntUpTo(1) != 0 ? "-" : " ") + "3";
+    }
+    if (name[0] == ' ') name.erase(0, 1);
+    return name;
+}
+
+class InventedNames : public DesignUsage {
+protected:
+    void SetUp() override {
+        DesignUsage::SetUp();
+        services->nouns = nouns;
+        services->words = {{4999, "{0} Motors"}, {4998, "{0} & Sons"}, {337, "Type"}, {14846, "Mark"}};
+    }
+    // Every noun has 18 characters, one more than a name keeps.
+    const std::vector<std::string> nouns{"Eighteen-character", "Ultramarine-Cruise", "Silverline-Express"};
+};
+
+}  // namespace
+
+// Each form of an invented name, by a seed that draws it: the name is the whole result, and the
+// generator has made exactly the draws of its form. A twin with the bound one step off names
+// another, so each bound is seen to count.
+TEST_F(InventedNames, EachFormOfAnInventedNameFromItsDraws) {
+    const struct {
+        const char* what;
+        int mode;
+        std::uint32_t seed;
+        NameBounds off;
+        const char* name;
+    } rows[] = {
+        {"one letter when the coin is not 0", 0, 41, {1}, "M"},
+        {"a letter and a number up to 10000", 0, 676036, {0, 10001}, "A6412"},
+        {"a number up to 10000 alone", 0, 954467, {0, 10001}, "8774"},
+        {"a noun of 18 characters cut to 17", 0, 1, {0, 10000, 4, 18}, "Eighteen-characte"},
+        {"a company name of one to five letters", 1, 55, {0, 10000, 5}, "BWQD"},
+        {"a company name of letters in pattern 4998", 1, 49, {0, 10000, 5}, "SMFFR & Sons"},
+        {"a company name from a noun in pattern 4999", 1, 10, {0, 10000, 4, 18}, "Eighteen-characte Motors"},
+        {"a company name from a noun in pattern 4998", 1, 29, {0, 10000, 4, 18}, "Eighteen-characte & Sons"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        RandomGenerator twin, off;
+        twin.seed(row.seed);
+        off.seed(row.seed);
+        ASSERT_EQ(inventedName(twin, row.mode, nouns, NameBounds{}), row.name);
+        ASSERT_NE(inventedName(off, row.mode, nouns, row.off), row.name);
+        gd->random().seed(row.seed);
+        EXPECT_EQ(gd->generateRandomName(row.mode), row.name);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
+    }
+}
+
+// A unique model name is drawn as a model name (mode 0) again while a vehicle has it as its name
+// or another company's own design as its base name: seed 41 draws M, Ultramarine-Cruis twice, then
+// Eighteen-characte (as company names its first would be Eighteen-characte & Sons).
+TEST_F(InventedNames, AUniqueModelNameIsDrawnAgainWhileAVehicleHasIt) {
+    const struct {
+        bool taken;  // M a vehicle's name, Ultramarine-Cruis a rival design's base name
+        const char* name;
+    } rows[] = {{false, "M"}, {true, "Eighteen-characte"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        exec("DELETE FROM CarInfo");
+        if (row.taken) {
+            car(1, 0, "M", "", "M");
+            car(2, 2, "Other", "", "Ultramarine-Cruis");
+        }
+        RandomGenerator twin;
+        twin.seed(41);
+        std::string drawn;
+        do {
+            drawn = inventedName(twin, 0, nouns, NameBounds{});
+        } while (row.taken && (drawn == "M" || drawn == "Ultramarine-Cruis"));
+        ASSERT_EQ(drawn, row.name);
+        gd->random().seed(41);
+        EXPECT_EQ(gd->generateUniqueRandomName(), row.name);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
+    }
+}
+
+// Each pattern of a default chassis name for company 4 (two chassis already: count 3), with the
+// text "90hp" or none. Pattern 1 without a text loses its leading blank; pattern 0 without one
+// keeps its trailing blank; pattern 3 ends in a model name cut to 17 characters.
+TEST_F(InventedNames, EachPatternOfADefaultDesignName) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (1, 4, 'x'), (2, 4, 'y')");
+    const struct {
+        std::uint32_t seed;
+        const char* text;
+        bool plainCounts;  // a pattern 4 seed whose name changes when its coin is U(2)
+        const char* name;
+    } rows[] = {
+        {2, "90hp", false, "I-3 90hp"},
+        {2, "", false, "I-3 "},
+        {6, "90hp", false, "90hp Type C-K3"},
+        {4, "90hp", false, "90hp Mark C-O3"},
+        {4, "", false, "Mark C-O3"},
+        {20, "90hp", false, "Type C-3"},
+        {19, "90hp", false, "Mark C-3"},
+        {1, "90hp", false, "C-F3 90hpUltramarine-Cruis"},
+        {10, "90hp", true, "C-J3"},
+        {80, "90hp", true, "C-P-3"},
+        {68, "90hp", true, "C-S 3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.seed) + " '" + row.text + "'");
+        RandomGenerator twin, off;
+        twin.seed(row.seed);
+        off.seed(row.seed);
+        ASSERT_EQ(chassisName(twin, row.text, nouns, NameBounds{}), row.name);
+        NameBounds plain;
+        plain.plain = 2;
+        if (row.plainCounts) ASSERT_NE(chassisName(off, row.text, nouns, plain), row.name);
+        gd->random().seed(row.seed);
+        EXPECT_EQ(gd->generateComponentDesignName(1, 4, row.text), row.name);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
+    }
 }
 
 TEST_F(DesignUsage, NextGenerationAndProjectProfit) {

@@ -237,6 +237,9 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         // (6 to 9) x 10 x 0.5 there.
         {"cylinders on the 0.01 bar", 5, "CylinderComponents", 0, 0, 0, 0, 3, "aiPopCosts, popindex", "0.01, 0.02",
          "10, 0.01", "A"},
+        // Just above it A is the third query's only row; else the last query would draw either.
+        {"cylinders just above the 0.01 bar", 5, "CylinderComponents", 0, 0, 0, 0, 3, "aiPopCosts, popindex",
+         "0.01, 0.011", "10, 0.01", "A"},
         // Fuel systems: a row on a popularity bar never reaches its query, however popular.
         {"fuel on the 0.15 bar", 6, "FuelComponents", 0, 0, 0, 0, 8, "popindex, PopularityValues", "1, 0.16",
          "10, 0.15", "A"},
@@ -389,6 +392,101 @@ TEST_F(RandomComponent, TheRankingNoiseNeverBridgesTwoAndAHalf) {
         for (int i = 0; i < 200; ++i)
             high += gd->returnRandomComponent(k.kind, type, "50", Rule::SkillOnly, false, "", false) == "High";
         EXPECT_EQ(high, 200) << k.what;
+    }
+}
+
+// The layouts' first query, past its gate (nine rows in ten), ranks by (3 or 4) x layout power x
+// R5 + (3 or 4) x layout fuel x R4 + (3 to 5) x each preference x its R + 5 x popindex + (0 to 19),
+// where each R is (0.8 + a draw below 0.4) x the type's weight. A alone has the one column, and
+// two rows B of popindex 101 (505 to 524) or 124.2 (621 to 640) stand against it:
+// - layout fuel 1000 with fuel 0.1 gives 240 to 480, below 500 with all the rest;
+// - a performance preference of 100 with performance 1 gives 240 to 600, below 620.
+// So A is taken only when both B miss the gate, about six picks in 600; with a factor one step
+// higher (4 or 5, 4 to 6) A would beat both B some one pick in ten.
+TEST_F(RandomComponent, TheLayoutsFirstQueryWeighsLayoutFuelAndPreferencesByTheirFactors) {
+    const struct {
+        const char* what;
+        float performance, fuel;
+        const char* column;  // A's
+        double value, popularity;
+    } rows[] = {
+        {"layout fuel", 0, 0.1f, "Engine_LayoutFuel", 1000, 101},
+        {"performance preference", 1, 0, "aiPopPerformance", 100, 124.2},
+    };
+    for (const auto& row : rows) {
+        exec("DELETE FROM LayoutComponents");
+        // Every row passes the full bars: fuel 0.1 asks an aiPopFuel above 0.01.
+        for (auto [name, popindex] : {std::pair{"A", 0.16}, {"B1", row.popularity}, {"B2", row.popularity}})
+            exec(std::string("INSERT INTO LayoutComponents (Name, Year, Death, SkillReq, Engine_LayoutPower, "
+                             "Engine_LayoutFuel, aiPopFuel, popindex) VALUES ('") +
+                 name + "', 1900, 2000, 1, 0, 0, 0.02, " + std::to_string(popindex) + ")");
+        exec(std::string("UPDATE LayoutComponents SET ") + row.column + " = " + std::to_string(row.value) +
+             " WHERE Name = 'A'");
+        CarTypeRecord type;
+        type.Rating_Performance = row.performance;
+        type.Rating_Fuel = row.fuel;
+        type.WealthIndex = 8;
+        int a = 0;
+        for (int i = 0; i < 600; ++i)
+            a += gd->returnRandomComponent(4, type, "50", Rule::SkillOnly, false, "", false) == "A";
+        EXPECT_LE(a, 20) << row.what;
+    }
+}
+
+// Without preferences a drivetrain ranks by (5 or 6) x ride performance x performance squared +
+// (5 or 6) x ride steering x drivability squared + 1 when (5 or 6) x car performance reaches 1.2 x
+// performance, with no noise. Performance 1: car performance 0.25 earns the point at either factor
+// (5 x 0.25 = 1.25; at a bar of 1.38 only a 6 would), 0.18 at neither (6 x 0.18 = 1.08; a factor
+// of 7 would reach it), and ride performance 0.21 (1.05 to 1.26) outweighs the point.
+TEST_F(RandomComponent, ADrivetrainEarnsOnePointForCarPerformanceOnItsBar) {
+    const struct {
+        const char* what;
+        double carPerformance, rivalRide;  // A's car performance, B's ride performance
+        const char* winner;
+    } rows[] = {
+        {"car performance 0.25 earns the point against 0.5 to 0.6", 0.25, 0.1, "A"},
+        {"car performance 0.18 earns nothing against 0.05 to 0.06", 0.18, 0.01, "B"},
+        {"the point is one: ride performance 1.05 to 1.26 outweighs it", 0.25, 0.21, "B"},
+    };
+    CarTypeRecord type;
+    type.Rating_Performance = 1;
+    type.WealthIndex = 8;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        exec("DELETE FROM DrivetrainComponents");
+        exec("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, Drivetrain_RidePerformance, "
+             "Drivetrain_RideSteering, Drivetrain_CarPerformance) VALUES ('A', 1900, 2000, 1, 0, 0, " +
+             std::to_string(row.carPerformance) + "), ('B', 1900, 2000, 1, " + std::to_string(row.rivalRide) +
+             ", 0, 0)");
+        int wins = 0;
+        for (int i = 0; i < 40; ++i)
+            wins += gd->returnRandomComponent(3, type, "50", Rule::SkillOnly, false, "", true) == row.winner;
+        EXPECT_EQ(wins, 40);
+    }
+}
+
+// The inductions' first query counts (10 or 11) x power x power weight squared. With power 1,
+// A's power 10 and popindex 0.051 score 100.26 to 112.36 (noise included) against B's (5 to 7) x
+// (0.06 + 2 x popularity) + (0 to 2): at 22.5 B starts at 112.5 and A never wins (with a factor
+// of 12, about one pick in nine); at 14 B ends at 100 and A always wins (a factor of 9 would not).
+TEST_F(RandomComponent, TheInductionsPowerFactorIsTenOrEleven) {
+    const struct {
+        double popularity;  // B's
+        int least, most;    // A's picks of 200
+    } rows[] = {{11.22, 0, 0}, {6.97, 200, 200}};
+    CarTypeRecord type;
+    type.Rating_Power = 1;
+    type.WealthIndex = 8;
+    for (const auto& row : rows) {
+        exec("DELETE FROM InductionComponents");
+        exec("INSERT INTO InductionComponents (Name, Year, Death, SkillReq, Indu_Power, popindex, PopularityValues) "
+             "VALUES ('A', 1900, 2000, 1, 10, 0.051, 0), ('B', 1900, 2000, 1, 0, 0.06, " +
+             std::to_string(row.popularity) + ")");
+        int a = 0;
+        for (int i = 0; i < 200; ++i)
+            a += gd->returnRandomComponent(7, type, "50", Rule::SkillOnly, false, "", false) == "A";
+        EXPECT_GE(a, row.least) << row.popularity;
+        EXPECT_LE(a, row.most) << row.popularity;
     }
 }
 

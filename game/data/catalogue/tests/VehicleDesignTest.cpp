@@ -246,9 +246,15 @@ TEST_F(VehicleDesign, EngineChoiceHonoursTheTypesLimits) {
     // Each rating must exceed its weight x 60: with every weight 1, a rating of 61 passes, 60 does not.
     engine(16, 2, 100, 80, 1948, 100, 61);
     engine(17, 2, 100, 80, 1948, 100, 60);
+    // One rating on its bar is enough: each of these has 61 but for one 60.
+    const char* const ratings[] = {"engineFuelEco", "enginePower", "engineReliability", "Rating_Smooth"};
+    for (int k = 0; k < 4; ++k) {
+        engine(40 + k, 2, 100, 80, 1948, 100, 61);
+        sql(std::string("UPDATE EngineInfo SET ") + ratings[k] + " = 60 WHERE Engine_ID = " + std::to_string(40 + k));
+    }
     CarTypeRecord demanding = type(3);
     demanding.Rating_Fuel = demanding.Rating_Power = demanding.Rating_Dependability = demanding.Rating_Luxury = 1;
-    for (int draw = 0; draw < 20; ++draw) {
+    for (int draw = 0; draw < 40; ++draw) {
         EngineRecord e;
         ASSERT_TRUE(gd->selectAIEngineCarDesign(e, 100, 100, demanding, 2));
         EXPECT_EQ(e.Engine_ID, 16);
@@ -340,6 +346,31 @@ TEST_F(VehicleDesign, ScoredListsRankByWeightedRatingsAndPrice) {
     std::vector<EngineRecord> none;
     EXPECT_TRUE(gd->retrieveEnginesForCompanies(none, type(3), 1, false));
     EXPECT_TRUE(none.empty());
+}
+
+// The gearbox list's random part is 0 to 9. Type 3 weighs every rating 0.5, so gearbox 10 (all
+// 60) scores 4 x 30 + 60 / 10 = 126 and one with power 41 (or 43) 116.5 (or 117.5), both with the
+// same price part: a lead of 9.5 is never overturned (a random part up to 10 would, about one list
+// in 121), one of 8.5 is, about one list in 100 (never with a random part up to 8).
+TEST_F(VehicleDesign, TheGearboxListsRandomPartOverturnsALeadOfEightAndAHalfNotNineAndAHalf) {
+    const struct {
+        int power;
+        bool overturned;
+    } rows[] = {{41, false}, {43, true}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM GearboxInfo");
+        gearbox(10, 0, 100, 1948, 100);
+        gearbox(11, 0, 100, 1948, 100);
+        sql("UPDATE GearboxInfo SET PowerRating = " + std::to_string(row.power) + " WHERE Gearbox_ID = 11");
+        int overturned = 0;
+        for (int draw = 0; draw < 3000; ++draw) {
+            std::vector<GearboxRecord> gearboxes;
+            gd->retrieveGearboxesForCompanies(gearboxes, type(3), 0, false);
+            ASSERT_EQ(gearboxes.size(), 2u);
+            if (gearboxes[0].Gearbox_ID == 11) ++overturned;
+        }
+        EXPECT_EQ(overturned > 0, row.overturned) << row.power << ": " << overturned << " of 3000";
+    }
 }
 
 // For wealth 1 the price part of an engine's score is capped at 100 x (8 - 1) x 0.125 = 87.5: a
