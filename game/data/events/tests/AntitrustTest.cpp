@@ -167,7 +167,11 @@ TEST_F(Antitrust, LostSuitsSpinOffTheMarquesOrSplitTheCompanyByRegion) {
     // A marque keeps the behaviour it had as a marque.
     sql("INSERT INTO AIData (CompID, GenericDesigner, Rating_Performance, DesignAggression, StateI, sIPosition) VALUES "
         "(7, 0, 0.2, 0.9, 'Racing', 3)");
+    services->words.insert({{8098, "{0} broken up"}, {8099, "{0} loses its marques"}, {8097, "{0} split by region"}});
     due(9505, 1702, "MarqueSplit", "0");
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    EXPECT_EQ(gd->newsItems[0].headline + "|" + gd->newsItems[0].body,
+              "Player Motors broken up|Player Motors loses its marques");
     EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || '|' || DesignAggression || '|' || StateI || "
                     "'|' || sIPosition FROM AIData WHERE CompID = 7"),
               "0|0.2|0.9|Racing|3");
@@ -207,6 +211,9 @@ TEST_F(Antitrust, LostSuitsSpinOffTheMarquesOrSplitTheCompanyByRegion) {
     EXPECT_EQ(value("SELECT ACTIVE || ':' || OWNER_ID FROM CompanyList WHERE ID = " + regionTwo), "1:" + regionTwo);
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0"), "0");
     EXPECT_EQ(value("SELECT Body FROM Memos"), "split 9,000");
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    EXPECT_EQ(gd->newsItems[0].headline + "|" + gd->newsItems[0].body,
+              "Player Motors broken up|Player Motors split by region");
     // Each region's company is run by the generic designer's behaviour, its planner's states cleared.
     for (const std::string& company : {regionTwo, regionThree})
         EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || '|' || Rating_Drivability || '|' || "

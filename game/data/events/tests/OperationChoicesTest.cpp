@@ -167,7 +167,8 @@ TEST_F(OperationChoices, RetoolingOrRefurbishingEverythingBringsEachFacilityToIt
 // A strike answered: refusing draws 0..100; at most 25 the strike grows into a major strike,
 // above it the company's strikers of that kind in that city give up (rows 1 and 2; the paused
 // row 3 and city 3's row 4 stay). Whatever the answer, the memo's strike row pauses and its
-// demand falls to 0.975 of itself (200 -> 195), where it still stands.
+// demand falls to 0.975 of itself (200 -> 195), where it still stands. A memo whose strike is no
+// number names no strike: nothing changes.
 TEST_F(OperationChoices, AnsweredStrikesPauseAndARefusalMayGrowIntoAMajorStrike) {
     struct Case {
         const char* what;
@@ -175,11 +176,14 @@ TEST_F(OperationChoices, AnsweredStrikesPauseAndARefusalMayGrowIntoAMajorStrike)
         int draw;  // of the refusal, or -1
         const char* rows;  // IndexID:Strike:ReqWage of the branch strikes
         const char* major;  // the major strike's row, or ""
+        const char* strike = "1";  // the memo's DataOne
     } cases[] = {
         {"met", 1045, -1, "1:0:195,2:1:200,3:0:200,4:1:200", ""},
         {"dismissed", 1046, -1, "1:0:195,2:1:200,3:0:200,4:1:200", ""},
         {"refused, 25 grows into a major strike", 7777, 25, "1:0:195,2:1:200,3:0:200,4:1:200", "1|-1|0"},
         {"refused, 26 ends it", 7777, 26, "3:0:200,4:1:200", ""},
+        {"met, naming no strike", 1045, -1, "1:1:200,2:1:200,3:0:200,4:1:200", "", ""},
+        {"dismissed, naming a text", 1046, -1, "1:1:200,2:1:200,3:0:200,4:1:200", "", "first"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,7 +193,7 @@ TEST_F(OperationChoices, AnsweredStrikesPauseAndARefusalMayGrowIntoAMajorStrike)
             "1), (2, 1, 1, 0, 1, 200, 1), (3, 1, 1, 0, 1, 200, 0), (4, 1, 1, 0, 3, 200, 1)");
         if (c.draw >= 0)
             gd->random().seed(seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(100) == std::uint32_t(c.draw); }));
-        answer(1009, c.choice, "1");
+        answer(1009, c.choice, c.strike);
         EXPECT_EQ(value("SELECT GROUP_CONCAT(r, ',') FROM (SELECT IndexID || ':' || Strike || ':' || ReqWage AS r FROM "
                         "Strike WHERE TypeID = 1 ORDER BY IndexID)"),
                   c.rows);

@@ -145,17 +145,23 @@ TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
     // The player's headquarters is in city 2 (Eastland); city 1 (Chad) is abroad.
     services->words[1397] = "Give it up";
     services->words[5028] = "Fight";
+    // At home the claim is made only on a coin of 0..3 that shows 1; rows with a given coin seed it.
     struct Case {
         int city;
         bool abroad;
-    } cases[] = {{1, true}, {2, false}};
+        int coin;  // the home coin wanted, or -1 for seed 21
+    } cases[] = {{1, true, -1}, {2, false, -1}, {2, false, 1}, {2, false, 2}, {2, false, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.city) + " coin " + std::to_string(c.coin));
         sql("DELETE FROM ActionChoices; UPDATE CitiesInfo SET City_GOVERN = 1");
         sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = " + std::to_string(c.city));
-        gd->random().seed(21);
+        const std::uint32_t seed =
+            c.coin < 0 ? 21 : seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(3) == std::uint32_t(c.coin); });
+        gd->random().seed(seed);
         RandomGenerator replay;
-        replay.seed(21);
-        const bool taken = c.abroad || replay.nextIntUpTo(3) == 1;
+        replay.seed(seed);
+        const std::uint32_t coin = c.abroad ? 0 : replay.nextIntUpTo(3);
+        const bool taken = c.abroad || (c.coin < 0 ? coin == 1 : c.coin == 1);
         gd->munitionsFactoryOffer();
         if (!taken) {
             EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
