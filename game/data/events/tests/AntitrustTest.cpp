@@ -49,17 +49,30 @@ protected:
 TEST_F(Antitrust, SettlementsAndLostFightsCutAShareOfThePlants) {
     // Shares round half up: 6 x 0.25 + 0.5 = 2, 3 x 0.25 + 0.5 = 1; 6 x 0.1 + 0.5 = 1, 3 x 0.1 + 0.5 = 0;
     // one plant x 0.25 + 0.5 = 0. A lost fight of the smaller suit reports the numbers held before.
+    // Each outcome has its own headlines; every result memo is of type 3, dated this month, priority 3.
+    services->words.insert({{8102, "{0} wins"}, {8103, "{0} beat the suit"}, {8104, "Ruling"}, {8109, "{0} settles"},
+                            {8110, "{0} paid {1}, closed {2}, sold {3}"}, {8111, "Settlement"}, {8115, "{0} loses"},
+                            {8116, "{0} fined {1}, had {2} and {3}"}, {8100, "{0} fined"},
+                            {8101, "{0} pays {1}, {2} signs"}});
+    sql("UPDATE PlayerInfo SET Player_Data = 'Ann' WHERE Player_Varible = 'Player_Name'");
     struct Case {
         int type, choice, branches, factories;
         const char* after;
         const char* cost;
-        const char* memo;
+        const char* memo;  // Type|Turn|Year|Priority|Headline|Body
+        const char* news;  // headline|body
     } cases[] = {
-        {9505, 1701, 6, 3, "4/2", "0:Settled Antitrust Lawsuit:5000", "paid 5,000 closed 2 sold 1"},
-        {9506, 1706, 6, 3, "5/3", "0:Settled Antitrust Lawsuit:5000", "paid 5,000 closed 1 sold 0"},
-        {9505, 1701, 1, 1, "1/1", "0:Settled Antitrust Lawsuit:5000", "paid 5,000 closed 0 sold 0"},
-        {9506, 1705, 6, 3, "4/2", "0:Lost Antitrust Lawsuit:9000", "lost 9,000 of 6 and 3"},
-        {9505, 1700, 6, 3, "6/3", "", "won"},
+        {9505, 1701, 6, 3, "4/2", "0:Settled Antitrust Lawsuit:5000", "3|6|1950|3|Settlement|paid 5,000 closed 2 sold 1",
+         "Player Motors settles|Player Motors paid 5,000, closed 2, sold 1"},
+        {9506, 1706, 6, 3, "5/3", "0:Settled Antitrust Lawsuit:5000", "3|6|1950|3|Settlement|paid 5,000 closed 1 sold 0",
+         "Player Motors settles|Player Motors paid 5,000, closed 1, sold 0"},
+        {9505, 1701, 1, 1, "1/1", "0:Settled Antitrust Lawsuit:5000", "3|6|1950|3|Settlement|paid 5,000 closed 0 sold 0",
+         "Player Motors settles|Player Motors paid 5,000, closed 0, sold 0"},
+        {9506, 1705, 6, 3, "4/2", "0:Lost Antitrust Lawsuit:9000", "3|6|1950|3|Ruling|lost 9,000 of 6 and 3",
+         "Player Motors loses|Player Motors fined 9,000, had 6 and 3"},
+        {9505, 1700, 6, 3, "6/3", "", "3|6|1950|3|Ruling|won", "Player Motors wins|Player Motors beat the suit"},
+        {9505, 1703, 6, 3, "6/3", "0:Lost Antitrust Lawsuit:9000", "3|6|1950|3|Ruling|fined 9,000",
+         "Player Motors fined|Player Motors pays 9,000, Ann signs"},
     };
     for (const Case& c : cases) {
         sql("SAVEPOINT antitrust_case");
@@ -68,8 +81,11 @@ TEST_F(Antitrust, SettlementsAndLostFightsCutAShareOfThePlants) {
         due(c.type, c.choice, "Fines", c.choice == 1700 ? "1" : "0");
         EXPECT_EQ(counts(), c.after) << c.type << " " << c.choice;
         EXPECT_EQ(costs(), c.cost);
-        EXPECT_EQ(value("SELECT Body FROM Memos"), c.memo);
-        EXPECT_EQ(gd->newsItems.size(), 1u);
+        EXPECT_EQ(value("SELECT Type || '|' || Turn || '|' || Year || '|' || Priority || '|' || Headline || '|' || Body "
+                        "FROM Memos"),
+                  c.memo);
+        ASSERT_EQ(gd->newsItems.size(), 1u);
+        EXPECT_EQ(gd->newsItems[0].headline + "|" + gd->newsItems[0].body, c.news);
         EXPECT_EQ(gd->unmarkedExpenses, 0) << "the fine is not an unmarked expense";
         EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
         sql("ROLLBACK TO antitrust_case; RELEASE antitrust_case");
@@ -148,7 +164,17 @@ TEST_F(Antitrust, LostSuitsSpinOffTheMarquesOrSplitTheCompanyByRegion) {
     // A marque the player ended stays ended and does not count among the marques sharing the funds.
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
         "IMAGE_RACING, IMAGE_WORK) VALUES (9, 'Nine', -1, 0, 2, 0, 0, 0, 0)");
+    // A marque keeps the behaviour it had as a marque.
+    sql("INSERT INTO AIData (CompID, GenericDesigner, Rating_Performance, DesignAggression, StateI, sIPosition) VALUES "
+        "(7, 0, 0.2, 0.9, 'Racing', 3)");
+    services->words.insert({{8098, "{0} broken up"}, {8099, "{0} loses its marques"}, {8097, "{0} split by region"}});
     due(9505, 1702, "MarqueSplit", "0");
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    EXPECT_EQ(gd->newsItems[0].headline + "|" + gd->newsItems[0].body,
+              "Player Motors broken up|Player Motors loses its marques");
+    EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || '|' || DesignAggression || '|' || StateI || "
+                    "'|' || sIPosition FROM AIData WHERE CompID = 7"),
+              "0|0.2|0.9|Racing|3");
     EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList WHERE ID IN (7, 8, 9)"),
               "7:1:7,8:1:8,9:-1:0");
     EXPECT_EQ(value("SELECT group_concat(Factory_ID || '@' || Company_ID) FROM (SELECT * FROM FactoryInfo ORDER BY "
@@ -185,6 +211,21 @@ TEST_F(Antitrust, LostSuitsSpinOffTheMarquesOrSplitTheCompanyByRegion) {
     EXPECT_EQ(value("SELECT ACTIVE || ':' || OWNER_ID FROM CompanyList WHERE ID = " + regionTwo), "1:" + regionTwo);
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0"), "0");
     EXPECT_EQ(value("SELECT Body FROM Memos"), "split 9,000");
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    EXPECT_EQ(gd->newsItems[0].headline + "|" + gd->newsItems[0].body,
+              "Player Motors broken up|Player Motors split by region");
+    // Each region's company is run by the generic designer's behaviour, its planner's states cleared.
+    for (const std::string& company : {regionTwo, regionThree})
+        EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || '|' || Rating_Drivability || '|' || "
+                        "Rating_Luxury || '|' || Rating_Safety || '|' || Rating_Fuel || '|' || Rating_Power || '|' || "
+                        "Rating_Cargo || '|' || Rating_Dependability || '|' || DesignAggression || '|' || SellAggression "
+                        "|| '|' || BuildAggression || '|' || MarketingAggression || '|' || CostAggression || '|' || "
+                        "QualityAggression || '|' || PriceAggression || '|' || ExpansionAggression || '|' || ClusterSpace "
+                        "|| '|' || ExportDesigns || '|' || ImportDesigns || '|' || StateI || '|' || sIPosition || '|' || "
+                        "StateII || '|' || sIIPosition || '|' || siVariableData || '|' || siiVariableData FROM AIData "
+                        "WHERE CompID = " + company),
+                  "1|0.4|0.5|0.4|0.5|0.6|0.4|0.4|0.6|0.3|0.3|0.4|0.4|0.6|0.4|0.5|0.6|0.5|0.5|0.5|Empty|-1|Empty|-1||")
+            << company;
 }
 
 }  // namespace

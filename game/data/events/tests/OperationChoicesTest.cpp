@@ -167,7 +167,8 @@ TEST_F(OperationChoices, RetoolingOrRefurbishingEverythingBringsEachFacilityToIt
 // A strike answered: refusing draws 0..100; at most 25 the strike grows into a major strike,
 // above it the company's strikers of that kind in that city give up (rows 1 and 2; the paused
 // row 3 and city 3's row 4 stay). Whatever the answer, the memo's strike row pauses and its
-// demand falls to 0.975 of itself (200 -> 195), where it still stands.
+// demand falls to 0.975 of itself (200 -> 195), where it still stands. A memo whose strike is no
+// number names no strike: nothing changes.
 TEST_F(OperationChoices, AnsweredStrikesPauseAndARefusalMayGrowIntoAMajorStrike) {
     struct Case {
         const char* what;
@@ -175,11 +176,14 @@ TEST_F(OperationChoices, AnsweredStrikesPauseAndARefusalMayGrowIntoAMajorStrike)
         int draw;  // of the refusal, or -1
         const char* rows;  // IndexID:Strike:ReqWage of the branch strikes
         const char* major;  // the major strike's row, or ""
+        const char* strike = "1";  // the memo's DataOne
     } cases[] = {
         {"met", 1045, -1, "1:0:195,2:1:200,3:0:200,4:1:200", ""},
         {"dismissed", 1046, -1, "1:0:195,2:1:200,3:0:200,4:1:200", ""},
         {"refused, 25 grows into a major strike", 7777, 25, "1:0:195,2:1:200,3:0:200,4:1:200", "1|-1|0"},
         {"refused, 26 ends it", 7777, 26, "3:0:200,4:1:200", ""},
+        {"met, naming no strike", 1045, -1, "1:1:200,2:1:200,3:0:200,4:1:200", "", ""},
+        {"dismissed, naming a text", 1046, -1, "1:1:200,2:1:200,3:0:200,4:1:200", "", "first"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,7 +193,7 @@ TEST_F(OperationChoices, AnsweredStrikesPauseAndARefusalMayGrowIntoAMajorStrike)
             "1), (2, 1, 1, 0, 1, 200, 1), (3, 1, 1, 0, 1, 200, 0), (4, 1, 1, 0, 3, 200, 1)");
         if (c.draw >= 0)
             gd->random().seed(seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(100) == std::uint32_t(c.draw); }));
-        answer(1009, c.choice, "1");
+        answer(1009, c.choice, c.strike);
         EXPECT_EQ(value("SELECT GROUP_CONCAT(r, ',') FROM (SELECT IndexID || ':' || Strike || ':' || ReqWage AS r FROM "
                         "Strike WHERE TypeID = 1 ORDER BY IndexID)"),
                   c.rows);
@@ -207,30 +211,39 @@ TEST_F(OperationChoices, AnsweredStrikesPauseAndARefusalMayGrowIntoAMajorStrike)
     EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
 }
 
-// War production, the player's headquarters in city 2 of Eastland (city 3 also Eastland); city 1
-// (Chad) is at war. Every answer first clears the player's munitions flags, then sets the cities
-// of its choice (home: every factory; abroad and both: finished ones), moves the image, and makes
-// every munitions factory of any company start over on one line of 200 staff at morale 100.
+// War production, the player's headquarters in city 2 of Eastland (city 3 also Eastland; the rival's
+// headquarters lies in Chad); cities 1 and 4 (Chad) are at war, city 5 (Westland) has government 0,
+// restricted but not at war. Every answer first clears the player's munitions flags, then sets the
+// cities of its choice (home: every factory; abroad at war and both: finished ones, Finish_Turns at
+// most 0), moves the image, and makes every munitions factory of any company start over on one line
+// of 200 staff at morale 100.
 TEST_F(OperationChoices, WarProductionSwitchesTheChosenFactoriesAndRenewsEveryMunitionsLine) {
     struct Case {
         int choice;
-        const char* munitions;  // of the player's factories 1 (abroad), 2 (home), 3 (home, unfinished)
+        // of the player's factories 1 (abroad, at war), 2 (home), 3 (home, unfinished), 4 (abroad, at
+        // war, a month from finished) and 6 (abroad, government 0)
+        const char* munitions;
         const char* image;
         const char* lines;  // factory:lines, munitions lines as m
     } cases[] = {
-        {3012, "0/0/0", "50.0", "1:1,2:1,5:m"},
-        {3013, "0/1/1", "52.5", "1:1,2:m,3:m,5:m"},
-        {3014, "1/0/0", "37.5", "1:m,2:1,5:m"},
-        {3015, "1/1/0", "47.5", "1:m,2:m,5:m"},
+        {3012, "0/0/0/0/0", "50.0", "1:1,2:1,5:m"},
+        {3013, "0/1/1/0/0", "52.5", "1:1,2:m,3:m,5:m"},
+        {3014, "1/0/0/0/0", "37.5", "1:m,2:1,5:m"},
+        {3015, "1/1/0/0/0", "47.5", "1:m,2:m,5:m"},
     };
+    sql("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY, REGION) VALUES (4, 'D', 'Chad', 2), "
+        "(5, 'E', 'Westland', 3)");
+    sql("UPDATE CompanyList SET HQ_ID = 1 WHERE ID = 1");
     for (const Case& c : cases) {
         sql("DELETE FROM FactoryInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage");
-        sql("UPDATE CitiesInfo SET City_GOVERN = CASE City_ID WHEN 1 THEN -1 ELSE 1 END");
+        sql("UPDATE CitiesInfo SET City_GOVERN = CASE City_ID WHEN 1 THEN -1 WHEN 4 THEN -2 WHEN 5 THEN 0 ELSE 1 END");
         sql("UPDATE CitiesInfo SET City_COUNTRY = 'Eastland' WHERE City_ID = 3");
         sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50");
         factory(1, 0, 1);
         factory(2, 0, 2, "MunitionsProduction = 1");
         factory(3, 0, 3, "Finish_Turns = 4");
+        factory(4, 0, 4, "Finish_Turns = 1");
+        factory(6, 0, 5);
         factory(5, 1, 1, "MunitionsProduction = 1");
         line(1, 0, 1, 1, 1, 0);
         line(2, 0, 2, 2, 1, 0);

@@ -142,34 +142,65 @@ TEST_F(Wars, APlayersBurntMunitionsFactoryIsAPriorityThreeMemo) {
 }
 
 TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
-    // The player's headquarters is in city 2 (Westland); city 1 (Chad) is abroad.
+    // The player's headquarters is in city 2 (Eastland); city 1 (Chad) is abroad.
+    services->words[1397] = "Give it up";
+    services->words[5028] = "Fight";
+    // At home the claim is made only on a coin of 0..3 that shows 1; rows with a given coin seed it.
     struct Case {
         int city;
         bool abroad;
-    } cases[] = {{1, true}, {2, false}};
+        int coin;  // the home coin wanted, or -1 for seed 21
+    } cases[] = {{1, true, -1}, {2, false, -1}, {2, false, 1}, {2, false, 2}, {2, false, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.city) + " coin " + std::to_string(c.coin));
         sql("DELETE FROM ActionChoices; UPDATE CitiesInfo SET City_GOVERN = 1");
         sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = " + std::to_string(c.city));
-        gd->random().seed(21);
+        const std::uint32_t seed =
+            c.coin < 0 ? 21 : seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(3) == std::uint32_t(c.coin); });
+        gd->random().seed(seed);
         RandomGenerator replay;
-        replay.seed(21);
-        const bool taken = c.abroad || replay.nextIntUpTo(3) == 1;
+        replay.seed(seed);
+        const std::uint32_t coin = c.abroad ? 0 : replay.nextIntUpTo(3);
+        const bool taken = c.abroad || (c.coin < 0 ? coin == 1 : c.coin == 1);
         gd->munitionsFactoryOffer();
         if (!taken) {
             EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
             continue;
         }
-        // A = 100,000 x 1.25; P = (x + 0.03) x A + 1.
+        // A = 100,000 x 1.25; P = (x + 0.03) x A + 1; fighting shows A x 0.08 + 1 = 10,001. The memo is
+        // dated this month (June 1950) and falls due the next.
         const double x = replay.nextRealExclusive(0.05);
         const auto payment = static_cast<long long>((x + 0.03) * 125000 + 1);
-        const std::string factory = c.city == 1 ? "1" : "4";
-        EXPECT_EQ(value("SELECT Type || '|' || UnitID || '|' || DataOne || '|' || DataTwo || '|' || DataThree || '|' "
-                        "|| DataFour || '|' || ChoiceOne || '|' || ChoiceTwo || '|' || ChoiceTwoDesc || '|' || "
-                        "ChoiceThree FROM ActionChoices"),
-                  "5010|" + factory + "|" + factory + "|125000|" + std::to_string(payment) + "|Town" +
-                      std::to_string(c.city) + "|5011|5012|Fight: $10,001|-1")
+        const std::string factory = c.city == 1 ? "1" : "4", country = c.city == 1 ? "Chad" : "Eastland";
+        const std::string town = "Town" + std::to_string(c.city);
+        EXPECT_EQ(value("SELECT Year || '|' || Turn || '|' || CompID || '|' || Location || '|' || Type || '|' || UnitID "
+                        "|| '|' || DataOne || '|' || DataTwo || '|' || DataThree || '|' || DataFour || '|' || DataFive "
+                        "|| '|' || ChosenChoice || '|' || ChoiceOne || '|' || ChoiceOneHead || '|' || ChoiceOneDesc || "
+                        "'|' || ChoiceTwo || '|' || ChoiceTwoHead || '|' || ChoiceTwoDesc || '|' || ChoiceThree || '|' "
+                        "|| ChoiceThreeHead || '|' || ChoiceThreeDesc || '|' || ChoiceFour || '|' || ChoiceFourHead || "
+                        "'|' || ChoiceFourDesc || '|' || ActionDesc || '|' || New || '|' || TurnTicker FROM "
+                        "ActionChoices"),
+                  "1950|6|0|0|5010|" + factory + "|" + factory + "|125000|" + std::to_string(payment) + "|" + town +
+                      "|" + country + "|1|5011|Give it up|Give it up for $125,000|5012|Fight|Fight: $10,001|-1|||-1|||" +
+                      country + ": the government of " + town + " wants our factory worth $125,000|1|1")
             << c.city;
     }
+}
+
+// Peace in city 1: the rival's branch (0 of 10) and marketing staff (1 of 5) there return to full
+// strength; the player's there (3 of 10, 2 of 5) and the rival's in city 3 (4 of 10, 1 of 5) stay.
+TEST_F(Wars, PeaceRestoresTheRivalsStaffInThatCityAlone) {
+    branch(4, 0, 1);
+    sql("UPDATE BranchInfo SET Employees = CASE Branch_ID WHEN 1 THEN 0 WHEN 2 THEN 4 WHEN 4 THEN 3 ELSE Employees END");
+    sql("UPDATE Marketing SET Employees = 1 WHERE IndexID IN (1, 2)");
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes) VALUES (4, 0, 1, 2, 5)");
+    gd->aiWarRestarter(1);
+    EXPECT_EQ(value("SELECT group_concat(r) FROM (SELECT Branch_ID || ':' || Employees AS r FROM BranchInfo ORDER BY "
+                    "Branch_ID)"),
+              "1:10,2:4,3:10,4:3");
+    EXPECT_EQ(value("SELECT group_concat(r) FROM (SELECT IndexID || ':' || Employees AS r FROM Marketing ORDER BY "
+                    "IndexID)"),
+              "1:5,2:1,3:5,4:2");
 }
 
 // A bombing or a fire that fails part way (here after the factory and its lines are gone, as the
