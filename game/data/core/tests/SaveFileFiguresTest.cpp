@@ -99,8 +99,9 @@ TEST_F(SaveFileFigures, EachKindOfValueReadsAsSqlReadsIt) {
 }
 
 // Records at the edges of the format: a leaf page filled to its last byte, whose last cell
-// begins right after the cell pointers, and row ids of nine bytes, whose last byte carries
-// eight bits rather than seven.
+// begins right after the cell pointers; row ids of nine bytes, whose last byte carries eight
+// bits rather than seven; the constants 0 and 1, which take no byte, before a value whose
+// first byte reads as negative; and the smallest and largest pages.
 TEST_F(SaveFileFigures, RecordsAtTheEdgesOfTheFormatReadWhole) {
     const struct {
         const char* name;
@@ -108,18 +109,28 @@ TEST_F(SaveFileFigures, RecordsAtTheEdgesOfTheFormatReadWhole) {
         int rowIdColumn;
         double low[2], high[2];
         bool leftToSql[2];
-        std::uint16_t cells, contentStart;  // of the table's root page, as the file holds them
+        std::uint32_t pageSize;
+        std::uint16_t cells, contentStart;  // of the table's root page, as the file holds them (0: not looked at)
     } cases[] = {
         // Two cells of 2 + 1 + 2039 bytes and their two pointers fill the 4096 - 8 bytes of
         // the page: the second cell begins at 8 + 2 x 2 = 12.
         {"a full leaf", "CREATE TABLE T (n INTEGER, b BLOB);INSERT INTO T VALUES (7, zeroblob(2034));"
                         "INSERT INTO T VALUES (-5, zeroblob(2034))",
-         -1, {-5, kInf}, {7, -kInf}, {false, true}, 2, 12},
+         -1, {-5, kInf}, {7, -kInf}, {false, true}, 4096, 2, 12},
         // -1, the lowest row id and 2^56 take nine bytes each.
         {"row ids of nine bytes", "CREATE TABLE T (id INTEGER PRIMARY KEY, n INTEGER);INSERT INTO T VALUES (-1, 3);"
                                   "INSERT INTO T VALUES (-9223372036854775808, 4);"
                                   "INSERT INTO T VALUES (72057594037927936, 5)",
-         0, {-9223372036854775808.0, 3}, {72057594037927936.0, 5}, {false, false}, 3, 0},
+         0, {-9223372036854775808.0, 3}, {72057594037927936.0, 5}, {false, false}, 4096, 3, 0},
+        {"constants before a negative", "CREATE TABLE T (n INTEGER, m INTEGER);INSERT INTO T VALUES (0, -100);"
+                                        "INSERT INTO T VALUES (1, -3)",
+         -1, {0, -100}, {1, -3}, {false, false}, 4096, 2, 0},
+        {"pages of 512 bytes", "PRAGMA page_size=512;CREATE TABLE T (n INTEGER, m INTEGER);"
+                               "INSERT INTO T VALUES (4, 70000);INSERT INTO T VALUES (-2, 6)",
+         -1, {-2, 6}, {4, 70000}, {false, false}, 512, 2, 0},
+        {"pages of 65536 bytes", "PRAGMA page_size=65536;CREATE TABLE T (n INTEGER, m INTEGER);"
+                                 "INSERT INTO T VALUES (4, 70000);INSERT INTO T VALUES (-2, 6)",
+         -1, {-2, 6}, {4, 70000}, {false, false}, 65536, 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,16 +138,17 @@ TEST_F(SaveFileFigures, RecordsAtTheEdgesOfTheFormatReadWhole) {
         make(c.sql);
         data::TableInFile table;
         table.rootPage = root("T");
-        if (c.contentStart != 0) {
+        {
             std::ifstream in(path, std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(in), {}};
             const auto be16 = [&](std::size_t at) {
                 return static_cast<std::uint16_t>((std::uint8_t(bytes[at]) << 8) | std::uint8_t(bytes[at + 1]));
             };
-            const std::size_t page = (table.rootPage - 1) * 4096u;
-            ASSERT_EQ(be16(16), 4096);
+            // The file writes a page of 65536 bytes as 1.
+            ASSERT_EQ(be16(16), c.pageSize == 65536 ? 1 : c.pageSize);
+            const std::size_t page = (table.rootPage - 1) * std::size_t(c.pageSize);
             ASSERT_EQ(be16(page + 3), c.cells);
-            ASSERT_EQ(be16(page + 5), c.contentStart);
+            if (c.contentStart != 0) ASSERT_EQ(be16(page + 5), c.contentStart);
         }
         table.columns = {0, 1};
         table.wide = {false, false};
@@ -300,24 +312,33 @@ TEST_F(SaveFileFigures, AFileThatChangedOrBreaksTheFormatIsLeftToSql) {
     }
 }
 
-// A process started without standard input gets descriptor 0 for the save; the reader closes it
-// all the same, or every later reading would leave the file open.
+// A process started without standard input gets descriptor 0 for the save; the reader reads
+// through it and closes it all the same, or every later reading would leave the file open.
 TEST_F(SaveFileFigures, TheReaderClosesItsFileEvenAsDescriptorZero) {
     make("CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (1)");
+    data::TableInFile table;
+    table.rootPage = root("T");
+    table.columns = {0};
+    table.wide = {false};
+    table.hasDefault = {false};
     const int input = ::dup(0);
     ASSERT_GE(input, 0);
     ::close(0);
-    bool opened = false, heldAsZero = false;
+    bool opened = false, heldAsZero = false, read = false;
     {
         data::SaveFileReader reader;
         opened = reader.open(copied());
         heldAsZero = ::fcntl(0, F_GETFD) != -1;
+        // Descriptor 0 is a file like any other: its figures are read.
+        const auto figures = reader.figures(table);
+        read = figures && (*figures)[0].low == 1 && (*figures)[0].high == 1;
     }
     const bool closed = ::fcntl(0, F_GETFD) == -1;
     ::dup2(input, 0);
     ::close(input);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(heldAsZero);
+    EXPECT_TRUE(read);
     EXPECT_TRUE(closed);
 }
 
