@@ -4,8 +4,12 @@
 #include <cstdio>
 #include <tuple>
 
+#include <sqlite3.h>
+
+#include "base/Log.h"
 #include "data/core/SavedRanges.h"
 #include "data/testing/DataFixture.h"
+#include "db/RunWriteVfs.h"
 #include "os/Portability.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteStatement.h"
@@ -804,6 +808,38 @@ TEST_F(LoadGame, AnOptionKeptTwiceReadsItsLastRowOrItsFirstByKey) {
     }
     EXPECT_TRUE(services->textIds);
     EXPECT_EQ(services->step, 3);
+}
+
+// A save larger than what its copy holds in memory, whose working index is made at the load:
+// when the temporary folder has no room for that index alone, the save still loads, as the
+// game plays the same without it, only slower.
+TEST_F(LoadGame, ASaveLoadsWhenOnlyItsWorkingIndexFindsNoRoom) {
+    // Factories enough with a negative line count that the index outgrows what the copy holds.
+    execOnFile(path, "DROP INDEX FactoryNegativeLinesIndex; CREATE TABLE Filler (id INTEGER PRIMARY KEY, pad TEXT);"
+                     "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
+                     "INSERT INTO Filler SELECT i, printf('%.4000c', 'x') FROM c;"
+                     "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 20000) "
+                     "INSERT INTO FactoryInfo (CarsInProduction) SELECT -i FROM c");
+    struct Restore {
+        ~Restore() {
+            db::failTemporaryWritesForTesting(SQLITE_OK);
+            db::SQLiteDatabase::SetPlayedCopyBoundForTesting(0);
+        }
+    } restore;
+    db::SQLiteDatabase::SetPlayedCopyBoundForTesting(64);
+    // The folder fills once the save's checks are done and frees again once the index failed.
+    setLogSink([this](const std::string& m) {
+        log.push_back(m);
+        if (m.rfind("SaveVersion: ", 0) == 0) db::failTemporaryWritesForTesting(SQLITE_FULL);
+        if (m.rfind("The save's working indexes were not made", 0) == 0) db::failTemporaryWritesForTesting(SQLITE_OK);
+    });
+    std::string message = "unchanged";
+    ASSERT_EQ(load(message), 0) << message;
+    EXPECT_EQ(message, "unchanged");
+    EXPECT_TRUE(logged("The save's working indexes were not made"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'FactoryNegativeLinesIndex'"), "0");
+    EXPECT_EQ(gd->currentYear, 1925);
+    gd->saveOnExit = false;
 }
 
 TEST_F(LoadGame, ALoadedGameStillUndoesAFailedMonthStep) {
