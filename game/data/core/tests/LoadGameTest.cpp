@@ -1,10 +1,15 @@
 // Saving and loading: a save loads back as it was written, every refusal leaves the
 // file untouched, and names from inside a save never reach outside the user folders.
+#include <cstdint>
 #include <cstdio>
 #include <tuple>
 
+#include <sqlite3.h>
+
+#include "base/Log.h"
 #include "data/core/SavedRanges.h"
 #include "data/testing/DataFixture.h"
+#include "db/RunWriteVfs.h"
 #include "os/Portability.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteStatement.h"
@@ -609,6 +614,232 @@ TEST_F(LoadGame, OptionsMissingFromOldSavesTakeTheirDefaults) {
     EXPECT_FLOAT_EQ(gd->contractUnitPriceMod, 1.0f);
     EXPECT_FLOAT_EQ(gd->customerFluctuation, 1.0f);
     EXPECT_EQ(services->step, -1);
+}
+
+// The save's option keys and the members they are read into.
+struct OptionKey {
+    const char* key;
+    bool GameData::*flag;
+    int GameData::*integer;
+    float GameData::*real;
+    std::int64_t GameData::*wide;
+};
+constexpr bool GameData::*kNoFlag = nullptr;
+constexpr int GameData::*kNoInt = nullptr;
+constexpr float GameData::*kNoReal = nullptr;
+constexpr std::int64_t GameData::*kNoWide = nullptr;
+OptionKey flagKey(const char* key, bool GameData::*m) { return {key, m, kNoInt, kNoReal, kNoWide}; }
+OptionKey intKey(const char* key, int GameData::*m) { return {key, kNoFlag, m, kNoReal, kNoWide}; }
+OptionKey realKey(const char* key, float GameData::*m) { return {key, kNoFlag, kNoInt, m, kNoWide}; }
+OptionKey wideKey(const char* key, std::int64_t GameData::*m) { return {key, kNoFlag, kNoInt, kNoReal, m}; }
+
+// A save without any option row: the keys with a value of their own when missing take it, every
+// other member keeps what it held before the load, whatever that was.
+TEST_F(LoadGame, EachOptionMissingFromTheSaveTakesItsOwnValueOrKeepsTheMember) {
+    using G = GameData;
+    constexpr double kKept = -1;  // the member keeps what it held
+    const struct {
+        OptionKey option;
+        double missing;
+    } rows[] = {
+        {flagKey("AutoSell", &G::autoSell), kKept},
+        {flagKey("AutoHire", &G::autoHire), kKept},
+        {flagKey("DisablePlatformSharing", &G::disablePlatformSharing), kKept},
+        {flagKey("AutoWage", &G::autoWage), kKept},
+        {flagKey("AutoRetool", &G::autoRetool), kKept},
+        {flagKey("AutoProduce", &G::autoProduce), kKept},
+        {flagKey("AutoMarket", &G::autoMarket), kKept},
+        {flagKey("AutoBenefits", &G::autoBenefits), kKept},
+        {flagKey("BankruptBid", &G::bankruptBid), kKept},
+        {flagKey("SaveAllContractedVehicles", &G::saveAllContractedVehicles), 0},
+        {flagKey("LockMarketing", &G::lockMarketing), kKept},
+        {flagKey("LobbyLock", &G::lobbyLock), kKept},
+        {flagKey("NoWars", &G::noWars), kKept},
+        {flagKey("NoEcon", &G::noEcon), kKept},
+        {wideKey("UnMarkedExpenses", &G::unmarkedExpenses), kKept},
+        {wideKey("MarkedExpenses", &G::markedExpenses), kKept},
+        {flagKey("OfficeDYK", &G::officeDYK), kKept},
+        {flagKey("Benefits", &G::benefits), kKept},
+        {realKey("MoneyBooster", &G::moneyBooster), kKept},
+        {realKey("PopulationBooster", &G::populationBooster), kKept},
+        {realKey("AIDesignVehicleAmount", &G::aiDesignVehicleAmount), 1.0},
+        {flagKey("CanBeFired", &G::canBeFired), kKept},
+        {flagKey("CantLose", &G::cantLose), kKept},
+        {flagKey("NoMarketing", &G::noMarketing), kKept},
+        {realKey("CustomerFluctuation", &G::customerFluctuation), kKept},
+        {realKey("RnDEstimationGap", &G::rndEstimationGap), kKept},
+        {flagKey("ComponentInflation", &G::componentInflation), kKept},
+        {intKey("RandomHistory", &G::randomHistory), kKept},
+        {flagKey("TakeOverBid", &G::takeOverBids), kKept},
+        {flagKey("DisablePlayerRacingContracts", &G::disablePlayerRacingContracts), kKept},
+        {flagKey("MonopolyLawsuits", &G::monopolyLawsuits), kKept},
+        {flagKey("LimitNewBranches", &G::limitNewBranches), kKept},
+        {flagKey("DynamicBranchCosts", &G::dynamicBranchCosts), kKept},
+        {realKey("MoraleBoostLimit", &G::moraleBoostLimit), kKept},
+        {flagKey("ImportTax", &G::importTax), kKept},
+        {flagKey("DynamicWages", &G::dynamicWages), kKept},
+        {intKey("StartingAIAmount", &G::startingAIAmount), 100},
+        {flagKey("PlayerBoycott", &G::playerBoycott), 0},
+        {flagKey("RandomVehiclePop", &G::randomVehiclePop), 0},
+        {flagKey("DisableStaticVehiclePop", &G::disableStaticVehiclePop), 0},
+        {realKey("ContractUnitPriceMod", &G::contractUnitPriceMod), 1.0},
+        {flagKey("DisableAchievements", &G::disableAchievements), 1},
+        {flagKey("DisableHardAchievements", &G::disableHardAchievements), 0},
+        {flagKey("AcquisitionCoolDown", &G::acquisitionCoolDown), 0},
+        {intKey("AcquisitionCoolDownTime", &G::acquisitionCoolDownTime), 0},
+        {intKey("FuelPopWarning", &G::fuelPopWarning), 0},
+    };
+    std::string keys = "'TranslationIDs', 'MainTutorial'";
+    for (const auto& row : rows) keys += std::string(", '") + row.option.key + "'";
+    execOnFile(path, "DELETE FROM GameInfo WHERE GameInfo_Varible IN (" + keys + ")");
+    // Held before the load: every switch on, then every switch off; numbers no key gives.
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "switches held on" : "switches held off");
+        newGameData();
+        const int heldInt = held ? 7 : -3;
+        const float heldReal = held ? 0.375f : 2.5f;
+        const std::int64_t heldWide = held ? 9000000000 : -12;
+        for (const auto& row : rows) {
+            const OptionKey& o = row.option;
+            if (o.flag) gd.get()->*o.flag = held;
+            if (o.integer) gd.get()->*o.integer = heldInt;
+            if (o.real) gd.get()->*o.real = heldReal;
+            if (o.wide) gd.get()->*o.wide = heldWide;
+        }
+        services->textIds = true;
+        services->step = 5;
+        std::string message;
+        ASSERT_EQ(gd->loadDB("Saved.db", message), 0) << message;
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.option.key);
+            const OptionKey& o = row.option;
+            const bool kept = row.missing == kKept;
+            if (o.flag) EXPECT_EQ(gd.get()->*o.flag, kept ? held : row.missing != 0);
+            if (o.integer) EXPECT_EQ(gd.get()->*o.integer, kept ? heldInt : static_cast<int>(row.missing));
+            if (o.real) EXPECT_EQ(gd.get()->*o.real, kept ? heldReal : static_cast<float>(row.missing));
+            if (o.wide) EXPECT_EQ(gd.get()->*o.wide, heldWide);
+        }
+        EXPECT_FALSE(services->textIds);
+        EXPECT_EQ(services->step, -1);
+        gd->saveOnExit = false;
+    }
+}
+
+// A key kept twice: the automation switches, the lobbying and marketing locks, wars, the
+// economy, the expenses, tips and benefits read every row, so the later wins; every other
+// key reads its first row.
+TEST_F(LoadGame, AnOptionKeptTwiceReadsItsLastRowOrItsFirstByKey) {
+    using G = GameData;
+    const struct {
+        OptionKey option;
+        const char* first;
+        const char* second;
+        double read;
+    } rows[] = {
+        {flagKey("AutoSell", &G::autoSell), "1", "0", 0},
+        {flagKey("AutoHire", &G::autoHire), "0", "1", 1},
+        {flagKey("DisablePlatformSharing", &G::disablePlatformSharing), "1", "0", 0},
+        {flagKey("AutoWage", &G::autoWage), "0", "1", 1},
+        {flagKey("AutoRetool", &G::autoRetool), "0", "1", 1},
+        {flagKey("AutoProduce", &G::autoProduce), "0", "1", 1},
+        {flagKey("AutoMarket", &G::autoMarket), "0", "1", 1},
+        {flagKey("AutoBenefits", &G::autoBenefits), "0", "1", 1},
+        {flagKey("BankruptBid", &G::bankruptBid), "0", "1", 1},
+        {flagKey("SaveAllContractedVehicles", &G::saveAllContractedVehicles), "1", "0", 1},
+        {flagKey("LockMarketing", &G::lockMarketing), "0", "1", 1},
+        {flagKey("LobbyLock", &G::lobbyLock), "0", "1", 1},
+        {flagKey("NoWars", &G::noWars), "0", "1", 1},
+        {flagKey("NoEcon", &G::noEcon), "0", "1", 1},
+        {wideKey("UnMarkedExpenses", &G::unmarkedExpenses), "1000", "2500", 2500},
+        {wideKey("MarkedExpenses", &G::markedExpenses), "300", "-40", -40},
+        {flagKey("OfficeDYK", &G::officeDYK), "0", "1", 1},
+        {flagKey("Benefits", &G::benefits), "0", "1", 1},
+        {realKey("MoneyBooster", &G::moneyBooster), "1.5", "2.0", 1.5},
+        {realKey("PopulationBooster", &G::populationBooster), "2.5", "1.5", 2.5},
+        {realKey("AIDesignVehicleAmount", &G::aiDesignVehicleAmount), "0.75", "1.25", 0.75},
+        {flagKey("CanBeFired", &G::canBeFired), "1", "0", 1},
+        {flagKey("CantLose", &G::cantLose), "1", "0", 1},
+        {flagKey("NoMarketing", &G::noMarketing), "1", "0", 1},
+        // Kept 0.75 higher than stored.
+        {realKey("CustomerFluctuation", &G::customerFluctuation), "0.125", "-0.1", 0.875},
+        {realKey("RnDEstimationGap", &G::rndEstimationGap), "0.25", "0.1", 0.25},
+        {flagKey("ComponentInflation", &G::componentInflation), "1", "0", 1},
+        {intKey("RandomHistory", &G::randomHistory), "1", "0", 1},
+        {flagKey("TakeOverBid", &G::takeOverBids), "1", "0", 1},
+        {flagKey("DisablePlayerRacingContracts", &G::disablePlayerRacingContracts), "1", "0", 1},
+        {intKey("Current_Year", &G::currentYear), "1930", "1940", 1930},
+        {intKey("Current_Turn", &G::currentTurn), "4", "9", 4},
+        {flagKey("MonopolyLawsuits", &G::monopolyLawsuits), "1", "0", 1},
+        {flagKey("LimitNewBranches", &G::limitNewBranches), "1", "0", 1},
+        {flagKey("DynamicBranchCosts", &G::dynamicBranchCosts), "1", "0", 1},
+        {realKey("MoraleBoostLimit", &G::moraleBoostLimit), "3.5", "4", 3.5},
+        {flagKey("ImportTax", &G::importTax), "1", "0", 1},
+        {flagKey("DynamicWages", &G::dynamicWages), "1", "0", 1},
+        {intKey("StartingAIAmount", &G::startingAIAmount), "3", "5", 3},
+        {flagKey("PlayerBoycott", &G::playerBoycott), "1", "0", 1},
+        {flagKey("RandomVehiclePop", &G::randomVehiclePop), "1", "0", 1},
+        {flagKey("DisableStaticVehiclePop", &G::disableStaticVehiclePop), "1", "0", 1},
+        {realKey("ContractUnitPriceMod", &G::contractUnitPriceMod), "1.5", "0.9", 1.5},
+        {flagKey("DisableAchievements", &G::disableAchievements), "1", "0", 1},
+        {flagKey("DisableHardAchievements", &G::disableHardAchievements), "1", "0", 1},
+        {flagKey("AcquisitionCoolDown", &G::acquisitionCoolDown), "1", "0", 1},
+        {intKey("AcquisitionCoolDownTime", &G::acquisitionCoolDownTime), "4", "6", 4},
+        {intKey("FuelPopWarning", &G::fuelPopWarning), "2", "8", 2},
+    };
+    std::string sql = "DELETE FROM GameInfo WHERE GameInfo_Varible IN ('TranslationIDs', 'MainTutorial');"
+                      "INSERT INTO GameInfo VALUES ('TranslationIDs', '1'), ('TranslationIDs', '0'),"
+                      "('MainTutorial', '3'), ('MainTutorial', '9')";
+    for (const auto& row : rows) {
+        const std::string key = row.option.key;
+        sql += ";DELETE FROM GameInfo WHERE GameInfo_Varible = '" + key + "';INSERT INTO GameInfo VALUES ('" + key +
+               "', '" + row.first + "'), ('" + key + "', '" + row.second + "')";
+    }
+    execOnFile(path, sql);
+    services->textIds = false;
+    std::string message;
+    ASSERT_EQ(load(message), 0) << message;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.option.key);
+        const OptionKey& o = row.option;
+        if (o.flag) EXPECT_EQ(gd.get()->*o.flag, row.read != 0);
+        if (o.integer) EXPECT_EQ(gd.get()->*o.integer, static_cast<int>(row.read));
+        if (o.real) EXPECT_EQ(gd.get()->*o.real, static_cast<float>(row.read));
+        if (o.wide) EXPECT_EQ(gd.get()->*o.wide, static_cast<std::int64_t>(row.read));
+    }
+    EXPECT_TRUE(services->textIds);
+    EXPECT_EQ(services->step, 3);
+}
+
+// A save larger than what its copy holds in memory, whose working index is made at the load:
+// when the temporary folder has no room for that index alone, the save still loads, as the
+// game plays the same without it, only slower.
+TEST_F(LoadGame, ASaveLoadsWhenOnlyItsWorkingIndexFindsNoRoom) {
+    // Factories enough with a negative line count that the index outgrows what the copy holds.
+    execOnFile(path, "DROP INDEX FactoryNegativeLinesIndex; CREATE TABLE Filler (id INTEGER PRIMARY KEY, pad TEXT);"
+                     "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
+                     "INSERT INTO Filler SELECT i, printf('%.4000c', 'x') FROM c;"
+                     "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 20000) "
+                     "INSERT INTO FactoryInfo (CarsInProduction) SELECT -i FROM c");
+    struct Restore {
+        ~Restore() {
+            db::failTemporaryWritesForTesting(SQLITE_OK);
+            db::SQLiteDatabase::SetPlayedCopyBoundForTesting(0);
+        }
+    } restore;
+    db::SQLiteDatabase::SetPlayedCopyBoundForTesting(64);
+    // The folder fills once the save's checks are done and frees again once the index failed.
+    setLogSink([this](const std::string& m) {
+        log.push_back(m);
+        if (m.rfind("SaveVersion: ", 0) == 0) db::failTemporaryWritesForTesting(SQLITE_FULL);
+        if (m.rfind("The save's working indexes were not made", 0) == 0) db::failTemporaryWritesForTesting(SQLITE_OK);
+    });
+    std::string message = "unchanged";
+    ASSERT_EQ(load(message), 0) << message;
+    EXPECT_EQ(message, "unchanged");
+    EXPECT_TRUE(logged("The save's working indexes were not made"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'FactoryNegativeLinesIndex'"), "0");
+    EXPECT_EQ(gd->currentYear, 1925);
+    gd->saveOnExit = false;
 }
 
 TEST_F(LoadGame, ALoadedGameStillUndoesAFailedMonthStep) {

@@ -90,6 +90,58 @@ TEST_F(NewGame, KeepsOptionsAndDifficultyValues) {
     }
 }
 
+// The whole of GameInfo as a new game writes it, row by row in the order written: options
+// chosen away from their defaults, half of the switches on, show that each lands in its own
+// key, and the text-id display adds its row after the automation switches.
+TEST_F(NewGame, WritesEveryGameInfoRowInOrderWithTheOptionsChosen) {
+    NewGameOptions options;
+    options.NoWars = 1;
+    options.CanBeFired = 1;
+    options.Benefits = 1;
+    options.PopMoney = 1.25f;
+    options.PurchasingPopulation = 2.5f;
+    options.AIProduction = 0.75f;
+    options.DisableMarketing = 1;
+    options.CustomerFluctuation = -0.2f;
+    options.ComponentsInflation = 1;
+    options.ResearchGap = 0.1f;
+    options.RandomHistory = 1;
+    options.EnableMonopolyLawsuits = 1;
+    options.EnableDynamicBranchCosts = 1;
+    options.ImportTax = 1;
+    options.DisableStaticVehiclePop = 1;
+    options.ContractUnitsRevenues = 1.5f;
+    options.AcquisitionCoolDown = 1;
+    services->textIds = true;
+    newGameData();
+    gd->disableAchievements = true;
+    ASSERT_TRUE(gd->createDB("Rows", 1950, 2, options, true));
+    const std::vector<std::string> expected = {
+        "Current_Year=1950", "Current_Turn=1", "Starting_Year=1950", "Historical_Setting=-1",
+        "Difficulty_Setting=2", "Current_GlobalInterestRate=1.0395", "Current_GlobalCarPriceRate=1.0",
+        "Current_GlobalBuyRate=1.0", "Current_GlobalStockRate=1.0", "Current_PensionGrowthRate=1.02",
+        "Current_GlobalLengths=150", "Current_GlobalWidth=75", "Current_GlobalWeight=150", "Current_GlobalTow=1000",
+        "Current_GlobalEngineCCs=1500", "Office_Scene=Office1950Spring.scene", "Current_GlobalGasRate=1.0",
+        "Current_GlobalGasPrice=0.15", "SaveGameName=Rows", "AutoHire=1", "AutoWage=1", "AutoRetool=0",
+        "AutoProduce=0", "AutoMarket=0", "AutoBenefits=0", "BankruptBid=0", "AutoSell=0",
+        "SaveAllContractedVehicles=1", "TranslationIDs=1", "LobbyLock=0", "LobbyAmount=0", "LockMarketing=0",
+        "Version=200000001", "NoWars=1", "NoEcon=0", "CanBeFired=1", "Language=English", "OfficeDYK=0",
+        "Benefits=1", "MoneyBooster=1.25", "PopulationBooster=2.5", "AIDesignVehicleAmount=0.75",
+        "IssueStocks_LastYear=0", "ConsolidationYear=0", "NoMarketing=1", "CantLose=0", "CustomerFluctuation=-0.2",
+        "ComponentInflation=1", "RnDEstimationGap=0.1", "MapName=Tiny", "MapVersion=1.0", "RandomHistory=1",
+        "ModName=Default", "TakeOverBid=0", "DisablePlayerRacingContracts=0", "MoraleBoostLimit=0",
+        "PriorityPopup=3", "UnMarkedExpenses=0", "MarkedExpenses=0", "MonopolyLawsuits=1", "LimitNewBranches=0",
+        "DynamicBranchCosts=1", "BranchesBuiltThisYear=0", "ClearAutoProduction=0", "ImportTax=1",
+        "DynamicWages=0", "RandomVehiclePop=0", "DisableStaticVehiclePop=1", "ContractUnitPriceMod=1.500000",
+        "AcquisitionCoolDown=1", "AcquisitionCoolDownTime=0", "DisableAchievements=1",
+        "DisableHardAchievements=0", "HyperLuxuryAchievement=1", "TessmarkAchievement=1",
+        "OstrandModelsAchievement=0", "OstrandMunitionsAchievement=0", "VarnellAchievement=0",
+        "VarnellAchievementMunitions=0", "VarnellAchievementLostFactory=0", "PellowAchievement=0",
+        "JapaneseBusinessmanAchievement=0", "RagsToRichesAchievement=-1", "CreatedMarques=0", "CompaniesBought=0",
+        "LastMMFactory=-1", "AdminCostsDealerBoost=0", "DisablePlatformSharing=0"};
+    EXPECT_EQ(column("SELECT GameInfo_Varible || '=' || GameInfo_Data FROM GameInfo ORDER BY rowid"), expected);
+}
+
 TEST_F(NewGame, RowsWrittenWithoutAValueStartFromTheSavesDefaults) {
     ASSERT_TRUE(makeGame("Defaults", 1925, 1));
     struct {

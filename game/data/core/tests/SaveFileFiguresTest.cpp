@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -95,6 +96,119 @@ TEST_F(SaveFileFigures, EachKindOfValueReadsAsSqlReadsIt) {
             EXPECT_EQ((*figures)[i + 1].leftToSql, c.leftToSql[i]);
         }
     }
+}
+
+// Records at the edges of the format: a leaf page filled to its last byte, whose last cell
+// begins right after the cell pointers; row ids of nine bytes, whose last byte carries eight
+// bits rather than seven; the constants 0 and 1, which take no byte, before a value whose
+// first byte reads as negative; and the smallest and largest pages.
+TEST_F(SaveFileFigures, RecordsAtTheEdgesOfTheFormatReadWhole) {
+    const struct {
+        const char* name;
+        const char* sql;
+        int rowIdColumn;
+        double low[2], high[2];
+        bool leftToSql[2];
+        std::uint32_t pageSize;
+        std::uint16_t cells, contentStart;  // of the table's root page, as the file holds them (0: not looked at)
+    } cases[] = {
+        // Two cells of 2 + 1 + 2039 bytes and their two pointers fill the 4096 - 8 bytes of
+        // the page: the second cell begins at 8 + 2 x 2 = 12.
+        {"a full leaf", "CREATE TABLE T (n INTEGER, b BLOB);INSERT INTO T VALUES (7, zeroblob(2034));"
+                        "INSERT INTO T VALUES (-5, zeroblob(2034))",
+         -1, {-5, kInf}, {7, -kInf}, {false, true}, 4096, 2, 12},
+        // -1, the lowest row id and 2^56 take nine bytes each.
+        {"row ids of nine bytes", "CREATE TABLE T (id INTEGER PRIMARY KEY, n INTEGER);INSERT INTO T VALUES (-1, 3);"
+                                  "INSERT INTO T VALUES (-9223372036854775808, 4);"
+                                  "INSERT INTO T VALUES (72057594037927936, 5)",
+         0, {-9223372036854775808.0, 3}, {72057594037927936.0, 5}, {false, false}, 4096, 3, 0},
+        {"constants before a negative", "CREATE TABLE T (n INTEGER, m INTEGER);INSERT INTO T VALUES (0, -100);"
+                                        "INSERT INTO T VALUES (1, -3)",
+         -1, {0, -100}, {1, -3}, {false, false}, 4096, 2, 0},
+        {"pages of 512 bytes", "PRAGMA page_size=512;CREATE TABLE T (n INTEGER, m INTEGER);"
+                               "INSERT INTO T VALUES (4, 70000);INSERT INTO T VALUES (-2, 6)",
+         -1, {-2, 6}, {4, 70000}, {false, false}, 512, 2, 0},
+        {"pages of 65536 bytes", "PRAGMA page_size=65536;CREATE TABLE T (n INTEGER, m INTEGER);"
+                                 "INSERT INTO T VALUES (4, 70000);INSERT INTO T VALUES (-2, 6)",
+         -1, {-2, 6}, {4, 70000}, {false, false}, 65536, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(path.c_str());
+        make(c.sql);
+        data::TableInFile table;
+        table.rootPage = root("T");
+        {
+            std::ifstream in(path, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            const auto be16 = [&](std::size_t at) {
+                return static_cast<std::uint16_t>((std::uint8_t(bytes[at]) << 8) | std::uint8_t(bytes[at + 1]));
+            };
+            // The file writes a page of 65536 bytes as 1.
+            ASSERT_EQ(be16(16), c.pageSize == 65536 ? 1 : c.pageSize);
+            const std::size_t page = (table.rootPage - 1) * std::size_t(c.pageSize);
+            ASSERT_EQ(be16(page + 3), c.cells);
+            if (c.contentStart != 0) ASSERT_EQ(be16(page + 5), c.contentStart);
+        }
+        table.columns = {0, 1};
+        table.wide = {false, false};
+        table.rowIdColumn = c.rowIdColumn;
+        table.hasDefault = {false, false};
+        data::SaveFileReader reader;
+        ASSERT_TRUE(reader.open(copied()));
+        const auto figures = reader.figures(table);
+        ASSERT_TRUE(figures);
+        ASSERT_EQ(figures->size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ((*figures)[i].low, c.low[i]);
+            EXPECT_EQ((*figures)[i].high, c.high[i]);
+            EXPECT_EQ((*figures)[i].leftToSql, c.leftToSql[i]);
+        }
+    }
+}
+
+// A type written in two bytes where one would do (SQLite writes the shortest, another writer
+// need not): the reader takes it as SQL does, a text of 57 letters, and reads the next place
+// where that text ends.
+TEST_F(SaveFileFigures, ATypeWrittenInMoreBytesThanItNeedsReadsAsSqlReadsIt) {
+    make("CREATE TABLE T (n INTEGER, label TEXT, m INTEGER);INSERT INTO T VALUES (5, printf('%.58c', 'q'), 9)");
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The cell: its payload of 65 bytes, row id 1, then the record's header (its size, 5 in one
+    // byte, a text of 58 as type 129 in two bytes, 9 in one byte) and its values.
+    const std::string header = std::string("\x41\x01\x05\x01\x81\x01\x01\x05", 8);
+    const std::size_t at = bytes.find(header + std::string(58, 'q') + "\x09");
+    ASSERT_NE(at, std::string::npos);
+    // Written again with type 127 (a text of 57) in two bytes, one letter less: a payload of 64;
+    // the cell's last byte is left over, as a page may leave a byte between cells.
+    const std::string shorter = std::string("\x40\x01\x05\x01\x80\x7F\x01\x05", 8) + std::string(57, 'q') + "\x2A";
+    bytes.replace(at, shorter.size(), shorter);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    {
+        db::SQLiteDatabase database(path, db::OpenReadWrite);
+        EXPECT_EQ(db::readInt64(database, "SELECT length(label) FROM T", {}), 57);
+        EXPECT_EQ(db::readInt64(database, "SELECT m FROM T", {}), 42);
+    }
+    data::TableInFile table;
+    table.rootPage = root("T");
+    table.columns = {0, 1, 2};
+    table.wide.assign(3, false);
+    table.hasDefault.assign(3, false);
+    data::SaveFileReader reader;
+    ASSERT_TRUE(reader.open(copied()));
+    const auto figures = reader.figures(table);
+    ASSERT_TRUE(figures);
+    EXPECT_EQ((*figures)[0].low, 5);
+    EXPECT_EQ((*figures)[0].high, 5);
+    EXPECT_FALSE((*figures)[0].leftToSql);
+    EXPECT_TRUE((*figures)[1].leftToSql);
+    EXPECT_EQ((*figures)[2].low, 42);
+    EXPECT_EQ((*figures)[2].high, 42);
+    EXPECT_FALSE((*figures)[2].leftToSql);
 }
 
 TEST_F(SaveFileFigures, ATreeOfManyPagesOverflowPagesAndRowsFromBeforeAColumn) {
@@ -198,24 +312,33 @@ TEST_F(SaveFileFigures, AFileThatChangedOrBreaksTheFormatIsLeftToSql) {
     }
 }
 
-// A process started without standard input gets descriptor 0 for the save; the reader closes it
-// all the same, or every later reading would leave the file open.
+// A process started without standard input gets descriptor 0 for the save; the reader reads
+// through it and closes it all the same, or every later reading would leave the file open.
 TEST_F(SaveFileFigures, TheReaderClosesItsFileEvenAsDescriptorZero) {
     make("CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (1)");
+    data::TableInFile table;
+    table.rootPage = root("T");
+    table.columns = {0};
+    table.wide = {false};
+    table.hasDefault = {false};
     const int input = ::dup(0);
     ASSERT_GE(input, 0);
     ::close(0);
-    bool opened = false, heldAsZero = false;
+    bool opened = false, heldAsZero = false, read = false;
     {
         data::SaveFileReader reader;
         opened = reader.open(copied());
         heldAsZero = ::fcntl(0, F_GETFD) != -1;
+        // Descriptor 0 is a file like any other: its figures are read.
+        const auto figures = reader.figures(table);
+        read = figures && (*figures)[0].low == 1 && (*figures)[0].high == 1;
     }
     const bool closed = ::fcntl(0, F_GETFD) == -1;
     ::dup2(input, 0);
     ::close(input);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(heldAsZero);
+    EXPECT_TRUE(read);
     EXPECT_TRUE(closed);
 }
 
