@@ -26,6 +26,8 @@ TEST_F(CityQueries, GreatCircleDistances) {
     const auto fromNowhere = gd->distanceMap(99);
     ASSERT_EQ(fromNowhere.size(), 3u) << "a missing city measures from latitude 0, longitude 0";
     EXPECT_EQ(fromNowhere.begin()->second, 1);
+    EXPECT_EQ((std::vector<std::pair<int, int>>(fromNowhere.begin(), fromNowhere.end())), got)
+        << "the same distances as from city 1, which lies there";
 }
 
 // The city window's fuel price: 1.017^(Y - 1899) x 0.4 x the gas price x (150 - the city's gas tax) / 75.
@@ -174,9 +176,9 @@ TEST_F(CityQueries, PremadeDistrictsAndADistrictsFigures) {
     EXPECT_TRUE(branches.empty());
 }
 
-// A save without its cities: each query logs its own line and gives its neutral value.
-TEST_F(CityQueries, ASaveWithoutCitiesGivesEachQuerysNeutralValue) {
-    sql("DROP TABLE CitiesInfo");
+// A save without its cities and facilities: each query logs its own line and gives its neutral value.
+TEST_F(CityQueries, ASaveWithoutItsTablesGivesEachQuerysNeutralValue) {
+    sql("DROP TABLE CitiesInfo; DROP TABLE BranchInfo; DROP TABLE FactoryInfo; DROP TABLE CarManufactor");
     expectLogHeads({
         {[&] { EXPECT_EQ(gd->getCityGovernment(2), 1) << "ordinary"; }, "\nException Occured getCityGovernment \n"},
         {[&] { EXPECT_EQ(gd->getCityCapita(2), 0); }, "Exception Occured getCityCapita.\n"},
@@ -188,6 +190,13 @@ TEST_F(CityQueries, ASaveWithoutCitiesGivesEachQuerysNeutralValue) {
              EXPECT_TRUE(restricted.empty());
          },
          "\nException Occured getRestrictedCityGovernments \n"},
+        {[&] { EXPECT_FALSE(gd->hasBranch(1)); }, "\nException Occured in hasBranch. \n"},
+        {[&] { EXPECT_FALSE(gd->hasFactory(1)); }, "\nException Occured in hasFactory. \n"},
+        {[&] { EXPECT_EQ(gd->getCityIDFromFactoryID(20), 0); }, "\nException Occured getCityIDFromFactoryID.\n"},
+        {[&] { EXPECT_TRUE(gd->getFactoryIDListThatProducesSpecificVehicle(7).empty()); },
+         "\nException Occured getFactoryIDListThatProducesSpecificVehicle.\n"},
+        {[&] { EXPECT_EQ(gd->getManufacturingIDFromFactoryAndUnit(20, 7, 0), 0); },
+         "\nException Occured getManufacturingIDFromFactoryAndUnit.\n"},
     });
 }
 
