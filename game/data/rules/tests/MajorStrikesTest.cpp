@@ -122,4 +122,115 @@ TEST_F(MajorStrikes, EndsOfAdministrationAndOfAKindWithoutUnits) {
     EXPECT_EQ(value("SELECT OtherInfo FROM DelayedActions"), "1.100000");
 }
 
+// Each kind from its start to its end, on the rival's staff of that kind beside the player's:
+// a company lobbying its whole unit rises by exactly 10%, and the end settles at a factor of
+// 1.25, so wages of 10 and 30 are demanded as 12 and 37 (12.5 and 37.5 truncated).
+TEST_F(MajorStrikes, EachKindIsQueuedAndSettledOnItsOwnStaff) {
+    services->words[101] = "engineers";
+    services->words[102] = "marketers";
+    services->words[14675] = "Strike";
+    services->words[14687] = "Walk-out of {0}";
+    services->words[14692] = "{0} on strike";
+    services->words[14691] = "The staff of {0} walk out";
+    services->words[291] = "Settled";
+    services->words[14693] = "Back at work";
+    const std::string branches = "SELECT group_concat(Branch_ID || ':' || Employee_Moral, ' ') FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)";
+    auto designs = [](const std::string& table, const std::string& id) {
+        return "DELETE FROM " + table + "; INSERT INTO " + table + " (" + id + ", Company_ID, Wages, Moral) VALUES "
+               "(3, 1, 10, 90), (4, 1, 30, 90), (5, 0, 10, 90)";
+    };
+    auto designMorale = [](const std::string& table, const std::string& id) {
+        return "SELECT group_concat(" + id + " || ':' || Moral, ' ') FROM (SELECT * FROM " + table + " ORDER BY " + id + ")";
+    };
+    const struct {
+        int kind;
+        std::string setup, morale, text, halved, restored;
+        std::vector<std::string> demands;  // IndexID Type TypeID CityID ReqWage Strike
+    } rows[] = {
+        {1,
+         "DELETE FROM BranchInfo; INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employee_Wage, Employee_Moral) "
+         "VALUES (3, 1, 3, 10, 90), (4, 1, 1, 30, 90), (5, 0, 1, 10, 90)",
+         branches, "branch staff", "3:45 4:45 5:90", "3:100 4:100 5:90", {"1 1 3 3 12 0", "2 1 4 1 37 0"}},
+        // Design teams sit at the headquarters, city 2.
+        {2, designs("CarInfo", "Car_ID"), designMorale("CarInfo", "Car_ID"), "engineers", "3:45 4:45 5:90",
+         "3:100 4:100 5:90", {"1 2 3 2 12 0", "2 2 4 2 37 0"}},
+        {3, designs("ChassisInfo", "Chassis_ID"), designMorale("ChassisInfo", "Chassis_ID"), "engineers",
+         "3:45 4:45 5:90", "3:100 4:100 5:90", {"1 3 3 2 12 0", "2 3 4 2 37 0"}},
+        {4, designs("EngineInfo", "Engine_ID"), designMorale("EngineInfo", "Engine_ID"), "engineers", "3:45 4:45 5:90",
+         "3:100 4:100 5:90", {"1 4 3 2 12 0", "2 4 4 2 37 0"}},
+        {5, designs("GearboxInfo", "Gearbox_ID"), designMorale("GearboxInfo", "Gearbox_ID"), "engineers",
+         "3:45 4:45 5:90", "3:100 4:100 5:90", {"1 5 3 2 12 0", "2 5 4 2 37 0"}},
+        // The administration is one unit: the company itself.
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = 90, ADMIN_WAGES = 30",
+         "SELECT group_concat(ID || ':' || ADMIN_MORAL, ' ') FROM (SELECT * FROM CompanyList ORDER BY ID)",
+         "administration", "0:90 1:45", "0:90 1:100", {"1 6 1 2 37 0"}},
+        {7,
+         "DELETE FROM Marketing; INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (3, 1, 3, 10, 90), "
+         "(4, 1, 1, 30, 90), (5, 0, 1, 10, 90)",
+         "SELECT group_concat(IndexID || ':' || Moral, ' ') FROM (SELECT * FROM Marketing ORDER BY IndexID)",
+         "marketers", "3:45 4:45 5:90", "3:100 4:100 5:90", {"1 7 3 3 12 0", "2 7 4 1 37 0"}},
+        // Two lines of factory 5 at one wage are one unit; factory 6 pays 30.
+        {8,
+         "DELETE FROM CarManufactor; DELETE FROM FactoryInfo; INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, "
+         "Factory_ID, Car_ID, Wages, Moral) VALUES (3, 1, 3, 5, 1, 10, 90), (4, 1, 3, 5, 2, 10, 90), "
+         "(5, 1, 1, 6, 1, 30, 90), (6, 0, 1, 7, 1, 10, 90); INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, "
+         "RestoreMoral, APMorale) VALUES (5, 1, 3, 80, 60), (6, 1, 1, 80, 60), (7, 0, 1, 80, 60)",
+         "SELECT (SELECT group_concat(Index_ID || ':' || Moral, ' ') FROM (SELECT * FROM CarManufactor ORDER BY "
+         "Index_ID)) || ' | ' || (SELECT group_concat(Factory_ID || ':' || RestoreMoral || ':' || APMorale, ' ') FROM "
+         "(SELECT * FROM FactoryInfo ORDER BY Factory_ID))",
+         "factory workers", "3:45 4:45 5:45 6:90 | 5:40:30 6:40:30 7:80:60",
+         "3:100 4:100 5:100 6:90 | 5:100:100 6:100:100 7:80:60", {"1 8 5 3 12 0", "2 8 6 1 37 0"}},
+        // Research teams are named by their type.
+        {9,
+         "DELETE FROM Researching; INSERT INTO Researching (CompanyID, Type, Wages, Moral) VALUES (1, 2, 10, 90), "
+         "(1, 4, 30, 90), (0, 2, 10, 90)",
+         "SELECT group_concat(CompanyID || '/' || Type || ':' || Moral, ' ') FROM (SELECT * FROM Researching ORDER BY "
+         "CompanyID, Type)",
+         "engineers", "0/2:90 1/2:45 1/4:45", "0/2:90 1/2:100 1/4:100", {"1 9 2 2 12 0", "2 9 4 2 37 0"}},
+    };
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 1000000000 WHERE ID = 1");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        sql("DELETE FROM Strike; DELETE FROM DelayedActions; DELETE FROM ActionChoices; UPDATE CompanyList SET "
+            "ADMIN_MORAL = 90");
+        sql(row.setup);
+        gd->newsItems.clear();
+        gd->random().seed(seedDrawing(3));
+        gd->startMajorStrike(row.kind, 1);
+        EXPECT_EQ(column("SELECT IndexID || ' ' || Type || ' ' || TypeID || ' ' || CompanyID || ' ' || CityID || ' ' || "
+                         "ReqWage || ' ' || Strike FROM Strike"),
+                  std::vector<std::string>{"1 " + std::to_string(row.kind) + " -1 1 -1 -1 1"});
+        EXPECT_EQ(value(row.morale), row.halved);
+        // June + 3 + 3: due in December.
+        EXPECT_EQ(value("SELECT IndexID || '|' || Type || '|' || Turn || '|' || Year || '|' || Action || '|' || Memo || "
+                        "'|' || MemoHeader || '|' || MemoBody || '|' || MemoImportant || '|' || MemoType || '|' || News "
+                        "|| '|' || NewsHeader || '|' || NewsBody || '|' || NewsImportant || '|' || NewsImage || '|' || "
+                        "CompanyID || '|' || OtherInfo || '|' || Costs || '|' || MonthlyCosts FROM DelayedActions"),
+                  "1|MajorStrike|12|1950|" + std::to_string(row.kind) + "|1|Strike|" + row.text +
+                      " want 10%|3|0|0|||0||1|1.100000|0|0");
+        EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices WHERE ChoiceOne = 987987"), "Walk-out of " + row.text)
+            << "the follow-up memo";
+        ASSERT_EQ(gd->newsItems.size(), 1u);
+        const NewsItem& news = gd->newsItems.back();
+        EXPECT_EQ(std::to_string(news.type) + "|" + std::to_string(news.turn) + "|" + std::to_string(news.year) + "|" +
+                      news.headline + "|" + news.body + "|" + news.image,
+                  "1|12|1950|Rival Works on strike|The staff of Rival Works walk out|Striking.jpg");
+
+        sql("DELETE FROM ActionChoices");
+        gd->clearMajorStrike(1, row.kind, 1.25f);
+        EXPECT_EQ(column("SELECT IndexID || ' ' || Type || ' ' || TypeID || ' ' || CityID || ' ' || ReqWage || ' ' || "
+                         "Strike FROM Strike ORDER BY IndexID"),
+                  row.demands);
+        EXPECT_EQ(value("SELECT group_concat(CompanyID) FROM Strike"), row.demands.size() == 1 ? "1" : "1,1");
+        EXPECT_EQ(value(row.morale), row.restored);
+        EXPECT_EQ(value("SELECT IndexID || '|' || Year || '|' || Turn || '|' || CompID || '|' || UnitID || '|' || "
+                        "Location || '|' || Type || '|' || DataOne || DataTwo || DataThree || DataFour || DataFive || "
+                        "'|' || ChosenChoice || '|' || ChoiceOne || '|' || ChoiceOneHead || '|' || ChoiceOneDesc || '|' "
+                        "|| ChoiceTwo || ChoiceTwoHead || ChoiceTwoDesc || '|' || ChoiceThree || ChoiceThreeHead || "
+                        "ChoiceThreeDesc || '|' || ChoiceFour || ChoiceFourHead || ChoiceFourDesc || '|' || ActionDesc "
+                        "|| '|' || New || '|' || TurnTicker FROM ActionChoices"),
+                  "1|1950|6|1||0|0||1|987988|Settled|Back at work|-1|-1|-1|" + row.text + " settled at 25%|1|1");
+    }
+}
+
 }  // namespace

@@ -405,4 +405,42 @@ TEST_F(CityGovernment, ThePlayerIsNotedOfAWarOrARestrictionInItsOwnCity) {
     }
 }
 
+// Half the time a war's request is open to every military customer, else to car customers
+// only: with one engine customer, a draw of 1 of 0..1 asks and a draw of 0 does not. On each
+// seed a bound of 2 would draw the other way. The request is numbered after the largest there
+// is, 1 in a save without requests.
+TEST_F(CityGovernment, AWarsRequestIsOpenToEveryCustomerOnADrawOfOne) {
+    const std::uint32_t every = seedWhere([](RandomGenerator& g) {
+        RandomGenerator wider = g;
+        return g.nextIntUpTo(1) == 1 && wider.nextIntUpTo(2) == 0;
+    });
+    const std::uint32_t carsOnly = seedWhere([](RandomGenerator& g) {
+        RandomGenerator wider = g;
+        return g.nextIntUpTo(1) == 0 && wider.nextIntUpTo(2) != 0;
+    });
+    const struct {
+        const char* what;
+        std::uint32_t seed;
+        bool noRequests;
+        const char* asked;  // IndexID:Catagory:CountryLimitName of the new request
+    } rows[] = {
+        {"every customer", every, false, "12:Engine:Westland"},
+        {"car customers only", carsOnly, false, ""},
+        {"the save's first request", every, true, "1:Engine:Westland"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM ContractCustomers; UPDATE CitiesInfo SET City_GOVERN = 1; DELETE FROM ContractRequests WHERE "
+            "IndexID NOT IN (10, 11)");
+        if (row.noRequests) sql("DELETE FROM ContractRequests");
+        sql("INSERT INTO ContractCustomers (IndexID, Name, Catagory, IsMilitary, IsProject, Birth, Death, Type, "
+            "UnitNumber, UnitPrice, EngineSize) VALUES (1, 'Navy', 'Engine', 1, 1, 1900, 2000, 2, 1, 1, 1)");
+        gd->random().seed(row.seed);
+        gd->insertCityGovChange("-1", "3");
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(IndexID || ':' || Catagory || ':' || CountryLimitName), '') FROM "
+                        "ContractRequests WHERE IndexID NOT IN (10, 11)"),
+                  row.asked);
+    }
+}
+
 }  // namespace

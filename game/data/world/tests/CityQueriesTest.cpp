@@ -26,6 +26,8 @@ TEST_F(CityQueries, GreatCircleDistances) {
     const auto fromNowhere = gd->distanceMap(99);
     ASSERT_EQ(fromNowhere.size(), 3u) << "a missing city measures from latitude 0, longitude 0";
     EXPECT_EQ(fromNowhere.begin()->second, 1);
+    EXPECT_EQ((std::vector<std::pair<int, int>>(fromNowhere.begin(), fromNowhere.end())), got)
+        << "the same distances as from city 1, which lies there";
 }
 
 // The city window's fuel price: 1.017^(Y - 1899) x 0.4 x the gas price x (150 - the city's gas tax) / 75.
@@ -89,7 +91,11 @@ TEST_F(CityQueries, FactoriesLinesAndTheMapPopup) {
     line(10, 0, 20, 1, 7, 0);
     line(11, 0, 20, 1, 8, 0);
     line(12, 1, 22, 2, 7, 0);
-    sql("UPDATE CarManufactor SET Engine_ID = 4, EngineContract = 1 WHERE Index_ID = 11");
+    line(13, 0, 20, 1, 8, 0);
+    line(14, 0, 20, 1, 8, 0);
+    sql("UPDATE CarManufactor SET Engine_ID = 4, EngineContract = 1 WHERE Index_ID = 11; UPDATE CarManufactor SET "
+        "Chassis_ID = 5, ChassisContract = 1 WHERE Index_ID = 13; UPDATE CarManufactor SET Gearbox_ID = 6, "
+        "GearboxContract = 1 WHERE Index_ID = 14");
     EXPECT_TRUE(gd->hasFactory(3));
     EXPECT_EQ(gd->getCityIDFromFactoryID(21), 3);
     EXPECT_EQ(gd->getCityIDFromFactoryID(99), 0);
@@ -97,7 +103,8 @@ TEST_F(CityQueries, FactoriesLinesAndTheMapPopup) {
     struct Case {
         int factory, unit, kind;
         std::int64_t line;
-    } cases[] = {{20, 7, 0, 10}, {20, 4, 1, 11}, {20, 1, 1, 0}, {20, 4, 2, 0}, {22, 7, 5, 12}, {20, 9, 0, 0}};
+    } cases[] = {{20, 7, 0, 10}, {20, 4, 1, 11}, {20, 1, 1, 0}, {20, 4, 2, 0}, {22, 7, 5, 12}, {20, 9, 0, 0},
+                 {20, 5, 2, 13}, {20, 6, 3, 14}, {20, 1, 3, 0}, {20, 6, 1, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(gd->getManufacturingIDFromFactoryAndUnit(c.factory, c.unit, c.kind), c.line)
             << c.factory << "/" << c.unit << "/" << c.kind;
@@ -167,6 +174,30 @@ TEST_F(CityQueries, PremadeDistrictsAndADistrictsFigures) {
     EXPECT_EQ(pop, "0");
     EXPECT_EQ(inf, "0.000000");
     EXPECT_TRUE(branches.empty());
+}
+
+// A save without its cities and facilities: each query logs its own line and gives its neutral value.
+TEST_F(CityQueries, ASaveWithoutItsTablesGivesEachQuerysNeutralValue) {
+    sql("DROP TABLE CitiesInfo; DROP TABLE BranchInfo; DROP TABLE FactoryInfo; DROP TABLE CarManufactor");
+    expectLogHeads({
+        {[&] { EXPECT_EQ(gd->getCityGovernment(2), 1) << "ordinary"; }, "\nException Occured getCityGovernment \n"},
+        {[&] { EXPECT_EQ(gd->getCityCapita(2), 0); }, "Exception Occured getCityCapita.\n"},
+        {[&] { EXPECT_TRUE(gd->getMapData(0).empty()); }, "\nException Occured getMapData.\n"},
+        {[&] { EXPECT_TRUE(gd->distanceMap(1).empty()); }, "Exception Occured distanceMap.\n"},
+        {[&] {
+             std::map<int, int> restricted{{1, 0}};
+             gd->getRestrictedCityGovernments(restricted);
+             EXPECT_TRUE(restricted.empty());
+         },
+         "\nException Occured getRestrictedCityGovernments \n"},
+        {[&] { EXPECT_FALSE(gd->hasBranch(1)); }, "\nException Occured in hasBranch. \n"},
+        {[&] { EXPECT_FALSE(gd->hasFactory(1)); }, "\nException Occured in hasFactory. \n"},
+        {[&] { EXPECT_EQ(gd->getCityIDFromFactoryID(20), 0); }, "\nException Occured getCityIDFromFactoryID.\n"},
+        {[&] { EXPECT_TRUE(gd->getFactoryIDListThatProducesSpecificVehicle(7).empty()); },
+         "\nException Occured getFactoryIDListThatProducesSpecificVehicle.\n"},
+        {[&] { EXPECT_EQ(gd->getManufacturingIDFromFactoryAndUnit(20, 7, 0), 0); },
+         "\nException Occured getManufacturingIDFromFactoryAndUnit.\n"},
+    });
 }
 
 }  // namespace
