@@ -828,6 +828,7 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         bool ownMarque = false;      // the vehicle's marque is the player's (Trim 'Player') and factory 4 its own
         bool noMarque = false;       // factory 4 has no creator (-1), and the vehicle's marque names no company
         int free = 3;                // the free factory's number
+        int bound = 4;               // factory 4's number
     } cases[] = {{70, 0.9, 4, 0, 2, 1, 1, "4:50"},
                  {71, 0.9, 4, 0, 2, 1, 1, "3:30,4:20"},
                  {70, 1.0, 4, 0, 2, 1, 1, "3:30,4:20"},
@@ -844,19 +845,22 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
                  // A marque that names no company is marque -1, which is a factory's creator where it has none.
                  {71, 1.0, 4, 0, 2, 1, 0, "4:50", "0", false, true},
                  // A contented factory numbered 0 is found like any other, before the slow line anywhere.
-                 {71, 0.9, 4, 0, 2, 1, 1, "0:30,4:20", "0", false, false, 0}};
+                 {71, 0.9, 4, 0, 2, 1, 1, "0:30,4:20", "0", false, false, 0},
+                 // So is a marque-bound factory numbered 0 with the slow line, before the most contented one.
+                 {70, 0.9, 0, 0, 2, 1, 1, "0:50", "0", false, false, 3, 0}};
     for (const Case& c : cases) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
         exec("DELETE FROM CarInfo WHERE Car_ID = 2");
         addCar(2, 0, 1948);
         addFactory(c.free, 0, 1, 0, 10);
-        addFactory(4, 0, 2, 1, 1);
+        addFactory(c.bound, 0, 2, 1, 1);
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
         exec("UPDATE FactoryInfo SET APMorale = " + std::to_string(c.morale) + ", APModelLimit = '" + c.models3 +
              "' WHERE Factory_ID = " + std::to_string(c.free));
         exec("UPDATE FactoryInfo SET APMarqueLimit = " + std::to_string(c.marqueBound) + ", Creator_ID = " +
-             (c.ownMarque ? "0" : c.noMarque ? "-1" : "5") + ", CarsInProduction = " + std::to_string(c.used) + " WHERE Factory_ID = 4");
+             (c.ownMarque ? "0" : c.noMarque ? "-1" : "5") + ", CarsInProduction = " + std::to_string(c.used) +
+             " WHERE Factory_ID = " + std::to_string(c.bound));
         if (c.ownMarque) exec("UPDATE CarInfo SET Trim = 'Player' WHERE Car_ID = 2");
         exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
              "MaxMonth_Build, Moral, Speed) VALUES (1, " + std::to_string(c.company) + ", " + std::to_string(c.city) + ", " +
@@ -868,7 +872,7 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)) FROM (SELECT * FROM "
                         "CarManufactor WHERE Car_ID = 2 ORDER BY Factory_ID)"),
                   c.lines)
-            << c.morale << " " << c.speed << " " << c.models3 << " " << c.ownMarque << " " << c.noMarque << " free " << c.free;
+            << c.morale << " " << c.speed << " " << c.models3 << " " << c.ownMarque << " " << c.noMarque << " free " << c.free << " bound " << c.bound;
     }
 }
 
@@ -884,11 +888,16 @@ TEST_F(ProductionManager, ARegionRestrictedPlayerBuildsEachRegionsDemandOutsideT
         int government, fleet;  // city 1's government; the fleet order's units a month, 0 for none
         int sold;               // the vehicle's sales of the month
         const char* lines;
+        int sold1 = 30;         // sold at the offer in city 1
     } rows[] = {{1, 0, 40, "3:40"}, {-1, 0, 40, "4:40"}, {1, 10, 40, "3:50"}, {1, 10, 30, "3:40"}, {1, 10, 0, "3:10"},
                 // Without a fleet order the month's sales are not balanced against the regions' 40; a fleet
                 // order of a single unit is balanced, 40 sold and 1 against 40.
-                {1, 0, 0, "3:40"}, {1, 1, 40, "3:41"}};
-    for (const auto& [government, fleet, sold, lines] : rows) {
+                {1, 0, 0, "3:40"}, {1, 1, 40, "3:41"},
+                // City 1 without government is not barred: factory 3 there takes the region's demand of 38 + 10,
+                // its line counted at half its build, so it grows by the half it lacks to 48, 72, 84, 90, 93, 95
+                // and 96.
+                {0, 0, 48, "3:96", 38}};
+    for (const auto& [government, fleet, sold, lines, sold1] : rows) {
         SCOPED_TRACE(std::to_string(government) + " " + std::to_string(fleet));
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -911,7 +920,7 @@ TEST_F(ProductionManager, ARegionRestrictedPlayerBuildsEachRegionsDemandOutsideT
         exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, MaxDistance) VALUES (21, 0, 1, 2, 5001), "
              "(22, 0, 2, 2, 5001)");
         gd->playerOfferSales.clear();
-        gd->playerOfferSales[21] = OfferSales{2, 30};
+        gd->playerOfferSales[21] = OfferSales{2, sold1};
         gd->playerOfferSales[22] = OfferSales{2, 10};
         gd->carSalesTotals[2].units = sold;
         gd->autoProduce = true;
@@ -1089,13 +1098,16 @@ TEST_F(ProductionManager, AContractLineFallsBackOnTheHomeCountryAtWar) {
 
 // A fleet order lists its vehicle whatever its state: out of production (status 0) it loses its line; still
 // being finished (3 months left) it is balanced, the 40 sold and the order's 10 a month against the 40 it
-// builds, and the 10 go to factory 2, the freest. Without the order neither is managed and the line stays.
+// builds, and the 10 go to factory 2, the freest. Without the order, or with an order no longer active, neither is
+// managed and the line stays.
 TEST_F(ProductionManager, AFleetOrderListsItsVehicleWhateverItsState) {
     const struct {
         int status, completion;
         bool fleet;
         const char* lines;  // factory:built
-    } rows[] = {{0, 0, true, ""}, {0, 0, false, "1:40"}, {1, 3, true, "1:40,2:10"}, {1, 3, false, "1:40"}};
+        int active = 1;     // the order's
+    } rows[] = {{0, 0, true, ""},          {0, 0, false, "1:40"},       {1, 3, true, "1:40,2:10"}, {1, 3, false, "1:40"},
+                {0, 0, true, "1:40", 0}};
     for (const auto& r : rows) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM ContractsGranted");
@@ -1104,13 +1116,14 @@ TEST_F(ProductionManager, AFleetOrderListsItsVehicleWhateverItsState) {
              std::to_string(r.completion) + " WHERE Car_ID = 1");
         if (r.fleet)
             exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth, "
-                 "UnitsNeeded, UnitsMovedTotal) VALUES (1, 1, 1, 0, 1, 10, 100, 0)");
+                 "UnitsNeeded, UnitsMovedTotal) VALUES (1, 1, 1, 0, " + std::to_string(r.active) + ", 10, 100, 0)");
         gd->carSalesTotals[1].units = 40;
         gd->aiProductionManager();
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)), '') FROM "
                         "(SELECT * FROM CarManufactor ORDER BY Factory_ID)"),
                   r.lines)
-            << "status " << r.status << ", " << r.completion << " months left" << (r.fleet ? ", ordered" : "");
+            << "status " << r.status << ", " << r.completion << " months left" << (r.fleet ? ", ordered" : "")
+            << (r.active ? "" : ", inactive");
     }
 }
 
