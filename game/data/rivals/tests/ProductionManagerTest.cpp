@@ -395,7 +395,8 @@ TEST_F(ProductionManager, ABoughtInPartRaisesTheLinesRateAndStaffByATenth) {
 // 71^2 + 0.0000787 x 71^3) x 1.1 x 4) = trunc(41.62 + 319.72) = 361. Halved, 7 lines (trunc(2,221 x 0.5) =
 // 1,110; 6 give 952) at full speed, as 0.9 builds trunc(2,000 x 0.5) = 1,000, not above it; staff trunc(15 x
 // 0.0440423489 x 55 + 72.6626 x 7.7) = trunc(36.33 + 559.50) = 595. The wage is the city's 20 by the era's
-// 0.7711 (see below), trunc(15.42) + 1.
+// 0.7711 (see below), trunc(15.42) + 1. The new line's staff come from the company's furlough pool at the end
+// of the run: 1,000 less 595 leave 405, less 361 leave 639; a pool of 100 less 361 is left at 0.
 TEST_F(ProductionManager, OnlyThePlayersFactoriesSizeByTheirMorale) {
     gd->dynamicWages = false;
     gd->difficultyYearFactor = 0.25f;
@@ -404,9 +405,10 @@ TEST_F(ProductionManager, OnlyThePlayersFactoriesSizeByTheirMorale) {
     const struct {
         int company, morale;
         const char* line;  // factory, lines, speed, built, most built, staff, staff at work, wage
-    } rows[] = {{1, 20, "1 4 0.8 1000 1000 361 361 16"},
-                {0, 50, "3 7 1.0 1000 1000 595 595 16"},
-                {0, 85, "3 4 0.8 1000 1000 361 361 16"}};
+        int pool, poolAfter;  // the company's furloughed employees before and after the run
+    } rows[] = {{1, 20, "1 4 0.8 1000 1000 361 361 16", 100, 0},
+                {0, 50, "3 7 1.0 1000 1000 595 595 16", 1000, 405},
+                {0, 85, "3 4 0.8 1000 1000 361 361 16", 1000, 639}};
     for (const auto& r : rows) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -420,11 +422,16 @@ TEST_F(ProductionManager, OnlyThePlayersFactoriesSizeByTheirMorale) {
                  std::to_string(r.morale) + " WHERE Factory_ID = 3");
         }
         gd->carSalesTotals[r.company == 0 ? 2 : 1].units = 1000;
+        exec("UPDATE CompanyList SET FurloughedEmployees = " + std::to_string(r.pool) + " WHERE ID = " +
+             std::to_string(r.company));
         gd->aiProductionManager();
         EXPECT_EQ(value("SELECT group_concat(Factory_ID || ' ' || Lines || ' ' || ROUND(Speed, 2) || ' ' || CurrentMonth_Build "
                         "|| ' ' || MaxMonth_Build || ' ' || Max_Employees || ' ' || Current_Employees || ' ' || Wages) FROM "
                         "CarManufactor"),
                   r.line)
+            << r.company << " at " << r.morale;
+        EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = " + std::to_string(r.company)),
+                  std::to_string(r.poolAfter))
             << r.company << " at " << r.morale;
     }
 }
@@ -820,6 +827,8 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         const char* models3 = "0";   // factory 3's model list
         bool ownMarque = false;      // the vehicle's marque is the player's (Trim 'Player') and factory 4 its own
         bool noMarque = false;       // factory 4 has no creator (-1), and the vehicle's marque names no company
+        int free = 3;                // the free factory's number
+        int bound = 4;               // factory 4's number
     } cases[] = {{70, 0.9, 4, 0, 2, 1, 1, "4:50"},
                  {71, 0.9, 4, 0, 2, 1, 1, "3:30,4:20"},
                  {70, 1.0, 4, 0, 2, 1, 1, "3:30,4:20"},
@@ -834,19 +843,24 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
                  {71, 1.0, 4, 0, 2, 1, 0, "4:50", "0", true},
                  {71, 1.0, 4, 0, 2, 1, 0, "3:30,4:20", "0", false},
                  // A marque that names no company is marque -1, which is a factory's creator where it has none.
-                 {71, 1.0, 4, 0, 2, 1, 0, "4:50", "0", false, true}};
+                 {71, 1.0, 4, 0, 2, 1, 0, "4:50", "0", false, true},
+                 // A contented factory numbered 0 is found like any other, before the slow line anywhere.
+                 {71, 0.9, 4, 0, 2, 1, 1, "0:30,4:20", "0", false, false, 0},
+                 // So is a marque-bound factory numbered 0 with the slow line, before the most contented one.
+                 {70, 0.9, 0, 0, 2, 1, 1, "0:50", "0", false, false, 3, 0}};
     for (const Case& c : cases) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
         exec("DELETE FROM CarInfo WHERE Car_ID = 2");
         addCar(2, 0, 1948);
-        addFactory(3, 0, 1, 0, 10);
-        addFactory(4, 0, 2, 1, 1);
+        addFactory(c.free, 0, 1, 0, 10);
+        addFactory(c.bound, 0, 2, 1, 1);
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
         exec("UPDATE FactoryInfo SET APMorale = " + std::to_string(c.morale) + ", APModelLimit = '" + c.models3 +
-             "' WHERE Factory_ID = 3");
+             "' WHERE Factory_ID = " + std::to_string(c.free));
         exec("UPDATE FactoryInfo SET APMarqueLimit = " + std::to_string(c.marqueBound) + ", Creator_ID = " +
-             (c.ownMarque ? "0" : c.noMarque ? "-1" : "5") + ", CarsInProduction = " + std::to_string(c.used) + " WHERE Factory_ID = 4");
+             (c.ownMarque ? "0" : c.noMarque ? "-1" : "5") + ", CarsInProduction = " + std::to_string(c.used) +
+             " WHERE Factory_ID = " + std::to_string(c.bound));
         if (c.ownMarque) exec("UPDATE CarInfo SET Trim = 'Player' WHERE Car_ID = 2");
         exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
              "MaxMonth_Build, Moral, Speed) VALUES (1, " + std::to_string(c.company) + ", " + std::to_string(c.city) + ", " +
@@ -858,7 +872,7 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
         EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)) FROM (SELECT * FROM "
                         "CarManufactor WHERE Car_ID = 2 ORDER BY Factory_ID)"),
                   c.lines)
-            << c.morale << " " << c.speed << " " << c.models3 << " " << c.ownMarque << " " << c.noMarque;
+            << c.morale << " " << c.speed << " " << c.models3 << " " << c.ownMarque << " " << c.noMarque << " free " << c.free << " bound " << c.bound;
     }
 }
 
@@ -874,11 +888,16 @@ TEST_F(ProductionManager, ARegionRestrictedPlayerBuildsEachRegionsDemandOutsideT
         int government, fleet;  // city 1's government; the fleet order's units a month, 0 for none
         int sold;               // the vehicle's sales of the month
         const char* lines;
+        int sold1 = 30;         // sold at the offer in city 1
     } rows[] = {{1, 0, 40, "3:40"}, {-1, 0, 40, "4:40"}, {1, 10, 40, "3:50"}, {1, 10, 30, "3:40"}, {1, 10, 0, "3:10"},
                 // Without a fleet order the month's sales are not balanced against the regions' 40; a fleet
                 // order of a single unit is balanced, 40 sold and 1 against 40.
-                {1, 0, 0, "3:40"}, {1, 1, 40, "3:41"}};
-    for (const auto& [government, fleet, sold, lines] : rows) {
+                {1, 0, 0, "3:40"}, {1, 1, 40, "3:41"},
+                // City 1 without government is not barred: factory 3 there takes the region's demand of 38 + 10,
+                // its line counted at half its build, so it grows by the half it lacks to 48, 72, 84, 90, 93, 95
+                // and 96.
+                {0, 0, 48, "3:96", 38}};
+    for (const auto& [government, fleet, sold, lines, sold1] : rows) {
         SCOPED_TRACE(std::to_string(government) + " " + std::to_string(fleet));
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -901,7 +920,7 @@ TEST_F(ProductionManager, ARegionRestrictedPlayerBuildsEachRegionsDemandOutsideT
         exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, MaxDistance) VALUES (21, 0, 1, 2, 5001), "
              "(22, 0, 2, 2, 5001)");
         gd->playerOfferSales.clear();
-        gd->playerOfferSales[21] = OfferSales{2, 30};
+        gd->playerOfferSales[21] = OfferSales{2, sold1};
         gd->playerOfferSales[22] = OfferSales{2, 10};
         gd->carSalesTotals[2].units = sold;
         gd->autoProduce = true;
@@ -1036,6 +1055,75 @@ TEST_F(ProductionManager, AContractLineNeedsAFactoryMoraleAbove30) {
         EXPECT_EQ(value("SELECT group_concat(Index_ID || ':' || Factory_ID) FROM CarManufactor WHERE ChassisContract = 1"),
                   std::string("1:") + factory)
             << morale;
+    }
+}
+
+// With the head office's city (1) at war, a supply contract's line still goes first to the supplier's freest
+// factory outside the cities at war, numbered 0 or not, and a city without government (0) is not at war; only
+// when there is none do the factories at war in the head office's country count, the freest first. With the head
+// office at peace, or with the only free factory at war abroad, nothing is built. The line is numbered 1 (no
+// lines yet) and builds 50 / (49 + 1) x 10 x ((1950 - 1899) + 20 + 30) + 50 = 1,060 of the need of 1,000.
+TEST_F(ProductionManager, AContractLineFallsBackOnTheHomeCountryAtWar) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
+         "(1, 1, 4, 6, 1, 1000)");
+    const struct {
+        int hqGovernment, otherGovernment;  // of city 1, the head office's, and of city 2
+        const char* otherCountry;
+        int other;     // the number of the factory in city 2, which has 5 lines free
+        int homeFree;  // factory 1's free lines in city 1
+        const char* line;  // index, factory, city, lines, units a month, amount, unit cost
+    } rows[] = {{-1, 1, "Land", 0, 10, "1 0 2 1 1000 1060 300"},  {-1, 1, "Land", 2, 10, "1 2 2 1 1000 1060 300"},
+                {-1, 0, "Land", 2, 10, "1 2 2 1 1000 1060 300"},  {-1, -1, "Land", 2, 10, "1 1 1 1 1000 1060 300"},
+                {-1, -1, "Land", 2, 0, "1 2 2 1 1000 1060 300"},  {1, -1, "Land", 2, 0, ""},
+                {-1, -1, "Abroad", 2, 0, ""}};
+    for (const auto& r : rows) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM FactoryInfo");
+        addFactory(1, 1, 1, 10 - r.homeFree, 10);
+        addFactory(r.other, 1, 2, 5, 10);
+        exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(r.hqGovernment) + " WHERE City_ID = 1");
+        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(r.otherGovernment) + ", City_COUNTRY = '" +
+             r.otherCountry + "' WHERE City_ID = 2");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Index_ID || ' ' || Factory_ID || ' ' || City_ID || ' ' || Lines || ' ' || "
+                        "CurrentMonth_Build || ' ' || ComponentContructionAmount || ' ' || Unit_Cost, ', '), '') FROM "
+                        "CarManufactor WHERE ChassisContract = 1"),
+                  r.line)
+            << r.hqGovernment << " " << r.otherGovernment << " " << r.otherCountry << " factory " << r.other << ", "
+            << r.homeFree << " free at home";
+    }
+}
+
+// A fleet order lists its vehicle whatever its state: out of production (status 0) it loses its line; still
+// being finished (3 months left) it is balanced, the 40 sold and the order's 10 a month against the 40 it
+// builds, and the 10 go to factory 2, the freest. Without the order, or with an order no longer active, neither is
+// managed and the line stays.
+TEST_F(ProductionManager, AFleetOrderListsItsVehicleWhateverItsState) {
+    const struct {
+        int status, completion;
+        bool fleet;
+        const char* lines;  // factory:built
+        int active = 1;     // the order's
+    } rows[] = {{0, 0, true, ""},          {0, 0, false, "1:40"},       {1, 3, true, "1:40,2:10"}, {1, 3, false, "1:40"},
+                {0, 0, true, "1:40", 0}};
+    for (const auto& r : rows) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM ContractsGranted");
+        row(1, 1, 1, 1, 40);
+        exec("UPDATE CarInfo SET Status = " + std::to_string(r.status) + ", Completion_Time = " +
+             std::to_string(r.completion) + " WHERE Car_ID = 1");
+        if (r.fleet)
+            exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth, "
+                 "UnitsNeeded, UnitsMovedTotal) VALUES (1, 1, 1, 0, " + std::to_string(r.active) + ", 10, 100, 0)");
+        gd->carSalesTotals[1].units = 40;
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)), '') FROM "
+                        "(SELECT * FROM CarManufactor ORDER BY Factory_ID)"),
+                  r.lines)
+            << "status " << r.status << ", " << r.completion << " months left" << (r.fleet ? ", ordered" : "")
+            << (r.active ? "" : ", inactive");
     }
 }
 
