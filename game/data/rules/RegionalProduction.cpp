@@ -120,8 +120,9 @@ public:
         return firstFactory(gd_, candidate + unrestricted + " ORDER BY APMorale DESC LIMIT 1", {company});
     }
 
-    // Adds or enlarges the car's line at the factory by the shortfall.
-    void add(const Factory& f, std::int64_t shortfall) {
+    // Adds or enlarges the car's line at the factory by the shortfall; false when the line
+    // stays as it was.
+    bool add(const Factory& f, std::int64_t shortfall) {
         const double morale = car_.company == 0 ? f.morale / 100.0 : 1.0;
         int present = 0;
         std::int64_t presentBuild = 0;
@@ -169,6 +170,7 @@ public:
         gd_.setFactoryCarProduction(car_.company, f.city, f.id, car_.id, car_.chassis, car_.engine, car_.gearbox,
                                     car_.manuReq, staff, staff, static_cast<int>(built), static_cast<int>(built),
                                     car_.unitCost, static_cast<int>(wage), 100, lines, static_cast<float>(speed), true);
+        return lines != present || built != presentBuild;
     }
 
     // Removes the car's biggest line of its own company in the region; false when there is
@@ -322,18 +324,21 @@ void GameData::autoProductionForDistrict(int carId, const RegionProductionInputs
         const std::int64_t target = std::min(demand[r], partLimit);
         std::int64_t built = balance.build(cities);
         // Each change either meets the target, fills a factory's free lines or deletes a line;
-        // a change that moves nothing ends the region, and the cap ends any other cycle.
+        // an addition that leaves its line as it was or a removal that moves nothing ends the
+        // region, and the cap ends any other cycle. A grown line in a city of government 0 may
+        // leave the half-counted build where it was (78 and 79 both count 39), so only the line
+        // itself tells whether an addition moved.
         for (int step = 0; step < kMaxBalanceSteps && built != target; ++step) {
+            const std::int64_t before = built;
             if (target > built) {
                 const Factory f = balance.chooseFactory(cities);
-                if (f.id < 0) break;
-                balance.add(f, target - built);
-            } else if (!balance.removeLargest(cities)) {
-                break;
+                if (f.id < 0 || !balance.add(f, target - built)) break;
+                built = balance.build(cities);
+            } else {
+                if (!balance.removeLargest(cities)) break;
+                built = balance.build(cities);
+                if (built == before) break;
             }
-            const std::int64_t before = built;
-            built = balance.build(cities);
-            if (built == before) break;
         }
     }
 }

@@ -895,8 +895,9 @@ TEST_F(ProductionManager, ARegionRestrictedPlayerBuildsEachRegionsDemandOutsideT
                 {1, 0, 0, "3:40"}, {1, 1, 40, "3:41"},
                 // City 1 without government is not barred: factory 3 there takes the region's demand of 38 + 10,
                 // its line counted at half its build, so it grows by the half it lacks to 48, 72, 84, 90, 93, 95
-                // and 96.
-                {0, 0, 48, "3:96", 38}};
+                // and 96; for 30 + 10 it grows to 40, 60, 70, 75, 78, 79 and 80, past 79, which counts the
+                // same 39 as 78.
+                {0, 0, 48, "3:96", 38}, {0, 0, 40, "3:80", 30}};
     for (const auto& [government, fleet, sold, lines, sold1] : rows) {
         SCOPED_TRACE(std::to_string(government) + " " + std::to_string(fleet));
         exec("DELETE FROM CarManufactor");
