@@ -237,7 +237,6 @@ OgreGUIManager::Layer& OgreGUIManager::layer(const std::string& key) {
 void OgreGUIManager::showLayer(Layer& l, const PaintedLayer& painted, int zOrder) {
     const Bitmap& pixels = painted.canvas.bitmap();
     const int w = pixels.width, h = pixels.height;
-    auto* data = const_cast<std::uint8_t*>(pixels.rgba.data());
     if (w != l.width || h != l.height || !l.texture) {
         giveBack(l);
         const KeptTexture k = takeTexture(w, h);
@@ -249,17 +248,13 @@ void OgreGUIManager::showLayer(Layer& l, const PaintedLayer& painted, int zOrder
         l.placedPieces.clear();
         l.width = w;
         l.height = h;
-        l.texture->getBuffer()->blitFromMemory(Ogre::PixelBox(w, h, 1, Ogre::PF_BYTE_RGBA, data));
+        // Only the pieces are ever drawn: the rest of a taken texture may keep what it held.
+        uploadPieces(l, painted);
     } else {
         // Only what was painted goes up, straight from the rows of the kept canvas.
-        for (const PixelRect& r : painted.painted) {
-            const Ogre::Box part(static_cast<Ogre::uint32>(r.x0), static_cast<Ogre::uint32>(r.y0),
-                                 static_cast<Ogre::uint32>(r.x1), static_cast<Ogre::uint32>(r.y1));
-            Ogre::PixelBox source(part, Ogre::PF_BYTE_RGBA, data);
-            source.rowPitch = static_cast<Ogre::uint32>(w);
-            source.slicePitch = static_cast<Ogre::uint32>(w) * static_cast<Ogre::uint32>(h);
-            l.texture->getBuffer()->blitFromMemory(source, part);
-        }
+        for (const PixelRect& r : painted.painted) upload(l, painted, r);
+        // A piece that grew reaches pixels that were clear when they went up, or never went up.
+        if (!(painted.pieces == l.placedPieces)) uploadPieces(l, painted);
     }
     const Rect& area = painted.area;
     l.panel->setPosition(std::floor(area.x), std::floor(area.y));
@@ -268,6 +263,25 @@ void OgreGUIManager::showLayer(Layer& l, const PaintedLayer& painted, int zOrder
     if (!(painted.pieces == l.placedPieces)) showPieces(l, painted);
     if (!painted.painted.empty() || area != l.imagesArea) showTextures(l, painted);
     l.used = true;
+}
+
+void OgreGUIManager::upload(Layer& l, const PaintedLayer& painted, const PixelRect& r) {
+    const Ogre::Box part(static_cast<Ogre::uint32>(r.x0), static_cast<Ogre::uint32>(r.y0),
+                         static_cast<Ogre::uint32>(r.x1), static_cast<Ogre::uint32>(r.y1));
+    Ogre::PixelBox source(part, Ogre::PF_BYTE_RGBA, const_cast<std::uint8_t*>(painted.canvas.bitmap().rgba.data()));
+    source.rowPitch = static_cast<Ogre::uint32>(l.width);
+    source.slicePitch = static_cast<Ogre::uint32>(l.width) * static_cast<Ogre::uint32>(l.height);
+    l.texture->getBuffer()->blitFromMemory(source, part);
+}
+
+void OgreGUIManager::uploadPieces(Layer& l, const PaintedLayer& painted) {
+    // A pixel around each piece too, for a sample the renderer rounds onto its edge's neighbour.
+    const PixelRect all(0, 0, l.width, l.height);
+    for (const LayerPiece& piece : painted.pieces) {
+        const PixelRect& r = piece.rect;
+        const PixelRect grown = PixelRect(r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1).intersect(all);
+        if (!grown.empty()) upload(l, painted, grown);
+    }
 }
 
 void OgreGUIManager::showPieces(Layer& l, const PaintedLayer& painted) {

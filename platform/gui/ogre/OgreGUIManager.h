@@ -67,6 +67,10 @@ private:
     struct Layer;
     Layer& layer(const std::string& key);
     void showLayer(Layer& l, const PaintedLayer& painted, int zOrder);
+    // Puts the canvas's pixels of r into the layer's texture.
+    void upload(Layer& l, const PaintedLayer& painted, const PixelRect& r);
+    // Puts every piece into the layer's texture, with a pixel around it.
+    void uploadPieces(Layer& l, const PaintedLayer& painted);
     void showPieces(Layer& l, const PaintedLayer& painted);
     void showTextures(Layer& l, const PaintedLayer& painted);
     void setOverlaysVisible(bool visible);

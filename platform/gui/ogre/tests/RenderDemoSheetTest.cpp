@@ -250,6 +250,8 @@ TEST(GuiRender, ANewManagerShowsItsOwnPixelsInTheTexturesTheLastOneLeft) {
     SheetViewer viewer(Size(1024, 768), "", "gui_render_kept_test.log");
     if (!Ogre::TextureManager::getSingleton().resourceExists("DemoPage_texture", Ogre::RGN_DEFAULT)) makePageTexture();
     auto before = Sheet::loadFromFile(VT_GUI_DEMO_SHEET);
+    // Its side panel fills the sheet's layer: the texture it leaves holds pixels everywhere.
+    before->findWidget("Panel_Side")->setSize(Size(1024, 768));
     viewer.getGUIManager().setActiveSheet(before.get());
     viewer.getGUIManager().getMouseCursor()->setVisible(false);
     viewer.renderFrame();
@@ -272,6 +274,27 @@ TEST(GuiRender, ANewManagerShowsItsOwnPixelsInTheTexturesTheLastOneLeft) {
     const auto at = std::mismatch(first.rgba.begin(), first.rgba.end(), whole.rgba.begin()).first;
     EXPECT_TRUE(at == first.rgba.end()) << "first difference at pixel " << (at - first.rgba.begin()) / 4;
     next.setActiveSheet(nullptr);
+
+    // Only the parts a layer draws go up into a texture taken: a longer text then widens its
+    // rows' piece over pixels the last manager left there, and the frame shows them as the
+    // layer has them.
+    OgreGUIManager& full = viewer.replaceGUIManager("KeptTestFull");
+    full.setActiveSheet(before.get());
+    full.getMouseCursor()->setVisible(false);
+    viewer.renderFrame();
+    full.setActiveSheet(nullptr);
+    OgreGUIManager& grows = viewer.replaceGUIManager("KeptTestGrows");
+    grows.setActiveSheet(after.get());
+    grows.getMouseCursor()->setVisible(false);
+    viewer.renderFrame();
+    static_cast<TextUser*>(after->findWidget("Label_OnClear"))->setText("Transparent panel: only this text, and more of it");
+    const Bitmap longer = viewer.renderFrame();
+    grows.notifyViewportDimensionsChanged();
+    const Bitmap longerWhole = viewer.renderFrame();
+    ASSERT_EQ(longer.rgba.size(), longerWhole.rgba.size());
+    const auto at2 = std::mismatch(longer.rgba.begin(), longer.rgba.end(), longerWhole.rgba.begin()).first;
+    EXPECT_TRUE(at2 == longer.rgba.end()) << "first difference at pixel " << (at2 - longer.rgba.begin()) / 4;
+    grows.setActiveSheet(nullptr);
 
     // A window of a new size on each of many screens.
     auto sized = Sheet::loadFromFile(VT_GUI_DEMO_SHEET);
