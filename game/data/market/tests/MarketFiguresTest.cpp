@@ -436,6 +436,8 @@ TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
         {even, {1917, 0.00155 * 18 + 0.003, 1.12, 28, 0.001, 1, false, false, 300}},
         // 1924: n = 25, the first segment's end; speed base 25 x 1.05 + 10 = 36.
         {even, {1924, 0.00155 * 25 + 0.003, 1.12, 36, 0.001, 1, false, true, 300}},
+        // 1925: n = 26, the second segment's start; speed base 26 x 1.05 + 10 = 37.3 -> 37.
+        {even, {1925, 0.00025 * 26 + 0.035, 1.12, 37, 0.001, 1, false, true, 300}},
         // 1945: the floor's last year at 0.001 and the band without its wealth term; n = 46, speed base 58.3 -> 58.
         // 1946: floor 0.001 + 1 x 0.00004 and the wealth term; n = 47, speed base 59.35 -> 59.
         {even, {1945, 0.00025 * 46 + 0.035, 1.12, 58, 0.001, 1, false, true, 300}},
@@ -988,6 +990,7 @@ TEST_F(MarketScoreTerms, MoraleMarketingAndTheMapsDealerAdjustment) {
         double adjust;
         int dealersTerm, salesAndFocus;
         double staffFactor;
+        bool mapped = true;
     } adjusts[] = {
         // 5 x 2 = 10; 0.5 x 200 + 0.2 x 200 = 140; (100 x 0.0125 + 200 x 0.0125) x 0.25 + 0.5 = 1.4375.
         {1.0, 10, 140, 1.4375},
@@ -996,13 +999,16 @@ TEST_F(MarketScoreTerms, MoraleMarketingAndTheMapsDealerAdjustment) {
         {1.5, 21, 315, 1.828125},
         // 2.5 counts 2: 10 x 2 x 2 = 40; 1 x 400 + 0.4 x 400 = 560; (400 x 0.0125 + 2.5) x 0.25 + 0.5.
         {2.5, 40, 560, 2.375},
+        // Without a selected map the adjustment counts 1, after a map of 2.5.
+        {1.0, 10, 140, 1.4375, false},
     };
+    const MapInfo tiny = *services->selectedMap();
     for (const Adjust& a : adjusts) {
-        SCOPED_TRACE(a.adjust);
-        MapInfo map = *services->selectedMap();
+        SCOPED_TRACE(std::to_string(a.adjust) + (a.mapped ? "" : ", no map"));
+        MapInfo map = tiny;
         map.MapName = "Tiny" + std::to_string(a.adjust);
         map.BranchDealerAdjust = static_cast<float>(a.adjust);
-        services->selectMap(&services->addMap(map));
+        services->selectMap(a.mapped ? &services->addMap(map) : nullptr);
         const Look l = look();
         EXPECT_EQ(l.figure(2080, 0), a.dealersTerm);
         EXPECT_EQ(l.figure(2078, 2), a.salesAndFocus);
