@@ -490,6 +490,7 @@ protected:
         std::vector<ScoreStep> steps;
         SalesOfferEntry offer;
         std::int64_t units = -1;  // the offer's units with its recycled sales
+        std::size_t offers = 0;   // how many offers the market scored
         const ScoreStep* step(int word) const {
             for (const ScoreStep& s : steps)
                 if (s.word == word) return &s;
@@ -523,6 +524,7 @@ protected:
         l.steps = preview.steps;
         if (!out.offers.empty()) l.offer = out.offers.front();
         if (!out.units.empty()) l.units = out.units.front();
+        l.offers = out.offers.size();
         return l;
     }
 };
@@ -619,10 +621,15 @@ TEST_F(MarketScoreTerms, EachTermOfTheBreakdownShowsItsFormula) {
 }
 
 // A previewed vehicle with no offer in its city is scored there at the typed price through the
-// player's branch; with no branch there it is not offered at all.
+// player's branch; with no branch there it is not offered at all. With its one offer there it is
+// scored once, as that offer.
 TEST_F(MarketScoreTerms, APreviewWithoutAnOfferIsScoredThroughThePlayersBranch) {
-    sql("DELETE FROM CarDistro");
     Look l = look();
+    EXPECT_EQ(l.offers, 1u);
+    EXPECT_EQ(l.offer.indexId, 1);
+    sql("DELETE FROM CarDistro");
+    l = look();
+    EXPECT_EQ(l.offers, 1u);
     EXPECT_EQ(l.offer.carId, 1);
     EXPECT_EQ(l.offer.indexId, -1);
     EXPECT_EQ(l.offer.sellPrice, 3000);
@@ -633,6 +640,7 @@ TEST_F(MarketScoreTerms, APreviewWithoutAnOfferIsScoredThroughThePlayersBranch) 
     sql("DELETE FROM BranchInfo WHERE Company_ID = 0");
     l = look();
     EXPECT_EQ(l.offer.carId, 0) << "nothing offered without a branch";
+    EXPECT_EQ(l.offers, 0u);
 }
 
 TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
