@@ -436,6 +436,8 @@ TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
         {even, {1917, 0.00155 * 18 + 0.003, 1.12, 28, 0.001, 1, false, false, 300}},
         // 1924: n = 25, the first segment's end; speed base 25 x 1.05 + 10 = 36.
         {even, {1924, 0.00155 * 25 + 0.003, 1.12, 36, 0.001, 1, false, true, 300}},
+        // 1925: n = 26, the second segment's start; speed base 26 x 1.05 + 10 = 37.3 -> 37.
+        {even, {1925, 0.00025 * 26 + 0.035, 1.12, 37, 0.001, 1, false, true, 300}},
         // 1945: the floor's last year at 0.001 and the band without its wealth term; n = 46, speed base 58.3 -> 58.
         // 1946: floor 0.001 + 1 x 0.00004 and the wealth term; n = 47, speed base 59.35 -> 59.
         {even, {1945, 0.00025 * 46 + 0.035, 1.12, 58, 0.001, 1, false, true, 300}},
@@ -488,6 +490,7 @@ protected:
         std::vector<ScoreStep> steps;
         SalesOfferEntry offer;
         std::int64_t units = -1;  // the offer's units with its recycled sales
+        std::size_t offers = 0;   // how many offers the market scored
         const ScoreStep* step(int word) const {
             for (const ScoreStep& s : steps)
                 if (s.word == word) return &s;
@@ -521,6 +524,7 @@ protected:
         l.steps = preview.steps;
         if (!out.offers.empty()) l.offer = out.offers.front();
         if (!out.units.empty()) l.units = out.units.front();
+        l.offers = out.offers.size();
         return l;
     }
 };
@@ -617,10 +621,15 @@ TEST_F(MarketScoreTerms, EachTermOfTheBreakdownShowsItsFormula) {
 }
 
 // A previewed vehicle with no offer in its city is scored there at the typed price through the
-// player's branch; with no branch there it is not offered at all.
+// player's branch; with no branch there it is not offered at all. With its one offer there it is
+// scored once, as that offer.
 TEST_F(MarketScoreTerms, APreviewWithoutAnOfferIsScoredThroughThePlayersBranch) {
-    sql("DELETE FROM CarDistro");
     Look l = look();
+    EXPECT_EQ(l.offers, 1u);
+    EXPECT_EQ(l.offer.indexId, 1);
+    sql("DELETE FROM CarDistro");
+    l = look();
+    EXPECT_EQ(l.offers, 1u);
     EXPECT_EQ(l.offer.carId, 1);
     EXPECT_EQ(l.offer.indexId, -1);
     EXPECT_EQ(l.offer.sellPrice, 3000);
@@ -631,6 +640,7 @@ TEST_F(MarketScoreTerms, APreviewWithoutAnOfferIsScoredThroughThePlayersBranch) 
     sql("DELETE FROM BranchInfo WHERE Company_ID = 0");
     l = look();
     EXPECT_EQ(l.offer.carId, 0) << "nothing offered without a branch";
+    EXPECT_EQ(l.offers, 0u);
 }
 
 TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
@@ -782,23 +792,70 @@ TEST_F(MarketScoreTerms, RecycledSalesStayWhileThePriceFactorIsAtLeastThreeQuart
     }
 }
 
+// The ratio divides the offer's units; one of 0 leaves none of its share. Alone in its city the offer's
+// share is above a tenth, so it draws (0 to 2, after seed 7's three city swings, its two score draws and
+// the share's draw) for one unit more, which it gets on a 0. From 4100 on the price factor
+// 1 - price / 4100 x 0.5 falls, and from 8200 it is 0: no units at all.
 TEST_F(MarketScoreTerms, TheDearForItsQualityLineFromAValueRatioAbove125) {
+    RandomGenerator twin;
+    twin.seed(7);
+    for (int city = 0; city < 3; ++city) twin.nextRealExclusive(1.0);
+    twin.nextIntUpTo(5), twin.nextIntUpTo(100), twin.nextRealBelow(0.2);
+    const std::int64_t oneMore = twin.nextIntUpTo(2) == 0 ? 1 : 0;
     const struct {
         int price, unitCost;
         double ratio;
         bool said;
+        int quality;
+        std::int64_t units;  // -1: not looked at here
     } rows[] = {
-        {13649, 1000, 13649 / 39000.0 + 0.9, false},
-        {13651, 1000, 13651 / 39000.0 + 0.9, true},
-        {13651, 0, 1.0, false},  // no unit cost to weigh the price against: the ratio is 1
+        {13649, 1000, 13649 / 39000.0 + 0.9, false, 60, 0},
+        {13650, 1000, 1.25, false, 60, 0},  // 13650 / 39000 + 0.9 is 1.25 exactly, not above it
+        {13651, 1000, 13651 / 39000.0 + 0.9, true, 60, 0},
+        {13651, 0, 1.0, false, 60, -1},  // no unit cost to weigh the price against: the ratio is 1
+        // Quality -10 (a damaged save): 2700 / ((-10 / 5 x 3 + 3) x 1000) + 0.9 = -0.9 + 0.9 = 0.
+        {2700, 1000, 0.0, false, -10, oneMore},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.price) + " at " + std::to_string(row.unitCost));
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
-        sql("UPDATE CarInfo SET unitcost = " + std::to_string(row.unitCost) + " WHERE Car_ID = 1");
+        sql("UPDATE CarInfo SET unitcost = " + std::to_string(row.unitCost) + ", Rating_Quality = " +
+            std::to_string(row.quality) + " WHERE Car_ID = 1");
         const Look l = look();
         EXPECT_NEAR(l.offer.costDivisor, row.ratio, 1e-12);
         EXPECT_EQ(l.step(2101) != nullptr, row.said);
+        if (row.units >= 0) EXPECT_EQ(l.units, row.units);
+    }
+}
+
+// Staffing is the branch's employees over its limit x 200, truncated, and 0 for a branch without a
+// limit. It adds to the score with morale 90, sales 100 and focus 40 onto the 6,697 before them, and
+// makes the staff factor (sales 100 x 0.0125 + staffing x 0.0125) x 0.25 + 0.5. The rest of the fixture's
+// score adds image 50, dealers 180, marketing 2638.47 and overall 1500; the age penalty's 0.765728
+// divides it, and the wealth ratio (3 x 4000 / 1.25 / 2760 - 1.25) / 3 = 0.742754 raises it.
+TEST_F(MarketScoreTerms, StaffingIsTheBranchsShareOfItsLimitAndNoneWithoutOne) {
+    const struct {
+        int employees, limit, staffing;
+        std::int64_t branchTerms;  // 6,697 + 230 + staffing
+        std::int64_t aged;         // trunc((branchTerms + 4,368) / 0.765728)
+        std::int32_t score;        // trunc(aged x 1.742754)
+        double staffFactor;
+    } rows[] = {
+        {10, 10, 200, 7127, 15011, 26160, 1.4375},
+        {10, 0, 0, 6927, 14750, 25705, 0.8125},
+        {3, 7, 85, 7012, 14861, 25899, 1.078125},  // 85.71
+        {20, 10, 400, 7327, 15273, 26617, 2.0625},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.employees) + " of " + std::to_string(row.limit));
+        sql("UPDATE BranchInfo SET Employees = " + std::to_string(row.employees) +
+            ", Current_Max_Employees = " + std::to_string(row.limit));
+        const Look l = look();
+        EXPECT_EQ(l.figure(2078, 0), row.staffing);
+        EXPECT_EQ(l.result(2078), row.branchTerms);
+        EXPECT_EQ(l.result(2093), row.aged);
+        EXPECT_EQ(l.offer.score, row.score);
+        EXPECT_DOUBLE_EQ(l.offer.staffFactor, row.staffFactor);
     }
 }
 
@@ -838,12 +895,18 @@ TEST_F(MarketScoreTerms, ComponentAndDesignAgesMakeTheAgePenalty) {
 
 // Smoothness cuts the score of a type that values luxury: when its weight x 35 is above the
 // engine's smoothness and the smoothness is below 35, by smoothness / (weight x 35).
+// The offer is alone in its city and type, so its share of the city's scores is whole whatever its
+// score above 0, and it sells the units of the fixture's uncut offer; a score of 0 leaves the city's
+// sum at 0 and sells nothing.
 TEST_F(MarketScoreTerms, RoughEnginesCutTheScoreOfLuxuryTypes) {
+    const std::int64_t alone = look().units;
+    ASSERT_GT(alone, 0);
     struct Row {
         const char* what;
         double smooth;
         float luxury;
         bool cut;
+        std::int32_t score = -1;  // -1: not looked at here
     } rows[] = {
         {"24 below 0.75 x 35 = 26.25", 24, 0.75f, true},
         {"24 above 0.68 x 35 = 23.8", 24, 0.68f, false},
@@ -851,12 +914,17 @@ TEST_F(MarketScoreTerms, RoughEnginesCutTheScoreOfLuxuryTypes) {
         {"35 below 42 but not below 35", 35, 1.2f, false},
         {"24 below 1 x 35 = 35: a weight of 1 cuts as any other", 24, 1.0f, true},
         {"a type without a luxury weight", 0.5, 0.0f, false},
+        // 0.0015 / 10.5 x 11,495 = 1.64 leaves 1; 1 / 0.765728 = 1.31 and 1 x 1.742754 keep it 1.
+        {"0.0015 below 0.3 x 35 = 10.5 cuts the score to 1", 0.0015, 0.3f, true, 1},
+        {"0.0005 cuts it to 0.547, so 0", 0.0005, 0.3f, true, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         sql("UPDATE EngineInfo SET Rating_Smooth = " + std::to_string(row.smooth));
         sql("UPDATE CarTypes SET Rating_Luxury = " + std::to_string(row.luxury));
         const Look l = look();
+        if (row.score >= 0) EXPECT_EQ(l.offer.score, row.score);
+        EXPECT_EQ(l.units, row.score == 0 ? 0 : alone);
         ASSERT_EQ(l.step(2084) != nullptr, row.cut);
         EXPECT_EQ(l.step(2085) != nullptr, !row.cut);
         if (row.cut) {
@@ -930,6 +998,7 @@ TEST_F(MarketScoreTerms, MoraleMarketingAndTheMapsDealerAdjustment) {
         double adjust;
         int dealersTerm, salesAndFocus;
         double staffFactor;
+        bool mapped = true;
     } adjusts[] = {
         // 5 x 2 = 10; 0.5 x 200 + 0.2 x 200 = 140; (100 x 0.0125 + 200 x 0.0125) x 0.25 + 0.5 = 1.4375.
         {1.0, 10, 140, 1.4375},
@@ -938,13 +1007,16 @@ TEST_F(MarketScoreTerms, MoraleMarketingAndTheMapsDealerAdjustment) {
         {1.5, 21, 315, 1.828125},
         // 2.5 counts 2: 10 x 2 x 2 = 40; 1 x 400 + 0.4 x 400 = 560; (400 x 0.0125 + 2.5) x 0.25 + 0.5.
         {2.5, 40, 560, 2.375},
+        // Without a selected map the adjustment counts 1, after a map of 2.5.
+        {1.0, 10, 140, 1.4375, false},
     };
+    const MapInfo tiny = *services->selectedMap();
     for (const Adjust& a : adjusts) {
-        SCOPED_TRACE(a.adjust);
-        MapInfo map = *services->selectedMap();
+        SCOPED_TRACE(std::to_string(a.adjust) + (a.mapped ? "" : ", no map"));
+        MapInfo map = tiny;
         map.MapName = "Tiny" + std::to_string(a.adjust);
         map.BranchDealerAdjust = static_cast<float>(a.adjust);
-        services->selectMap(&services->addMap(map));
+        services->selectMap(a.mapped ? &services->addMap(map) : nullptr);
         const Look l = look();
         EXPECT_EQ(l.figure(2080, 0), a.dealersTerm);
         EXPECT_EQ(l.figure(2078, 2), a.salesAndFocus);
