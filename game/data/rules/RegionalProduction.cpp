@@ -120,9 +120,21 @@ public:
         return firstFactory(gd_, candidate + unrestricted + " ORDER BY APMorale DESC LIMIT 1", {company});
     }
 
-    // Adds or enlarges the car's line at the factory by the shortfall; false when the line
-    // stays as it was.
+    // The car's line at a factory as stored, to tell whether a change moved it.
+    std::string lineRow(int factory) {
+        std::string row;
+        for (db::Query q = gd_.query("SELECT Index_ID, Lines, CurrentMonth_Build, MaxMonth_Build, Speed FROM "
+                                     "CarManufactor WHERE Car_ID = ? AND Factory_ID = ? ORDER BY Index_ID",
+                                     {car_.id, factory});
+             q.next();)
+            for (int c = 0; c < 5; ++c) row += q.text(c) + "|";
+        return row;
+    }
+
+    // Adds or enlarges the car's line at the factory by the shortfall; false when its row
+    // stays as it was (nothing to grow, or a write that failed).
     bool add(const Factory& f, std::int64_t shortfall) {
+        const std::string before = lineRow(f.id);
         const double morale = car_.company == 0 ? f.morale / 100.0 : 1.0;
         int present = 0;
         std::int64_t presentBuild = 0;
@@ -170,12 +182,12 @@ public:
         gd_.setFactoryCarProduction(car_.company, f.city, f.id, car_.id, car_.chassis, car_.engine, car_.gearbox,
                                     car_.manuReq, staff, staff, static_cast<int>(built), static_cast<int>(built),
                                     car_.unitCost, static_cast<int>(wage), 100, lines, static_cast<float>(speed), true);
-        return lines != present || built != presentBuild;
+        return lineRow(f.id) != before;
     }
 
     // Removes the car's biggest line of its own company in the region; false when there is
-    // none. Another company's line (a rebadged copy) cannot be removed for this company, and
-    // choosing it would leave the build where it was.
+    // none or it could not be removed. Another company's line (a rebadged copy) cannot be
+    // removed for this company, and choosing it would leave the build where it was.
     bool removeLargest(const std::vector<int>& cities) {
         std::int64_t index = -1;
         int factory = -1;
@@ -188,7 +200,7 @@ public:
         }
         if (index < 0) return false;
         gd_.removeCarFactoryManufactor(car_.company, factory, index);
-        return true;
+        return !gd_.hasRow("SELECT 1 FROM CarManufactor WHERE Index_ID = ?", {index});
     }
 
 private:
@@ -323,22 +335,19 @@ void GameData::autoProductionForDistrict(int carId, const RegionProductionInputs
         }
         const std::int64_t target = std::min(demand[r], partLimit);
         std::int64_t built = balance.build(cities);
-        // Each change either meets the target, fills a factory's free lines or deletes a line;
-        // an addition that leaves its line as it was or a removal that moves nothing ends the
-        // region, and the cap ends any other cycle. A grown line in a city of government 0 may
-        // leave the half-counted build where it was (78 and 79 both count 39), so only the line
-        // itself tells whether an addition moved.
+        // Each addition either meets its line's needed build or fills a factory's free lines, and
+        // each removal deletes a line; a change that leaves the lines as they were ends the region,
+        // and the cap ends any other cycle. The build alone cannot tell: a grown line in a city of
+        // government 0 may count what it counted before (78 and 79 both count 39), and a line that
+        // built nothing goes without moving it.
         for (int step = 0; step < kMaxBalanceSteps && built != target; ++step) {
-            const std::int64_t before = built;
             if (target > built) {
                 const Factory f = balance.chooseFactory(cities);
                 if (f.id < 0 || !balance.add(f, target - built)) break;
-                built = balance.build(cities);
-            } else {
-                if (!balance.removeLargest(cities)) break;
-                built = balance.build(cities);
-                if (built == before) break;
+            } else if (!balance.removeLargest(cities)) {
+                break;
             }
+            built = balance.build(cities);
         }
     }
 }
