@@ -310,29 +310,53 @@ TEST_F(SpinOff, ASubsidiaryTakesItsHoldersShareCountFromTwoShares) {
     }
 }
 
-// A holder without a row of its own keeps the share fraction 1: its marque (no costs, image 0) is
-// worth 50,000, the holder has no cash, so 5,000 shares at 10, all of them the holder's.
-TEST_F(SpinOff, AHolderWithoutARowKeepsEveryShareOfThePublicCompany) {
-    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
-        "IMAGE_RACING, IMAGE_WORK) VALUES (7, 'Orphan', 0, 42, 1, 0, 0, 0, 0)");
-    ASSERT_TRUE(gd->spinOffCompany(42, 7, true, true, true, 0.5f, 7));
-    EXPECT_EQ(row(7, "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE || "
-                     "'|' || STOCKS_AVALIABLE || '|' || STOCK_INSTITUTIONAL_SHARES"),
-              "1|7|50000|5000|10|0|0");
-    EXPECT_EQ(value("SELECT group_concat(CompanyID || ':' || Shares || '@' || SharePrice, ' ') FROM StockOwnership "
-                    "WHERE CompanyShares = 7"),
-              "42:5000@10");
-    EXPECT_EQ(value("SELECT CostType || '|' || Cost || '|' || CompanyID FROM MiscExpenditures"), "MarqueSpinoff|50000|42");
-}
-
-// A rival merged into the player stays the player's marque under its id 1, and is spun off like any
-// other: the value 50,000 (no costs, image 0) with no share of the player's cash, 5,000 shares at 10.
-TEST_F(SpinOff, AMarqueWithTheIdOneIsSpunOffLikeAnyOther) {
-    sql("UPDATE CompanyList SET OWNER_ID = 0, ACTIVE = 0 WHERE ID = 1");
-    ASSERT_TRUE(gd->spinOffCompany(0, 1, false, false, false, 0.0f, 7));
-    EXPECT_EQ(row(1, "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE"),
-              "1|1|50000|5000|10");
-    EXPECT_EQ(gd->unmarkedExpenses, 50000);
+// Two spin-offs worth 50,000 (no costs, image 0), 5,000 shares at 10. A holder without a row of its own
+// keeps the share fraction 1: it has no cash, so all of the public company's shares are its own and it
+// books the cost itself. A rival merged into the player stays the player's marque under its id 1 and is
+// spun off like any other, with no share of the player's cash; the player's cost goes unmarked.
+TEST_F(SpinOff, AHolderWithoutARowAndAMarqueWithTheIdOneAreSpunOffLikeAnyOther) {
+    struct Case {
+        const char* name;
+        const char* setup;
+        int holder, marque;
+        bool publicCompany;
+        float fundsFraction;
+        const char* columns;
+        const char* company;
+        const char* holdings;  // nullptr: not read
+        const char* expense;   // nullptr: not read
+        std::int64_t unmarked;
+    } cases[] = {
+        {"holder without a row",
+         "INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+         "IMAGE_RACING, IMAGE_WORK) VALUES (7, 'Orphan', 0, 42, 1, 0, 0, 0, 0)",
+         42, 7, true, 0.5f,
+         "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE || '|' || "
+         "STOCKS_AVALIABLE || '|' || STOCK_INSTITUTIONAL_SHARES",
+         "1|7|50000|5000|10|0|0", "42:5000@10", "MarqueSpinoff|50000|42", 0},
+        {"marque 1 of the player", "UPDATE CompanyList SET OWNER_ID = 0, ACTIVE = 0 WHERE ID = 1", 0, 1, false, 0.0f,
+         "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE",
+         "1|1|50000|5000|10", nullptr, nullptr, 50000},
+    };
+    for (const Case& c : cases) {
+        sql("SAVEPOINT spin");
+        gd->unmarkedExpenses = 0;
+        sql(c.setup);
+        ASSERT_TRUE(gd->spinOffCompany(c.holder, c.marque, c.publicCompany, c.publicCompany, c.publicCompany,
+                                       c.fundsFraction, 7))
+            << c.name;
+        EXPECT_EQ(row(c.marque, c.columns), c.company) << c.name;
+        if (c.holdings)
+            EXPECT_EQ(value("SELECT group_concat(CompanyID || ':' || Shares || '@' || SharePrice, ' ') FROM "
+                            "StockOwnership WHERE CompanyShares = " + std::to_string(c.marque)),
+                      c.holdings)
+                << c.name;
+        if (c.expense)
+            EXPECT_EQ(value("SELECT CostType || '|' || Cost || '|' || CompanyID FROM MiscExpenditures"), c.expense)
+                << c.name;
+        EXPECT_EQ(gd->unmarkedExpenses, c.unmarked) << c.name;
+        sql("ROLLBACK TO spin; RELEASE spin");
+    }
 }
 
 TEST_F(SpinOff, ASubsidiarysPriceGoesInWithSixDecimals) {

@@ -584,9 +584,10 @@ TEST_F(Shares, TheLargestHoldersPutTheInstitutionsFirstAmongEqualsAndNeedACompan
     // Of four holdings only the three largest are read, so a fourth equal to the third stays out even
     // though, read with them, it would come first among the equals: Second 2,000, Third 1,500, then
     // Fourth and Fifth at 1,000 each, no institutional shares. The lines are Second, Third, Fourth.
-    // Only a tie shows the limit: a smaller fourth holding, read or not, never reaches the three lines.
-    // So the row relies on the database giving equal holdings back in key order (Fourth before Fifth);
-    // the query itself orders them only by size.
+    // With a positive total only a tie shows the limit: a smaller fourth holding, read or not, never
+    // reaches the three lines. So this row relies on the database giving equal holdings back in key order
+    // (Fourth before Fifth); the query itself orders them only by size. The row after it shows the limit
+    // without a tie.
     set(1, "ACTIVE = 1, STOCKS_ISSUED = 10000, STOCK_INSTITUTIONAL_SHARES = 0");
     sql("UPDATE StockHistory SET TotalShares = 10000 WHERE CompanyID = 1");
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (4, 'Fourth', 1, 4, 1), "
@@ -599,4 +600,16 @@ TEST_F(Shares, TheLargestHoldersPutTheInstitutionsFirstAmongEqualsAndNeedACompan
         if (info.largestHoldersText.find(name) != std::string::npos) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"Second", "Third", "Fourth"})) << info.largestHoldersText;
     EXPECT_LT(info.largestHoldersText.find("Third"), info.largestHoldersText.find("Fourth"));
+
+    // A negative total reverses the query's order, smallest share first: of Second 4,000, Third 3,000,
+    // Fourth 2,000 and Fifth 1,000 the three read are Fifth, Fourth and Third. Sorted by shares with the
+    // institutions' 0 they give Third, Fourth, Fifth, each share of -10,000 negative. Read with them,
+    // Second would lead.
+    sql("UPDATE StockHistory SET TotalShares = -10000 WHERE CompanyID = 1");
+    sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) "
+        "VALUES (1, 2, 1, 4000, 4), (2, 3, 1, 3000, 4), (3, 4, 1, 2000, 4), (4, 5, 1, 1000, 4)");
+    gd->getstockinfo(info, 1, false, true);
+    EXPECT_EQ(info.largestHoldersText, "Third" + std::string(23, ' ') + "3,000" + std::string(5, ' ') + "-30.00%\n" +
+                                           "Fourth" + std::string(22, ' ') + "2,000" + std::string(5, ' ') + "-20.00%\n" +
+                                           "Fifth" + std::string(23, ' ') + "1,000" + std::string(5, ' ') + "-10.00%\n");
 }

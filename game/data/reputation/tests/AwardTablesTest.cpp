@@ -105,7 +105,10 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
     sql("INSERT INTO EngineInfo (Engine_ID, size_cc, UsesDisplacement) VALUES (0, 4000, 1)");
     EXPECT_EQ(gd->getSuperlatives(7), "244 ci --1950 Acme Car6");  // 4000 x 0.061023746 = 244.09
     // Weight to power: car 4's 300 / 200 ranks as 1 and leads; car 7's half a horsepower is 0 as a whole
-    // number, so its quotient has no value, counts 0 and leads in turn, showing 100 / 0.5.
+    // number, so its quotient has no value, counts 0 and leads in turn, showing 100 / 0.5. Were a quotient
+    // of no value to count 1, car 7 would tie with car 4 at 1, and only the database giving ties back in
+    // scan order (car 4 first) shows it; the query orders by the quotient alone. The quotients are whole
+    // numbers, so no input without a tie tells the two apart.
     sql("UPDATE CarInfo SET Spec_Weight = 300, Spec_HP = 200 WHERE Car_ID = 4");
     EXPECT_EQ(gd->getSuperlatives(10), "1.500kg/hp --1950 Acme Car4");
     car(7, 1, 50, 100);

@@ -230,21 +230,21 @@ TEST_F(RivalGoalData, APriceRiseForALosingRivalTakesACoinFirst) {
 // month's; last year's costs do not count.
 TEST_F(RivalGoalData, MarketingIsWorthADrawWhileTheIncomePassesTheCosts) {
     const std::uint32_t seed = seedDrawingAboveZero(5);
+    // On this seed a draw up to 6 gives another figure than one up to 5, so its row also shows the bound.
+    const std::uint32_t apart = seedShowingTheBound(5);
     struct Case {
         long long lastTurnCosts;
+        std::uint32_t seed;
         float value;
-    } cases[] = {{49, static_cast<float>(nextDraw(seed, 5))}, {50, 0.0f}};
+    } cases[] = {{49, seed, static_cast<float>(nextDraw(seed, 5))},
+                 {50, seed, 0.0f},
+                 {49, apart, static_cast<float>(nextDraw(apart, 5))}};
     for (const Case& c : cases) {
         setCompany(1, "INCOME_YTD = 100, INCOME_LASTYEAR = 50, COST_TOTAL_YTD = 100, COST_TOTAL_LASTYEAR = 1000000, "
                       "COST_TOTAL_LASTTURN = " + std::to_string(c.lastTurnCosts));
-        gd->random().seed(seed);
-        EXPECT_EQ(gd->aiMarketingGoalData(1), c.value) << c.lastTurnCosts;
+        gd->random().seed(c.seed);
+        EXPECT_EQ(gd->aiMarketingGoalData(1), c.value) << c.lastTurnCosts << " seed " << c.seed;
     }
-    // The draw is up to 5: on a seed where a draw up to 6 gives another figure, the value is the draw up to 5.
-    const std::uint32_t apart = seedShowingTheBound(5);
-    setCompany(1, "COST_TOTAL_LASTTURN = 49");
-    gd->random().seed(apart);
-    EXPECT_EQ(gd->aiMarketingGoalData(1), static_cast<float>(nextDraw(apart, 5)));
 }
 
 // Full factories: a design offered nowhere that sold nothing this month nor last is worth a draw 0..4;
@@ -779,29 +779,30 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
         EXPECT_EQ(out.begin()->first, c.base + static_cast<int>(replay.nextIntUpTo(c.draw))) << c.usual;
     }
     gd->leastBuiltCivilType.clear();
-    // Generic: (1 + 1) x 1.25 + (1 + 1) x 0.1 + 1 + 1 = 4.7, a draw up to 5,700.
-    for (std::uint32_t seed : {3u, 4u}) {
-        gd->random().seed(seed);
-        std::multimap<int, std::string> out;
-        gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
-        ASSERT_EQ(out.size(), 1u);
-        EXPECT_EQ(out.begin()->first, static_cast<int>(nextDraw(seed, 5700))) << seed;
-    }
+    // Generic, every popularity 1: (1 + 1) x 1.25 + (1 + 1) x 0.1 + 1 + 1 = 4.7, a draw up to 5,700.
     // South America and Africa weigh 0.1 each: with only those at 5, w = 10 x 0.1 = 1, a draw up to 2,000 (on
     // a seed where a draw up to 2,150 would give another figure).
-    exec("UPDATE CarTypes SET NApop = 0, EUpop = 0, SApop = 5, AFpop = 5, ASpop = 0, AUpop = 0");
     std::uint32_t southern = 1;
     while (nextDraw(southern, 2000) == nextDraw(southern, 2150)) ++southern;
-    gd->random().seed(southern);
-    {
+    const char* const everyRegion = "NApop = 1, EUpop = 1, SApop = 1, AFpop = 1, ASpop = 1, AUpop = 1";
+    struct GenericCase {
+        const char* popularities;
+        std::uint32_t seed;
+        std::uint32_t bound;
+    } generic[] = {{everyRegion, 3, 5700},
+                   {everyRegion, 4, 5700},
+                   {"NApop = 0, EUpop = 0, SApop = 5, AFpop = 5, ASpop = 0, AUpop = 0", southern, 2000}};
+    for (const GenericCase& c : generic) {
+        exec(std::string("UPDATE CarTypes SET ") + c.popularities);
+        gd->random().seed(c.seed);
         std::multimap<int, std::string> out;
         gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
-        ASSERT_EQ(out.size(), 1u);
-        EXPECT_EQ(out.begin()->first, static_cast<int>(nextDraw(southern, 2000)));
+        ASSERT_EQ(out.size(), 1u) << c.popularities << " seed " << c.seed;
+        EXPECT_EQ(out.begin()->first, static_cast<int>(nextDraw(c.seed, c.bound))) << c.popularities << " seed " << c.seed;
     }
-    exec("UPDATE CarTypes SET NApop = 1, EUpop = 1, SApop = 1, AFpop = 1, ASpop = 1, AUpop = 1");
+    exec(std::string("UPDATE CarTypes SET ") + everyRegion);
     // A model of the type two years old keeps it out; one three years old lets it in unless a draw up to 3,
-    // after the score's, is 0 (a seed is taken whose draw is not).
+    // after the score's, is 0. One seed's draw is not 0; the other's is 0 where a draw up to 4 would not be.
     std::uint32_t seed = 1;
     for (;; ++seed) {
         RandomGenerator probe;
@@ -809,16 +810,6 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
         probe.nextIntUpTo(5700);
         if (probe.nextIntUpTo(3) != 0) break;
     }
-    for (const auto& [built, kept] : {std::pair<int, bool>{1948, false}, {1947, true}}) {
-        exec("DELETE FROM CarInfo");
-        addCar(1, 1, built, 1000, 1, "Old");
-        gd->random().seed(seed);
-        std::multimap<int, std::string> out;
-        gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
-        EXPECT_EQ(out.size(), kept ? 1u : 0u) << built;
-    }
-    // The three-year-old model keeps the type out when the draw up to 3 is 0 (on a seed where a draw up to 4
-    // would not be).
     std::uint32_t zero = 1;
     for (;; ++zero) {
         RandomGenerator probe;
@@ -827,10 +818,19 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
         RandomGenerator wider = probe;
         if (probe.nextIntUpTo(3) == 0 && wider.nextIntUpTo(4) != 0) break;
     }
-    gd->random().seed(zero);
-    std::multimap<int, std::string> out;
-    gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
-    EXPECT_TRUE(out.empty());
+    struct BuiltCase {
+        int built;
+        std::uint32_t seed;
+        bool kept;
+    } built[] = {{1948, seed, false}, {1947, seed, true}, {1947, zero, false}};
+    for (const BuiltCase& c : built) {
+        exec("DELETE FROM CarInfo");
+        addCar(1, 1, c.built, 1000, 1, "Old");
+        gd->random().seed(c.seed);
+        std::multimap<int, std::string> out;
+        gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
+        EXPECT_EQ(out.size(), c.kept ? 1u : 0u) << c.built << " seed " << c.seed;
+    }
 }
 
 // Away from home the first box (10 degrees) takes cities above 0.8 x the floor of 100,000, the second
