@@ -1313,6 +1313,58 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineDropsItsFirstInductionOnADrawOfOne
     EXPECT_EQ(inductionIn1990({o[0], o[1], o[2], best, o[3], o[4]}, drops), best);
 }
 
+// A race engine for a series that restricts no induction trims the layout's list as the
+// high-performance engine does: on a draw of one the first goes, and with six or more left (seven
+// listed) the third and fourth left too, so that the preferred one fourth or fifth of seven is never
+// picked; fourth of six (five left) it is.
+TEST_F(RivalDesignGoal, ARaceEngineTrimsAnUnrestrictedInductionListOnADrawOfOne) {
+    open(1990, 1, "Race1990");
+    auto seedDrawing = [](std::uint32_t want) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            for (int i = 0; i < 8; ++i) twin.nextInt();
+            for (int i = 0; i < 5; ++i) twin.nextRealExclusive(0.4);
+            if (twin.nextIntUpTo(2) == want) return seed;
+        }
+    };
+    const std::uint32_t keeps = seedDrawing(0), drops = seedDrawing(1);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1990, goal.yearIndex = 91;
+    auto induction = [&](const std::vector<std::string>& list, std::uint32_t seed) {
+        std::string joined;
+        for (const std::string& n : list) joined += (joined.empty() ? "" : "/") + n;
+        column("UPDATE LayoutComponents SET Engine_PossibleInduction = '" + joined + "'");
+        gd->random().seed(seed);
+        AIEngineDesignInput in;
+        EXPECT_TRUE(goal.chooseRaceEngineComponents(in, AIGoalRacing::Series())) << joined;
+        return in.Induction;
+    };
+    const std::vector<std::string> seven =
+        column("SELECT Name FROM InductionComponents WHERE Year <= 1990 AND Death >= 1990 ORDER BY Name LIMIT 7");
+    ASSERT_EQ(seven.size(), 7u);
+    const std::string best = induction(seven, keeps);
+    std::vector<std::string> o;
+    for (const std::string& n : seven)
+        if (n != best) o.push_back(n);
+    ASSERT_EQ(o.size(), 6u);
+    const std::string ofTheFourKept = induction({o[1], o[2], o[4], o[5]}, keeps);
+    ASSERT_NE(ofTheFourKept, best);
+    EXPECT_EQ(induction({best, o[0], o[1]}, keeps), best);
+    EXPECT_EQ(induction({best, o[0], o[1]}, drops), induction({o[0], o[1]}, drops));
+    EXPECT_EQ(induction({o[0], o[1], o[2], best, o[3], o[4], o[5]}, drops), ofTheFourKept);
+    EXPECT_EQ(induction({o[0], o[1], o[2], o[3], best, o[4], o[5]}, drops), ofTheFourKept);
+    EXPECT_EQ(induction({o[0], o[1], o[2], best, o[3], o[4]}, drops), best);
+    // A series that names its induction takes it, whatever the draw.
+    AIGoalRacing::Series named;
+    named.InductionRestrictions = o[0];
+    column("UPDATE LayoutComponents SET Engine_PossibleInduction = '" + best + "/" + o[0] + "/" + o[1] + "'");
+    gd->random().seed(keeps);
+    AIEngineDesignInput in;
+    EXPECT_TRUE(goal.chooseRaceEngineComponents(in, named));
+    EXPECT_EQ(in.Induction, o[0]);
+}
+
 // An engine from predesigned sliders keeps the entry's sliders, its four quality sliders times the
 // capita modifier (0.8 here: 0.5, 0.6, 0.7, 0.9 become 0.4, 0.48, 0.56, 0.72), and every part of
 // the entry that the catalogue holds; a part it does not hold is drawn at random instead.
@@ -2038,6 +2090,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         double valveSize = 0;           // every valve's size, 0 for the catalogue's own
         double valveSmooth = 0;         // every valve's smoothness, 0 for the catalogue's own
         double layoutDesignCost = 0;    // every layout's design cost, 0 for the catalogue's own
+        int cylinderCount = 0;          // every cylinder count's number of cylinders, 0 for the catalogue's own
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -2057,6 +2110,9 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, true, 1901, 0, 0, 0, -1, 0, 0, 0, 0, 10},
         // A layout of a large design cost weighs on the design cost through its power x 115.
         {1, true, 1901, 0, 0, 0, -1, 0, 0, 0, 0, 0, 20},
+        // Forty cylinders, without a size limit, weigh on the unit cost through each slider's term
+        // times (40 x 0.12 + 0.125) x 0.5, so that a term of 1 moves it by more than 2.
+        {1, true, 1901, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40},
         // Banks of cylinders side by side: a V of 2 halves the length per cylinder, 3 banks weigh
         // 3 / 2.9 as much; a flat engine of 2 rows is twice a row long and half as wide. Unshrunk.
         {1, true, 1911, 1 - 1 * 0.0375, 0, 2},
@@ -2074,10 +2130,11 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     };
     column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a, "
            "Engine_DesignCost AS c FROM LayoutComponents");
+    column("CREATE TEMP TABLE keptCylinders AS SELECT rowid AS r, Cyl_NumberOf AS n FROM CylinderComponents");
     column("CREATE TEMP TABLE keptValves AS SELECT rowid AS r, Valve_Power AS p, Valve_Size AS s, Valve_Smooth AS m "
            "FROM ValveComponents");
     for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit, cylinderDesignCost,
-                      valvePower, fitLength, valveSize, valveSmooth, layoutDesignCost] : passes) {
+                      valvePower, fitLength, valveSize, valveSmooth, layoutDesignCost, cylinderCount] : passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
                      (displacement ? "" : ", no layout using displacement") +
                      (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : "") +
@@ -2088,7 +2145,11 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                      (fitLength > 0 ? ", fitted to " + std::to_string(fitLength) : "") +
                      (valveSize > 0 ? ", valve size " + std::to_string(valveSize) : "") +
                      (valveSmooth > 0 ? ", valve smoothness " + std::to_string(valveSmooth) : "") +
-                     (layoutDesignCost > 0 ? ", layout design cost " + std::to_string(layoutDesignCost) : ""));
+                     (layoutDesignCost > 0 ? ", layout design cost " + std::to_string(layoutDesignCost) : "") +
+                     (cylinderCount > 0 ? ", cylinders " + std::to_string(cylinderCount) : ""));
+        column("UPDATE CylinderComponents SET Cyl_NumberOf = (SELECT n FROM keptCylinders k "
+               "WHERE k.r = CylinderComponents.rowid)");
+        if (cylinderCount > 0) column("UPDATE CylinderComponents SET Cyl_NumberOf = " + std::to_string(cylinderCount));
         if (cylinderDesignCost > 0)
             column("UPDATE CylinderComponents SET Cyl_DesignCost = " + std::to_string(cylinderDesignCost));
         column("UPDATE ValveComponents SET Valve_Power = (SELECT p FROM keptValves k WHERE k.r = ValveComponents.rowid), "
@@ -2159,6 +2220,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         ASSERT_EQ(value("SELECT Induction" + where), limited.InductionRestrictions);
         ASSERT_GT(I.Indu_Weight * I.Indu_Power * I.Manu, 0);
         const int Cn = C.Cyl_NumberOf, A = L.CylinderLengthArrangment;
+        if (cylinderCount > 0) ASSERT_EQ(Cn, cylinderCount);
         const double as = L.Engine_Length + L.Engine_Width;
         auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
         auto sq = [](double x) { return x * x; };
@@ -2579,6 +2641,55 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                             col("Rating_Fuel") * 4 * 3 + lux * 12 * 3 + col("Rating_Performance") * 1 * 3 +
                             col("Rating_Power") * 0.9 * 3 + col("Rating_Safety") * 4 * 3;
     EXPECT_EQ(col("CarTypeRating"), int(int(weighted) / float(int(300 * (1 + 0.9 + 12 + 4 + 4 + 4 + 4 + 0.7))) * 100));
+    // Ten more vehicles of the same parts over a chassis of strength 100, each judged from its own
+    // sliders: the cargo rating (its demo test slider, 0.6 x a draw, x 2), the dependability with
+    // 100 x 0.01 x 5 for the strength (5 + 15/14 x 20 + 15 + 5 + 9.75 + 5 + 7 + 9 + 2.75 + 3 = 82.93 when
+    // the material, reliability and utility sliders are 1), the safety with 100 x 0.01 x 15, and the design
+    // requirement.
+    {
+        ChassisRecord strong = ch;
+        strong.Overall_Strength = 100;
+        int exact = 0;
+        for (int i = 0; i < 10; ++i) {
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, strong, en, gb, "Works Team");
+            ASSERT_GT(made, 0);
+            SCOPED_TRACE(made);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            auto of = [&](const std::string& c) { return number("SELECT " + c + at); };
+            const double sC = of("Scroll_DesignCargo"), sU = of("Scroll_TestUtil"), sDm = of("Scroll_TestDemo"),
+                         sQ = of("Scroll_MatMatQual"), sD = of("Scroll_DesignDepend"), sR = of("Scroll_TestReli"),
+                         sSf = of("Scroll_DesignSafety"), kg2 = of("Spec_Weight"), cd2 = of("Spec_CoficentDrag");
+            EXPECT_EQ(of("Rating_Cargo"),
+                      std::clamp(int(sC * 10 + std::min(int(of("Spec_Cargo") / 3200 * 85), 85) + sU * 5 + sDm * 2),
+                                 0, 100));
+            const int dep = std::clamp(int(sQ * 5 + sD * 20 + sR * 15 + sU * 5 + 65 * 0.01 * 15 + 100 * 0.01 * 5 +
+                                           70 * 0.01 * 10 + 45 * 0.01 * 20 + 55 * 0.01 * 5 + 3),
+                                       0, 100);
+            EXPECT_EQ(of("Rating_Dependability"), dep);
+            if (sQ == 1 && sR == 1 && sU == 1) { EXPECT_EQ(dep, 82); }
+            const double braking2 = (Y(0.99f) * 100 * (1.01 - sSf) + 130.16667 + (1 - cd2) * (kg2 / 100) +
+                                     (1 - b1) * 30 + (1 - b2) * 30 + (1 - susBraking) * 50 + (50 - 50 * 0.5)) *
+                                    Y(0.995f);
+            EXPECT_EQ(of("Rating_Safety"),
+                      std::clamp(int(of("Scroll_InteriorSafe") * 10 + sSf * 10 + frameSafety * 15 +
+                                     of("Scroll_InteriorTech") * 2 + of("Scroll_MatManuTech") * 2 +
+                                     of("Scroll_MatMatInterQual") * 2 + sQ * 2 + sR * 2 + kg2 / 4000 * 20 +
+                                     0.19999999 + 50 / braking2 * 5 + 100 * 0.01 * 15 + 3),
+                                 1, 100));
+            const double req = of("Scroll_DesignDepend * 15 + Scroll_DesignCargo * 5 + Scroll_DesignLux * 6 + "
+                                  "Scroll_DesignSafety * 10 + Scroll_DesignStyle * 10 + Scroll_InteriorInno * 6 + "
+                                  "Scroll_InteriorSafe * 10 + Scroll_InteriorComf * 4 + (Scroll_TestComf + "
+                                  "Scroll_TestDemo + Scroll_TestFuel + Scroll_TestPerform + Scroll_TestReli + "
+                                  "Scroll_TestUtil) * 4 + Scroll_MatManuTech + 2 * Scroll_MatMatInterQual + "
+                                  "Scroll_MatMatQual + Scroll_MatPaintQual + 3");
+            // The sliders are stored with six decimals: a sum within a thousandth of a whole number is not judged.
+            if (std::fabs(req - std::round(req)) < 1e-3) continue;
+            ++exact;
+            EXPECT_EQ(of("designreq"), std::floor(req));
+        }
+        EXPECT_GE(exact, 8);
+    }
+
     // A type whose weights sum below 1/150 still divides by at least 1: performance alone at
     // 0.0066 weighs int(perf x 0.0198) = 1 for a performance of 51 to 100, over int(300 x 0.0066)
     // = int(1.98), held at 1: a rating of 1 / 1 x 100.
@@ -3330,6 +3441,25 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
             rating("Rating_Power") * 1.0f * 3 + rating("Rating_Safety") * wS * 3);
         EXPECT_EQ(rating("CarTypeRating"),
                   static_cast<int>(weighted / static_cast<float>(std::max(1, static_cast<int>(300 * sumW))) * 100));
+        // A goal that holds no behaviour values (all 0) draws every slider its weights scale at the
+        // era's floor c = 8 x 0.125 x 0.25 = 0.25 of a race car's wealth index 8 after 1945; the design
+        // sliders of them are 8/7 x 0.25 / 2 + 0.25 / 2. The materials add at most 0.01 x 0.5 x b, with
+        // b = 8/7 x 0.5 + 0.5, the style is 0.45 to 0.5 x (8/7 + 1), and the demo test is 0 x the draw.
+        auto slider = [&](const std::string& c) { return number("SELECT Scroll_" + c + at); };
+        const float P = 8 / 7.0f, floorC = 8 * 0.125f * 0.25f, b = P * 0.5f + 0.5f;
+        for (const char* c : {"InteriorStyle", "InteriorInno", "InteriorLux", "InteriorComf", "InteriorTech",
+                              "InteriorSafe", "TestFuel", "TestComf", "TestUtil", "TestReli"})
+            EXPECT_NEAR(slider(c), 0.25, 1e-6) << c;
+        for (const char* c : {"DesignLux", "DesignSafety", "DesignCargo", "DesignDepend"})
+            EXPECT_NEAR(slider(c), P * floorC / 2 + floorC / 2, 1e-6) << c;
+        for (const char* c : {"MatMatQual", "MatMatInterQual", "MatPaintQual", "MatManuTech"}) {
+            EXPECT_GE(slider(c), 0.25 - 1e-6) << c;
+            EXPECT_LE(slider(c), 0.25 + 0.01 * 0.5 * b + 1e-6) << c;
+        }
+        EXPECT_GE(slider("DesignStyle"), 0.45 * (P + 1) - 1e-6);
+        EXPECT_LE(slider("DesignStyle"), 0.5 * (P + 1) + 1e-6);
+        EXPECT_EQ(slider("TestDemo"), 0);
+        EXPECT_GE(slider("TestPerform"), 0.9 - 1e-6);
     }
 }
 
@@ -3738,14 +3868,30 @@ TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
                   value("SELECT CAST(Rating_Overall AS INTEGER)" + of));
     EXPECT_EQ(value("SELECT isRaceCar || '/' || Trim || '/' || CarType FROM CarInfo WHERE Car_ID = " + car),
               "1/Works Team/Race Car");
-    // The design requirement from the stored sliders: DesignDepend × 15 + DesignCargo × 5 + ... + 3.
-    const double expected = number(
-        "SELECT Scroll_DesignDepend * 15 + Scroll_DesignCargo * 5 + Scroll_DesignLux * 6 + Scroll_DesignSafety * 10 + "
-        "Scroll_DesignStyle * 10 + Scroll_InteriorInno * 6 + Scroll_InteriorSafe * 10 + Scroll_InteriorComf * 4 + "
-        "(Scroll_TestComf + Scroll_TestDemo + Scroll_TestFuel + Scroll_TestPerform + Scroll_TestReli + "
-        "Scroll_TestUtil) * 4 + Scroll_MatManuTech + 2 * Scroll_MatMatInterQual + Scroll_MatMatQual + "
-        "Scroll_MatPaintQual + 3 FROM CarInfo WHERE Car_ID = " + car);
-    EXPECT_NEAR(number("SELECT designreq FROM CarInfo WHERE Car_ID = " + car), std::floor(expected), 1.0);
+    // The design requirement from the stored sliders: DesignDepend × 15 + DesignCargo × 5 + ... + 3, and the
+    // design workload int((51 × 0.18833 + 0.095) × that + 3), on this vehicle and on eleven more of the same
+    // parts, whose draws put the sum's fraction elsewhere.
+    int exact = 0;
+    for (int i = 0; i < 12; ++i) {
+        const std::string made =
+            i == 0 ? car : std::to_string(goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team"));
+        SCOPED_TRACE(made);
+        const double expected = number(
+            "SELECT Scroll_DesignDepend * 15 + Scroll_DesignCargo * 5 + Scroll_DesignLux * 6 + Scroll_DesignSafety * 10 + "
+            "Scroll_DesignStyle * 10 + Scroll_InteriorInno * 6 + Scroll_InteriorSafe * 10 + Scroll_InteriorComf * 4 + "
+            "(Scroll_TestComf + Scroll_TestDemo + Scroll_TestFuel + Scroll_TestPerform + Scroll_TestReli + "
+            "Scroll_TestUtil) * 4 + Scroll_MatManuTech + 2 * Scroll_MatMatInterQual + Scroll_MatMatQual + "
+            "Scroll_MatPaintQual + 3 FROM CarInfo WHERE Car_ID = " + made);
+        const double stored = number("SELECT designreq FROM CarInfo WHERE Car_ID = " + made);
+        EXPECT_NEAR(stored, std::floor(expected), 1.0);
+        EXPECT_EQ(number("SELECT MaxEngineers FROM CarInfo WHERE Car_ID = " + made),
+                  int((51 * 0.18833 + 0.095) * stored + 3));
+        // The sliders are stored with six decimals: a sum within a thousandth of a whole number is not judged.
+        if (std::fabs(expected - std::round(expected)) < 1e-3) continue;
+        ++exact;
+        EXPECT_EQ(stored, std::floor(expected));
+    }
+    EXPECT_GE(exact, 10);
     // Race sliders: the performance test slider lies in 0.9 to 1, the style term within 0.45 to 0.5 × (1 + 8/7).
     EXPECT_GE(number("SELECT Scroll_TestPerform FROM CarInfo WHERE Car_ID = " + car), 0.9);
     EXPECT_LE(number("SELECT Scroll_DesignStyle FROM CarInfo WHERE Car_ID = " + car), 0.5 * (1 + 8 / 7.0) + 1e-6);
