@@ -2690,6 +2690,66 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         EXPECT_GE(exact, 8);
     }
 
+    // A chassis of no width, once its width draw is 0, makes a body of no frontal area: S and X, both 0,
+    // are taken as 1, and the cap of no area lies past any raw speed, so the top speed is raw + kk x 9 + 6
+    // with raw = ((1 + 4 x 0.02) x 0.45 + 2.3 + (1 - 0.5)) x (c1 + c2) of P = 200 x 745.6999 and
+    // W = (P^2 x 0.25 + (kg x 0.14715)^3 / 27)^0.5.
+    {
+        ChassisRecord flat = ch;
+        flat.ChassisWidthCM = 0;
+        std::string at;
+        for (int tries = 0; tries < 100; ++tries) {
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, flat, en, gb, "Works Team");
+            ASSERT_GT(made, 0);
+            at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            if (number("SELECT Spec_Width" + at) == 0) break;
+        }
+        ASSERT_EQ(number("SELECT Spec_Width" + at), 0);
+        ASSERT_EQ(number("SELECT Spec_Area" + at), 0);
+        const double kg2 = number("SELECT Spec_Weight" + at);
+        ASSERT_LT(int(kg2) / 200, 38);
+        const double P2 = 200 * 745.6999;
+        const double W = fastPow(float(fastPow(float(P2), 2) * 0.25 + fastPow(float(kg2 * 0.14715), 3) / 27), 0.5f);
+        const double c2 = (P2 - W < 0 ? -1 : 1) * fastPow(float(std::fabs(P2 - W)), 0.3333f);
+        const double raw = ((1 + 4 * 0.02) * 0.45 + 2.3 + (1 - 0.5)) * (fastPow(float(P2 + W), 0.3333f) + c2);
+        EXPECT_EQ(number("SELECT Spec_TopSpeed" + at), std::floor(raw + (0.5 + 4 * 0.02) * 9 + 6));
+    }
+
+    // A vehicle of 1 kg still counts the gearing term g of the economy, which is left out only at 0 kg:
+    // a type of weight -0.15 takes the slider term out (its factor -0.15 + 0.15 is 0) and the body's
+    // (length + width + height) x 1.525 x -0.05 from the chassis, here weighed so that 1 kg is left over
+    // weightless engine and gearbox. With a torque of 1, g = 1 x 1.05 / 1 x (0.51 x 0.5) x (200 x 1.05 / s)
+    // is about 40, far past the ceiling 1.5 x 12 = 18, where the economy stops (36 the rating); without
+    // g it would be near its floor, 0.4 x 12.
+    {
+        CarTypeRecord slight = type;
+        slight.Weight = -0.15f;
+        EngineRecord crawl = en;
+        crawl.torque = 1, crawl.weight = 0;
+        GearboxRecord thin = gb;
+        thin.Weight = 0;
+        ChassisRecord body = ch;
+        body.ChassisWeightKG = 200;
+        const std::string state = gd->random().stateText();
+        std::int64_t made = goal.designRaceVehicle("Race Car", slight, body, crawl, thin, "Works Team");
+        ASSERT_GT(made, 0);
+        std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        const double l2 = number("SELECT Spec_Length" + at) + (400 * 0.3937 - std::floor(400 * 0.3937));
+        const double w2 = number("SELECT Spec_Width" + at) + (170 * 0.3937 - std::floor(170 * 0.3937));
+        const double h2 = number("SELECT Spec_Height" + at) + (w2 * 0.55 - std::floor(w2 * 0.55));
+        const double shed = (l2 + w2 + h2) * 1.525 * 0.05;
+        ASSERT_EQ(number("SELECT Spec_Weight" + at), std::floor(200 - shed));
+        column("DELETE" + at);  // so that the same name is drawn again
+        body.ChassisWeightKG = static_cast<std::int32_t>(std::ceil(shed)) + 1;
+        ASSERT_TRUE(gd->random().setStateText(state));
+        made = goal.designRaceVehicle("Race Car", slight, body, crawl, thin, "Works Team");
+        ASSERT_GT(made, 0);
+        at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        ASSERT_EQ(number("SELECT Spec_Weight" + at), 1);
+        EXPECT_FLOAT_EQ(number("SELECT Spec_Fuel" + at), 18);
+        EXPECT_EQ(number("SELECT Rating_Fuel" + at), 36);
+    }
+
     // A type whose weights sum below 1/150 still divides by at least 1: performance alone at
     // 0.0066 weighs int(perf x 0.0198) = 1 for a performance of 51 to 100, over int(300 x 0.0066)
     // = int(1.98), held at 1: a rating of 1 / 1 x 100.
