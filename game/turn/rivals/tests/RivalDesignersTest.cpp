@@ -2427,6 +2427,104 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     }
 }
 
+// A fuel of economy 2 tempers an engine economy e above 30 to e - e^0.85 + 18, and adds 2 x 2 more
+// only above 2 x 2 + 30 = 34. The induction's economy is set so that the same draws give an e of 35.
+TEST_F(RivalDesignGoal, AFuelOfTwoAddsTwiceItsEconomyOnlyToAnEconomyAbove34) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1901, goal.yearIndex = 2;
+    AIGoalRacing::Series limited;
+    limited.CCLimit = 1500;
+    limited.InductionRestrictions = value(
+        "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
+    column("UPDATE FuelComponents SET Fuel_Fuel = 2");
+    const std::string induction = " WHERE Name = '" + limited.InductionRestrictions + "'";
+    column("UPDATE InductionComponents SET Indu_Fuel = 1" + induction);
+    std::string state;
+    std::int64_t id = -1;
+    for (int tries = 0; tries < 200 && id <= 0; ++tries) {
+        state = gd->random().stateText();
+        id = goal.designRaceEngine(limited, false, 0, 0);
+    }
+    ASSERT_GT(id, 0);
+    auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
+    // The economy before its induction's factor, and the divisor of the size, from the stored engine.
+    auto bracket = [&](std::int64_t engine) {
+        const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(engine);
+        auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
+        const double Y23 = Y(1.0023f);
+        const double x = Y23 * 55 * (col("slider_eco") + 0.1) + 95 + Y23 * 40 * col("slider_designfueleco") +
+                         Y23 * 12 * 2 + Y23 * 7 * col("slider_tech") -
+                         (col("slider_rpm") + col("slider_torq") + col("slider_designperformance")) * Y(1.0051f) * 15 -
+                         col("slider_displace") * 20 +
+                         number("SELECT Valve_Fuel FROM ValveComponents WHERE Name = (SELECT Valve" + where + ")") * 10 +
+                         number("SELECT CylFuel FROM CylinderComponents WHERE Name = (SELECT Cylinders" + where + ")") * 6 +
+                         number("SELECT Engine_LayoutFuel FROM LayoutComponents WHERE Name = (SELECT Layout" + where +
+                                ")") * 6;
+        return std::make_pair(x, col("size_cc") / 350 + 1.5);
+    };
+    const auto [x, div] = bracket(id);
+    const double induFuel = ((35 - 5) * div - 1.6) / x;
+    ASSERT_GT(induFuel, 0);
+    column("DELETE FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+    column("UPDATE InductionComponents SET Indu_Fuel = " + std::to_string(induFuel) + induction);
+    ASSERT_TRUE(gd->random().setStateText(state));
+    id = goal.designRaceEngine(limited, false, 0, 0);
+    ASSERT_GT(id, 0);
+    const auto [x2, div2] = bracket(id);
+    const double e0 = (x2 * number("SELECT Indu_Fuel FROM InductionComponents" + induction) + 1.6) / div2 + 5;
+    ASSERT_GT(e0, 34.5);
+    ASSERT_LT(e0, 35.5);
+    EXPECT_NEAR(number("SELECT fuelmilage FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
+                std::floor(e0 - fastPow(e0, 0.85f) + 18 + 2 * 2), 1e-4);
+}
+
+// The width of an unshrunk race engine counts its bore as bore / 115 x 6, a few hundredths more than
+// bore / 116 x 6 would: the valve size is set so that, with the same draws, the sum of the width's terms
+// lies half of that past a whole number, wb. The width is then int(wb x 0.16 x 0.6 + wb), split
+// between the rows of a flat engine.
+TEST_F(RivalDesignGoal, ARaceEnginesWidthCountsItsBoreOver115) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1901, goal.yearIndex = 2;
+    const AIGoalRacing::Series unlimited;
+    column("UPDATE ValveComponents SET Valve_Size = 1");
+    std::string state;
+    std::int64_t id = -1;
+    for (int tries = 0; tries < 200 && id <= 0; ++tries) {
+        state = gd->random().stateText();
+        id = goal.designRaceEngine(unlimited, false, 0, 0);
+    }
+    ASSERT_GT(id, 0);
+    auto terms = [&](std::int64_t engine) {
+        const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(engine);
+        const double width =
+            number("SELECT Engine_Width FROM LayoutComponents WHERE Name = (SELECT Layout" + where + ")");
+        const double bore = number("SELECT bore" + where);
+        return std::make_pair((number("SELECT size_cc" + where) / 359.3 + 6) * width + bore / 115 * 6, bore);
+    };
+    const auto [sum, bore] = terms(id);
+    const double gap = bore / 115 * 6 - bore / 116 * 6;  // about 0.05
+    ASSERT_GT(gap, 0.02);
+    const double wb = std::ceil(sum + 5);
+    const double size = (wb + gap / 2 - sum) / 5;
+    column("DELETE FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+    column("UPDATE ValveComponents SET Valve_Size = " + std::to_string(size));
+    ASSERT_TRUE(gd->random().setStateText(state));
+    id = goal.designRaceEngine(unlimited, false, 0, 0);
+    ASSERT_GT(id, 0);
+    const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+    ASSERT_EQ(terms(id), std::make_pair(sum, bore));  // the same engine
+    const double valve = number("SELECT Valve_Size FROM ValveComponents WHERE Name = (SELECT Valve" + where + ")");
+    ASSERT_NEAR(sum + valve * 5 - wb, gap / 2, 1e-4);
+    ASSERT_NEAR(number("SELECT slider_width" + where), 0.6, 1e-6);
+    // A flat engine of rows (an arrangement below -1) splits the width between them.
+    const int A = static_cast<int>(
+        number("SELECT CylinderLengthArrangment FROM LayoutComponents WHERE Name = (SELECT Layout" + where + ")"));
+    const int w = int(int(wb) * 0.16f * 0.6f + int(wb));
+    EXPECT_EQ(number("SELECT width" + where), A >= -1 ? w : int(w / float(-A)));
+}
+
 TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
@@ -2811,6 +2909,30 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
         EXPECT_EQ(value("SELECT Spec_Towing || ' ' || Rating_Power" + at),
                   std::to_string(towing) + " " + std::to_string(power));
+        // A torque past the gearbox's 300 cuts the dependability to int(int(dep x r) x 0.95) and the quality
+        // to int(q x 0.25 x r + q x 0.7), r = 300 / torque: with the material, reliability and utility
+        // sliders at 1 the dependability of 81.43 becomes int(int(81 x 300 / 779) x 0.95) = int(31 x 0.95)
+        // = 29, and int(31 x 0.95) = 29 at 781 too. At difficulty 2 both are then raised.
+        auto of = [&](const std::string& c) { return number("SELECT " + c + at); };
+        const double sQ = of("Scroll_MatMatQual"), sD = of("Scroll_DesignDepend"), sR = of("Scroll_TestReli"),
+                     sU = of("Scroll_TestUtil");
+        int dep = std::clamp(int(sQ * 5 + sD * 20 + sR * 15 + sU * 5 + 65 * 0.01 * 15 + 70 * 0.01 * 5 + 70 * 0.01 * 10 +
+                                 45 * 0.01 * 20 + 55 * 0.01 * 5 + 3),
+                             0, 100);
+        int quality = std::clamp(
+            int(of("Scroll_DesignLux") * 5 + sD * 10 + of("Scroll_DesignStyle") * 5 + of("Scroll_MatManuTech") * 5 +
+                of("Scroll_MatMatInterQual") * 15 + of("Scroll_MatPaintQual") * 10 + sR * 10 + sU * 5 +
+                70 * 0.01 * 5 + 65 * 0.01 * 5 + 45 * 0.01 * 5 + 7.9999995),
+            0, 100);
+        if (torque > 300) {
+            const float r = 300.0f / torque;
+            dep = int(int(dep * r) * 0.95f);
+            quality = int(quality * 0.25f * r + quality * 0.7f);
+            if (sQ == 1 && sR == 1 && sU == 1) { EXPECT_EQ(dep, 29); }
+        }
+        auto up = [&](int x) { return difficulty == 2 ? std::min(100, int(x * 1.08 + 4)) : x; };
+        EXPECT_EQ(of("Rating_Dependability"), up(dep));
+        EXPECT_EQ(of("Rating_Quality"), up(quality));
     }
     column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
 
@@ -2966,6 +3088,45 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                              1, 100));
     }
 
+    // Just over a minute, 60 to 61 seconds, is counted as 60 too. Powers from 215 hp on, with a torque
+    // of 1, land there; the run goes on until a vehicle whose performance the time itself, counted as
+    // (60 - t100) / 60 x 10, would take a unit lower.
+    {
+        bool shown = false;
+        int within = 0;
+        for (int tries = 0; tries < 600 && !shown; ++tries) {
+            const int hp = 215 + tries % 40;
+            EngineRecord crawl = en;
+            crawl.hp = hp, crawl.torque = 1;
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, crawl, gb, "Works Team");
+            ASSERT_GT(made, 0);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            auto of = [&](const std::string& c) { return number("SELECT " + c + at); };
+            const double t100s = of("Spec_AccellerationHund");
+            if (t100s <= 60 || t100s > 61) {
+                column("DELETE" + at);
+                continue;
+            }
+            ++within;
+            SCOPED_TRACE(std::to_string(hp) + " hp, " + std::to_string(t100s) + " s");
+            const double kg2 = of("Spec_Weight"), cd2 = of("Spec_CoficentDrag");
+            const double w2 = of("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
+            const double h2 = of("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
+            const double braking2 = (Y(0.99f) * 100 * (1.01 - of("Scroll_DesignSafety")) + 130.16667 +
+                                     (1 - cd2) * (kg2 / 100) + (1 - b1) * 30 + (1 - b2) * 30 + (1 - susBraking) * 50 +
+                                     (50 - 50 * 0.5)) *
+                                    Y(0.995f);
+            const double pw2 = std::clamp(hp / (kg2 * 2.205 / 2000) * 0.003 - 0.024, 0.01, 1.0);
+            const double perf = 60 * 0.01 * 10 + pw2 * 45 + of("Scroll_TestPerform") * 15 + of("Spec_LateralG") * 5 +
+                                topOf(hp, int(kg2), cd2, w2, h2) / 321 * 5 + 50 * 0.01 * 5 + 50 / braking2 * 5 + 0 + 3;
+            const double lost = (60 - t100s) / 60 * 10, fraction = perf - std::floor(perf);
+            if (fraction < 1e-3 || fraction > 1 - 1e-3) continue;  // too close to a whole number to judge
+            EXPECT_EQ(of("Rating_Performance"), std::clamp(int(perf), 1, 100));
+            shown = fraction > 0.005 && fraction < -lost - 0.005;
+        }
+        EXPECT_TRUE(shown) << within << " vehicles between 60 and 61 s";
+    }
+
     // The drag is the last three draws' 0.2 + 0.2 r1 + 0.15 r2 + 0.1 r3, the same from the same
     // generator state in any year (the car is taken out again, so its name is drawn once). Before
     // 1923 it gains 40 / (year - 1800): 40 / 110 in 1910, 40 / 122 in 1922; after 1990 it loses
@@ -2987,6 +3148,19 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         const auto [base, after] = dragIn(1950);
         ASSERT_GT(base, 0.2);
         ASSERT_LT(base, 0.65);
+        // The three draws are the vehicle's last: a twin from the same state, stepped until it reaches
+        // the state the vehicle left, holds them as its last three values.
+        {
+            RandomGenerator twin;
+            ASSERT_TRUE(twin.setStateText(state));
+            std::vector<double> u;
+            for (int i = 0; i < 100000 && twin.stateText() != after; ++i)
+                u.push_back((twin.nextInt() + 0.5) * (1.0 / 4294967296.0));
+            ASSERT_EQ(twin.stateText(), after);
+            ASSERT_GE(u.size(), 3u);
+            const double r1 = u[u.size() - 3], r2 = u[u.size() - 2], r3 = u[u.size() - 1];
+            EXPECT_NEAR(base, r3 * 0.1 + r2 * 0.15 + r1 * 0.2 + 0.2, 1e-6);
+        }
         for (const auto& [year, cd] : {std::pair<int, float>{1910, float(base) + 40.0f / 110},
                                       {1922, float(base) + 40.0f / 122},
                                       {1923, float(base)},
