@@ -1313,6 +1313,58 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineDropsItsFirstInductionOnADrawOfOne
     EXPECT_EQ(inductionIn1990({o[0], o[1], o[2], best, o[3], o[4]}, drops), best);
 }
 
+// A race engine for a series that restricts no induction trims the layout's list as the
+// high-performance engine does: on a draw of one the first goes, and with six or more left (seven
+// listed) the third and fourth left too, so that the preferred one fourth or fifth of seven is never
+// picked; fourth of six (five left) it is.
+TEST_F(RivalDesignGoal, ARaceEngineTrimsAnUnrestrictedInductionListOnADrawOfOne) {
+    open(1990, 1, "Race1990");
+    auto seedDrawing = [](std::uint32_t want) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            for (int i = 0; i < 8; ++i) twin.nextInt();
+            for (int i = 0; i < 5; ++i) twin.nextRealExclusive(0.4);
+            if (twin.nextIntUpTo(2) == want) return seed;
+        }
+    };
+    const std::uint32_t keeps = seedDrawing(0), drops = seedDrawing(1);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1990, goal.yearIndex = 91;
+    auto induction = [&](const std::vector<std::string>& list, std::uint32_t seed) {
+        std::string joined;
+        for (const std::string& n : list) joined += (joined.empty() ? "" : "/") + n;
+        column("UPDATE LayoutComponents SET Engine_PossibleInduction = '" + joined + "'");
+        gd->random().seed(seed);
+        AIEngineDesignInput in;
+        EXPECT_TRUE(goal.chooseRaceEngineComponents(in, AIGoalRacing::Series())) << joined;
+        return in.Induction;
+    };
+    const std::vector<std::string> seven =
+        column("SELECT Name FROM InductionComponents WHERE Year <= 1990 AND Death >= 1990 ORDER BY Name LIMIT 7");
+    ASSERT_EQ(seven.size(), 7u);
+    const std::string best = induction(seven, keeps);
+    std::vector<std::string> o;
+    for (const std::string& n : seven)
+        if (n != best) o.push_back(n);
+    ASSERT_EQ(o.size(), 6u);
+    const std::string ofTheFourKept = induction({o[1], o[2], o[4], o[5]}, keeps);
+    ASSERT_NE(ofTheFourKept, best);
+    EXPECT_EQ(induction({best, o[0], o[1]}, keeps), best);
+    EXPECT_EQ(induction({best, o[0], o[1]}, drops), induction({o[0], o[1]}, drops));
+    EXPECT_EQ(induction({o[0], o[1], o[2], best, o[3], o[4], o[5]}, drops), ofTheFourKept);
+    EXPECT_EQ(induction({o[0], o[1], o[2], o[3], best, o[4], o[5]}, drops), ofTheFourKept);
+    EXPECT_EQ(induction({o[0], o[1], o[2], best, o[3], o[4]}, drops), best);
+    // A series that names its induction takes it, whatever the draw.
+    AIGoalRacing::Series named;
+    named.InductionRestrictions = o[0];
+    column("UPDATE LayoutComponents SET Engine_PossibleInduction = '" + best + "/" + o[0] + "/" + o[1] + "'");
+    gd->random().seed(keeps);
+    AIEngineDesignInput in;
+    EXPECT_TRUE(goal.chooseRaceEngineComponents(in, named));
+    EXPECT_EQ(in.Induction, o[0]);
+}
+
 // An engine from predesigned sliders keeps the entry's sliders, its four quality sliders times the
 // capita modifier (0.8 here: 0.5, 0.6, 0.7, 0.9 become 0.4, 0.48, 0.56, 0.72), and every part of
 // the entry that the catalogue holds; a part it does not hold is drawn at random instead.
@@ -2038,6 +2090,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         double valveSize = 0;           // every valve's size, 0 for the catalogue's own
         double valveSmooth = 0;         // every valve's smoothness, 0 for the catalogue's own
         double layoutDesignCost = 0;    // every layout's design cost, 0 for the catalogue's own
+        int cylinderCount = 0;          // every cylinder count's number of cylinders, 0 for the catalogue's own
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -2057,6 +2110,9 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, true, 1901, 0, 0, 0, -1, 0, 0, 0, 0, 10},
         // A layout of a large design cost weighs on the design cost through its power x 115.
         {1, true, 1901, 0, 0, 0, -1, 0, 0, 0, 0, 0, 20},
+        // Forty cylinders, without a size limit, weigh on the unit cost through each slider's term
+        // times (40 x 0.12 + 0.125) x 0.5, so that a term of 1 moves it by more than 2.
+        {1, true, 1901, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40},
         // Banks of cylinders side by side: a V of 2 halves the length per cylinder, 3 banks weigh
         // 3 / 2.9 as much; a flat engine of 2 rows is twice a row long and half as wide. Unshrunk.
         {1, true, 1911, 1 - 1 * 0.0375, 0, 2},
@@ -2074,10 +2130,11 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     };
     column("CREATE TEMP TABLE keptArrangement AS SELECT rowid AS r, CylinderLengthArrangment AS a, "
            "Engine_DesignCost AS c FROM LayoutComponents");
+    column("CREATE TEMP TABLE keptCylinders AS SELECT rowid AS r, Cyl_NumberOf AS n FROM CylinderComponents");
     column("CREATE TEMP TABLE keptValves AS SELECT rowid AS r, Valve_Power AS p, Valve_Size AS s, Valve_Smooth AS m "
            "FROM ValveComponents");
     for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit, cylinderDesignCost,
-                      valvePower, fitLength, valveSize, valveSmooth, layoutDesignCost] : passes) {
+                      valvePower, fitLength, valveSize, valveSmooth, layoutDesignCost, cylinderCount] : passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
                      (displacement ? "" : ", no layout using displacement") +
                      (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : "") +
@@ -2088,7 +2145,11 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                      (fitLength > 0 ? ", fitted to " + std::to_string(fitLength) : "") +
                      (valveSize > 0 ? ", valve size " + std::to_string(valveSize) : "") +
                      (valveSmooth > 0 ? ", valve smoothness " + std::to_string(valveSmooth) : "") +
-                     (layoutDesignCost > 0 ? ", layout design cost " + std::to_string(layoutDesignCost) : ""));
+                     (layoutDesignCost > 0 ? ", layout design cost " + std::to_string(layoutDesignCost) : "") +
+                     (cylinderCount > 0 ? ", cylinders " + std::to_string(cylinderCount) : ""));
+        column("UPDATE CylinderComponents SET Cyl_NumberOf = (SELECT n FROM keptCylinders k "
+               "WHERE k.r = CylinderComponents.rowid)");
+        if (cylinderCount > 0) column("UPDATE CylinderComponents SET Cyl_NumberOf = " + std::to_string(cylinderCount));
         if (cylinderDesignCost > 0)
             column("UPDATE CylinderComponents SET Cyl_DesignCost = " + std::to_string(cylinderDesignCost));
         column("UPDATE ValveComponents SET Valve_Power = (SELECT p FROM keptValves k WHERE k.r = ValveComponents.rowid), "
@@ -2159,6 +2220,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         ASSERT_EQ(value("SELECT Induction" + where), limited.InductionRestrictions);
         ASSERT_GT(I.Indu_Weight * I.Indu_Power * I.Manu, 0);
         const int Cn = C.Cyl_NumberOf, A = L.CylinderLengthArrangment;
+        if (cylinderCount > 0) ASSERT_EQ(Cn, cylinderCount);
         const double as = L.Engine_Length + L.Engine_Width;
         auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
         auto sq = [](double x) { return x * x; };
@@ -2363,6 +2425,104 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         const double design = d2 * 4.5 + std::floor(d2 / 5);
         EXPECT_NEAR(col("designcost"), design, design * 1e-5);
     }
+}
+
+// A fuel of economy 2 tempers an engine economy e above 30 to e - e^0.85 + 18, and adds 2 x 2 more
+// only above 2 x 2 + 30 = 34. The induction's economy is set so that the same draws give an e of 35.
+TEST_F(RivalDesignGoal, AFuelOfTwoAddsTwiceItsEconomyOnlyToAnEconomyAbove34) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1901, goal.yearIndex = 2;
+    AIGoalRacing::Series limited;
+    limited.CCLimit = 1500;
+    limited.InductionRestrictions = value(
+        "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
+    column("UPDATE FuelComponents SET Fuel_Fuel = 2");
+    const std::string induction = " WHERE Name = '" + limited.InductionRestrictions + "'";
+    column("UPDATE InductionComponents SET Indu_Fuel = 1" + induction);
+    std::string state;
+    std::int64_t id = -1;
+    for (int tries = 0; tries < 200 && id <= 0; ++tries) {
+        state = gd->random().stateText();
+        id = goal.designRaceEngine(limited, false, 0, 0);
+    }
+    ASSERT_GT(id, 0);
+    auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
+    // The economy before its induction's factor, and the divisor of the size, from the stored engine.
+    auto bracket = [&](std::int64_t engine) {
+        const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(engine);
+        auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
+        const double Y23 = Y(1.0023f);
+        const double x = Y23 * 55 * (col("slider_eco") + 0.1) + 95 + Y23 * 40 * col("slider_designfueleco") +
+                         Y23 * 12 * 2 + Y23 * 7 * col("slider_tech") -
+                         (col("slider_rpm") + col("slider_torq") + col("slider_designperformance")) * Y(1.0051f) * 15 -
+                         col("slider_displace") * 20 +
+                         number("SELECT Valve_Fuel FROM ValveComponents WHERE Name = (SELECT Valve" + where + ")") * 10 +
+                         number("SELECT CylFuel FROM CylinderComponents WHERE Name = (SELECT Cylinders" + where + ")") * 6 +
+                         number("SELECT Engine_LayoutFuel FROM LayoutComponents WHERE Name = (SELECT Layout" + where +
+                                ")") * 6;
+        return std::make_pair(x, col("size_cc") / 350 + 1.5);
+    };
+    const auto [x, div] = bracket(id);
+    const double induFuel = ((35 - 5) * div - 1.6) / x;
+    ASSERT_GT(induFuel, 0);
+    column("DELETE FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+    column("UPDATE InductionComponents SET Indu_Fuel = " + std::to_string(induFuel) + induction);
+    ASSERT_TRUE(gd->random().setStateText(state));
+    id = goal.designRaceEngine(limited, false, 0, 0);
+    ASSERT_GT(id, 0);
+    const auto [x2, div2] = bracket(id);
+    const double e0 = (x2 * number("SELECT Indu_Fuel FROM InductionComponents" + induction) + 1.6) / div2 + 5;
+    ASSERT_GT(e0, 34.5);
+    ASSERT_LT(e0, 35.5);
+    EXPECT_NEAR(number("SELECT fuelmilage FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
+                std::floor(e0 - fastPow(e0, 0.85f) + 18 + 2 * 2), 1e-4);
+}
+
+// The width of an unshrunk race engine counts its bore as bore / 115 x 6, a few hundredths more than
+// bore / 116 x 6 would: the valve size is set so that, with the same draws, the sum of the width's terms
+// lies half of that past a whole number, wb. The width is then int(wb x 0.16 x 0.6 + wb), split
+// between the rows of a flat engine.
+TEST_F(RivalDesignGoal, ARaceEnginesWidthCountsItsBoreOver115) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1901, goal.yearIndex = 2;
+    const AIGoalRacing::Series unlimited;
+    column("UPDATE ValveComponents SET Valve_Size = 1");
+    std::string state;
+    std::int64_t id = -1;
+    for (int tries = 0; tries < 200 && id <= 0; ++tries) {
+        state = gd->random().stateText();
+        id = goal.designRaceEngine(unlimited, false, 0, 0);
+    }
+    ASSERT_GT(id, 0);
+    auto terms = [&](std::int64_t engine) {
+        const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(engine);
+        const double width =
+            number("SELECT Engine_Width FROM LayoutComponents WHERE Name = (SELECT Layout" + where + ")");
+        const double bore = number("SELECT bore" + where);
+        return std::make_pair((number("SELECT size_cc" + where) / 359.3 + 6) * width + bore / 115 * 6, bore);
+    };
+    const auto [sum, bore] = terms(id);
+    const double gap = bore / 115 * 6 - bore / 116 * 6;  // about 0.05
+    ASSERT_GT(gap, 0.02);
+    const double wb = std::ceil(sum + 5);
+    const double size = (wb + gap / 2 - sum) / 5;
+    column("DELETE FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+    column("UPDATE ValveComponents SET Valve_Size = " + std::to_string(size));
+    ASSERT_TRUE(gd->random().setStateText(state));
+    id = goal.designRaceEngine(unlimited, false, 0, 0);
+    ASSERT_GT(id, 0);
+    const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+    ASSERT_EQ(terms(id), std::make_pair(sum, bore));  // the same engine
+    const double valve = number("SELECT Valve_Size FROM ValveComponents WHERE Name = (SELECT Valve" + where + ")");
+    ASSERT_NEAR(sum + valve * 5 - wb, gap / 2, 1e-4);
+    ASSERT_NEAR(number("SELECT slider_width" + where), 0.6, 1e-6);
+    // A flat engine of rows (an arrangement below -1) splits the width between them.
+    const int A = static_cast<int>(
+        number("SELECT CylinderLengthArrangment FROM LayoutComponents WHERE Name = (SELECT Layout" + where + ")"));
+    const int w = int(int(wb) * 0.16f * 0.6f + int(wb));
+    EXPECT_EQ(number("SELECT width" + where), A >= -1 ? w : int(w / float(-A)));
 }
 
 TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
@@ -2579,6 +2739,115 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                             col("Rating_Fuel") * 4 * 3 + lux * 12 * 3 + col("Rating_Performance") * 1 * 3 +
                             col("Rating_Power") * 0.9 * 3 + col("Rating_Safety") * 4 * 3;
     EXPECT_EQ(col("CarTypeRating"), int(int(weighted) / float(int(300 * (1 + 0.9 + 12 + 4 + 4 + 4 + 4 + 0.7))) * 100));
+    // Ten more vehicles of the same parts over a chassis of strength 100, each judged from its own
+    // sliders: the cargo rating (its demo test slider, 0.6 x a draw, x 2), the dependability with
+    // 100 x 0.01 x 5 for the strength (5 + 15/14 x 20 + 15 + 5 + 9.75 + 5 + 7 + 9 + 2.75 + 3 = 82.93 when
+    // the material, reliability and utility sliders are 1), the safety with 100 x 0.01 x 15, and the design
+    // requirement.
+    {
+        ChassisRecord strong = ch;
+        strong.Overall_Strength = 100;
+        int exact = 0;
+        for (int i = 0; i < 10; ++i) {
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, strong, en, gb, "Works Team");
+            ASSERT_GT(made, 0);
+            SCOPED_TRACE(made);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            auto of = [&](const std::string& c) { return number("SELECT " + c + at); };
+            const double sC = of("Scroll_DesignCargo"), sU = of("Scroll_TestUtil"), sDm = of("Scroll_TestDemo"),
+                         sQ = of("Scroll_MatMatQual"), sD = of("Scroll_DesignDepend"), sR = of("Scroll_TestReli"),
+                         sSf = of("Scroll_DesignSafety"), kg2 = of("Spec_Weight"), cd2 = of("Spec_CoficentDrag");
+            EXPECT_EQ(of("Rating_Cargo"),
+                      std::clamp(int(sC * 10 + std::min(int(of("Spec_Cargo") / 3200 * 85), 85) + sU * 5 + sDm * 2),
+                                 0, 100));
+            const int dep = std::clamp(int(sQ * 5 + sD * 20 + sR * 15 + sU * 5 + 65 * 0.01 * 15 + 100 * 0.01 * 5 +
+                                           70 * 0.01 * 10 + 45 * 0.01 * 20 + 55 * 0.01 * 5 + 3),
+                                       0, 100);
+            EXPECT_EQ(of("Rating_Dependability"), dep);
+            if (sQ == 1 && sR == 1 && sU == 1) { EXPECT_EQ(dep, 82); }
+            const double braking2 = (Y(0.99f) * 100 * (1.01 - sSf) + 130.16667 + (1 - cd2) * (kg2 / 100) +
+                                     (1 - b1) * 30 + (1 - b2) * 30 + (1 - susBraking) * 50 + (50 - 50 * 0.5)) *
+                                    Y(0.995f);
+            EXPECT_EQ(of("Rating_Safety"),
+                      std::clamp(int(of("Scroll_InteriorSafe") * 10 + sSf * 10 + frameSafety * 15 +
+                                     of("Scroll_InteriorTech") * 2 + of("Scroll_MatManuTech") * 2 +
+                                     of("Scroll_MatMatInterQual") * 2 + sQ * 2 + sR * 2 + kg2 / 4000 * 20 +
+                                     0.19999999 + 50 / braking2 * 5 + 100 * 0.01 * 15 + 3),
+                                 1, 100));
+            const double req = of("Scroll_DesignDepend * 15 + Scroll_DesignCargo * 5 + Scroll_DesignLux * 6 + "
+                                  "Scroll_DesignSafety * 10 + Scroll_DesignStyle * 10 + Scroll_InteriorInno * 6 + "
+                                  "Scroll_InteriorSafe * 10 + Scroll_InteriorComf * 4 + (Scroll_TestComf + "
+                                  "Scroll_TestDemo + Scroll_TestFuel + Scroll_TestPerform + Scroll_TestReli + "
+                                  "Scroll_TestUtil) * 4 + Scroll_MatManuTech + 2 * Scroll_MatMatInterQual + "
+                                  "Scroll_MatMatQual + Scroll_MatPaintQual + 3");
+            // The sliders are stored with six decimals: a sum within a thousandth of a whole number is not judged.
+            if (std::fabs(req - std::round(req)) < 1e-3) continue;
+            ++exact;
+            EXPECT_EQ(of("designreq"), std::floor(req));
+        }
+        EXPECT_GE(exact, 8);
+    }
+
+    // A chassis of no width, once its width draw is 0, makes a body of no frontal area: S and X, both 0,
+    // are taken as 1, and the cap of no area lies past any raw speed, so the top speed is raw + kk x 9 + 6
+    // with raw = ((1 + 4 x 0.02) x 0.45 + 2.3 + (1 - 0.5)) x (c1 + c2) of P = 200 x 745.6999 and
+    // W = (P^2 x 0.25 + (kg x 0.14715)^3 / 27)^0.5.
+    {
+        ChassisRecord flat = ch;
+        flat.ChassisWidthCM = 0;
+        std::string at;
+        for (int tries = 0; tries < 100; ++tries) {
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, flat, en, gb, "Works Team");
+            ASSERT_GT(made, 0);
+            at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            if (number("SELECT Spec_Width" + at) == 0) break;
+        }
+        ASSERT_EQ(number("SELECT Spec_Width" + at), 0);
+        ASSERT_EQ(number("SELECT Spec_Area" + at), 0);
+        const double kg2 = number("SELECT Spec_Weight" + at);
+        ASSERT_LT(int(kg2) / 200, 38);
+        const double P2 = 200 * 745.6999;
+        const double W = fastPow(float(fastPow(float(P2), 2) * 0.25 + fastPow(float(kg2 * 0.14715), 3) / 27), 0.5f);
+        const double c2 = (P2 - W < 0 ? -1 : 1) * fastPow(float(std::fabs(P2 - W)), 0.3333f);
+        const double raw = ((1 + 4 * 0.02) * 0.45 + 2.3 + (1 - 0.5)) * (fastPow(float(P2 + W), 0.3333f) + c2);
+        EXPECT_EQ(number("SELECT Spec_TopSpeed" + at), std::floor(raw + (0.5 + 4 * 0.02) * 9 + 6));
+    }
+
+    // A vehicle of 1 kg still counts the gearing term g of the economy, which is left out only at 0 kg:
+    // a type of weight -0.15 takes the slider term out (its factor -0.15 + 0.15 is 0) and the body's
+    // (length + width + height) x 1.525 x -0.05 from the chassis, here weighed so that 1 kg is left over
+    // weightless engine and gearbox. With a torque of 1, g = 1 x 1.05 / 1 x (0.51 x 0.5) x (200 x 1.05 / s)
+    // is about 40, far past the ceiling 1.5 x 12 = 18, where the economy stops (36 the rating); without
+    // g it would be near its floor, 0.4 x 12.
+    {
+        CarTypeRecord slight = type;
+        slight.Weight = -0.15f;
+        EngineRecord crawl = en;
+        crawl.torque = 1, crawl.weight = 0;
+        GearboxRecord thin = gb;
+        thin.Weight = 0;
+        ChassisRecord body = ch;
+        body.ChassisWeightKG = 200;
+        const std::string state = gd->random().stateText();
+        std::int64_t made = goal.designRaceVehicle("Race Car", slight, body, crawl, thin, "Works Team");
+        ASSERT_GT(made, 0);
+        std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        const double l2 = number("SELECT Spec_Length" + at) + (400 * 0.3937 - std::floor(400 * 0.3937));
+        const double w2 = number("SELECT Spec_Width" + at) + (170 * 0.3937 - std::floor(170 * 0.3937));
+        const double h2 = number("SELECT Spec_Height" + at) + (w2 * 0.55 - std::floor(w2 * 0.55));
+        const double shed = (l2 + w2 + h2) * 1.525 * 0.05;
+        ASSERT_EQ(number("SELECT Spec_Weight" + at), std::floor(200 - shed));
+        column("DELETE" + at);  // so that the same name is drawn again
+        body.ChassisWeightKG = static_cast<std::int32_t>(std::ceil(shed)) + 1;
+        ASSERT_TRUE(gd->random().setStateText(state));
+        made = goal.designRaceVehicle("Race Car", slight, body, crawl, thin, "Works Team");
+        ASSERT_GT(made, 0);
+        at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        ASSERT_EQ(number("SELECT Spec_Weight" + at), 1);
+        EXPECT_FLOAT_EQ(number("SELECT Spec_Fuel" + at), 18);
+        EXPECT_EQ(number("SELECT Rating_Fuel" + at), 36);
+    }
+
     // A type whose weights sum below 1/150 still divides by at least 1: performance alone at
     // 0.0066 weighs int(perf x 0.0198) = 1 for a performance of 51 to 100, over int(300 x 0.0066)
     // = int(1.98), held at 1: a rating of 1 / 1 x 100.
@@ -2640,6 +2909,30 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
         EXPECT_EQ(value("SELECT Spec_Towing || ' ' || Rating_Power" + at),
                   std::to_string(towing) + " " + std::to_string(power));
+        // A torque past the gearbox's 300 cuts the dependability to int(int(dep x r) x 0.95) and the quality
+        // to int(q x 0.25 x r + q x 0.7), r = 300 / torque: with the material, reliability and utility
+        // sliders at 1 the dependability of 81.43 becomes int(int(81 x 300 / 779) x 0.95) = int(31 x 0.95)
+        // = 29, and int(31 x 0.95) = 29 at 781 too. At difficulty 2 both are then raised.
+        auto of = [&](const std::string& c) { return number("SELECT " + c + at); };
+        const double sQ = of("Scroll_MatMatQual"), sD = of("Scroll_DesignDepend"), sR = of("Scroll_TestReli"),
+                     sU = of("Scroll_TestUtil");
+        int dep = std::clamp(int(sQ * 5 + sD * 20 + sR * 15 + sU * 5 + 65 * 0.01 * 15 + 70 * 0.01 * 5 + 70 * 0.01 * 10 +
+                                 45 * 0.01 * 20 + 55 * 0.01 * 5 + 3),
+                             0, 100);
+        int quality = std::clamp(
+            int(of("Scroll_DesignLux") * 5 + sD * 10 + of("Scroll_DesignStyle") * 5 + of("Scroll_MatManuTech") * 5 +
+                of("Scroll_MatMatInterQual") * 15 + of("Scroll_MatPaintQual") * 10 + sR * 10 + sU * 5 +
+                70 * 0.01 * 5 + 65 * 0.01 * 5 + 45 * 0.01 * 5 + 7.9999995),
+            0, 100);
+        if (torque > 300) {
+            const float r = 300.0f / torque;
+            dep = int(int(dep * r) * 0.95f);
+            quality = int(quality * 0.25f * r + quality * 0.7f);
+            if (sQ == 1 && sR == 1 && sU == 1) { EXPECT_EQ(dep, 29); }
+        }
+        auto up = [&](int x) { return difficulty == 2 ? std::min(100, int(x * 1.08 + 4)) : x; };
+        EXPECT_EQ(of("Rating_Dependability"), up(dep));
+        EXPECT_EQ(of("Rating_Quality"), up(quality));
     }
     column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
 
@@ -2795,6 +3088,45 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                              1, 100));
     }
 
+    // Just over a minute, 60 to 61 seconds, is counted as 60 too. Powers from 215 hp on, with a torque
+    // of 1, land there; the run goes on until a vehicle whose performance the time itself, counted as
+    // (60 - t100) / 60 x 10, would take a unit lower.
+    {
+        bool shown = false;
+        int within = 0;
+        for (int tries = 0; tries < 600 && !shown; ++tries) {
+            const int hp = 215 + tries % 40;
+            EngineRecord crawl = en;
+            crawl.hp = hp, crawl.torque = 1;
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, crawl, gb, "Works Team");
+            ASSERT_GT(made, 0);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            auto of = [&](const std::string& c) { return number("SELECT " + c + at); };
+            const double t100s = of("Spec_AccellerationHund");
+            if (t100s <= 60 || t100s > 61) {
+                column("DELETE" + at);
+                continue;
+            }
+            ++within;
+            SCOPED_TRACE(std::to_string(hp) + " hp, " + std::to_string(t100s) + " s");
+            const double kg2 = of("Spec_Weight"), cd2 = of("Spec_CoficentDrag");
+            const double w2 = of("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
+            const double h2 = of("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
+            const double braking2 = (Y(0.99f) * 100 * (1.01 - of("Scroll_DesignSafety")) + 130.16667 +
+                                     (1 - cd2) * (kg2 / 100) + (1 - b1) * 30 + (1 - b2) * 30 + (1 - susBraking) * 50 +
+                                     (50 - 50 * 0.5)) *
+                                    Y(0.995f);
+            const double pw2 = std::clamp(hp / (kg2 * 2.205 / 2000) * 0.003 - 0.024, 0.01, 1.0);
+            const double perf = 60 * 0.01 * 10 + pw2 * 45 + of("Scroll_TestPerform") * 15 + of("Spec_LateralG") * 5 +
+                                topOf(hp, int(kg2), cd2, w2, h2) / 321 * 5 + 50 * 0.01 * 5 + 50 / braking2 * 5 + 0 + 3;
+            const double lost = (60 - t100s) / 60 * 10, fraction = perf - std::floor(perf);
+            if (fraction < 1e-3 || fraction > 1 - 1e-3) continue;  // too close to a whole number to judge
+            EXPECT_EQ(of("Rating_Performance"), std::clamp(int(perf), 1, 100));
+            shown = fraction > 0.005 && fraction < -lost - 0.005;
+        }
+        EXPECT_TRUE(shown) << within << " vehicles between 60 and 61 s";
+    }
+
     // The drag is the last three draws' 0.2 + 0.2 r1 + 0.15 r2 + 0.1 r3, the same from the same
     // generator state in any year (the car is taken out again, so its name is drawn once). Before
     // 1923 it gains 40 / (year - 1800): 40 / 110 in 1910, 40 / 122 in 1922; after 1990 it loses
@@ -2816,6 +3148,19 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         const auto [base, after] = dragIn(1950);
         ASSERT_GT(base, 0.2);
         ASSERT_LT(base, 0.65);
+        // The three draws are the vehicle's last: a twin from the same state, stepped until it reaches
+        // the state the vehicle left, holds them as its last three values.
+        {
+            RandomGenerator twin;
+            ASSERT_TRUE(twin.setStateText(state));
+            std::vector<double> u;
+            for (int i = 0; i < 100000 && twin.stateText() != after; ++i)
+                u.push_back((twin.nextInt() + 0.5) * (1.0 / 4294967296.0));
+            ASSERT_EQ(twin.stateText(), after);
+            ASSERT_GE(u.size(), 3u);
+            const double r1 = u[u.size() - 3], r2 = u[u.size() - 2], r3 = u[u.size() - 1];
+            EXPECT_NEAR(base, r3 * 0.1 + r2 * 0.15 + r1 * 0.2 + 0.2, 1e-6);
+        }
         for (const auto& [year, cd] : {std::pair<int, float>{1910, float(base) + 40.0f / 110},
                                       {1922, float(base) + 40.0f / 122},
                                       {1923, float(base)},
@@ -3330,6 +3675,25 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
             rating("Rating_Power") * 1.0f * 3 + rating("Rating_Safety") * wS * 3);
         EXPECT_EQ(rating("CarTypeRating"),
                   static_cast<int>(weighted / static_cast<float>(std::max(1, static_cast<int>(300 * sumW))) * 100));
+        // A goal that holds no behaviour values (all 0) draws every slider its weights scale at the
+        // era's floor c = 8 x 0.125 x 0.25 = 0.25 of a race car's wealth index 8 after 1945; the design
+        // sliders of them are 8/7 x 0.25 / 2 + 0.25 / 2. The materials add at most 0.01 x 0.5 x b, with
+        // b = 8/7 x 0.5 + 0.5, the style is 0.45 to 0.5 x (8/7 + 1), and the demo test is 0 x the draw.
+        auto slider = [&](const std::string& c) { return number("SELECT Scroll_" + c + at); };
+        const float P = 8 / 7.0f, floorC = 8 * 0.125f * 0.25f, b = P * 0.5f + 0.5f;
+        for (const char* c : {"InteriorStyle", "InteriorInno", "InteriorLux", "InteriorComf", "InteriorTech",
+                              "InteriorSafe", "TestFuel", "TestComf", "TestUtil", "TestReli"})
+            EXPECT_NEAR(slider(c), 0.25, 1e-6) << c;
+        for (const char* c : {"DesignLux", "DesignSafety", "DesignCargo", "DesignDepend"})
+            EXPECT_NEAR(slider(c), P * floorC / 2 + floorC / 2, 1e-6) << c;
+        for (const char* c : {"MatMatQual", "MatMatInterQual", "MatPaintQual", "MatManuTech"}) {
+            EXPECT_GE(slider(c), 0.25 - 1e-6) << c;
+            EXPECT_LE(slider(c), 0.25 + 0.01 * 0.5 * b + 1e-6) << c;
+        }
+        EXPECT_GE(slider("DesignStyle"), 0.45 * (P + 1) - 1e-6);
+        EXPECT_LE(slider("DesignStyle"), 0.5 * (P + 1) + 1e-6);
+        EXPECT_EQ(slider("TestDemo"), 0);
+        EXPECT_GE(slider("TestPerform"), 0.9 - 1e-6);
     }
 }
 
@@ -3738,14 +4102,30 @@ TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
                   value("SELECT CAST(Rating_Overall AS INTEGER)" + of));
     EXPECT_EQ(value("SELECT isRaceCar || '/' || Trim || '/' || CarType FROM CarInfo WHERE Car_ID = " + car),
               "1/Works Team/Race Car");
-    // The design requirement from the stored sliders: DesignDepend × 15 + DesignCargo × 5 + ... + 3.
-    const double expected = number(
-        "SELECT Scroll_DesignDepend * 15 + Scroll_DesignCargo * 5 + Scroll_DesignLux * 6 + Scroll_DesignSafety * 10 + "
-        "Scroll_DesignStyle * 10 + Scroll_InteriorInno * 6 + Scroll_InteriorSafe * 10 + Scroll_InteriorComf * 4 + "
-        "(Scroll_TestComf + Scroll_TestDemo + Scroll_TestFuel + Scroll_TestPerform + Scroll_TestReli + "
-        "Scroll_TestUtil) * 4 + Scroll_MatManuTech + 2 * Scroll_MatMatInterQual + Scroll_MatMatQual + "
-        "Scroll_MatPaintQual + 3 FROM CarInfo WHERE Car_ID = " + car);
-    EXPECT_NEAR(number("SELECT designreq FROM CarInfo WHERE Car_ID = " + car), std::floor(expected), 1.0);
+    // The design requirement from the stored sliders: DesignDepend × 15 + DesignCargo × 5 + ... + 3, and the
+    // design workload int((51 × 0.18833 + 0.095) × that + 3), on this vehicle and on eleven more of the same
+    // parts, whose draws put the sum's fraction elsewhere.
+    int exact = 0;
+    for (int i = 0; i < 12; ++i) {
+        const std::string made =
+            i == 0 ? car : std::to_string(goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team"));
+        SCOPED_TRACE(made);
+        const double expected = number(
+            "SELECT Scroll_DesignDepend * 15 + Scroll_DesignCargo * 5 + Scroll_DesignLux * 6 + Scroll_DesignSafety * 10 + "
+            "Scroll_DesignStyle * 10 + Scroll_InteriorInno * 6 + Scroll_InteriorSafe * 10 + Scroll_InteriorComf * 4 + "
+            "(Scroll_TestComf + Scroll_TestDemo + Scroll_TestFuel + Scroll_TestPerform + Scroll_TestReli + "
+            "Scroll_TestUtil) * 4 + Scroll_MatManuTech + 2 * Scroll_MatMatInterQual + Scroll_MatMatQual + "
+            "Scroll_MatPaintQual + 3 FROM CarInfo WHERE Car_ID = " + made);
+        const double stored = number("SELECT designreq FROM CarInfo WHERE Car_ID = " + made);
+        EXPECT_NEAR(stored, std::floor(expected), 1.0);
+        EXPECT_EQ(number("SELECT MaxEngineers FROM CarInfo WHERE Car_ID = " + made),
+                  int((51 * 0.18833 + 0.095) * stored + 3));
+        // The sliders are stored with six decimals: a sum within a thousandth of a whole number is not judged.
+        if (std::fabs(expected - std::round(expected)) < 1e-3) continue;
+        ++exact;
+        EXPECT_EQ(stored, std::floor(expected));
+    }
+    EXPECT_GE(exact, 10);
     // Race sliders: the performance test slider lies in 0.9 to 1, the style term within 0.45 to 0.5 × (1 + 8/7).
     EXPECT_GE(number("SELECT Scroll_TestPerform FROM CarInfo WHERE Car_ID = " + car), 0.9);
     EXPECT_LE(number("SELECT Scroll_DesignStyle FROM CarInfo WHERE Car_ID = " + car), 0.5 * (1 + 8 / 7.0) + 1e-6);

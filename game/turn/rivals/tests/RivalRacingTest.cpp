@@ -81,6 +81,14 @@ TEST_F(RivalRacing, OutsideFebruaryOnlyFundingMoves) {
                                                 "start 6 d0 c300", "start 7 d0 c400"}));
 }
 
+// A newcomer may enter a series of at most 30 teams: C, full at 31, takes the rival once one of its
+// teams has left, in its place by name and with the running total after A's entry.
+TEST_F(RivalRacing, ASeriesOfThirtyTeamsStillTakesANewcomer) {
+    exec("DELETE FROM RacingBudget WHERE Series = 3 AND CompID = 130");
+    EXPECT_EQ(run(5), std::vector<std::string>({"start 1 d0 c100", "start 3 d0 c200", "start 4 d0 c300",
+                                                "update 5 d0", "start 6 d0 c400", "start 7 d0 c500"}));
+}
+
 TEST_F(RivalRacing, FebruaryAndEstablishmentDesign) {
     const std::vector<std::string> expected = {"car 1",         "start 1 d9 c100", "engine 2", "start 2 d7 c200",
                                                "car 3",         "car 4",           "start 4 d9 c300",
