@@ -163,6 +163,8 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
          "VALUES (1, 0, 'Old Ladder', 'Leaf', 'Leaf', 'x'), (2, 0, 'Tube', 'Leaf', 'Leaf', 'x'), "
          "(3, 0, 'gone', 'gone', 'gone', 'x')");
     exec("INSERT INTO CarInfo (Car_ID, Company_ID, CarType) VALUES (1, 0, 'Sedan')");
+    // A used vehicle whose type is lost gets a drawn vehicle type, never a component.
+    exec("INSERT INTO UsedVehicleLists (CarType) VALUES ('gone')");
     exec("INSERT INTO Racing (IndexID, CarType) VALUES (1, '-1')");
     // A gearbox whose type is lost; its gears are whole.
     exec("INSERT INTO GearboxComponents (Name, Year, Death, SkillReq, SelectableIndex, Gearbox_PossibleGears) VALUES "
@@ -211,6 +213,7 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
               (std::vector<std::string>{"Manual 4-speed", "Manual 4-speed"}));
     // Lost suspensions, front and rear, are drawn from the suspensions, never from the drivetrains.
     EXPECT_EQ(value("SELECT Fr_Suspension || ' ' || Rr_Suspension FROM ChassisInfo WHERE Chassis_ID = 3"), "Leaf Leaf");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(CarType) FROM UsedVehicleLists"), "Saloon");
 }
 
 // Without a lost frame nothing is repaired: a design that only lost its engine layout keeps

@@ -176,6 +176,9 @@ TEST_F(RivalSetUp, OpenFundsFollowTheFoundingYearAndTheDifficulty) {
         EXPECT_EQ(value("SELECT GROUP_CONCAT(FUNDS_ONHAND, ' ') FROM (SELECT FUNDS_ONHAND FROM CompanyList WHERE "
                         "ID != 0 ORDER BY ID)"),
                   row.funds);
+        // The script gives no flags; every rival starts with none.
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(FLAGS, ' ') FROM (SELECT FLAGS FROM CompanyList WHERE ID != 0 ORDER BY ID)"),
+                  "0 0 0 0 0");
     }
 }
 

@@ -14,7 +14,7 @@ protected:
         services->words.insert({{30300, "No save can be named {0}"}, {30301, "{0} exists"}, {14, "Start {0}"},
                                 {10833, "Map {0}"}, {10, "Easy"}, {11, "Normal"}, {12, "Hard"}, {290, "Nightmare"},
                                 {1402, "Rivals"}, {12364, "Cash {0}"}, {14672, "Benefits"}, {3367, "No wars"},
-                                {7, "Name"}, {10887, "Inflation"}, {168, "No achievements"}});
+                                {3366, "Steady economy"}, {7, "Name"}, {10887, "Inflation"}, {168, "No achievements"}});
         ASSERT_TRUE(makeGame("Saved", 1925, 1));
         ASSERT_TRUE(gd->saveGame(false));
         path = user + "SaveGames/Saved.db";
@@ -102,7 +102,7 @@ TEST_F(SaveAs, PlayGoesOnAsTheNewSaveWithItsReportPages) {
 TEST_F(SaveAs, APreviewReadsTheSummaryWithoutChangingTheFile) {
     gd->takeOverBids = true;
     gd->run("UPDATE GameInfo SET GameInfo_Data = '2' WHERE GameInfo_Varible = 'Difficulty_Setting'", {});
-    gd->run("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible IN ('Benefits', 'NoWars')", {});
+    gd->run("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible IN ('Benefits', 'NoWars', 'NoEcon')", {});
     gd->run("UPDATE GameInfo SET GameInfo_Data = '0' WHERE GameInfo_Varible = 'ComponentInflation'", {});
     gd->run("UPDATE CompanyList SET FUNDS_ONHAND = 1234567 WHERE ID = 0", {});
     const std::string hq = value("SELECT City_NAME || ',' || City_COUNTRY FROM CitiesInfo WHERE City_ID = "
@@ -128,7 +128,7 @@ TEST_F(SaveAs, APreviewReadsTheSummaryWithoutChangingTheFile) {
     EXPECT_EQ(lines[5], "Rivals: 2");
     EXPECT_EQ(lines[6], "Cash 1,234,567");
     const std::vector<std::string> rest(lines.begin() + 7, lines.end());
-    EXPECT_EQ(rest, (std::vector<std::string>{"Benefits", "No wars", "Name Saved", "Inflation"}));
+    EXPECT_EQ(rest, (std::vector<std::string>{"Benefits", "No wars", "Steady economy", "Name Saved", "Inflation"}));
     EXPECT_TRUE(readFile(path) == before) << "the preview changes nothing, its statistics table included";
 
     for (const char* bad : {"../Saved.db", "Missing.db"}) {

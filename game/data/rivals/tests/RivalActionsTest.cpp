@@ -419,9 +419,10 @@ TEST_F(DrasticMeasures, NobodyIsListedBefore1903OrWhenCashCoversTheLosses) {
 namespace {
 
 TEST_F(RivalActions, ALowRatedDesignIsOfferedForSaleAtAPriceFromItsCosts) {
+    // Built this year, already offered, of status 0: chassis 2, 3 and 6 are no candidates.
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Overall, Unit_Manu_Cost, Design_Cost, "
          "Unit_Sell_Price) VALUES (1, 1, 1, 1945, 0, 1000, 200000, 0), (2, 1, 1, 1950, 0, 1000, 200000, 0), "
-         "(3, 1, 1, 1945, 0, 1000, 200000, 50)");  // built this year, already offered: no candidates
+         "(3, 1, 1, 1945, 0, 1000, 200000, 50), (6, 1, 0, 1945, 0, 1000, 200000, 0)");
     gd->random().seed(21);
     RandomGenerator same;
     same.seed(21);
@@ -432,7 +433,7 @@ TEST_F(RivalActions, ALowRatedDesignIsOfferedForSaleAtAPriceFromItsCosts) {
     EXPECT_EQ(column("SELECT Unit_Sell_Price || ' ' || ForSaleFee FROM ChassisInfo ORDER BY Chassis_ID"),
               (std::vector<std::string>{std::to_string(1 + static_cast<long long>(1000 * t)) + " " +
                                             std::to_string(static_cast<long long>(200000 * s)),
-                                        "0 0", "50 0"}));
+                                        "0 0", "50 0", "0 0"}));
 
     // While the rivals are being set up the year counts three ahead: built in 1952 is old enough, 1953 is not.
     exec("DELETE FROM ChassisInfo");
