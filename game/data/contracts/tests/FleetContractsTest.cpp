@@ -2619,17 +2619,20 @@ TEST_F(FleetContracts, AFailedMonthLeavesNothingHalfDone) {
 // An engine line turns out 11 for a contract due 10 of 100: the one left over goes on to it
 // while it is within its tolerated failures (2), not once past them.
 // Output left after the quotas goes to every component contract still owed units, whatever its
-// failed months so far.
+// failed months so far. One owed 11 of 100 (89 moved) is owed a single unit after its 10 and
+// takes the one left over too, ending at 100.
 TEST_F(FleetContracts, LeftoverOutputGoesOnToContractsStillOwedUnits) {
     const struct {
         int output, flags;
         const char* after;  // sold this month | moved in all
-    } rows[] = {{11, 0, "11|11"}, {11, 2, "11|11"}, {11, 3, "11|11"}, {10, 0, "10|10"}};
+        int moved = 0;      // moved in all before the month
+    } rows[] = {{11, 0, "11|11"}, {11, 2, "11|11"}, {11, 3, "11|11"}, {10, 0, "10|10"}, {11, 0, "11|100", 89}};
     for (const auto& row : rows) {
-        SCOPED_TRACE("output " + std::to_string(row.output) + ", flags " + std::to_string(row.flags));
+        SCOPED_TRACE("output " + std::to_string(row.output) + ", flags " + std::to_string(row.flags) + ", moved " +
+                     std::to_string(row.moved));
         sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted");
         engineLine(1, 0, 3, 1, row.output);
-        granted(1, 0, 7, 1, 2, 10, 0, 100, 2, row.flags);
+        granted(1, 0, 7, 1, 2, 10, row.moved, 100, 2, row.flags);
         gd->processContractShipping();
         EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal"), row.after);
     }

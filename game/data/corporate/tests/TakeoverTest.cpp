@@ -65,13 +65,13 @@ TEST_F(Takeover, ThePlayerTakesOverARival) {
 }
 
 // The target's vehicles on parts it buys in (chassis 50, engine 51, gearbox 52) or bought in
-// themselves end with the takeover, retired and off sale; one on a gearbox it makes itself (53)
-// comes over running with its offer.
+// themselves end with the takeover, retired and off sale; one on a gearbox (53) or an engine (54)
+// it makes itself comes over running with its offer.
 TEST_F(Takeover, TheTargetsVehiclesOnBoughtPartsEndWithTheTakeover) {
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
         "(50, 1, 1, 'Bought', 1, 9)");
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
-        "(51, 1, 1, 'Bought', 1, 9)");
+        "(51, 1, 1, 'Bought', 1, 9), (54, 1, 1, 'Own', 1, -1)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyerPartID) VALUES "
         "(52, 1, 1, 'Bought', 1, 9), (53, 1, 1, 'Own', 1, -1)");
     const struct {
@@ -79,7 +79,8 @@ TEST_F(Takeover, TheTargetsVehiclesOnBoughtPartsEndWithTheTakeover) {
         const char* parts;  // the columns set on the vehicle
         const char* after;  // status | offers
     } rows[] = {{33, "Chassis_ID = 50", "0|0"},       {34, "Engine_ID = 51", "0|0"}, {35, "Gearbox_ID = 52", "0|0"},
-                {36, "RebadgeBuyerPartID = 9", "0|0"}, {37, "Gearbox_ID = 53", "1|1"}};
+                {36, "RebadgeBuyerPartID = 9", "0|0"}, {37, "Gearbox_ID = 53", "1|1"},
+                {38, "Engine_ID = 54", "1|1"}};
     for (const auto& r : rows) {
         car(r.car, 1, 60, 1000);
         sql("UPDATE CarInfo SET RebadgeBuyerPartID = -1 WHERE Car_ID = " + std::to_string(r.car));

@@ -176,22 +176,26 @@ TEST_F(DelayedActions, AnUpgradeIntoTheNextYearCountsTwelveMonthsAYear) {
 
 // A refit whose new design is still in development waits for the month after the current
 // one; after December comes January of the next year. A finished design (no time left) is
-// refitted in the entry's own month, which leaves the entry where it was.
+// refitted in the entry's own month, which leaves the entry where it was and retires the old
+// vehicle (7) as a vehicle; a refit that waits leaves the old vehicle running.
 TEST_F(DelayedActions, ARefitOfAnUnfinishedDesignWaitsAMonth) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Completion_Time) VALUES (9, 3)");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Name) VALUES (7, 0, 1, 0, 'Old')");
     const struct {
         double left;  // the new design's Completion_Time
         int turn, year;
         const char* after;  // Turn/Year of the entry afterwards
+        const char* old;    // Status|Name of the old vehicle afterwards
         int currentTurn = 0, currentYear = 0;  // the game's month when not the entry's
-    } rows[] = {{3, 11, 1901, "12/1901"},
-                {3, 12, 1901, "1/1902"},
-                {0.5, 11, 1901, "12/1901"},
-                {0, 11, 1901, "11/1901"},
-                {3, 11, 1901, "6/1902", 5, 1902}};
+    } rows[] = {{3, 11, 1901, "12/1901", "1|Old"},
+                {3, 12, 1901, "1/1902", "1|Old"},
+                {0.5, 11, 1901, "12/1901", "1|Old"},
+                {0, 11, 1901, "11/1901", "0|Old"},
+                {3, 11, 1901, "6/1902", "1|Old", 5, 1902}};
     for (const auto& r : rows) {
         gd->currentTurn = r.currentTurn ? r.currentTurn : r.turn;
         gd->currentYear = r.currentYear ? r.currentYear : r.year;
+        gd->exec("UPDATE CarInfo SET Status = 1 WHERE Car_ID = 7");
         gd->run("UPDATE CarInfo SET Completion_Time = ? WHERE Car_ID = 9", {r.left});
         gd->exec("DELETE FROM DelayedActions");
         gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, OtherInfo, Memo, News, CompanyID) "
@@ -199,6 +203,7 @@ TEST_F(DelayedActions, ARefitOfAnUnfinishedDesignWaitsAMonth) {
                 {r.turn, r.year});
         gd->delayedActions(r.turn, r.year);
         EXPECT_EQ(value("SELECT Turn || '/' || Year FROM DelayedActions WHERE IndexID = 1"), r.after) << r.turn;
+        EXPECT_EQ(value("SELECT Status || '|' || Name FROM CarInfo WHERE Car_ID = 7"), r.old) << r.turn << "/" << r.left;
     }
 }
 
