@@ -271,9 +271,17 @@ TEST_F(AutoManagement, AutomaticSellingStocksEveryBranchOnce) {
                     "(SELECT * FROM CarDistro ORDER BY Branch_ID)"),
               "1:5000:5001:0:: 2:2150:700:1:North:1,3 3:2150:800:0::");
     sql("UPDATE CarDistro SET DistrictLock = 1, DistrictName = 'North'");
+    // Switching automatic production clears the player's districts: every branch loses its district and
+    // hands nothing on; a rival's branch keeps its own.
+    branch(4, 1, 1);
+    sql("UPDATE BranchInfo SET InheritShipping = 1, DistrictName = 'South', DistrictCityList = '2' WHERE Branch_ID = 4");
     gd->saveAutos(0, 4);
     EXPECT_FALSE(gd->autoProduce);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE DistrictLock = 0 AND DistrictName = ''"), "3");
+    EXPECT_EQ(value("SELECT group_concat(Branch_ID || ':' || IFNULL(DistrictName, 'null') || ':' || "
+                    "IFNULL(DistrictCityList, 'null') || ':' || InheritShipping, ' ') FROM (SELECT * FROM BranchInfo "
+                    "ORDER BY Branch_ID)"),
+              "1:::0 2:::0 3:::0 4:South:2:1");
     gd->saveAutos(1, 11);  // no such switch
     EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = '11'"), "0");
 }
@@ -392,6 +400,51 @@ TEST_F(AutoManagement, LobbyFundsAndSavingsAreReadByTheirFlags) {
     EXPECT_EQ(gd->getLobbySavings(), 0);
     EXPECT_TRUE(logged("Exception Getting Lobby Savings"));
     EXPECT_EQ(gd->getLobbyFunds(0, false, true), 500);
+}
+
+// Each switch is stored under its own key and mirrored in its member: switched off, then on again,
+// the row holds "0" then "1" and the member follows. A kind outside the eleven writes nothing.
+TEST_F(AutoManagement, EachSwitchIsStoredUnderItsKeyAndMirrored) {
+    const struct {
+        int kind;
+        const char* key;
+        bool GameData::*member;
+    } switches[] = {
+        {0, "AutoHire", &GameData::autoHire},
+        {1, "AutoWage", &GameData::autoWage},
+        {2, "LobbyLock", &GameData::lobbyLock},
+        {3, "AutoRetool", &GameData::autoRetool},
+        {4, "AutoProduce", &GameData::autoProduce},
+        {5, "AutoMarket", &GameData::autoMarket},
+        {6, "BankruptBid", &GameData::bankruptBid},
+        {7, "AutoBenefits", &GameData::autoBenefits},
+        {8, "SaveAllContractedVehicles", &GameData::saveAllContractedVehicles},
+        {9, "AutoSell", &GameData::autoSell},
+        {10, "DisablePlatformSharing", &GameData::disablePlatformSharing},
+    };
+    // Every GameInfo row but the key's, as key=value in key order.
+    auto rowsBut = [&](const std::string& key) {
+        return value("SELECT group_concat(GameInfo_Varible || '=' || GameInfo_Data, ' ') FROM (SELECT * FROM GameInfo "
+                     "WHERE GameInfo_Varible != '" + key + "' ORDER BY GameInfo_Varible)");
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(std::string("kind ") + std::to_string(s.kind) + " " + s.key);
+        const std::string others = rowsBut(s.key);
+        for (int v : {0, 1}) {
+            gd->saveAutos(v, s.kind);
+            EXPECT_EQ(value(std::string("SELECT group_concat(GameInfo_Data) FROM GameInfo WHERE GameInfo_Varible = '") +
+                            s.key + "'"),
+                      std::to_string(v));
+            EXPECT_EQ((*gd).*s.member, v != 0);
+        }
+        EXPECT_EQ(rowsBut(s.key), others) << "no other row is touched";
+    }
+    const std::string before = rowsBut("");
+    for (int kind : {-1, 11}) {
+        gd->saveAutos(0, kind);
+        EXPECT_EQ(rowsBut(""), before) << "kind " << kind;
+    }
+    for (const auto& s : switches) EXPECT_TRUE((*gd).*s.member) << "kind " << s.kind << " untouched by kinds -1 and 11";
 }
 
 TEST_F(AutoManagement, ASwitchMissingFromAnOlderSaveIsStoredOnce) {
