@@ -127,7 +127,10 @@ TEST_F(AutoManagement, WithDynamicWagesTheCarTeamsMarkIsTheCurveAtTheCalendarYea
                  // Between the bounds the curve itself: with the coarse square of 1950, 3,913,088, it is
                  // 12.675 - 195.6544 + 3 = -179.9794, times -0.115 + 0.1 = -0.015 gives 2.6997 and a mark
                  // of ROUND(20 x 2.6997) = 54.
-                 {"-0.115", 53, 10}, {"-0.115", 54, 30}};
+                 {"-0.115", 53, 10}, {"-0.115", 54, 30},
+                 // At -0.1127 the factor is -0.0127: -179.9794 x -0.0127 = 2.285738, a mark of
+                 // ROUND(45.71) = 46 (the curve's constant 3 held: with 4 it would be 2.273038, ROUND(45.46) = 45).
+                 {"-0.1127", 45, 10}, {"-0.1127", 46, 30}};
     for (const Case& c : cases) {
         sql(std::string("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalStockRate'; INSERT INTO GameInfo "
                         "(GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalStockRate', ") +
