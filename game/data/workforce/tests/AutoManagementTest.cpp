@@ -127,7 +127,10 @@ TEST_F(AutoManagement, WithDynamicWagesTheCarTeamsMarkIsTheCurveAtTheCalendarYea
                  // Between the bounds the curve itself: with the coarse square of 1950, 3,913,088, it is
                  // 12.675 - 195.6544 + 3 = -179.9794, times -0.115 + 0.1 = -0.015 gives 2.6997 and a mark
                  // of ROUND(20 x 2.6997) = 54.
-                 {"-0.115", 53, 10}, {"-0.115", 54, 30}};
+                 {"-0.115", 53, 10}, {"-0.115", 54, 30},
+                 // At -0.1127 the factor is -0.0127: -179.9794 x -0.0127 = 2.285738, a mark of
+                 // ROUND(45.71) = 46 (the curve's constant 3 held: with 4 it would be 2.273038, ROUND(45.46) = 45).
+                 {"-0.1127", 45, 10}, {"-0.1127", 46, 30}};
     for (const Case& c : cases) {
         sql(std::string("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalStockRate'; INSERT INTO GameInfo "
                         "(GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalStockRate', ") +
@@ -271,9 +274,17 @@ TEST_F(AutoManagement, AutomaticSellingStocksEveryBranchOnce) {
                     "(SELECT * FROM CarDistro ORDER BY Branch_ID)"),
               "1:5000:5001:0:: 2:2150:700:1:North:1,3 3:2150:800:0::");
     sql("UPDATE CarDistro SET DistrictLock = 1, DistrictName = 'North'");
+    // Switching automatic production clears the player's districts: every branch loses its district and
+    // hands nothing on; a rival's branch keeps its own.
+    branch(4, 1, 1);
+    sql("UPDATE BranchInfo SET InheritShipping = 1, DistrictName = 'South', DistrictCityList = '2' WHERE Branch_ID = 4");
     gd->saveAutos(0, 4);
     EXPECT_FALSE(gd->autoProduce);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE DistrictLock = 0 AND DistrictName = ''"), "3");
+    EXPECT_EQ(value("SELECT group_concat(Branch_ID || ':' || IFNULL(DistrictName, 'null') || ':' || "
+                    "IFNULL(DistrictCityList, 'null') || ':' || InheritShipping, ' ') FROM (SELECT * FROM BranchInfo "
+                    "ORDER BY Branch_ID)"),
+              "1:::0 2:::0 3:::0 4:South:2:1");
     gd->saveAutos(1, 11);  // no such switch
     EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = '11'"), "0");
 }
@@ -392,6 +403,51 @@ TEST_F(AutoManagement, LobbyFundsAndSavingsAreReadByTheirFlags) {
     EXPECT_EQ(gd->getLobbySavings(), 0);
     EXPECT_TRUE(logged("Exception Getting Lobby Savings"));
     EXPECT_EQ(gd->getLobbyFunds(0, false, true), 500);
+}
+
+// Each switch is stored under its own key and mirrored in its member: switched off, then on again,
+// the row holds "0" then "1" and the member follows. A kind outside the eleven writes nothing.
+TEST_F(AutoManagement, EachSwitchIsStoredUnderItsKeyAndMirrored) {
+    const struct {
+        int kind;
+        const char* key;
+        bool GameData::*member;
+    } switches[] = {
+        {0, "AutoHire", &GameData::autoHire},
+        {1, "AutoWage", &GameData::autoWage},
+        {2, "LobbyLock", &GameData::lobbyLock},
+        {3, "AutoRetool", &GameData::autoRetool},
+        {4, "AutoProduce", &GameData::autoProduce},
+        {5, "AutoMarket", &GameData::autoMarket},
+        {6, "BankruptBid", &GameData::bankruptBid},
+        {7, "AutoBenefits", &GameData::autoBenefits},
+        {8, "SaveAllContractedVehicles", &GameData::saveAllContractedVehicles},
+        {9, "AutoSell", &GameData::autoSell},
+        {10, "DisablePlatformSharing", &GameData::disablePlatformSharing},
+    };
+    // Every GameInfo row but the key's, as key=value in key order.
+    auto rowsBut = [&](const std::string& key) {
+        return value("SELECT group_concat(GameInfo_Varible || '=' || GameInfo_Data, ' ') FROM (SELECT * FROM GameInfo "
+                     "WHERE GameInfo_Varible != '" + key + "' ORDER BY GameInfo_Varible)");
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(std::string("kind ") + std::to_string(s.kind) + " " + s.key);
+        const std::string others = rowsBut(s.key);
+        for (int v : {0, 1}) {
+            gd->saveAutos(v, s.kind);
+            EXPECT_EQ(value(std::string("SELECT group_concat(GameInfo_Data) FROM GameInfo WHERE GameInfo_Varible = '") +
+                            s.key + "'"),
+                      std::to_string(v));
+            EXPECT_EQ((*gd).*s.member, v != 0);
+        }
+        EXPECT_EQ(rowsBut(s.key), others) << "no other row is touched";
+    }
+    const std::string before = rowsBut("");
+    for (int kind : {-1, 11}) {
+        gd->saveAutos(0, kind);
+        EXPECT_EQ(rowsBut(""), before) << "kind " << kind;
+    }
+    for (const auto& s : switches) EXPECT_TRUE((*gd).*s.member) << "kind " << s.kind << " untouched by kinds -1 and 11";
 }
 
 TEST_F(AutoManagement, ASwitchMissingFromAnOlderSaveIsStoredOnce) {

@@ -38,8 +38,10 @@ protected:
         const std::uint32_t again = g.nextIntUpTo(5);
         return type == 1 ? again <= 2 : again == 0;
     }
-    // One strike check on the seed with no workplace but the insert's, its {V} replaced by v.
-    void checkOnly(std::string insert, const std::string& v, std::uint32_t seed, const std::string& extra = "") {
+    // One strike check on the seed with no workplace but the insert's, its {V} replaced by v, and the
+    // extra rows.
+    void checkOnly(std::string insert, const std::string& v, std::uint32_t seed, const std::string& extra = "",
+                   const std::string& more = "") {
         for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
                                   "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor", "BenefitsAgreement",
                                   "FactoryInfo"})
@@ -48,6 +50,7 @@ protected:
         insert.replace(insert.find("{V}"), 3, v);
         exec(insert);
         if (!extra.empty()) exec(extra);
+        if (!more.empty()) exec(more);
         gd->random().seed(seed);
         gd->strikeChecker();
     }
@@ -231,8 +234,12 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
             exec("UPDATE CompanyList SET ACTIVE = 1");
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)), "0");
         }
-        const std::uint32_t unionSeed = strikeSeed(
-            factor, drawV, [](RandomGenerator& g) { return g.nextIntUpTo(10) == 0 && g.nextIntUpTo(99) < 6; }, v);
+        // The union's draw of 0..10 is 0 on a seed where a draw of 0..11 would not be (its first try is
+        // 11, past the bound, and drawn again), so the draw's range is held too.
+        const std::uint32_t unionSeed = strikeSeed(factor, drawV, [](RandomGenerator& g) {
+            RandomGenerator wider = g;
+            return wider.nextIntUpTo(11) != 0 && g.nextIntUpTo(10) == 0 && g.nextIntUpTo(99) < 6;
+        }, v);
         SCOPED_TRACE("kind " + std::to_string(k.type) + " with benefits");
         gd->benefits = true;
         checkOnly(k.insert, std::to_string(bound - 0.5), unionSeed, k.staff);
@@ -307,34 +314,74 @@ TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
 }
 
 // A player's workplace judged again while its demand of 200 stands: branch staff are content from a
-// wage of 200, a design team only above it. Short of that the staff strike (morale 0, the demand's
-// Strike 1) and the player is asked to answer (action 1009 on the demand); met, nothing changes.
+// wage of 200, every other kind only above it. Short of that the staff strike (morale 0, the demand's
+// Strike 1) and the player is asked to answer (action 1009 on the demand). Met, a settled demand
+// (branch staff and vehicle teams find theirs) changes nothing, and an open one settles: morale 100
+// (the lines' factory too) and Strike 0. Each kind finds its open demand by its own key: the design
+// or programme, the company for the administration, the city for marketing and the lines.
 TEST_F(WorkforceFigures, AStandingDemandStrikesUntilItsWageIsMet) {
     double v = 0;
     const std::uint32_t seed = strikeSeed(1, [](RandomGenerator& g) { return unit(g); }, [](RandomGenerator&) { return true; }, v);
+    const char* const lines =
+        "SELECT m.Moral || '|' || f.RestoreMoral || '|' || f.APMorale FROM CarManufactor m, FactoryInfo f";
+    const char* const factory =
+        "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (4, 0, 1, 10, 10)";
     const struct {
         const char* insert;  // {V}: the wage
         const char* morale;
         int type;
         int wage;
         bool strikes;
+        const char* after;  // the morale afterwards
+        int typeId = 1, open = 0;  // the demand row's workplace and Strike
+        const char* extra = nullptr;
     } rows[] = {
         {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 199, true},
+         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 199, true, "0"},
         {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 200, false},
+         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 200, false, "10"},
         {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 200, true},
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 200, true, "0"},
         {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 201, false},
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 201, false, "10"},
+        {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM ChassisInfo", 3, 200, true, "0", 1, 1},
+        {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM ChassisInfo", 3, 201, false, "100", 1, 1},
+        {"INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM EngineInfo", 4, 200, true, "0", 1, 1},
+        {"INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM EngineInfo", 4, 201, false, "100", 1, 1},
+        {"INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM GearboxInfo", 5, 200, true, "0", 1, 1},
+        {"INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM GearboxInfo", 5, 201, false, "100", 1, 1},
+        {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {V}, 10)",
+         "SELECT Moral FROM Researching", 9, 200, true, "0", 1, 1},
+        {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {V}, 10)",
+         "SELECT Moral FROM Researching", 9, 201, false, "100", 1, 1},
+        {"UPDATE CompanyList SET ADMIN_MORAL = 10, ADMIN_EMPS = 10, ADMIN_WAGES = {V} WHERE ID = 0",
+         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0", 6, 200, true, "0", 0, 1},
+        {"UPDATE CompanyList SET ADMIN_MORAL = 10, ADMIN_EMPS = 10, ADMIN_WAGES = {V} WHERE ID = 0",
+         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0", 6, 201, false, "100", 0, 1},
+        {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 10)",
+         "SELECT Moral FROM Marketing", 7, 200, true, "0", 1, 1},
+        {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 10)",
+         "SELECT Moral FROM Marketing", 7, 201, false, "100", 1, 1},
+        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
+         "(1, 0, 1, 4, 10, {V}, 10)", lines, 8, 200, true, "0|0|0", 4, 1, factory},
+        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
+         "(1, 0, 1, 4, 10, {V}, 10)", lines, 8, 201, false, "100|100|100", 4, 1, factory},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::to_string(row.type) + " paid " + std::to_string(row.wage));
+        SCOPED_TRACE(std::to_string(row.type) + " paid " + std::to_string(row.wage) + (row.open ? ", open" : ", settled"));
         checkOnly(row.insert, std::to_string(row.wage), seed,
                   "INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (7, " +
-                      std::to_string(row.type) + ", 1, 0, 1, 200, 0)");
-        EXPECT_EQ(value(row.morale), row.strikes ? "0" : "10");
-        EXPECT_EQ(value("SELECT Strike FROM Strike WHERE IndexID = 7"), row.strikes ? "1" : "0");
+                      std::to_string(row.type) + ", " + std::to_string(row.typeId) + ", 0, 1, 200, " +
+                      std::to_string(row.open) + ")",
+                  row.extra ? row.extra : "");
+        EXPECT_EQ(value(row.morale), row.after);
+        EXPECT_EQ(value("SELECT group_concat(IndexID || ' ' || Strike) FROM Strike"), row.strikes ? "7 1" : "7 0");
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || ' ' || DataOne), '') FROM ActionChoices"),
                   row.strikes ? "1009 7" : "");
     }
@@ -403,7 +450,7 @@ TEST_F(WorkforceFigures, ARivalsMarketingAndAdministrationAcceptTheirDemandAtOnc
 // 100 x 2.5 x 1.25 = 312.5 and marketing below 100 x 1.3 x 1.2 = 156. Each workplace is content
 // (morale at its bound) and its seed's first draw of 0..100 is below 2, so just under the threshold
 // it makes its demand, priced on its era factor times the band factor, and at the threshold nothing;
-// without staff it is never picked.
+// with a single one of staff it is picked the same, without staff never.
 TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWage) {
     exec("UPDATE GameInfo SET GameInfo_Data = '1.2' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
     struct Kind {
@@ -412,18 +459,24 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
         int below, at;
         float base;  // era factor x band factor x 100
         const char* idle;  // the same workplace without staff, {V} the wage: never picked
+        const char* single;  // with one of staff, {V} the wage: picked as the insert is
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
             "(1, 0, 1, 10, {V}, 50)", 149, 150, 125 * 1.2f,
          "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-         "(1, 0, 1, 0, {V}, 50)"},
+         "(1, 0, 1, 0, {V}, 50)",
+         "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 1, {V}, 50)"},
         {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {V}, 80)", 239, 240,
-         200 * 1.25f, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, {V}, 80)"},
+         200 * 1.25f, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, {V}, 80)",
+         "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 1, {V}, 80)"},
         {6, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 10, ADMIN_WAGES = {V} WHERE ID = 0", 312, 313,
-         250 * 1.2f, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 0, ADMIN_WAGES = {V} WHERE ID = 0"},
+         250 * 1.2f, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 0, ADMIN_WAGES = {V} WHERE ID = 0",
+         "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 1, ADMIN_WAGES = {V} WHERE ID = 0"},
         {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 80)",
          155, 156, static_cast<float>(100 * 1.3f) * 1.2f,
-         "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, {V}, 80)"},
+         "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, {V}, 80)",
+         "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 1, {V}, 80)"},
     };
     for (const Kind& k : kinds) {
         // A seed whose wage draw is below 2 (or exactly 2) and whose new-demand draw, were the workplace
@@ -448,6 +501,12 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
                       wage == k.below ? std::to_string(k.type) + " " +
                                             std::to_string(static_cast<int>((1.05 + v) * k.base + 10))
                                       : "");
+        }
+        {
+            SCOPED_TRACE("kind " + std::to_string(k.type) + " with one of staff");
+            checkOnly(k.single, std::to_string(k.below), seed);
+            EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(Type || ' ' || ReqWage), '') FROM Strike"),
+                      std::to_string(k.type) + " " + std::to_string(static_cast<int>((1.05 + v) * k.base + 10)));
         }
         SCOPED_TRACE("kind " + std::to_string(k.type) + " without staff");
         checkOnly(k.idle, std::to_string(k.below), seed);

@@ -181,6 +181,64 @@ TEST_F(Workforce, EveryStaffKindBelowItsAgreedWageLosesTenMorale) {
     }
 }
 
+// After a month with a settled demand, every morale below 0 is lifted to 0 and one of 0.5 is left as
+// it is; the factories' two morale columns are held each on its own. A month without a settled demand
+// lifts nothing. The settled demand here names a branch that no longer exists, so it moves nothing.
+TEST_F(Workforce, TheStoppageStepLiftsOnlyMoraleBelowNothing) {
+    const struct {
+        const char* setUp;  // {A}: the first workplace's morale, {B}: the second's
+        const char* morale;
+    } rows[] = {
+        {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 10, 100, {A}), (2, 0, 1, 10, 100, {B})",
+         "SELECT group_concat(Employee_Moral, ' ') FROM (SELECT Employee_Moral FROM BranchInfo ORDER BY Branch_ID)"},
+        {"INSERT INTO CarInfo (Car_ID, Company_ID, Wages, Moral) VALUES (1, 0, 100, {A}), (2, 0, 100, {B})",
+         "SELECT group_concat(Moral, ' ') FROM (SELECT Moral FROM CarInfo ORDER BY Car_ID)"},
+        {"INSERT INTO EngineInfo (Engine_ID, Company_ID, Wages, Moral) VALUES (1, 0, 100, {A}), (2, 0, 100, {B})",
+         "SELECT group_concat(Moral, ' ') FROM (SELECT Moral FROM EngineInfo ORDER BY Engine_ID)"},
+        {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Wages, Moral) VALUES (1, 0, 100, {A}), (2, 0, 100, {B})",
+         "SELECT group_concat(Moral, ' ') FROM (SELECT Moral FROM ChassisInfo ORDER BY Chassis_ID)"},
+        {"INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Wages, Moral) VALUES (1, 0, 100, {A}), (2, 0, 100, {B})",
+         "SELECT group_concat(Moral, ' ') FROM (SELECT Moral FROM GearboxInfo ORDER BY Gearbox_ID)"},
+        {"INSERT INTO Researching (Type, CompanyID, Wages, Moral) VALUES (1, 0, 100, {A}), (2, 0, 100, {B})",
+         "SELECT group_concat(Moral, ' ') FROM (SELECT Moral FROM Researching ORDER BY Type)"},
+        {"UPDATE CompanyList SET ADMIN_MORAL = (CASE ID WHEN 0 THEN {A} ELSE {B} END)",
+         "SELECT group_concat(ADMIN_MORAL, ' ') FROM (SELECT ADMIN_MORAL FROM CompanyList ORDER BY ID)"},
+        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Wages, Moral) VALUES "
+         "(1, 0, 1, 4, 100, {A}), (2, 0, 1, 4, 100, {B})",
+         "SELECT group_concat(Moral, ' ') FROM (SELECT Moral FROM CarManufactor ORDER BY Index_ID)"},
+        {"INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (1, 0, 1, 100, {A}), (2, 0, 1, 100, {B})",
+         "SELECT group_concat(Moral, ' ') FROM (SELECT Moral FROM Marketing ORDER BY IndexID)"},
+        {"INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (4, 0, 1, {A}, {B}), "
+         "(5, 0, 1, {B}, {A})",
+         "SELECT group_concat(RestoreMoral || ' ' || APMorale, ', ') FROM (SELECT * FROM FactoryInfo ORDER BY "
+         "Factory_ID)"},
+    };
+    auto fill = [](std::string sql, const char* a, const char* b) {
+        for (auto [key, v] : {std::pair{"{A}", a}, std::pair{"{B}", b}})
+            for (size_t at = sql.find(key); at != std::string::npos; at = sql.find(key)) sql.replace(at, 3, v);
+        return sql;
+    };
+    for (bool settled : {true, false}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(settled ? "with" : "without") + " a settled demand: " + r.setUp);
+            for (const char* table : {"BranchInfo", "CarInfo", "EngineInfo", "ChassisInfo", "GearboxInfo", "Researching",
+                                      "CarManufactor", "Marketing", "FactoryInfo", "Strike", "Memos"})
+                exec(std::string("DELETE FROM ") + table);
+            exec("UPDATE CompanyList SET ADMIN_MORAL = 70");
+            if (settled)
+                exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+                     "(1, 1, 99, 0, 2, 150, 0)");
+            exec(fill(r.setUp, "-0.5", "0.5"));
+            gd->strikeTimer();
+            const bool factory = std::string(r.setUp).find("FactoryInfo") != std::string::npos;
+            EXPECT_EQ(value(r.morale), settled ? (factory ? "0 0.5, 0.5 0" : "0 0.5")
+                                               : (factory ? "-0.5 0.5, 0.5 -0.5" : "-0.5 0.5"));
+            EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+        }
+    }
+}
+
 // A rival's workplace under a settled demand of 150 in Pine (government 0) that pays the agreed
 // wage again, or reports a wage of 0, is back at morale 100, without a notice: a branch, each
 // design team, the administration, the offices of that city (not the rival's office elsewhere)
