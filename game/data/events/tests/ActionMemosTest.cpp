@@ -109,8 +109,10 @@ TEST_F(ActionMemos, EachChoiceIsBookedToThePlayer) {
     crafted.IndexID = 42;
     gd->random().seed(seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(100) == 1; }));
     gd->setActionMemo(crafted, 1007);  // no odds: a draw of 1 loses
-    EXPECT_EQ(column("SELECT CostType || '|' || Cost FROM MiscExpenditures ORDER BY IndexID"),
-              (std::vector<std::string>{"Lawsuit Settlement|0", "Lagal Fees|0"}));
+    // Each booking takes the next expenditure id of the emptied list, 1 and then 2, and is active.
+    EXPECT_EQ(column("SELECT IndexID || '|' || CostType || '|' || Cost || '|' || Active FROM MiscExpenditures ORDER "
+                     "BY IndexID"),
+              (std::vector<std::string>{"1|Lawsuit Settlement|0|1", "2|Lagal Fees|0|1"}));
     EXPECT_EQ(column("SELECT ActionChoiceID || '|' || IFNULL(DataSix, '') FROM ActionResults WHERE IndexID > 40 ORDER "
                      "BY IndexID"),
               (std::vector<std::string>{"1006|", "1007|1"}));
@@ -119,7 +121,8 @@ TEST_F(ActionMemos, EachChoiceIsBookedToThePlayer) {
 }
 
 // Fighting a defect suit: p = trunc(odds x 100) and a draw of 0..100 at most p wins ("0"). Odds 0.5 give
-// p = 50: a draw of 50 wins, 51 loses; odds 0.51 give 51, so the same 51 wins.
+// p = 50: a draw of 50 wins, 51 loses; odds 0.51 give 51, so the same 51 wins. Odds 0.505 truncate to 50
+// (50.5): 50 wins, 51 loses.
 // Fighting the shareholders after a share issue: l = the years since the last issue (0 when no issue
 // is kept) and a draw of 0..30 at most l wins ("0" in the seventh datum). The last issue 10 years ago:
 // a draw of 10 wins, 11 loses; none kept: 0 wins, 1 loses.
@@ -132,7 +135,8 @@ TEST_F(ActionMemos, AFoughtDefectSuitIsWonByADrawOfAtMostTheOddsInHundredths) {
         std::uint32_t draw;
         const char* outcome;  // DataSix of the defect suit, DataSeven of the shareholders' suit
     } cases[] = {{1007, "0.5", -1, 50, "0"},  {1007, "0.5", -1, 51, "1"}, {1007, "0.51", -1, 51, "0"},
-                 {1007, "0.51", -1, 52, "1"}, {1047, "", 10, 10, "0"},    {1047, "", 10, 11, "1"},
+                 {1007, "0.51", -1, 52, "1"}, {1007, "0.505", -1, 50, "0"}, {1007, "0.505", -1, 51, "1"},
+                 {1047, "", 10, 10, "0"},    {1047, "", 10, 11, "1"},
                  {1047, "", -1, 0, "0"},      {1047, "", -1, 1, "1"}};
     int id = 800;
     for (const Case& c : cases) {
@@ -516,6 +520,9 @@ TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
     gd->currentYear = 1950;
     gd->currentTurn = 6;
     gd->playerBoycott = false;
+    gd->newsItems.clear();
+    services->words[13797] = "Boycott of {0}";
+    services->words[13796] = "Buyers shun {0}";
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50");
     sql("INSERT INTO ActionResults (IndexID, CompID, ParentType, TurnTimer, DataSix, DataSeven, ActionChoiceID, "
         "Active) VALUES (1, 0, 9500, 1, '0.8', '1', 1651, 1)");
@@ -527,11 +534,21 @@ TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
     EXPECT_GE(ends, 1950 * 12 + 6 + 1);
     EXPECT_LE(ends, 1950 * 12 + 6 + 4);
     EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
+    // One important news item of the month about the player, without a picture.
+    auto news = [&] {
+        std::string all;
+        for (const auto& n : gd->newsItems)
+            all += std::to_string(n.turn) + "/" + std::to_string(n.year) + " " + std::to_string(n.type) + " " +
+                   n.headline + "|" + n.body + "|" + n.image + ";";
+        return all;
+    };
+    EXPECT_EQ(news(), "6/1950 1 Boycott of Player Motors|Buyers shun Player Motors|;");
     // A factor beyond any number (a crafted save) counts as none: the image is cut to 0, not made infinite.
     sql("INSERT INTO ActionResults (IndexID, CompID, ParentType, TurnTimer, DataSix, DataSeven, ActionChoiceID, "
         "Active) VALUES (2, 0, 9500, 1, '1e999', '0', 1651, 1)");
     gd->processActionResults();
     EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "0.0");
+    EXPECT_EQ(news(), "6/1950 1 Boycott of Player Motors|Buyers shun Player Motors|;") << "no boycott, no news";
 }
 
 }  // namespace
