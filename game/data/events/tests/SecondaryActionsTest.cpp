@@ -259,6 +259,12 @@ TEST_F(SecondaryActions, ADefectLawsuitCarriesItsAmountsAndOdds) {
 
 TEST_F(SecondaryActions, InsolvencyWarnsAtTheOddMonthsInTheRed) {
     services->words[8010] = "{0} months left";
+    services->words[7984] = "Borrow";
+    services->words[8009] = "take a loan";
+    services->words[7974] = "Sell";
+    services->words[8011] = "sell assets";
+    services->words[7973] = "Wait";
+    services->words[8012] = "do nothing";
     const std::pair<int, const char*> cases[] = {{0, nullptr}, {1, "6 months left"}, {2, nullptr}, {3, "4 months left"},
                                                  {4, nullptr}, {5, "2 months left"}, {6, nullptr}, {-1, nullptr}};
     for (const auto& [flags, text] : cases) {
@@ -269,6 +275,15 @@ TEST_F(SecondaryActions, InsolvencyWarnsAtTheOddMonthsInTheRed) {
                         "'|' || Type), 'none') FROM ActionChoices"),
                   text ? std::string(text) + "|1009|1012|-1|1001" : "none")
             << flags;
+        // Every slot of the warning: three choices with their heads and texts, no fourth, no unit, place or data.
+        if (text)
+            EXPECT_EQ(value("SELECT ChoiceOne || '|' || ChoiceOneHead || '|' || ChoiceOneDesc || '|' || ChoiceTwo || "
+                            "'|' || ChoiceTwoHead || '|' || ChoiceTwoDesc || '|' || ChoiceThree || '|' || "
+                            "ChoiceThreeHead || '|' || ChoiceThreeDesc || '|' || ChoiceFour || '|' || ChoiceFourHead || "
+                            "'|' || ChoiceFourDesc || '|' || UnitID || '|' || Location || '|' || DataOne || DataTwo || "
+                            "DataThree || DataFour || DataFive || '|' || TurnTicker FROM ActionChoices"),
+                      "1009|Borrow|take a loan|1011|Sell|sell assets|1012|Wait|do nothing|-1||||0||1")
+                << flags;
     }
 }
 
