@@ -109,8 +109,10 @@ TEST_F(ActionMemos, EachChoiceIsBookedToThePlayer) {
     crafted.IndexID = 42;
     gd->random().seed(seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(100) == 1; }));
     gd->setActionMemo(crafted, 1007);  // no odds: a draw of 1 loses
-    EXPECT_EQ(column("SELECT CostType || '|' || Cost FROM MiscExpenditures ORDER BY IndexID"),
-              (std::vector<std::string>{"Lawsuit Settlement|0", "Lagal Fees|0"}));
+    // Each booking takes the next expenditure id of the emptied list, 1 and then 2, and is active.
+    EXPECT_EQ(column("SELECT IndexID || '|' || CostType || '|' || Cost || '|' || Active FROM MiscExpenditures ORDER "
+                     "BY IndexID"),
+              (std::vector<std::string>{"1|Lawsuit Settlement|0|1", "2|Lagal Fees|0|1"}));
     EXPECT_EQ(column("SELECT ActionChoiceID || '|' || IFNULL(DataSix, '') FROM ActionResults WHERE IndexID > 40 ORDER "
                      "BY IndexID"),
               (std::vector<std::string>{"1006|", "1007|1"}));
@@ -119,7 +121,8 @@ TEST_F(ActionMemos, EachChoiceIsBookedToThePlayer) {
 }
 
 // Fighting a defect suit: p = trunc(odds x 100) and a draw of 0..100 at most p wins ("0"). Odds 0.5 give
-// p = 50: a draw of 50 wins, 51 loses; odds 0.51 give 51, so the same 51 wins.
+// p = 50: a draw of 50 wins, 51 loses; odds 0.51 give 51, so the same 51 wins. Odds 0.505 truncate to 50
+// (50.5): 50 wins, 51 loses.
 // Fighting the shareholders after a share issue: l = the years since the last issue (0 when no issue
 // is kept) and a draw of 0..30 at most l wins ("0" in the seventh datum). The last issue 10 years ago:
 // a draw of 10 wins, 11 loses; none kept: 0 wins, 1 loses.
@@ -132,7 +135,8 @@ TEST_F(ActionMemos, AFoughtDefectSuitIsWonByADrawOfAtMostTheOddsInHundredths) {
         std::uint32_t draw;
         const char* outcome;  // DataSix of the defect suit, DataSeven of the shareholders' suit
     } cases[] = {{1007, "0.5", -1, 50, "0"},  {1007, "0.5", -1, 51, "1"}, {1007, "0.51", -1, 51, "0"},
-                 {1007, "0.51", -1, 52, "1"}, {1047, "", 10, 10, "0"},    {1047, "", 10, 11, "1"},
+                 {1007, "0.51", -1, 52, "1"}, {1007, "0.505", -1, 50, "0"}, {1007, "0.505", -1, 51, "1"},
+                 {1047, "", 10, 10, "0"},    {1047, "", 10, 11, "1"},
                  {1047, "", -1, 0, "0"},      {1047, "", -1, 1, "1"}};
     int id = 800;
     for (const Case& c : cases) {
@@ -157,6 +161,8 @@ TEST_F(ActionMemos, AFoughtDefectSuitIsWonByADrawOfAtMostTheOddsInHundredths) {
 // be booked (a database error). The rival's is done; the failed one is rolled back whole and
 // stays due, its news dropped; the error ends the run, so the third waits for the next month.
 TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutcome) {
+    services->words[7975] = "Lost in court";
+    services->words[7982] = "{0} pays for {1}: {2}";
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50, IMAGE_QUALITY = 40, IMAGE_WORK = 30, SKILL_MARKETING = 20");
     gd->setActionMemo(lawsuit(1, 1, "-0.01"), 1007);  // the rival's suit, lost
     gd->setActionMemo(lawsuit(2, 0, "-0.01"), 1007);
@@ -179,6 +185,14 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
     EXPECT_EQ(value("SELECT CompanyID || '|' || Type || '|' || Priority FROM Memos"), "1|3|3");
     EXPECT_EQ(column("SELECT Active FROM ActionResults ORDER BY IndexID"), (std::vector<std::string>{"0", "1", "1"}));
     EXPECT_EQ(gd->newsItems.size(), 1u);
+    // The rival's lost suit is an important news item of the month: its name, the car and the damages as stored.
+    ASSERT_FALSE(gd->newsItems.empty());
+    const NewsItem& lost = gd->newsItems.front();
+    EXPECT_EQ(std::to_string(lost.turn) + "/" + std::to_string(lost.year) + " " + std::to_string(lost.type) + " " +
+                  lost.headline + "|" + lost.body,
+              "6/1950 1 Lost in court|" + gd->getCompanyNameByID(1) + " pays for " + gd->getCarNameFromID(1, true) +
+                  ": 9000");
+    EXPECT_EQ(lost.image.rfind("Lawsuit", 0), 0u) << lost.image;
     EXPECT_TRUE(logged("Exception Occured processActionResults.\nfile: "));
 
     // A month on, both are carried out: 4,242 and 9,000 more.
@@ -390,7 +404,23 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
          "0.04/0.02/0.0/100,35", "marketingStatus"},
         {"adminDC = 0.06, adminDB = 0.01, adminStatus = 1", 51, 1008, 1042,
          "AdminBenefitsPercent || '/' || AdminPENSIONAmount || '/' || ADMIN_MORAL", "0.06/0.01/100", "adminStatus"},
+        // The engineers (the third division): research, gearbox, chassis, engine and car design teams, the
+        // player's restored and a rival's left.
+        {"researchDC = 0.07, researchDB = 0.02, researchStatus = 1", 54, 1006, 1036,
+         "EngineeringBenefitsPercent || '/' || EngineeringPENSIONAmount || '/' || "
+         "(SELECT group_concat(Moral) FROM (SELECT Moral FROM Researching WHERE Type > 70 ORDER BY Type)) || '/' || "
+         "(SELECT group_concat(Moral) FROM (SELECT Moral FROM GearboxInfo WHERE Gearbox_ID > 70 ORDER BY Gearbox_ID)) "
+         "|| '/' || (SELECT group_concat(Moral) FROM (SELECT Moral FROM ChassisInfo WHERE Chassis_ID > 70 ORDER BY "
+         "Chassis_ID)) || '/' || (SELECT group_concat(Moral) FROM (SELECT Moral FROM EngineInfo WHERE Engine_ID > 70 "
+         "ORDER BY Engine_ID)) || '/' || (SELECT group_concat(Moral) FROM (SELECT Moral FROM CarInfo WHERE Car_ID > "
+         "70 ORDER BY Car_ID))",
+         "0.07/0.02/100,35/100,35/100,35/100,35/100,35", "researchStatus"},
     };
+    sql("INSERT INTO Researching (Type, CompanyID, Moral) VALUES (71, 0, 35), (72, 1, 35)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Moral) VALUES (71, 0, 35), (72, 1, 35)");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Moral) VALUES (71, 0, 35), (72, 1, 35)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Moral) VALUES (71, 0, 35), (72, 1, 35)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Moral) VALUES (71, 0, 35), (72, 1, 35)");
     sql("UPDATE CompanyList SET ADMIN_MORAL = 30 WHERE ID = 0");
     // The player's marketing office and a rival's, both at morale 35.
     sql("DELETE FROM Marketing; INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (1, 0, 1, 100, 35), "
@@ -401,6 +431,7 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
         EXPECT_EQ(value(std::string("SELECT ") + g.granted + " FROM CompanyList WHERE ID = 0"), g.expected) << g.choice;
         EXPECT_EQ(value(std::string("SELECT ") + g.status + " FROM BenefitsAgreement"), "0") << g.choice;
     }
+    sql("DELETE FROM Researching WHERE Type > 70");
 
     // Meeting the strikers' demand: the striking unit (TypeID 1; the marketers by their city 1; for the
     // administration the company of id 1) gets the demanded wage and full morale; a unit of the same kind
@@ -467,7 +498,7 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "16");  // one row per answered memo
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "17");  // one row per answered memo
 }
 
 // Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office of city 1)
@@ -510,12 +541,28 @@ TEST_F(ActionMemos, DismissedStrikersLeaveTheirKindAFifthLessMorale) {
         EXPECT_EQ(column(k.units), (std::vector<std::string>{"0/80", "10/40"})) << "kind " << k.type;
         ++id;
     }
+    // The administration (type 6) is the one of the company named by TypeID, here the player's: its staff go and
+    // its morale is 80; the rival's administration keeps its staff and morale.
+    sql("UPDATE CompanyList SET ADMIN_EMPS = 10, ADMIN_MORAL = 50");
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (" + std::to_string(id) +
+        ", 6, 0, 0, 1, 99, 1)");
+    ActionChoiceRecord memo;
+    memo.IndexID = id;
+    memo.Type = 1009;
+    memo.DataOne = std::to_string(id);
+    memo.TurnTicker = 1;
+    gd->setActionMemo(memo, 1046);
+    EXPECT_EQ(column("SELECT ADMIN_EMPS || '/' || ADMIN_MORAL FROM CompanyList ORDER BY ID"),
+              (std::vector<std::string>{"0/80", "10/50"}));
 }
 
 TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
     gd->currentYear = 1950;
     gd->currentTurn = 6;
     gd->playerBoycott = false;
+    gd->newsItems.clear();
+    services->words[13797] = "Boycott of {0}";
+    services->words[13796] = "Buyers shun {0}";
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50");
     sql("INSERT INTO ActionResults (IndexID, CompID, ParentType, TurnTimer, DataSix, DataSeven, ActionChoiceID, "
         "Active) VALUES (1, 0, 9500, 1, '0.8', '1', 1651, 1)");
@@ -527,11 +574,21 @@ TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
     EXPECT_GE(ends, 1950 * 12 + 6 + 1);
     EXPECT_LE(ends, 1950 * 12 + 6 + 4);
     EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
+    // One important news item of the month about the player, without a picture.
+    auto news = [&] {
+        std::string all;
+        for (const auto& n : gd->newsItems)
+            all += std::to_string(n.turn) + "/" + std::to_string(n.year) + " " + std::to_string(n.type) + " " +
+                   n.headline + "|" + n.body + "|" + n.image + ";";
+        return all;
+    };
+    EXPECT_EQ(news(), "6/1950 1 Boycott of Player Motors|Buyers shun Player Motors|;");
     // A factor beyond any number (a crafted save) counts as none: the image is cut to 0, not made infinite.
     sql("INSERT INTO ActionResults (IndexID, CompID, ParentType, TurnTimer, DataSix, DataSeven, ActionChoiceID, "
         "Active) VALUES (2, 0, 9500, 1, '1e999', '0', 1651, 1)");
     gd->processActionResults();
     EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "0.0");
+    EXPECT_EQ(news(), "6/1950 1 Boycott of Player Motors|Buyers shun Player Motors|;") << "no boycott, no news";
 }
 
 }  // namespace

@@ -259,6 +259,12 @@ TEST_F(SecondaryActions, ADefectLawsuitCarriesItsAmountsAndOdds) {
 
 TEST_F(SecondaryActions, InsolvencyWarnsAtTheOddMonthsInTheRed) {
     services->words[8010] = "{0} months left";
+    services->words[7984] = "Borrow";
+    services->words[8009] = "take a loan";
+    services->words[7974] = "Sell";
+    services->words[8011] = "sell assets";
+    services->words[7973] = "Wait";
+    services->words[8012] = "do nothing";
     const std::pair<int, const char*> cases[] = {{0, nullptr}, {1, "6 months left"}, {2, nullptr}, {3, "4 months left"},
                                                  {4, nullptr}, {5, "2 months left"}, {6, nullptr}, {-1, nullptr}};
     for (const auto& [flags, text] : cases) {
@@ -269,6 +275,15 @@ TEST_F(SecondaryActions, InsolvencyWarnsAtTheOddMonthsInTheRed) {
                         "'|' || Type), 'none') FROM ActionChoices"),
                   text ? std::string(text) + "|1009|1012|-1|1001" : "none")
             << flags;
+        // Every slot of the warning: three choices with their heads and texts, no fourth, no unit, place or data.
+        if (text)
+            EXPECT_EQ(value("SELECT ChoiceOne || '|' || ChoiceOneHead || '|' || ChoiceOneDesc || '|' || ChoiceTwo || "
+                            "'|' || ChoiceTwoHead || '|' || ChoiceTwoDesc || '|' || ChoiceThree || '|' || "
+                            "ChoiceThreeHead || '|' || ChoiceThreeDesc || '|' || ChoiceFour || '|' || ChoiceFourHead || "
+                            "'|' || ChoiceFourDesc || '|' || UnitID || '|' || Location || '|' || DataOne || DataTwo || "
+                            "DataThree || DataFour || DataFive || '|' || TurnTicker FROM ActionChoices"),
+                      "1009|Borrow|take a loan|1011|Sell|sell assets|1012|Wait|do nothing|-1||||0||1")
+                << flags;
     }
 }
 
@@ -278,6 +293,20 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
     services->words[7963] = "home {0}";
     services->words[8015] = "{0} branches";
     services->words[8016] = "{0} factories";
+    services->words[7960] = "War production?";
+    services->words[7964] = "as before";
+    services->words[7965] = "All";
+    services->words[7966] = "Abroad";
+    services->words[7967] = "Home";
+    services->words[7968] = "None";
+    // Every slot of the memo: the four choices' ids, heads and texts, then its text, unit, place, data and timer.
+    auto warMemo = [&] {
+        return value("SELECT ChoiceOne || '|' || ChoiceOneHead || '|' || ChoiceOneDesc || '|' || ChoiceTwo || '|' || "
+                     "ChoiceTwoHead || '|' || ChoiceTwoDesc || '|' || ChoiceThree || '|' || ChoiceThreeHead || '|' || "
+                     "ChoiceThreeDesc || '|' || ChoiceFour || '|' || ChoiceFourHead || '|' || ChoiceFourDesc || '|' || "
+                     "ActionDesc || '|' || UnitID || '|' || Location || '|' || DataOne || DataTwo || DataThree || "
+                     "DataFour || DataFive || '|' || TurnTicker FROM ActionChoices WHERE Type = 3011");
+    };
     sql("DELETE FROM FactoryInfo");
     gd->currentYear = 1930;
     // The rival's headquarters lies abroad (city 1), so only the player's own one names the home country.
@@ -297,6 +326,7 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
     EXPECT_EQ(value("SELECT ChoiceOne || '|' || ChoiceTwoDesc || '|' || ChoiceThreeDesc || '|' || ChoiceFourDesc "
                     "FROM ActionChoices WHERE Type = 3011"),
               "3012|home 3|abroad 1|all 4");
+    EXPECT_EQ(warMemo(), "3012|None|as before|3013|Home|home 3|3014|Abroad|abroad 1|3015|All|all 4|War production?||0||1");
     request(11);
     EXPECT_EQ(memos(), "1") << "unread war production memo";
     // A hostile foreign city with a finished factory, home at peace: while it has no lines there is no memo;
@@ -312,6 +342,7 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
     request(11);
     EXPECT_EQ(value("SELECT ChoiceTwo || '|' || ChoiceTwoDesc || '|' || ChoiceThree FROM ActionChoices"),
               "3014|abroad 6,001|-1");
+    EXPECT_EQ(warMemo(), "3012|None|as before|3014|Abroad|abroad 6,001|-1|||-1|||War production?||0||1");
     // A foreign city of government 0 is not hostile: its factory asks nothing.
     sql("DELETE FROM ActionChoices");
     sql("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 1");
@@ -364,6 +395,12 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
     services->words[8025] = "several cities";
     services->words[8026] = "rundown {0}";
     services->words[8028] = "rundown in {0}";
+    services->words[12611] = "Leave it";
+    services->words[8019] = "nothing done";
+    services->words[8020] = "Restore these";
+    services->words[8022] = "Restore all";
+    services->words[8023] = "all factories {0}";
+    services->words[8027] = "all branches {0}";
     gd->currentYear = 1950;
     gd->computeYearFactors();
     sql("DELETE FROM FactoryInfo");
@@ -399,6 +436,16 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
     // Each memo's three answers: leave it, repair the ones named, repair every one.
     EXPECT_EQ(column("SELECT ChoiceOne || '|' || ChoiceTwo || '|' || ChoiceThree FROM ActionChoices ORDER BY IndexID"),
               (std::vector<std::string>{"1017|1018|1019", "1020|1021|1022"}));
+    // Their heads and texts, and the totals of every facility: both factories at their maxima, twice the year
+    // term (each sum truncated); the run-down branches' 28,340 and the one at a quarter, q = 100 - 100 x
+    // (5 + 1) / (20 + 1) = 71 (71.4 truncated), x 26 x 5 = 9,230: 37,570. No fourth choice and no data.
+    const auto all = static_cast<long long>(static_cast<float>(worn) + gd->yearFactor1_012 * 15000.0f);
+    EXPECT_EQ(column("SELECT ChoiceOneHead || '|' || ChoiceOneDesc || '|' || ChoiceTwoHead || '|' || ChoiceThreeHead || "
+                     "'|' || ChoiceThreeDesc || '|' || ChoiceFour || '|' || ChoiceFourHead || '|' || ChoiceFourDesc || "
+                     "'|' || DataOne || DataTwo || DataThree || DataFour || DataFive FROM ActionChoices ORDER BY IndexID"),
+              (std::vector<std::string>{
+                  "Leave it|nothing done|Restore these|Restore all|all factories " + grouped(all) + "|-1|||",
+                  "Leave it|nothing done|Restore these|Restore all|all branches 37,570|-1|||"}));
     // Each takes the next memo id, the dealers' one after the factories': ids 1 and 2 of an empty table, both
     // the player's, unread, with no unit, due in a month.
     EXPECT_EQ(column("SELECT IndexID || '|' || CompID || '|' || New || '|' || UnitID || '|' || TurnTicker FROM "
