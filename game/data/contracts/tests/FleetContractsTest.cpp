@@ -1124,6 +1124,7 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         const char *inlineLayout, *v8, *diesel;  // changes to each challenger
         const char* picked;                      // layout | cylinders | fuel
         int cylinderDraw = -1;                   // the seed's draw r(10) for the cylinders; -1: any above 7
+        int layoutDraw = -1;  // the seed's first draw r(10) for a layout left open ("-1"); -1: V and Inline named
     } rows[] = {
         {"layout by fuel", 1, 0.5, 0.5, "Death = 2100, Engine_LayoutFuel = 1200", "", "", "Inline|V6|Petrol"},
         {"layout by power", 0.5, 1, 0.5, "Death = 2100, Engine_LayoutPower = 10", "", "", "Inline|V6|Petrol"},
@@ -1153,6 +1154,10 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         // Cylinders are picked only on a draw above 7: 8 picks, 7 asks none.
         {"cylinders on a draw of 8", 0.5, 1, 0.5, "", "Cyl_Power = 1200", "", "V|V8|Petrol", 8},
         {"no cylinders on a draw of 7", 0.5, 1, 0.5, "", "Cyl_Power = 1200", "", "V|0|Petrol", 7},
+        // A layout left open is picked only on a draw above 7: 8 picks the best alive (V), 7 asks none ("0"),
+        // and then no cylinders or fuels of a layout are found for the open limits, which stay "-1".
+        {"an open layout on a draw of 8", 0.5, 1, 0.5, "", "", "", "V|V6|Petrol", -1, 8},
+        {"no layout on a draw of 7", 0.5, 1, 0.5, "", "", "", "0|-1|-1", -1, 7},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -1160,6 +1165,7 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         for (;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
+            if (r.layoutDraw >= 0 && probe.nextIntUpTo(10) != std::uint32_t(r.layoutDraw)) continue;
             const std::uint32_t cylinders = probe.nextIntUpTo(10);
             const bool fits = r.cylinderDraw < 0 ? cylinders > 7 : cylinders == std::uint32_t(r.cylinderDraw);
             if (fits && probe.nextIntUpTo(3) != 1) break;
@@ -1167,7 +1173,8 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         sql("DELETE FROM ContractRequests; DELETE FROM LayoutComponents; DELETE FROM CylinderComponents; "
             "DELETE FROM FuelComponents");
         engineCustomer(2, 1, r.W, r.F, 1, 1, 1, r.Tq);
-        sql("UPDATE ContractCustomers SET layoutTypeLimit = 'V/Inline', cylinderTypeLimit = '-1', fuelTypeLimit = '-1'");
+        sql(std::string("UPDATE ContractCustomers SET layoutTypeLimit = '") + (r.layoutDraw >= 0 ? "-1" : "V/Inline") +
+            "', cylinderTypeLimit = '-1', fuelTypeLimit = '-1'");
         sql("INSERT INTO LayoutComponents (Name, Year, Death, popindex, Engine_PossibleCyl, Engine_PossibleFuel, "
             "Engine_LayoutFuel, Engine_LayoutPower) VALUES ('V', 1900, 2100, 9.4, 'V6/V8', 'Petrol/Diesel', 0, 0), "
             "('Inline', 1900, 1900, 0.021, 'V6/V8', 'Petrol/Diesel', 0, 0)");
@@ -1186,12 +1193,12 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
     }
 }
 
-// The same engine requests (1899, 3,000,000 people, government 1, engine size 1, difficulty 1 so
-// d = 75) asking for power, torque and economy (modifiers 1) at a price, on seeds whose draws up
-// to the name are replayed and whose price draw r(1) is 1; the name is taken as its common form
-// (a first draw of 1 to 10), or for a row named by a number as the model name's short form of a
-// number alone (a first draw of 0, then r(1) of 0 twice, then r(10000)), which a company's name
-// never takes. Kinds 2 and the army's 3 put the name into text 3500. Per kind, with the draws of
+// The same engine requests (1899, 3,000,000 people, government 1, engine size 1 unless the row says
+// otherwise, difficulty 1 so d = 75) asking for power, torque and economy (modifiers 1) at a price, on
+// seeds whose draws up to the name are replayed and whose price draw r(1) is 1; the name is taken as
+// its common form (a first draw of 1 to 10), or for a row named by a number as the model name's short
+// form of a number alone (a first draw of 0, then r(1) of 0 twice, then r(10000)), which a company's
+// name never takes. Kinds 2 and the army's 3 put the name into text 3500. Per kind, with the draws of
 // the row's bounds:
 //   HP: kind 2 r + S/100, army kind 4 S/200 + r, city kind 4 r + S/200, kind 3 r + S/70;
 //   Torque: kind 2 15 + S/300 + r, kind 4 15 + S/500 + r, kind 3 20 + S/200 + r;
@@ -1228,6 +1235,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         // 1,001 units, one above the bar of the discount by units: government 0 (g1 = 1) and a
         // population of (746 - r8) x 100,000, so that V = r8 + 746 - r8 + 254 + 1.
         bool units1001 = false;
+        double engineSize = 1;
     } rows[] = {
         {"kind 2, army", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2},
         {"kind 2, city", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2},
@@ -1256,6 +1264,10 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         // multiple of 8, which the seed's price draw gives.
         {"kind 2, army, 1,001 units", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2, 1, -1, 1, false,
          1406000, -1, false, true},
+        // Engine size 1.44: S = 36,000, B = trunc(1,000,000 / 36,000) = 27, r8 + 4 + 5.4 + 1; h = S / 12,000 = 3
+        // exactly, where S / 12,001 would be 2.
+        {"kind 4, city, S = 36,000", 4, 0, 10000, 0, 21, 1, 10, 72, 180, 97, 87, 3, 360, 255, 200, 2, 1, -1, 1, false,
+         711000, -1, false, false, 1.44},
     };
     services->words[3500] = "Project {0}";
     const std::vector<std::string>& nouns = services->nouns;
@@ -1270,6 +1282,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         engineCustomer(row.kind, row.military, 0, row.F, 1, 0, 0, row.Tq);
+        sql("UPDATE ContractCustomers SET EngineSize = " + std::to_string(row.engineSize));
         std::uint32_t seed = row.from;
         RandomGenerator probe;
         std::int64_t r8 = 0, rh = 0, rt = 0, r3 = 0, rA = 0, rq = 0, population = 3000000;
