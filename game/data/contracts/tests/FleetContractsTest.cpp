@@ -166,18 +166,22 @@ TEST_F(FleetContracts, ABatchsMemoIsDatedTheMonthThePlayerPlaysNext) {
     const struct {
         int month;
         bool newGame;
-        const char* dated;  // month | year | type | priority
-    } rows[] = {{6, false, "7|1950|2|0"}, {12, false, "1|1951|2|0"}, {12, true, "12|1950|2|0"}};
+        const char* dated;  // month | year | type | priority, then no achievement (0 and no text) and company 0
+    } rows[] = {{6, false, "7|1950|2|0|0||0"}, {12, false, "1|1951|2|0|0||0"}, {12, true, "12|1950|2|0|0||0"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.month) + (row.newGame ? " new game" : ""));
         gd->currentTurn = row.month;
         gd->newGameSetup = row.newGame;
+        gd->newMemoFlag = false;
         for (std::uint32_t seed = 1; value("SELECT COUNT(*) FROM ContractRequests") == "0"; ++seed) {
             sql("DELETE FROM Memos");
             gd->random().seed(seed);
             gd->generateNewFleetContracts();
         }
-        EXPECT_EQ(value("SELECT group_concat(Turn || '|' || Year || '|' || Type || '|' || Priority) FROM Memos"), row.dated);
+        EXPECT_EQ(value("SELECT group_concat(Turn || '|' || Year || '|' || Type || '|' || Priority || '|' || Achievement || "
+                        "'|' || AchievementText || '|' || CompanyID) FROM Memos"),
+                  row.dated);
+        EXPECT_FALSE(gd->newMemoFlag) << "the memo does not pop up";
         std::string open = "\n", others = "\n";
         for (const std::string& id : column("SELECT IndexID FROM ContractRequests ORDER BY IndexID")) {
             const std::string line = value("SELECT ProjectName FROM ContractRequests WHERE IndexID = " + id) + "\n";
@@ -187,6 +191,52 @@ TEST_F(FleetContracts, ABatchsMemoIsDatedTheMonthThePlayerPlaysNext) {
         EXPECT_EQ(value("SELECT Headline FROM Memos"), "New requests");
         EXPECT_EQ(value("SELECT Body FROM Memos"), "Open:" + open + "Others:" + others);
         sql("DELETE FROM Memos; DELETE FROM ContractRequests");
+    }
+}
+
+// Requests kept to a country at war are open to the player only in the country of the player's
+// headquarters, whoever else is headquartered there. Chad (city 1) and Eastland (city 2) are at
+// war, with industry; no city has infrastructure and Westland has no industry. The rival stands
+// in the other country of the two; the seed is the first that has both countries ask.
+TEST_F(FleetContracts, AWarsRequestsAreOpenOnlyInThePlayersHomeCountry) {
+    services->words[3500] = "Project {0}";
+    services->words[3507] = "{0} Army";
+    services->words[3549] = "none";
+    services->words[3561] = "Open:{0}Others:{1}";
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+    sql("UPDATE CitiesInfo SET City_MNF = 0, City_INF = 0, City_GOVERN = 1");
+    sql("UPDATE CitiesInfo SET City_MNF = 100, City_GOVERN = -1 WHERE City_ID IN (1, 2)");
+    const std::string chad = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 1"),
+                      eastland = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 2");
+    ASSERT_NE(chad, eastland);
+    const struct {
+        int playersCity, rivalsCity;
+        std::string home;
+    } rows[] = {{2, 1, eastland}, {1, 2, chad}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("the player in " + row.home);
+        sql("UPDATE CompanyList SET HQ_ID = " + std::to_string(row.playersCity) + " WHERE ID = 0");
+        sql("UPDATE CompanyList SET HQ_ID = " + std::to_string(row.rivalsCity) + " WHERE ID = 1");
+        sql("DELETE FROM Memos; DELETE FROM ContractRequests");
+        auto asked = [&](const std::string& country) {
+            return value("SELECT COUNT(*) FROM ContractRequests WHERE CountryLimitName = '" + country + "'") != "0";
+        };
+        for (std::uint32_t seed = 1; !asked(chad) || !asked(eastland); ++seed) {
+            sql("DELETE FROM Memos; DELETE FROM ContractRequests");
+            gd->random().seed(seed);
+            gd->generateNewFleetContracts();
+        }
+        std::string open = "\n", others = "\n";
+        for (const std::string& id : column("SELECT IndexID FROM ContractRequests ORDER BY IndexID")) {
+            const std::string country = value("SELECT CountryLimitName FROM ContractRequests WHERE IndexID = " + id);
+            EXPECT_EQ(value("SELECT CountryLimit FROM ContractRequests WHERE IndexID = " + id), "1");
+            const std::string line =
+                country + " Army " + value("SELECT ProjectName FROM ContractRequests WHERE IndexID = " + id) + "\n";
+            (country == row.home ? open : others) += line;
+        }
+        EXPECT_EQ(value("SELECT Body FROM Memos"), "Open:" + open + "Others:" + others);
     }
 }
 
@@ -295,7 +345,8 @@ TEST_F(FleetContracts, ACountryAsksOnlyAboveItsIndustryBar) {
 
 // A city under a government above 0 asks when its infrastructure is above the year's bar 30 +
 // r(20), drawn after the industry bar and the countries' list length, of a civil customer alive
-// this year (born by it, not dead in it). No country has industry; the seed lets the city ask.
+// this year (born by it, not dead in it); a city under government 0 never asks. No country has
+// industry; the seed lets the city ask.
 TEST_F(FleetContracts, ACityAsksOnlyAboveItsInfrastructureBarOfALivingCustomer) {
     sql("UPDATE CitiesInfo SET City_MNF = 0, City_INF = 0, City_GOVERN = 1");
     const int year = gd->currentYear;
@@ -303,8 +354,9 @@ TEST_F(FleetContracts, ACityAsksOnlyAboveItsInfrastructureBarOfALivingCustomer) 
         bool atBar;
         int birth, death;
         int requests;
+        int government = 1;
     } rows[] = {{true, 1800, 2100, 0}, {false, 1800, 2100, 1}, {false, year, 2100, 1}, {false, 1800, year + 1, 1},
-                {false, year + 1, 2100, 0}, {false, 1800, year, 0}};
+                {false, year + 1, 2100, 0}, {false, 1800, year, 0}, {false, 1800, 2100, 0, 0}};
     std::uint32_t seed = 1, bar = 0;
     for (;; ++seed) {
         RandomGenerator probe;
@@ -317,13 +369,14 @@ TEST_F(FleetContracts, ACityAsksOnlyAboveItsInfrastructureBarOfALivingCustomer) 
     }
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.atBar ? "at the bar" : "above the bar") + ", customer " + std::to_string(row.birth) +
-                     " to " + std::to_string(row.death));
+                     " to " + std::to_string(row.death) + ", government " + std::to_string(row.government));
         sql("DELETE FROM ContractRequests; DELETE FROM Memos; DELETE FROM ContractCustomers");
         sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
             "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, "
             "vehicleTypeLimit, UnitNumber, UnitPrice) VALUES (2, 'Car', 'Police', 1, 1, 0, " + std::to_string(row.birth) +
             ", " + std::to_string(row.death) + ", 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
-        sql("UPDATE CitiesInfo SET City_INF = " + std::to_string(bar + (row.atBar ? 0 : 1)) + " WHERE City_ID = 2");
+        sql("UPDATE CitiesInfo SET City_INF = " + std::to_string(bar + (row.atBar ? 0 : 1)) + ", City_GOVERN = " +
+            std::to_string(row.government) + " WHERE City_ID = 2");
         gd->random().seed(seed);
         gd->generateNewFleetContracts();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests WHERE CityLimit > 0"), std::to_string(row.requests));
@@ -377,6 +430,114 @@ TEST_F(FleetContracts, ACityRequestIsNamedByItsLastDraw) {
                   std::string(row.project) + "|" + row.project + "|-1|-1|1");
         EXPECT_EQ(all, (std::list<std::string>{row.project}));
         EXPECT_EQ(open, (std::list<std::string>{row.project}));
+    }
+}
+
+// An army's vehicle request is named by text 3500 with a model name, its customer by text 3507
+// with the country and its memo line by both; the line is open unless the request is kept to a
+// country that is not the player's. Its description, text 3502, holds the country, Units,
+// UnitsPerMonth, the type's name, the project, the terms (text 3550: no price 3522, no bonus 585,
+// the bidding end's month and year), the period, the tolerated failures and the penalty. The
+// model name takes its short form on a first draw r(10) of 0: a letter (then r(1) of 1), a number
+// and a letter (r(1) of 0, then 1) or a number alone (0 twice); any other first draw takes the
+// common form. With no vehicle type (wealth 1) and a customer without limits the draws before the
+// name are the end r(4) (r(2) when kept to the country), the period r(24), the tolerated failures
+// r(period / 4), the wealth r(2), e's r(trunc(50 x Y(1.04))), the price's r(1) (0 here: no price),
+// v's r(500) and the cargo's r(200). One unit is asked (five when kept to the country), one a
+// month, for a penalty of trunc(v x Y(1.02) / 50 x Units + e + 1).
+TEST_F(FleetContracts, AnArmysVehicleRequestIsNamedByAModelName) {
+    services->words[3500] = "Project {0}";
+    services->words[3507] = "{0} Army";
+    services->words[3502] = "{0}|{1}|{2}|{3}|{4}|{5}|{6}|{7}|{8}";
+    services->words[3550] = "{0}, {1}, until {2}";
+    services->words[3522] = "open price";
+    services->words[585] = "no bonus";
+    services->words[114] = "${0}";
+    sql("DELETE FROM CarTypes");
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+    const double Y102 = gd->yearFactor(1.02f), Y104 = gd->yearFactor(1.04f);
+    const auto eBound = static_cast<std::uint32_t>(50 * Y104);
+    const std::vector<std::string>& nouns = services->nouns;
+    auto grouped = [](std::int64_t v) {
+        std::string digits = std::to_string(v), out;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+            out += digits[i];
+        }
+        return out;
+    };
+    enum Form { kLetter, kNumberAndLetter, kNumber, kCommon };
+    const struct {
+        const char* what;
+        Form form;
+        bool limited;      // kept to the country (Chad)
+        const char* home;  // the player's country
+        bool open;
+    } rows[] = {{"a letter", kLetter, false, "Eastland", true},
+                {"a letter and a number", kNumberAndLetter, false, "Eastland", true},
+                {"a number", kNumber, false, "Eastland", true},
+                {"the common form", kCommon, false, "Eastland", true},
+                {"kept to the player's country", kCommon, true, "Chad", true},
+                {"kept to another country", kCommon, true, "Eastland", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::int64_t units = row.limited ? 5 : 1;
+        std::uint32_t seed = 1, endDraw = 0, period = 0, tolerated = 0;
+        std::int64_t penalty = 0;
+        std::string name;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            endDraw = probe.nextIntUpTo(row.limited ? 2 : 4);
+            period = probe.nextIntUpTo(24) + 12;
+            tolerated = probe.nextIntUpTo(period / 4) + period / 12;
+            const std::uint32_t wealth = probe.nextIntUpTo(2);
+            const auto e = static_cast<std::int64_t>((wealth + 1) * (probe.nextIntUpTo(eBound) + 100 * Y104));
+            if (probe.nextIntUpTo(1) != 0) continue;
+            const std::int64_t v = probe.nextIntUpTo(500) + 1000;
+            penalty = static_cast<std::int64_t>(double(v) * Y102 / 50 * double(units) + double(e) + 1);
+            probe.nextIntUpTo(200);
+            auto letter = [&] { return std::string(1, static_cast<char>('A' + probe.nextIntUpTo(25))); };
+            if ((probe.nextIntUpTo(10) == 0) != (row.form != kCommon)) continue;
+            if (row.form == kCommon) {
+                probe.nextIntUpTo(4);
+                name.clear();
+                if (nouns.empty()) {
+                    const std::uint32_t count = probe.nextIntUpTo(4) + 1;
+                    for (std::uint32_t i = 0; i < count; ++i) name += letter();
+                } else {
+                    name = nouns[probe.nextIntUpTo(static_cast<std::uint32_t>(nouns.size() - 1))].substr(0, 17);
+                }
+                break;
+            }
+            if ((probe.nextIntUpTo(1) != 0) != (row.form == kLetter)) continue;
+            if (row.form == kLetter) {
+                name = letter();
+                break;
+            }
+            if ((probe.nextIntUpTo(1) != 0) != (row.form == kNumberAndLetter)) continue;
+            const std::string number = std::to_string(probe.nextIntUpTo(10000));
+            name = row.form == kNumber ? number : letter() + number;
+            break;
+        }
+        sql("DELETE FROM ContractRequests");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        gd->generateContractRequest(1, "Car", row.limited, "Chad", 1, 1000000, row.home, all, open, next, false, {}, "");
+        const std::string project = "Project " + name, line = "Chad Army " + project;
+        const int end = (1950 * 12 + 6) + 3 * int(endDraw) + 9;
+        EXPECT_EQ(value("SELECT ProjectName || '|' || CustomerName || '|' || CountryLimit || '|' || UnitCosts || '|' || "
+                        "SigningBonus || '|' || Penalty FROM ContractRequests"),
+                  project + "|Chad Army|" + (row.limited ? "1" : "0") + "|-1|-1|" + std::to_string(penalty));
+        EXPECT_EQ(value("SELECT About FROM ContractRequests"),
+                  "Chad|" + std::to_string(units) + "|1||" + project + "|open price, no bonus, until " +
+                      std::to_string(end % 12 + 1) + "/" + std::to_string(end / 12) + "|" + std::to_string(period) + "|" +
+                      std::to_string(tolerated) + "|" + grouped(penalty));
+        EXPECT_EQ(all, (std::list<std::string>{line}));
+        EXPECT_EQ(open, row.open ? std::list<std::string>{line} : std::list<std::string>{});
     }
 }
 
@@ -644,6 +805,50 @@ TEST_F(FleetContracts, AnOpenFuelLimitWeighsAFuelsFiguresByAThreeHundredth) {
             gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
             EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), fuel);
         }
+}
+
+// The noise of a vehicle's fuel ranking is the database's draw modulo 20 in hundredths: for "-2"
+// the highest PopularityValues + (RANDOM() % 20) / 100 - 0.08 first, for "-1" (on a first draw
+// r(4) above 2) the lowest PopularityValues + RANDOM() % 20 / 100 first, the figures' terms 0 here.
+// The database's seed draws 10 for Petrol, listed first, and 0 for Diesel, so Petrol's popularity
+// of 0.5 gains a tenth on Diesel's: Diesel at 0.595 ranks below Petrol, at 0.605 above it. (The
+// seed's draws modulo 21 are not 10 apart, so that a noise of another width ranks them otherwise.)
+TEST_F(FleetContracts, AVehicleFuelsRankingNoiseIsTheDatabasesDrawInHundredths) {
+    sql("DELETE FROM CarTypes; DELETE FROM FuelComponents");
+    sql("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, Fuel_Weight) VALUES "
+        "('Petrol', 1900, 2100, 0.5, 0, 0, 0), ('Diesel', 1900, 2100, 0.5, 0, 0, 0)");
+    std::uint64_t sqlSeed = 1;
+    for (;; ++sqlSeed) {
+        db::SqlRandom probe(sqlSeed);
+        const std::int64_t petrol = probe.next(), diesel = probe.next();
+        if (petrol % 20 == 10 && diesel % 20 == 0 && petrol % 21 - diesel % 21 != 10) break;
+    }
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(4) > 2) break;
+    }
+    const struct {
+        const char* limit;
+        const char* diesel;  // its popularity
+        const char* fuel;
+    } rows[] = {{"-2", "0.595", "Petrol"}, {"-2", "0.605", "Diesel"}, {"-1", "0.595", "Diesel"}, {"-1", "0.605", "Petrol"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.limit) + ", Diesel at " + row.diesel);
+        sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + row.diesel + " WHERE Name = 'Diesel'");
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractCustomers");
+        sql(std::string("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, "
+                        "WeightMOD, FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, "
+                        "fuelTypeLimit, vehicleTypeLimit, UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, "
+                        "2100, 0, 0, 0, 0, 1, 0, 0, '") + row.limit + "', '-1', 1, 1)");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        gd->database().SeedRandom(sqlSeed);
+        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+        EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), row.fuel);
+    }
 }
 
 // An engine request of kind 2 (engine size 2, government 0, 1,000,000 people), its draws up to
@@ -919,6 +1124,7 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         const char *inlineLayout, *v8, *diesel;  // changes to each challenger
         const char* picked;                      // layout | cylinders | fuel
         int cylinderDraw = -1;                   // the seed's draw r(10) for the cylinders; -1: any above 7
+        int layoutDraw = -1;  // the seed's first draw r(10) for a layout left open ("-1"); -1: V and Inline named
     } rows[] = {
         {"layout by fuel", 1, 0.5, 0.5, "Death = 2100, Engine_LayoutFuel = 1200", "", "", "Inline|V6|Petrol"},
         {"layout by power", 0.5, 1, 0.5, "Death = 2100, Engine_LayoutPower = 10", "", "", "Inline|V6|Petrol"},
@@ -948,6 +1154,10 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         // Cylinders are picked only on a draw above 7: 8 picks, 7 asks none.
         {"cylinders on a draw of 8", 0.5, 1, 0.5, "", "Cyl_Power = 1200", "", "V|V8|Petrol", 8},
         {"no cylinders on a draw of 7", 0.5, 1, 0.5, "", "Cyl_Power = 1200", "", "V|0|Petrol", 7},
+        // A layout left open is picked only on a draw above 7: 8 picks the best alive (V), 7 asks none ("0"),
+        // and then no cylinders or fuels of a layout are found for the open limits, which stay "-1".
+        {"an open layout on a draw of 8", 0.5, 1, 0.5, "", "", "", "V|V6|Petrol", -1, 8},
+        {"no layout on a draw of 7", 0.5, 1, 0.5, "", "", "", "0|-1|-1", -1, 7},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -955,6 +1165,7 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         for (;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
+            if (r.layoutDraw >= 0 && probe.nextIntUpTo(10) != std::uint32_t(r.layoutDraw)) continue;
             const std::uint32_t cylinders = probe.nextIntUpTo(10);
             const bool fits = r.cylinderDraw < 0 ? cylinders > 7 : cylinders == std::uint32_t(r.cylinderDraw);
             if (fits && probe.nextIntUpTo(3) != 1) break;
@@ -962,7 +1173,8 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         sql("DELETE FROM ContractRequests; DELETE FROM LayoutComponents; DELETE FROM CylinderComponents; "
             "DELETE FROM FuelComponents");
         engineCustomer(2, 1, r.W, r.F, 1, 1, 1, r.Tq);
-        sql("UPDATE ContractCustomers SET layoutTypeLimit = 'V/Inline', cylinderTypeLimit = '-1', fuelTypeLimit = '-1'");
+        sql(std::string("UPDATE ContractCustomers SET layoutTypeLimit = '") + (r.layoutDraw >= 0 ? "-1" : "V/Inline") +
+            "', cylinderTypeLimit = '-1', fuelTypeLimit = '-1'");
         sql("INSERT INTO LayoutComponents (Name, Year, Death, popindex, Engine_PossibleCyl, Engine_PossibleFuel, "
             "Engine_LayoutFuel, Engine_LayoutPower) VALUES ('V', 1900, 2100, 9.4, 'V6/V8', 'Petrol/Diesel', 0, 0), "
             "('Inline', 1900, 1900, 0.021, 'V6/V8', 'Petrol/Diesel', 0, 0)");
@@ -981,12 +1193,12 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
     }
 }
 
-// The same engine requests (1899, 3,000,000 people, government 1, engine size 1, difficulty 1 so
-// d = 75) asking for power, torque and economy (modifiers 1) at a price, on seeds whose draws up
-// to the name are replayed and whose price draw r(1) is 1; the name is taken as its common form
-// (a first draw of 1 to 10), or for a row named by a number as the model name's short form of a
-// number alone (a first draw of 0, then r(1) of 0 twice, then r(10000)), which a company's name
-// never takes. Kinds 2 and the army's 3 put the name into text 3500. Per kind, with the draws of
+// The same engine requests (1899, 3,000,000 people, government 1, engine size 1 unless the row says
+// otherwise, difficulty 1 so d = 75) asking for power, torque and economy (modifiers 1) at a price, on
+// seeds whose draws up to the name are replayed and whose price draw r(1) is 1; the name is taken as
+// its common form (a first draw of 1 to 10), or for a row named by a number as the model name's short
+// form of a number alone (a first draw of 0, then r(1) of 0 twice, then r(10000)), which a company's
+// name never takes. Kinds 2 and the army's 3 put the name into text 3500. Per kind, with the draws of
 // the row's bounds:
 //   HP: kind 2 r + S/100, army kind 4 S/200 + r, city kind 4 r + S/200, kind 3 r + S/70;
 //   Torque: kind 2 15 + S/300 + r, kind 4 15 + S/500 + r, kind 3 20 + S/200 + r;
@@ -1020,6 +1232,10 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         std::uint32_t from = 1;  // the first seed tried: such a seed is rare, so its row starts near the one found
         std::int64_t hpDraw = -1;  // the power draw the seed must give; -1: any
         bool numberName = false;   // the name's short form of a number alone
+        // 1,001 units, one above the bar of the discount by units: government 0 (g1 = 1) and a
+        // population of (746 - r8) x 100,000, so that V = r8 + 746 - r8 + 254 + 1.
+        bool units1001 = false;
+        double engineSize = 1;
     } rows[] = {
         {"kind 2, army", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2},
         {"kind 2, city", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2},
@@ -1040,6 +1256,18 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         // A model name, not a company's: a company's name would take letters on this draw.
         {"kind 4, army, named by a number", 4, 1, 10000, 0, 32, 3, 34, 41, 125, 67, 65, 2, 500, 305, 200, 0.5, 1, -1, 1,
          false, 818000, -1, true},
+        // S = 25,200, B = trunc(1,000,000 / 25,200) = 39: (r8 + 3 + 7.8) x 3 + 1; the power draw at its bound
+        // S / 600 = 42 exactly, which a bound of S / 601 = 41 would draw again.
+        {"kind 4, army, S = 25,200, a power draw of 42", 4, 1, 10000, 200, 31, 3, 33, 42, 126, 68, 65, 2, 504, 305, 200,
+         0.5, 1, -1, 1, false, 29000, 42},
+        // trunc(1,000 / 2,001 x 0.25 A + 0.75 A) = 0.87494 A against trunc(0.875 A): one less when A is a
+        // multiple of 8, which the seed's price draw gives.
+        {"kind 2, army, 1,001 units", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2, 1, -1, 1, false,
+         1406000, -1, false, true},
+        // Engine size 1.44: S = 36,000, B = trunc(1,000,000 / 36,000) = 27, r8 + 4 + 5.4 + 1; h = S / 12,000 = 3
+        // exactly, where S / 12,001 would be 2.
+        {"kind 4, city, S = 36,000", 4, 0, 10000, 0, 21, 1, 10, 72, 180, 97, 87, 3, 360, 255, 200, 2, 1, -1, 1, false,
+         711000, -1, false, false, 1.44},
     };
     services->words[3500] = "Project {0}";
     const std::vector<std::string>& nouns = services->nouns;
@@ -1054,15 +1282,18 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         engineCustomer(row.kind, row.military, 0, row.F, 1, 0, 0, row.Tq);
+        sql("UPDATE ContractCustomers SET EngineSize = " + std::to_string(row.engineSize));
         std::uint32_t seed = row.from;
         RandomGenerator probe;
-        std::int64_t r8 = 0, rh = 0, rt = 0, r3 = 0, rA = 0, rq = 0;
+        std::int64_t r8 = 0, rh = 0, rt = 0, r3 = 0, rA = 0, rq = 0, population = 3000000;
         double u = 0;
         std::string name;
         for (; seed < 5000000; ++seed) {
             probe.seed(seed);
             if (engineSizeDraw(probe, row.sizeBound) != row.sizeDraw) continue;
             r8 = probe.nextIntUpTo(row.r8Bound);
+            if (row.units1001 && r8 > 746) continue;
+            population = row.units1001 ? (746 - r8) * 100000 : 3000000;
             name.clear();
             if ((probe.nextIntUpTo(10) == 0) != row.numberName) continue;  // the name's rare short form, or not
             if (row.numberName) {
@@ -1085,17 +1316,23 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
             if (row.economy != -1 && r3 != row.economy) continue;
             if (probe.nextIntUpTo(1) != 1) continue;
             // The price draw's first try lands just past its bound, so a wider range would differ.
-            // (Kind 3's rare size draw and the name of a number alone make that search too long there.)
-            if (row.kind != 3 && !row.numberName &&
+            // (Kind 3's rare size draw, the name of a number alone and a fixed power draw make that search
+            // too long there.)
+            if (row.kind != 3 && !row.numberName && row.hpDraw < 0 &&
                 !overshoots(probe, static_cast<std::uint32_t>(60 + row.z), row.justPast))
                 continue;
             rA = probe.nextIntUpTo(static_cast<std::uint32_t>(60 + row.z));
+            if (row.units1001) {
+                const double A = double(rA + 75 + row.a + row.sPrime + 1);
+                if (static_cast<std::int64_t>(0.875 * A) == static_cast<std::int64_t>(1000.0 / 2001 * 0.25 * A + 0.75 * A))
+                    continue;
+            }
             rq = probe.nextIntUpTo(10);
             u = probe.nextRealExclusive(1.0);
             break;
         }
         ASSERT_LT(seed, 5000000u);
-        const std::int64_t units = row.unitsPerDraw * r8 + row.unitsBase;
+        const std::int64_t units = row.units1001 ? 1001 : row.unitsPerDraw * r8 + row.unitsBase;
         const std::int64_t surcharge = units < 50 ? 1500000 / units : 0;
         const std::int64_t A = rA + 75 + row.a + row.sPrime + 1 + surcharge / 10;
         const auto base = static_cast<std::int64_t>((row.sPrime + A) / row.cDivisor * double(units) + 1 + double(surcharge));
@@ -1110,8 +1347,8 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         std::list<std::string> all, open;
         int next = 1;
         gd->random().seed(seed);
-        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, row.military == 0, {},
-                                    "Oakton");
+        gd->generateContractRequest(1, "Engine", false, "Chad", row.units1001 ? 0 : 1, population, "Chad", all, open, next,
+                                    row.military == 0, {}, "Oakton");
         EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) FROM "
                         "ContractRequests"),
                   std::to_string(units) + "|" + std::to_string(row.hpBase + rh) + "|" +
