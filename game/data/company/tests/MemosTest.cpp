@@ -34,6 +34,29 @@ TEST_F(Memos, ANewMemoTakesTheLargestNumberHeldPlusOne) {
     EXPECT_EQ(ids(), std::vector<std::string>{"1"}) << "an empty table starts at 1";
 }
 
+// The stored row holds what was given, the unread argument aside, and no action taken yet (0).
+TEST_F(Memos, TheStoredRowHoldsWhatWasGivenAndNoActionTaken) {
+    const struct {
+        int type, month, year, achievement, company, priority;
+        const char *headline, *body, *achievementText;
+        bool popup;
+        const char* row;  // Type, Headline, Body, Turn, Year, Achievement, AchievementText, Action, CompanyID, Priority
+    } cases[] = {
+        {4, 6, 1950, 0, 0, 1, "H", "Body", "", false, "4|H|Body|6|1950|0||0|0|1"},
+        {8, 12, 1951, 1, 3, 3, "Sales", "Sold 10", "Best year", true, "8|Sales|Sold 10|12|1951|1|Best year|0|3|3"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM Memos");
+        gd->insertMemo(c.type, c.headline, c.body, c.month, c.year, c.achievement, c.achievementText, 9, c.company,
+                       c.popup, c.priority);
+        EXPECT_EQ(value("SELECT indexID || ':' || Type || '|' || Headline || '|' || Body || '|' || Turn || '|' || Year "
+                        "|| '|' || Achievement || '|' || AchievementText || '|' || Action || '|' || CompanyID || '|' || "
+                        "Priority FROM Memos"),
+                  std::string("1:") + c.row)
+            << c.headline;
+    }
+}
+
 TEST_F(Memos, TheNewMemoFlagIsRaisedForThePlayersPopupMemosOnly) {
     gd->newMemoFlag = false;
     memo(1, 3, true);

@@ -279,6 +279,10 @@ TEST_F(Shipping, ProductionSettingsAtTheirBounds) {
     gd->setFactoryCarProduction(0, 1, 9, 1, 1, 1, 1, 5, 0, 3, 0, 100, 1, 10, 0, 2, 1.0f, false);
     EXPECT_EQ(value("SELECT Current_Employees || '/' || Lines FROM CarManufactor WHERE Factory_ID = 9"), "1/2");
     EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "19");
+    // A new line taking more staff than the pool holds empties it: 19 - 25 is below 0, so 0.
+    gd->setFactoryCarProduction(0, 1, 9, 3, 1, 1, 1, 5, 25, 30, 0, 100, 1, 10, 0, 1, 1.0f, false);
+    EXPECT_EQ(value("SELECT Current_Employees FROM CarManufactor WHERE Factory_ID = 9 AND Car_ID = 3"), "25");
+    EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "0");
 }
 
 TEST_F(Shipping, ProductionSettingsKeepLinesAndTheFurloughPoolInStep) {

@@ -104,6 +104,15 @@ TEST_F(RacingSupply, AnEngineSupplyGetsItsContractAndKeepsItUntilTheEngineChange
     EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID) FROM CarManufactor"), "2,3");
     EXPECT_EQ(entry("NMCEngineContractGrantedID"), "10");
     EXPECT_EQ(value("SELECT UnitsNeeded FROM ContractsGranted WHERE IndexID = 10"), "4");
+
+    // A customer under the last engine kind (5) keeps the old engine's supply lines as well.
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeeded) VALUES "
+        "(11, 0, 22, 5, 1, 1)");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Engine_ID, EngineContract, Lines) VALUES (4, 0, 22, 1, 2)");
+    ASSERT_TRUE(engine(23, 0.0f));
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID) FROM CarManufactor"), "2,3,4");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(IndexID || ':' || UnitID || ':' || UnitsNeeded) FROM ContractsGranted"),
+              "9:21:1,11:22:1,12:23:4");
 }
 
 TEST_F(RacingSupply, AVehicleSupplyAndTheGameOptions) {

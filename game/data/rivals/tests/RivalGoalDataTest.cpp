@@ -339,6 +339,11 @@ TEST_F(RivalGoalData, EachValueLogsItsOwnHeadOnADatabaseError) {
         ASSERT_EQ(log.size(), 1u) << c.head;
         EXPECT_EQ(log[0].rfind(std::string(c.head) + "file: ", 0), 0u) << log[0];
     }
+    // The war check gives a normal government (1), so the company's goals are scored as usual.
+    log.clear();
+    EXPECT_EQ(gd->aiCompanyWar(1), 1);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("\nException Occured in aiCompanyWar. \nfile: ", 0), 0u) << log[0];
 }
 
 TEST_F(RivalGoalData, BranchWorthFollowsFreeLinesAndMoneyAvailable) {

@@ -10,6 +10,34 @@ namespace {
 
 class CityQueries : public MarketWorld {};
 
+class CityScriptYears : public DataFixture {};
+
+// A new game started in 1902 from the map's city script of 1900 replays the history from 1899 on,
+// so 1900's changes stand (Oakton to Eastland, Pine's government 0); from a script the map registers
+// without a year (0) nothing is replayed and the cities stay as the script has them.
+TEST_F(CityScriptYears, OnlyADatedCityScriptReplaysTheYearsBeforeTheStart) {
+    const struct {
+        int scriptYear;
+        const char* cities;  // City_ID:City_COUNTRY:City_GOVERN of Oakton and Pine
+    } cases[] = {
+        {1900, "2:Eastland:1,3:Westland:0"},
+        {0, "2:Westland:1,3:Westland:1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scriptYear);
+        MapInfo& map = services->addMap(*services->selectedMap());
+        map.CityScriptChanges = {{c.scriptYear, "Cities1900.xml"}, {1950, "Cities1950.xml"}};
+        newGameData();
+        NewGameOptions options;
+        ASSERT_TRUE(gd->createDB("Year" + std::to_string(c.scriptYear), 1902, 0, options, true));
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID || ':' || City_COUNTRY || ':' || City_GOVERN) FROM (SELECT * FROM "
+                        "CitiesInfo WHERE City_ID > 1 ORDER BY City_ID)"),
+                  c.cities);
+        gd->deleteSaveOnExit = true;
+        gd.reset();
+    }
+}
+
 TEST_F(CityQueries, GreatCircleDistances) {
     EXPECT_EQ(greatCircleDistance(12.5, 40, 12.5, 40), 0.0);
     // A quarter of the equator of a 6371 km sphere: 6371 x pi / 2.
