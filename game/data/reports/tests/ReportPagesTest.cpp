@@ -2012,6 +2012,35 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
             EXPECT_TRUE(found) << c.what << "\n" << text;
         }
     }
+    // Without a company row every cell is the bare "0" (no currency) and both charts hold the
+    // vehicle sales alone, still without a separator after them.
+    for (int id : {14342, 14179, 14351, 14355, 2684}) services->words[id] = "w" + std::to_string(id);
+    gd->exec("DELETE FROM CompanyList WHERE ID = 0;");
+    gd->generateHTMLRevenueReports();
+    auto head = [](const std::string& title) {
+        return "<tr><th colspan=\"2\">" + title + "</th><td class=\"gap\"></td><th colspan=\"2\">&nbsp;</th>"
+               "<td class=\"gap\"></td><th colspan=\"2\">&nbsp;</th></tr>\n";
+    };
+    const std::string nbsp = "&nbsp;";
+    const std::string table =
+        head("w14342") + reports::summaryRow({"w14343", "$353,356,500", "w13937", "0", "w13938", "0"}) + head(nbsp) +
+        head("w14179") + reports::summaryRow({"w1374", "0", "w14348", "0", "w14349", "0"}) +
+        reports::summaryRow({"w14350", "0", nbsp, nbsp, nbsp, nbsp}) + head(nbsp) + head("w14351") +
+        reports::summaryRow({"w1376", "0", "w1378", "0", "w14308:", "0"}) + head(nbsp) + head("w14355") +
+        reports::summaryRow({"w1373", "0", "w1381", "0", "w14358", "0"}) +
+        reports::summaryRow({"w1819:", "0", nbsp, nbsp, nbsp, nbsp}) + head(nbsp) +
+        reports::summaryRow({"w11001", "0", "w2684:", "0", "w12992:", "0"});
+    const std::string alone = page("revenuesReport.html");
+    EXPECT_NE(alone.find("<table class=\"summary figures\">\n" + table + "\n</table>"), std::string::npos) << alone;
+    EXPECT_NE(page("RevenuesPie_chart-" + n + ".html")
+                  .find("var values = [353356500  ];\nvar colours = [randomColor(0.5)  ];\nvar labels = [\"w14343\"  ];"),
+              std::string::npos)
+        << page("RevenuesPie_chart-" + n + ".html");
+    EXPECT_NE(page("RevenuesPolar_chart-" + n + ".html")
+                  .find("data: { labels: [\"w14343\"  ], datasets: [{ label: \"w14278\", data: [353356500  ], "
+                        "backgroundColor: [randomColor(0.5)  ] }] }"),
+              std::string::npos)
+        << page("RevenuesPolar_chart-" + n + ".html");
 }
 
 // The sales rankings and the market share pies of a report set sum the breakdown rows of one
