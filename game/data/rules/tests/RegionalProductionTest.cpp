@@ -374,32 +374,36 @@ TEST_F(RegionalProduction, AnOvershootRemovesTheBiggestLineThenAddsBack) {
     EXPECT_EQ(lines(), "6:3@0.8=60");
 }
 
-// A biggest line that built nothing goes without moving the build: 150 for 80 still, so the
-// 2-line row goes too, and factory 5 (morale above 70, kept by its lines' morale of 100; factory
-// 6's 60 is not) builds the 80 again: 4 lines (104; 3 give 78) at 0.8 ((25 x 0.8 + 1) x 4 = 84; 0.7 gives 74).
-TEST_F(RegionalProduction, ARemovedLineThatBuiltNothingDoesNotEndTheBalance) {
-    factory(5, 2, 6, 10, 100);
-    factory(6, 3, 2, 10, 60);
-    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
-        "CurrentMonth_Build, MaxMonth_Build, Current_Employees, Max_Employees, Moral) VALUES "
-        "(80, 0, 2, 5, 10, 6, 1.0, 0, 0, 10, 10, 100), (81, 0, 3, 6, 10, 2, 1.0, 150, 150, 10, 10, 100)");
-    demand(0, 80, 0);
-    run();
-    EXPECT_EQ(lines(), "5:4@0.8=80");
-}
-
-// A half-speed line in a full factory that already builds what its lines give at full speed
-// (2 x 26 = 52) is only set to full speed for a demand of 100: the build stays 52, and the other
-// 48 go to factory 6, 2 lines (52; 1 gives 26) at full speed (0.9 gives 47).
-TEST_F(RegionalProduction, ALineSetToFullSpeedWithoutBuildingMoreLeavesTheRestToAnotherFactory) {
-    factory(5, 2, 2, 2, 100);
-    factory(6, 3, 0, 10, 100);
-    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
-        "CurrentMonth_Build, MaxMonth_Build, Current_Employees, Max_Employees) VALUES "
-        "(80, 0, 2, 5, 10, 2, 0.5, 52, 52, 10, 10)");
-    demand(0, 100, 0);
-    run();
-    EXPECT_EQ(lines(), "5:2@1.0=52 6:2@1.0=48");
+// The balance goes on while a change moves the lines, whatever the build does.
+// - A biggest line that built nothing goes without moving the build: 150 for 80 still, so the
+//   2-line row goes too, and factory 5 (morale above 70, kept by its lines' morale of 100; factory
+//   6's 60 is not) builds the 80 again: 4 lines (104; 3 give 78) at 0.8 ((25 x 0.8 + 1) x 4 = 84;
+//   0.7 gives 74).
+// - A half-speed line in a full factory that already builds what its lines give at full speed
+//   (2 x 26 = 52) is only set to full speed for a demand of 100: the build stays 52, and the other
+//   48 go to factory 6, 2 lines (52; 1 gives 26) at full speed (0.9 gives 47).
+TEST_F(RegionalProduction, TheBalanceGoesOnWhileAChangeMovesTheLines) {
+    const struct {
+        int used5, max5, morale6, used6;
+        const char* lines;  // the car's rows before: index, factory, lines, speed, build
+        std::int64_t demand;
+        const char* after;
+    } cases[] = {{6, 10, 60, 2, "(80, 5, 6, 1.0, 0), (81, 6, 2, 1.0, 150)", 80, "5:4@0.8=80"},
+                 {2, 2, 100, 0, "(80, 5, 2, 0.5, 52)", 100, "5:2@1.0=52 6:2@1.0=48"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        sql("DELETE FROM FactoryInfo WHERE Factory_ID IN (5, 6); DELETE FROM CarManufactor");
+        factory(5, 2, c.used5, c.max5, 100);
+        factory(6, 3, c.used6, 10, c.morale6);
+        // Factory 5 stands in city 2, factory 6 in city 3.
+        sql(std::string("CREATE TEMP TABLE Given (I, F, L, S, B); INSERT INTO Given VALUES ") + c.lines +
+            "; INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
+            "CurrentMonth_Build, MaxMonth_Build, Current_Employees, Max_Employees, Moral) SELECT I, 0, F - 3, F, 10, "
+            "L, S, B, B, 10, 10, 100 FROM Given; DROP TABLE Given");
+        demand(0, c.demand, 0);
+        run();
+        EXPECT_EQ(lines(), c.after);
+    }
 }
 
 TEST_F(RegionalProduction, AnotherCompanysLineOrAFullRegionEndsTheBalance) {
