@@ -52,6 +52,8 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
              "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
              "(1, 0, 1, 19, 10, 100)",
              19, 1, 0, 0, 0},
+            {"one finished factory", "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns) "
+             "VALUES (1, 0, 1, 0, 0)", 0, 0, 1, 0, 0},
             {"two finished factories and one being built",
              "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns) VALUES "
              "(1, 0, 1, 0, 0), (2, 0, 2, 0, -1), (3, 0, 3, 0, 4)",

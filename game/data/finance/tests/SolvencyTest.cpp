@@ -154,6 +154,14 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
     set(0, "ACTIVE = 1, FUNDS_ONHAND = -600, FLAGS = 3");
     gd->checkBankrupts();
     EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "-600:3");
+    // Worth one more than the deficit: a net value of 1 is above 0, so the holding is sold whole at 85%
+    // (-599 + 10 x 51 = -89) and the months in deficit end.
+    sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES "
+        "(0, 1, 10, 60)");
+    set(0, "ACTIVE = 1, FUNDS_ONHAND = -599, FLAGS = 3");
+    gd->checkBankrupts();
+    EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "-89:0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0 AND Shares > 0"), "0");
 }
 
 TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
@@ -265,9 +273,11 @@ TEST_F(Solvency, ARescuedRivalStartsAgainWithCashByItsImageAndFactories) {
     services->words[1907] = "{0} saved";
     services->words[1908] = "{0} trades on";
     gd->newsItems.clear();
-    gd->random().seed(21);
+    // A seed whose first draw up to 20,001 is 20,001, which a draw up to 20,000 passes over.
+    const std::uint32_t seed = seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(20001) == 20001; });
+    gd->random().seed(seed);
     RandomGenerator twin;
-    twin.seed(21);
+    twin.seed(seed);
     gd->rescueBankruptRival(1, "Rival Works", 1950, 6);
     const std::int64_t r = twin.nextIntUpTo(20000);
     EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || FLAGS || ':' || LOC_MAX || ':' || LOC_BALANCE || ':' || LOANS || ':' || "
