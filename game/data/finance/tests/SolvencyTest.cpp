@@ -232,7 +232,10 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
         double effect;
         bool bailedOut;
         int firstTry = -1;  // the draw's first try (of 0 to 127) the seed must give; -1: any
+        int funds = -1000;
     } chances[] = {{19, cost, true}, {20, cost, false}, {9, cost / 2, true}, {10, cost / 2, false},
+                   // Cash of 0 reads no lobbying: a chance of 0, which not even a draw of 0 is below.
+                   {0, cost, false, -1, 0},
                    // Lobbying whole above its cost (the stored effect is a whole number) and twice it: still 20.
                    {19, std::ceil(cost), true}, {20, std::ceil(cost), false}, {20, 2 * std::ceil(cost), false},
                    // The draw is of 0 to 100: a first try of 101 is passed over and the second, 19, rescues.
@@ -245,10 +248,10 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
             twin.seed(s);
             if (twin.nextIntUpTo(100) == c.draw) break;
         }
-        set(1, "FUNDS_ONHAND = -1000, LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, FLAGS = 2, ADMIN_MORAL = 80, "
-               "EFFECT_COST_LOBBYING = " + std::to_string(static_cast<std::int64_t>(c.effect)));
+        set(1, "FUNDS_ONHAND = " + std::to_string(c.funds) + ", LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, FLAGS = 2, "
+               "ADMIN_MORAL = 80, EFFECT_COST_LOBBYING = " + std::to_string(static_cast<std::int64_t>(c.effect)));
         gd->random().seed(s);
-        EXPECT_EQ(gd->bailoutchecker(1), c.bailedOut) << c.draw << " " << c.effect << " " << c.firstTry;
+        EXPECT_EQ(gd->bailoutchecker(1), c.bailedOut) << c.draw << " " << c.effect << " " << c.firstTry << " " << c.funds;
     }
 }
 
