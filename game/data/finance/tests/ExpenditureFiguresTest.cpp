@@ -52,6 +52,8 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
              "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
              "(1, 0, 1, 19, 10, 100)",
              19, 1, 0, 0, 0},
+            {"one finished factory", "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns) "
+             "VALUES (1, 0, 1, 0, 0)", 0, 0, 1, 0, 0},
             {"two finished factories and one being built",
              "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns) VALUES "
              "(1, 0, 1, 0, 0), (2, 0, 2, 0, -1), (3, 0, 3, 0, 4)",
@@ -352,6 +354,13 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
     };
     for (const auto& line : lines) EXPECT_EQ(company(0, line.column), line.expected) << line.column;
     EXPECT_EQ(company(1, "COST_OUTSOURCEDUNITS"), 0);
+    // The month's transport moves to last month's and into the running total, and starts again at 0;
+    // the item charged now waits a month marked -1, last month's is retired.
+    EXPECT_EQ(value("SELECT COST_TURN_TRANSPORT || ':' || COST_LASTTURN_TRANSPORT || ':' || COST_TOTAL_TRANSPORT FROM "
+                    "CompanyList WHERE ID = 0"),
+              "0:13:13");
+    EXPECT_EQ(value("SELECT group_concat(Cost || ':' || Active) FROM (SELECT * FROM MiscExpenditures ORDER BY rowid)"),
+              "40:-1,999:0");
     // Lobbying 11, transport 13 and warranties 17 enter the total as they stand.
     EXPECT_EQ(company(0, "COST_TOTAL_TURN"), company(0, "COST_MANAGEMENT") + 11 + 13 + 4350 + 333 + 449 + 445 + 700 +
                                                  450 + 500 + 40 + 100 + 17 + 75 + 15 + 3 + 10 + storage + 3560);
@@ -455,6 +464,33 @@ TEST_F(ExpenditureFigures, ALoanEndsWhenItIsPaidOrItsTermIsOver) {
                   row.company);
         EXPECT_EQ(value("SELECT IFNULL(group_concat(LOANS || '/' || LOANTERM), '') FROM Loans"), row.left);
         sql("ROLLBACK TO loan; RELEASE loan");
+    }
+}
+
+// The credit line's month on a rival: the minimum payment is the month's rate on the balance, cut to
+// whole dollars; no payment is above what is owed; the balance grows by its rate and loses the payment.
+TEST_F(ExpenditureFigures, TheCreditLinePaysItsRateOrItsPaymentButNeverMoreThanIsOwed) {
+    const struct {
+        const char* what;
+        int balance;
+        double rate;
+        int minimum, payment;
+        const char* after;  // LOC_PAYMENT:LOC_BALANCE
+    } rows[] = {
+        // 999 x 0.01 = 9.99, paid as 9; 999 + 9.99 - 9 = 999.99, kept as 999.
+        {"the minimum payment", 999, 0.01, 1, 0, "9:999"},
+        {"a payment of its own", 500, 0.02, 0, 100, "100:410"},
+        // 30 + 3 - 30 = 3.
+        {"a payment above the balance pays the balance", 30, 0.1, 0, 100, "30:3"},
+        {"nothing owed, nothing paid", 0, 0.1, 1, 7, "0:0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("UPDATE CompanyList SET LOC_BALANCE = " + std::to_string(row.balance) + ", LOC_RATE = " +
+            std::to_string(row.rate) + ", LOC_MIN_PAYMENT = " + std::to_string(row.minimum) + ", LOC_PAYMENT = " +
+            std::to_string(row.payment) + " WHERE ID = 1");
+        gd->makeExpenditures();
+        EXPECT_EQ(value("SELECT LOC_PAYMENT || ':' || LOC_BALANCE FROM CompanyList WHERE ID = 1"), row.after);
     }
 }
 

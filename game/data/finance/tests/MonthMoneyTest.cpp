@@ -76,6 +76,21 @@ TEST_F(MonthMoney, EffectiveLobbyingReachesTheBudgetAfterTwentyTwoMonths) {
         gd->updateEffectiveLobbying();
         EXPECT_EQ(company(0, "CAST(EFFECT_COST_LOBBYING AS INTEGER)") == "1000", run == 22) << run;
     }
+    // One run from other starting points, on the rival: the twentieth of the budget is only a floor
+    // (55 grows to 55 x 1.1 = 60.5, cut to 60, + 10), growth never passes the budget, a cut budget
+    // holds at once, and a marque (state 0) is left as it is.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (3, 'Marque', 0, 0)");
+    const struct {
+        int id, effect;
+        const char* after;
+    } starts[] = {{1, 49, "65"},   {1, 55, "70"},   {1, 890, "989"}, {1, 901, "1000"},
+                  {1, 1000, "1000"}, {1, 1500, "1000"}, {3, 0, "0"}};
+    for (const auto& s : starts) {
+        sql("UPDATE CompanyList SET COST_LOBBYING = 1000, EFFECT_COST_LOBBYING = " + std::to_string(s.effect) +
+            " WHERE ID = " + std::to_string(s.id));
+        gd->updateEffectiveLobbying();
+        EXPECT_EQ(company(s.id, "CAST(EFFECT_COST_LOBBYING AS INTEGER)"), s.after) << s.id << " from " << s.effect;
+    }
     // No handler of its own: a database error reaches the month end, which fails the month.
     sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 0 WHERE ID = 0");
     sql("CREATE TRIGGER stopped BEFORE UPDATE ON CompanyList BEGIN SELECT RAISE(ABORT, 'full'); END");

@@ -154,6 +154,14 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
     set(0, "ACTIVE = 1, FUNDS_ONHAND = -600, FLAGS = 3");
     gd->checkBankrupts();
     EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "-600:3");
+    // Worth one more than the deficit: a net value of 1 is above 0, so the holding is sold whole at 85%
+    // (-599 + 10 x 51 = -89) and the months in deficit end.
+    sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES "
+        "(0, 1, 10, 60)");
+    set(0, "ACTIVE = 1, FUNDS_ONHAND = -599, FLAGS = 3");
+    gd->checkBankrupts();
+    EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "-89:0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0 AND Shares > 0"), "0");
 }
 
 TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
@@ -224,7 +232,10 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
         double effect;
         bool bailedOut;
         int firstTry = -1;  // the draw's first try (of 0 to 127) the seed must give; -1: any
+        int funds = -1000;
     } chances[] = {{19, cost, true}, {20, cost, false}, {9, cost / 2, true}, {10, cost / 2, false},
+                   // Cash of 0 reads no lobbying: a chance of 0, which not even a draw of 0 is below.
+                   {0, cost, false, -1, 0},
                    // Lobbying whole above its cost (the stored effect is a whole number) and twice it: still 20.
                    {19, std::ceil(cost), true}, {20, std::ceil(cost), false}, {20, 2 * std::ceil(cost), false},
                    // The draw is of 0 to 100: a first try of 101 is passed over and the second, 19, rescues.
@@ -237,10 +248,10 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
             twin.seed(s);
             if (twin.nextIntUpTo(100) == c.draw) break;
         }
-        set(1, "FUNDS_ONHAND = -1000, LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, FLAGS = 2, ADMIN_MORAL = 80, "
-               "EFFECT_COST_LOBBYING = " + std::to_string(static_cast<std::int64_t>(c.effect)));
+        set(1, "FUNDS_ONHAND = " + std::to_string(c.funds) + ", LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, FLAGS = 2, "
+               "ADMIN_MORAL = 80, EFFECT_COST_LOBBYING = " + std::to_string(static_cast<std::int64_t>(c.effect)));
         gd->random().seed(s);
-        EXPECT_EQ(gd->bailoutchecker(1), c.bailedOut) << c.draw << " " << c.effect << " " << c.firstTry;
+        EXPECT_EQ(gd->bailoutchecker(1), c.bailedOut) << c.draw << " " << c.effect << " " << c.firstTry << " " << c.funds;
     }
 }
 
@@ -265,9 +276,11 @@ TEST_F(Solvency, ARescuedRivalStartsAgainWithCashByItsImageAndFactories) {
     services->words[1907] = "{0} saved";
     services->words[1908] = "{0} trades on";
     gd->newsItems.clear();
-    gd->random().seed(21);
+    // A seed whose first draw up to 20,001 is 20,001, which a draw up to 20,000 passes over.
+    const std::uint32_t seed = seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(20001) == 20001; });
+    gd->random().seed(seed);
     RandomGenerator twin;
-    twin.seed(21);
+    twin.seed(seed);
     gd->rescueBankruptRival(1, "Rival Works", 1950, 6);
     const std::int64_t r = twin.nextIntUpTo(20000);
     EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || FLAGS || ':' || LOC_MAX || ':' || LOC_BALANCE || ':' || LOANS || ':' || "
