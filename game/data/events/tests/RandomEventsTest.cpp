@@ -540,8 +540,12 @@ TEST_F(RandomEvents, EachCompanyEventTellsThePlayerByItsOwnMemo) {
     sql("UPDATE CarInfo SET Name = 'Zeta', BaseName = 'Zeta', Completion_Time = 4, designcost = 120000, "
         "Current_Overrun = 0");
     // The flaw draws kind 3 (a vehicle) and k = 4: 120000 / 12 / (4 + 6) = 1,000 over, or 4 + 1 = 5 months late.
-    const std::uint32_t flaw =
-        seedWhere([](RandomGenerator& probe) { return probe.nextIntUpTo(4) == 3 && probe.nextIntUpTo(5) == 4; });
+    // On this seed a draw up to 6 would give 6, not 4.
+    const std::uint32_t flaw = seedWhere([](RandomGenerator& probe) {
+        if (probe.nextIntUpTo(4) != 3) return false;
+        RandomGenerator wider = probe;
+        return wider.nextIntUpTo(6) == 6 && probe.nextIntUpTo(5) == 4;
+    });
     // The tax bill draws k = 0: (1 + u) x 1 + 1 / 1 is 2.
     const std::uint32_t tax = seedWhere([](RandomGenerator& probe) { return probe.nextIntUpTo(10) == 0; });
     const struct {
@@ -593,13 +597,16 @@ TEST_F(RandomEvents, AFineForNoLobbyingIsTheHQsCapacityTimesADraw) {
         int hq;
         const char* funds;  // ID:FUNDS_ONHAND|TAXES_YTD of both companies
         const char* memo;   // Type|Headline|Body|Priority
+        bool drawn;         // whether the fine's draw is made
     } rows[] = {
-        {"the player, HQ in city 2", 0, 2, "0:0|100000,1:100000|0", "1|Fined|Fine 100,000|3"},
-        {"the player, HQ 99, no city", 0, 99, "0:100000|0,1:100000|0", "1|Fined|Fine 0|3"},
-        {"the rival, HQ in city 2", 1, 2, "0:100000|0,1:0|100000", ""},
-        {"every company lobbying", -1, 2, "0:100000|0,1:100000|0", ""},
+        {"the player, HQ in city 2", 0, 2, "0:0|100000,1:100000|0", "1|Fined|Fine 100,000|3", true},
+        {"the player, HQ 99, no city", 0, 99, "0:100000|0,1:100000|0", "1|Fined|Fine 0|3", false},
+        {"the rival, HQ in city 2", 1, 2, "0:100000|0,1:0|100000", "", true},
+        {"every company lobbying", -1, 2, "0:100000|0,1:100000|0", "", false},
     };
     services->words[2573] = "Fined";
+    // Cities 1 and 2 both exist: with nobody picked there is no city, not the first one.
+    sql("INSERT OR IGNORE INTO CitiesInfo (City_ID, City_CAP) VALUES (1, 4000)");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         sql("DELETE FROM Memos");
@@ -610,6 +617,11 @@ TEST_F(RandomEvents, AFineForNoLobbyingIsTheHQsCapacityTimesADraw) {
         EXPECT_EQ(value("SELECT group_concat(ID || ':' || FUNDS_ONHAND || '|' || TAXES_YTD) FROM (SELECT * FROM "
                         "CompanyList ORDER BY ID)"),
                   row.funds);
+        // The draw is made only for a city that exists: after none the generator stands where it started.
+        RandomGenerator twin;
+        twin.seed(seed);
+        if (row.drawn) twin.nextIntUpTo(100);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Headline || '|' || Body || '|' || Priority), '') "
                         "FROM Memos"),
                   row.memo);
@@ -909,11 +921,28 @@ TEST_F(RandomEvents, AFlawDelaysOnlyAFactoryStillBeingBuilt) {
 
 TEST_F(RandomEvents, DecisionsPutToThePlayer) {
     services->words[5030] = "Settle";
-    // Lobbying at or above its cost comes every time.
+    // Lobbying at or above its cost comes every time: the whole row for the player's company, dated this
+    // month, and the news of it this month.
+    const std::pair<int, const char*> lobbying[] = {{13798, "{0} lobbies"}, {13799, "{0} of {1}"},
+                                                     {13800, "A lobby calls"}, {13801, "Pay them"},
+                                                     {13802, "Turn them away"}, {13803, "Pay"},
+                                                     {13804, "Refuse"}};
+    for (const auto& [id, text] : lobbying) services->words[id] = text;
+    sql("UPDATE PlayerInfo SET Player_Data = 'Ann' WHERE Player_Varible = 'Player_Name'");
     sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 1e12 WHERE ID = 0");
+    gd->newsItems.clear();
     gd->randomCompanyEvent(32, 7, 1950);
-    EXPECT_EQ(value("SELECT Type || '|' || ChoiceOne || '|' || ChoiceTwo || '|' || TurnTicker FROM ActionChoices"),
-              "9500|1650|1651|2");
+    EXPECT_EQ(value("SELECT Type || '|' || Year || '|' || Turn || '|' || CompID || '|' || UnitID || '|' || Location || "
+                    "'|' || IFNULL(DataOne, '') || '|' || IFNULL(DataTwo, '') || '|' || IFNULL(DataThree, '') || '|' || "
+                    "ChoiceOne || '|' || ChoiceOneHead || '|' || ChoiceOneDesc || '|' || ChoiceTwo || '|' || "
+                    "ChoiceTwoHead || '|' || ChoiceTwoDesc || '|' || ChoiceThree || '|' || ChoiceFour || '|' || "
+                    "ActionDesc || '|' || TurnTicker || '|' || ChosenChoice || '|' || New FROM ActionChoices"),
+              "9500|1950|6|0|0|0||||1650|Refuse|Turn them away|1651|Pay|Pay them|-1|-1|A lobby calls|2|1|1");
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    const NewsItem& news = gd->newsItems.front();
+    EXPECT_EQ(std::to_string(news.type) + "|" + std::to_string(news.turn) + "|" + std::to_string(news.year) + "|" +
+                  news.headline + "|" + news.body + "|" + news.image,
+              "1|6|1950|Player Motors lobbies|Player Motors of Ann|");
 
     // A strike threat starts the strike, whose notice is the one memo; a type already threatened
     // is not threatened again.
