@@ -864,17 +864,19 @@ TEST_F(RandomEvents, AFlawNamesTheKindOfTheLateDesign) {
     sql("UPDATE CarInfo SET designcost = 120000, Completion_Time = 2 WHERE Car_ID = 20");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Name, Design_Cost, Finished_Turns) VALUES "
         "(20, 0, 1, 'Frame', 120000, 2)");
+    // The engine is numbered 0: a design all the same, though the game numbers its own from 1.
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, Name, designcost, finDate) VALUES "
-        "(20, 0, 1, 'Motor', 120000, 2)");
+        "(0, 0, 1, 'Motor', 120000, 2)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Name, Design_Cost, Finish_Turns) VALUES "
         "(20, 0, 1, 'Box', 120000, 2)");
     const struct {
         std::uint32_t kind;
         const char *table, *id, *time, *name;
-    } rows[] = {{0, "ChassisInfo", "Chassis_ID", "Finished_Turns", "Chassis Frame"},
-                {1, "EngineInfo", "Engine_ID", "finDate", "Engine Motor"},
-                {2, "GearboxInfo", "Gearbox_ID", "Finish_Turns", "Gearbox Box"},
-                {3, "CarInfo", "Car_ID", "Completion_Time", "Vehicle 1949 T Model20"}};
+        int number;
+    } rows[] = {{0, "ChassisInfo", "Chassis_ID", "Finished_Turns", "Chassis Frame", 20},
+                {1, "EngineInfo", "Engine_ID", "finDate", "Engine Motor", 0},
+                {2, "GearboxInfo", "Gearbox_ID", "Finish_Turns", "Gearbox Box", 20},
+                {3, "CarInfo", "Car_ID", "Completion_Time", "Vehicle 1949 T Model20", 20}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.table);
         sql("DELETE FROM Memos");
@@ -883,13 +885,12 @@ TEST_F(RandomEvents, AFlawNamesTheKindOfTheLateDesign) {
         replay.seed(seed);
         replay.nextIntUpTo(4);
         const long long n = replay.nextIntUpTo(5) + 1;
-        const std::string before = value(std::string("SELECT CAST(") + row.time + " AS INTEGER) FROM " + row.table +
-                                         " WHERE " + row.id + " = 20");
+        const std::string time = std::string("SELECT CAST(") + row.time + " AS INTEGER) FROM " + row.table + " WHERE " +
+                                 row.id + " = " + std::to_string(row.number);
+        const std::string before = value(time);
         gd->random().seed(seed);
         gd->randomEventDesignFlaw(false, 7, 1950);
-        EXPECT_EQ(value(std::string("SELECT CAST(") + row.time + " AS INTEGER) FROM " + row.table + " WHERE " + row.id +
-                        " = 20"),
-                  std::to_string(std::stoll(before) + n));
+        EXPECT_EQ(value(time), std::to_string(std::stoll(before) + n));
         EXPECT_EQ(value("SELECT Body FROM Memos"), std::string(row.name) + " late by " + std::to_string(n));
     }
 }
@@ -1019,6 +1020,7 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         double funds;
         int sold;  // at unit cost 100
         bool memo;
+        bool rowless = false;  // the player's CompanyList row deleted: the funds read as 1
     } rows[] = {
         {"kind 0 capped at half the funds", 0, 1940, 100000, 1000, true},
         {"kind 0 below its cap", 0, 1940, 1e8, 1000, true},
@@ -1041,10 +1043,13 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         {"kind 4 capped at 0.75 F", 4, 1920, 100000, 1000, true},
         {"kind 4 below its cap", 4, 1920, 1e8, 1000, true},
         {"kind 4 in the 29th year", 4, 1921, 1e8, 1000, false},
+        {"kind 0 without the player's row, capped at half of 1: a suit of 0", 0, 1940, 1, 1000, true, true},
+        {"kind 4 without the player's row, capped at 0.75 of 1: a suit of 0", 4, 1920, 1, 1000, true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         sql("DELETE FROM ActionChoices");
+        if (row.rowless) sql("DELETE FROM CompanyList WHERE ID = 0");
         gd->writeGameInfo("Starting_Year", std::to_string(row.start));
         sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 0");
         sql("UPDATE CarInfo SET sold_all_time = " + std::to_string(row.sold) + " WHERE Car_ID = 30");
