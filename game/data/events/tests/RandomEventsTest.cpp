@@ -540,8 +540,12 @@ TEST_F(RandomEvents, EachCompanyEventTellsThePlayerByItsOwnMemo) {
     sql("UPDATE CarInfo SET Name = 'Zeta', BaseName = 'Zeta', Completion_Time = 4, designcost = 120000, "
         "Current_Overrun = 0");
     // The flaw draws kind 3 (a vehicle) and k = 4: 120000 / 12 / (4 + 6) = 1,000 over, or 4 + 1 = 5 months late.
-    const std::uint32_t flaw =
-        seedWhere([](RandomGenerator& probe) { return probe.nextIntUpTo(4) == 3 && probe.nextIntUpTo(5) == 4; });
+    // On this seed a draw up to 6 would give 6, not 4.
+    const std::uint32_t flaw = seedWhere([](RandomGenerator& probe) {
+        if (probe.nextIntUpTo(4) != 3) return false;
+        RandomGenerator wider = probe;
+        return wider.nextIntUpTo(6) == 6 && probe.nextIntUpTo(5) == 4;
+    });
     // The tax bill draws k = 0: (1 + u) x 1 + 1 / 1 is 2.
     const std::uint32_t tax = seedWhere([](RandomGenerator& probe) { return probe.nextIntUpTo(10) == 0; });
     const struct {
@@ -593,13 +597,16 @@ TEST_F(RandomEvents, AFineForNoLobbyingIsTheHQsCapacityTimesADraw) {
         int hq;
         const char* funds;  // ID:FUNDS_ONHAND|TAXES_YTD of both companies
         const char* memo;   // Type|Headline|Body|Priority
+        bool drawn;         // whether the fine's draw is made
     } rows[] = {
-        {"the player, HQ in city 2", 0, 2, "0:0|100000,1:100000|0", "1|Fined|Fine 100,000|3"},
-        {"the player, HQ 99, no city", 0, 99, "0:100000|0,1:100000|0", "1|Fined|Fine 0|3"},
-        {"the rival, HQ in city 2", 1, 2, "0:100000|0,1:0|100000", ""},
-        {"every company lobbying", -1, 2, "0:100000|0,1:100000|0", ""},
+        {"the player, HQ in city 2", 0, 2, "0:0|100000,1:100000|0", "1|Fined|Fine 100,000|3", true},
+        {"the player, HQ 99, no city", 0, 99, "0:100000|0,1:100000|0", "1|Fined|Fine 0|3", false},
+        {"the rival, HQ in city 2", 1, 2, "0:100000|0,1:0|100000", "", true},
+        {"every company lobbying", -1, 2, "0:100000|0,1:100000|0", "", false},
     };
     services->words[2573] = "Fined";
+    // Cities 1 and 2 both exist: with nobody picked there is no city, not the first one.
+    sql("INSERT OR IGNORE INTO CitiesInfo (City_ID, City_CAP) VALUES (1, 4000)");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         sql("DELETE FROM Memos");
@@ -610,6 +617,11 @@ TEST_F(RandomEvents, AFineForNoLobbyingIsTheHQsCapacityTimesADraw) {
         EXPECT_EQ(value("SELECT group_concat(ID || ':' || FUNDS_ONHAND || '|' || TAXES_YTD) FROM (SELECT * FROM "
                         "CompanyList ORDER BY ID)"),
                   row.funds);
+        // The draw is made only for a city that exists: after none the generator stands where it started.
+        RandomGenerator twin;
+        twin.seed(seed);
+        if (row.drawn) twin.nextIntUpTo(100);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Headline || '|' || Body || '|' || Priority), '') "
                         "FROM Memos"),
                   row.memo);
@@ -852,17 +864,19 @@ TEST_F(RandomEvents, AFlawNamesTheKindOfTheLateDesign) {
     sql("UPDATE CarInfo SET designcost = 120000, Completion_Time = 2 WHERE Car_ID = 20");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Name, Design_Cost, Finished_Turns) VALUES "
         "(20, 0, 1, 'Frame', 120000, 2)");
+    // The engine is numbered 0: a design all the same, though the game numbers its own from 1.
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, Name, designcost, finDate) VALUES "
-        "(20, 0, 1, 'Motor', 120000, 2)");
+        "(0, 0, 1, 'Motor', 120000, 2)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Name, Design_Cost, Finish_Turns) VALUES "
         "(20, 0, 1, 'Box', 120000, 2)");
     const struct {
         std::uint32_t kind;
         const char *table, *id, *time, *name;
-    } rows[] = {{0, "ChassisInfo", "Chassis_ID", "Finished_Turns", "Chassis Frame"},
-                {1, "EngineInfo", "Engine_ID", "finDate", "Engine Motor"},
-                {2, "GearboxInfo", "Gearbox_ID", "Finish_Turns", "Gearbox Box"},
-                {3, "CarInfo", "Car_ID", "Completion_Time", "Vehicle 1949 T Model20"}};
+        int number;
+    } rows[] = {{0, "ChassisInfo", "Chassis_ID", "Finished_Turns", "Chassis Frame", 20},
+                {1, "EngineInfo", "Engine_ID", "finDate", "Engine Motor", 0},
+                {2, "GearboxInfo", "Gearbox_ID", "Finish_Turns", "Gearbox Box", 20},
+                {3, "CarInfo", "Car_ID", "Completion_Time", "Vehicle 1949 T Model20", 20}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.table);
         sql("DELETE FROM Memos");
@@ -871,13 +885,12 @@ TEST_F(RandomEvents, AFlawNamesTheKindOfTheLateDesign) {
         replay.seed(seed);
         replay.nextIntUpTo(4);
         const long long n = replay.nextIntUpTo(5) + 1;
-        const std::string before = value(std::string("SELECT CAST(") + row.time + " AS INTEGER) FROM " + row.table +
-                                         " WHERE " + row.id + " = 20");
+        const std::string time = std::string("SELECT CAST(") + row.time + " AS INTEGER) FROM " + row.table + " WHERE " +
+                                 row.id + " = " + std::to_string(row.number);
+        const std::string before = value(time);
         gd->random().seed(seed);
         gd->randomEventDesignFlaw(false, 7, 1950);
-        EXPECT_EQ(value(std::string("SELECT CAST(") + row.time + " AS INTEGER) FROM " + row.table + " WHERE " + row.id +
-                        " = 20"),
-                  std::to_string(std::stoll(before) + n));
+        EXPECT_EQ(value(time), std::to_string(std::stoll(before) + n));
         EXPECT_EQ(value("SELECT Body FROM Memos"), std::string(row.name) + " late by " + std::to_string(n));
     }
 }
@@ -909,11 +922,28 @@ TEST_F(RandomEvents, AFlawDelaysOnlyAFactoryStillBeingBuilt) {
 
 TEST_F(RandomEvents, DecisionsPutToThePlayer) {
     services->words[5030] = "Settle";
-    // Lobbying at or above its cost comes every time.
+    // Lobbying at or above its cost comes every time: the whole row for the player's company, dated this
+    // month, and the news of it this month.
+    const std::pair<int, const char*> lobbying[] = {{13798, "{0} lobbies"}, {13799, "{0} of {1}"},
+                                                     {13800, "A lobby calls"}, {13801, "Pay them"},
+                                                     {13802, "Turn them away"}, {13803, "Pay"},
+                                                     {13804, "Refuse"}};
+    for (const auto& [id, text] : lobbying) services->words[id] = text;
+    sql("UPDATE PlayerInfo SET Player_Data = 'Ann' WHERE Player_Varible = 'Player_Name'");
     sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 1e12 WHERE ID = 0");
+    gd->newsItems.clear();
     gd->randomCompanyEvent(32, 7, 1950);
-    EXPECT_EQ(value("SELECT Type || '|' || ChoiceOne || '|' || ChoiceTwo || '|' || TurnTicker FROM ActionChoices"),
-              "9500|1650|1651|2");
+    EXPECT_EQ(value("SELECT Type || '|' || Year || '|' || Turn || '|' || CompID || '|' || UnitID || '|' || Location || "
+                    "'|' || IFNULL(DataOne, '') || '|' || IFNULL(DataTwo, '') || '|' || IFNULL(DataThree, '') || '|' || "
+                    "ChoiceOne || '|' || ChoiceOneHead || '|' || ChoiceOneDesc || '|' || ChoiceTwo || '|' || "
+                    "ChoiceTwoHead || '|' || ChoiceTwoDesc || '|' || ChoiceThree || '|' || ChoiceFour || '|' || "
+                    "ActionDesc || '|' || TurnTicker || '|' || ChosenChoice || '|' || New FROM ActionChoices"),
+              "9500|1950|6|0|0|0||||1650|Refuse|Turn them away|1651|Pay|Pay them|-1|-1|A lobby calls|2|1|1");
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    const NewsItem& news = gd->newsItems.front();
+    EXPECT_EQ(std::to_string(news.type) + "|" + std::to_string(news.turn) + "|" + std::to_string(news.year) + "|" +
+                  news.headline + "|" + news.body + "|" + news.image,
+              "1|6|1950|Player Motors lobbies|Player Motors of Ann|");
 
     // A strike threat starts the strike, whose notice is the one memo; a type already threatened
     // is not threatened again.
@@ -990,6 +1020,7 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         double funds;
         int sold;  // at unit cost 100
         bool memo;
+        bool rowless = false;  // the player's CompanyList row deleted: the funds read as 1
     } rows[] = {
         {"kind 0 capped at half the funds", 0, 1940, 100000, 1000, true},
         {"kind 0 below its cap", 0, 1940, 1e8, 1000, true},
@@ -1012,10 +1043,13 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         {"kind 4 capped at 0.75 F", 4, 1920, 100000, 1000, true},
         {"kind 4 below its cap", 4, 1920, 1e8, 1000, true},
         {"kind 4 in the 29th year", 4, 1921, 1e8, 1000, false},
+        {"kind 0 without the player's row, capped at half of 1: a suit of 0", 0, 1940, 1, 1000, true, true},
+        {"kind 4 without the player's row, capped at 0.75 of 1: a suit of 0", 4, 1920, 1, 1000, true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         sql("DELETE FROM ActionChoices");
+        if (row.rowless) sql("DELETE FROM CompanyList WHERE ID = 0");
         gd->writeGameInfo("Starting_Year", std::to_string(row.start));
         sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 0");
         sql("UPDATE CarInfo SET sold_all_time = " + std::to_string(row.sold) + " WHERE Car_ID = 30");

@@ -450,6 +450,39 @@ TEST_F(ImageMaker, ThePlayersResearchSkillFollowsItsTeamsAndDesigns) {
     EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + 11.0 / 12 + 0.04, 1e-6);
 }
 
+// A strike across the player's company (TypeID -1) of type 2, 3, 4, 5, 6 or 9 leaves all four research
+// factors at 0; one of type 1 or 7, one unit's strike (TypeID 3) or a rival's strike does not. With
+// factors 12, 12, 12 and 11.6 (cut to 11) and no design under work the research skill moves by
+// 11 / 12 - 0.08 and the body skill, with no recent vehicle, to 0.4 x 11.6 + 33 - 0.1 = 37.54; with the
+// factors at 0, by -0.08 and to 32.9.
+TEST_F(ImageMaker, AStrikeAcrossThePlayersCompanyLeavesItsResearchFactorsAtZero) {
+    sql("INSERT INTO Researching (Type, Effect, Percent, MaxEmployees, CompanyID) VALUES (1, 12, 0.5, 0, 0), "
+        "(2, 12, 0.5, 0, 0), (3, 12, 0.5, 0, 0), (4, 11.6, 0.5, 0, 0)");
+    const struct {
+        const char* what;
+        int type, typeId, company;
+        const char* skills;  // SKILL_RND/DESIGN_BODY of the player
+    } cases[] = {
+        {"type 2, company-wide", 2, -1, 0, "49.92/32.9"},
+        {"type 6, company-wide", 6, -1, 0, "49.92/32.9"},
+        {"type 9, company-wide", 9, -1, 0, "49.92/32.9"},
+        {"type 1, company-wide", 1, -1, 0, "50.8367/37.54"},
+        {"type 7, company-wide", 7, -1, 0, "50.8367/37.54"},
+        {"type 2 of one unit", 2, 3, 0, "50.8367/37.54"},
+        {"type 2 of a rival", 2, -1, 1, "50.8367/37.54"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM Strike");
+        sql("INSERT INTO Strike (Type, TypeID, CompanyID) VALUES (" + std::to_string(c.type) + ", " +
+            std::to_string(c.typeId) + ", " + std::to_string(c.company) + ")");
+        sql("UPDATE Researching SET Effect = CASE Type WHEN 4 THEN 11.6 ELSE 12 END");
+        sql("UPDATE CompanyList SET SKILL_RND = 50, DESIGN_BODY = 33 WHERE ID = 0");
+        reputation::imageMaker(*gd);
+        EXPECT_EQ(row(0, "SKILL_RND DESIGN_BODY"), c.skills);
+    }
+}
+
 // k counts the player's designs with status 1, built this year or last (1949) and engineers above
 // 0, in each of the four tables; research factors averaging 11 give 11 / 12 + 0.02 k, or
 // 11 / 12 - 0.08 for k = 0.
@@ -506,17 +539,23 @@ TEST_F(ImageMaker, ThePlayersDesignsUnderWorkCountOnlyWhileEngineered) {
 TEST_F(ImageMaker, TheRacingBonusIsSharedAmongTheSeriesAliveThisYear) {
     sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
     sql("INSERT INTO RacingBudget (Marque, WinFocus) VALUES ('Rival Works', 0.4)");
+    // Without the cup no series is alive in 1950 or 1951, and the bonus is shared as among one.
     const struct {
         int born, dies;
         const char* engine;
-    } cases[] = {{1940, 1950, "30.2"}, {1940, 1951, "30.15"}, {1950, 1960, "30.15"}, {1951, 1960, "30.2"}};
+        bool cup;
+    } cases[] = {{1940, 1950, "30.2", true},  {1940, 1951, "30.15", true}, {1950, 1960, "30.15", true},
+                 {1951, 1960, "30.2", true},  {1940, 1950, "30.2", false}, {1951, 1960, "30.2", false}};
     for (const auto& c : cases) {
         sql("DELETE FROM Racing");
-        sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (1, 'Cup', 5, 10, 1900, 3000), "
-            "(2, 'Other', 5, 10, " + std::to_string(c.born) + ", " + std::to_string(c.dies) + ")");
+        sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (2, 'Other', 5, 10, " +
+            std::to_string(c.born) + ", " + std::to_string(c.dies) + ")");
+        if (c.cup)
+            sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (1, 'Cup', 5, 10, 1900, "
+                "3000)");
         sql("UPDATE CompanyList SET DESIGN_ENGINE = 30 WHERE ID = 1");
         reputation::imageMaker(*gd);
-        EXPECT_EQ(row(1, "DESIGN_ENGINE"), c.engine) << c.born << "-" << c.dies;
+        EXPECT_EQ(row(1, "DESIGN_ENGINE"), c.engine) << c.born << "-" << c.dies << (c.cup ? "" : ", no cup");
     }
 }
 
