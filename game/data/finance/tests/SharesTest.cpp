@@ -416,6 +416,17 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
     EXPECT_FLOAT_EQ(price, 0.01f);
     EXPECT_EQ(col(0, "FUNDS_ONHAND"), static_cast<std::int64_t>(172500 * 0.01f));
     EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0"), "0.01");
+    // A price of 0 is not below 0: the 150,000 new shares of 1,000,000 are issued at 0 and raise nothing.
+    // Fifty years since the last issue, no draw of 0..20 is above them: no memo.
+    set(0, "STOCKS_PRICE = 0, STOCKS_ISSUED = 1000000, STOCKS_SELFOWNED = 600000, FUNDS_ONHAND = 0");
+    gd->writeGameInfo("IssueStocks_LastYear", "1900");
+    sql("DELETE FROM ActionChoices");
+    ASSERT_TRUE(gd->issueMoreShares(added, price, false));
+    EXPECT_EQ(added, 150000);
+    EXPECT_FLOAT_EQ(price, 0);
+    EXPECT_EQ(value("SELECT STOCKS_ISSUED || '|' || STOCKS_PRICE || '|' || FUNDS_ONHAND FROM CompanyList WHERE ID = 0"),
+              "1150000|0|0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
 
     set(0, "STOCKS_PRICE = 2");
     EXPECT_FALSE(gd->stockSplit(false)) << "price exactly 2";
