@@ -212,6 +212,8 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
     rows.back().splits = {{21, -1}, {12, -1}};
     row("a reverse split before a year ago halves the later earnings too").eps = {{1, 3}, {21, 0}, {12, 5}};
     rows.back().splits = {{21, -1}};
+    // The year-earlier sum reaches back 21 months: earnings of 2.5 there alone make Z = 2.5, k as above.
+    row("earnings of 21 months ago are the year-earlier sum").eps = {{1, 3}, {21, 2.5}};
     row("a split a year ago: 1.25 x 2").eps = {{1, 3}, {12, 1.25}};
     rows.back().splits = {{12, 1}};
     row("two splits: 0.625 x 4").eps = {{1, 3}, {21, 0}, {12, 0.625}};
@@ -485,6 +487,14 @@ TEST_F(ShareValuation, SplitsDelistingAndGoingPrivate) {
     sql("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - 100 WHERE ID = 2");
     sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 0.333333, DIVIDEND_LOCK = 0 WHERE ID = 2");
 
+    services->words[2300] = "Split";
+    services->words[2301] = "Doubled:{0}";
+    services->words[2304] = "Reverse";
+    services->words[2303] = "Halved:{0}";
+    services->words[14550] = "Delisted";
+    services->words[14551] = "Gone:{0}";
+    gd->newMemoFlag = false;
+
     gd->valueStockPrice();
     // 700, the floor, halved by the split; the player's 100 at 20 become 200 at 10.
     EXPECT_EQ(company(2, "STOCKS_PRICE || '|' || STOCKS_ISSUED"), "350|2000");
@@ -511,6 +521,14 @@ TEST_F(ShareValuation, SplitsDelistingAndGoingPrivate) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 7 AND Turn = 7"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE Shares = 0"), "0") << "an emptied holding is removed";
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 4 AND Turn = 8"), "3") << "split, reverse split, delisted";
+    // One memo per list for next month, each entry a line of the held company's name: split and reverse
+    // split quietly, the delisting as a pop-up of priority 2; none of them an achievement.
+    EXPECT_EQ(value("SELECT group_concat(Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || Achievement || "
+                    "'|' || AchievementText || '|' || CompanyID || '|' || Priority, ';') FROM (SELECT * FROM Memos "
+                    "WHERE Type = 4 ORDER BY indexID)"),
+              "Split|Doubled:\n\n\nListed2|8|1950|0||0|0;Reverse|Halved:\n\n\nListed4|8|1950|0||0|0;"
+              "Delisted|Gone:\n\n\nListed3|8|1950|0||0|2");
+    EXPECT_TRUE(gd->newMemoFlag) << "the delisting pops up";
     // The consistency pass ran for everyone: every share issued is held by someone.
     for (int id : {2, 4, 6})
         EXPECT_EQ(std::stoll(company(id, "STOCKS_ISSUED")),
@@ -553,6 +571,30 @@ TEST_F(ShareValuation, AQuartersHistoryRowHoldsEveryFigure) {
                         "FROM StockHistory WHERE CompanyID = 1 AND Year = 1950 AND Turn = 9"),
                   r.row);
     }
+}
+
+// A listed company without last month's history row starts from nothing. July 1950, ten years in, no
+// income and no earnings: a = 1 + a draw below 0.1 and the target 0.4 x 100,000 / 1,000 = 40, so the
+// price drawn up from 0 (at most 40 / 3.5 - 40 / 6 + 40 / 3 = 18.1) is lifted to the floor 70. With no
+// last price the change is 0, below 0.9: none of the three draws after the month's two (the 4 % sale,
+// the 2.5 % sale, the 1 % buy) is 0, so the institutions hold nothing and the 1,000 free stay public.
+// No earnings: a price-to-earnings ratio of 0. The row is the table's first, key 1.
+TEST_F(ShareValuation, WithoutLastMonthsRowThePriceStartsFromNothingAndShowsNoChange) {
+    gd->writeGameInfo("Starting_Year", "1940");
+    listed(1, 100000, 1000, 50);
+    sql("DELETE FROM StockHistory");
+    sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 0, STOCK_INSTITUTIONAL_SHARES = 0 WHERE ID = 1");
+    seedAfterTheMonthsTwoDraws([](RandomGenerator& probe) {
+        const bool first = probe.nextIntUpTo(12) != 0, second = probe.nextIntUpTo(12) != 0;
+        return first && second && probe.nextIntUpTo(12) != 0;
+    });
+    gd->valueStockPrice();
+    EXPECT_EQ(value("SELECT indexID || '|' || SharePrice || '|' || Change || '|' || PubliclyOwnedShares || '|' || "
+                    "TotalShares || '|' || Eps || '|' || StockEval || '|' || PERatio || '|' || Divdend || '|' || Split "
+                    "FROM StockHistory WHERE CompanyID = 1 AND Year = 1950 AND Turn = 7"),
+              "1|70|0|1000|1000|0.0|100000|0.0|0.0|0");
+    EXPECT_EQ(company(1, "STOCKS_PRICE || '|' || STOCKS_AVALIABLE || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || EQUITY"),
+              "70|1000|0|100000");
 }
 
 }  // namespace

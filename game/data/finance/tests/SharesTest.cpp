@@ -261,6 +261,55 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     EXPECT_EQ(value("SELECT STOCKS_PRICE || '|' || STOCKS_AVALIABLE FROM CompanyList WHERE ID = 1"), "0.01|0");
 }
 
+// One purchase by the player from a register of its own: company 1 listed at 10 with 1,000 shares
+// and last month's row, and a rival's holding keyed 7, the largest key. A first holding takes the
+// next key; the average of a holding is the database's mean of the old one and the purchase, with
+// the cost put in as a whole number when every share asked is free (so a whole average divides
+// without remainder); a holding already emptied to 0 shares has no average to divide and gets 0.
+TEST_F(Shares, ABuyBooksTheHoldingTheFreeFloatAndLastMonthsRow) {
+    const struct {
+        const char* what;
+        std::int64_t free;
+        const char* held;  // the player's holding before: indexID, Shares, SharePrice
+        std::int64_t shares;
+        float price;
+        std::int64_t paid;
+        const char* holding;  // indexID|Shares|SharePrice
+        const char* after;    // the company's free|price, then last month's public|price
+    } rows[] = {
+        {"a first holding, keyed after 7", 500, nullptr, 100, 2.5f, 250, "8|100|2.5", "400|2.5|400|2.5"},
+        {"more than is free: 40 shares for 250 - 60 x 2.5", 40, nullptr, 100, 2.5f, 100, "8|40|2.5", "0|2.5|0|2.5"},
+        {"exactly the free float onto an average of 10: 2,250 / 200 without remainder", 100, "5, 0, 1, 100, 10", 100,
+         12.5f, 1250, "5|200|11", "0|12.5|0|12.5"},
+        {"nothing free onto an emptied holding: 0 / 0 gives 0", 0, "5, 0, 1, 0, 10", 10, 3, 0, "5|0|0", "0|3|0|3"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT buy");
+        set(1, "STOCKS_PRICE = 10, STOCKS_ISSUED = 1000, STOCKS_SELFOWNED = 0, STOCKS_AVALIABLE = " +
+                   std::to_string(r.free));
+        sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, PubliclyOwnedShares, TotalShares) "
+            "VALUES (1, 1, 1950, 5, 10, " + std::to_string(r.free) + ", 1000)");
+        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (7, 1, 0, 50, 9)");
+        if (r.held)
+            sql(std::string("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (") +
+                r.held + ")");
+        gd->markedExpenses = 0;
+        const std::int64_t cash = col(0, "FUNDS_ONHAND"), assets = col(0, "COST_PURCHASED_ASSETS");
+        EXPECT_TRUE(gd->buyStock(0, 1, r.shares, r.price));
+        EXPECT_EQ(cash - col(0, "FUNDS_ONHAND"), r.paid);
+        EXPECT_EQ(col(0, "COST_PURCHASED_ASSETS") - assets, r.paid);
+        EXPECT_EQ(gd->markedExpenses, r.paid);
+        EXPECT_EQ(value("SELECT indexID || '|' || Shares || '|' || SharePrice FROM StockOwnership WHERE CompanyID = 0 "
+                        "AND CompanyShares = 1"),
+                  r.holding);
+        EXPECT_EQ(value("SELECT c.STOCKS_AVALIABLE || '|' || c.STOCKS_PRICE || '|' || h.PubliclyOwnedShares || '|' || "
+                        "h.SharePrice FROM CompanyList c JOIN StockHistory h ON h.CompanyID = c.ID WHERE c.ID = 1"),
+                  r.after);
+        sql("ROLLBACK TO buy; RELEASE buy");
+    }
+}
+
 // A trade that fails part-way (here its last statement) moves neither money nor shares, and
 // says it did not trade.
 TEST_F(Shares, ATradeThatFailsPartWayMovesNothing) {
@@ -328,6 +377,13 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
     EXPECT_FALSE(gd->issueMoreShares(added, price, true));
     EXPECT_EQ(added, 0);
     EXPECT_FLOAT_EQ(price, 1);
+    // Without the player's row there is nothing self-held either: refused, nothing added, price 1.
+    sql("SAVEPOINT noPlayer; DELETE FROM CompanyList WHERE ID = 0");
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'IssueStocks_LastYear'");
+    EXPECT_FALSE(gd->issueMoreShares(added, price, true));
+    EXPECT_EQ(added, 0);
+    EXPECT_FLOAT_EQ(price, 1);
+    sql("ROLLBACK TO noPlayer; RELEASE noPlayer");
 
     set(0, "STOCKS_PRICE = 20, STOCKS_ISSUED = 1000000, STOCKS_SELFOWNED = 600000, STOCKS_AVALIABLE = 399900, "
            "FUNDS_ONHAND = 0");
@@ -360,6 +416,17 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
     EXPECT_FLOAT_EQ(price, 0.01f);
     EXPECT_EQ(col(0, "FUNDS_ONHAND"), static_cast<std::int64_t>(172500 * 0.01f));
     EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0"), "0.01");
+    // A price of 0 is not below 0: the 150,000 new shares of 1,000,000 are issued at 0 and raise nothing.
+    // Fifty years since the last issue, no draw of 0..20 is above them: no memo.
+    set(0, "STOCKS_PRICE = 0, STOCKS_ISSUED = 1000000, STOCKS_SELFOWNED = 600000, FUNDS_ONHAND = 0");
+    gd->writeGameInfo("IssueStocks_LastYear", "1900");
+    sql("DELETE FROM ActionChoices");
+    ASSERT_TRUE(gd->issueMoreShares(added, price, false));
+    EXPECT_EQ(added, 150000);
+    EXPECT_FLOAT_EQ(price, 0);
+    EXPECT_EQ(value("SELECT STOCKS_ISSUED || '|' || STOCKS_PRICE || '|' || FUNDS_ONHAND FROM CompanyList WHERE ID = 0"),
+              "1150000|0|0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
 
     set(0, "STOCKS_PRICE = 2");
     EXPECT_FALSE(gd->stockSplit(false)) << "price exactly 2";
@@ -536,6 +603,7 @@ TEST_F(Shares, ShareInformation) {
 TEST_F(Shares, InJanuaryTheMonthBeforeIsDecemberOfTheYearBefore) {
     gd->currentYear = 1951;
     gd->currentTurn = 1;
+    gd->writeGameInfo("IssueStocks_LastYear", "1900");
     sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, TotalShares) VALUES (41, 0, 1949, 3, 5, 10)");
     std::int64_t shares = 4001;
     float price = 1;
@@ -548,6 +616,12 @@ TEST_F(Shares, InJanuaryTheMonthBeforeIsDecemberOfTheYearBefore) {
     EXPECT_EQ(value(row), "42/1950/12/600/2");
     ASSERT_TRUE(gd->sellStock(0, 1, 100, 3));
     EXPECT_EQ(value(row), "42/1950/12/700/2") << "a sale sets the free float only";
+    // Only the player's offering starts the wait for a share issue, from the year it is dated: 1950.
+    const std::string lastIssue = "SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'IssueStocks_LastYear'";
+    EXPECT_EQ(value(lastIssue), "1900") << "a rival's offering";
+    shares = 4001;
+    ASSERT_TRUE(gd->STockIPo(0, shares, 0.25f, price, timer, true));
+    EXPECT_EQ(value(lastIssue), "1950");
 }
 
 }  // namespace
