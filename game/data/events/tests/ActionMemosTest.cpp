@@ -164,6 +164,7 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
     services->words[7975] = "Lost in court";
     services->words[7982] = "{0} pays for {1}: {2}";
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50, IMAGE_QUALITY = 40, IMAGE_WORK = 30, SKILL_MARKETING = 20");
+    car(1, 1, 50, 100, 1);  // the rival's car the suits are over: 1949, trim "T", "Model1"
     gd->setActionMemo(lawsuit(1, 1, "-0.01"), 1007);  // the rival's suit, lost
     gd->setActionMemo(lawsuit(2, 0, "-0.01"), 1007);
     gd->setActionMemo(lawsuit(3, 0, "-0.01"), 1007);
@@ -174,6 +175,8 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
     gd->unmarkedExpenses = 0;
     gd->newsItems.clear();
 
+    // The rival's news takes the month's first draw: 11, the top of 0..11, is picture 12.
+    gd->random().seed(seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(11) == 11; }));
     gd->processActionResults();
     // The 9000 is booked to the player; the rival's images and marketing skill fall by the factor 0.9.
     EXPECT_EQ(value("SELECT CompanyID || '|' || CostType || '|' || Cost FROM MiscExpenditures"), "0|Lost Lawsuit|9000");
@@ -185,14 +188,13 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
     EXPECT_EQ(value("SELECT CompanyID || '|' || Type || '|' || Priority FROM Memos"), "1|3|3");
     EXPECT_EQ(column("SELECT Active FROM ActionResults ORDER BY IndexID"), (std::vector<std::string>{"0", "1", "1"}));
     EXPECT_EQ(gd->newsItems.size(), 1u);
-    // The rival's lost suit is an important news item of the month: its name, the car and the damages as stored.
+    // The rival's lost suit is an important news item of the month: its name, the car by year, trim and
+    // name, and the damages as stored.
     ASSERT_FALSE(gd->newsItems.empty());
     const NewsItem& lost = gd->newsItems.front();
     EXPECT_EQ(std::to_string(lost.turn) + "/" + std::to_string(lost.year) + " " + std::to_string(lost.type) + " " +
-                  lost.headline + "|" + lost.body,
-              "6/1950 1 Lost in court|" + gd->getCompanyNameByID(1) + " pays for " + gd->getCarNameFromID(1, true) +
-                  ": 9000");
-    EXPECT_EQ(lost.image.rfind("Lawsuit", 0), 0u) << lost.image;
+                  lost.headline + "|" + lost.body + "|" + lost.image,
+              "6/1950 1 Lost in court|Rival Works pays for 1949 T Model1: 9000|Lawsuit12.jpg");
     EXPECT_TRUE(logged("Exception Occured processActionResults.\nfile: "));
 
     // A month on, both are carried out: 4,242 and 9,000 more.

@@ -406,7 +406,8 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
     sql("DELETE FROM FactoryInfo");
     request(4);
     EXPECT_EQ(memos(), "0");
-    // A worn factory at its maxima (q = 0) costs the year term alone: 1.012^51 x 15000.
+    // A worn factory at its maxima (q = 0) costs the year term alone: 1.012^51 x 15000, with the fast power
+    // 1.8350067 (not the exact 1.8374103) x 15000 = 27,525.1016 in single precision, 27,525 truncated.
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, EquipWearVAL, OverallVAL, Max_OverallVAL, "
         "BuildYear) VALUES (1, 0, 1, 0.5, 50, 50, 1940)");
     // Two run-down branches below a quarter of their dealers: q = 100 - 100 x (4 + 1) / (20 + 1) = 76
@@ -423,28 +424,22 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, EquipWearVAL, OverallVAL, Max_OverallVAL, "
         "BuildYear) VALUES (2, 0, 2, 0.93, 50, 50, 1940)");
     request(4);
-    const auto worn = static_cast<long long>(gd->yearFactor1_012 * 15000.0f);
-    auto grouped = [](long long v) {
-        std::string s = std::to_string(v);
-        for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ",");
-        return s;
-    };
     EXPECT_EQ(column("SELECT Type || '|' || Location || '|' || ActionDesc || '|' || ChoiceTwo || '|' || ChoiceTwoDesc "
                      "FROM ActionChoices ORDER BY IndexID"),
-              (std::vector<std::string>{"1003|1|worn in N'Djamena|1018|worn " + grouped(worn),
+              (std::vector<std::string>{"1003|1|worn in N'Djamena|1018|worn 27,525",
                                         "1003|-1|rundown in several cities|1021|rundown 28,340"}));
     // Each memo's three answers: leave it, repair the ones named, repair every one.
     EXPECT_EQ(column("SELECT ChoiceOne || '|' || ChoiceTwo || '|' || ChoiceThree FROM ActionChoices ORDER BY IndexID"),
               (std::vector<std::string>{"1017|1018|1019", "1020|1021|1022"}));
     // Their heads and texts, and the totals of every facility: both factories at their maxima, twice the year
-    // term (each sum truncated); the run-down branches' 28,340 and the one at a quarter, q = 100 - 100 x
-    // (5 + 1) / (20 + 1) = 71 (71.4 truncated), x 26 x 5 = 9,230: 37,570. No fourth choice and no data.
-    const auto all = static_cast<long long>(static_cast<float>(worn) + gd->yearFactor1_012 * 15000.0f);
+    // term, each sum truncated: 27,525 + 27,525.1016 = 55,050; the run-down branches' 28,340 and the one at a
+    // quarter, q = 100 - 100 x (5 + 1) / (20 + 1) = 71 (71.4 truncated), x 26 x 5 = 9,230: 37,570. No fourth
+    // choice and no data.
     EXPECT_EQ(column("SELECT ChoiceOneHead || '|' || ChoiceOneDesc || '|' || ChoiceTwoHead || '|' || ChoiceThreeHead || "
                      "'|' || ChoiceThreeDesc || '|' || ChoiceFour || '|' || ChoiceFourHead || '|' || ChoiceFourDesc || "
                      "'|' || DataOne || DataTwo || DataThree || DataFour || DataFive FROM ActionChoices ORDER BY IndexID"),
               (std::vector<std::string>{
-                  "Leave it|nothing done|Restore these|Restore all|all factories " + grouped(all) + "|-1|||",
+                  "Leave it|nothing done|Restore these|Restore all|all factories 55,050|-1|||",
                   "Leave it|nothing done|Restore these|Restore all|all branches 37,570|-1|||"}));
     // Each takes the next memo id, the dealers' one after the factories': ids 1 and 2 of an empty table, both
     // the player's, unread, with no unit, due in a month.
