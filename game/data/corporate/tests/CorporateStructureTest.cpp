@@ -864,17 +864,19 @@ TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
 }
 
 // Unanswered offers are settled one at a time in the order they were written: the second offer's
-// buyer takes over the first's, with the marque that one has just bought.
+// buyer takes over the first's, with the marque that one has just bought. An offer without a rival
+// buyer ("-1") winds the company up.
 TEST_F(Structure, UnansweredOffersAreSettledInTheOrderWritten) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Two', 1, 2, 1), "
         "(3, 'Three', 1, 3, 1), (4, 'Four', 1, 4, 1)");
     sql("INSERT INTO ActionChoices (IndexID, Type, DataOne, DataFive, New) VALUES (1, 1020, '2', '3', 1), "
-        "(2, 1020, '3', '4', 1)");
+        "(2, 1020, '3', '4', 1), (3, 1020, '1', '-1', 1)");
     gd->processBankruptcyBuyoutChoices();
     EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID, ' ') FROM (SELECT * FROM CompanyList "
                     "WHERE ID > 1 ORDER BY ID)"),
               "2:0:4 3:0:4 4:1:4");
-    EXPECT_EQ(value("SELECT group_concat(New) FROM ActionChoices"), "0,0");
+    EXPECT_EQ(row(1, "ACTIVE || ':' || OWNER_ID"), "-1:1");
+    EXPECT_EQ(value("SELECT group_concat(New) FROM ActionChoices"), "0,0,0");
 }
 
 // Company ids arrive as decimal texts, with a sign, of at most 9 characters with the sign: so
