@@ -700,6 +700,42 @@ TEST_F(Structure, ALiquidationEndsTheCompanysContractsAndBids) {
     }
 }
 
+// A liquidated company's marque survives on its own on a draw of 0..100 below 40: bought out by itself
+// with factories and branches, it pays its price of 10,000 (a marque with a row, an image of 0 and no
+// assets priced) from its own funds and takes its vehicle; otherwise it stays a marque of the ended
+// company, whose vehicle is ended with its other designs.
+TEST_F(Structure, ALiquidatedCompanysMarqueSurvivesOnADrawBelow40) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FUNDS_ONHAND, IMAGE_GLOBAL_GENERAL, "
+        "IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK) VALUES (3, 'Survivor', 0, 1, 1, 900000, 0, 0, 0, 0)");
+    car(10, 1, 60, 1000);
+    sql("UPDATE CarInfo SET Creator_ID = 3 WHERE Car_ID = 10");
+    const struct {
+        const char* what;
+        std::uint32_t seed;
+        const char* marque;  // ACTIVE:OWNER_ID:FUNDS_ONHAND of the marque
+        const char* vehicle;  // Company_ID:Status of its vehicle
+    } rows[] = {
+        {"a draw of 39", seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(100) == 39; }), "1:3:890000", "3:0"},
+        {"a draw of 40", seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(100) == 40; }), "0:1:900000", "1:0"},
+        // The first word masks to 101, beyond the bound, so the draw is made again and falls below 40.
+        {"a word of 101 drawn again", seedWhere([](RandomGenerator& g) {
+             RandomGenerator wider = g;
+             return wider.nextIntUpTo(101) == 101 && g.nextIntUpTo(100) < 40;
+         }),
+         "1:3:890000", "3:0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT survival");
+        gd->random().seed(r.seed);
+        ASSERT_TRUE(gd->fullBankruptCompany("1"));
+        EXPECT_EQ(row(3, "ACTIVE || ':' || OWNER_ID || ':' || FUNDS_ONHAND"), r.marque);
+        EXPECT_EQ(value("SELECT Company_ID || ':' || Status FROM CarInfo WHERE Car_ID = 10"), r.vehicle);
+        EXPECT_EQ(row(1, "ACTIVE"), "-1");
+        sql("ROLLBACK TO survival; RELEASE survival");
+    }
+}
+
 // The buyout takes every bid of the bankrupt company away, whichever company it is; the buyer's
 // and the others' bids stay.
 TEST_F(Structure, ABuyoutEndsEveryBidOfTheBankruptCompany) {
@@ -748,15 +784,17 @@ TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
     // The player's car 10 and the buyer's car 11 are bought in from the bankrupt.
     sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyPrice = 500, RebadgeBuyInventory = 3, "
         "RebadgeContractGrantedID = 60, RebadgeBuyerPartID = 20, RebadgeMovedThisMonth = 1 WHERE Car_ID IN (10, 11)");
-    // The stopped car 21 is supplied under contract 1 (the first id) by the bankrupt.
+    // The stopped car 21 is supplied under contract 1 (the first id) by the bankrupt; the race car 22
+    // under contract 18 by the bankrupt's marque 3, which ends when the race programme stops the car.
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = 1 WHERE Car_ID = 21");
+    sql("UPDATE CarInfo SET RebadgeContractGrantedID = 18 WHERE Car_ID = 22");
     // Contracts the bankrupt supplies: 1 to another company's copy 77; 10 to 16 to the buyer's own designs
     // or under a deal (project 0), each kind at both ends of its request types (chassis 6 and 8, engines 2
     // and 5, gearboxes 7 and 9, vehicles 1); 17 a chassis to another company's copy; 19 a fleet contract.
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(1, 1, -77, 1, 20, 1), (10, 1, -41, 6, 31, 1), (11, 1, 0, 8, 31, 1), (12, 1, -42, 2, 8, 1), "
         "(13, 1, -42, 5, 8, 1), (14, 1, -43, 7, 33, 1), (15, 1, -43, 9, 33, 1), (16, 1, -11, 1, 20, 1), "
-        "(17, 1, -77, 6, 31, 1), (19, 1, 3, 50, 10, 1)");
+        "(17, 1, -77, 6, 31, 1), (18, 3, -22, 1, 77, 1), (19, 1, 3, 50, 10, 1)");
     // The player's branch in city 1 offers car 10 at 999; the bankrupt's in city 3 car 20 at 1,500.
     branch(1, 0, 1);
     branch(2, 1, 3);
@@ -772,14 +810,14 @@ TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
         const char* rebadge;    // Car_ID:RebadgeBuyFromCompID:Price:Inventory:Grant:BuyerPart:Moved
         const char* offers;     // Company_ID:City_ID:Branch_ID:Car_ID:SellPrice
     } rows[] = {
-        {"a rival buys", "2", "0:1:0 1:0:2 2:1:2 3:0:2", "2,2,0|2,2,0", "1:2:0 17:2:1",
+        {"a rival buys", "2", "0:1:0 1:0:2 2:1:2 3:0:2", "2,2,0|2,2,0", "1:2:0 17:2:1 18:3:0",
          "20:2:1 21:2:0 22:2:0|8:2:0|2:2", "10:2:500:3:60:20:1 11:-1:-1:-1:-1:-1:0",
          "0:1:1:10:999.00 2:3:2:20:1500.00"},
         // The player's offers are made afresh at every branch, the bankrupt's one included, for its
         // own and the bankrupt's running finished road vehicles: 1,000 x (1.9 + 3 / 12) = 2,150.
         // Only the contract of a deal between two designs now the player's (11) is void.
         {"the player buys", "0", "0:1:0 1:0:0 2:1:2 3:0:0", "0,2,0|0,2,0",
-         "1:0:0 10:0:1 12:0:1 13:0:1 14:0:1 15:0:1 16:0:1 17:0:1", "20:0:1 21:0:0 22:0:0|8:0:0|2:0",
+         "1:0:0 10:0:1 12:0:1 13:0:1 14:0:1 15:0:1 16:0:1 17:0:1 18:3:0", "20:0:1 21:0:0 22:0:0|8:0:0|2:0",
          "10:-1:-1:-1:-1:-1:0 11:0:500:3:60:20:1",
          "0:1:1:10:2150.00 0:1:1:20:2150.00 0:3:2:10:2150.00 0:3:2:20:2150.00"},
     };
@@ -826,17 +864,19 @@ TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
 }
 
 // Unanswered offers are settled one at a time in the order they were written: the second offer's
-// buyer takes over the first's, with the marque that one has just bought.
+// buyer takes over the first's, with the marque that one has just bought. An offer without a rival
+// buyer ("-1") winds the company up.
 TEST_F(Structure, UnansweredOffersAreSettledInTheOrderWritten) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Two', 1, 2, 1), "
         "(3, 'Three', 1, 3, 1), (4, 'Four', 1, 4, 1)");
     sql("INSERT INTO ActionChoices (IndexID, Type, DataOne, DataFive, New) VALUES (1, 1020, '2', '3', 1), "
-        "(2, 1020, '3', '4', 1)");
+        "(2, 1020, '3', '4', 1), (3, 1020, '1', '-1', 1)");
     gd->processBankruptcyBuyoutChoices();
     EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID, ' ') FROM (SELECT * FROM CompanyList "
                     "WHERE ID > 1 ORDER BY ID)"),
               "2:0:4 3:0:4 4:1:4");
-    EXPECT_EQ(value("SELECT group_concat(New) FROM ActionChoices"), "0,0");
+    EXPECT_EQ(row(1, "ACTIVE || ':' || OWNER_ID"), "-1:1");
+    EXPECT_EQ(value("SELECT group_concat(New) FROM ActionChoices"), "0,0,0");
 }
 
 // Company ids arrive as decimal texts, with a sign, of at most 9 characters with the sign: so

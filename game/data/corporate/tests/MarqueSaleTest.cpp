@@ -192,12 +192,22 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         std::uint32_t seed = 3;
         float yearFactor = 0.0f;  // 0: the world's own
         std::int64_t capital = -1;  // new capital worked by hand; -1: from the twin's draw
-    } cases[] = {{-1, "1|2", -1, 0, "2", "1|1", "52>2,53>4,54>2"},
-                 {2, "1|2", 5000000 - price, 5000000 - price, "2", "0|1", "52>2,53>4"},
-                 {3, "0|3", 5000000, 100000000 - price, "3", "0|1", "52>3,53>4"},
+        const char* picture = nullptr;  // the news picture; nullptr: any office picture
+    } cases[] = {{-1, "1|2", -1, 0, "2", "1|1", "52>2,53>4,54>2,55>2,56>2"},
+                 {2, "1|2", 5000000 - price, 5000000 - price, "2", "0|1", "52>2,53>4,55>2,56>2"},
+                 {3, "0|3", 5000000, 100000000 - price, "3", "0|1", "52>3,53>4,55>3,56>3"},
                  // The capital's draw is up to 2,000,000: this seed's first word masked to 21 bits is
                  // 2,000,001, which that bound draws again (794,741): (3,000,000 + 794,741) x 2.
-                 {-1, "1|2", -1, 0, "2", "1|1", "52>2,53>4,54>2", 439479, 2.0f, 7589482}};
+                 {-1, "1|2", -1, 0, "2", "1|1", "52>2,53>4,54>2,55>2,56>2", 439479, 2.0f, 7589482},
+                 // The picture is one of Office0 to Office17, drawn after the capital: a seed whose draw up
+                 // to 17 is 17 and whose draw up to 18 would have been 18.
+                 {3, "0|3", 5000000, 100000000 - price, "3", "0|1", "52>3,53>4,55>3,56>3",
+                  seedWhere([](RandomGenerator& g) {
+                      g.nextIntUpTo(2000000);
+                      RandomGenerator wider = g;
+                      return g.nextIntUpTo(17) == 17 && wider.nextIntUpTo(18) == 18;
+                  }),
+                  0.0f, -1, "Office17.jpg"}};
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = CASE Car_ID WHEN 32 THEN 50 ELSE 51 END");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(50, 4, -32, 1, 77, 1), (51, 4, -30, 1, 77, 1)");
@@ -207,6 +217,16 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
     // supply to itself, so that contract goes in a sale to a buyer.
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(52, 1, -99, 2, 7, 1), (53, 4, -99, 2, 30, 1), (54, 1, 0, 1, 30, 1)");
+    // The seller also supplies the marque's chassis 36 with request type 8 (the last of the chassis')
+    // and its gearbox 37 with type 7 (the first of the gearboxes'): both pass to the new holder.
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(55, 1, -99, 8, 36, 1), (56, 1, -99, 7, 37, 1)");
+    // The seller's chassis 36 of the marque is bought in from company 3: once company 3 holds it, it
+    // would buy from itself, so its supply ends; any other holder still buys it in.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyFromCompID, "
+        "RebadgeBuyPrice, RebadgeBuyInventory, RebadgeContractGrantedID, RebadgeBuyerPartID, RebadgeMovedThisMonth) "
+        "VALUES (36, 1, 2, 'Frame M', 1, 3, 500, 3, 60, 20, 1)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Status) VALUES (37, 1, 2, 'Box M', 1)");
     // The seller's licensed copy of a chassis of the marque passes to the new holder without the licence.
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Status, RoyalityComp) VALUES "
         "(35, 1, 1, 'Licensed', 1, 2)");
@@ -266,6 +286,10 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
                   c.suppliers);
         EXPECT_EQ(value("SELECT Company_ID || ':' || RoyalityComp FROM ChassisInfo WHERE Chassis_ID = 35"),
                   std::string(c.holder) + ":-1");
+        EXPECT_EQ(value("SELECT Company_ID || ':' || RebadgeBuyFromCompID || ':' || RebadgeBuyPrice || ':' || "
+                        "RebadgeBuyInventory || ':' || RebadgeContractGrantedID || ':' || RebadgeBuyerPartID || ':' || "
+                        "RebadgeMovedThisMonth FROM ChassisInfo WHERE Chassis_ID = 36"),
+                  std::string(c.holder) + (c.buyer == 3 ? ":-1:-1:-1:-1:-1:0" : ":3:500:3:60:20:1"));
         EXPECT_EQ(value("SELECT group_concat(CompanyID || '@' || City) FROM Marketing"), "0@2,1@1");
         EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
         EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership") + value("SELECT COUNT(*) FROM Loans"), "00");
@@ -274,7 +298,8 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         const NewsItem& news = gd->newsItems.front();
         EXPECT_EQ(std::vector<int>({news.type, news.turn, news.year}),
                   std::vector<int>({1, gd->getCurrentTurn(true), gd->getCurrentYear(true)}));
-        EXPECT_EQ(news.image.rfind("Office", 0), 0u) << news.image;
+        if (c.picture) EXPECT_EQ(news.image, c.picture);
+        else EXPECT_EQ(news.image.rfind("Office", 0), 0u) << news.image;
         EXPECT_FALSE(gd->marqueSaleBuyerDrawn);
         EXPECT_EQ(gd->markedExpenses, 0);
         sql("ROLLBACK TO sale_mode; RELEASE sale_mode");
@@ -357,6 +382,8 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = 1 WHERE Car_ID = 32");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(1, 4, -32, 1, 77, 1)");
+    // A bankruptcy action pending on the marque ends with the purchase.
+    sql("UPDATE CompanyList SET BankruptingAction = 1 WHERE ID = 2");
     const std::string before = snapshot();
     EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 100001)) << "more than the player's funds";
     EXPECT_EQ(snapshot(), before);
@@ -373,7 +400,7 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(gd->unmarkedExpenses, 0);
     ASSERT_TRUE(gd->purchaseMarqueFromAI(1, 2, 100000)) << "funds exactly the price";
-    EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID"), "0|0");
+    EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID || '|' || BankruptingAction"), "0|0|0");
     EXPECT_EQ(row(1, "FUNDS_ONHAND"), "200000");
     EXPECT_EQ(value("SELECT group_concat(Factory_ID || '@' || Company_ID) FROM (SELECT * FROM FactoryInfo ORDER BY "
                     "Factory_ID)"),
