@@ -2676,20 +2676,25 @@ TEST_F(FleetContracts, VehiclesComeFromThePullCityFirstAndStockIsConserved) {
     storage(1, 0, 3, 10, 40);     // city 3
     line(2, 0, 1, 2, 10, 25);     // city 2: the pull city, found last
     granted(1, 0, 7, 10, 1, 60, 0, 600, 2, 0, 900, 2);
+    granted(2, 0, 8, 10, 1, 60, 600, 600, 2, 0);
+    // Last month's sales are cleared first, of a running contract and of an ended one alike.
+    sql("UPDATE ContractsGranted SET UnitsSoldThisMonth = 1; UPDATE ContractsGranted SET Active = 0 WHERE IndexID = 2");
     const std::int64_t before = number("SELECT (SELECT TOTAL(Reserve) FROM CarManufactor) + (SELECT TOTAL(Amount) FROM ReserveStorage)");
     gd->processContractShipping();
     // 25 from the pull city, then 30 from the factory line, then 5 of the 40 stored.
     EXPECT_EQ(value("SELECT group_concat(Reserve) FROM CarManufactor ORDER BY Index_ID"), "0,0");
     EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 1"), "35");
     EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || CurrentFlags"), "60|60|0");
+    EXPECT_EQ(contract(2, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || Active"), "0|600|0");
     EXPECT_EQ(value("SELECT sold_this_month FROM CarInfo WHERE Car_ID = 10"), "60");
     EXPECT_EQ(before - 60, number("SELECT (SELECT TOTAL(Reserve) FROM CarManufactor) + (SELECT TOTAL(Amount) FROM ReserveStorage)"));
 }
 
 // A supply contract (ProjectID -20) delivers the seller's car 10 into the buyer's car 20: into the
 // buyer's first stored row of car 20 (index 1 is a row like any other), else into a new row after
-// the largest index, in the buyer's first factory city or, without a factory, its headquarters
-// city (the player's is city 2). The player's buyer also counts the month's moved units.
+// the largest index (1 in an empty table), in the buyer's first factory city or, without a
+// factory, its headquarters city (the player's is city 2). The player's buyer also counts the
+// month's moved units.
 TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
     const struct {
         const char* what;
@@ -2698,10 +2703,12 @@ TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
         const char* moved;
         const char* extraRow;  // after the extra deliveries instead: all 30 of the line for the 100 owed
         const char* extraMoved;
+        bool otherStored = true;  // a stored row of another car, index 4
     } rows[] = {
         {"the player's row 1", 0, 1, -1, "1|0|20|4|12", "5|5", "1|0|20|4|37", "30|30"},
         {"a rival with a factory in city 3", 1, 0, 3, "5|1|20|3|5", "0|5", "5|1|20|3|30", "0|30"},
         {"the player without a factory", 0, 0, -1, "5|0|20|2|5", "5|5", "5|0|20|2|30", "30|30"},
+        {"the player into an empty storage", 0, 0, -1, "1|0|20|2|5", "5|5", "1|0|20|2|30", "30|30", false},
     };
     for (const bool extra : {false, true})
         for (const auto& row : rows) {
@@ -2712,7 +2719,7 @@ TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
             car(20, row.buyer, 60, 100);
             sql("UPDATE CarInfo SET RebadgeBuyInventory = 0, RebadgeMovedThisMonth = 0");
             line(1, 1, 1, 1, 10, 30);
-            storage(4, 1, 1, 99, 1);  // another car's
+            if (row.otherStored) storage(4, 1, 1, 99, 1);
             if (row.storedIndex) storage(row.storedIndex, row.buyer, 4, 20, 7);
             if (row.factoryCity != -1)
                 sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (8, " + std::to_string(row.buyer) +
@@ -2752,19 +2759,23 @@ TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
     }
 }
 
+// A bought-in design's unset stock (-1) starts the month at 0, one not bought in (seller -1)
+// keeps it; the units moved this month start again at 0 on the player's designs only.
 TEST_F(FleetContracts, ABoughtInDesignsUnsetStockStartsTheMonthAtNothing) {
     const std::pair<const char*, const char*> tables[] = {
         {"CarInfo", "Car_ID"}, {"ChassisInfo", "Chassis_ID"}, {"GearboxInfo", "Gearbox_ID"}, {"EngineInfo", "Engine_ID"}};
     for (const auto& [table, key] : tables) {
         sql(std::string("DELETE FROM ") + table);
-        sql(std::string("INSERT INTO ") + table + " (" + key + ", Company_ID, RebadgeBuyInventory, RebadgeBuyFromCompID) "
-            "VALUES (1, 1, -1, -1), (2, 1, -1, 0), (3, 1, -1, 2)");
+        sql(std::string("INSERT INTO ") + table + " (" + key + ", Company_ID, RebadgeBuyInventory, RebadgeBuyFromCompID, "
+            "RebadgeMovedThisMonth) VALUES (1, 1, -1, -1, 7), (2, 1, -1, 0, 7), (3, 1, -1, 2, 7), (4, 0, -1, -1, 7), "
+            "(5, 0, 12, 1, 7)");
     }
     gd->processContractShipping();
     for (const auto& [table, key] : tables)
-        EXPECT_EQ(value(std::string("SELECT group_concat(RebadgeBuyInventory) FROM (SELECT RebadgeBuyInventory FROM ") +
+        EXPECT_EQ(value(std::string("SELECT group_concat(RebadgeBuyInventory || '|' || RebadgeMovedThisMonth) FROM (SELECT "
+                                    "RebadgeBuyInventory, RebadgeMovedThisMonth FROM ") +
                         table + " ORDER BY " + key + ")"),
-                  "-1,0,0")
+                  "-1|7,0|7,0|7,-1|0,12|0")
             << table;
 }
 
@@ -2884,9 +2895,10 @@ TEST_F(FleetContracts, LeftoverOutputGoesOnToContractsStillOwedUnits) {
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "4");
 }
 
-// After the month's shipping a vehicle keeps its military mark while a military (fleet 1) contract of
-// a vehicle (request type 0 or 1) that is running or offered for renewal still wants it; a city's
-// contract, an ended one or a component contract does not keep it.
+// After the month's shipping, and again after the extra deliveries, a vehicle keeps its military
+// mark while a military (fleet 1) contract of a vehicle (request type 0 or 1) that is running or
+// offered for renewal still wants it; a city's contract, an ended one or a component contract does
+// not keep it.
 TEST_F(FleetContracts, AVehicleKeepsItsMilitaryMarkOnlyWhileAMilitaryContractWantsIt) {
     struct Row {
         int kind, fleet, active;
@@ -2900,13 +2912,20 @@ TEST_F(FleetContracts, AVehicleKeepsItsMilitaryMarkOnlyWhileAMilitaryContractWan
             " WHERE IndexID = " + std::to_string(id));
         ++id;
     }
-    sql("UPDATE CarInfo SET MilContract = 1");
-    gd->processContractShipping();
-    id = 1;
-    for (const Row& r : rows) {
-        EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = " + std::to_string(10 + id)), r.mark)
-            << "kind " << r.kind << ", fleet " << r.fleet << ", active " << r.active;
-        ++id;
+    gd->saveAllContractedVehicles = false;
+    for (const bool extra : {false, true}) {
+        SCOPED_TRACE(extra ? "after the extra deliveries" : "after the month's shipping");
+        sql("UPDATE CarInfo SET MilContract = 1");
+        if (extra)
+            gd->processExtraVehiclesContractShipping();
+        else
+            gd->processContractShipping();
+        id = 1;
+        for (const Row& r : rows) {
+            EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = " + std::to_string(10 + id)), r.mark)
+                << "kind " << r.kind << ", fleet " << r.fleet << ", active " << r.active;
+            ++id;
+        }
     }
 }
 
@@ -2942,7 +2961,8 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     gd->saveAllContractedVehicles = true;
     gd->processExtraVehiclesContractShipping();
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "50");
-    EXPECT_EQ(contract(1, "UnitsMovedTotal"), "100");
+    // All 100 owed are moved, and the month's quantity is capped at the 0 still owed.
+    EXPECT_EQ(contract(1, "UnitsMovedTotal || '|' || UnitsSoldThisMonth || '|' || UnitsMovedMonth"), "100|100|0");
     gd->processExtraVehiclesContractShipping();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 6"), "2") << "the fulfilled contract is listed";
     // Once it has ended (Active 0) it is listed no more.

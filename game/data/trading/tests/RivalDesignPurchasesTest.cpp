@@ -1,6 +1,7 @@
 // A rival's search for another company's component: the offers it may take, its own copy
 // found again, the buyer's own engines left out, and platform sharing within its group.
 #include <cmath>
+#include <functional>
 
 #include "data/testing/CatalogueFixture.h"
 
@@ -102,23 +103,69 @@ TEST_F(RivalDesignPurchases, ChassisPurchaseKeepsToTheLengthWindow) {
     EXPECT_EQ(c.ChassisLengthCM, 120);
 }
 
-// An offer's rating decides give or take a random term of -14 to 14: a chassis rated 29 above
-// another is always taken before it, however the terms fall (with a wider term it would lose about
-// once in a thousand searches). The price limit is drawn alike for every search.
+// An offer's rating decides give or take a random term of -14 to 14: a chassis, engine or gearbox
+// rated 29 above another is always taken before it, however the terms fall (with a wider term it
+// would lose about once in a thousand searches). The price limit is drawn alike for every search.
 TEST_F(RivalDesignPurchases, AnOfferRated29AboveAnotherIsAlwaysTakenFirst) {
     for (const char* values : {"5, 2, 1, 51, 1948, 50, 10, 100", "4, 2, 1, 80, 1948, 50, 10, 100"})
         exec(std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, Unit_Sell_Price, "
                          "ForSaleFee, ChassisLengthCM) VALUES (") + values + ")");
+    engine(5, 2, 51, 50);
+    engine(4, 2, 80, 50);
+    for (const char* values : {"5, 2, 1, 51, 1948, 50, 10", "4, 2, 1, 80, 1948, 50, 10"})
+        exec(std::string("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, OverallRating, YearBuilt, Sell_Price, "
+                         "ForSaleFee) VALUES (") + values + ")");
     RandomGenerator twin;
     twin.seed(11);
     ASSERT_GT(static_cast<float>(twin.nextNormal(100000, 0.35 * 100000)), 50.0f) << "both offers are within the limit";
-    int higher = 0;
+    const struct {
+        const char* kind;
+        std::function<std::int64_t()> search;
+    } kinds[] = {
+        {"chassis", [&] { return std::int64_t(gd->AIBuyChassisDesign(CarTypeRecord{}, 1, true, false).Chassis_ID); }},
+        {"engine", [&] { return std::int64_t(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID); }},
+        {"gearbox", [&] { return std::int64_t(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, true, false).Gearbox_ID); }},
+    };
     const int searches = 40000;
-    for (int i = 0; i < searches; ++i) {
-        gd->random().seed(11);
-        higher += gd->AIBuyChassisDesign(CarTypeRecord{}, 1, true, false).Chassis_ID == 4;
+    for (const auto& k : kinds) {
+        int higher = 0;
+        for (int i = 0; i < searches; ++i) {
+            gd->random().seed(11);
+            higher += k.search() == 4;
+        }
+        EXPECT_EQ(higher, searches) << k.kind;
     }
-    EXPECT_EQ(higher, searches);
+}
+
+// Sharing within the group takes the lowest rating give or take a random term of -19 to 19: a
+// chassis, engine or gearbox rated 39 below another of the group is always shared first (with a
+// wider term it would lose about once in 1,800 searches).
+TEST_F(RivalDesignPurchases, GroupSharingTakesADesignRated39BelowAnotherFirst) {
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (3, 1, 600)");
+    for (const char* values : {"4, 3, 1, 75", "5, 3, 1, 36"})
+        exec(std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, ChassisLengthCM, "
+                         "Overall_Performance, Overall_Comfort, Overall_Dependabilty, StaticOverallStrength, "
+                         "Finished_Turns) VALUES (") + values + ", 1948, 100, 1, 1, 1, 1, 0)");
+    engine(4, 3, 65, 0);
+    engine(5, 3, 26, 0);
+    for (const char* values : {"4, 3, 1, 75", "5, 3, 1, 36"})
+        exec(std::string("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, OverallRating, YearBuilt, "
+                         "PerformanceRating, PowerRating, ReliabiltyRating, ComfortRating, Completion_Date) VALUES (") +
+             values + ", 1948, 1, 1, 1, 1, 0)");
+    const struct {
+        const char* kind;
+        std::function<std::int64_t()> search;
+    } kinds[] = {
+        {"chassis", [&] { return std::int64_t(gd->AIBuyChassisDesign(CarTypeRecord{}, 1, false, true).Chassis_ID); }},
+        {"engine", [&] { return std::int64_t(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).Engine_ID); }},
+        {"gearbox", [&] { return std::int64_t(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, true).Gearbox_ID); }},
+    };
+    const int searches = 40000;
+    for (const auto& k : kinds) {
+        int lower = 0;
+        for (int i = 0; i < searches; ++i) lower += k.search() == 5;
+        EXPECT_EQ(lower, searches) << k.kind;
+    }
 }
 
 TEST_F(RivalDesignPurchases, ChassisPurchaseLengthWindowFollowsTheTypesWeights) {
@@ -335,6 +382,35 @@ TEST_F(RivalVehicleLicence, ACopyThatCannotBeMadeTakesNoFee) {
     EXPECT_EQ(row("COUNT(*)", "CarInfo"), "1");
 }
 
+// A deal that fails after the copy is made is undone whole: a licence whose copy cannot be marked,
+// a purchase whose supply contract cannot be written. No copy, no fee, no contract; the failure is
+// logged and nothing is returned.
+TEST_F(RivalVehicleLicence, ADealThatFailsAfterTheCopyLeavesNothing) {
+    const struct {
+        const char* what;
+        bool licence;
+        const char* damage;
+    } rows[] = {
+        {"a licence whose copy cannot be marked", true,
+         "CREATE TRIGGER refuseMark BEFORE UPDATE OF RoyalityModel ON CarInfo BEGIN SELECT RAISE(ABORT, 'locked'); END"},
+        {"a purchase whose contract cannot be written", false,
+         "CREATE TRIGGER refuseContract BEFORE INSERT ON ContractsGranted BEGIN SELECT RAISE(ABORT, 'locked'); END"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        log.clear();
+        exec(r.damage);
+        EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, r.licence, 24, false), -1);
+        EXPECT_EQ(row("COUNT(*)", "CarInfo"), "1");
+        EXPECT_EQ(row("COUNT(*)", "ContractsGranted"), "0");
+        EXPECT_EQ(row("group_concat(FUNDS_ONHAND || '/' || COST_TURN_RND || '/' || INCOME_DESIGN)", "CompanyList"),
+                  "100000/0/0,100000/0/0");
+        EXPECT_TRUE(logged("Exception Occured aiLicenseCar."));
+        exec("DROP TRIGGER IF EXISTS refuseMark");
+        exec("DROP TRIGGER IF EXISTS refuseContract");
+    }
+}
+
 TEST_F(RivalVehicleLicence, UnitPurchaseOpensASupplyContract) {
     // The seller's vehicle line: its production is idled, to be planned anew with the contract.
     exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (902, 2, 1, 1)");
@@ -420,7 +496,7 @@ TEST_F(RivalVehicleLicence, APurchasesMonthlyShareIsATwelfthOfItsUnits) {
 }
 
 // Platform sharing takes a design of a company the buyer holds a majority of (600 of 1,000 shares):
-// one rated above 35 that is not itself a copy, with or without averages for its type. The fee moves
+// one rated above 35, developed, that is not itself a copy, with or without averages for its type. The fee moves
 // as for a licence and the copy costs unitcost + sellprice (4,000 + 600), but it carries no royalty,
 // only its source.
 TEST_F(RivalVehicleLicence, PlatformSharingTakesALinkedCompanysOwnDesign) {
@@ -439,13 +515,15 @@ TEST_F(RivalVehicleLicence, PlatformSharingTakesALinkedCompanysOwnDesign) {
         {"itself shared", "ShareSource = 5", false},
         {"itself bought in", "RebadgeBuyFromCompID = 3", false},
         {"itself licensed", "RoyalityComp = 3", false},
+        {"a month still to develop", "Completion_Time = 1", false},
+        {"developed", "Completion_Time = -1", true},
         {"a company held at 500 of 1,000", "CarTypeRating = 50", false, "Sedan", 500},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         exec("DELETE FROM CarInfo WHERE Car_ID != 57");
         exec("UPDATE CarInfo SET CarType = 'Sedan', CarTypeRating = 50, ShareSource = -1, RebadgeBuyFromCompID = -1, "
-             "RoyalityComp = -1 WHERE Car_ID = 57");
+             "RoyalityComp = -1, Completion_Time = 0 WHERE Car_ID = 57");
         exec(std::string("UPDATE CarInfo SET ") + r.source + " WHERE Car_ID = 57");
         exec("UPDATE CompanyList SET FUNDS_ONHAND = 100000, COST_TURN_RND = 0, INCOME_DESIGN = 0");
         exec("UPDATE StockOwnership SET Shares = " + std::to_string(r.held));
