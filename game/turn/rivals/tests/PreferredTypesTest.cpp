@@ -121,6 +121,19 @@ TEST_F(PreferredTypes, PredesignedBodyIsCopiedWithItsPartsAndDrag) {
     gd->setServices(&bodies);
     EXPECT_EQ(goal.loadPredesignedBody("Sedan", length, width, height, drag), -1);
     gd->setServices(services.get());
+    // Its first and last years are in its range, the years either side are not.
+    for (const auto& [year, offered] :
+         {std::pair<int, bool>{1939, false}, {1940, true}, {1960, true}, {1961, false}}) {
+        SCOPED_TRACE(year);
+        goal.year = year;
+        gd->setServices(&bodies);
+        const int got = goal.loadPredesignedBody("Sedan", length, width, height, drag);
+        gd->setServices(services.get());
+        if (offered)
+            EXPECT_GT(got, 0);
+        else
+            EXPECT_EQ(got, -1);
+    }
 
     // A body holding a number beyond a float or no number, in its record or in a later part,
     // is passed over whole: no row of it is stored and the sizes are left as they were.
