@@ -1049,6 +1049,9 @@ TEST_F(RivalDesignGoal, OnlyAStoredEngineIsAnnouncedAndCounted) {
         bool refused;
     } rows[] = {{"stored as the first engine of the save", false}, {"refused", true}};
     open(1950);
+    services->words[2336] = "{0}/{1}/{2}/{3}/{4}/{5}/{6}";
+    services->units.power = "kw", services->units.torque = "Nm", services->units.weight = "kg";
+    services->words[12581] = "{0} kW", services->words[12512] = "{0} Nm", services->words[12505] = "{0} kg";
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         gd->exec("SAVEPOINT engineRow");
@@ -1069,6 +1072,21 @@ TEST_F(RivalDesignGoal, OnlyAStoredEngineIsAnnouncedAndCounted) {
         EXPECT_EQ(out.Engine_ID, r.refused ? -1 : 1);
         EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM AINews")), newsBefore + (r.refused ? 0 : 1));
         EXPECT_EQ(goal.spentTotal() > 0, !r.refused);
+        if (!r.refused) {
+            // The news names the company, the layout, the cylinders' count, then the power, torque and
+            // weight in the player's units (hp x 0.74569987 kW, ft-lbs x 1.3558179 Nm, lbs x 0.45359237
+            // kg, each whole) and the overall rating.
+            const std::string of = " FROM EngineInfo WHERE Engine_ID = 1";
+            const std::string company = gd->getCompanyNameByID(rival);
+            const int kw = static_cast<int>(std::trunc(std::stoi(value("SELECT hp" + of)) * 0.74569987));
+            const int nm = static_cast<int>(std::trunc(static_cast<float>(std::stoi(value("SELECT torque" + of))) * 1.3558179f));
+            const int kg = static_cast<int>(std::trunc(std::stoi(value("SELECT weight" + of)) * 0.45359237));
+            EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
+                      company + "|" + company + "/" + value("SELECT Layout" + of) + "/" +
+                          value("SELECT Cyl_NumberOf FROM CylinderComponents WHERE Name = (SELECT Cylinders" + of + ")") +
+                          "/" + std::to_string(kw) + " kW/" + std::to_string(nm) + " Nm/" + std::to_string(kg) + " kg/" +
+                          value("SELECT CAST(overallRating AS INTEGER)" + of));
+        }
         gd->exec("ROLLBACK TO engineRow");
         gd->exec("RELEASE engineRow");
     }
@@ -1783,8 +1801,10 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
                         "ABS(SlidersDesignPace - 0.35) < 1e-6 FROM CarInfo WHERE Car_ID = " + car),
                   "1");
         EXPECT_NE(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = " + car), "0");
-        // A new design starts two months short of its development time.
-        EXPECT_EQ(value("SELECT Completion_Time || ' ' || Org_Turns FROM CarInfo WHERE Car_ID = " + car), "-2 -2");
+        // A new design starts two months short of its development time, and is no race car.
+        EXPECT_EQ(value("SELECT Completion_Time || ' ' || Org_Turns || ' ' || isRaceCar FROM CarInfo WHERE Car_ID = " +
+                        car),
+                  "-2 -2 0");
     }
     // So does every component the goal designed, each at the design pace 0.35.
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID > " + chassisBefore +
