@@ -121,6 +121,19 @@ TEST_F(PreferredTypes, PredesignedBodyIsCopiedWithItsPartsAndDrag) {
     gd->setServices(&bodies);
     EXPECT_EQ(goal.loadPredesignedBody("Sedan", length, width, height, drag), -1);
     gd->setServices(services.get());
+    // Its first and last years are in its range, the years either side are not.
+    for (const auto& [year, offered] :
+         {std::pair<int, bool>{1939, false}, {1940, true}, {1960, true}, {1961, false}}) {
+        SCOPED_TRACE(year);
+        goal.year = year;
+        gd->setServices(&bodies);
+        const int got = goal.loadPredesignedBody("Sedan", length, width, height, drag);
+        gd->setServices(services.get());
+        if (offered)
+            EXPECT_GT(got, 0);
+        else
+            EXPECT_EQ(got, -1);
+    }
 
     // A body holding a number beyond a float or no number, in its record or in a later part,
     // is passed over whole: no row of it is stored and the sizes are left as they were.
@@ -151,6 +164,29 @@ TEST_F(PreferredTypes, PredesignedBodyIsCopiedWithItsPartsAndDrag) {
     ASSERT_GT(cut, 0);
     EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({180.5f, 70, 55, -1}));
     EXPECT_EQ(value("SELECT GROUP_CONCAT(Mesh) FROM SavedCars WHERE FatherID = " + std::to_string(cut)), "wing.mesh");
+
+    // Files cut at the body record's end and at the accessory's: the body needs its 16 lines after
+    // "REV 1" (a file of 18 lines), an accessory its 11 after "NEWACCESSORY" (a file of 30); one line
+    // fewer passes the body, or the accessory, over.
+    for (const auto& [lines, parts] : std::vector<std::pair<std::size_t, const char*>>{
+             {17, nullptr}, {18, ""}, {29, ""}, {30, "wing.mesh"}}) {
+        SCOPED_TRACE(lines);
+        bodies.cars.front() = car;
+        bodies.cars.front().bodyLines.resize(lines);
+        gd->setServices(&bodies);
+        length = width = height = drag = -1;
+        const int got = goal.loadPredesignedBody("Sedan", length, width, height, drag);
+        gd->setServices(services.get());
+        if (!parts) {
+            EXPECT_EQ(got, -1);
+            EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({-1, -1, -1, -1}));
+            continue;
+        }
+        ASSERT_GT(got, 0);
+        EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({180.5f, 70, 55, -1}));
+        EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(Mesh), '') FROM SavedCars WHERE FatherID = " + std::to_string(got)),
+                  parts);
+    }
 
     // An aero record may come before the parts: the line after it is the drag, and the
     // accessory right after that is still read.

@@ -1049,6 +1049,9 @@ TEST_F(RivalDesignGoal, OnlyAStoredEngineIsAnnouncedAndCounted) {
         bool refused;
     } rows[] = {{"stored as the first engine of the save", false}, {"refused", true}};
     open(1950);
+    services->words[2336] = "{0}/{1}/{2}/{3}/{4}/{5}/{6}";
+    services->units.power = "kw", services->units.torque = "Nm", services->units.weight = "kg";
+    services->words[12581] = "{0} kW", services->words[12512] = "{0} Nm", services->words[12505] = "{0} kg";
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         gd->exec("SAVEPOINT engineRow");
@@ -1069,6 +1072,21 @@ TEST_F(RivalDesignGoal, OnlyAStoredEngineIsAnnouncedAndCounted) {
         EXPECT_EQ(out.Engine_ID, r.refused ? -1 : 1);
         EXPECT_EQ(std::stoi(value("SELECT COUNT(*) FROM AINews")), newsBefore + (r.refused ? 0 : 1));
         EXPECT_EQ(goal.spentTotal() > 0, !r.refused);
+        if (!r.refused) {
+            // The news names the company, the layout, the cylinders' count, then the power, torque and
+            // weight in the player's units (hp x 0.74569987 kW, ft-lbs x 1.3558179 Nm, lbs x 0.45359237
+            // kg, each whole) and the overall rating.
+            const std::string of = " FROM EngineInfo WHERE Engine_ID = 1";
+            const std::string company = gd->getCompanyNameByID(rival);
+            const int kw = static_cast<int>(std::trunc(std::stoi(value("SELECT hp" + of)) * 0.74569987));
+            const int nm = static_cast<int>(std::trunc(static_cast<float>(std::stoi(value("SELECT torque" + of))) * 1.3558179f));
+            const int kg = static_cast<int>(std::trunc(std::stoi(value("SELECT weight" + of)) * 0.45359237));
+            EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
+                      company + "|" + company + "/" + value("SELECT Layout" + of) + "/" +
+                          value("SELECT Cyl_NumberOf FROM CylinderComponents WHERE Name = (SELECT Cylinders" + of + ")") +
+                          "/" + std::to_string(kw) + " kW/" + std::to_string(nm) + " Nm/" + std::to_string(kg) + " kg/" +
+                          value("SELECT CAST(overallRating AS INTEGER)" + of));
+        }
         gd->exec("ROLLBACK TO engineRow");
         gd->exec("RELEASE engineRow");
     }
@@ -1076,13 +1094,19 @@ TEST_F(RivalDesignGoal, OnlyAStoredEngineIsAnnouncedAndCounted) {
 
 // A gearbox is made only when gears can be chosen for its type and its row is stored: with none
 // in the catalogue, or a row the table refuses, nothing is announced or spent and the run sees no
-// gearbox.
+// gearbox. A predesigned entry's gears count that names no gears is drawn for the type like a random
+// gearbox's, and with none to draw there is no gearbox either.
 TEST_F(RivalDesignGoal, AGearboxIsMadeOnlyWithGearsToChoose) {
     const struct {
         const char* what;
         bool noGears;
         bool refused = false;  // the table refuses the row, beside a stored gearbox of id 0
-    } rows[] = {{"gears to choose", false}, {"no gears in the catalogue", true}, {"the row refused", false, true}};
+        bool predesigned = false;  // from a predesigned entry whose gears the catalogue does not name
+    } rows[] = {{"gears to choose", false},
+                {"no gears in the catalogue", true},
+                {"the row refused", false, true},
+                {"predesigned, gears to choose", false, false, true},
+                {"predesigned, no gears in the catalogue", true, false, true}};
     open(1950);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -1095,6 +1119,14 @@ TEST_F(RivalDesignGoal, AGearboxIsMadeOnlyWithGearsToChoose) {
         }
         AIGoalDesignCar goal(*gd, rival);
         ASSERT_TRUE(goal.loadCompanyValues());
+        if (r.predesigned) {
+            goal.predesigned = true;
+            AIGearboxDesignSliders& g = goal.predesignedEntry.gearbox;
+            g.GearboxType = value("SELECT Name FROM GearboxComponents ORDER BY Name LIMIT 1");
+            g.Gears = 4, g.Reverse = 1;
+            g.LoRatio = g.HiRatio = g.TorqueInputRatio = g.Tech_Material = g.Tech_Parts = 0.5f;
+            g.Tech_Techniques = g.Tech_Tech = g.de_performance = g.de_fuel = g.de_depend = g.de_comfort = 0.5f;
+        }
         CarTypeRecord type;
         type.Rating_Power = type.Rating_Performance = type.Rating_Dependability = type.Rating_Fuel = 0.5f;
         type.WealthIndex = 4;
@@ -1460,9 +1492,11 @@ TEST_F(RivalDesignGoal, APredesignedChassisGearboxAndVehicleKeepTheEntrysSliders
     const struct {
         const char* what;
         bool frameHeld, drivetrainHeld, gearboxHeld;
+        bool suspensionsHeld = true;
     } rows[] = {{"every part held", true, true, true},
                 {"no such frame", false, true, true},
-                {"no such drivetrain nor gearbox", true, false, false}};
+                {"no such drivetrain nor gearbox", true, false, false},
+                {"no such suspensions", true, true, true, false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         AIGoalDesignCar goal(*gd, rival);
@@ -1476,7 +1510,8 @@ TEST_F(RivalDesignGoal, APredesignedChassisGearboxAndVehicleKeepTheEntrysSliders
                                          &c.TECH_Compoenents, &c.TECH_Techniques, &c.TECH_Tech};
         for (std::size_t i = 0; i < 19; ++i) *chassisSliders[i] = 0.02f + 0.05f * static_cast<float>(i);
         c.Frame_Type = r.frameHeld ? frame : "No such frame";
-        c.Fr_Suspension = c.Rr_Suspension = suspension;
+        c.Fr_Suspension = r.suspensionsHeld ? suspension : "No such front suspension";
+        c.Rr_Suspension = r.suspensionsHeld ? suspension : "No such rear suspension";
         c.Drivetrain = r.drivetrainHeld ? drivetrain : "No such drivetrain";
         AIGearboxDesignSliders& g = goal.predesignedEntry.gearbox;
         g.LoRatio = 0.11f, g.HiRatio = 0.22f, g.TorqueInputRatio = 0.33f, g.Tech_Material = 0.44f;
@@ -1497,8 +1532,12 @@ TEST_F(RivalDesignGoal, APredesignedChassisGearboxAndVehicleKeepTheEntrysSliders
                                        &in.TECH_Materials,   &in.TECH_Compoenents, &in.TECH_Techniques,
                                        &in.TECH_Tech};
         for (std::size_t i = 0; i < 19; ++i) EXPECT_FLOAT_EQ(*chosen[i], 0.02f + 0.05f * static_cast<float>(i)) << i;
-        EXPECT_EQ(std::vector<std::string>({in.Fr_Suspension, in.Rr_Suspension}),
-                  std::vector<std::string>({suspension, suspension}));
+        if (r.suspensionsHeld)
+            EXPECT_EQ(std::vector<std::string>({in.Fr_Suspension, in.Rr_Suspension}),
+                      std::vector<std::string>({suspension, suspension}));
+        // A suspension drawn for the type is one of the suspensions, front and rear alike.
+        for (const std::string* s : {&in.Fr_Suspension, &in.Rr_Suspension})
+            EXPECT_EQ(value("SELECT COUNT(*) FROM SuspensionComponents WHERE Name = '" + *s + "'"), "1") << *s;
         if (r.frameHeld) EXPECT_EQ(in.Frame_Type, frame);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisFrameComponents WHERE Name = '" + in.Frame_Type + "'"), "1");
         if (r.drivetrainHeld) EXPECT_EQ(in.Drivetrain, drivetrain);
@@ -1762,8 +1801,10 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
                         "ABS(SlidersDesignPace - 0.35) < 1e-6 FROM CarInfo WHERE Car_ID = " + car),
                   "1");
         EXPECT_NE(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = " + car), "0");
-        // A new design starts two months short of its development time.
-        EXPECT_EQ(value("SELECT Completion_Time || ' ' || Org_Turns FROM CarInfo WHERE Car_ID = " + car), "-2 -2");
+        // A new design starts two months short of its development time, and is no race car.
+        EXPECT_EQ(value("SELECT Completion_Time || ' ' || Org_Turns || ' ' || isRaceCar FROM CarInfo WHERE Car_ID = " +
+                        car),
+                  "-2 -2 0");
     }
     // So does every component the goal designed, each at the design pace 0.35.
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID > " + chassisBefore +
@@ -1926,6 +1967,67 @@ TEST_F(RivalDesignGoal, ADrawnBodysLengthRunsFromTheChassisToFifteenInchesOverIt
         const std::string got = body(crafted);
         EXPECT_EQ(got.substr(0, got.rfind(' ') + 1), std::to_string(inches) + rest);
         EXPECT_EQ(floatToString(std::stof(got.substr(got.rfind(' ') + 1))), drag);
+    }
+    // The width's draw up to 12: a word of 0000000c draws 13 up to 15 and is drawn again (a bound
+    // of 13 would keep it), 0000000d then draws 12, so the width is 12 + 66.929 = 78.9 and, with a
+    // height word of 0, the height 78.929 x 0.55 = 43.4; three drag words of 0 give 0.2.
+    {
+        ASSERT_LT(lengthWord + 6, 624);
+        std::string crafted = start;
+        const char* words[] = {"00000010", "0000000c", "0000000d", "00000000", "00000000", "00000000", "00000000"};
+        for (int i = 0; i < 7; ++i) crafted.replace(2 + 8 * (lengthWord + i), 8, words[i]);
+        const std::string got = body(crafted);
+        EXPECT_EQ(got.substr(0, got.rfind(' ') + 1), "157 78 43 ");
+        EXPECT_EQ(floatToString(std::stof(got.substr(got.rfind(' ') + 1))), floatToString(0.2f));
+    }
+}
+
+namespace {
+
+// Services that offer one predesigned body.
+class OneBodyServices : public FolderServices {
+public:
+    using FolderServices::FolderServices;
+    std::vector<PredesignedCar> cars;
+    const std::vector<PredesignedCar>& predesignedCars() override { return cars; }
+};
+
+}  // namespace
+
+// A predesigned body shorter than the 400 cm chassis (157.48 inches) is made 157.48 + 400 x 0.03 =
+// 169.48 long, one narrower than the 170 cm chassis (66.929 inches) 170 x 0.005 + 170 / 2.54 =
+// 67.78 wide, and each stretch makes it 1.05 times as high; its drag is the body's own.
+TEST_F(RivalDesignGoal, APredesignedBodyShorterOrNarrowerThanTheChassisIsStretchedToIt) {
+    const struct {
+        const char *what, *length, *width, *stored;
+    } rows[] = {{"as long and as wide", "160", "70", "160 70 50"},
+                {"shorter", "150", "70", "169 70 52"},    // 50 x 1.05 = 52.5
+                {"narrower", "160", "60", "160 67 52"},
+                {"shorter and narrower", "150", "60", "169 67 55"}};  // 50 x 1.05 x 1.05 = 55.125
+    open(1950);
+    column("DELETE FROM CarModels WHERE Type = 'Stretched'");
+    column("INSERT INTO CarModels (Type, Name, Model, Year, Death) VALUES ('Stretched', 'Stretched', 'long.mesh', 1900, "
+           "2000)");
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    VehicleParts parts;
+    OneBodyServices bodies(media, user);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        PredesignedCar car;
+        car.baseMesh = "long.mesh", car.startYear = 1940, car.deathYear = 1960;
+        car.bodyLines = {"", "REV 1", "Stretched", "long.mesh", r.length, r.width, "50", "-1", "long.mesh", "Body=Red",
+                         "0", "1", "2", "0", "0", "0", "1", "0.5", "AERO", "0.31"};
+        bodies.cars = {car};
+        gd->setServices(&bodies);
+        const std::int64_t made =
+            goal.designVehicle("Stretched", parts.type, parts.ch, parts.en, parts.gb, "Marque", false, false, "", -1);
+        gd->setServices(services.get());
+        ASSERT_GT(made, 0);
+        const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        EXPECT_EQ(value("SELECT Spec_Length || ' ' || Spec_Width || ' ' || Spec_Height" + at), r.stored);
+        EXPECT_EQ(floatToString(std::stof(value("SELECT Spec_CoficentDrag" + at))), floatToString(0.31f));
+        EXPECT_GT(std::stoi(value("SELECT MeshID" + at)), 0);
     }
 }
 
@@ -3697,11 +3799,11 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
     }
 }
 
-// A new gearbox is offered for sale when ExportDesigns >= u and a draw up to 9 gives more than 6, at
-// trunc((u' x 0.1 + 1.4) x its unit cost) on the easiest difficulty. A run with ExportDesigns 0 stops
-// after u, so the generator it leaves holds the draw up to 9 and u'. The seed of no sale is one where a
-// draw up to 10 would have given 10 and a sale.
-TEST_F(RivalDesignGoal, ANewGearboxIsOfferedForSaleWhenADrawUpToNineGivesMoreThanSix) {
+// A new gearbox or engine is offered for sale when ExportDesigns >= u and a draw up to 9 gives more
+// than 6, at trunc((u' x 0.1 + 1.4) x its unit cost) on the easiest difficulty. A run with
+// ExportDesigns 0 stops after u, so the generator it leaves holds the draw up to 9 and u'. The seed
+// of no sale is one where a draw up to 10 would have given 10 and a sale.
+TEST_F(RivalDesignGoal, ANewGearboxOrEngineIsOfferedForSaleWhenADrawUpToNineGivesMoreThanSix) {
     open(1950, 0);
     const std::string r = std::to_string(rival);
     column("DELETE FROM FactoryInfo WHERE Company_ID = " + r);
@@ -3711,38 +3813,59 @@ TEST_F(RivalDesignGoal, ANewGearboxIsOfferedForSaleWhenADrawUpToNineGivesMoreTha
     goal.difficulty = 0;
     CarTypeRecord type;
     type.Rating_Power = type.Rating_Performance = type.Rating_Dependability = type.Rating_Fuel = 0.5f;
-    type.WealthIndex = 4;
+    type.Rating_Luxury = 0.5f, type.WealthIndex = 4;
     AIGearboxDesignInput in;
     goal.chooseGearboxInputs(in, type);
     ASSERT_FALSE(in.GearboxType.empty());
-    goal.copied = true, goal.copiedGearbox = in;  // the same gearbox, whatever the seed
-    const std::string before = value("SELECT IFNULL(MAX(Gearbox_ID), 0) FROM GearboxInfo");
-    auto design = [&](std::uint32_t seed, float exportDesigns) {
-        column("DELETE FROM GearboxInfo WHERE Gearbox_ID > " + before);
-        gd->random().seed(seed);
-        goal.ExportDesigns = exportDesigns;
-        GearboxRecord out;
-        goal.designGearbox(type, out);
-        return out.Gearbox_ID;
-    };
-    for (const bool sold : {true, false}) {
-        SCOPED_TRACE(sold ? "offered" : "kept");
-        std::uint32_t seed = 0;
-        RandomGenerator after;
-        for (;;) {
-            ASSERT_GT(design(++seed, 0), 0);
-            after = gd->random();
-            RandomGenerator wide = gd->random();
-            if ((after.nextIntUpTo(9) > 6) == sold && (sold || wide.nextIntUpTo(10) > 6)) break;
+    const struct {
+        const char* what;
+        bool engine;
+        const char *table, *id, *cost;
+    } kinds[] = {{"gearbox", false, "GearboxInfo", "Gearbox_ID", "Manu_Cost"},
+                 {"engine", true, "EngineInfo", "Engine_ID", "unitcost"}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const std::string before = value(std::string("SELECT IFNULL(MAX(") + kind.id + "), 0) FROM " + kind.table);
+        auto design = [&](std::uint32_t seed, float exportDesigns) -> std::int64_t {
+            column(std::string("DELETE FROM ") + kind.table + " WHERE " + kind.id + " > " + before);
+            gd->random().seed(seed);
+            goal.ExportDesigns = exportDesigns;
+            if (kind.engine) {
+                EngineRecord out;
+                goal.designEngine(type, out, 1000, 1000);
+                return out.Engine_ID;
+            }
+            GearboxRecord out;
+            goal.designGearbox(type, out);
+            return out.Gearbox_ID;
+        };
+        // The same design whatever the seed: the gearbox chosen above, an engine whose draw makes one.
+        goal.copied = true, goal.copiedGearbox = in;
+        for (std::uint32_t s = 1; kind.engine && s < 50; ++s) {
+            goal.copied = false;
+            gd->random().seed(s);
+            goal.chooseEngineInputs(goal.copiedEngine, type);
+            goal.copied = true;
+            if (design(1, 0) > 0) break;
         }
-        const std::int64_t id = design(seed, 1);
-        ASSERT_GT(id, 0);
-        const std::string g = std::to_string(id);
-        const double u = (after.nextInt() + 0.5) * (1.0 / 4294967296.0);
-        const auto cost =
-            static_cast<double>(std::stoll(value("SELECT Manu_Cost FROM GearboxInfo WHERE Gearbox_ID = " + g)));
-        const std::string price = sold ? std::to_string(static_cast<std::int64_t>((u * 0.1 + 1.4) * cost)) : "-1";
-        EXPECT_EQ(value("SELECT RebadgeSellPrice FROM GearboxInfo WHERE Gearbox_ID = " + g), price) << seed;
+        for (const bool sold : {true, false}) {
+            SCOPED_TRACE(sold ? "offered" : "kept");
+            std::uint32_t seed = 0;
+            RandomGenerator after;
+            for (;;) {
+                ASSERT_GT(design(++seed, 0), 0);
+                after = gd->random();
+                RandomGenerator wide = gd->random();
+                if ((after.nextIntUpTo(9) > 6) == sold && (sold || wide.nextIntUpTo(10) > 6)) break;
+            }
+            const std::int64_t id = design(seed, 1);
+            ASSERT_GT(id, 0);
+            const std::string of = std::string(" FROM ") + kind.table + " WHERE " + kind.id + " = " + std::to_string(id);
+            const double u = (after.nextInt() + 0.5) * (1.0 / 4294967296.0);
+            const auto cost = static_cast<double>(std::stoll(value(std::string("SELECT ") + kind.cost + of)));
+            const std::string price = sold ? std::to_string(static_cast<std::int64_t>((u * 0.1 + 1.4) * cost)) : "-1";
+            EXPECT_EQ(value("SELECT RebadgeSellPrice" + of), price) << seed;
+        }
     }
 }
 
@@ -3791,16 +3914,21 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
 
     // One repetition of choice 3 (a word of 3 draws 3 up to 3): a new engine, then a gearbox for
     // it. A trim is made only when both picks find a part; otherwise the next draw (a word of 1)
-    // ends the trims. The rival's engine 2 fits the bay and the type, its gearbox 2 that engine.
+    // ends the trims. The choice's bound of 3 is held by a word it reads as 1. The rival's engine 2 fits the bay and the type, its gearbox 2 that engine.
     const std::string r = std::to_string(rival);
     const struct {
         const char* what;
         bool engine, gearbox;
         const char* firstTrim;  // engine / gearbox of the model's first trim, empty for none
+        const char* choiceWord = "00000003";
+        const char* stopWord = "00000001";
     } rows[] = {
         {"an engine and a gearbox to choose", true, true, "2/2"},
         {"an engine but no gearbox", true, false, ""},
         {"a gearbox but no engine", false, true, ""},
+        // A word of 5 draws 1 up to 3 (a gearbox, the engine twice, a gearbox: the rival's 2 and 2),
+        // and 4 ends the trims; a choice up to 4 would pass the 5 over and take the 4 (no new parts).
+        {"choice 1 drawn from a word above the bound of 3", true, true, "2/2", "00000005", "00000004"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -3819,7 +3947,7 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
                    "300, 50, 50, 50, 50, 60, 0, 1950, 1)");
         std::string words = start;
         auto set = [&](int at, const char* word) { words.replace(2 + 8 * at, 8, word); };
-        set(used, "00000000"), set(used + 1, "00000003"), set(used + 2, "00000001");
+        set(used, "00000000"), set(used + 1, row.choiceWord), set(used + 2, row.stopWord);
         ASSERT_TRUE(gd->random().setStateText(words));
         const std::int64_t next = goal.designVehicle("Family", type, ch, en, gb, "Marque", true, false, "", -1);
         ASSERT_GT(next, 0);
@@ -4184,6 +4312,7 @@ TEST_F(RivalDesignGoal, AnOfferedDesignIsPricedByTheDrawAndTheDifficulty) {
         int parts[3];          // vehicle: its chassis, engine and gearbox unit costs
         std::uint32_t factor;  // the draw u' as a whole number: 0 is the lowest factor, 2^32 - 1 the highest
         std::int64_t unit, price;
+        std::uint32_t u = 0;  // the draw u the offer is decided by, as a whole number
     } rows[] = {
         {"chassis, difficulty 0, the lowest factor", false, 0, "1", {}, 0u, 859, 1202},         // trunc(1202.6)
         {"chassis, difficulty 0, the highest factor", false, 0, "1", {}, 0xffffffffu, 859, 1288},  // trunc(1288.5)
@@ -4191,6 +4320,8 @@ TEST_F(RivalDesignGoal, AnOfferedDesignIsPricedByTheDrawAndTheDifficulty) {
         {"chassis, difficulty 2", false, 2, "1", {}, 0xffffffffu, 859, 1803},  // 1288 x 1.4 = 1803.2
         {"chassis, difficulty 2 on a unit cost of 2", false, 2, "0.014", {}, 0xffffffffu, 2, 4},  // 3 x 1.4 = 4.2
         {"chassis, a unit cost of 0 stays 0", false, 2, "0", {}, 0xffffffffu, 0, 0},
+        // u is drawn in [0, 1] with its ends: the highest word gives 1, still within an export share of 1.
+        {"chassis, the highest u still offered", false, 0, "1", {}, 0u, 859, 1202, 0xffffffffu},
         {"vehicle, difficulty 0, the lowest factor", true, 0, "", {901, 3000, 600}, 0u, 4501, 6976},  // 6976.55
         {"vehicle, difficulty 0, the highest factor", true, 0, "", {901, 3000, 600}, 0xffffffffu, 4501, 7426},
         {"vehicle, difficulty 1", true, 1, "", {901, 3000, 600}, 0x80000000u, 4501, 10081},  // 7201 x 1.4 = 10081.4
@@ -4268,9 +4399,9 @@ TEST_F(RivalDesignGoal, AnOfferedDesignIsPricedByTheDrawAndTheDifficulty) {
             if (twin.stateText() == after) before = n;
         }
         ASSERT_GE(before, 0);
-        // Then u = 0, a draw of 8, the row's u' and, for a vehicle at difficulty 2, no trims.
+        // Then the row's u, a draw of 8, the row's u' and, for a vehicle at difficulty 2, no trims.
         std::string words = seeded.stateText();
-        const std::uint32_t draws[] = {0u, 8u, row.factor, 1u};
+        const std::uint32_t draws[] = {row.u, 8u, row.factor, 1u};
         for (int i = 0; i < 4; ++i) words.replace(2 + 8 * (before + i), 8, wordDrawing(draws[i]));
         ASSERT_TRUE(gd->random().setStateText(words));
         gd->exec("SAVEPOINT offering");
