@@ -173,7 +173,9 @@ TEST_F(FleetContracts, ABatchsMemoIsDatedTheMonthThePlayerPlaysNext) {
         gd->currentTurn = row.month;
         gd->newGameSetup = row.newGame;
         gd->newMemoFlag = false;
+        // Bounded, so that a change that stops every request fails here instead of hanging.
         for (std::uint32_t seed = 1; value("SELECT COUNT(*) FROM ContractRequests") == "0"; ++seed) {
+            ASSERT_LT(seed, 1000u) << "no seed below 1,000 makes a request";
             sql("DELETE FROM Memos");
             gd->random().seed(seed);
             gd->generateNewFleetContracts();
@@ -223,7 +225,9 @@ TEST_F(FleetContracts, AWarsRequestsAreOpenOnlyInThePlayersHomeCountry) {
         auto asked = [&](const std::string& country) {
             return value("SELECT COUNT(*) FROM ContractRequests WHERE CountryLimitName = '" + country + "'") != "0";
         };
+        // Bounded, so that a change that stops either country's requests fails here instead of hanging.
         for (std::uint32_t seed = 1; !asked(chad) || !asked(eastland); ++seed) {
+            ASSERT_LT(seed, 1000u) << "no seed below 1,000 has both Chad and Eastland ask";
             sql("DELETE FROM Memos; DELETE FROM ContractRequests");
             gd->random().seed(seed);
             gd->generateNewFleetContracts();

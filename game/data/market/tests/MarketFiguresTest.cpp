@@ -813,7 +813,9 @@ TEST_F(MarketScoreTerms, TheDearForItsQualityLineFromAValueRatioAbove125) {
         {13650, 1000, 1.25, false, 60, 0},  // 13650 / 39000 + 0.9 is 1.25 exactly, not above it
         {13651, 1000, 13651 / 39000.0 + 0.9, true, 60, 0},
         {13651, 0, 1.0, false, 60, -1},  // no unit cost to weigh the price against: the ratio is 1
-        // Quality -10 (a damaged save): 2700 / ((-10 / 5 x 3 + 3) x 1000) + 0.9 = -0.9 + 0.9 = 0.
+        // Quality -10 (a damaged save: no rating is below 0): 2700 / ((-10 / 5 x 3 + 3) x 1000) + 0.9 =
+        // -0.9 + 0.9 = 0. No figure is laid down for a ratio of 0, so this row only holds what the code
+        // gives such a save: no units from the ratio, and the share draw's one more.
         {2700, 1000, 0.0, false, -10, oneMore},
     };
     for (const auto& row : rows) {

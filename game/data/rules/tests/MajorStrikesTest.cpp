@@ -122,6 +122,21 @@ TEST_F(MajorStrikes, EndsOfAdministrationAndOfAKindWithoutUnits) {
     EXPECT_EQ(value("SELECT OtherInfo FROM DelayedActions"), "1.100000");
 }
 
+// A company without a CompanyList row has lobbied nothing: its factor spans the whole 1.1 to
+// 1.3. The map's last city is numbered 1000, so its cost unit sits at the floor of 25,000 and a
+// single lobbied unit would already narrow the range to 0.2 x (1 - 1/25000). Seed 1 draws
+// 1791095845 (& 3 = 1: June + 3 + 1 = October), then 4282876139: u = 4282876139.5 / 2^32 =
+// 0.997184808, r = 1.1 + 0.2 u = 1.29943696 (1.29942898 with that one unit), a rise of 29%.
+TEST_F(MajorStrikes, ACompanyWithoutARowHasLobbiedNothing) {
+    services->words[14675] = "Strike";
+    sql("INSERT INTO CitiesInfo (City_ID) VALUES (1000)");
+    gd->random().seed(1);
+    gd->startMajorStrike(8, 99);
+    EXPECT_EQ(value("SELECT Turn || '|' || Year || '|' || MemoBody || '|' || CompanyID || '|' || OtherInfo FROM "
+                    "DelayedActions"),
+              "10|1950|factory workers want 29%|99|1.299437");
+}
+
 // Each kind from its start to its end, on the rival's staff of that kind beside the player's:
 // a company lobbying its whole unit rises by exactly 10%, and the end settles at a factor of
 // 1.25, so wages of 10 and 30 are demanded as 12 and 37 (12.5 and 37.5 truncated).
