@@ -345,6 +345,15 @@ TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothi
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro"), rows0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Index_ID = 9999999999 OR Index_ID < 0"), "0");
     sql("DROP TRIGGER KeepOffers");
+
+    // The vehicle joins through the player's own branch in the city, not a rival's there: the
+    // rival's branch has no staff and morale 40, the player's 10 of 10 at morale 90, sales 0.5
+    // and focus 0.2.
+    sql("UPDATE BranchInfo SET Employees = 0, Employee_Moral = 40 WHERE Branch_ID = 2");
+    const std::vector<Row> steps = rows(breakdown(2, 2, "2500"), "w2065");
+    const auto staff = std::find_if(steps.begin(), steps.end(), [](const Row& s) { return s.text == "w2078"; });
+    ASSERT_NE(staff, steps.end());
+    EXPECT_EQ(staff->formula, " 200 + 90 +140");
 }
 
 // The player's vehicles take part whatever their state, the rivals' only on sale, and none
