@@ -340,6 +340,15 @@ TEST(SalesEstimate, TheBandAndDemandFollowMarketingDealersAndTheCost) {
     const float low = 1.1f - (1.6f * 0.2f + 0.1f * 1.5f), high = 1.1f + 5.0f / 3 * 0.225f + 0.15f * 1.5f;
     EXPECT_FLOAT_EQ(static_cast<float>(r.coverage),
                     (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3);
+    // Marketing 3 counts 2.5 in demand: 39 + (1,000 + 6.25 x 0.2 x 1,000) = 2,289; + 0.15 x 1,000 x
+    // 2.5 + 10 = 385; + 50. The band still takes 1.5.
+    Offer rich = o;
+    rich.input.marketing = 3;
+    Estimate e0;
+    rich.score(e0);
+    EXPECT_EQ(e0.rows[0].demand, 2724);
+    EXPECT_FLOAT_EQ(static_cast<float>(e0.rows[0].coverage),
+                    (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3);
     // Up to 1945 the ratio stays 1: low 1 - 0.47 = 0.53, high 1 + 0.6 = 1.6.
     Offer early = o;
     early.game.year = 1945, early.game.years = 46;
