@@ -198,6 +198,24 @@ TEST_F(SalesBreakdown, TheBuyersBehindTheDemandFollowTheDifficultysBuyRate) {
     gd->fewMoreTurns = false;
 }
 
+// A city with the id 0 counts its marketing like any other: the player's there is 11.4 / 9.
+TEST_F(SalesBreakdown, TheMarketingOfTheCityWithId0Counts) {
+    ASSERT_EQ(value("SELECT COUNT(*) FROM CitiesInfo WHERE City_ID = 0"), "0");
+    sql("UPDATE CitiesInfo SET City_ID = 0 WHERE City_ID = 2");
+    sql("UPDATE BranchInfo SET City_ID = 0 WHERE City_ID = 2");
+    sql("UPDATE CarDistro SET City_ID = 0 WHERE City_ID = 2");
+    sql("UPDATE Marketing SET City = 0 WHERE City = 2");
+    RandomGenerator twin = gd->random();
+    twin.nextRealExclusive(0.1);  // the chart's draw, then the city's
+    twin.nextRealExclusive(0.1);
+    twin.nextIntUpTo(5);
+    const std::uint32_t d100 = twin.nextIntUpTo(100);
+    const std::vector<Row> steps = rows(breakdown(0, 1, "3000"), "w2065");
+    const auto at = std::find_if(steps.begin(), steps.end(), [](const Row& s) { return s.text == "w2081"; });
+    ASSERT_NE(at, steps.end());
+    EXPECT_EQ(at->formula, " " + fmt::format("{}", 11.4f / 9) + " * (2000+" + std::to_string(d100) + ") ");
+}
+
 // The map's branch factor scales the branch's dealers, sales resources and focus as they are read and
 // once more in their terms; without a map it is 1, and no map takes it above 2. The branch: 5
 // dealers, sales 0.5, focus 0.2, 10 of 10 staff (200) at morale 90; 6,697 before these terms and
@@ -345,6 +363,15 @@ TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothi
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro"), rows0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Index_ID = 9999999999 OR Index_ID < 0"), "0");
     sql("DROP TRIGGER KeepOffers");
+
+    // The vehicle joins through the player's own branch in the city, not a rival's there: the
+    // rival's branch has no staff and morale 40, the player's 10 of 10 at morale 90, sales 0.5
+    // and focus 0.2.
+    sql("UPDATE BranchInfo SET Employees = 0, Employee_Moral = 40 WHERE Branch_ID = 2");
+    const std::vector<Row> steps = rows(breakdown(2, 2, "2500"), "w2065");
+    const auto staff = std::find_if(steps.begin(), steps.end(), [](const Row& s) { return s.text == "w2078"; });
+    ASSERT_NE(staff, steps.end());
+    EXPECT_EQ(staff->formula, " 200 + 90 +140");
 }
 
 // The player's vehicles take part whatever their state, the rivals' only on sale, and none

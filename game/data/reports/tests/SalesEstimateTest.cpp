@@ -265,6 +265,24 @@ TEST(SalesEstimate, EachBranchOfTheScoreShowsItsRowsAndMovesTheScoreAsItSays) {
          {{"w2069", "(10*(1+1000000000))*5", "2147483647"}, {"w2070", "(10*(1+0))*5", "2147483647"}},
          {},
          nullptr},
+        // An age whose coarse power is exactly 1 still shows its division; the score is 1495 x 1.75.
+        {"an age penalty whose power comes out at 1",
+         [](Offer& o) { o.car.agePenalty = 0.99522225; },
+         {{"w2093", "1495 / 1", "1495"}, {"w2094", "1495 + (1495 * 0.75)", "2616"}},
+         {},
+         [] { return 2616; }},
+        // Buyers who expect no speed at all still expect 1: a top speed of 1 is not slow.
+        {"a type whose buyers expect no speed",
+         [](Offer& o) { o.game.expectedSpeedBase = 0, o.car.topSpeed = 1; },
+         {{"w2090", "", ""}, {"w2091", "1495 * 1", "1495"}},
+         {"w2088", "w2089"},
+         [a] { return static_cast<int>(static_cast<int>(1495 / a) * 1.75); }},
+        // A fuel nobody buys leaves nothing of the score, and nothing is not raised above 0.
+        {"a fuel nobody buys",
+         [](Offer& o) { o.car.fuelPopularity = 0; },
+         {{"w2091", "1495 * 0", "0"}, {"w2094", "0 + (0 * 0.75)", "0"}},
+         {},
+         [] { return 0; }},
         {"a city without government",
          [](Offer& o) { o.city.govern = -1; },
          {{"w2095", "0", ""}},
@@ -321,6 +339,15 @@ TEST(SalesEstimate, TheBandAndDemandFollowMarketingDealersAndTheCost) {
     // r = 1.1; low 1.1 - (0.32 + 0.15) = 0.63, high 1.1 + 0.375 + 0.225 = 1.7.
     const float low = 1.1f - (1.6f * 0.2f + 0.1f * 1.5f), high = 1.1f + 5.0f / 3 * 0.225f + 0.15f * 1.5f;
     EXPECT_FLOAT_EQ(static_cast<float>(r.coverage),
+                    (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3);
+    // Marketing 3 counts 2.5 in demand: 39 + (1,000 + 6.25 x 0.2 x 1,000) = 2,289; + 0.15 x 1,000 x
+    // 2.5 + 10 = 385; + 50. The band still takes 1.5.
+    Offer rich = o;
+    rich.input.marketing = 3;
+    Estimate e0;
+    rich.score(e0);
+    EXPECT_EQ(e0.rows[0].demand, 2724);
+    EXPECT_FLOAT_EQ(static_cast<float>(e0.rows[0].coverage),
                     (high - low) / (0.2f * fasterPow((high + low) / 1.8f, 2.7f) + 0.75f) / 3);
     // Up to 1945 the ratio stays 1: low 1 - 0.47 = 0.53, high 1 + 0.6 = 1.6.
     Offer early = o;

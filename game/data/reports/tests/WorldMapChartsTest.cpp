@@ -613,6 +613,13 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
     const auto crowd = series(page("cityForSalePerCapitaChart.html"), 1);
     ASSERT_EQ(crowd.size(), 60u);
     EXPECT_EQ(crowd[0], "646000000");
+
+    // An income of -1 with no wealth index scales to -1, which is taken as 1: the price 4 sits at
+    // 4 / (1 + 1) = 2, and without a wealth index the band runs from 0 to it, the points 0 to 1.900019.
+    setUpCase({"income -1", 1930, 3, false, 1, nullptr, 4, {}, 1, 0});
+    gd->exec("UPDATE CitiesInfo SET City_CAP = -1 WHERE City_ID = 1");
+    ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, "4", "-1"));
+    EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), (Shown{"6460", 0, 19}));
 }
 
 // The same city as a district of one: demand (0 / 200 + 1) x (1,000,000 x curve x br) x 0.5, no
@@ -628,6 +635,8 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         {"1969, difficulty 2: 1", 1969, 2, false, 1, nullptr, 2000, {"11666", 10, 47}},
         {"1970, difficulty 2: 1 / 1.05", 1970, 2, false, 1, nullptr, 2000, {"11164", 10, 47}},
         {"1980, difficulty 1: 1 / 1.1", 1980, 1, false, 1, nullptr, 2000, {"11161", 10, 47}},
+        // 1970 (curve 0.05275): no longer x 1.06 but / 1: 26,375, x 4/9 = 11,722.
+        {"1970, difficulty 1: 1 / 1", 1970, 1, false, 1, nullptr, 2000, {"11722", 10, 47}},
         {"played on, difficulty 1: 1 / 1.5", 2020, 1, true, 1, nullptr, 2000, {"4333", 10, 47}},
         {"played on, difficulty 2: 1 / 1.55", 2020, 2, true, 1, nullptr, 2000, {"4193", 10, 47}},
         // 1948 (year index 49, curve 0.04725): 0.0378 x 1,000,000 x 0.5 = 18,900, x 4/9 = 8,400; from 1949
@@ -673,6 +682,31 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
     gd->exec("UPDATE CitiesInfo SET City_INF = 100 WHERE City_ID = 1");
     ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, "2000"));
     EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), (Shown{"11400", 10, 47}));
+
+    // A popularity of 1 leaves the demand as it is, also beyond what single precision holds whole:
+    // 100,000,000,000 people x 0.0342 is 3,420,000,000 in single precision; inflation 1 gives
+    // (1 / 200 + 1) x 3,420,000,000 x 0.5, just under 1,718,550,000 as 1.005 is held in double:
+    // 1,718,549,999, which single precision would make 1,718,550,016; at price 0 its 4/9 are
+    // 763,799,999.
+    gd->exec("UPDATE CitiesInfo SET City_POPULATION = 100000000000, City_INF = 1 WHERE City_ID = 1");
+    ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, "2000"));
+    const auto crowd = series(page("cityForSalePerCapitaChart.html"), 1);
+    ASSERT_EQ(crowd.size(), 60u);
+    EXPECT_EQ(crowd[0], "763799999");
+
+    // With every city at war there is no income to label the prices with: every label is 0.
+    setUpCase({"at war", 1930, 3, false, -1, nullptr, 2000, {}});
+    ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, "2000"));
+    std::string zeros;
+    for (int i = 0; i < 60; ++i) zeros += "'$0',";
+    EXPECT_NE(page("cityForSalePerCapitaChart.html").find("labels: [" + zeros + "]"), std::string::npos)
+        << page("cityForSalePerCapitaChart.html");
+
+    // A save without an interest rate counts it 0: nobody buys.
+    setUpCase(cases[0]);
+    gd->exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
+    ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, "2000"));
+    EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), (Shown{"0", -1, -1}));
 }
 
 // Each channel's efficiency counts by its weight in the district's marketing: here every weighted
