@@ -132,7 +132,7 @@ public:
     }
 
     // Adds or enlarges the car's line at the factory by the shortfall; false when its row
-    // stays as it was (nothing to grow, or a write that failed).
+    // stays as it was (a write that failed).
     bool add(const Factory& f, std::int64_t shortfall) {
         const std::string before = lineRow(f.id);
         const double morale = car_.company == 0 ? f.morale / 100.0 : 1.0;
@@ -335,11 +335,12 @@ void GameData::autoProductionForDistrict(int carId, const RegionProductionInputs
         }
         const std::int64_t target = std::min(demand[r], partLimit);
         std::int64_t built = balance.build(cities);
-        // Each addition either meets its line's needed build or fills a factory's free lines, and
-        // each removal deletes a line; a change that leaves the lines as they were ends the region,
-        // and the cap ends any other cycle. The build alone cannot tell: a grown line in a city of
-        // government 0 may count what it counted before (78 and 79 both count 39), and a line that
-        // built nothing goes without moving it.
+        // Each addition either meets its line's needed build or uses all the lines the factory has
+        // for it, and each removal deletes a line; a change that leaves the lines as they were (a
+        // write that failed) ends the region, and the cap ends any other cycle. The build alone
+        // cannot tell: a grown line in a city of government 0 may count what it counted before (78
+        // and 79 both count 39), a slow line set to full speed may build what it built, and a line
+        // that built nothing goes without moving it.
         for (int step = 0; step < kMaxBalanceSteps && built != target; ++step) {
             if (target > built) {
                 const Factory f = balance.chooseFactory(cities);

@@ -406,6 +406,34 @@ TEST_F(RegionalProduction, TheBalanceGoesOnWhileAChangeMovesTheLines) {
     }
 }
 
+// A line that cannot be written or removed ends the region after one try, with one error logged,
+// rather than trying again until the balance's cap.
+TEST_F(RegionalProduction, AWriteThatFailsEndsTheRegionAfterOneTry) {
+    const auto tries = [this](const std::string& head) {
+        int n = 0;
+        for (const std::string& line : log) n += line.find(head) != std::string::npos;
+        return n;
+    };
+    factory(5, 2, 0, 10, 100);
+    sql("CREATE TRIGGER stopped BEFORE INSERT ON CarManufactor BEGIN SELECT RAISE(ABORT, 'full'); END");
+    demand(0, 60, 0);
+    log.clear();
+    run();
+    EXPECT_EQ(lines(), "");
+    EXPECT_EQ(tries("setting up a factory mod"), 1);
+
+    sql("DROP TRIGGER stopped");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
+        "CurrentMonth_Build, MaxMonth_Build, Current_Employees, Max_Employees, Moral) VALUES "
+        "(80, 0, 2, 5, 10, 6, 1.0, 156, 156, 10, 10, 100)");
+    sql("CREATE TRIGGER kept BEFORE DELETE ON CarManufactor BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    demand(0, 0, 0);
+    log.clear();
+    run();
+    EXPECT_EQ(lines(), "5:6@1.0=156");
+    EXPECT_EQ(tries("removeCarFactoryManufactor"), 1);
+}
+
 TEST_F(RegionalProduction, AnotherCompanysLineOrAFullRegionEndsTheBalance) {
     // The biggest line of the car in the region belongs to a rival (a rebadged copy): it is
     // left alone, the player's own line goes, and the balance stops above the demand.
