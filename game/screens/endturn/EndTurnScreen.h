@@ -28,9 +28,9 @@ public:
     // is what the frame loop measured of the last frame (its update and drawing), frameMs the
     // frame the frame cap allows; the frame's work takes the time its drawing leaves, as
     // startsAnotherOperation spends it (none when frameMs is 0: each frame then finishes only the
-    // steps more than two before its own, and the fifteenth the rest). Returns the screen to change to when the month end is over
-    // ("OfficeState" or "BankruptState"), or "". A month that failed leaves why in the game
-    // data's monthEndFailure, for the office.
+    // steps more than two before its own, and the fifteenth the rest). Returns the screen to
+    // change to when the month end is over ("OfficeState" or "BankruptState"), or "". A month
+    // that failed leaves why in the game data's monthEndFailure, for the office.
     std::string update(bool spaceHeld, double lastFrameMs = 0, double frameMs = 0);
     // Whether a frame that has spent spentMs of the budgetMs its drawing leaves starts another of
     // the month's operations, whose step stands stepsAhead after the frame's own (below 0 before

@@ -2714,6 +2714,15 @@ TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
         {"the player without a factory", 0, 0, -1, "5|0|20|2|5", "5|5", "5|0|20|2|30", "30|30"},
         {"the player into an empty storage", 0, 0, -1, "1|0|20|2|5", "5|5", "1|0|20|2|30", "30|30", false},
     };
+    // The month's shipping, or the extra deliveries instead.
+    const auto ship = [this](bool extra) {
+        if (extra) {
+            gd->saveAllContractedVehicles = true;
+            gd->processExtraVehiclesContractShipping();
+        } else {
+            gd->processContractShipping();
+        }
+    };
     for (const bool extra : {false, true})
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(row.what) + (extra ? ", extra deliveries" : ""));
@@ -2729,12 +2738,7 @@ TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
                 sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (8, " + std::to_string(row.buyer) +
                     ", " + std::to_string(row.factoryCity) + ")");
             granted(1, 1, -20, 10, 1, 5, 0, 100, 2, 0);
-            if (extra) {
-                gd->saveAllContractedVehicles = true;
-                gd->processExtraVehiclesContractShipping();
-            } else {
-                gd->processContractShipping();
-            }
+            ship(extra);
             EXPECT_EQ(value("SELECT group_concat(indexID || '|' || CompanyID || '|' || CarID || '|' || CityID || '|' || "
                             "Amount) FROM ReserveStorage WHERE CarID = 20"),
                       extra ? row.extraRow : row.row);
@@ -2749,12 +2753,7 @@ TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
         sql("DELETE FROM CarManufactor; DELETE FROM ReserveStorage; DELETE FROM ContractsGranted; DELETE FROM FactoryInfo");
         storage(3, 1, 1, 10, 0);
         granted(1, 1, -20, 10, 1, 5, 0, 100, 2, 0);
-        if (extra) {
-            gd->saveAllContractedVehicles = true;
-            gd->processExtraVehiclesContractShipping();
-        } else {
-            gd->processContractShipping();
-        }
+        ship(extra);
         EXPECT_EQ(value("SELECT group_concat(indexID || '|' || CompanyID || '|' || CarID || '|' || Amount) FROM "
                         "ReserveStorage"),
                   "3|1|10|0");
