@@ -1541,10 +1541,13 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     request(5, 12, -1);    // no such kind
     request(6, 6, -1);     // a racing chassis: the chassis, not an engine, at 1.5 x its cost
     request(7, 5, -1);     // the last engine code
+    // A price of 0 is no price limit: the best design is bid at that price, 0, not at its cost.
+    request(8, 1, 0);
+    request(9, 5, 0);
     sql("UPDATE ContractRequests SET chassisMaxLength = -1, chassisMinLength = 0, chassisMaxWidth = -1, "
         "chassisMinWidth = 0, chassisWeight = -1, EngineWidth = -1, EngineLength = -1, EngineWeight = -1, HP = 0, "
         "Torque = 0, EngineMPG = 0, FuelLimits = '-1', LayoutLimit = '-1', CylinderLimit = '-1', InductionLimit = '-1' "
-        "WHERE IndexID IN (6, 7)");
+        "WHERE IndexID IN (6, 7, 9)");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
         "Unit_Manu_Cost, Overall, Status) VALUES (4, 1, 'Rival Frame', 400, 170, 300, 200, 50, 1)");
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, width, length, weight, hp, torque, fuelmilage, unitcost, "
@@ -1557,7 +1560,7 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
         int request;
         const char* bid;
     } cases[] = {{1, "11|45000|30000"}, {2, "10|20000|10001"}, {3, "5|120|80"}, {4, ""}, {5, ""},
-                 {6, "4|300|200"}, {7, "6|600|400"}};
+                 {6, "4|300|200"}, {7, "6|600|400"}, {8, "11|0|30000"}, {9, "6|0|400"}};
     for (const auto& c : cases)
         EXPECT_EQ(value("SELECT group_concat(UnitID || '|' || UnitBid || '|' || UnitCost) FROM ContractBids WHERE ProjectID = " +
                         std::to_string(c.request)),

@@ -204,6 +204,55 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
     EXPECT_EQ(gd->unmarkedExpenses, 9000 + 4242 + 9000);
 }
 
+// A settled suit is the month's news under an office picture, Office0 to Office17; a won one under a
+// lawsuit picture, Lawsuit1 to Lawsuit12. The office row's seed draws the top, 17, where a draw of
+// 0..18 would draw 18, so a range one wider shows.
+TEST_F(ActionMemos, ASettledOrWonSuitIsTheMonthsNewsUnderItsPicture) {
+    services->words[7976] = "Settled";
+    services->words[7981] = "{0} pays, {1} settles: {2}";
+    services->words[7975] = "In court";
+    services->words[7983] = "{0} wins over {1}";
+    car(1, 1, 50, 100, 1);  // the rival's car the suit is over: 1949, trim "T", "Model1"
+    auto officeTop = [](RandomGenerator& g) {
+        RandomGenerator wider = g;
+        return g.nextIntUpTo(17) == 17 && wider.nextIntUpTo(18) != 17;
+    };
+    auto firstLawsuit = [](RandomGenerator& g) { return g.nextIntUpTo(11) == 0; };
+    const struct {
+        int choice;
+        const char* six;
+        std::function<bool(RandomGenerator&)> draw;
+        const char* news;
+    } rows[] = {
+        {1006, "", officeTop, "6/1950 1 Settled|Rival Works pays, Rival Works settles: 1949 T Model1|Office17.jpg"},
+        {1007, "0", firstLawsuit, "6/1950 1 In court|Rival Works wins over 1949 T Model1|Lawsuit1.jpg"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.choice);
+        sql("DELETE FROM ActionResults; DELETE FROM Memos; DELETE FROM MiscExpenditures");
+        gd->newsItems.clear();
+        gd->unmarkedExpenses = 0;
+        gd->statement().Prepare("INSERT INTO ActionResults (IndexID, CompID, UnitID, ParentType, TurnTimer, DataSix, "
+                                "ActionChoiceID, ResultsDesc, Active) VALUES (1, 1, 1, 1000, 0, ?, ?, 'done', 1)");
+        gd->statement().BindString(1, r.six);
+        gd->statement().BindInt(2, r.choice);
+        gd->statement().ExecuteAndFree();
+        gd->random().seed(seedWhere(r.draw));
+        gd->processActionResults();
+        std::string news;
+        for (const auto& n : gd->newsItems)
+            news += std::to_string(n.turn) + "/" + std::to_string(n.year) + " " + std::to_string(n.type) + " " +
+                    n.headline + "|" + n.body + "|" + n.image + ";";
+        EXPECT_EQ(news, std::string(r.news) + ";");
+        // Neither outcome costs anything; each leaves its result memo.
+        EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "0");
+        EXPECT_EQ(gd->unmarkedExpenses, 0);
+        EXPECT_EQ(value("SELECT group_concat(CompanyID || '|' || Type || '|' || Priority || '|' || Body) FROM Memos"),
+                  "1|3|3|done");
+        EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
+    }
+}
+
 // The outcome text is shown as the answer composed it: a car named with an apostrophe keeps it
 // in the result memo, and a bar, the texts' way of writing one, is stored as one by the memo.
 // Each family's memo is a type 3 memo of the month under its own headline, no achievement, popping

@@ -113,6 +113,37 @@ TEST_F(Shares, AnOfferingBelowAPriceOf0IsMadeAt001) {
     EXPECT_EQ(value("SELECT Eps FROM StockHistory WHERE CompanyID = 0"), "3.0");
 }
 
+// The offering's history row keeps the company's value S and last month's figures: profits are
+// INCOME_TURN - COST_TOTAL_TURN, revenues INCOME_TURN. With no fiscal rows the value is the book value
+// 10,000 x (0.5 + 1 / 2) = 10,000 times 1.2 for a rival or 0.5 for the player. A company without a row
+// reads nothing: a value of at least 1, no profit and no revenue.
+TEST_F(Shares, AnOfferingsHistoryRowKeepsTheValueAndLastMonthsFigures) {
+    const struct {
+        const char* what;
+        int company;
+        const char* history;  // StockEval/Profits/Revenues/TotalShares
+    } rows[] = {
+        {"a rival: 10,000 x 1.2; 7,000 - 2,500", 1, "12000/4500/7000/4001"},
+        {"the player at a loss: 10,000 x 0.5; 300 - 800", 0, "5000/-500/300/4001"},
+        {"no company row", 42, "1/0/0/4001"},
+    };
+    set(1, "EQUITY = 10000, INCOME_TURN = 7000, COST_TOTAL_TURN = 2500");
+    set(0, "EQUITY = 10000, INCOME_TURN = 300, COST_TOTAL_TURN = 800");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM StockHistory");
+        set(r.company, "STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0");
+        std::int64_t shares = 4001;
+        float price = 1;
+        int timer = 0;
+        ASSERT_TRUE(gd->STockIPo(r.company, shares, 0.25f, price, timer, true));
+        EXPECT_EQ(value("SELECT CAST(StockEval AS INTEGER) || '/' || CAST(Profits AS INTEGER) || '/' || "
+                        "CAST(Revenues AS INTEGER) || '/' || TotalShares FROM StockHistory WHERE CompanyID = " +
+                        std::to_string(r.company)),
+                  r.history);
+    }
+}
+
 // A rival not listed, founded before the current year + 8, with income last year scores a draw in
 // (0, 1.5); any other scores 0.
 TEST_F(Shares, TheGoingPublicScore) {

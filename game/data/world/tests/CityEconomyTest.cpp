@@ -230,17 +230,26 @@ TEST_F(CityGovernment, MilitaryMarksAreLiftedAfterAWarEndsItsContractsButBeforeA
     sql("INSERT INTO ContractsGranted (CompID, ProjectID, ProjectName, CustomerName, Active, UnitID, RequestType, "
         "FleetType) VALUES (0, 11, 'Tanks', 'Army', 1, 40, 1, 1)");
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, MilContract) VALUES (7, 0, 1), (30, 0, 1), (40, 0, 1)");
+    services->words[3479] = "Contracts ended";
+    // Each memo of the player's ended contracts: type 6, dated next month (7/1950), no achievement,
+    // the player's, priority 3; the war's names the city, the new government's the country.
     const struct {
-        const char *government, *city, *marks;
-    } rows[] = {{"-1", "1", "7:0 30:0 40:1"}, {"2", "2", "7:1 30:0 40:1"}};
+        const char *government, *city, *marks, *memo;
+    } rows[] = {{"-1", "1", "7:0 30:0 40:1", "6|Contracts ended|War in N'Djamena:\nArmy Trucks\n|7|1950|0||0|3"},
+                {"2", "2", "7:1 30:0 40:1",
+                 "6|Contracts ended|New government in Westland:\nCity Transit Buses\nArmy Tanks\n|7|1950|0||0|3"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.government);
         sql("UPDATE CarInfo SET MilContract = 1; UPDATE ContractsGranted SET Active = 1; "
-            "UPDATE ContractRequests SET Active = 1");
+            "UPDATE ContractRequests SET Active = 1; DELETE FROM Memos");
         gd->insertCityGovChange(row.government, row.city);
         EXPECT_EQ(value("SELECT group_concat(Car_ID || ':' || MilContract, ' ') FROM (SELECT * FROM CarInfo WHERE "
                         "Car_ID IN (7, 30, 40) ORDER BY Car_ID)"),
                   row.marks);
+        EXPECT_EQ(value("SELECT group_concat(Type || '|' || Headline || '|' || Body || '|' || Turn || '|' || Year || '|' "
+                        "|| Achievement || '|' || IFNULL(AchievementText, '') || '|' || CompanyID || '|' || Priority) "
+                        "FROM Memos"),
+                  row.memo);
     }
     EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE UnitID = 40"), "0") << "the Westland fleet ended";
 }
