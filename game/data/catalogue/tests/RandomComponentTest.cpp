@@ -354,6 +354,26 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
     }
 }
 
+// A fuel system's factor is 0, 1 or 2, one row in four, two in four and one in four, as the
+// remainder of a negative odd draw is -1. Both rows pass the first query (popularity 0.2), where
+// A scores (0 to 2) x 1 x 0.04 and B (0 to 2) x 3.5 x 0.04: A's 0.08 at the most never reaches
+// B's 0.14, so A is taken only when B draws 0 and A does not, 1/4 x 3/4 = 3/16 of the picks, or
+// when both draw 0 (another 1/16 at the most). Were the factor never 0, A would never be taken.
+TEST_F(RandomComponent, AFuelSystemCanDrawAFactorOfNought) {
+    exec("DELETE FROM FuelComponents");
+    for (auto [name, popindex] : {std::pair{"A", "1"}, std::pair{"B", "3.5"}})
+        exec(std::string("INSERT INTO FuelComponents (Name, Year, Death, SkillReq, popindex, PopularityValues) VALUES ('") +
+             name + "', 1900, 2000, 1, " + popindex + ", 0.2)");
+    CarTypeRecord type;
+    type.WealthIndex = 8;
+    std::map<std::string, int> counts;
+    const int draws = 4000;
+    for (int i = 0; i < draws; ++i) ++counts[gd->returnRandomComponent(6, type, "50", Rule::SkillOnly, false, "", false)];
+    EXPECT_EQ(counts["A"] + counts["B"], draws);
+    EXPECT_GT(counts["A"] / double(draws), 0.15);
+    EXPECT_LT(counts["A"] / double(draws), 0.29);
+}
+
 // The per-row noise of the ranking queries is 0, 1 or 2. Two rows whose fixed popularity terms
 // differ by 2.5 (10 x 0.25, or the suspensions' 13 x 0.2 = 2.6) never swap; with noise up to 3
 // the weaker would win about one pick in sixteen, so two hundred picks show it. Cylinders draw

@@ -149,6 +149,9 @@ TEST_F(VehicleTest, PerformanceBranches) {
         // the braking's 0.025 carries the sum over 23: 21.6899 + 84.2 / 321 x 5 = 23.0014, and 84 short of it
         {"too slow, just past 23", 1000, 0, 84.2f, true, 23},
         {"too slow, just short of 23", 1000, 0, 84.0f, true, 22},
+        // two millionths past 23, which only the full 0.025 of a 10,000 ft braking reaches:
+        // 21.664898 + 84.10865 / 321 x 5 = 22.975002, + 0.025 = 23.000002 (50 / 10,001 x 5 would leave 22.999999)
+        {"too slow, the braking term's last millionths", 1000, 0, 84.10865f, true, 23},
         // as the first test with (60 - 60) / 60 * 10 = 0: 25.83
         {"over a minute counts as one", 1000, 75, 160, false, 25},
         // m = 0: pw = 100 / 0.0005, pwr held at 1: 45 + 4 + 4.5 + 2.49 + 2 + 1.67 + 8.33 = 67.99

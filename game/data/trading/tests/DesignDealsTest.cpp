@@ -177,6 +177,14 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
          "SELECT Company_ID || '|' || unitcost || '|' || EngineTransverse || '|' || finDate || '|' || Moral || '|' || "
          "Cylinders || '|' || Valve || '|' || hp FROM EngineInfo WHERE Engine_ID = 8",
          "2|700|true|2.0|87|||0", "2|engine for Third Co: Six|Third Co|7|-8|700|12|1"},
+        // An engine's design pace and cylinder count are copied as stored: a pace the seller never
+        // had stays empty rather than becoming 0.
+        {6,
+         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, CylinderNumberForCalculations, Status, "
+         "RebadgeSellPrice) VALUES (7, 1, 'Six', 500, 6, 1, 700)",
+         "SELECT Company_ID || '|' || IFNULL(DesignPace, 'empty') || '|' || CylinderNumberForCalculations FROM EngineInfo "
+         "WHERE Engine_ID = 8",
+         "2|empty|6", "2|engine for Third Co: Six|Third Co|7|-8|700|12|1"},
         // The engine designer's own form of the flag.
         {6,
          "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, EngineTransverse, Status, RebadgeSellPrice) VALUES "
