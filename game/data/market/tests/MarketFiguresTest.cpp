@@ -1268,6 +1268,15 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         EXPECT_NEAR(look().offer.band, width / (fasterPow(static_cast<float>((high + 0.1) / 1.8), 2.7f) * 0.2 + 0.75) / 3,
                     1e-7);
     }
+
+    // Where (high + low) / 1.8 falls on the coarse power's step of 1.25 the band's divisor is 1.25 x 0.2 + 0.75,
+    // 1 exactly, and the band is the width / 3. At 3300, v = 3300 / 4241 x 0.999 x 7 / 6 = 0.906897, and a
+    // strength of 11.3265 / 9 = 1.2585: low v - 0.2 - 0.12585, high 0.225 + v + 0.188775, their sum 1.901719
+    // and / 1.8 = 1.056511; the width 0.425 + 0.25 x 1.2585 = 0.739625.
+    ASSERT_EQ(fasterPow(1.056511f, 2.7f), 1.25f);
+    sql("UPDATE CarDistro SET SellPrice = 3300");
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperEfficency) VALUES (1, 0, 2, 11.3265)");
+    EXPECT_NEAR(look().offer.band, 0.739625 / 3, 1e-12);
 }
 
 }  // namespace
