@@ -586,8 +586,10 @@ TEST_F(MarketScoreTerms, AScoreBelowZeroCountsAsNoneAndKeepsThePriceRatioBeforeI
         std::int64_t aged, wealthy, units;  // -1: not looked at here
     } rows[] = {
         {"the first offer scored", false, 0.0, -11169, -19464, 6},
-        // The rival's ratio: 2600 / (trunc((3 / 50 + 1) x 4000) + 1) = 2600 / 4241, in single precision.
-        {"after a rival's offer", true, static_cast<float>(2600 / 4241.0), -1, -1, -1},
+        // The rival's ratio: 2600 / (trunc((3 / 50 + 1) x 4000) + 1) = 2600 / 4241, in single precision. With
+        // the rival's score in the city's sum the offer takes no share but the floor of 1950: 0.0012 x its
+        // 26,909.96 market units = 32, / (3000 / 39000 + 0.9) still 32, and its recycled 6.
+        {"after a rival's offer", true, static_cast<float>(2600 / 4241.0), -1, -1, 38},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
