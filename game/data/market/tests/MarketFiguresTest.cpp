@@ -491,6 +491,8 @@ protected:
         SalesOfferEntry offer;
         std::int64_t units = -1;  // the offer's units with its recycled sales
         std::size_t offers = 0;   // how many offers the market scored
+        std::vector<SalesOfferEntry> all;  // every offer scored, in the order read
+        std::vector<std::int64_t> allUnits;
         const ScoreStep* step(int word) const {
             for (const ScoreStep& s : steps)
                 if (s.word == word) return &s;
@@ -525,6 +527,8 @@ protected:
         if (!out.offers.empty()) l.offer = out.offers.front();
         if (!out.units.empty()) l.units = out.units.front();
         l.offers = out.offers.size();
+        l.all = out.offers;
+        l.allUnits = out.units;
         return l;
     }
 };
@@ -555,6 +559,65 @@ TEST_F(MarketScoreTerms, AnOfferWhereTheGovernmentIsNegativeIsKeptEmpty) {
         ASSERT_EQ(l.steps.size(), 1u);
         EXPECT_EQ(l.steps[0].word, 2095);
         EXPECT_EQ(l.steps[0].figures, std::vector<std::string>{"0"});
+    }
+}
+
+// A score below 0 (a damaged save: an image far below 0) counts as none: it is stored as 0 and adds
+// nothing to its city's scores, so alone in its city the offer sells only its recycled sales (6). Its
+// price ratio is the one of the offer scored before it, 0 for the first. With IMAGE_WORK -20,000 the
+// images give -20,000 + 50 + 10 + 5 x 50 = -19,690, and the fixture's terms after them leave -8,553: each
+// line truncated toward 0 now adds the performance term's 487.5 as 488 and the marketing's 2,638.47 as 2,639;
+// trunc(-8,553 / 0.765728) = -11,169 and trunc(-11,169 x 1.742754) = -19,464.
+// The band: low v - (0.2 + 0.1 x 11.4 / 9) is held at 0.1 in the first row, and high is
+// 0.225 + v + 0.15 x 11.4 / 9, v taken x 0.999 x 7 / 6 from the ratio before it.
+TEST_F(MarketScoreTerms, AScoreBelowZeroCountsAsNoneAndKeepsThePriceRatioBeforeIt) {
+    const Look fixture = look();
+    sql("UPDATE CarDistro SET RecycledSales = 6; UPDATE CompanyList SET IMAGE_WORK = -20000 WHERE ID = 0");
+    const double m = 11.4 / 9;
+    auto band = [&](double ratio) {
+        const double v = ratio * 0.999 * 7 / 6;
+        const double low = std::max(0.1, v - (0.2 + 0.1 * m)), high = 0.225 + v + 0.15 * m;
+        return (high - low) / (fasterPow(static_cast<float>((high + low) / 1.8), 2.7f) * 0.2 + 0.75) / 3;
+    };
+    const struct {
+        const char* what;
+        bool rivalFirst;     // a rival's offer at 2600 in the city scored just before
+        double ratioBefore;  // the price ratio the offer takes
+        std::int64_t aged, wealthy, units;  // -1: not looked at here
+    } rows[] = {
+        {"the first offer scored", false, 0.0, -11169, -19464, 6},
+        // The rival's ratio: 2600 / (trunc((3 / 50 + 1) x 4000) + 1) = 2600 / 4241, in single precision. With
+        // the rival's score in the city's sum the offer takes no share but the floor of 1950: 0.0012 x its
+        // 26,909.96 market units = 32, / (3000 / 39000 + 0.9) still 32, and its recycled 6.
+        {"after a rival's offer", true, static_cast<float>(2600 / 4241.0), -1, -1, 38},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM CarDistro; DELETE FROM BranchInfo WHERE Branch_ID = 2; DELETE FROM CarInfo WHERE Car_ID = 2");
+        if (row.rivalFirst) {
+            branch(2, 1, 2);
+            car(2, 1, 60, 1000);
+            offer(2, 1, 2, 2, 2, 2600);
+        }
+        offer(3, 0, 1, 2, 1, 3000);
+        sql("UPDATE CarDistro SET RecycledSales = 6");
+        const Look l = look();
+        ASSERT_EQ(l.all.size(), row.rivalFirst ? 2u : 1u);
+        const SalesOfferEntry& o = l.all.back();
+        EXPECT_EQ(o.indexId, 3);
+        if (row.aged != -1) EXPECT_EQ(l.result(2093), row.aged);
+        if (row.wealthy != -1) EXPECT_EQ(l.result(2094), row.wealthy);
+        EXPECT_LT(l.result(2094), 0);
+        EXPECT_EQ(o.score, 0);
+        EXPECT_NEAR(o.band, band(row.ratioBefore), 1e-9);
+        EXPECT_EQ(o.speedFactor, 1);
+        EXPECT_EQ(o.priceFactor, 1);
+        EXPECT_DOUBLE_EQ(o.marketUnits, fixture.offer.marketUnits);
+        EXPECT_DOUBLE_EQ(o.staffFactor, 1.4375);
+        EXPECT_DOUBLE_EQ(o.costDivisor, 3000 / 39000.0 + 0.9);
+        EXPECT_EQ(o.dumping, 0);
+        EXPECT_EQ(o.recycledSales, 6);
+        if (row.units != -1) EXPECT_EQ(l.allUnits.back(), row.units);
     }
 }
 
@@ -943,6 +1006,17 @@ TEST_F(MarketScoreTerms, AnAutomaticGearboxRaisesTheLuxuryTermAndAddsItsBonus) {
     Look manual = look();
     EXPECT_EQ(manual.result(2073) - manual.result(2072), 390);
     EXPECT_EQ(manual.result(2098), manual.result(2081));
+    // A listed gearbox counts automatic only when its shift reads "Automatic" exactly.
+    for (const char* shift : {"Manual", "automatic", "Automatic "}) {
+        SCOPED_TRACE(shift);
+        sql("DELETE FROM GearboxComponents WHERE Name = 'Crash'");
+        sql(std::string("INSERT INTO GearboxComponents (Name, GearboxShift) VALUES ('Crash', '") + shift + "')");
+        sql("UPDATE GearboxInfo SET GearboxType = 'Crash'");
+        const Look listed = look();
+        EXPECT_EQ(listed.figure(2073, 2), 0);
+        EXPECT_EQ(listed.result(2073) - listed.result(2072), 390);
+        EXPECT_EQ(listed.result(2098), listed.result(2081));
+    }
     sql("INSERT INTO GearboxComponents (Name, GearboxShift) VALUES ('Slush', 'Automatic')");
     sql("UPDATE GearboxInfo SET GearboxType = 'Slush'");
     const Look automatic = look();
@@ -1110,6 +1184,9 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         // Wealth above 6 takes the ratio up to 5: low 5.3571 - 0.0857 - 0.1267, high 0.525 + 5.3571 + 0.19.
         {"wealth 7: the ratio rises to 5", 1950, 0, 7, 1},
         {"wealth 6: the ratio as it is", 1950, 0, 6, 1},
+        // Wealth 1: 3000 / 4081 = 0.73511, v 0.73438 + 0.73438 x 0.5 = 1.10157, low 1.10157 - 0.6 - 0.12667, high
+        // 0.075 + 1.10157 + 0.19: 0.99167 wide.
+        {"wealth 1: its own band, not the narrowest", 1950, 0, 1, 1},
         // Capita 500: a ceiling of (7 / 50 + 1) x 500 = 570 and a ratio of 3000 / 571 = 5.2539, not below 5, so it
         // is kept x 0.999: v 5.2487 + 5.2487 / 7 x 0.5 = 5.6236, low 5.6236 - 0.0857 - 0.1267 = 5.4112, high
         // 0.525 + 5.6236 + 0.19 = 6.3386.
@@ -1193,6 +1270,15 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         EXPECT_NEAR(look().offer.band, width / (fasterPow(static_cast<float>((high + 0.1) / 1.8), 2.7f) * 0.2 + 0.75) / 3,
                     1e-7);
     }
+
+    // Where (high + low) / 1.8 falls on the coarse power's step of 1.25 the band's divisor is 1.25 x 0.2 + 0.75,
+    // 1 exactly, and the band is the width / 3. At 3300, v = 3300 / 4241 x 0.999 x 7 / 6 = 0.906897, and a
+    // strength of 11.3265 / 9 = 1.2585: low v - 0.2 - 0.12585, high 0.225 + v + 0.188775, their sum 1.901719
+    // and / 1.8 = 1.056511; the width 0.425 + 0.25 x 1.2585 = 0.739625.
+    ASSERT_EQ(fasterPow(1.056511f, 2.7f), 1.25f);
+    sql("UPDATE CarDistro SET SellPrice = 3300");
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperEfficency) VALUES (1, 0, 2, 11.3265)");
+    EXPECT_NEAR(look().offer.band, 0.739625 / 3, 1e-12);
 }
 
 }  // namespace

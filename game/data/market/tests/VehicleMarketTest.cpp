@@ -157,6 +157,11 @@ TEST_F(VehicleMarket, OffersMetOutOfOrderOrTwiceStillMapByOffer) {
     ASSERT_EQ(inOrder.size(), 3u);
     const std::int64_t u5 = std::get<2>(inOrder[0]), u6 = std::get<2>(inOrder[1]), u7 = std::get<2>(inOrder[2]);
     ASSERT_GT(u5 * u6 * u7, 0);
+    // Offer 7 of design 2 instead: read again as 5, it is not the first of the two, so design 1 stays.
+    const std::string design2 = "UPDATE CarDistro SET Car_ID = 2 WHERE Index_ID = 7; ";
+    const Entries other = month(design2);
+    ASSERT_EQ(other.size(), 3u);
+    const std::int64_t o5 = std::get<2>(other[0]), o6 = std::get<2>(other[1]), o7 = std::get<2>(other[2]);
     const std::string wrap = " WHERE Index_ID = ";
     const struct {
         const char* what;
@@ -169,6 +174,8 @@ TEST_F(VehicleMarket, OffersMetOutOfOrderOrTwiceStillMapByOffer) {
          {{5, 1, u5 + u7}, {6, 2, u6}}},
         {"offer 7 read as 6, right after it", "UPDATE CarDistro SET Index_ID = 4294967302" + wrap + "7",
          {{5, 1, u5}, {6, 2, u6 + u7}}},
+        {"offer 7 of design 2 read as 5, after 6: the first one's design holds",
+         design2 + "UPDATE CarDistro SET Index_ID = 4294967301" + wrap + "7", {{5, 1, o5 + o7}, {6, 2, o6}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(month(c.renumber), c.entries) << c.what;
