@@ -1263,3 +1263,32 @@ TEST(VehicleEstimate, QualitySliderWeights) {
         EXPECT_EQ(p.run(in).Quality, row.quality) << row.what << " " << row.value;
     }
 }
+
+// Quality's income term DemoIncome / 15 x 75 x demographic slider, and its bound of 100. Every quality slider
+// (luxury, dependability, style, manufacturing, interior, paint, reliability, utility) at s gives 65 x s; the
+// highest income, 7, at a full demographic slider adds 35, the body skill 100 another 20.
+TEST(VehicleEstimate, QualityTakesTheIncomeAndIsHeldAtAHundred) {
+    const Parts p;
+    const struct {
+        float sliders;
+        int income;
+        float demo, bodySkill;
+        int quality;
+    } rows[] = {
+        {0.01f, 7, 1, 0, 35},     // 0.65 + 35 = 35.65
+        {0.01f, 7, 0.5f, 0, 18},  // 0.65 + 17.5 = 18.15
+        {1, 7, 1, 0, 100},        // 65 + 35: exactly the bound
+        {1, 7, 1, 100, 100},      // 65 + 35 + 20 = 120, held at 100
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.sliders << " " << row.income << " " << row.demo << " " << row.bodySkill);
+        VehicleDesignInputs in = zeroSliders();
+        for (float* s : {&in.Scroll_DesignLux, &in.Scroll_DesignDepend, &in.Scroll_DesignStyle, &in.Scroll_MatManuTech,
+                         &in.Scroll_MatMatInterQual, &in.Scroll_MatPaintQual, &in.Scroll_TestReli, &in.Scroll_TestUtil})
+            *s = row.sliders;
+        in.DemoIncome = row.income, in.Scroll_TestDemo = row.demo;
+        DesignSkills sk;
+        sk.DESIGN_BODY = row.bodySkill;
+        EXPECT_EQ(p.run(in, {}, sk).Quality, row.quality);
+    }
+}
