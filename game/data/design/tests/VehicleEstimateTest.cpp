@@ -122,6 +122,9 @@ TEST(VehicleEstimate, NewVehiclePaceAndModificationRules) {
             {1.0f, 7114100, M + 1},                                          // 1.00000763 x 4.5 x base / 1.2 + 360205
             // a pace of 0.71875 takes a month off: (0.71875 - 0.5) / 0.2 = 1.09
             {0.71875f, 3849148, M + 1 + ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
+            // a pace of 0.6875 adds its one month, trunc(110 / 15 x (0.5 / 0.7375 - 0.45)) = trunc(1.67), and takes
+            // none off: (0.6875 - 0.5) / 0.2 = 0.94; its fast square 0.472640991 x 4.5 x base / 1.2 + 360205
+            {0.6875f, 3552348, M + 1 + 1},
         };
         for (const auto& c : cases) {
             VehicleDesignInputs in = zeroSliders();
@@ -758,6 +761,30 @@ TEST(VehicleEstimate, FuelEconomyWithTheDriveTerm) {
     EXPECT_FALSE(has(r, kWarnFuelCapped) || has(r, kWarnFuelFloor) || has(r, kWarnFuelLow));
 }
 
+// A vehicle of no weight has no drive term, even with a front to push: with comfort 1/3 x 0.6 against
+// (manufacturing + fuel test + performance test) x 0.4 the trim is 0 and no part weighs anything. On a front of
+// 20 and drag 0.4, A = 20 x 0.092903 x 0.7 x 0.4 = 0.520257 and road = A x 21253.933 x 0.00134102209 = 14.828357;
+// an engine of 10 ft-lbs, 50 hp and 5 mpg on four gears of low ratio 0.3 gives 0.7 (fuel test) + 0 (performance
+// test) + 2 + 10 / (3.7 x 14.828357) x 5 + 1 = 4.611329 mpg, within 0.75 x 5 and 1.5 x 5, rated trunc(9.22) = 9.
+// Without weight the times are the drag's 6 x 0.4 alone: 2.4 s.
+TEST(VehicleEstimate, AVehicleOfNoWeightHasNoDriveTerm) {
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_InteriorComf = 1.0f / 3;
+    in.Scroll_MatManuTech = in.Scroll_TestFuel = in.Scroll_TestPerform = 1;
+    Parts p;
+    p.engine.torque = 10, p.engine.hp = 50, p.engine.fuelmilage = 5;
+    p.gearbox.Gears = 4, p.gearbox.LoRatio = 0.3f, p.gearbox.MaxTorqueInput = 1000;
+    VehicleBodyFigures body;
+    body.frontalArea = 20, body.dragCoefficient = 0.4f;
+    const VehicleEstimate r = estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+    EXPECT_EQ(r.weight, 0);
+    EXPECT_NEAR(r.mpg, 4.611329, 1e-5);
+    EXPECT_EQ(r.Fuel, 9);
+    EXPECT_FALSE(has(r, kWarnFuelCapped) || has(r, kWarnFuelFloor) || has(r, kWarnFuelLow));
+    ASSERT_TRUE(r.reaches62Mph);
+    EXPECT_NEAR(r.acceleration, 2.4, 1e-6);
+}
+
 // Acceleration of a vehicle of 100 km/h or more: seconds to 60 and to 100 from the gearing term
 // G = (1.1 - 50 / 100) x 0.2 + (0.3 + 1.5 - 4 / 10); a vehicle whose time to 60 would be under half a
 // second takes 0.5 for both (drag 0.05: 6 x 0.05 = 0.3 and nearly nothing else), drag 0.09 (0.54) not.
@@ -1234,5 +1261,34 @@ TEST(VehicleEstimate, QualitySliderWeights) {
         VehicleDesignInputs in = zeroSliders();
         in.*row.field = row.value;
         EXPECT_EQ(p.run(in).Quality, row.quality) << row.what << " " << row.value;
+    }
+}
+
+// Quality's income term DemoIncome / 15 x 75 x demographic slider, and its bound of 100. Every quality slider
+// (luxury, dependability, style, manufacturing, interior, paint, reliability, utility) at s gives 65 x s; the
+// highest income, 7, at a full demographic slider adds 35, the body skill 100 another 20.
+TEST(VehicleEstimate, QualityTakesTheIncomeAndIsHeldAtAHundred) {
+    const Parts p;
+    const struct {
+        float sliders;
+        int income;
+        float demo, bodySkill;
+        int quality;
+    } rows[] = {
+        {0.01f, 7, 1, 0, 35},     // 0.65 + 35 = 35.65
+        {0.01f, 7, 0.5f, 0, 18},  // 0.65 + 17.5 = 18.15
+        {1, 7, 1, 0, 100},        // 65 + 35: exactly the bound
+        {1, 7, 1, 100, 100},      // 65 + 35 + 20 = 120, held at 100
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.sliders << " " << row.income << " " << row.demo << " " << row.bodySkill);
+        VehicleDesignInputs in = zeroSliders();
+        for (float* s : {&in.Scroll_DesignLux, &in.Scroll_DesignDepend, &in.Scroll_DesignStyle, &in.Scroll_MatManuTech,
+                         &in.Scroll_MatMatInterQual, &in.Scroll_MatPaintQual, &in.Scroll_TestReli, &in.Scroll_TestUtil})
+            *s = row.sliders;
+        in.DemoIncome = row.income, in.Scroll_TestDemo = row.demo;
+        DesignSkills sk;
+        sk.DESIGN_BODY = row.bodySkill;
+        EXPECT_EQ(p.run(in, {}, sk).Quality, row.quality);
     }
 }

@@ -452,10 +452,12 @@ TEST_F(VehicleTest, AccelerationAndBrakingFigures) {
 }
 
 // A 0-60 time under half a second counts as half a second; from half a second on the 0-100 time is the figure.
-// A million horsepower and foot-pounds leave little besides the drag's 6 x Cd: 0.3 or 0.6.
+// A million horsepower and foot-pounds leave little besides the drag's 6 x Cd: 0.3 or 0.6. A drag of 0.0829895139
+// puts the 0-60 time at exactly half a second, which is not under it: the 0-100 time 0.500149608 stands.
 TEST_F(VehicleTest, AccelerationFloorOfHalfASecond) {
     parts.engine.hp = parts.engine.torque = 1000000;
-    for (const float drag : {0.05f, 0.1f}) {
+    const float exactlyHalf = 0.0829895139f;
+    for (const float drag : {0.05f, 0.1f, exactlyHalf}) {
         parts.drag = drag;
         const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
         if (drag < 0.08f) {
@@ -464,6 +466,10 @@ TEST_F(VehicleTest, AccelerationFloorOfHalfASecond) {
         } else {
             ASSERT_GE(x.t60, 0.5f);
             EXPECT_FLOAT_EQ(x.acceleration, x.t100);
+        }
+        if (drag == exactlyHalf) {
+            ASSERT_EQ(x.t60, 0.5f);
+            EXPECT_FLOAT_EQ(x.acceleration, 0.500149608f);
         }
     }
 }
@@ -620,6 +626,9 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
     } rows[] = {
         {"above the limit, 14 hp", 14, true, 0.8f, 4, true},
         {"above the limit, 15 hp", 15, true, 0.8f, 4, true},
+        // A high ratio of 0.161213115 puts the gearing's speed exactly on the limit, 52.830616: not above it,
+        // so the gearing adds Y9 + 6 = 0.881213115 + 6 (59.7118301), not the small engine's 0.4 x 14 + Y9.
+        {"at the limit, 14 hp", 14, true, 0.161213115f, 4, false},
         {"below the limit, light", 100, true, 0, 1, false},
         {"below the limit, three gears", 100, true, 0, 3, false},  // 0.375 of the gearing
         {"below the limit, four gears", 100, true, 0, 4, false},   // all of it
@@ -652,6 +661,10 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
         const double Y9 = 9 * g2 + Hi, K = ((1 - Hi) * 0.2 + (1 - Lo)) * 10;
         double Z = Z0;
         ASSERT_EQ(Z > S, row.above) << X;
+        if (std::string(row.what) == "at the limit, 14 hp") {
+            ASSERT_EQ(Z, S);
+            EXPECT_FLOAT_EQ(x.topSpeed, 59.7118301f);
+        }
         if (Z > S)
             Z = X > 37 ? K + (S + 1) : row.hp < 15 ? Y9 + (0.4 * row.hp + S) : (S + 6) + Y9;
         else if ((S + 6) + Y9 > Z)
