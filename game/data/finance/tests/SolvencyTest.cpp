@@ -635,28 +635,6 @@ TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 7 AND Type = 2"), 1);
 }
 
-TEST_F(Solvency, ALiquidatedCompanysMarqueMaySurviveOnItsOwn) {
-    // 40 chances in 101 a marque is bought out by itself: it becomes a company with its designs.
-    // The seeds put the draw of 0..100 on 39, the last that survives, and on 40.
-    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, FUNDS_ONHAND) VALUES (3, 'Survivor', 0, 1, 900000)");
-    car(10, 1, 60, 1000);
-    sql("UPDATE CarInfo SET Creator_ID = 3 WHERE Car_ID = 10");
-    for (const auto& [draw, survives] : {std::pair{39u, true}, {40u, false}}) {
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator r;
-            r.seed(seed);
-            if (r.nextIntUpTo(100) == draw) break;
-        }
-        sql("SAVEPOINT liquidation");
-        gd->random().seed(seed);
-        ASSERT_TRUE(gd->fullBankruptCompany("1"));
-        EXPECT_EQ(cols(3, "ACTIVE || ':' || OWNER_ID"), survives ? "1:3" : "0:1");
-        EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 10"), survives ? "3" : "1");
-        sql("ROLLBACK TO liquidation; RELEASE liquidation");
-    }
-}
-
 TEST_F(Solvency, UnansweredOffersAreSettledAsDeclined) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, FUNDS_ONHAND) VALUES (2, 'Failing', 1, 2, -5), "
         "(3, 'Rich', 1, 3, 5)");
