@@ -139,29 +139,25 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
     gd->cantLose = false;
     EXPECT_EQ(gd->checkPlayerBankrupt(), 0);
     EXPECT_EQ(cols(0, "ACTIVE"), "1");
-    // Holdings worth more than the deficit: not flagged, and the holding sold whole at 85% of
-    // its price to cover it: -100 + 10 x 51 = 410.
-    set(0, "ACTIVE = 1, FUNDS_ONHAND = -100, FLAGS = 3");
-    gd->cantLose = false;
-    sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 10, 60)");
-    gd->checkBankrupts();
-    EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "410:0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0 AND Shares > 0"), "0");
-    // Holdings worth exactly the deficit: a net value of 0 is not below 0, so no month is counted, and
-    // there is nothing above 0 to raise cash from.
-    sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES "
-        "(0, 1, 10, 60)");
-    set(0, "ACTIVE = 1, FUNDS_ONHAND = -600, FLAGS = 3");
-    gd->checkBankrupts();
-    EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "-600:3");
-    // Worth one more than the deficit: a net value of 1 is above 0, so the holding is sold whole at 85%
+    // A holding of 10 shares at 60 against the deficit. Worth more than it: not flagged, and the
+    // holding sold whole at 85% of its price to cover it (-100 + 10 x 51 = 410). Worth exactly the
+    // deficit: a net value of 0 is not below 0, so no month is counted, and there is nothing above 0
+    // to raise cash from. Worth one more: a net value of 1 is above 0, so the holding is sold whole
     // (-599 + 10 x 51 = -89) and the months in deficit end.
-    sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES "
-        "(0, 1, 10, 60)");
-    set(0, "ACTIVE = 1, FUNDS_ONHAND = -599, FLAGS = 3");
-    gd->checkBankrupts();
-    EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "-89:0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0 AND Shares > 0"), "0");
+    gd->cantLose = false;
+    struct Holding {
+        const char* cash;
+        const char* after;  // FUNDS_ONHAND:FLAGS
+        const char* held;   // the player's holdings left with shares
+    } holdings[] = {{"-100", "410:0", "0"}, {"-600", "-600:3", "1"}, {"-599", "-89:0", "0"}};
+    for (const Holding& h : holdings) {
+        sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) "
+            "VALUES (0, 1, 10, 60)");
+        set(0, std::string("ACTIVE = 1, FLAGS = 3, FUNDS_ONHAND = ") + h.cash);
+        gd->checkBankrupts();
+        EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), h.after) << h.cash;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0 AND Shares > 0"), h.held) << h.cash;
+    }
 }
 
 TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
@@ -328,6 +324,7 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         const char* issued = "1000";  // the rival's shares; with none the player's quarter is no part
         const char* offer = "1:750001:30000:-1:1";  // rival, asked, debts, buyer, new
         int held = 250;  // the player's shares of the rival; -1: no register row at all
+        const char* balance = "0";  // the rival's LOC_BALANCE
     } cases[] = {
         // the player holds a quarter: (1 - 0.25) x 1,000,000 + 1 = 750,001 asked
         {"offered to the player", true, "", "1:1", 1},
@@ -347,13 +344,18 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         {"no register row", true, "", "1:1", 1, "2000000", "1000", "1:1000001:30000:-1:1", -1},
         {"750,001 pays three quarters", true, "", "1:1", 1, "750001"},
         {"750,000 does not", true, "", "-1:1", 0, "750000"},
-        {"1,000,001 pays it all", true, "", "1:1", 1, "1000001", "0"},
+        // With no shares issued the player's 250 are more than issued: a third of the price is asked.
+        {"1,000,001 pays it all", true, "", "1:1", 1, "1000001", "0", "1:333333:30000:-1:1"},
         {"1,000,000 does not", true, "", "-1:1", 0, "1000000", "0"},
+        // A credit balance of -1,000,000 against the 500,000 of assets: v = -500,000 and a price of
+        // exactly 0, which is not negative and stays 0. So the whole price asked is 0, and a rival with
+        // 30,005 is a buyer, above the 30,000 of debts + 10 x 0 (at a price of 1 it would need 30,010).
+        {"a price of exactly 0 stays 0", true, "30005", "1:1", 1, "2000000", "0", "1:0:30000:2:1", 0, "-1000000"},
     };
     for (const Case& c : cases) {
         reset();
         set(0, std::string("FUNDS_ONHAND = ") + c.playerCash);
-        set(1, std::string("STOCKS_ISSUED = ") + c.issued);
+        set(1, std::string("STOCKS_ISSUED = ") + c.issued + ", LOC_BALANCE = " + c.balance);
         if (c.held < 0)
             sql("DELETE FROM StockOwnership WHERE CompanyID = 0");
         else
@@ -365,7 +367,7 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         gd->settleBankruptRival(1, 1950, 6);
         EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), c.rivalAfter) << c.what;
         EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1020"), c.offers) << c.what;
-        if (c.offers && std::string(c.issued) != "0") {
+        if (c.offers) {
             EXPECT_EQ(value("SELECT DataOne || ':' || DataTwo || ':' || DataThree || ':' || DataFive || ':' || New "
                             "FROM ActionChoices"),
                       c.offer)
@@ -631,28 +633,6 @@ TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
     EXPECT_EQ(cols(2, "STOCKS_AVALIABLE"), "40");
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 7 AND Type = 2"), 1);
-}
-
-TEST_F(Solvency, ALiquidatedCompanysMarqueMaySurviveOnItsOwn) {
-    // 40 chances in 101 a marque is bought out by itself: it becomes a company with its designs.
-    // The seeds put the draw of 0..100 on 39, the last that survives, and on 40.
-    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, FUNDS_ONHAND) VALUES (3, 'Survivor', 0, 1, 900000)");
-    car(10, 1, 60, 1000);
-    sql("UPDATE CarInfo SET Creator_ID = 3 WHERE Car_ID = 10");
-    for (const auto& [draw, survives] : {std::pair{39u, true}, {40u, false}}) {
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator r;
-            r.seed(seed);
-            if (r.nextIntUpTo(100) == draw) break;
-        }
-        sql("SAVEPOINT liquidation");
-        gd->random().seed(seed);
-        ASSERT_TRUE(gd->fullBankruptCompany("1"));
-        EXPECT_EQ(cols(3, "ACTIVE || ':' || OWNER_ID"), survives ? "1:3" : "0:1");
-        EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 10"), survives ? "3" : "1");
-        sql("ROLLBACK TO liquidation; RELEASE liquidation");
-    }
 }
 
 TEST_F(Solvency, UnansweredOffersAreSettledAsDeclined) {

@@ -115,26 +115,41 @@ TEST_F(MajorStrikes, EndsOfAdministrationAndOfAKindWithoutUnits) {
     gd->clearMajorStrike(1, 1, 1.2f);  // the rival has no branches: no demand, the memo all the same
     EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = 1"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "1");
-
-    // A company lobbying its whole unit gets exactly 1.1.
-    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 1000000000 WHERE ID = 1");
-    gd->startMajorStrike(3, 1);
-    EXPECT_EQ(value("SELECT OtherInfo FROM DelayedActions"), "1.100000");
 }
 
-// A company without a CompanyList row has lobbied nothing: its factor spans the whole 1.1 to
-// 1.3. The map's last city is numbered 1000, so its cost unit sits at the floor of 25,000 and a
-// single lobbied unit would already narrow the range to 0.2 x (1 - 1/25000). Seed 1 draws
-// 1791095845 (& 3 = 1: June + 3 + 1 = October), then 4282876139: u = 4282876139.5 / 2^32 =
-// 0.997184808, r = 1.1 + 0.2 u = 1.29943696 (1.29942898 with that one unit), a rise of 29%.
-TEST_F(MajorStrikes, ACompanyWithoutARowHasLobbiedNothing) {
+// The wage factor is 1.1 + 0.2 x (1 - q) x u, q the share of a lobbying unit the company spent.
+// A company without a CompanyList row has lobbied nothing: its factor spans the whole 1.1 to 1.3.
+// The map's last city is numbered 1000, so its cost unit sits at the floor of 25,000 and a single
+// lobbied unit would already narrow the range to 0.2 x (1 - 1/25000). Seed 1 draws 1791095845
+// (& 3 = 1: June + 3 + 1 = October), then 4282876139: u = 4282876139.5 / 2^32 = 0.997184808,
+// r = 1.1 + 0.2 u = 1.29943696 (1.29942898 with that one unit), a rise of 29%. A company lobbying
+// its whole unit gets exactly 1.1 whatever the draw, a rise of 10%.
+TEST_F(MajorStrikes, TheWageFactorNarrowsWithTheShareOfALobbyingUnitSpent) {
     services->words[14675] = "Strike";
+    services->words[101] = "engineers";
     sql("INSERT INTO CitiesInfo (City_ID) VALUES (1000)");
-    gd->random().seed(1);
-    gd->startMajorStrike(8, 99);
-    EXPECT_EQ(value("SELECT Turn || '|' || Year || '|' || MemoBody || '|' || CompanyID || '|' || OtherInfo FROM "
-                    "DelayedActions"),
-              "10|1950|factory workers want 29%|99|1.299437");
+    const struct {
+        const char* what;
+        int kind;
+        int company;
+        const char* lobbying;  // the company's EFFECT_COST_LOBBYING; nullptr for no change
+        const char* strike;    // Turn|Year|MemoBody|CompanyID|OtherInfo
+    } rows[] = {
+        {"no row: nothing lobbied", 8, 99, nullptr, "10|1950|factory workers want 29%|99|1.299437"},
+        {"the whole unit lobbied", 3, 1, "1000000000", "10|1950|engineers want 10%|1|1.100000"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM DelayedActions");
+        if (r.lobbying)
+            sql(std::string("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ") + r.lobbying + " WHERE ID = " +
+                std::to_string(r.company));
+        gd->random().seed(1);
+        gd->startMajorStrike(r.kind, r.company);
+        EXPECT_EQ(value("SELECT Turn || '|' || Year || '|' || MemoBody || '|' || CompanyID || '|' || OtherInfo FROM "
+                        "DelayedActions"),
+                  r.strike);
+    }
 }
 
 // Each kind from its start to its end, on the rival's staff of that kind beside the player's:

@@ -138,8 +138,9 @@ TEST_F(RivalDesignPurchases, AnOfferRated29AboveAnotherIsAlwaysTakenFirst) {
 }
 
 // Sharing within the group takes the lowest rating give or take a random term of -19 to 19: a
-// chassis, engine or gearbox rated 39 below another of the group is always shared first (with a
-// wider term it would lose about once in 1,800 searches).
+// chassis, engine or gearbox rated 39 below another of the group is always shared first. With a
+// term of -20 to 20 it would lose on 3 of the 41 x 41 pairs of terms, about once in 560 searches:
+// 40 above, or a tie at 39 above, which goes to the other design's lower id.
 TEST_F(RivalDesignPurchases, GroupSharingTakesADesignRated39BelowAnotherFirst) {
     exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (3, 1, 600)");
     for (const char* values : {"4, 3, 1, 75", "5, 3, 1, 36"})
