@@ -864,22 +864,26 @@ TEST_F(RandomEvents, AFlawNamesTheKindOfTheLateDesign) {
     sql("UPDATE CarInfo SET designcost = 120000, Completion_Time = 2 WHERE Car_ID = 20");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Name, Design_Cost, Finished_Turns) VALUES "
         "(20, 0, 1, 'Frame', 120000, 2)");
-    // The engine is numbered 0: a design all the same, though the game numbers its own from 1.
-    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, Name, designcost, finDate) VALUES "
-        "(0, 0, 1, 'Motor', 120000, 2)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Name, Design_Cost, Finish_Turns) VALUES "
         "(20, 0, 1, 'Box', 120000, 2)");
+    // Each row has one engine under work, numbered as the game numbers its own or, as a design all
+    // the same, 0.
     const struct {
         std::uint32_t kind;
         const char *table, *id, *time, *name;
-        int number;
-    } rows[] = {{0, "ChassisInfo", "Chassis_ID", "Finished_Turns", "Chassis Frame", 20},
-                {1, "EngineInfo", "Engine_ID", "finDate", "Engine Motor", 0},
-                {2, "GearboxInfo", "Gearbox_ID", "Finish_Turns", "Gearbox Box", 20},
-                {3, "CarInfo", "Car_ID", "Completion_Time", "Vehicle 1949 T Model20", 20}};
+        int number;  // the late design's id
+        int engine;  // the engine's id in this row
+    } rows[] = {{0, "ChassisInfo", "Chassis_ID", "Finished_Turns", "Chassis Frame", 20, 20},
+                {1, "EngineInfo", "Engine_ID", "finDate", "Engine Motor", 20, 20},
+                {1, "EngineInfo", "Engine_ID", "finDate", "Engine Motor", 0, 0},
+                {2, "GearboxInfo", "Gearbox_ID", "Finish_Turns", "Gearbox Box", 20, 20},
+                {3, "CarInfo", "Car_ID", "Completion_Time", "Vehicle 1949 T Model20", 20, 20}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.table);
+        SCOPED_TRACE(std::string(row.table) + " " + std::to_string(row.number));
         sql("DELETE FROM Memos");
+        sql("DELETE FROM EngineInfo WHERE Engine_ID IN (0, 20)");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, Name, designcost, finDate) VALUES (" +
+            std::to_string(row.engine) + ", 0, 1, 'Motor', 120000, 2)");
         const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) { return probe.nextIntUpTo(4) == row.kind; });
         RandomGenerator replay;
         replay.seed(seed);
@@ -1027,9 +1031,11 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         {"kind 0 in the game's ninth year: no suit", 0, 1941, 1e8, 1000, false},
         {"kind 0 capped at half of funds of exactly 0: a suit of 0", 0, 1940, 0, 1000, true},
         {"kind 0 with funds of -1: the cap -0.5 is below zero, no suit", 0, 1940, -1, 1000, false},
+        {"kind 0 without the player's row, capped at half of 1: a suit of 0", 0, 1940, 1, 1000, true, true},
         {"kind 1 with funds of -1: the cap -0.3 is below zero, no suit", 1, 1950, -1, 1000, false},
         {"kind 4 with funds of -1: the cap -0.75 is below zero, no suit", 4, 1920, -1, 1000, false},
         {"kind 4 capped at 0.75 of funds of exactly 0: a suit of 0", 4, 1920, 0, 1000, true},
+        {"kind 4 without the player's row, capped at 0.75 of 1: a suit of 0", 4, 1920, 1, 1000, true, true},
         {"kind 1 capped at 0.3 F, below the sales term", 1, 1950, 100000, 1000000, true},
         {"kind 1 below its cap and below the sales term", 1, 1950, 1e8, 100000000, true},
         {"kind 1 the sales term smaller", 1, 1950, 1e8, 10, true},
@@ -1043,13 +1049,12 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         {"kind 4 capped at 0.75 F", 4, 1920, 100000, 1000, true},
         {"kind 4 below its cap", 4, 1920, 1e8, 1000, true},
         {"kind 4 in the 29th year", 4, 1921, 1e8, 1000, false},
-        {"kind 0 without the player's row, capped at half of 1: a suit of 0", 0, 1940, 1, 1000, true, true},
-        {"kind 4 without the player's row, capped at 0.75 of 1: a suit of 0", 4, 1920, 1, 1000, true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         sql("DELETE FROM ActionChoices");
-        if (row.rowless) sql("DELETE FROM CompanyList WHERE ID = 0");
+        // A row without the player's row puts it back after it, so no row depends on its place.
+        if (row.rowless) sql("SAVEPOINT rowless; DELETE FROM CompanyList WHERE ID = 0");
         gd->writeGameInfo("Starting_Year", std::to_string(row.start));
         sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 0");
         sql("UPDATE CarInfo SET sold_all_time = " + std::to_string(row.sold) + " WHERE Car_ID = 30");
@@ -1083,6 +1088,7 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
                   row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind) +
                                  "|9501|2"
                            : std::string());
+        if (row.rowless) sql("ROLLBACK TO rowless; RELEASE rowless");
     }
     // A vehicle no longer on sale (status 0) is never sued, whatever the draws.
     sql("DELETE FROM ActionChoices");

@@ -489,6 +489,7 @@ struct PriceCase {
     Shown expected;
     int region = 1;
     int wealth = 50;  // the type's wealth index
+    const char* sqlBefore = nullptr;  // run on the case's world before the chart, undone after it
 };
 
 // The sales-by-price pages' world: a type of wealth 50, popular 1 in North America, 0.5 in South
@@ -524,6 +525,17 @@ protected:
         gd->writeGameInfo("Difficulty_Setting", std::to_string(c.difficulty));
         gd->currentYear = c.year;
         gd->fewMoreTurns = c.frozen;
+        if (c.sqlBefore) {
+            gd->exec("SAVEPOINT priceCase");
+            gd->exec(c.sqlBefore);
+        }
+    }
+    // Puts back what the case's SQL changed, so no case depends on its place in the table.
+    void undoCase(const PriceCase& c) {
+        if (c.sqlBefore) {
+            gd->exec("ROLLBACK TO priceCase");
+            gd->exec("RELEASE priceCase");
+        }
     }
     std::string carType;
 };
@@ -590,11 +602,16 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
         {"Africa", 1930, 3, false, 1, nullptr, 2000, {"1614", 10, 47}, 4},
         {"Asia", 1930, 3, false, 1, nullptr, 2000, {"1937", 10, 47}, 5},
         {"Australia", 1930, 3, false, 1, nullptr, 2000, {"4844", 10, 47}, 6},
+        // An income of -1 with no wealth index scales to -1, which is taken as 1: the price 4 sits at
+        // 4 / (1 + 1) = 2, and without a wealth index the band runs from 0 to it, the points 0 to 1.900019.
+        {"income -1", 1930, 3, false, 1, nullptr, 4, {"6460", 0, 19}, 1, 0,
+         "UPDATE CitiesInfo SET City_CAP = -1 WHERE City_ID = 1"},
     };
     for (const PriceCase& c : cases) {
         setUpCase(c);
         ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, std::to_string(c.price), "-1")) << c.what;
         EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), c.expected) << c.what;
+        undoCase(c);
     }
     // Further along the curve the share is 1 / (0.2 y + 0.75) / 3 with y = fasterPow(x x 2 / 1.8, 2.7): at
     // x = 1.00001 y = 1.3974 (a share of 0.32379), at 3.00003 y = 25.560 (0.05687), at 5.90006 y = 156.47
@@ -613,13 +630,6 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
     const auto crowd = series(page("cityForSalePerCapitaChart.html"), 1);
     ASSERT_EQ(crowd.size(), 60u);
     EXPECT_EQ(crowd[0], "646000000");
-
-    // An income of -1 with no wealth index scales to -1, which is taken as 1: the price 4 sits at
-    // 4 / (1 + 1) = 2, and without a wealth index the band runs from 0 to it, the points 0 to 1.900019.
-    setUpCase({"income -1", 1930, 3, false, 1, nullptr, 4, {}, 1, 0});
-    gd->exec("UPDATE CitiesInfo SET City_CAP = -1 WHERE City_ID = 1");
-    ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, "4", "-1"));
-    EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), (Shown{"6460", 0, 19}));
 }
 
 // The same city as a district of one: demand (0 / 200 + 1) x (1,000,000 x curve x br) x 0.5, no
@@ -671,28 +681,28 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         // A district counts its cities at peace whatever their government, and none at war.
         {"government 0 counts in full", 1930, 3, false, 0, nullptr, 2000, {"7600", 10, 47}},
         {"at war nobody buys", 1930, 3, false, -1, nullptr, 2000, {"0", -1, -1}},
+        // A popularity of 1 leaves the demand as it is, also beyond what single precision holds whole:
+        // 100,000,000,000 people x 0.0342 is 3,420,000,000 in single precision; inflation 1 gives
+        // (1 / 200 + 1) x 3,420,000,000 x 0.5, just under 1,718,550,000 as 1.005 is held in double:
+        // 1,718,549,999, which single precision would make 1,718,550,016; at price 0 its 4/9 are
+        // 763,799,999.
+        {"popularity 1 beyond single precision", 1930, 3, false, 1, nullptr, 2000, {"763799999", 10, 47}, 1, 50,
+         "UPDATE CitiesInfo SET City_POPULATION = 100000000000, City_INF = 1 WHERE City_ID = 1"},
+        // A save without an interest rate counts it 0: nobody buys.
+        {"no interest rate", 1930, 3, false, 1, nullptr, 2000, {"0", -1, -1}, 1, 50,
+         "DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'"},
     };
     for (const PriceCase& c : cases) {
         setUpCase(c);
         ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, std::to_string(c.price))) << c.what;
         EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), c.expected) << c.what;
+        undoCase(c);
     }
     // Inflation 100 adds 100 / 200 to the fluctuation 1: 1.5 x 34,200 x 0.5 = 25,650, x 4/9 = 11,400.
     setUpCase(cases[0]);
     gd->exec("UPDATE CitiesInfo SET City_INF = 100 WHERE City_ID = 1");
     ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, "2000"));
     EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), (Shown{"11400", 10, 47}));
-
-    // A popularity of 1 leaves the demand as it is, also beyond what single precision holds whole:
-    // 100,000,000,000 people x 0.0342 is 3,420,000,000 in single precision; inflation 1 gives
-    // (1 / 200 + 1) x 3,420,000,000 x 0.5, just under 1,718,550,000 as 1.005 is held in double:
-    // 1,718,549,999, which single precision would make 1,718,550,016; at price 0 its 4/9 are
-    // 763,799,999.
-    gd->exec("UPDATE CitiesInfo SET City_POPULATION = 100000000000, City_INF = 1 WHERE City_ID = 1");
-    ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, "2000"));
-    const auto crowd = series(page("cityForSalePerCapitaChart.html"), 1);
-    ASSERT_EQ(crowd.size(), 60u);
-    EXPECT_EQ(crowd[0], "763799999");
 
     // With every city at war there is no income to label the prices with: every label is 0.
     setUpCase({"at war", 1930, 3, false, -1, nullptr, 2000, {}});
@@ -701,12 +711,6 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
     for (int i = 0; i < 60; ++i) zeros += "'$0',";
     EXPECT_NE(page("cityForSalePerCapitaChart.html").find("labels: [" + zeros + "]"), std::string::npos)
         << page("cityForSalePerCapitaChart.html");
-
-    // A save without an interest rate counts it 0: nobody buys.
-    setUpCase(cases[0]);
-    gd->exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
-    ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, "2000"));
-    EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), (Shown{"0", -1, -1}));
 }
 
 // Each channel's efficiency counts by its weight in the district's marketing: here every weighted

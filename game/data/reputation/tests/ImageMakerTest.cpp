@@ -464,6 +464,9 @@ TEST_F(ImageMaker, AStrikeAcrossThePlayersCompanyLeavesItsResearchFactorsAtZero)
         const char* skills;  // SKILL_RND/DESIGN_BODY of the player
     } cases[] = {
         {"type 2, company-wide", 2, -1, 0, "49.92/32.9"},
+        {"type 3, company-wide", 3, -1, 0, "49.92/32.9"},
+        {"type 4, company-wide", 4, -1, 0, "49.92/32.9"},
+        {"type 5, company-wide", 5, -1, 0, "49.92/32.9"},
         {"type 6, company-wide", 6, -1, 0, "49.92/32.9"},
         {"type 9, company-wide", 9, -1, 0, "49.92/32.9"},
         {"type 1, company-wide", 1, -1, 0, "50.8367/37.54"},

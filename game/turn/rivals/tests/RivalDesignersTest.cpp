@@ -1074,18 +1074,11 @@ TEST_F(RivalDesignGoal, OnlyAStoredEngineIsAnnouncedAndCounted) {
         EXPECT_EQ(goal.spentTotal() > 0, !r.refused);
         if (!r.refused) {
             // The news names the company, the layout, the cylinders' count, then the power, torque and
-            // weight in the player's units (hp x 0.74569987 kW, ft-lbs x 1.3558179 Nm, lbs x 0.45359237
-            // kg, each whole) and the overall rating.
-            const std::string of = " FROM EngineInfo WHERE Engine_ID = 1";
-            const std::string company = gd->getCompanyNameByID(rival);
-            const int kw = static_cast<int>(std::trunc(std::stoi(value("SELECT hp" + of)) * 0.74569987));
-            const int nm = static_cast<int>(std::trunc(static_cast<float>(std::stoi(value("SELECT torque" + of))) * 1.3558179f));
-            const int kg = static_cast<int>(std::trunc(std::stoi(value("SELECT weight" + of)) * 0.45359237));
+            // weight in the player's units, each whole, and the overall rating. Seed 3 stores a flat
+            // four of 64 hp, 106 ft-lbs and 349 lbs rated 30: 64 x 0.74569987 = 47.72 kW,
+            // 106 x 1.3558179 = 143.72 Nm (in single precision), 349 x 0.45359237 = 158.30 kg.
             EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
-                      company + "|" + company + "/" + value("SELECT Layout" + of) + "/" +
-                          value("SELECT Cyl_NumberOf FROM CylinderComponents WHERE Name = (SELECT Cylinders" + of + ")") +
-                          "/" + std::to_string(kw) + " kW/" + std::to_string(nm) + " Nm/" + std::to_string(kg) + " kg/" +
-                          value("SELECT CAST(overallRating AS INTEGER)" + of));
+                      "XHZO AG|XHZO AG/Flat-/4/47 kW/143 Nm/158 kg/30");
         }
         gd->exec("ROLLBACK TO engineRow");
         gd->exec("RELEASE engineRow");
@@ -3914,7 +3907,8 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
 
     // One repetition of choice 3 (a word of 3 draws 3 up to 3): a new engine, then a gearbox for
     // it. A trim is made only when both picks find a part; otherwise the next draw (a word of 1)
-    // ends the trims. The choice's bound of 3 is held by a word it reads as 1. The rival's engine 2 fits the bay and the type, its gearbox 2 that engine.
+    // ends the trims. The choice's bound of 3 is held by a word it reads as 1. The rival's engine 2
+    // fits the bay and the type, its gearbox 2 that engine.
     const std::string r = std::to_string(rival);
     const struct {
         const char* what;
