@@ -127,16 +127,26 @@ TEST_F(MarketBookkeeping, HeldShippingResultsCountInAScanInEitherOrder) {
 // none left) both had a cost of 4: with the transport rolled in the same pass their month's
 // cost, 4 + 10 and 4 + 7, becomes last month's and the month's is 0; otherwise it stays the
 // month's. City 1 missed 40 over three offers that all sold: 2 x (0.666667 + 0.45) each.
+// Two more of the rival's offers in city 2, with no results, sold 3 and wanted 7: offer 4's
+// recycled sales change (9 to 0), so it lies within the pass's span; offer 5 keeps its 0 and lies
+// beyond it. Both are rolled: last month's takes the 3, nothing is sold or wanted this month. Offer
+// 4's cost of 4 is rolled like the others when the transport rolls in the pass; offer 5's is left
+// to the expenditures.
 TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsTheyAreWritten) {
     branch(1, 1, 1);
     branch(2, 0, 1);
+    branch(3, 1, 2);
     car(1, 1, 50, 100);
     const struct {
         bool transportRolls;
         std::vector<std::string> expected;  // offer/last month's/the month's/wanted/recycled/transport/last month's transport
     } rows[] = {
-        {true, {"1/3/2/40/2.233334/0/14", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/0/11"}},
-        {false, {"1/3/2/40/2.233334/14/0", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/11/0"}},
+        {true,
+         {"1/3/2/40/2.233334/0/14", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/0/11", "4/3/0/0/0.0/0/4",
+          "5/3/0/0/0.0/4/0"}},
+        {false,
+         {"1/3/2/40/2.233334/14/0", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/11/0", "4/3/0/0/0.0/4/0",
+          "5/3/0/0/0.0/4/0"}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.transportRolls ? "transport rolled in the pass" : "transport left to the expenditures");
@@ -144,9 +154,13 @@ TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsThe
         offer(1, 1, 1, 1, 1, 1000);
         offer(2, 0, 2, 1, 1, 1000);
         offer(3, 1, 1, 1, 1, 1000);
+        offer(4, 1, 3, 2, 1, 1000);
+        offer(5, 1, 3, 2, 1, 1000);
         sql("UPDATE CarDistro SET CarType = 'Sedan', Possible_Sales = 0, sold_location_lastmonth = 0, "
             "Sold_This_Month = CASE Company_ID WHEN 0 THEN 1 ELSE 3 END, RecycledSales = 9, Transport_Cost = 4, "
             "Transport_LASTTURN_Cost = 0");
+        sql("UPDATE CarDistro SET Possible_Sales = 7, RecycledSales = CASE Index_ID WHEN 4 THEN 9 ELSE 0 END "
+            "WHERE City_ID = 2");
         RivalShipment first, third;
         first.offer = 1, first.served = true, first.delivered = 2, first.left = 40, first.cost = 10;
         third.offer = 3, third.served = true, third.delivered = 5, third.left = 0, third.cost = 7;
