@@ -123,6 +123,28 @@ TEST_F(DelayedActions, UpgradeIsMarkedAtOnceAndRaisesCapacityInItsMonth) {
     EXPECT_EQ(factory("COUNT(*)"), "1");
 }
 
+// A finished upgrade of the player's factory asks the automatic production to be reworked
+// ('1') while it is on; a rival's upgrade, or the player's with it off, leaves the request alone.
+TEST_F(DelayedActions, AnUpgradeOfThePlayersFactoryAsksForTheAutomaticProductionToBeReworked) {
+    const struct {
+        int company;
+        bool autoProduce;
+        const char* clear;  // ClearAutoProduction after the month
+    } rows[] = {{0, true, "1"}, {0, false, "0"}, {1, true, "0"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE("company " + std::to_string(r.company) + (r.autoProduce ? ", automatic" : ", by hand"));
+        gd->autoProduce = r.autoProduce;
+        gd->writeGameInfo("ClearAutoProduction", "0");
+        gd->exec("DELETE FROM DelayedActions");
+        gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, News, CompanyID, OtherInfo) "
+                "VALUES (1, 'UpgradeFactory', 4, 1900, 'CapacityIncrease=5;CostIncrease=1;Monthly_Cost=3', 0, 0, ?, "
+                "'2')",
+                {r.company});
+        gd->delayedActions(4, 1900);
+        EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), r.clear);
+    }
+}
+
 // Cancelling in modes 0 and 1 removes a factory still being built, never a finished one;
 // mode 2 only the pending entries; any other mode nothing.
 TEST_F(DelayedActions, CancellingRemovesOnlyAFactoryStillBeingBuilt) {

@@ -89,6 +89,26 @@ TEST_F(MarketBookkeeping, SharesFindTheirGroupsWhateverTheCityIdsAndTheTypesOrde
     }
 }
 
+// An offer whose city is stored as no whole number (a text, a fraction) is grouped by SQL and
+// read as city 0: with no offer in a city below 65536 there is no such city, so its 60 missed go
+// to no one and it takes nothing itself. City 70000 keeps its own shares: 40 missed over two
+// offers, 40 x 0.05 / 2 + 0.45 = 1.45 for the city and the same for its sedans.
+TEST_F(MarketBookkeeping, AnOfferWhoseCityIsNoWholeNumberTakesNoCitysShare) {
+    car(1, 0, 50, 100);
+    branch(1, 0, 1);
+    for (const char* city : {"'x'", "0.5"}) {
+        SCOPED_TRACE(city);
+        sql("DELETE FROM CarDistro");
+        for (int index : {1, 2, 3}) offer(index, 0, 1, 70000, 1, 1000);
+        sql(std::string("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = 9, City_ID = CASE Index_ID WHEN 3 "
+                        "THEN ") + city + " ELSE 70000 END, Possible_Sales = CASE Index_ID WHEN 1 THEN 40 WHEN 3 "
+                        "THEN 60 ELSE 0 END, Sold_This_Month = CASE Index_ID WHEN 1 THEN 0 ELSE 1 END");
+        gd->computeRecycledSales();
+        EXPECT_EQ(column("SELECT ROUND(RecycledSales, 6) FROM CarDistro ORDER BY Index_ID"),
+                  (std::vector<std::string>{"0.0", "2.9", "0.0"}));
+    }
+}
+
 // The rivals' shipping results held for the pass count as written, whatever order SQL's scan
 // of the offers takes: offer 1 sold 2 and still wants 40, offer 3 sold 5 and wants none, offer
 // 2 (no result) sold 1. Offer 3's month's sales are stored as NULL: its 5 delivered are then
