@@ -1,5 +1,7 @@
 // Delayed actions: factory rebuilds and upgrades queued and carried out in their month, and
 // entries from a save that are malformed or hostile refused one by one.
+#include <functional>
+
 #include "data/testing/DataFixture.h"
 
 namespace {
@@ -121,6 +123,28 @@ TEST_F(DelayedActions, UpgradeIsMarkedAtOnceAndRaisesCapacityInItsMonth) {
     EXPECT_EQ(factory("COUNT(*)"), "1");
 }
 
+// A finished upgrade of the player's factory asks the automatic production to be reworked
+// ('1') while it is on; a rival's upgrade, or the player's with it off, leaves the request alone.
+TEST_F(DelayedActions, AnUpgradeOfThePlayersFactoryAsksForTheAutomaticProductionToBeReworked) {
+    const struct {
+        int company;
+        bool autoProduce;
+        const char* clear;  // ClearAutoProduction after the month
+    } rows[] = {{0, true, "1"}, {0, false, "0"}, {1, true, "0"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE("company " + std::to_string(r.company) + (r.autoProduce ? ", automatic" : ", by hand"));
+        gd->autoProduce = r.autoProduce;
+        gd->writeGameInfo("ClearAutoProduction", "0");
+        gd->exec("DELETE FROM DelayedActions");
+        gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, News, CompanyID, OtherInfo) "
+                "VALUES (1, 'UpgradeFactory', 4, 1900, 'CapacityIncrease=5;CostIncrease=1;Monthly_Cost=3', 0, 0, ?, "
+                "'2')",
+                {r.company});
+        gd->delayedActions(4, 1900);
+        EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), r.clear);
+    }
+}
+
 // Cancelling in modes 0 and 1 removes a factory still being built, never a finished one;
 // mode 2 only the pending entries; any other mode nothing.
 TEST_F(DelayedActions, CancellingRemovesOnlyAFactoryStillBeingBuilt) {
@@ -162,6 +186,43 @@ TEST_F(DelayedActions, AFailedUpgradeOrCancelKeepsWhatWasAlreadyDone) {
     gd->cancelFactoryBuilding("2", 0);
     EXPECT_EQ(factory("COUNT(*)"), "0");
     EXPECT_EQ(value("SELECT group_concat(Type) FROM DelayedActions"), "UpgradeFactory");
+}
+
+// A queued rebuild and a queued upgrade are stored as the player's, each with its memo for the
+// month the work is done (type 1, popping up: 1 and 10) and no news, under the number after the
+// largest one there (7, then 8).
+TEST_F(DelayedActions, AQueuedRebuildOrUpgradeIsStoredWithItsMemoAndNoNews) {
+    services->words[2415] = "Rebuilt";
+    services->words[2416] = "The works in {0} are rebuilt";
+    services->words[14958] = "Upgraded";
+    services->words[14957] = "The works in {0} are upgraded";
+    const std::string city = gd->getCityNameFromID(2);
+    ASSERT_FALSE(city.empty());
+    gd->exec("INSERT INTO DelayedActions (IndexID, Type, Turn, Year) VALUES (7, 'LOCOneTime', 12, 1899)");
+    const struct {
+        const char* what;
+        std::function<void()> queue;
+        std::string entry;  // number type month memo|header|body type popup news|header|body|flag|image company city costs
+    } rows[] = {
+        {"a rebuild over 2.5 months: 120000 / 2 a month",
+         [this] {
+             gd->resizeFactory("2", 90000, 45000, 0.5f, 0.25f, 0.75f, 0.125f, 0.5f, 61, 62, 63, 64, 1.0f, 120000, 700,
+                               4, 1900, 40, "Works", 2.5f);
+         },
+         "8 FactoryResize 4/1900 1|Rebuilt|The works in " + city + " are rebuilt 1 10 0|||0| 0 2 120000 60000"},
+        {"an upgrade in three months: 9001 / 3 a month", [this] { gd->upgradeFactory("2", 4, 1900, 15, 9001, 80); },
+         "9 UpgradeFactory 4/1900 1|Upgraded|The works in " + city + " are upgraded 1 10 0|||0| 0 2 9001 3000"},
+    };
+    for (const auto& r : rows) {
+        r.queue();
+        EXPECT_EQ(value("SELECT IndexID || ' ' || Type || ' ' || Turn || '/' || Year || ' ' || Memo || '|' || "
+                        "MemoHeader || '|' || MemoBody || ' ' || MemoImportant || ' ' || MemoType || ' ' || News || "
+                        "'|' || NewsHeader || '|' || NewsBody || '|' || NewsImportant || '|' || NewsImage || ' ' || "
+                        "CompanyID || ' ' || OtherInfo || ' ' || Costs || ' ' || MonthlyCosts FROM DelayedActions "
+                        "WHERE IndexID = (SELECT MAX(IndexID) FROM DelayedActions)"),
+                  r.entry)
+            << r.what;
+    }
 }
 
 // An upgrade finishing in the next year counts twelve months a year: from 1/1900 to 2/1901 is

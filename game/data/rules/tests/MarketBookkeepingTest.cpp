@@ -89,6 +89,26 @@ TEST_F(MarketBookkeeping, SharesFindTheirGroupsWhateverTheCityIdsAndTheTypesOrde
     }
 }
 
+// An offer whose city is stored as no whole number (a text, a fraction) is grouped by SQL and
+// read as city 0: with no offer in a city below 65536 there is no such city, so its 60 missed go
+// to no one and it takes nothing itself. City 70000 keeps its own shares: 40 missed over two
+// offers, 40 x 0.05 / 2 + 0.45 = 1.45 for the city and the same for its sedans.
+TEST_F(MarketBookkeeping, AnOfferWhoseCityIsNoWholeNumberTakesNoCitysShare) {
+    car(1, 0, 50, 100);
+    branch(1, 0, 1);
+    for (const char* city : {"'x'", "0.5"}) {
+        SCOPED_TRACE(city);
+        sql("DELETE FROM CarDistro");
+        for (int index : {1, 2, 3}) offer(index, 0, 1, 70000, 1, 1000);
+        sql(std::string("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = 9, City_ID = CASE Index_ID WHEN 3 "
+                        "THEN ") + city + " ELSE 70000 END, Possible_Sales = CASE Index_ID WHEN 1 THEN 40 WHEN 3 "
+                        "THEN 60 ELSE 0 END, Sold_This_Month = CASE Index_ID WHEN 1 THEN 0 ELSE 1 END");
+        gd->computeRecycledSales();
+        EXPECT_EQ(column("SELECT ROUND(RecycledSales, 6) FROM CarDistro ORDER BY Index_ID"),
+                  (std::vector<std::string>{"0.0", "2.9", "0.0"}));
+    }
+}
+
 // The rivals' shipping results held for the pass count as written, whatever order SQL's scan
 // of the offers takes: offer 1 sold 2 and still wants 40, offer 3 sold 5 and wants none, offer
 // 2 (no result) sold 1. Offer 3's month's sales are stored as NULL: its 5 delivered are then
@@ -127,16 +147,26 @@ TEST_F(MarketBookkeeping, HeldShippingResultsCountInAScanInEitherOrder) {
 // none left) both had a cost of 4: with the transport rolled in the same pass their month's
 // cost, 4 + 10 and 4 + 7, becomes last month's and the month's is 0; otherwise it stays the
 // month's. City 1 missed 40 over three offers that all sold: 2 x (0.666667 + 0.45) each.
+// Two more of the rival's offers in city 2, with no results, sold 3 and wanted 7: offer 4's
+// recycled sales change (9 to 0), so it lies within the pass's span; offer 5 keeps its 0 and lies
+// beyond it. Both are rolled: last month's takes the 3, nothing is sold or wanted this month. Offer
+// 4's cost of 4 is rolled like the others when the transport rolls in the pass; offer 5's is left
+// to the expenditures.
 TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsTheyAreWritten) {
     branch(1, 1, 1);
     branch(2, 0, 1);
+    branch(3, 1, 2);
     car(1, 1, 50, 100);
     const struct {
         bool transportRolls;
         std::vector<std::string> expected;  // offer/last month's/the month's/wanted/recycled/transport/last month's transport
     } rows[] = {
-        {true, {"1/3/2/40/2.233334/0/14", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/0/11"}},
-        {false, {"1/3/2/40/2.233334/14/0", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/11/0"}},
+        {true,
+         {"1/3/2/40/2.233334/0/14", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/0/11", "4/3/0/0/0.0/0/4",
+          "5/3/0/0/0.0/4/0"}},
+        {false,
+         {"1/3/2/40/2.233334/14/0", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/11/0", "4/3/0/0/0.0/4/0",
+          "5/3/0/0/0.0/4/0"}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.transportRolls ? "transport rolled in the pass" : "transport left to the expenditures");
@@ -144,9 +174,13 @@ TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsThe
         offer(1, 1, 1, 1, 1, 1000);
         offer(2, 0, 2, 1, 1, 1000);
         offer(3, 1, 1, 1, 1, 1000);
+        offer(4, 1, 3, 2, 1, 1000);
+        offer(5, 1, 3, 2, 1, 1000);
         sql("UPDATE CarDistro SET CarType = 'Sedan', Possible_Sales = 0, sold_location_lastmonth = 0, "
             "Sold_This_Month = CASE Company_ID WHEN 0 THEN 1 ELSE 3 END, RecycledSales = 9, Transport_Cost = 4, "
             "Transport_LASTTURN_Cost = 0");
+        sql("UPDATE CarDistro SET Possible_Sales = 7, RecycledSales = CASE Index_ID WHEN 4 THEN 9 ELSE 0 END "
+            "WHERE City_ID = 2");
         RivalShipment first, third;
         first.offer = 1, first.served = true, first.delivered = 2, first.left = 40, first.cost = 10;
         third.offer = 3, third.served = true, third.delivered = 5, third.left = 0, third.cost = 7;

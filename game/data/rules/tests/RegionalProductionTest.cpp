@@ -175,6 +175,9 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
         {"marque", "UPDATE CarInfo SET Trim = 'Player Motors'; UPDATE FactoryInfo SET APMarqueLimit = 1 WHERE Factory_ID = 6", "6"},
         // A trim that names no company is marque -1, the id of a factory's creator left unset.
         {"marque of none", "UPDATE FactoryInfo SET APMarqueLimit = 1, Creator_ID = -1 WHERE Factory_ID = 6", "6"},
+        // The marque's factory numbered 0 is still the marque's factory.
+        {"marque at factory 0", "UPDATE CarInfo SET Trim = 'Player Motors'; UPDATE FactoryInfo SET Factory_ID = 0, "
+                                "APMarqueLimit = 1 WHERE Factory_ID = 6", "0"},
         {"model list", "UPDATE FactoryInfo SET APModelLimit = '0,3,10' WHERE Factory_ID = 7", "7"},
         {"model list of others", "UPDATE FactoryInfo SET APModelLimit = '0,3,100' WHERE Factory_ID = 7", "8"},
         {"slow line", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
