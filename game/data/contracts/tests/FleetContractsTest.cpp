@@ -367,9 +367,11 @@ TEST_F(FleetContracts, ACityAsksOnlyAboveItsInfrastructureBarOfALivingCustomer) 
         probe.seed(seed);
         probe.nextIntUpTo(25);
         probe.nextIntUpTo(7);
+        RandomGenerator wider = probe;
         bar = 30 + probe.nextIntUpTo(20);
         probe.nextIntUpTo(16);
-        if (probe.nextIntUpTo(1) == 0) break;
+        // The bar's draw must be one a wider bound would not give, so that the bound of 20 is held too.
+        if (probe.nextIntUpTo(1) == 0 && 30 + wider.nextIntUpTo(21) != bar) break;
     }
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.atBar ? "at the bar" : "above the bar") + ", customer " + std::to_string(row.birth) +
@@ -722,7 +724,11 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
         std::uint32_t firstDraw;
         const char* fuel;
         const char* diesel = "PopularityValues = 0.9, Year = 1900, Death = 2100";
-    } cases[] = {{"-1", 2, "0"}, {"-1", 3, "Diesel"}, {"-1", 4, "Diesel"}, {"-2", 0, "Diesel"},
+        // The seed draws a 5 first, which a draw of 0..5 would keep (above 2) where the draw of
+        // 0..4 draws again, so that the bound of 4 is held too.
+        bool widerAbove = false;
+    } cases[] = {{"-1", 2, "0"}, {"-1", 2, "0", "PopularityValues = 0.9", true}, {"-1", 3, "Diesel"},
+                 {"-1", 4, "Diesel"}, {"-2", 0, "Diesel"},
                  {"-2", 0, "-2", "PopularityValues = 0.05"}, {"-2", 0, "Diesel", "PopularityValues = 0.051"},
                  {"-2", 0, "-2", "Death = 1950"}, {"-2", 0, "Diesel", "Death = 1951, Year = 1950"},
                  {"-2", 0, "-2", "Year = 1951"}};
@@ -739,7 +745,8 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
         for (;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
-            if (probe.nextIntUpTo(4) == c.firstDraw) break;
+            RandomGenerator wider = probe;
+            if (probe.nextIntUpTo(4) == c.firstDraw && (!c.widerAbove || wider.nextIntUpTo(5) > 2)) break;
         }
         std::list<std::string> all, open;
         int next = 1;

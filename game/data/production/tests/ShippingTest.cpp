@@ -1,5 +1,6 @@
 // Production into reserve, the player's shipping to branches, the rivals' pools and the
 // month's inflation of unit costs.
+#include <algorithm>
 #include <functional>
 
 #include "core/RandomGenerator.h"
@@ -497,6 +498,44 @@ TEST_F(Shipping, AtOnePriceTheOfferNearestToStockGoesFirst) {
     }
 }
 
+// Offers alike in price and in distance to stock come in no fixed order, yet each is listed
+// and served once. Twenty offers of car 1 at one price, all in Oakton, each wanting 2: with no
+// stock of the car anywhere every one lies ten million km from stock and records its 2 as
+// possible sales; with 5 units stored in city 1 (111 km away) two offers take 2, one the last
+// unit, and seventeen none. Twenty is past the length a sort handles by simple insertion.
+TEST_F(Shipping, OffersAlikeInPriceAndDistanceAreEachListedAndServedOnce) {
+    const struct {
+        int stored;
+        int nearest;
+        std::vector<std::string> rows;  // sold / possible / import taxes : how many offers
+    } cases[] = {{0, 10000000, {"0/2/0:20"}}, {5, 111, {"0/2/0:17", "1/1/0:1", "2/0/0:2"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " stored");
+        sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage; DELETE FROM CarManufactor");
+        gd->playerOfferSales.clear();
+        std::vector<int> ids;
+        for (int id = 1; id <= 20; ++id) {
+            offer(id, 0, 1, 2, 1, 4000);
+            gd->playerOfferSales[id] = OfferSales{1, 2};
+            ids.push_back(id);
+        }
+        if (c.stored) storage(1, 0, 1, 1, c.stored);
+        std::vector<CarDistroItem> list;
+        gd->getCarsToBeShipped(list);
+        std::vector<int> listed;
+        for (const CarDistroItem& item : list) {
+            listed.push_back(item.indexId);
+            EXPECT_EQ(item.nearestStock, c.nearest) << item.indexId;
+        }
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, ids);
+        gd->shipCarsToBranches(list);
+        EXPECT_EQ(column("SELECT Sold_This_Month || '/' || Possible_Sales || '/' || Import_Taxes || ':' || COUNT(*) FROM "
+                         "CarDistro GROUP BY Sold_This_Month, Possible_Sales, Import_Taxes ORDER BY 1"),
+                  c.rows);
+    }
+}
+
 TEST_F(Shipping, ImportTaxDependsOnWhetherTheSourceCoversTheRest) {
     gd->importTax = true;
     offer(1, 0, 1, 2, 1, 20000, 500);  // Westland
@@ -550,6 +589,7 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     // The player's reserve and storage, even of the rival's own design, are not the rivals' to ship.
     line(3, 0, 1, 1, 1, 8);
     storage(3, 0, 1, 2, 9);
+    line(4, 0, 1, 1, 2, 5);
     gd->rivalOfferSales = {{1, OfferSales{2, 6}}, {2, OfferSales{2, 7}}};
     gd->aiProcessShipping();
     EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/0");
@@ -558,6 +598,7 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ReserveStorage WHERE CompanyID = 1"), "0") << "an emptied storage row is deleted";
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 3"), "8");
     EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 3"), "9");
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 4"), "5");
     float perUnit = 22.0f * gd->yearFactor(1.035f);
     EXPECT_NEAR(number("SELECT COST_TURN_TRANSPORT FROM CompanyList WHERE ID = 1"), perUnit * 10, 1.0);
 
