@@ -729,7 +729,8 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersInStretchesOfOneKindAndBetweenThem
 }
 
 // Long stretches of one kind within a run, a short stretch alone between long ones and a
-// short alternation of both kinds: an offer served ends with its sale and its cost added to
+// short alternation of both kinds, one of them a lone offer not served and a lone one served
+// before a long stretch not served: an offer served ends with its sale and its cost added to
 // what it held (a sold count of NULL counting from nothing), one not served with its whole
 // demand as a whole number and its sold count and cost as they were, the rows at every
 // stretch's ends included.
@@ -739,6 +740,7 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersWhateverTheStretchesOfOneKind) {
         bool served;
     } stretches[] = {
         {1, 70, true}, {71, 140, false}, {141, 150, true}, {151, 220, false}, {231, 300, true},
+        {301, 301, false}, {302, 302, true}, {303, 372, false},
     };
     auto served = [&](int id) {
         if (id > 220 && id <= 230) return id % 2 == 1;  // the short alternation
@@ -746,7 +748,7 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersWhateverTheStretchesOfOneKind) {
             if (id >= s.first && id <= s.last) return s.served;
         return false;
     };
-    rivalOffers(300, served);
+    rivalOffers(372, served);
     sql("UPDATE CarDistro SET Sold_This_Month = 4, Possible_Sales = 7, Transport_Cost = 5");
     sql("UPDATE CarDistro SET Possible_Sales = 2.0 WHERE Index_ID IN (71, 140, 151, 220, 222)");
     sql("UPDATE CarDistro SET Sold_This_Month = NULL WHERE Index_ID IN (1, 70, 141, 150, 221, 231, 300)");
@@ -754,7 +756,7 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersWhateverTheStretchesOfOneKind) {
     gd->aiProcessShipping();
     const std::string cost = value("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 2");
     EXPECT_GT(std::stod(cost), 5.0);
-    for (int id = 1; id <= 300; ++id) {
+    for (int id = 1; id <= 372; ++id) {
         const bool nothingSold = id == 1 || id == 70 || id == 141 || id == 150 || id == 221 || id == 231 || id == 300;
         EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales || '/' || typeof(Possible_Sales) || '/' || "
                         "Transport_Cost FROM CarDistro WHERE Index_ID = " + std::to_string(id)),
