@@ -35,10 +35,11 @@ protected:
             "ComponentContructionAmount, Lines) VALUES (" + std::to_string(index) + ", " + std::to_string(company) + ", " +
             std::to_string(city) + ", 1, 0, " + std::to_string(engine) + ", 1, " + std::to_string(amount) + ", 1)");
     }
-    // An engine request's draws up to its size when it is not country-limited: the end, the
+    // An engine request's draws up to its size: the end (r(7), or r(2) when country-limited), the
     // period and the tolerated failures; returns the size draw (and the end's draw into end).
-    static std::uint32_t engineSizeDraw(RandomGenerator& g, std::uint32_t sizeBound, std::uint32_t* end = nullptr) {
-        const std::uint32_t endDraw = g.nextIntUpTo(7);
+    static std::uint32_t engineSizeDraw(RandomGenerator& g, std::uint32_t sizeBound, std::uint32_t* end = nullptr,
+                                        bool limited = false) {
+        const std::uint32_t endDraw = g.nextIntUpTo(limited ? 2 : 7);
         if (end) *end = endDraw;
         const std::uint32_t period = g.nextIntUpTo(24) + 12;
         g.nextIntUpTo(period / 4);
@@ -367,9 +368,11 @@ TEST_F(FleetContracts, ACityAsksOnlyAboveItsInfrastructureBarOfALivingCustomer) 
         probe.seed(seed);
         probe.nextIntUpTo(25);
         probe.nextIntUpTo(7);
+        RandomGenerator wider = probe;
         bar = 30 + probe.nextIntUpTo(20);
         probe.nextIntUpTo(16);
-        if (probe.nextIntUpTo(1) == 0) break;
+        // The bar's draw must be one a wider bound would not give, so that the bound of 20 is held too.
+        if (probe.nextIntUpTo(1) == 0 && 30 + wider.nextIntUpTo(21) != bar) break;
     }
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.atBar ? "at the bar" : "above the bar") + ", customer " + std::to_string(row.birth) +
@@ -722,7 +725,11 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
         std::uint32_t firstDraw;
         const char* fuel;
         const char* diesel = "PopularityValues = 0.9, Year = 1900, Death = 2100";
-    } cases[] = {{"-1", 2, "0"}, {"-1", 3, "Diesel"}, {"-1", 4, "Diesel"}, {"-2", 0, "Diesel"},
+        // The seed draws a 5 first, which a draw of 0..5 would keep (above 2) where the draw of
+        // 0..4 draws again, so that the bound of 4 is held too.
+        bool widerAbove = false;
+    } cases[] = {{"-1", 2, "0"}, {"-1", 2, "0", "PopularityValues = 0.9", true}, {"-1", 3, "Diesel"},
+                 {"-1", 4, "Diesel"}, {"-2", 0, "Diesel"},
                  {"-2", 0, "-2", "PopularityValues = 0.05"}, {"-2", 0, "Diesel", "PopularityValues = 0.051"},
                  {"-2", 0, "-2", "Death = 1950"}, {"-2", 0, "Diesel", "Death = 1951, Year = 1950"},
                  {"-2", 0, "-2", "Year = 1951"}};
@@ -739,7 +746,8 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
         for (;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
-            if (probe.nextIntUpTo(4) == c.firstDraw) break;
+            RandomGenerator wider = probe;
+            if (probe.nextIntUpTo(4) == c.firstDraw && (!c.widerAbove || wider.nextIntUpTo(5) > 2)) break;
         }
         std::list<std::string> all, open;
         int next = 1;
@@ -954,10 +962,12 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
         int unitsPerDraw, unitsBase;  // Units = unitsPerDraw x r8 + unitsBase
         std::int64_t width, length, weight;
         int D;
-        double W = 1;  // the weight modifier
+        double W = 1;          // the weight modifier
+        bool limited = false;  // kept to the country: open for 3 x r(2) + 9 more, the volume as any other
     } rows[] = {
         // S = 10,000, B = trunc(2,500 - 1,230) = 1,270: (r8 + 30 + 254) x 3 + 1.
         {"kind 2, army", 2, 1, 5000, 0, 10000, 1016, 3, 853, 43, 45, 969, 50},
+        {"kind 2, army, kept to the country", 2, 1, 5000, 0, 10000, 1016, 3, 853, 43, 45, 969, 50, 1, true},
         // S = 10,001, B = trunc(1,269.877) = 1,269: (r8 + 30 + 253.8) x 3 + 1; weight 869.65 + 100.
         {"kind 2, city", 2, 0, 5000, 1, 10001, 1015, 3, 852, 43, 45, 969, 50},
         // S = 12,000, B = trunc(2,500 - 1,476) = 1,024: (r8 + 12 + 204.8) x 3 + 1 = 3 r8 + 651.4.
@@ -981,7 +991,7 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
         for (std::uint32_t seed = 1; !checked && seed < 3000000; ++seed) {
             probe.seed(seed);
             std::uint32_t endDraw = 0;
-            if (engineSizeDraw(probe, row.sizeBound, &endDraw) != row.sizeDraw) continue;
+            if (engineSizeDraw(probe, row.sizeBound, &endDraw, row.limited) != row.sizeDraw) continue;
             const auto r8 = static_cast<std::int64_t>(probe.nextIntUpTo(static_cast<std::uint32_t>(row.r8Bound)));
             const std::int64_t units = row.unitsPerDraw * r8 + row.unitsBase;
             const std::int64_t surcharge = units < 50 ? 1500000 / units : 0;
@@ -989,8 +999,8 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
             std::list<std::string> all, open;
             int next = 1;
             gd->random().seed(seed);
-            gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, row.military == 0,
-                                        {}, "Oakton");
+            gd->generateContractRequest(1, "Engine", row.limited, "Chad", 1, 3000000, "Chad", all, open, next,
+                                        row.military == 0, {}, "Oakton");
             EXPECT_EQ(value("SELECT Units || '|' || EngineWidth || '|' || EngineLength || '|' || EngineWeight FROM "
                             "ContractRequests"),
                       std::to_string(units) + "|" + std::to_string(row.width) + "|" + std::to_string(row.length) + "|" +
@@ -998,10 +1008,11 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
             // Power, torque and economy not asked for (modifiers 0) stay 0.
             EXPECT_EQ(value("SELECT HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) FROM ContractRequests"),
                       "0|0|0");
-            // Open from this month for 3 x r(7) + 15 more.
+            // Open from this month for 3 x r(7) + 15 more (3 x r(2) + 9 when kept to the country).
             const int T = gd->currentYear * 12 + gd->currentTurn;
-            EXPECT_EQ(value("SELECT StartRequestTurn || '|' || EndRequestTurn FROM ContractRequests"),
-                      std::to_string(T) + "|" + std::to_string(T + 3 * int(endDraw) + 15));
+            EXPECT_EQ(value("SELECT StartRequestTurn || '|' || EndRequestTurn || '|' || CountryLimit FROM ContractRequests"),
+                      std::to_string(T) + "|" + std::to_string(T + 3 * int(endDraw) + (row.limited ? 9 : 15)) + "|" +
+                          (row.limited ? "1" : "0"));
             if (value("SELECT UnitCosts FROM ContractRequests") != "-1") continue;  // priced: the penalty is drawn
             EXPECT_EQ(value("SELECT Penalty FROM ContractRequests"),
                       std::to_string(static_cast<std::int64_t>(double(row.S) / row.D * double(units) + 1 + double(surcharge))));
@@ -1108,6 +1119,42 @@ TEST_F(FleetContracts, AnEngineRequestsOpenFuelLimitFollowsItsFirstDraw) {
         int next = 1;
         gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
         EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), fuel);
+    }
+}
+
+// The noise of an engine's layout ranking is the database's draw modulo 25 in hundredths,
+// whichever term the modifiers weigh (the fuel's when F is above Tq, else the power's; both
+// figures 0 here). The customer names two layouts, so the game's generator draws nothing for
+// them, and no cylinder or fuel limit. The layouts are read in the order of their names; the
+// database's seed draws 10 for Inline, the first, and 0 for V, so Inline's popularity of 0.5
+// gains a tenth on V's: V at 0.595 ranks below Inline, at 0.605 above it. (The seed's draws
+// modulo 26 are not 10 apart, so that a noise of another width ranks them otherwise.)
+TEST_F(FleetContracts, AnEngineLayoutsRankingNoiseIsTheDatabasesDrawInHundredths) {
+    std::uint64_t sqlSeed = 1;
+    for (;; ++sqlSeed) {
+        db::SqlRandom probe(sqlSeed);
+        const std::int64_t inline4 = probe.next(), v = probe.next();
+        if (inline4 % 25 == 10 && v % 25 == 0 && inline4 % 26 - v % 26 != 10) break;
+    }
+    const struct {
+        double F, Tq;
+        const char* vPopularity;
+        const char* layout;
+    } rows[] = {{1, 0.5, "0.595", "Inline"}, {1, 0.5, "0.605", "V"}, {0.5, 1, "0.595", "Inline"}, {0.5, 1, "0.605", "V"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.F > row.Tq ? "by fuel" : "by power") + ", V at " + row.vPopularity);
+        sql("DELETE FROM ContractRequests; DELETE FROM LayoutComponents");
+        engineCustomer(2, 1, 0.5, row.F, 1, 1, 1, row.Tq);
+        sql("UPDATE ContractCustomers SET layoutTypeLimit = 'V/Inline'");
+        sql(std::string("INSERT INTO LayoutComponents (Name, Year, Death, popindex, Engine_PossibleCyl, "
+                        "Engine_PossibleFuel, Engine_LayoutFuel, Engine_LayoutPower) VALUES ('V', 1900, 2100, ") +
+            row.vPopularity + ", 'V6', 'Petrol', 0, 0), ('Inline', 1900, 2100, 0.5, 'V6', 'Petrol', 0, 0)");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->database().SeedRandom(sqlSeed);
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
+        EXPECT_EQ(value("SELECT LayoutLimit || '|' || CylinderLimit || '|' || FuelLimits FROM ContractRequests"),
+                  std::string(row.layout) + "|0|0");
     }
 }
 

@@ -1,5 +1,6 @@
 // Production into reserve, the player's shipping to branches, the rivals' pools and the
 // month's inflation of unit costs.
+#include <algorithm>
 #include <functional>
 
 #include "core/RandomGenerator.h"
@@ -497,6 +498,44 @@ TEST_F(Shipping, AtOnePriceTheOfferNearestToStockGoesFirst) {
     }
 }
 
+// Offers alike in price and in distance to stock come in no fixed order, yet each is listed
+// and served once. Twenty offers of car 1 at one price, all in Oakton, each wanting 2: with no
+// stock of the car anywhere every one lies ten million km from stock and records its 2 as
+// possible sales; with 5 units stored in city 1 (111 km away) two offers take 2, one the last
+// unit, and seventeen none. Twenty is past the length a sort handles by simple insertion.
+TEST_F(Shipping, OffersAlikeInPriceAndDistanceAreEachListedAndServedOnce) {
+    const struct {
+        int stored;
+        int nearest;
+        std::vector<std::string> rows;  // sold / possible / import taxes : how many offers
+    } cases[] = {{0, 10000000, {"0/2/0:20"}}, {5, 111, {"0/2/0:17", "1/1/0:1", "2/0/0:2"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " stored");
+        sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage; DELETE FROM CarManufactor");
+        gd->playerOfferSales.clear();
+        std::vector<int> ids;
+        for (int id = 1; id <= 20; ++id) {
+            offer(id, 0, 1, 2, 1, 4000);
+            gd->playerOfferSales[id] = OfferSales{1, 2};
+            ids.push_back(id);
+        }
+        if (c.stored) storage(1, 0, 1, 1, c.stored);
+        std::vector<CarDistroItem> list;
+        gd->getCarsToBeShipped(list);
+        std::vector<int> listed;
+        for (const CarDistroItem& item : list) {
+            listed.push_back(item.indexId);
+            EXPECT_EQ(item.nearestStock, c.nearest) << item.indexId;
+        }
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, ids);
+        gd->shipCarsToBranches(list);
+        EXPECT_EQ(column("SELECT Sold_This_Month || '/' || Possible_Sales || '/' || Import_Taxes || ':' || COUNT(*) FROM "
+                         "CarDistro GROUP BY Sold_This_Month, Possible_Sales, Import_Taxes ORDER BY 1"),
+                  c.rows);
+    }
+}
+
 TEST_F(Shipping, ImportTaxDependsOnWhetherTheSourceCoversTheRest) {
     gd->importTax = true;
     offer(1, 0, 1, 2, 1, 20000, 500);  // Westland
@@ -550,6 +589,7 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     // The player's reserve and storage, even of the rival's own design, are not the rivals' to ship.
     line(3, 0, 1, 1, 1, 8);
     storage(3, 0, 1, 2, 9);
+    line(4, 0, 1, 1, 2, 5);
     gd->rivalOfferSales = {{1, OfferSales{2, 6}}, {2, OfferSales{2, 7}}};
     gd->aiProcessShipping();
     EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/0");
@@ -558,6 +598,7 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ReserveStorage WHERE CompanyID = 1"), "0") << "an emptied storage row is deleted";
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 3"), "8");
     EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 3"), "9");
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 4"), "5");
     float perUnit = 22.0f * gd->yearFactor(1.035f);
     EXPECT_NEAR(number("SELECT COST_TURN_TRANSPORT FROM CompanyList WHERE ID = 1"), perUnit * 10, 1.0);
 
@@ -688,7 +729,8 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersInStretchesOfOneKindAndBetweenThem
 }
 
 // Long stretches of one kind within a run, a short stretch alone between long ones and a
-// short alternation of both kinds: an offer served ends with its sale and its cost added to
+// short alternation of both kinds, one of them a lone offer not served and a lone one served
+// before a long stretch not served: an offer served ends with its sale and its cost added to
 // what it held (a sold count of NULL counting from nothing), one not served with its whole
 // demand as a whole number and its sold count and cost as they were, the rows at every
 // stretch's ends included.
@@ -698,6 +740,7 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersWhateverTheStretchesOfOneKind) {
         bool served;
     } stretches[] = {
         {1, 70, true}, {71, 140, false}, {141, 150, true}, {151, 220, false}, {231, 300, true},
+        {301, 301, false}, {302, 302, true}, {303, 372, false},
     };
     auto served = [&](int id) {
         if (id > 220 && id <= 230) return id % 2 == 1;  // the short alternation
@@ -705,7 +748,7 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersWhateverTheStretchesOfOneKind) {
             if (id >= s.first && id <= s.last) return s.served;
         return false;
     };
-    rivalOffers(300, served);
+    rivalOffers(372, served);
     sql("UPDATE CarDistro SET Sold_This_Month = 4, Possible_Sales = 7, Transport_Cost = 5");
     sql("UPDATE CarDistro SET Possible_Sales = 2.0 WHERE Index_ID IN (71, 140, 151, 220, 222)");
     sql("UPDATE CarDistro SET Sold_This_Month = NULL WHERE Index_ID IN (1, 70, 141, 150, 221, 231, 300)");
@@ -713,7 +756,7 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersWhateverTheStretchesOfOneKind) {
     gd->aiProcessShipping();
     const std::string cost = value("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 2");
     EXPECT_GT(std::stod(cost), 5.0);
-    for (int id = 1; id <= 300; ++id) {
+    for (int id = 1; id <= 372; ++id) {
         const bool nothingSold = id == 1 || id == 70 || id == 141 || id == 150 || id == 221 || id == 231 || id == 300;
         EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales || '/' || typeof(Possible_Sales) || '/' || "
                         "Transport_Cost FROM CarDistro WHERE Index_ID = " + std::to_string(id)),
