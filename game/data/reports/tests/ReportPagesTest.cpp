@@ -921,6 +921,9 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
              "(0, 901, 1, 1, 1, 23401), (0, 901, 1, 1, 1, 23402);");
     gd->exec("UPDATE CompanyList SET ACTIVE = CASE ID WHEN 2 THEN 0 ELSE 1 END WHERE ID IN (1, 2);");
+    // A vehicle on sale without a line, stock or offer.
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status) VALUES "
+             "(904, 0, 'Tourer', 'L', 1950, 'Sedan', 1);");
     gd->etMonthlyBreakdown(1951, 0);
     // Companies at work only: 1, not 2, which has not started.
     EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyFiscalsBreakdown WHERE CompanyID = 1;"), "1");
@@ -931,9 +934,10 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     // 901: 11 units at the average of 1,500 and 1,001 (11 x 1,250.5 = 13,755.5) plus 6 x 1,200
     // delivered: 20,955 after truncation; stock 5 on the line + 7 stored + company 1's 100
     // (the vehicle's rows of every company). 902: the kind-0 contract adds nothing; stock 2 + 4.
+    // 904 has nothing to count.
     EXPECT_EQ(column("SELECT CarID || '/' || Sales || '/' || Income || '/' || Produced || '/' || Inventory FROM "
                      "MonthlyAutoBreakdown WHERE CompanyID = 0 ORDER BY CarID;"),
-              (std::vector<std::string>{"901/17/20955/12/112", "902/0/0/3/6"}));
+              (std::vector<std::string>{"901/17/20955/12/112", "902/0/0/3/6", "904/0/0/0/0"}));
     EXPECT_EQ(column("SELECT DISTINCT Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY Turn;"),
               (std::vector<std::string>{"23402", "23413"}));
     EXPECT_EQ(value("SELECT Sales || '/' || Units FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 AND "
@@ -1709,7 +1713,8 @@ TEST_F(ReportPagesMonthTest, ADistrictCodePast160DigitsIsCutToItsFirst140AndAChe
 TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     furnishMonth();
     for (int id : {2389, 14427, 126, 2160, 448, 1289, 2815, 14395, 2694, 14283, 14467, 1291, 14300, 2167, 14289, 2193,
-                   14287, 14417, 2438, 2439, 14404, 2441, 2442, 2443, 2444, 14355, 167, 12404, 14285, 14394, 10934})
+                   14287, 14417, 2438, 2439, 14404, 2441, 2442, 2443, 2444, 14355, 167, 12404, 14285, 14394, 10934, 2684,
+                   14393, 120, 14380, 14379, 14375})
         services->words[id] = "w" + std::to_string(id);
     gd->importTax = true;
     gd->generateHTMLReport();
@@ -1766,7 +1771,8 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(page("factoryExpenseReport.html").find("<th><b>w126</b></th>\n<th><b>w448</b></th>"), std::string::npos);
     EXPECT_NE(page("branchExpenseReport.html")
                   .find("<th><b>w126</b></th>\n<th><b>w1289</b></th><th><b>w2815</b></th><th><b>w14395</b></th>"
-                        "<th><b>w2694</b></th> <th><b>w14283</b></th><th><b>w14467</b></th>"),
+                        "<th><b>w2694</b></th> <th><b>w14283</b></th><th><b>w14467</b></th><th><b>w2684</b></th>"
+                        "<th><b>w14393</b></th>"),
               std::string::npos);
     EXPECT_NE(marketing.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "$350", "$100",
                                   "$200", "$0", "$0", "$0", "$0", "$0", "$0", "$50", "$120"})),
@@ -1872,6 +1878,16 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
                           "align=\"right\"></td><td class=\"gap\"></td><td class=\"label\"></td><td "
                           "align=\"right\"></td></tr>"),
               std::string::npos);
+    // The summary: 1,003 sold, transport 750, import tax 30; 8 employees and labour 4,000 (the
+    // branch's figures, once); per vehicle 5,780 / 1,003 = 5 and the branch cost 1,000; the total
+    // 5,750 without the import tax.
+    EXPECT_NE(branch.find("<table class=\"summary\">" +
+                          reports::summaryRow({"w14380", "1,003", "w14379", "$750", "w14467", "$30"}) +
+                          reports::summaryRow({"w120:", "8", "w14395:", "$4,000", "", ""}) +
+                          reports::summaryRow({"w14393:", "$5", "w14375", "$1,000", "", ""}) +
+                          reports::summaryRow({"w2684:", "$5,750", "", "", "", ""}) + "</table>"),
+              std::string::npos)
+        << branch;
     const std::string branchPie = page("BranchExpensePie_chart-" + n + ".html");
     EXPECT_NE(branchPie.find("[4000, 1000, 750, 30]"), std::string::npos) << branchPie;
     EXPECT_NE(branchPie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5)]"),
@@ -1880,19 +1896,21 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     // The summary's company-wide utilisation and production index over finished vehicle
     // factories (munitions and unfinished ones left out): 3 of 4 places, 75%, lines at
     // (0.5 + 0.75) / 2 = 62.5, cut to 62: index 75 / 100 x 62 = 46.5, cut to 46. Both are
-    // capped at 100: 5 of 4 places and lines at 1.25 give 100 and 100.
+    // capped at 100: 5 of 4 places and lines at 1.25 give 100 and 100. 2 of 3 places are
+    // 66.7%, cut to 66: index 66 / 100 x 62 = 40.9, cut to 40.
     struct Works {
-        int cars;
+        int cars, places;
         double speedA, speedB;
         const char* summary;
     };
-    for (const Works& c : {Works{3, 0.5, 0.75, "75% / 46"}, Works{5, 1.25, 1.25, "100% / 100"}}) {
+    for (const Works& c : {Works{3, 4, 0.5, 0.75, "75% / 46"}, Works{5, 4, 1.25, 1.25, "100% / 100"},
+                           Works{2, 3, 0.5, 0.75, "66% / 40"}}) {
         SCOPED_TRACE(c.summary);
         gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
         gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0");
         gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
-                 "Monthly_Cost, Finish_Turns, MunitionsProduction) VALUES (70, 0, 1, " + std::to_string(c.cars) +
-                 ", 4, 1000, 0, 0), (71, 0, 3, 4, 4, 1000, 0, 1), (72, 0, 2, 0, 4, 1000, 2, 0);");
+                 "Monthly_Cost, Finish_Turns, MunitionsProduction) VALUES (70, 0, 1, " + std::to_string(c.cars) + ", " +
+                 std::to_string(c.places) + ", 1000, 0, 0), (71, 0, 3, 4, 4, 1000, 0, 1), (72, 0, 2, 0, 4, 1000, 2, 0);");
         gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Speed) VALUES (0, 70, 1, 901, " +
                  std::to_string(c.speedA) + "), (0, 70, 1, 902, " + std::to_string(c.speedB) + ");");
         gd->generateHTMLFactoryExpenseReport();
