@@ -849,6 +849,14 @@ TEST_F(ReportSetTest, EachAnalysisPageFollowsItsOwnSwitch) {
         gd->additionalReports();
         for (const auto& [row, file] : pages) EXPECT_EQ(page(file) == "old", row == off) << "row " << off << " off: " << file;
     }
+    // A save whose index has no row 16 writes no pension schedule; a missing row of another
+    // number keeps its page's flag as it was (row 17's is on from the last rebuild).
+    for (const auto& [row, file] : pages) gd->updateReportsGenerator(row, 1);
+    gd->exec("DELETE FROM ReportsEnabler WHERE IndexID IN (16, 17);");
+    gd->setReportHeaderButtons();
+    for (const auto& [row, file] : pages) writeFile(user + "Sites/Reports/" + file, "old");
+    gd->additionalReports();
+    for (const auto& [row, file] : pages) EXPECT_EQ(page(file) == "old", row == 16) << "rows 16 and 17 missing: " << file;
 }
 
 TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
@@ -913,6 +921,9 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
              "(0, 901, 1, 1, 1, 23401), (0, 901, 1, 1, 1, 23402);");
     gd->exec("UPDATE CompanyList SET ACTIVE = CASE ID WHEN 2 THEN 0 ELSE 1 END WHERE ID IN (1, 2);");
+    // A vehicle on sale without a line, stock or offer.
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status) VALUES "
+             "(904, 0, 'Tourer', 'L', 1950, 'Sedan', 1);");
     gd->etMonthlyBreakdown(1951, 0);
     // Companies at work only: 1, not 2, which has not started.
     EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyFiscalsBreakdown WHERE CompanyID = 1;"), "1");
@@ -923,9 +934,10 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     // 901: 11 units at the average of 1,500 and 1,001 (11 x 1,250.5 = 13,755.5) plus 6 x 1,200
     // delivered: 20,955 after truncation; stock 5 on the line + 7 stored + company 1's 100
     // (the vehicle's rows of every company). 902: the kind-0 contract adds nothing; stock 2 + 4.
+    // 904 has nothing to count.
     EXPECT_EQ(column("SELECT CarID || '/' || Sales || '/' || Income || '/' || Produced || '/' || Inventory FROM "
                      "MonthlyAutoBreakdown WHERE CompanyID = 0 ORDER BY CarID;"),
-              (std::vector<std::string>{"901/17/20955/12/112", "902/0/0/3/6"}));
+              (std::vector<std::string>{"901/17/20955/12/112", "902/0/0/3/6", "904/0/0/0/0"}));
     EXPECT_EQ(column("SELECT DISTINCT Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY Turn;"),
               (std::vector<std::string>{"23402", "23413"}));
     EXPECT_EQ(value("SELECT Sales || '/' || Units FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 AND "
@@ -1075,6 +1087,7 @@ TEST_F(ReportSetTest, ALeftOverChartRowTakesTheOfferThatSharesMostOfItsKey) {
         // A second offer after it, of an old row's own key, and the row it keeps.
         const char* kept = nullptr;
         const char* keptExpected = nullptr;
+        const char* old = nullptr;  // the old key's rows, when not the three below
     };
     // Rows 19 (3, 906, 7), 20 (1, 902, 5) and 21 (2, 903, 2) of the old key, none of which
     // has an offer of its key.
@@ -1088,6 +1101,12 @@ TEST_F(ReportSetTest, ALeftOverChartRowTakesTheOfferThatSharesMostOfItsKey) {
         // Row 21 is kept by the later offer of its own key, though the first offer shares its
         // company and city; the first takes row 19 (nothing alike) and row 20 goes.
         {"a row kept by its own key before one alike", "2, 904, 2", "19/2/904/2", "2, 903, 2", "21/2/903/2"},
+        // The vehicle changes though the old vehicle's id is the new city's.
+        {"the same company only, in a city numbered as the row's vehicle", "1, 907, 902", "20/1/907/902"},
+        // Two old rows that lie out of their key order: the later offer still keeps the row of
+        // its own key, and the first takes the other row, which shares only its city.
+        {"two rows out of their key order", "0, 903, 5", "30/0/903/5", "0, 901, 5", "31/0/901/5",
+         "(30, 1, 902, 5, 1, 1, 23401), (31, 0, 901, 5, 1, 1, 23401)"},
     };
     for (const Case& c : cases) {
         gd->exec("DELETE FROM CarDistro;");
@@ -1100,8 +1119,10 @@ TEST_F(ReportSetTest, ALeftOverChartRowTakesTheOfferThatSharesMostOfItsKey) {
                                  "Sold_This_Month) VALUES (2, ") + c.kept + ", 2, 100, 1);");
             expected.push_back(std::string(c.keptExpected) + "/100/1/23413");
         }
-        gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
-                 "(19, 3, 906, 7, 1, 1, 23401), (20, 1, 902, 5, 1, 1, 23401), (21, 2, 903, 2, 1, 1, 23401);");
+        gd->exec(std::string("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, "
+                             "Turn) VALUES ") +
+                 (c.old ? c.old : "(19, 3, 906, 7, 1, 1, 23401), (20, 1, 902, 5, 1, 1, 23401), (21, 2, 903, 2, 1, 1, 23401)") +
+                 ";");
         gd->etMonthlyBreakdown(1951, 0);
         EXPECT_EQ(column("SELECT rowid || '/' || CompanyID || '/' || CarID || '/' || CityID || '/' || Sales || '/' || "
                          "Units || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY rowid;"),
@@ -1344,6 +1365,43 @@ TEST_F(ReportSetTest, TheChartCopyRemembersTheRowsItWroteAsReadingThemBackWouldF
         // A year on, an offer takes the row its key had the year before.
         EXPECT_EQ(readBack[0].front(), "1/0/901/1/0/0/" + std::to_string(1951 * 12 + 1));
         EXPECT_EQ(readBack[12].front(), "1/0/901/1/3000/2/" + std::to_string(1952 * 12 + 1));
+    }
+}
+
+// A vehicle that two companies sell in one city has a row of each company's key; a year on,
+// each company's offer takes its own company's row, whichever of the two offers comes first in
+// the table, whether the copy remembers the rows it wrote or reads them back.
+TEST_F(ReportSetTest, EachCompanysChartRowOfOneVehicleAndCityKeepsItsCompanyAYearOn) {
+    ASSERT_TRUE(makeGame("ChartCompanies", 1950, 1));
+    struct Case {
+        const char* what;
+        bool swapped;   // the offers of the year on come in the other company order
+        bool readBack;  // the rows are read back rather than remembered
+    };
+    for (const Case& c : {Case{"in the same order, remembered", false, false}, Case{"swapped, remembered", true, false},
+                          Case{"swapped, read back", true, true}}) {
+        SCOPED_TRACE(c.what);
+        gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+        // Company 8 sells vehicle 912 in city 3 at 10, company 9 at 20.
+        auto offer = [&](bool swapped, int sold8, int sold9) {
+            const std::string of8 = "0, 8, 912, 3, 10, " + std::to_string(sold8);
+            const std::string of9 = "0, 9, 912, 3, 20, " + std::to_string(sold9);
+            gd->exec("DELETE FROM CarDistro;");
+            gd->exec("INSERT INTO CarDistro (Index_ID, Branch_ID, Company_ID, Car_ID, City_ID, SellPrice, Sold_This_Month) "
+                     "VALUES (1, " + (swapped ? of9 : of8) + "), (2, " + (swapped ? of8 : of9) + ");");
+        };
+        offer(false, 1, 1);
+        for (int monthIndex = 0; monthIndex < 12; ++monthIndex) gd->etMonthlyBreakdown(1951, monthIndex);
+        ASSERT_EQ(column("SELECT rowid || '/' || CompanyID FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 "
+                         "ORDER BY rowid;"),
+                  (std::vector<std::string>{"1/8", "2/9"}));
+        // January 1952 drops January 1951's key: 3 sold at 10 is 30, 2 at 20 is 40.
+        offer(c.swapped, 3, 2);
+        if (c.readBack) reports::forgetCityChartRows();
+        gd->etMonthlyBreakdown(1952, 0);
+        EXPECT_EQ(column("SELECT rowid || '/' || CompanyID || '/' || CarID || '/' || CityID || '/' || Sales || '/' || Units "
+                         "FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23425 ORDER BY rowid;"),
+                  (std::vector<std::string>{"1/8/912/3/30/3", "2/9/912/3/40/2"}));
     }
 }
 
@@ -1655,7 +1713,8 @@ TEST_F(ReportPagesMonthTest, ADistrictCodePast160DigitsIsCutToItsFirst140AndAChe
 TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     furnishMonth();
     for (int id : {2389, 14427, 126, 2160, 448, 1289, 2815, 14395, 2694, 14283, 14467, 1291, 14300, 2167, 14289, 2193,
-                   14287})
+                   14287, 14417, 2438, 2439, 14404, 2441, 2442, 2443, 2444, 14355, 167, 12404, 14285, 14394, 10934, 2684,
+                   14393, 120, 14380, 14379, 14375})
         services->words[id] = "w" + std::to_string(id);
     gd->importTax = true;
     gd->generateHTMLReport();
@@ -1712,7 +1771,8 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(page("factoryExpenseReport.html").find("<th><b>w126</b></th>\n<th><b>w448</b></th>"), std::string::npos);
     EXPECT_NE(page("branchExpenseReport.html")
                   .find("<th><b>w126</b></th>\n<th><b>w1289</b></th><th><b>w2815</b></th><th><b>w14395</b></th>"
-                        "<th><b>w2694</b></th> <th><b>w14283</b></th><th><b>w14467</b></th>"),
+                        "<th><b>w2694</b></th> <th><b>w14283</b></th><th><b>w14467</b></th><th><b>w2684</b></th>"
+                        "<th><b>w14393</b></th>"),
               std::string::npos);
     EXPECT_NE(marketing.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "$350", "$100",
                                   "$200", "$0", "$0", "$0", "$0", "$0", "$0", "$50", "$120"})),
@@ -1730,6 +1790,19 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
               std::string::npos)
         << pie;
     EXPECT_NE(page("MarketingExpenseHbar_chart-" + n + ".html").find("\"N\\'Djamena, Chad\" , "), std::string::npos);
+    // The pie and the summary label the media by their own words: sports by its pie word, events
+    // with a colon in the summary only. The summary takes three pairs a row, the staff cost last.
+    EXPECT_NE(pie.find("var labels = [\"w14417:\", \"w2438:\", \"w2439:\", \"w14404\", \"w2441\", \"w2442:\", "
+                       "\"w2443:\", \"w2444:\", \"w14355:\", \"w167:\" ];"),
+              std::string::npos)
+        << pie;
+    EXPECT_NE(marketing.find("<table class=\"summary\">" +
+                             reports::summaryRow({"w14417:", "$100", "w2438:", "$200", "w2439:", "$0"}) +
+                             reports::summaryRow({"w14404", "$0", "w2441:", "$0", "w2442:", "$0"}) +
+                             reports::summaryRow({"w2443:", "$0", "w2444:", "$0", "w14355:", "$50"}) +
+                             reports::summaryRow({"w167:", "$120", "", "", "", ""})),
+              std::string::npos)
+        << marketing;
 
     // Factories. N'Djamena: utilisation 2/4 = 50%, line speed 50 -> index 25; upkeep
     // 900 x 4/6 + 100 + 3 x 20 = 760; per vehicle (760 + 2,000) / 500 = 5 (5.52 cut);
@@ -1764,7 +1837,10 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(page("FactoryPI_chart-" + n + ".html")
                   .find("\"N\\'Djamena, Chad\" , \"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\" , \"Pine, Westland\" , "),
               std::string::npos);
-    EXPECT_NE(page("FactoryPI_chart-" + n + ".html").find("[500 , 20 , 0 , ]"), std::string::npos);
+    // Built and stored per city under their words, and the chart's title.
+    EXPECT_NE(page("FactoryPI_chart-" + n + ".html").find("var sets = [[\"w448\", [500 , 20 , 0 , ]], [\"w12404\", [40 , 5 , 0 , ]]];"),
+              std::string::npos);
+    EXPECT_NE(page("FactoryPI_chart-" + n + ".html").find("text: \"w14285\""), std::string::npos);
     // A second vehicle's history row in each factory city adds its stock, and leaves the
     // factories' own upkeep and cost as they were.
     gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost, "
@@ -1802,6 +1878,16 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
                           "align=\"right\"></td><td class=\"gap\"></td><td class=\"label\"></td><td "
                           "align=\"right\"></td></tr>"),
               std::string::npos);
+    // The summary: 1,003 sold, transport 750, import tax 30; 8 employees and labour 4,000 (the
+    // branch's figures, once); per vehicle 5,780 / 1,003 = 5 and the branch cost 1,000; the total
+    // 5,750 without the import tax.
+    EXPECT_NE(branch.find("<table class=\"summary\">" +
+                          reports::summaryRow({"w14380", "1,003", "w14379", "$750", "w14467", "$30"}) +
+                          reports::summaryRow({"w120:", "8", "w14395:", "$4,000", "", ""}) +
+                          reports::summaryRow({"w14393:", "$5", "w14375", "$1,000", "", ""}) +
+                          reports::summaryRow({"w2684:", "$5,750", "", "", "", ""}) + "</table>"),
+              std::string::npos)
+        << branch;
     const std::string branchPie = page("BranchExpensePie_chart-" + n + ".html");
     EXPECT_NE(branchPie.find("[4000, 1000, 750, 30]"), std::string::npos) << branchPie;
     EXPECT_NE(branchPie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5)]"),
@@ -1810,23 +1896,40 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     // The summary's company-wide utilisation and production index over finished vehicle
     // factories (munitions and unfinished ones left out): 3 of 4 places, 75%, lines at
     // (0.5 + 0.75) / 2 = 62.5, cut to 62: index 75 / 100 x 62 = 46.5, cut to 46. Both are
-    // capped at 100: 5 of 4 places and lines at 1.25 give 100 and 100.
+    // capped at 100: 5 of 4 places and lines at 1.25 give 100 and 100. 2 of 3 places are
+    // 66.7%, cut to 66: index 66 / 100 x 62 = 40.9, cut to 40.
     struct Works {
-        int cars;
+        int cars, places;
         double speedA, speedB;
         const char* summary;
     };
-    for (const Works& c : {Works{3, 0.5, 0.75, "75% / 46"}, Works{5, 1.25, 1.25, "100% / 100"}}) {
+    for (const Works& c : {Works{3, 4, 0.5, 0.75, "75% / 46"}, Works{5, 4, 1.25, 1.25, "100% / 100"},
+                           Works{2, 3, 0.5, 0.75, "66% / 40"}}) {
         SCOPED_TRACE(c.summary);
         gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
         gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0");
         gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
-                 "Monthly_Cost, Finish_Turns, MunitionsProduction) VALUES (70, 0, 1, " + std::to_string(c.cars) +
-                 ", 4, 1000, 0, 0), (71, 0, 3, 4, 4, 1000, 0, 1), (72, 0, 2, 0, 4, 1000, 2, 0);");
+                 "Monthly_Cost, Finish_Turns, MunitionsProduction) VALUES (70, 0, 1, " + std::to_string(c.cars) + ", " +
+                 std::to_string(c.places) + ", 1000, 0, 0), (71, 0, 3, 4, 4, 1000, 0, 1), (72, 0, 2, 0, 4, 1000, 2, 0);");
         gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Speed) VALUES (0, 70, 1, 901, " +
                  std::to_string(c.speedA) + "), (0, 70, 1, 902, " + std::to_string(c.speedB) + ");");
         gd->generateHTMLFactoryExpenseReport();
         EXPECT_NE(page("factoryExpenseReport.html").find(std::string("<td align=\"right\">") + c.summary + "</td></tr>"),
+                  std::string::npos)
+            << page("factoryExpenseReport.html");
+    }
+    // The summary's costs: the lines cost is the company's 3,000 plus the munitions factory's
+    // 1,000, beside storage 444 and labour 2,000. Without the company's row the lines cost
+    // starts from 0 and the storage shows a plain 0.
+    struct Costs {
+        bool companyRow;
+        const char *lines, *storage;
+    };
+    for (const Costs& c : {Costs{true, "$4,000", "$444"}, Costs{false, "$1,000", "0"}}) {
+        SCOPED_TRACE(c.companyRow ? "with the company's row" : "without the company's row");
+        if (!c.companyRow) gd->exec("DELETE FROM CompanyList WHERE ID = 0;");
+        gd->generateHTMLFactoryExpenseReport();
+        EXPECT_NE(page("factoryExpenseReport.html").find(reports::summaryRow({"w14394:", c.lines, "w10934", c.storage, "w14395:", "$2,000"})),
                   std::string::npos)
             << page("factoryExpenseReport.html");
     }
@@ -3639,6 +3742,9 @@ TEST_F(ReportSetTest, ARewrittenPageMovesItsLastCopyAsideUnderThePeriodItShowed)
     const std::pair<const char*, int> cases[] = {
         {"simplyMonthlyReport", 23399}, {"companyDirectory", 1948}, {"vechileClassMarketShare", 1948},
         {"revenuesReport", 23399},
+        // The expense pages are numbered one below the month they show, and so are their copies.
+        {"expensesReport", 23398}, {"racingExpenseReport", 23398}, {"marketingExpenseReport", 23398},
+        {"factoryExpenseReport", 23398}, {"branchExpenseReport", 23398},
         // The chart pages' copies carry the number of the month they were written in.
         {"RecentWorldMarketShare", 23400}, {"MonthlyRevenueExpenser", 23400}};
     for (const auto& [name, number] : cases) {
