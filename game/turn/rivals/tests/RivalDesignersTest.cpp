@@ -2123,6 +2123,9 @@ TEST_F(RivalDesignGoal, RaceVehicleSlidersFollowTheEraAndTheDraws) {
 TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
     open(1950);
     const std::string r = std::to_string(rival);
+    services->words[2336] = "{0}/{1}/{2}/{3}/{4}/{5}/{6}";
+    services->units.power = "kw", services->units.torque = "Nm", services->units.weight = "kg";
+    services->words[12581] = "{0} kW", services->words[12512] = "{0} Nm", services->words[12505] = "{0} kg";
     AIGoalRacing::Series limited;
     limited.CCLimit = 1500;
     for (const auto& [year, made] : {std::pair<int, bool>{1901, true}, {1905, false}, {1910, false}}) {
@@ -2140,8 +2143,82 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
             EXPECT_EQ(value("SELECT hp = torque * rpm / 5252 AND hp >= 48 AND size_cc <= 1500 AND "
                             "ABS(DesignPace - 0.35) < 1e-6 FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
                       "1");
+            // The news names the company, the layout, the cylinders' count, then the power, torque and
+            // weight in the player's units (hp x 0.74569987 kW, ft-lbs x 1.3558179 Nm, lbs x 0.45359237
+            // kg, each whole) and the overall rating.
+            const std::string of = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+            const std::string company = gd->getCompanyNameByID(rival);
+            const int kw = static_cast<int>(std::trunc(std::stoi(value("SELECT hp" + of)) * 0.74569987));
+            const int nm =
+                static_cast<int>(std::trunc(static_cast<float>(std::stoi(value("SELECT torque" + of))) * 1.3558179f));
+            const int kg = static_cast<int>(std::trunc(std::stoi(value("SELECT weight" + of)) * 0.45359237));
+            EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
+                      company + "|" + company + "/" + value("SELECT Layout" + of) + "/" +
+                          value("SELECT CylinderNumberForCalculations" + of) + "/" + std::to_string(kw) + " kW/" +
+                          std::to_string(nm) + " Nm/" + std::to_string(kg) + " kg/" +
+                          value("SELECT overallRating" + of));
         }
     }
+}
+
+// A race engine's power is its torque times its rpm div 5252, in whole hp. Among engines of 1901
+// without a size limit the run goes on until one whose product lies less than its power past a
+// multiple of 5252 (torque x rpm = 5252 q + r with r < q), where a divisor one larger would lose a unit.
+TEST_F(RivalDesignGoal, ARaceEnginesPowerIsItsTorqueTimesItsRpmDiv5252) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1901, goal.yearIndex = 2;
+    const AIGoalRacing::Series unlimited;
+    bool shown = false;
+    int made = 0;
+    for (int tries = 0; tries < 2000 && !shown; ++tries) {
+        const std::int64_t id = goal.designRaceEngine(unlimited, false, 0, 0);
+        if (id <= 0) continue;
+        ++made;
+        const std::string of = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+        const long long product = std::stoll(value("SELECT torque * rpm" + of)), q = product / 5252;
+        SCOPED_TRACE(std::to_string(product) + " ft-lbs x rpm");
+        EXPECT_EQ(std::stoll(value("SELECT hp" + of)), q);
+        shown = product % 5252 < q;
+        if (!shown) column("DELETE" + of);
+    }
+    EXPECT_TRUE(shown) << made << " engines made";
+}
+
+// With no cylinder restriction a layout that lists four or more cylinder counts loses its first two.
+// The four counts are ranked by the picks of lists of three and of two (with the same draws); listed
+// best, second, third, fourth, the pick is then the third, the preferred of the two kept.
+TEST_F(RivalDesignGoal, ARaceEngineDropsTheFirstTwoOfFourOrMoreUnrestrictedCylinderCounts) {
+    open(1990, 1, "Race1990");
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1990, goal.yearIndex = 91;
+    auto cylinders = [&](const std::vector<std::string>& list) {
+        std::string joined;
+        for (const std::string& n : list) joined += (joined.empty() ? "" : "/") + n;
+        column("UPDATE LayoutComponents SET Engine_PossibleCyl = '" + joined + "'");
+        gd->random().seed(7);
+        AIEngineDesignInput in;
+        EXPECT_TRUE(goal.chooseRaceEngineComponents(in, AIGoalRacing::Series())) << joined;
+        return in.Cylinders;
+    };
+    auto without = [](std::vector<std::string> list, const std::string& name) {
+        list.erase(std::find(list.begin(), list.end(), name));
+        return list;
+    };
+    const std::vector<std::string> four =
+        column("SELECT Name FROM CylinderComponents WHERE Year <= 1990 AND Death >= 1990 ORDER BY Name LIMIT 4");
+    ASSERT_EQ(four.size(), 4u);
+    const std::string firstOfThree = cylinders({four[0], four[1], four[2]});
+    const std::string best = cylinders({firstOfThree, four[3]});
+    const std::vector<std::string> rest = without(four, best);
+    const std::string second = cylinders(rest);
+    const std::vector<std::string> lastTwo = without(rest, second);
+    const std::string third = cylinders(lastTwo);
+    const std::string fourth = without(lastTwo, third)[0];
+    ASSERT_EQ(cylinders({second, third, fourth}), second);
+    EXPECT_EQ(cylinders({best, second, third, fourth}), third);
+    // Three are all kept.
+    EXPECT_EQ(cylinders({fourth, third, best}), best);
 }
 
 // Late in the calendar, with the year's factors run on past 2020 (no few more turns), a race
