@@ -2161,6 +2161,60 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
     }
 }
 
+// Fitted to a chassis, a race engine takes at most 101 shrink steps (the counter runs from 0 to 100)
+// before the design gives up with 0. Over layouts 10 long and 10 wide in a row, with four cylinders,
+// a step this late still shortens the engine by several units, so the shortest bay that takes it
+// takes it after the 101st step, with the length slider at 0.6 x 0.95^101 = 0.0034 and the bay's
+// length; a bay one shorter takes none and nothing is stored. (Valves of power 10 keep such a long
+// stroke, whose rpm falls to the floor of 25, above the 48 hp of 1901.)
+TEST_F(RivalDesignGoal, AFittedRaceEngineTakesAtMost101ShrinkSteps) {
+    open(1950);
+    const std::string four =
+        value("SELECT Name FROM CylinderComponents WHERE Cyl_NumberOf = 4 ORDER BY Name LIMIT 1");
+    column("UPDATE LayoutComponents SET Engine_Length = 10, Engine_Width = 10, CylinderLengthArrangment = 1, "
+           "Engine_PossibleCyl = '" + four + "'");
+    column("UPDATE ValveComponents SET Valve_Power = 10");
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1901, goal.yearIndex = 2;
+    AIGoalRacing::Series series;
+    series.CylinderRestrictions = four;
+    const std::string state = gd->random().stateText();
+    const int wide = 1000000000;
+    auto fitted = [&](int maxLength) {
+        EXPECT_TRUE(gd->random().setStateText(state));
+        return goal.designRaceEngine(series, true, maxLength, wide);
+    };
+    auto of = [&](std::int64_t id, const std::string& c) {
+        return number("SELECT " + c + " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+    };
+    auto drop = [&](std::int64_t id) { column("DELETE FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)); };
+    // The shortest bay that takes the engine, between no length and the unfitted engine's.
+    const std::int64_t unfitted = fitted(wide);
+    ASSERT_GT(unfitted, 0);
+    int none = 0, takes = static_cast<int>(of(unfitted, "length"));
+    drop(unfitted);
+    while (takes - none > 1) {
+        const int mid = none + (takes - none) / 2;
+        const std::int64_t id = fitted(mid);
+        if (id > 0) {
+            takes = mid;
+            drop(id);
+        } else {
+            none = mid;
+        }
+    }
+    const std::int64_t id = fitted(takes);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(of(id, "length"), takes);
+    float shrunk = 0.6f;
+    for (int step = 0; step < 101; ++step) shrunk *= 0.95f;
+    EXPECT_NEAR(of(id, "slider_length"), shrunk, 1e-6);  // stored with six decimals
+    drop(id);
+    const std::string before = value("SELECT COUNT(*) FROM EngineInfo");
+    EXPECT_EQ(fitted(takes - 1), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), before);
+}
+
 // A race engine's power is its torque times its rpm div 5252, in whole hp. Among engines of 1901
 // without a size limit the run goes on until one whose product lies less than its power past a
 // multiple of 5252 (torque x rpm = 5252 q + r with r < q), where a divisor one larger would lose a unit.
