@@ -2116,6 +2116,9 @@ TEST_F(RivalDesignGoal, RaceVehicleSlidersFollowTheEraAndTheDraws) {
 TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
     open(1950);
     const std::string r = std::to_string(rival);
+    services->words[2336] = "{0}/{1}/{2}/{3}/{4}/{5}/{6}";
+    services->units.power = "kw", services->units.torque = "Nm", services->units.weight = "kg";
+    services->words[12581] = "{0} kW", services->words[12512] = "{0} Nm", services->words[12505] = "{0} kg";
     AIGoalRacing::Series limited;
     limited.CCLimit = 1500;
     for (const auto& [year, made] : {std::pair<int, bool>{1901, true}, {1905, false}, {1910, false}}) {
@@ -2133,8 +2136,136 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
             EXPECT_EQ(value("SELECT hp = torque * rpm / 5252 AND hp >= 48 AND size_cc <= 1500 AND "
                             "ABS(DesignPace - 0.35) < 1e-6 FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
                       "1");
+            // The news names the company, the layout, the cylinders' count, then the power, torque and
+            // weight in the player's units (hp x 0.74569987 kW, ft-lbs x 1.3558179 Nm, lbs x 0.45359237
+            // kg, each whole) and the overall rating.
+            const std::string of = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+            const std::string company = gd->getCompanyNameByID(rival);
+            const int kw = static_cast<int>(std::trunc(std::stoi(value("SELECT hp" + of)) * 0.74569987));
+            const int nm =
+                static_cast<int>(std::trunc(static_cast<float>(std::stoi(value("SELECT torque" + of))) * 1.3558179f));
+            const int kg = static_cast<int>(std::trunc(std::stoi(value("SELECT weight" + of)) * 0.45359237));
+            EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
+                      company + "|" + company + "/" + value("SELECT Layout" + of) + "/" +
+                          value("SELECT CylinderNumberForCalculations" + of) + "/" + std::to_string(kw) + " kW/" +
+                          std::to_string(nm) + " Nm/" + std::to_string(kg) + " kg/" +
+                          value("SELECT overallRating" + of));
         }
     }
+}
+
+// Fitted to a chassis, a race engine takes at most 101 shrink steps (the counter runs from 0 to 100)
+// before the design gives up with 0. Over layouts 10 long and 10 wide in a row, with four cylinders,
+// a step this late still shortens the engine by several units, so the shortest bay that takes it
+// takes it after the 101st step, with the length slider at 0.6 x 0.95^101 = 0.0034 and the bay's
+// length; a bay one shorter takes none and nothing is stored. (Valves of power 10 keep such a long
+// stroke, whose rpm falls to the floor of 25, above the 48 hp of 1901.)
+TEST_F(RivalDesignGoal, AFittedRaceEngineTakesAtMost101ShrinkSteps) {
+    open(1950);
+    const std::string four =
+        value("SELECT Name FROM CylinderComponents WHERE Cyl_NumberOf = 4 ORDER BY Name LIMIT 1");
+    column("UPDATE LayoutComponents SET Engine_Length = 10, Engine_Width = 10, CylinderLengthArrangment = 1, "
+           "Engine_PossibleCyl = '" + four + "'");
+    column("UPDATE ValveComponents SET Valve_Power = 10");
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1901, goal.yearIndex = 2;
+    AIGoalRacing::Series series;
+    series.CylinderRestrictions = four;
+    const std::string state = gd->random().stateText();
+    const int wide = 1000000000;
+    auto fitted = [&](int maxLength) {
+        EXPECT_TRUE(gd->random().setStateText(state));
+        return goal.designRaceEngine(series, true, maxLength, wide);
+    };
+    auto of = [&](std::int64_t id, const std::string& c) {
+        return number("SELECT " + c + " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+    };
+    auto drop = [&](std::int64_t id) { column("DELETE FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)); };
+    // The shortest bay that takes the engine, between no length and the unfitted engine's.
+    const std::int64_t unfitted = fitted(wide);
+    ASSERT_GT(unfitted, 0);
+    int none = 0, takes = static_cast<int>(of(unfitted, "length"));
+    drop(unfitted);
+    while (takes - none > 1) {
+        const int mid = none + (takes - none) / 2;
+        const std::int64_t id = fitted(mid);
+        if (id > 0) {
+            takes = mid;
+            drop(id);
+        } else {
+            none = mid;
+        }
+    }
+    const std::int64_t id = fitted(takes);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(of(id, "length"), takes);
+    float shrunk = 0.6f;
+    for (int step = 0; step < 101; ++step) shrunk *= 0.95f;
+    EXPECT_NEAR(of(id, "slider_length"), shrunk, 1e-6);  // stored with six decimals
+    drop(id);
+    const std::string before = value("SELECT COUNT(*) FROM EngineInfo");
+    EXPECT_EQ(fitted(takes - 1), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), before);
+}
+
+// A race engine's power is its torque times its rpm div 5252, in whole hp. Among engines of 1901
+// without a size limit the run goes on until one whose product lies less than its power past a
+// multiple of 5252 (torque x rpm = 5252 q + r with r < q), where a divisor one larger would lose a unit.
+TEST_F(RivalDesignGoal, ARaceEnginesPowerIsItsTorqueTimesItsRpmDiv5252) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1901, goal.yearIndex = 2;
+    const AIGoalRacing::Series unlimited;
+    bool shown = false;
+    int made = 0;
+    for (int tries = 0; tries < 2000 && !shown; ++tries) {
+        const std::int64_t id = goal.designRaceEngine(unlimited, false, 0, 0);
+        if (id <= 0) continue;
+        ++made;
+        const std::string of = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+        const long long product = std::stoll(value("SELECT torque * rpm" + of)), q = product / 5252;
+        SCOPED_TRACE(std::to_string(product) + " ft-lbs x rpm");
+        EXPECT_EQ(std::stoll(value("SELECT hp" + of)), q);
+        shown = product % 5252 < q;
+        if (!shown) column("DELETE" + of);
+    }
+    EXPECT_TRUE(shown) << made << " engines made";
+}
+
+// With no cylinder restriction a layout that lists four or more cylinder counts loses its first two.
+// The four counts are ranked by the picks of lists of three and of two (with the same draws); listed
+// best, second, third, fourth, the pick is then the third, the preferred of the two kept.
+TEST_F(RivalDesignGoal, ARaceEngineDropsTheFirstTwoOfFourOrMoreUnrestrictedCylinderCounts) {
+    open(1990, 1, "Race1990");
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1990, goal.yearIndex = 91;
+    auto cylinders = [&](const std::vector<std::string>& list) {
+        std::string joined;
+        for (const std::string& n : list) joined += (joined.empty() ? "" : "/") + n;
+        column("UPDATE LayoutComponents SET Engine_PossibleCyl = '" + joined + "'");
+        gd->random().seed(7);
+        AIEngineDesignInput in;
+        EXPECT_TRUE(goal.chooseRaceEngineComponents(in, AIGoalRacing::Series())) << joined;
+        return in.Cylinders;
+    };
+    auto without = [](std::vector<std::string> list, const std::string& name) {
+        list.erase(std::find(list.begin(), list.end(), name));
+        return list;
+    };
+    const std::vector<std::string> four =
+        column("SELECT Name FROM CylinderComponents WHERE Year <= 1990 AND Death >= 1990 ORDER BY Name LIMIT 4");
+    ASSERT_EQ(four.size(), 4u);
+    const std::string firstOfThree = cylinders({four[0], four[1], four[2]});
+    const std::string best = cylinders({firstOfThree, four[3]});
+    const std::vector<std::string> rest = without(four, best);
+    const std::string second = cylinders(rest);
+    const std::vector<std::string> lastTwo = without(rest, second);
+    const std::string third = cylinders(lastTwo);
+    const std::string fourth = without(lastTwo, third)[0];
+    ASSERT_EQ(cylinders({second, third, fourth}), second);
+    EXPECT_EQ(cylinders({best, second, third, fourth}), third);
+    // Three are all kept.
+    EXPECT_EQ(cylinders({fourth, third, best}), best);
 }
 
 // Late in the calendar, with the year's factors run on past 2020 (no few more turns), a race
@@ -2186,6 +2317,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         double valveSmooth = 0;         // every valve's smoothness, 0 for the catalogue's own
         double layoutDesignCost = 0;    // every layout's design cost, 0 for the catalogue's own
         int cylinderCount = 0;          // every cylinder count's number of cylinders, 0 for the catalogue's own
+        double partEffort = 0;          // every part's design and manufacturing effort, 0 for the catalogue's own
     } passes[] = {
         {1, true, 1901, 0},
         {2, true, 1901, 0},
@@ -2216,6 +2348,11 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, true, 1911, 1 - 1 * 0.0375, 0, -2},
         // A limit above the engine's size leaves it as drawn.
         {1, true, 1901, 0, 0, 0, 100000},
+        // Parts of design and manufacturing effort 10 each (the induction's design counts 5 times, the
+        // layout's 3) take both requirements past 100: (... + 10 + 10 + 10 + 50 + 30) / 3.7 x 10 and
+        // (... + 30 + 30 + 20 + 10 + 20) / 2.7 x 10 are held at 100, and the design workload of 1901 is
+        // int((2 x 0.18833 + 0.075) x 100 + 3) = 48.
+        {1, true, 1901, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 10},
         {1, false, 1901, 0},
         {1, false, 1901, 0, 2},
         {1, false, 1901, 0, 1},
@@ -2228,8 +2365,13 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     column("CREATE TEMP TABLE keptCylinders AS SELECT rowid AS r, Cyl_NumberOf AS n FROM CylinderComponents");
     column("CREATE TEMP TABLE keptValves AS SELECT rowid AS r, Valve_Power AS p, Valve_Size AS s, Valve_Smooth AS m "
            "FROM ValveComponents");
+    const char* const partTables[] = {"LayoutComponents", "CylinderComponents", "FuelComponents", "InductionComponents",
+                                      "ValveComponents"};
+    for (const std::string t : partTables)
+        column("CREATE TEMP TABLE keptEffort" + t + " AS SELECT rowid AS r, Design AS d, Manu AS m FROM " + t);
     for (const auto& [difficulty, displacement, year, era, lowFuel, arrangement, ccLimit, cylinderDesignCost,
-                      valvePower, fitLength, valveSize, valveSmooth, layoutDesignCost, cylinderCount] : passes) {
+                      valvePower, fitLength, valveSize, valveSmooth, layoutDesignCost, cylinderCount, partEffort] :
+         passes) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(year) +
                      (displacement ? "" : ", no layout using displacement") +
                      (lowFuel > 0 ? ", fuel economy " + std::to_string(lowFuel) : "") +
@@ -2241,7 +2383,15 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                      (valveSize > 0 ? ", valve size " + std::to_string(valveSize) : "") +
                      (valveSmooth > 0 ? ", valve smoothness " + std::to_string(valveSmooth) : "") +
                      (layoutDesignCost > 0 ? ", layout design cost " + std::to_string(layoutDesignCost) : "") +
-                     (cylinderCount > 0 ? ", cylinders " + std::to_string(cylinderCount) : ""));
+                     (cylinderCount > 0 ? ", cylinders " + std::to_string(cylinderCount) : "") +
+                     (partEffort > 0 ? ", part effort " + std::to_string(partEffort) : ""));
+        for (const std::string t : partTables) {
+            const std::string kept = " FROM keptEffort" + t + " k WHERE k.r = " + t + ".rowid)";
+            column("UPDATE " + t + " SET Design = (SELECT d" + kept + ", Manu = (SELECT m" + kept);
+            if (partEffort > 0)
+                column("UPDATE " + t + " SET Design = " + std::to_string(partEffort) + ", Manu = " +
+                       std::to_string(partEffort));
+        }
         column("UPDATE CylinderComponents SET Cyl_NumberOf = (SELECT n FROM keptCylinders k "
                "WHERE k.r = CylinderComponents.rowid)");
         if (cylinderCount > 0) column("UPDATE CylinderComponents SET Cyl_NumberOf = " + std::to_string(cylinderCount));
@@ -2464,6 +2614,12 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                                       2.7 * 10,
                                   1, 100);
         EXPECT_EQ(col("manureq"), int(mr));
+        if (partEffort > 0) {
+            EXPECT_EQ(col("desighnreq"), 100);
+            EXPECT_EQ(col("manureq"), 100);
+            EXPECT_EQ(col("MaxEngineers"), 48);
+        }
+        EXPECT_EQ(col("MaxEngineers"), int(((year - 1899) * 0.18833 + 0.075) * dr + 3));
         const double pw =
             clampTo(torque / 2000 * 50 + std::min(50.0, 50 * torque / (Y(1.007f) * 100 * Cn / 2.2)), 1, 100);
         const double fr = clampTo(economy / 120 * 100, 1, 100);
@@ -2523,7 +2679,10 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
 }
 
 // A fuel of economy 2 tempers an engine economy e above 30 to e - e^0.85 + 18, and adds 2 x 2 more
-// only above 2 x 2 + 30 = 34. The induction's economy is set so that the same draws give an e of 35.
+// only above 2 x 2 + 30 = 34. The induction's economy is set so that the same draws give the row's e:
+// 35 gains the 2 x 2; 30.01 becomes 30.01 - 18.014 + 18 = 29.996, stored as 29 where an untempered
+// one would keep 30; below 30, 25 - 0.12 / d (d = size / 350 + 1.5, the divisor of the 1.6 added
+// before it) is kept and floored to 24.
 TEST_F(RivalDesignGoal, AFuelOfTwoAddsTwiceItsEconomyOnlyToAnEconomyAbove34) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
@@ -2559,19 +2718,29 @@ TEST_F(RivalDesignGoal, AFuelOfTwoAddsTwiceItsEconomyOnlyToAnEconomyAbove34) {
         return std::make_pair(x, col("size_cc") / 350 + 1.5);
     };
     const auto [x, div] = bracket(id);
-    const double induFuel = ((35 - 5) * div - 1.6) / x;
-    ASSERT_GT(induFuel, 0);
-    column("DELETE FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
-    column("UPDATE InductionComponents SET Indu_Fuel = " + std::to_string(induFuel) + induction);
-    ASSERT_TRUE(gd->random().setStateText(state));
-    id = goal.designRaceEngine(limited, false, 0, 0);
-    ASSERT_GT(id, 0);
-    const auto [x2, div2] = bracket(id);
-    const double e0 = (x2 * number("SELECT Indu_Fuel FROM InductionComponents" + induction) + 1.6) / div2 + 5;
-    ASSERT_GT(e0, 34.5);
-    ASSERT_LT(e0, 35.5);
-    EXPECT_NEAR(number("SELECT fuelmilage FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
-                std::floor(e0 - fastPow(e0, 0.85f) + 18 + 2 * 2), 1e-4);
+    const struct {
+        double e0, within;  // the economy placed, and how near it must land
+        int stored;         // 0: judged by the rule
+    } rows[] = {{35, 0.5, 0}, {30.01, 0.005, 29}, {25 - 0.12 / div, 0.02 / div, 24}};
+    for (const auto& [target, within, stored] : rows) {
+        SCOPED_TRACE(target);
+        const double induFuel = ((target - 5) * div - 1.6) / x;
+        ASSERT_GT(induFuel, 0);
+        column("DELETE FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+        column("UPDATE InductionComponents SET Indu_Fuel = " + std::to_string(induFuel) + induction);
+        ASSERT_TRUE(gd->random().setStateText(state));
+        id = goal.designRaceEngine(limited, false, 0, 0);
+        ASSERT_GT(id, 0);
+        const auto [x2, div2] = bracket(id);
+        const double e0 = (x2 * number("SELECT Indu_Fuel FROM InductionComponents" + induction) + 1.6) / div2 + 5;
+        ASSERT_NEAR(e0, target, within);
+        const double economy = number("SELECT fuelmilage FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+        if (stored != 0) {
+            EXPECT_EQ(economy, stored);
+        } else {
+            EXPECT_NEAR(economy, std::floor(e0 - fastPow(e0, 0.85f) + 18 + 2 * 2), 1e-4);
+        }
+    }
 }
 
 // The width of an unshrunk race engine counts its bore as bore / 115 x 6, a few hundredths more than
@@ -2941,6 +3110,17 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         ASSERT_EQ(number("SELECT Spec_Weight" + at), 1);
         EXPECT_FLOAT_EQ(number("SELECT Spec_Fuel" + at), 18);
         EXPECT_EQ(number("SELECT Rating_Fuel" + at), 36);
+        // An engine of 40 mpg stops at its ceiling 1.5 x 40 = 60, whose fuel rating int(60 x 2) = 120 is
+        // held at 100.
+        column("DELETE" + at);
+        crawl.fuelmilage = 40;
+        ASSERT_TRUE(gd->random().setStateText(state));
+        made = goal.designRaceVehicle("Race Car", slight, body, crawl, thin, "Works Team");
+        ASSERT_GT(made, 0);
+        at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        ASSERT_EQ(number("SELECT Spec_Weight" + at), 1);
+        EXPECT_FLOAT_EQ(number("SELECT Spec_Fuel" + at), 60);
+        EXPECT_EQ(number("SELECT Rating_Fuel" + at), 100);
     }
 
     // A type whose weights sum below 1/150 still divides by at least 1: performance alone at
@@ -3097,7 +3277,9 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     // The body draws move the weight a little, so the power is set again from the last weight
     // until the vehicle lands in the row's range. Three gears and two count 3 / 8 and 2 / 8 in the
     // raw speed instead of 1. At a thousand kg per hp and more the raw speed falls under the cap
-    // and gains the heavy car's ((1 - hi) x 0.2 + (1 - lo)) x 10 + 1, not kk x 9 + 6.
+    // and gains the heavy car's ((1 - hi) x 0.2 + (1 - lo)) x 10 + 1, not kk x 9 + 6. A vehicle
+    // below 62 mph (99.8 km/h) has no acceleration times and no braking distance (-1 each); the 16 kg
+    // per hp rows run past 110 km/h and have them.
     const EngineRecord drawn = en;
     int kgs = int(kg);
     for (const auto& [low, high, ratio, gears] :
@@ -3129,10 +3311,47 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         ASSERT_LE(kgs / hp, high);
         const double w2 = col("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
         const double h2 = col("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
-        EXPECT_EQ(col("Spec_TopSpeed"),
-                  std::floor(topOf(hp, kgs, col("Spec_CoficentDrag"), w2, h2, ratio, ratio, gears)));
+        const double top = topOf(hp, kgs, col("Spec_CoficentDrag"), w2, h2, ratio, ratio, gears);
+        EXPECT_EQ(col("Spec_TopSpeed"), std::floor(top));
+        if (top * 0.6213712 < 62) {
+            EXPECT_EQ(col("Spec_AccellerationSix"), -1);
+            EXPECT_EQ(col("Spec_AccellerationHund"), -1);
+            EXPECT_EQ(col("Spec_Braking"), -1);
+        } else {
+            EXPECT_GT(col("Spec_AccellerationSix"), 0);
+            EXPECT_GT(col("Spec_Braking"), 0);
+        }
     }
     en = drawn;
+    // Just under 62 mph, between 88 and 98 km/h (55 to 61 mph), there are no times either: with the
+    // same draws the power is raised until the top speed lands there.
+    {
+        const std::string state = gd->random().stateText();
+        bool shown = false;
+        for (int hp = 10; hp < 100 && !shown; ++hp) {
+            ASSERT_TRUE(gd->random().setStateText(state));
+            EngineRecord slower = en;
+            slower.hp = hp;
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, slower, gb, "Works Team");
+            ASSERT_GT(made, 0);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            auto of = [&](const std::string& c) { return number("SELECT " + c + at); };
+            const double w2 = of("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
+            const double h2 = of("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
+            const double top = topOf(hp, int(of("Spec_Weight")), of("Spec_CoficentDrag"), w2, h2);
+            if (top < 88 || top > 98) {
+                column("DELETE" + at);  // so that the same name is drawn again
+                continue;
+            }
+            shown = true;
+            SCOPED_TRACE(std::to_string(hp) + " hp, " + std::to_string(top) + " km/h");
+            EXPECT_EQ(of("Spec_TopSpeed"), std::floor(top));
+            EXPECT_EQ(of("Spec_AccellerationSix"), -1);
+            EXPECT_EQ(of("Spec_AccellerationHund"), -1);
+            EXPECT_EQ(of("Spec_Braking"), -1);
+        }
+        EXPECT_TRUE(shown);
+    }
 
     // A light car over weightless parts, a few kg per hp, outruns its cap: above 14 hp it gains
     // kk x 18 + 6 over the cap, at 14 hp or less kk x 9 + 0.4 x its hp.
@@ -4224,6 +4443,12 @@ TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
                   value("SELECT CAST(Rating_Overall AS INTEGER)" + of));
     EXPECT_EQ(value("SELECT isRaceCar || '/' || Trim || '/' || CarType FROM CarInfo WHERE Car_ID = " + car),
               "1/Works Team/Race Car");
+    // A race car has no parent model, no mesh, no sub-name and no development time, at the design pace
+    // 0.35, built this year with its model name as its base name.
+    EXPECT_EQ(value("SELECT ParentCarID || '/' || MeshID || '/' || SubName || '/' || Completion_Time || '/' || "
+                    "Org_Turns || '/' || printf('%.2f', SlidersDesignPace) || '/' || YearBuilt || '/' || "
+                    "(BaseName = Name) || '/' || Status" + of),
+              "-1/-1//0/0/0.35/1950/1/1");
     // The design requirement from the stored sliders: DesignDepend × 15 + DesignCargo × 5 + ... + 3, and the
     // design workload int((51 × 0.18833 + 0.095) × that + 3), on this vehicle and on eleven more of the same
     // parts, whose draws put the sum's fraction elsewhere.
