@@ -273,6 +273,32 @@ TEST_F(SecondaryActions, EachStrikeTypeHasItsWordsAndItsEraRate) {
                 << a << " and " << b;
 }
 
+// A strike whose unit cannot be read shows a current wage of 0: a branch strike whose branch is gone, a factory
+// strike in a city without a line of its company (no lowest wage), and a type outside 1 to 9, which has no word
+// and shows the city's wage of 20 unscaled.
+TEST_F(SecondaryActions, AStrikeWithoutItsUnitShowsNoCurrentWage) {
+    services->words[442] = "Branch staff";
+    // The factory workers' rate drifts, so their local wage is the service's; the branch staff's is 20 x 1.25.
+    const std::string factoryLocal = std::to_string(static_cast<long long>(20.0f * gd->getEconomicRateByType(2)));
+    line(1, 0, 1, 2, 1, 0);  // a line of the player's in city 2, not in the strike's city 1
+    const struct {
+        int type;
+        std::string memo;  // ActionDesc|ChoiceOneDesc
+    } rows[] = {
+        {1, "Branch staff in N'Djamena want 150, paid 0, local 25|Pay Branch staff in N'Djamena 150"},
+        {8, "Line workers in N'Djamena want 150, paid 0, local " + factoryLocal + "|Pay Line workers in N'Djamena 150"},
+        {10, " in N'Djamena want 150, paid 0, local 20|Pay  in N'Djamena 150"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        sql("DELETE FROM ActionChoices; DELETE FROM Strike");
+        sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (4, " +
+            std::to_string(row.type) + ", 5, 0, 1, 150, 1)");
+        request(10, 4);
+        EXPECT_EQ(value("SELECT ActionDesc || '|' || ChoiceOneDesc FROM ActionChoices"), row.memo);
+    }
+}
+
 TEST_F(SecondaryActions, ADefectLawsuitCarriesItsAmountsAndOdds) {
     services->words[8006] = "Settle {0} for {1}";
     services->words[8007] = "Fight {0} at {1}% for {2}";
