@@ -118,6 +118,15 @@ TEST_F(ActionMemos, EachChoiceIsBookedToThePlayer) {
               (std::vector<std::string>{"1006|", "1007|1"}));
     EXPECT_EQ(gd->unmarkedExpenses, 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList"), "2");
+
+    // An amount is read as a 64-bit whole number, exact where a double is not: a settlement of
+    // 2^53 + 1 = 9,007,199,254,740,993 is booked and added to the month to the unit.
+    sql("DELETE FROM MiscExpenditures");
+    ActionChoiceRecord large = lawsuit(43, 0);
+    large.DataOne = "9007199254740993";
+    gd->setActionMemo(large, 1006);
+    EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures"), "9007199254740993");
+    EXPECT_EQ(gd->unmarkedExpenses, INT64_C(9007199254740993));
 }
 
 // Fighting a defect suit: p = trunc(odds x 100) and a draw of 0..100 at most p wins ("0"). Odds 0.5 give
@@ -552,9 +561,9 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "17");  // one row per answered memo
 }
 
-// Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office of city 1)
-// loses its staff and is set to morale 80; every other unit of that kind keeps its staff at a fifth
-// less morale (50 -> 40).
+// Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office or the
+// factory lines of city 1) loses its staff and is set to morale 80; every other unit of that kind
+// keeps its staff at a fifth less morale (50 -> 40).
 TEST_F(ActionMemos, DismissedStrikersLeaveTheirKindAFifthLessMorale) {
     struct Kind {
         int type;
@@ -577,6 +586,10 @@ TEST_F(ActionMemos, DismissedStrikersLeaveTheirKindAFifthLessMorale) {
          "SELECT Employees || '/' || Moral FROM Marketing WHERE IndexID > 50 ORDER BY IndexID"},
         {9, "INSERT INTO Researching (Type, CompanyID, Employees, Moral) VALUES (51, 0, 10, 50), (52, 0, 10, 50)",
          "SELECT Employees || '/' || Moral FROM Researching WHERE Type > 50 ORDER BY Type"},
+        // Factory workers are found by the strike's company and city, not by its TypeID (51 here, no company).
+        {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Current_Employees, Moral, EngineContract, "
+            "ChassisContract, GearboxContract) VALUES (51, 0, 1, 10, 50, 0, 0, 0), (52, 0, 2, 10, 50, 0, 0, 0)",
+         "SELECT Current_Employees || '/' || Moral FROM CarManufactor WHERE Index_ID > 50 ORDER BY Index_ID"},
     };
     int id = 60;
     for (const Kind& k : kinds) {
@@ -640,6 +653,31 @@ TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
     gd->processActionResults();
     EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "0.0");
     EXPECT_EQ(news(), "6/1950 1 Boycott of Player Motors|Buyers shun Player Motors|;") << "no boycott, no news";
+    // The boycott ends r + 1 months on, r a draw of 0..3: in month 1950 x 12 + 6 + 1 = 23,407 for a draw of 0
+    // and 23,410 for the top, 3, drawn by a seed where a draw of 0..4 would not give 3.
+    const struct {
+        std::function<bool(RandomGenerator&)> draw;
+        const char* ends;
+    } boycotts[] = {
+        {[](RandomGenerator& g) { return g.nextIntUpTo(3) == 0; }, "23407"},
+        {[](RandomGenerator& g) {
+             RandomGenerator wider = g;
+             return g.nextIntUpTo(3) == 3 && wider.nextIntUpTo(4) != 3;
+         },
+         "23410"},
+    };
+    int row = 3;
+    for (const auto& b : boycotts) {
+        SCOPED_TRACE(b.ends);
+        sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'PlayerBoycott'");
+        gd->run("INSERT INTO ActionResults (IndexID, CompID, ParentType, TurnTimer, DataSix, DataSeven, ActionChoiceID, "
+                "Active) VALUES (?, 0, 9500, 1, '1', '1', 1651, 1)",
+                {row++});
+        gd->random().seed(seedWhere(b.draw));
+        gd->processActionResults();
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(GameInfo_Data) FROM GameInfo WHERE GameInfo_Varible = 'PlayerBoycott'"),
+                  b.ends);
+    }
 }
 
 }  // namespace
@@ -853,8 +891,9 @@ TEST_F(ActionMemos, TheBoardsHigherDividendIsPaidAgainstThisMonthsEarnings) {
 TEST_F(ActionMemos, LawsuitVerdictsSitOnTheirThresholds) {
     // Fighting a lawsuit event is won when a draw of 0..175 is not above 75 e + 75 for kind 0 and
     // 75 e + 60 for kinds 1 to 4; resisting a claim when a draw of 0..75 plus 25 x the lobbying
-    // share is above 50. Lobbying a quarter of a unit (rounded up): e = 0.25.
-    const auto quarter = static_cast<std::int64_t>(std::ceil(gd->getLobbyingCost(0) / 4));
+    // share is above 50. Lobbying a quarter of a unit (rounded up): e = 0.25. The unit is the player's
+    // own: with a factory of the player's (and none of the rival's) it is three times the rival's, and
+    // a quarter of it is still e = 0.25.
     struct Case {
         const char* what;
         int type, choice;
@@ -862,6 +901,7 @@ TEST_F(ActionMemos, LawsuitVerdictsSitOnTheirThresholds) {
         int quarters;  // lobbying spent, in quarters of a unit
         std::uint32_t draw;
         const char* result;  // DataThree|DataFour|DataSix|DataSeven of the result row
+        bool playersFactory = false;
     } cases[] = {
         {"kind 0: 75 is won", 9501, 1655, "0", 0, 75, "0|100||1"},
         {"kind 0: 76 is lost", 9501, 1655, "0", 0, 76, "0|100||0"},
@@ -881,10 +921,17 @@ TEST_F(ActionMemos, LawsuitVerdictsSitOnTheirThresholds) {
         {"claim lobbied: 43 + 6.25 is lost", 5010, 5012, "", 1, 43, "|100|0|"},
         {"claim lobbied twice its unit, counted once: 26 + 25 is won", 5010, 5012, "", 8, 26, "|100|1|"},
         {"claim lobbied twice its unit, counted once: 25 + 25 is lost", 5010, 5012, "", 8, 25, "|100|0|"},
+        {"kind 0 lobbied with the player's factory: 93 is won", 9501, 1655, "0", 1, 93, "0|100||1", true},
+        {"kind 0 lobbied with the player's factory: 94 is lost", 9501, 1655, "0", 1, 94, "0|100||0", true},
+        {"claim lobbied with the player's factory: 44 + 6.25 is won", 5010, 5012, "", 1, 44, "|100|1|", true},
+        {"claim lobbied with the player's factory: 43 + 6.25 is lost", 5010, 5012, "", 1, 43, "|100|0|", true},
     };
     int id = 300;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        sql("DELETE FROM FactoryInfo");
+        if (c.playersFactory) sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 0, 1)");
+        const auto quarter = static_cast<std::int64_t>(std::ceil(gd->getLobbyingCost(0) / 4));
         const std::int64_t spent = c.quarters * quarter;
         gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ?, COST_LOBBYING = ? WHERE ID = 0", {spent, spent});
         const std::uint32_t top = c.choice == 1655 ? 175 : 75;

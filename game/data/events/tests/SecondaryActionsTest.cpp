@@ -64,6 +64,58 @@ TEST_F(SecondaryActions, AUnionDemandIsAskedOnceWhileUnreadAndGrantedAtOnceWhenA
     EXPECT_EQ(memos(), "2");
 }
 
+// With automatic benefits and no agreement row, a division's demand is granted as levels of 0 and 0: its
+// levels in force (2% and 1% before) become 0 and 0, its staff's morale 100 (the factory's restore values
+// and the administration's morale too), and no memo is written. The other divisions keep theirs.
+TEST_F(SecondaryActions, AnAutomaticGrantWithoutAnAgreementSetsNoLevelsAndFullMorale) {
+    gd->autoBenefits = true;
+    const char* levels[] = {"Factory", "Branch", "Engineering", "Marketing", "Admin"};
+    line(1, 0, 1, 1, 1, 0);
+    sql("UPDATE CarManufactor SET Moral = 35");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 35, 35)");
+    branch(1, 0, 1);
+    sql("UPDATE BranchInfo SET Employee_Moral = 35");
+    sql("INSERT INTO Researching (Type, CompanyID, Employees, Moral) VALUES (1, 0, 1, 35)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Moral) VALUES (1, 0, 35)");
+    sql("UPDATE Marketing SET Employees = 1, Moral = 35");
+    sql("UPDATE CompanyList SET ADMIN_EMPS = 1, ADMIN_MORAL = 35 WHERE ID = 0");
+    const struct {
+        int kind;
+        const char* morale;  // the division's morale columns after the grant
+        const char* after;
+    } rows[] = {
+        {5, "(SELECT Moral FROM CarManufactor) || '/' || (SELECT RestoreMoral || '/' || APMorale FROM FactoryInfo)",
+         "100/100/100"},
+        {6, "(SELECT Employee_Moral FROM BranchInfo)", "100"},
+        {7, "(SELECT Moral FROM Researching) || '/' || (SELECT Moral FROM GearboxInfo) || '/' || (SELECT Moral FROM "
+            "ChassisInfo) || '/' || (SELECT Moral FROM EngineInfo) || '/' || (SELECT Moral FROM CarInfo)",
+         "100/100/100/100/100"},
+        {8, "(SELECT Moral FROM Marketing)", "100"},
+        {9, "ADMIN_MORAL", "100"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        sql("UPDATE GearboxInfo SET Moral = 35; UPDATE ChassisInfo SET Moral = 35; UPDATE EngineInfo SET Moral = 35; "
+            "UPDATE CarInfo SET Moral = 35");
+        std::string reset = "UPDATE CompanyList SET ";
+        for (const char* l : levels)
+            reset += std::string(l == levels[0] ? "" : ", ") + l + "BenefitsPercent = 0.02, " + l + "PENSIONAmount = 0.01";
+        sql(reset + " WHERE ID = 0");
+        request(row.kind);
+        EXPECT_EQ(memos(), "0");
+        const std::string own = levels[row.kind - 5];
+        EXPECT_EQ(value("SELECT " + own + "BenefitsPercent || '/' || " + own + "PENSIONAmount || '/' || " + row.morale +
+                        " FROM CompanyList WHERE ID = 0"),
+                  std::string("0.0/0.0/") + row.after);
+        // Every other division keeps its 2% and 1%.
+        std::string others;
+        for (const char* l : levels)
+            if (l != own) others += value(std::string("SELECT ") + l + "BenefitsPercent || '/' || " + l +
+                                          "PENSIONAmount FROM CompanyList WHERE ID = 0") + " ";
+        EXPECT_EQ(others, "0.02/0.01 0.02/0.01 0.02/0.01 0.02/0.01 ");
+    }
+}
+
 // A division's demand needs at least one of its staff at work: one gives the memo, none gives nothing. The
 // engineers count only on a design still in development (1 month left, not 0) and in research.
 TEST_F(SecondaryActions, ADivisionDemandNeedsOneOfItsStaffAtWork) {
@@ -219,6 +271,32 @@ TEST_F(SecondaryActions, EachStrikeTypeHasItsWordsAndItsEraRate) {
             EXPECT_NE(static_cast<long long>(20.0f * gd->getEconomicRateByType(a)),
                       static_cast<long long>(20.0f * gd->getEconomicRateByType(b)))
                 << a << " and " << b;
+}
+
+// A strike whose unit cannot be read shows a current wage of 0: a branch strike whose branch is gone, a factory
+// strike in a city without a line of its company (no lowest wage), and a type outside 1 to 9, which has no word
+// and shows the city's wage of 20 unscaled.
+TEST_F(SecondaryActions, AStrikeWithoutItsUnitShowsNoCurrentWage) {
+    services->words[442] = "Branch staff";
+    // The factory workers' rate drifts, so their local wage is the service's; the branch staff's is 20 x 1.25.
+    const std::string factoryLocal = std::to_string(static_cast<long long>(20.0f * gd->getEconomicRateByType(2)));
+    line(1, 0, 1, 2, 1, 0);  // a line of the player's in city 2, not in the strike's city 1
+    const struct {
+        int type;
+        std::string memo;  // ActionDesc|ChoiceOneDesc
+    } rows[] = {
+        {1, "Branch staff in N'Djamena want 150, paid 0, local 25|Pay Branch staff in N'Djamena 150"},
+        {8, "Line workers in N'Djamena want 150, paid 0, local " + factoryLocal + "|Pay Line workers in N'Djamena 150"},
+        {10, " in N'Djamena want 150, paid 0, local 20|Pay  in N'Djamena 150"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        sql("DELETE FROM ActionChoices; DELETE FROM Strike");
+        sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (4, " +
+            std::to_string(row.type) + ", 5, 0, 1, 150, 1)");
+        request(10, 4);
+        EXPECT_EQ(value("SELECT ActionDesc || '|' || ChoiceOneDesc FROM ActionChoices"), row.memo);
+    }
 }
 
 TEST_F(SecondaryActions, ADefectLawsuitCarriesItsAmountsAndOdds) {
