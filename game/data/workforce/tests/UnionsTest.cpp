@@ -50,9 +50,10 @@ TEST_F(Unions, TheIndustryCheckAsksLaggardsForTheLevelPlusARaise) {
         int year;
         double raise;              // (year - 1899) div 5 x 0.004
         std::uint32_t benefitBelow, pensionBelow;  // pension 0: not drawn
+        int hundred = 0;  // 16: a benefits draw, 32: a pension draw that 0..100 would give as 100
     } years[] = {
-        {1918, 3 * 0.004, 6, 0},     // floor 18 x 0.0015 = 0.027 below 0.05 + 0.012
-        {1919, 4 * 0.004, 6, 60},
+        {1918, 3 * 0.004, 6, 0, 16},  // floor 18 x 0.0015 = 0.027 below 0.05 + 0.012
+        {1919, 4 * 0.004, 6, 60, 32},
         {1950, 10 * 0.004, 6, 60},   // floor 50 x 0.0015 = 0.075 below 0.09
         {1974, 15 * 0.004, 6, 60},   // floor 74 x 0.0015 = 0.111 above 0.11: 0.9 x 0.111 is still above 0.05
         {1975, 15 * 0.004, 20, 60},
@@ -64,17 +65,20 @@ TEST_F(Unions, TheIndustryCheckAsksLaggardsForTheLevelPlusARaise) {
         sql("DELETE FROM BenefitsAgreement");
         gd->currentYear = y.year;
         const float raise = static_cast<float>(y.raise);
-        // The draws of one check; `edges` collects whether a draw sat on a bound (bound - 1 asks, bound does not).
+        // The draws of one check; `edges` collects whether a draw sat on a bound (bound - 1 asks, bound does
+        // not), and whether a gate's draw of 0..100 would have given 100.
         auto check = [&](RandomGenerator& g, std::map<std::string, double>& out, int& edges) {
             edges = 0;
             for (const char* kind : kAgreement)
                 for (int company : {0, 1}) {
+                    if (RandomGenerator wider = g; wider.nextIntUpTo(100) == 100) edges |= 16;
                     const std::uint32_t b = g.nextIntUpTo(99);
                     if (b == y.benefitBelow) edges |= 1;
                     if (b + 1 == y.benefitBelow) edges |= 2;
                     if (b < y.benefitBelow)
                         out[std::to_string(company) + kind + "DC"] = six(0.05 + g.nextRealExclusive(0.03) + raise);
                     if (!y.pensionBelow) continue;
+                    if (RandomGenerator wider = g; wider.nextIntUpTo(100) == 100) edges |= 32;
                     const std::uint32_t p = g.nextIntUpTo(99);
                     if (p == y.pensionBelow) edges |= 4;
                     if (p + 1 == y.pensionBelow) edges |= 8;
@@ -82,15 +86,16 @@ TEST_F(Unions, TheIndustryCheckAsksLaggardsForTheLevelPlusARaise) {
                         out[std::to_string(company) + kind + "DB"] = six(0.05 + g.nextRealExclusive(0.03) + raise);
                 }
         };
-        // A seed whose draws sit on both sides of each bound.
-        const int wanted = y.pensionBelow ? 15 : 3;
+        // A seed whose draws sit on both sides of each bound (and where the year asks it, one whose
+        // gate draw 0..99 takes again where 0..100 would stop at 100, so the gate's range is held too).
+        const int wanted = (y.pensionBelow ? 15 : 3) | y.hundred;
         std::uint32_t seed = 1;
         for (int edges = 0;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
             std::map<std::string, double> unused;
             check(probe, unused, edges);
-            if (edges == wanted) break;
+            if ((edges & wanted) == wanted) break;
         }
         gd->random().seed(seed);
         RandomGenerator copy = gd->random();
@@ -175,6 +180,46 @@ TEST_F(Unions, TheFloorSetsTheIndustryLevelWhenTheAverageLagsAndOnlyCompaniesUnd
                 if (v != "<none>" && std::stod(v) != 0) stored[std::to_string(company) + kind + part] = std::stod(v);
             }
     EXPECT_EQ(stored, expected);
+}
+
+// Each setting is judged against the industry's average of that same setting. In 2000 (floor 0.15,
+// raise 0.08) the two active companies offer one kind benefits 0.2 and a pension 1.0, every other kind
+// 1.0 and 1.0: that kind's benefits bar is 0.9 x max(0.15, 0.28) = 0.252 and its pension bar
+// 0.9 x 1.08 = 0.972, every other bar 0.972. Both active companies lag on the kind's benefits; an
+// inactive company at benefits 1.0 and pension 0.9 lags on the pension alone, and is asked too
+// (1.0 against a bar of 0.252 would not be). Nothing else lags.
+TEST_F(Unions, EachSettingIsJudgedAgainstItsOwnIndustryAverage) {
+    gd->currentYear = 2000;
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE) VALUES (2, 'Idle', 0)");
+    for (int kind = 0; kind < 5; ++kind) {
+        SCOPED_TRACE(kCompany[kind]);
+        sql("DELETE FROM BenefitsAgreement");
+        std::string all;
+        for (const char* k : kCompany)
+            all += std::string(all.empty() ? "" : ", ") + k + "BenefitsPercent = 1.0, " + k + "PENSIONAmount = 1.0";
+        sql("UPDATE CompanyList SET " + all);
+        const std::string c = kCompany[kind];
+        sql("UPDATE CompanyList SET " + c + "BenefitsPercent = 0.2 WHERE ID IN (0, 1)");
+        sql("UPDATE CompanyList SET " + c + "PENSIONAmount = 0.9 WHERE ID = 2");
+        RandomGenerator copy = gd->random();
+        std::map<std::string, double> expected;
+        for (const auto& [id, benefits, pension] : {std::tuple{0, 0.2, 1.0}, {1, 0.2, 1.0}, {2, 1.0, 0.9}}) {
+            const std::string at = std::to_string(id) + kAgreement[kind];
+            if (copy.nextIntUpTo(99) < 30) expected[at + "DC"] = six(benefits + copy.nextRealExclusive(0.03) + 0.08f);
+            if (copy.nextIntUpTo(99) < 16) expected[at + "DB"] = six(pension + copy.nextRealExclusive(0.03) + 0.08f);
+        }
+        gd->unionBenefitsChecker();
+        EXPECT_EQ(gd->random().nextInt(), copy.nextInt()) << "the draws of exactly the companies asked";
+        std::map<std::string, double> stored;
+        for (int company = 0; company <= 2; ++company)
+            for (const char* k : kAgreement)
+                for (const char* part : {"DC", "DB"}) {
+                    const std::string v = value(std::string("SELECT ") + k + part +
+                                                " FROM BenefitsAgreement WHERE CompanyID = " + std::to_string(company));
+                    if (v != "<none>" && std::stod(v) != 0) stored[std::to_string(company) + k + part] = std::stod(v);
+                }
+        EXPECT_EQ(stored, expected);
+    }
 }
 
 TEST_F(Unions, RivalsAdoptTheirOpenAgreementWhole) {
@@ -343,7 +388,9 @@ TEST_F(Unions, AnUnmetDemandOfThePlayerFollowsUpInItsOwnDivision) {
 // A strike raises a demand only where the company has staff of the kind (strike order 1 branch,
 // 2 engineering, 3 administration, 4 marketing, 5 factory): a branch or a factory at all, the player's
 // research staff above 0 (a rival needs none), administration staff other than 0, marketing staff
-// above 0. The seed passes the benefits gate of 1950.
+// above 0. The seed passes both gates of 1950. Every demand asked is the strike floor of 1950,
+// 50 x 0.009 = 0.45, on both settings: 0.05 + u + 0.095 lies below it, and so does 0 + u + 0.095
+// for a rival without a row of its own, whose settings read as 0.
 TEST_F(Unions, AStrikeRaisesADemandOnlyWhereItsKindHasStaff) {
     const std::uint32_t seed = seedPassingBothGates();
     struct Row {
@@ -357,6 +404,7 @@ TEST_F(Unions, AStrikeRaisesADemandOnlyWhereItsKindHasStaff) {
         {0, 2, "INSERT INTO Researching (Type, CompanyID, Employees) VALUES (1, 0, 1)", "research", true},
         {0, 2, "INSERT INTO Researching (Type, CompanyID, Employees) VALUES (1, 0, 0)", "research", false},
         {1, 2, "", "research", true},
+        {9, 2, "", "research", true},
         {0, 3, "UPDATE CompanyList SET ADMIN_EMPS = 1 WHERE ID = 0", "admin", true},
         {0, 3, "", "admin", false},
         {0, 4, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees) VALUES (9, 0, 1, 1)", "marketing", true},
@@ -374,6 +422,9 @@ TEST_F(Unions, AStrikeRaisesADemandOnlyWhereItsKindHasStaff) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM BenefitsAgreement WHERE CompanyID = " + std::to_string(r.company) + " AND " +
                         r.agreement + "Status = 1"),
                   r.asked ? "1" : "0");
+        EXPECT_EQ(value(std::string("SELECT ") + r.agreement + "DC || ' ' || " + r.agreement +
+                        "DB FROM BenefitsAgreement WHERE CompanyID = " + std::to_string(r.company)),
+                  r.asked ? "0.45 0.45" : "<none>");
     }
 }
 

@@ -109,6 +109,15 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
             }
             demands += static_cast<int>(expected.size());
             EXPECT_EQ(column("SELECT Type || ' ' || ReqWage FROM Strike ORDER BY IndexID"), expected);
+            // The rows are numbered from 1 in an empty table, one after another, and each strike
+            // action memo names its own row.
+            std::vector<std::string> rows, memos;
+            for (std::size_t i = 1; i <= expected.size(); ++i) {
+                rows.push_back(std::to_string(i));
+                memos.push_back("1009 " + std::to_string(i));
+            }
+            EXPECT_EQ(column("SELECT IndexID FROM Strike ORDER BY IndexID"), rows);
+            EXPECT_EQ(column("SELECT Type || ' ' || DataOne FROM ActionChoices ORDER BY DataOne"), memos);
         }
     }
     EXPECT_GT(demands, 6) << "the seeds make demands of both kinds";
@@ -148,12 +157,13 @@ TEST_F(WorkforceFigures, ALineIsPickedByWageOnlyBelowItsBar) {
 // Each kind of workplace is judged by morale below its own bound: 50 for branch staff, 80 for
 // every other. One workplace of the player per row, on a seed whose draws admit it (U above 0.5,
 // production lines 1.5 U) and then make a new demand (a draw of 0..5 not above 2 for branch staff,
-// 0 for the others): just below the bound it gets its demand, with a single one of staff too, at the
-// bound nothing. Below the bound a workplace without staff (engineers), a finished design and an
-// inactive administration are never judged. With benefits on, a workplace whose draw of 0..10 is 0
-// takes its discontent to its division's union instead (design and research teams to engineering,
-// which needs the player's research staff; production lines to the factory, which needs a factory):
-// with the 1950 benefits gate passed (a draw of 0..99 below 6) the division's demand is open.
+// 0 for the others): just below the bound it gets its demand, with a single one of staff too (a design
+// also in its last month of work), at the bound nothing. Below the bound a workplace without staff
+// (engineers), a finished design and an inactive administration are never judged. With benefits on,
+// a workplace whose draw of 0..10 is 0 takes its discontent to its division's union instead (design
+// and research teams to engineering, which needs the player's research staff; production lines to
+// the factory, which needs a factory): with the 1950 benefits gate passed (a draw of 0..99 below 6)
+// the division's demand is open.
 TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     struct Kind {
         int type;
@@ -228,6 +238,14 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
             checkOnly(single, std::to_string(bound - 0.5), seed);
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)), "1");
         }
+        // A design with one month of work left is still in development and judged.
+        if (std::string last = k.insert; last.find(", 1, 5, 10, ") != std::string::npos) {
+            SCOPED_TRACE("kind " + std::to_string(k.type) + " in its last month of work");
+            const size_t at = last.find(", 1, 5, 10, ");
+            last.replace(at, 12, ", 1, 1, 10, ");
+            checkOnly(last, std::to_string(bound - 0.5), seed);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)), "1");
+        }
         for (const char* idle : k.idle) {
             SCOPED_TRACE(std::string("kind ") + std::to_string(k.type) + " idle: " + idle);
             checkOnly(idle, std::to_string(bound - 0.5), seed);
@@ -257,22 +275,46 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     }
 }
 
-// The morale read as a whole number k sets the bar U > 1 - (0.5 - k): a marketing office at -100
-// reads k = -1, a bar of -0.5 that every draw passes, so it is judged on a seed whose first U (at
-// most 0.5) turns away any office at k = 0, as one at -99.5 (k = -0.995 made whole, 0) is.
+// The morale read as a whole number k sets the bar U > 1 - (0.5 - k) (production lines 1.5 U): a
+// workplace at -100 reads k = -1, a bar of -0.5 that every draw passes, so each kind is judged on a
+// seed whose first U (at most 0.5, lines at most 1/3) turns away any workplace at k = 0, as one at
+// -99.5 (k = -0.995 made whole, 0) is.
 TEST_F(WorkforceFigures, AMoraleOfMinus100IsJudgedWhateverItsDraw) {
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        RandomGenerator twin;
-        twin.seed(seed);
-        if (unit(twin) > 0.5) continue;
-        twin.nextRealExclusive(0.13);  // the demand's V
-        if (newDemand(twin, 7)) break;
-    }
-    for (auto [morale, judged] : {std::pair{"-100", "1"}, {"-99.5", "0"}}) {
-        checkOnly("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})",
-                  morale, seed);
-        EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = 7"), judged) << "morale " << morale;
+    const struct {
+        int type;
+        const char* insert;  // {V}: the morale
+    } kinds[] = {
+        {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+            "(1, 0, 1, 10, 100, {V})"},
+        {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+            "(1, 0, 1, 5, 10, 50, {V})"},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})"},
+        {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
+            "(1, 0, 1, 5, 10, 50, {V})"},
+        {4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
+            "(1, 0, 1, 5, 10, 50, {V})"},
+        {5, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
+            "(1, 0, 1, 5, 10, 50, {V})"},
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})"},
+        {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
+            "VALUES (1, 0, 1, 4, 10, 60, {V})"},
+    };
+    for (const auto& k : kinds) {
+        const double factor = k.type == 8 ? 1.5 : 1;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            if (factor * unit(twin) > 0.5) continue;
+            twin.nextRealExclusive(0.13);  // the demand's V
+            if (newDemand(twin, k.type)) break;
+        }
+        for (auto [morale, judged] : {std::pair{"-100", "1"}, {"-99.5", "0"}}) {
+            SCOPED_TRACE("kind " + std::to_string(k.type) + " at morale " + morale);
+            checkOnly(k.insert, morale, seed);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)), judged);
+        }
     }
 }
 
@@ -541,6 +583,9 @@ TEST_F(WorkforceFigures, MoraleAgainstTheEraFactorsAndTheEngineersRandomTerm) {
         {true, 1979, "0.9", 1.0f, 1.5f, 1.5f},
         {true, 1950, "0.4", 1.0f, 1.5f, 1.5f},
         {true, 1950, "-0.5", 3.0f, 4.0f, 5.0f},
+        // Just below zero, S = -0.0065: A about 665 x 0.0065 = 4.3 is held at 3, while B about
+        // 174 x 0.0065 = 1.1 and C about 148 x 0.0065 = 1.0 are raised to their floor 1.5.
+        {true, 1950, "-0.1065", 3.0f, 1.5f, 1.5f},
     };
     for (const Row& row : rows) {
         gd->currentYear = row.year;

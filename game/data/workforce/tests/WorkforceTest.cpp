@@ -88,16 +88,21 @@ TEST_F(Workforce, SettledDemandsAndGovernmentsInTheStoppageStep) {
 }
 
 // An open demand stops its branch (morale 0) under a government of 1 (Oakton) or 0 (Pine); only
-// one below 0 (Riot) suppresses the stoppage.
+// one below 0 (Riot) suppresses the stoppage. The player's major strike of branch staff (no
+// workplace, no city) is not a demand here: it gives no stoppage notice.
 TEST_F(Workforce, AnOpenDemandStopsItsWorkplaceUnlessTheGovernmentIsBelowNothing) {
     for (int city : {1, 2, 3}) {
         branch(city, 0, city, 100, 60);
         exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (" +
              std::to_string(city) + ", 1, " + std::to_string(city) + ", 0, " + std::to_string(city) + ", 150, 1)");
     }
+    exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (9, 1, -1, 0, -1, -1, 1)");
     gd->strikeTimer();
     EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
               (std::vector<std::string>{"0", "0", "60"}));
+    EXPECT_EQ(column("SELECT Headline || ' / ' || Body FROM Memos ORDER BY rowid"),
+              (std::vector<std::string>{"Branch staff on strike / Branch staff stopped in Oakton",
+                                        "Branch staff on strike / Branch staff stopped in Pine"}));
     // Line workers (8) stop every line of the company's factories in the city but a contract line, and
     // the factories' morale; a rival's line and factory in the same city work on.
     exec("DELETE FROM Strike");
@@ -762,6 +767,8 @@ TEST_F(Workforce, AFactoryTakesItsFirstOwnLinesMoraleAndRecoversByThree) {
         {1, "100", "100", 50, "100 53"}, {2, "97", "40", 100, "100 100"}, {3, "99.5", "70", -2, "102.5 100"},
         {4, "101", "99.5", -1, "100 102.5"}, {5, "100", "100", -1, "100 100"}, {6, "100", "101", -1, "100 100"},
         {7, "100", "100", 98, "100 101"},
+        // RestoreMoral alone past 100, with no line to read: still brought back to 100.
+        {8, "101", "100", -1, "100 100"},
     };
     int line = 10;
     for (const auto& row : rows) {
