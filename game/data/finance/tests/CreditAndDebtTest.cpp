@@ -303,7 +303,10 @@ TEST_F(CreditAndDebt, OneTimeRepaymentIsKeptAsKindAndAmountAndRunsAtTheMonthEnd)
         gd->unmarkedExpenses = 0;
         EXPECT_EQ(gd->setLineofCreditOneTimePayment(c.asked, c.all), c.paid);
         EXPECT_EQ(gd->unmarkedExpenses, c.paid);
-        EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures WHERE CostType = 'LOCOneTime'"), std::to_string(c.paid));
+        // The first cost of an empty table: IndexID 1, the player's, charged at the month end.
+        EXPECT_EQ(value("SELECT IndexID || '/' || CompanyID || '/' || Cost || '/' || Active FROM MiscExpenditures WHERE "
+                        "CostType = 'LOCOneTime'"),
+                  "1/0/" + std::to_string(c.paid) + "/1");
     }
     // The repayment falls due the next month: November's in December of the same year, December's
     // in January; no statement text is stored, and the row carries neither memo nor news.
