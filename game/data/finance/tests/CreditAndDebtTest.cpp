@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "base/TextConversion.h"
 #include "data/testing/MarketWorld.h"
@@ -262,6 +263,47 @@ TEST_F(CreditAndDebt, RatesAndDividendsAreStoredWithSixDecimals) {
     for (const Row& r : rows) EXPECT_EQ(value(r.query), r.expected) << r.what;
 }
 
+// A company's line is read back whole, its lender and fee as the caller had them; a company
+// without a row leaves the caller's record as it was.
+TEST_F(CreditAndDebt, ALineIsReadBackWithItsPaymentMode) {
+    const struct {
+        const char* what;
+        const char* settings;
+        std::int64_t balance, limit;
+        float rate;
+        std::int64_t payment;
+        bool minimum;
+    } rows[] = {
+        {"interest only", "LOC_BALANCE = 400, LOC_MAX = 1000, LOC_RATE = 0.015, LOC_PAYMENT = 6, LOC_MIN_PAYMENT = 1",
+         400, 1000, 0.015f, 6, true},
+        {"a payment of its own",
+         "LOC_BALANCE = 300, LOC_MAX = 2000, LOC_RATE = 0.02, LOC_PAYMENT = 250, LOC_MIN_PAYMENT = 0", 300, 2000, 0.02f,
+         250, false},
+    };
+    for (const auto& row : rows) {
+        set(1, row.settings);
+        CreditLineOffer out;
+        out.lender = "Mine";
+        out.fee = 77;
+        out.minimumPayment = !row.minimum;
+        gd->getLineOfCreditForCompany(1, out);
+        EXPECT_EQ(std::make_tuple(out.balance, out.limit, out.monthlyRate, out.payment, out.minimumPayment, out.lender,
+                                  out.fee),
+                  std::make_tuple(row.balance, row.limit, row.rate, row.payment, row.minimum, std::string("Mine"),
+                                  std::int64_t{77}))
+            << row.what;
+    }
+    CreditLineOffer kept;
+    kept.balance = 5;
+    kept.limit = 6;
+    kept.monthlyRate = 0.5f;
+    kept.payment = 7;
+    kept.minimumPayment = false;
+    gd->getLineOfCreditForCompany(42, kept);
+    EXPECT_EQ(std::make_tuple(kept.balance, kept.limit, kept.monthlyRate, kept.payment, kept.minimumPayment),
+              std::make_tuple(std::int64_t{5}, std::int64_t{6}, 0.5f, std::int64_t{7}, false));
+}
+
 TEST_F(CreditAndDebt, DrawingAndPaymentsStayWithinTheLine) {
     struct Case {
         std::int64_t max, balance, asked, drawn;
@@ -274,6 +316,7 @@ TEST_F(CreditAndDebt, DrawingAndPaymentsStayWithinTheLine) {
         EXPECT_EQ(col(0, "FUNDS_ONHAND"), 5000 + c.drawn);
         EXPECT_EQ(col(0, "LOC_BALANCE"), c.balance + c.drawn);
     }
+    EXPECT_EQ(gd->setLineOfCreditWithdraw(42, 100), 0) << "a company without a row has no free credit";
     set(0, "LOC_BALANCE = 1000, LOC_RATE = 0.01");
     ASSERT_TRUE(gd->setLineOfCreditPayment(0, -1));
     EXPECT_EQ(col(0, "LOC_PAYMENT"), 10) << "the month's interest, 1000 x 0.01";
@@ -303,7 +346,10 @@ TEST_F(CreditAndDebt, OneTimeRepaymentIsKeptAsKindAndAmountAndRunsAtTheMonthEnd)
         gd->unmarkedExpenses = 0;
         EXPECT_EQ(gd->setLineofCreditOneTimePayment(c.asked, c.all), c.paid);
         EXPECT_EQ(gd->unmarkedExpenses, c.paid);
-        EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures WHERE CostType = 'LOCOneTime'"), std::to_string(c.paid));
+        // The first cost of an empty table: IndexID 1, the player's, charged at the month end.
+        EXPECT_EQ(value("SELECT IndexID || '/' || CompanyID || '/' || Cost || '/' || Active FROM MiscExpenditures WHERE "
+                        "CostType = 'LOCOneTime'"),
+                  "1/0/" + std::to_string(c.paid) + "/1");
     }
     // The repayment falls due the next month: November's in December of the same year, December's
     // in January; no statement text is stored, and the row carries neither memo nor news.

@@ -3,6 +3,7 @@
 // budget under the war gate, and a rival's November bond issue.
 #include <cstdio>
 #include <tuple>
+#include <utility>
 
 #include "data/testing/MarketWorld.h"
 
@@ -204,16 +205,20 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
     // In any other month, and for a rival with cash enough, nothing is issued: 0.9 x 222,222 =
     // 199,999.8 lies below the 200,000 due, 0.9 x 222,223 = 200,000.7 does not. A rival whose head
     // office (city 2) is at war pays no bonds that month, so it owes nothing and issues nothing; a
-    // government of 0 is not at war.
+    // government of 0 is not at war. A principal of 1 due is a payment above 0 too, and above 0.9 x
+    // a cash of 1.
     struct Row {
         int month, funds, government;
         const char* issued;
         std::int64_t payment;
+        int principal = 200000;  // of the bond due next year
     };
     for (const Row& row : {Row{10, 100000, 1, "0", 0}, {11, 300000, 1, "0", 200000}, {11, 240000, 1, "0", 200000},
                            {11, 222223, 1, "0", 200000}, {11, 222222, 1, "1", 200000}, {11, 100000, -1, "0", 0},
-                           {11, 100000, 0, "1", 200000}}) {
-        sql(nextYearsBond + "; UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) +
+                           {11, 100000, 0, "1", 200000}, {11, 1, 1, "1", 1, 1}}) {
+        sql("DELETE FROM Bonds; INSERT INTO Bonds (IndexID, CompID, BONDS, ISSUED, MATURITY, COUPONPAYOUT, COUPONRATE) "
+            "VALUES (1, 1, " + std::to_string(row.principal) + ", 1940, 1951, 5000, 0.05)");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) +
             " WHERE ID = 1; UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(row.government) +
             " WHERE City_ID = 2");
         gd->currentTurn = row.month;
@@ -351,6 +356,13 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
         {"PENSION_UNFUNDED", 8 - 5},
         {"LOC_PAYMENT", 1000 / 100},
         {"LOANMTHPAYMENT", 500},
+        // The year's and running totals, from 0, take the month's figures.
+        {"COST_YTD_MANUFACTORING", 4000 + 350},
+        {"COST_YTD_RND", 1200 / 12 + 349},
+        {"COST_YTD_ADMIN", 333},
+        {"COST_YTD_MARKETING", 450},
+        {"COST_YTD_DCBENEFITS", 1 + 2 + 3 + 4 + 5},
+        {"COST_TOTAL_RACING", 600 / (9 - 3)},
     };
     for (const auto& line : lines) EXPECT_EQ(company(0, line.column), line.expected) << line.column;
     EXPECT_EQ(company(1, "COST_OUTSOURCEDUNITS"), 0);
@@ -364,6 +376,7 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
     // Lobbying 11, transport 13 and warranties 17 enter the total as they stand.
     EXPECT_EQ(company(0, "COST_TOTAL_TURN"), company(0, "COST_MANAGEMENT") + 11 + 13 + 4350 + 333 + 449 + 445 + 700 +
                                                  450 + 500 + 40 + 100 + 17 + 75 + 15 + 3 + 10 + storage + 3560);
+    EXPECT_EQ(company(0, "COST_TOTAL_YTD"), company(0, "COST_TOTAL_TURN")) << "from 0, with no assets bought";
 
     // January takes December's benefits; with the import tax off nothing of it is booked.
     gd->importTax = false;
@@ -439,6 +452,20 @@ TEST_F(ExpenditureFigures, APlayersDesignInProgressOfEachKindCostsItsShareAndIts
     }
 }
 
+// The offers the shipping pass rolled over (a span of Index_ID) are left as it left them: within the
+// span only the player's are rolled here; before and past it every offer is.
+TEST_F(ExpenditureFigures, TheOffersTheShippingPassRolledAreLeftAsItLeftThem) {
+    sql("DELETE FROM CarDistro");
+    sql("INSERT INTO CarDistro (Index_ID, Company_ID, Transport_Cost, Transport_LASTTURN_Cost) VALUES (1, 1, 5, 0), "
+        "(2, 1, 6, 0), (3, 0, 7, 0), (4, 1, 8, 0), (5, 1, 9, 0)");
+    gd->transportRolledOffers = std::make_pair(2, 4);
+    gd->makeExpenditures();
+    EXPECT_EQ(value("SELECT group_concat(Index_ID || ':' || Transport_Cost || '/' || Transport_LASTTURN_Cost, ' ') FROM "
+                    "(SELECT * FROM CarDistro ORDER BY Index_ID)"),
+              "1:0/5 2:6/0 3:0/7 4:8/0 5:0/9");
+    EXPECT_FALSE(gd->transportRolledOffers) << "the span is the month's only";
+}
+
 // A rival's loan in the month: an instalment above what is owed pays only the rest; the loan's
 // figures enter the company's (instalment, owed, twelve instalments a year), then it runs a month
 // and ends once nothing is owed or its term is over, whatever is still owed.
@@ -483,6 +510,10 @@ TEST_F(ExpenditureFigures, TheCreditLinePaysItsRateOrItsPaymentButNeverMoreThanI
         // 30 + 3 - 30 = 3.
         {"a payment above the balance pays the balance", 30, 0.1, 0, 100, "30:3"},
         {"nothing owed, nothing paid", 0, 0.1, 1, 7, "0:0"},
+        // 10 + 1 - 10 = 1 still owed: the payment stands for next month.
+        {"a balance of 1 left keeps its payment", 10, 0.1, 0, 10, "10:1"},
+        // 10 + 0 - 10 = 0: the line is paid off and its payment stops.
+        {"paid off by the month's payment", 10, 0.0, 0, 10, "0:0"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

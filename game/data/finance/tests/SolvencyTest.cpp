@@ -428,6 +428,29 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1020"), 0) << draw;
         if (draw == 96) EXPECT_GT(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1"), 0);
     }
+    // A rival the player holds no share of is sold when the second draw of 0..100 is below 26 and
+    // wound up from 26 on. Sold with a standing bid: no register row, so the whole price,
+    // (1 - 0 / 1,000) x 1,000,000 + 1 = 1,000,001, is asked of the player.
+    const struct {
+        std::uint32_t second;
+        const char* after;  // ACTIVE:OWNER_ID of the rival
+        const char* offer;  // rival:asked:debts:buyer, empty for none
+    } sales[] = {{25, "1:1", "1:1000001:30000:-1"}, {26, "-1:1", ""}};
+    for (const auto& s : sales) {
+        reset();
+        sql("DELETE FROM StockOwnership WHERE CompanyID = 0");
+        gd->bankruptBid = true;
+        gd->acquisitionCoolDownTime = 0;
+        const std::uint32_t second = s.second;
+        gd->random().seed(seedWhere(
+            [&](RandomGenerator& g) { return g.nextIntUpTo(100) <= 95 && g.nextIntUpTo(100) == second; }));
+        gd->settleBankruptRival(1, 1950, 6);
+        EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), s.after) << second;
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(DataOne || ':' || DataTwo || ':' || DataThree || ':' || DataFive), '') "
+                        "FROM ActionChoices WHERE Type = 1020"),
+                  s.offer)
+            << second;
+    }
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
