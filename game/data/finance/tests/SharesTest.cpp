@@ -766,4 +766,15 @@ TEST_F(Shares, TheLargestHoldersPutTheInstitutionsFirstAmongEqualsAndNeedACompan
     EXPECT_EQ(info.largestHoldersText, "Third" + std::string(23, ' ') + "3,000" + std::string(5, ' ') + "-30.00%\n" +
                                            "Fourth" + std::string(22, ' ') + "2,000" + std::string(5, ' ') + "-20.00%\n" +
                                            "Fifth" + std::string(23, ' ') + "1,000" + std::string(5, ' ') + "-10.00%\n");
+
+    // The player's own holding is named by the player's company, not as the institutions: of 10,000
+    // shares the player holds 3,000, Second 1,000 and the institutions none.
+    sql("UPDATE StockHistory SET TotalShares = 10000 WHERE CompanyID = 1");
+    sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) "
+        "VALUES (1, 0, 1, 3000, 4), (2, 2, 1, 1000, 4)");
+    gd->getstockinfo(info, 1, false, true);
+    EXPECT_EQ(info.largestHoldersText,
+              "Player Motors" + std::string(15, ' ') + "3,000" + std::string(5, ' ') + "30.00%\n" + "Second" +
+                  std::string(22, ' ') + "1,000" + std::string(5, ' ') + "10.00%\n" + "Institutions" +
+                  std::string(16, ' ') + "0" + std::string(9, ' ') + "0.00%\n");
 }
