@@ -311,10 +311,50 @@ TEST_F(ShareDealings, RivalBuysAndSellsShares) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 1 AND Shares > 0"), "0");
     // 500 x (11.67 - 1.945) = 4,862.5 paid.
     EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1") - cash, 4862);
-    // Above a quarter it sells 5 % of its own shares.
-    sql("UPDATE CompanyList SET STOCKS_SELFOWNED = 300, STOCKS_AVALIABLE = 0 WHERE ID = 1");
-    gd->aiTryingToSellStocks(1);
-    EXPECT_EQ(row(1, "STOCKS_SELFOWNED"), "285");
+    // Above a quarter it sells 5 % of its own shares, asking its price of 20 less their share of the
+    // 1,000 issued times a third of it: 13 of 260 at 20 - 0.013 x 20 / 3 = 19.913333 bring 258, and the
+    // price rounds to 19.91; 15 of 300 at 19.9 bring 298.
+    for (const auto& [self, after, cashIn] : {std::tuple{260, "247|13|19.91", 258}, {300, "285|15|19.9", 298}}) {
+        SCOPED_TRACE(self);
+        sql("SAVEPOINT own");
+        sql("UPDATE CompanyList SET STOCKS_SELFOWNED = " + std::to_string(self) + ", STOCKS_AVALIABLE = 0 WHERE ID = 1");
+        const std::int64_t before = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1");
+        gd->aiTryingToSellStocks(1);
+        EXPECT_EQ(row(1, "STOCKS_SELFOWNED || '|' || STOCKS_AVALIABLE || '|' || STOCKS_PRICE"), after);
+        EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1") - before, cashIn);
+        sql("ROLLBACK TO own; RELEASE own");
+    }
+}
+
+// A rival with few of its own shares sells the whole of a holding, asking the held company's price of 9
+// less the holding's share of the shares issued times a third of the price; a company that shows no
+// shares issued is asked its price.
+TEST_F(ShareDealings, ARivalSellsAHoldingBelowThePriceByItsShareOfTheIssue) {
+    const struct {
+        std::int64_t held, issued;
+        std::int64_t cashIn;
+        const char* price;  // the held company's, as the sale leaves it
+    } rows[] = {
+        {300, 1000, 2430, "8.1"},  // 300 x (9 - 0.3 x 3)
+        {300, 300, 1800, "6"},     // 300 x (9 - 1 x 3)
+        {1, 1, 6, "6"},            // the only share issued
+        {300, 0, 2700, "9"},       // 300 x 9
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.held) + " of " + std::to_string(r.issued));
+        sql("SAVEPOINT holding");
+        sql("UPDATE CompanyList SET STOCKS_SELFOWNED = 0 WHERE ID = 1");
+        sql("UPDATE CompanyList SET STOCKS_PRICE = 9, STOCKS_AVALIABLE = 0, STOCKS_ISSUED = " + std::to_string(r.issued) +
+            " WHERE ID = 3");
+        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (5, 1, 3, " +
+            std::to_string(r.held) + ", 9)");
+        const std::int64_t before = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1");
+        gd->aiTryingToSellStocks(1);
+        EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1") - before, r.cashIn);
+        EXPECT_EQ(row(3, "STOCKS_PRICE"), r.price);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 1"), "0");
+        sql("ROLLBACK TO holding; RELEASE holding");
+    }
 }
 
 // A rival spends at most a tenth of its spare cash (94,000 here) on shares: 9,400 at 10 buys 940,
@@ -374,6 +414,11 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     EXPECT_EQ(number("SELECT DataThree FROM ActionChoices"),
               static_cast<std::int64_t>((losing.nextNormal(1.2, 0.1) * 10 + 4) * 1000));
     sql("ROLLBACK TO losing; RELEASE losing");
+    // A target whose register shows no shares issued: any holding blocks, and the stake shown is 1.
+    sql("SAVEPOINT unissued; UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 3");
+    gd->aitakeover(1);
+    EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "1.00% at 4.00");
+    sql("ROLLBACK TO unissued; RELEASE unissued");
     gd->random().seed(5);
     RandomGenerator twin;
     twin.seed(5);
@@ -416,6 +461,7 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     const float perShare = std::stof(value("SELECT DataFour FROM ActionChoices"));
     const std::int64_t rivalCash = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1"),
                        targetCash = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 3");
+    services->words[1747] = "Buyout";
     gd->setActionMemo(gd->getNewActionMemos(), 514);
     EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1"), rivalCash + targetCash - total)
         << "the stored total, read as a decimal number";
@@ -423,7 +469,12 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"),
               100000 + static_cast<std::int64_t>(500.0f * perShare));
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 3"), "0");
-    EXPECT_EQ(gd->newsItems.size(), 1u);
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    // The news of June 1950 is marked important and tells the memo's own text.
+    const NewsItem& news = gd->newsItems[0];
+    EXPECT_EQ(std::to_string(news.type) + "|" + std::to_string(news.turn) + "|" + std::to_string(news.year) + "|" +
+                  news.headline + "|" + news.body + "|" + news.image,
+              "1|6|1950|Buyout|Holder bought by Rival Works for " + bid + "|buyout.jpg");
 }
 
 // Selling to a bid the rival can no longer pay leaves the target where it is, and no news tells of a buyout.
@@ -471,6 +522,10 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
         EXPECT_EQ(row(3, "ACTIVE || '|' || OWNER_ID"), "0|1") << c.playerShares;
         ASSERT_EQ(gd->newsItems.size(), 1u);
         EXPECT_EQ(gd->newsItems[0].image, "buyout.jpg");
+        EXPECT_EQ(std::to_string(gd->newsItems[0].type) + "|" + std::to_string(gd->newsItems[0].turn) + "|" +
+                      std::to_string(gd->newsItems[0].year),
+                  "1|6|1950")
+            << "important news of the month";
         EXPECT_EQ(gd->newsItems[0].headline + "|" + gd->newsItems[0].body,
                   "Buyout|Holder bought by Rival Works for " + addThousandsSeparators(std::to_string(total)));
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 3"), c.memos) << "only a player who held shares is told";

@@ -428,18 +428,52 @@ TEST_F(ShareValuation, TheYearsIncomeCountsTwelveMonthsBack) {
 
 // A reverse split halves every count of the register and doubles the price. Cash of -1,000,000 puts
 // the target far below 0, so the price drawn is set to 0.01: 2,002 shares become 1,001 at 0.02, the
-// institutions' 201 become 100 and the free float the 901 left. The institutions' 1 % buy at an
-// unchanged price is kept off by its draw (the third of the month's) not being 0. The unlocked dividend
-// of 0.25 doubles to 0.5.
+// institutions' 201 become 100, the company's own 400 (where it holds them) 200, and the free float the
+// 901 or 701 left. Without a last price and with a book value of 0 the target and the price drawn are 0,
+// not below 0: 4,000 shares become 2,000 still priced at 0. The institutions' moves are kept off by the
+// three draws after the month's two not being 0. The unlocked dividend of 0.25 doubles to 0.5.
 TEST_F(ShareValuation, AReverseSplitHalvesTheInstitutionsAndDoublesThePrice) {
-    listed(1, -1000000, 2002, 0.01);
-    sql("UPDATE CompanyList SET STOCK_INSTITUTIONAL_SHARES = 201, STOCKS_AVALIABLE = 1801, DIVIDEND_AMOUNT = 0.25, "
-        "DIVIDEND_LOCK = 0 WHERE ID = 1");
-    seedAfterTheMonthsTwoDraws([](RandomGenerator& probe) { return probe.nextIntUpTo(12) != 0; });
+    const struct {
+        const char* what;
+        std::int64_t funds, shares, self;
+        bool lastPrice;
+        const char* after;  // price | issued | institutional | free | dividend | self-held
+    } rows[] = {
+        {"no shares of its own", -1000000, 2002, 0, true, "0.02|1001|100|901|0.5|0"},
+        {"400 of its own", -1000000, 2002, 400, true, "0.02|1001|100|701|0.5|200"},
+        {"no last price, book value 0", 0, 4000, 0, false, "0|2000|100|1900|0.5|0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM StockHistory");
+        listed(1, r.funds, r.shares, 0.01, r.self);
+        if (!r.lastPrice) sql("DELETE FROM StockHistory");
+        sql("UPDATE CompanyList SET STOCK_INSTITUTIONAL_SHARES = 201, STOCKS_AVALIABLE = " +
+            std::to_string(r.shares - r.self - 201) + ", DIVIDEND_AMOUNT = 0.25, DIVIDEND_LOCK = 0 WHERE ID = 1");
+        seedAfterTheMonthsTwoDraws([](RandomGenerator& probe) {
+            const bool first = probe.nextIntUpTo(12) != 0, second = probe.nextIntUpTo(12) != 0;
+            return first && second && probe.nextIntUpTo(12) != 0;
+        });
+        gd->valueStockPrice();
+        EXPECT_EQ(company(1, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || "
+                             "STOCKS_AVALIABLE || '|' || DIVIDEND_AMOUNT || '|' || STOCKS_SELFOWNED"),
+                  r.after);
+    }
+}
+
+// Holdings count in the book value at the held company's price of last month, not at the month before
+// nor at what was paid: the player's 100 shares of a company priced 10 in June (40 in May, bought at 25)
+// add 1,000 to its cash of 100,000 and the 3 of its design; 10 shares of one with only a May row add
+// nothing.
+TEST_F(ShareValuation, HoldingsCountAtLastMonthsPrice) {
+    listed(1, 100000, 1000, 10);
+    listed(2, 1000, 1000, 3);
+    sql("UPDATE StockHistory SET Turn = 5 WHERE CompanyID = 2");
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, TotalShares) VALUES (1, 1950, 5, 40, 1000)");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 100, 25), "
+        "(2, 0, 2, 10, 25)");
     gd->valueStockPrice();
-    EXPECT_EQ(company(1, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || "
-                         "STOCKS_AVALIABLE || '|' || DIVIDEND_AMOUNT"),
-              "0.02|1001|100|901|0.5");
+    EXPECT_EQ(company(0, "EQUITY"), "101003");
 }
 
 // In a quarter's last month the earnings per share are the quarter's profits over the shares
@@ -595,6 +629,33 @@ TEST_F(ShareValuation, WithoutLastMonthsRowThePriceStartsFromNothingAndShowsNoCh
               "1|70|0|1000|1000|0.0|100000|0.0|0.0|0");
     EXPECT_EQ(company(1, "STOCKS_PRICE || '|' || STOCKS_AVALIABLE || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || EQUITY"),
               "70|1000|0|100000");
+}
+
+// Without a last price the market value is 0, and so is the price to income: k gets no rise for a
+// ratio below 0.1. July 1950, ten years in, a year's income of 40,000 and a book value of 10,000 over
+// 1,000 shares: V = 40,000 x 1 x 5, a = 1 + u(0.1) = k, target = (200,000 x k x 0.75 + 10,000 x 0.4) /
+// 1,000, and the price drawn up from 0, above the floor of 7. The change is 0 and, the three draws after
+// the month's two not being 0, the institutions hold nothing and the 1,000 free stay public.
+TEST_F(ShareValuation, WithoutALastPriceTheIncomeRatioIsNothing) {
+    gd->writeGameInfo("Starting_Year", "1940");
+    listed(1, 10000, 1000, 50);
+    sql("DELETE FROM StockHistory");
+    sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 0, STOCK_INSTITUTIONAL_SHARES = 0 WHERE ID = 1");
+    sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, 1950, 6, 40000)");
+    seedAfterTheMonthsTwoDraws([](RandomGenerator& probe) {
+        const bool first = probe.nextIntUpTo(12) != 0, second = probe.nextIntUpTo(12) != 0;
+        return first && second && probe.nextIntUpTo(12) != 0;
+    });
+    RandomGenerator twin = gd->random();
+    gd->valueStockPrice();
+    const float k = 1.0f + static_cast<float>(twin.nextRealExclusive(0.1));
+    const auto delta = static_cast<float>((200000.0 * k * 0.75 + 10000 * 0.4) / 1000);
+    const float price = delta / 3.5f - delta / 6 + static_cast<float>(twin.nextRealExclusive(delta / 3.0));
+    EXPECT_NEAR(std::stod(company(1, "STOCKS_PRICE")), price, 1e-6 * price);
+    EXPECT_EQ(value("SELECT Change || '|' || PubliclyOwnedShares || '|' || TotalShares || '|' || Eps || '|' || StockEval "
+                    "|| '|' || PERatio || '|' || Split FROM StockHistory WHERE CompanyID = 1 AND Year = 1950 AND Turn = 7"),
+              "0|1000|1000|0.0|10000|0.0|0");
+    EXPECT_EQ(company(1, "STOCKS_AVALIABLE || '|' || STOCK_INSTITUTIONAL_SHARES"), "1000|0");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The share register through offerings, trades, issues and splits: quotes worked by hand,
 // and after every step each share issued is held by someone and cash moved exactly once.
+#include "base/TextConversion.h"
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
@@ -55,6 +56,7 @@ TEST_F(Shares, OfferingQuotes) {
         {"value 500: 50 shares", 0, "EQUITY = 1000", 0, false, false, 50, 10},
         {"already listed", 0, "EQUITY = 1000000, STOCKS_PRICE = 5", 0, false, false, -1, -1},
         {"barred after going private", 0, "EQUITY = 1000000, STOCK_IPO_TIMER = 12", 0, false, false, -1, -1},
+        {"barred for one month more", 0, "EQUITY = 1000000, STOCK_IPO_TIMER = 1", 0, false, false, -1, -1},
         {"no company row: a value of 1, no shares at 10", 42, "EQUITY = 0", 0, false, false, 0, 10},
     };
     for (const Case& c : cases) {
@@ -305,14 +307,16 @@ TEST_F(Shares, ABuyBooksTheHoldingTheFreeFloatAndLastMonthsRow) {
         std::int64_t shares;
         float price;
         std::int64_t paid;
-        const char* holding;  // indexID|Shares|SharePrice
+        const char* holding;  // indexID|Shares|SharePrice|DividendIncome
         const char* after;    // the company's free|price, then last month's public|price
     } rows[] = {
-        {"a first holding, keyed after 7", 500, nullptr, 100, 2.5f, 250, "8|100|2.5", "400|2.5|400|2.5"},
-        {"more than is free: 40 shares for 250 - 60 x 2.5", 40, nullptr, 100, 2.5f, 100, "8|40|2.5", "0|2.5|0|2.5"},
-        {"exactly the free float onto an average of 10: 2,250 / 200 without remainder", 100, "5, 0, 1, 100, 10", 100,
-         12.5f, 1250, "5|200|11", "0|12.5|0|12.5"},
-        {"nothing free onto an emptied holding: 0 / 0 gives 0", 0, "5, 0, 1, 0, 10", 10, 3, 0, "5|0|0", "0|3|0|3"},
+        {"a first holding, keyed after 7, with no dividend income yet", 500, nullptr, 100, 2.5f, 250, "8|100|2.5|0",
+         "400|2.5|400|2.5"},
+        {"more than is free: 40 shares for 250 - 60 x 2.5", 40, nullptr, 100, 2.5f, 100, "8|40|2.5|0", "0|2.5|0|2.5"},
+        {"exactly the free float onto an average of 10: 2,250 / 200 without remainder, its income kept", 100,
+         "5, 0, 1, 100, 10, 7", 100, 12.5f, 1250, "5|200|11|7", "0|12.5|0|12.5"},
+        {"nothing free onto an emptied holding: 0 / 0 gives 0", 0, "5, 0, 1, 0, 10, 7", 10, 3, 0, "5|0|0|7",
+         "0|3|0|3"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -323,7 +327,8 @@ TEST_F(Shares, ABuyBooksTheHoldingTheFreeFloatAndLastMonthsRow) {
             "VALUES (1, 1, 1950, 5, 10, " + std::to_string(r.free) + ", 1000)");
         sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (7, 1, 0, 50, 9)");
         if (r.held)
-            sql(std::string("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (") +
+            sql(std::string("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, "
+                            "DividendIncome) VALUES (") +
                 r.held + ")");
         gd->markedExpenses = 0;
         const std::int64_t cash = col(0, "FUNDS_ONHAND"), assets = col(0, "COST_PURCHASED_ASSETS");
@@ -331,8 +336,8 @@ TEST_F(Shares, ABuyBooksTheHoldingTheFreeFloatAndLastMonthsRow) {
         EXPECT_EQ(cash - col(0, "FUNDS_ONHAND"), r.paid);
         EXPECT_EQ(col(0, "COST_PURCHASED_ASSETS") - assets, r.paid);
         EXPECT_EQ(gd->markedExpenses, r.paid);
-        EXPECT_EQ(value("SELECT indexID || '|' || Shares || '|' || SharePrice FROM StockOwnership WHERE CompanyID = 0 "
-                        "AND CompanyShares = 1"),
+        EXPECT_EQ(value("SELECT indexID || '|' || Shares || '|' || SharePrice || '|' || DividendIncome FROM "
+                        "StockOwnership WHERE CompanyID = 0 AND CompanyShares = 1"),
                   r.holding);
         EXPECT_EQ(value("SELECT c.STOCKS_AVALIABLE || '|' || c.STOCKS_PRICE || '|' || h.PubliclyOwnedShares || '|' || "
                         "h.SharePrice FROM CompanyList c JOIN StockHistory h ON h.CompanyID = c.ID WHERE c.ID = 1"),
@@ -486,23 +491,35 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
 // falls on 0. It names X = (k + 2) x the 150,000 new shares x the price 17.391304, k a draw of 0..7
 // ((20 - 6) x 0.5), in single precision from the left: with k = 1, 450,000 x 17.391304 = 7,826,086.8
 // rounds to 7,826,087 (multiplying the 2,608,695.5 raised by 3 would give 7,826,086.5). An offer
-// A = X / (2.5 + a draw below 2) and B = X x 0.005 = 39,130.
+// A = X / (2.5 + a draw below 2) and B = X x 0.005 = 39,130. Seven years after, d must be above 7 and
+// k is a draw of 0..6 ((20 - 7) x 0.5 = 6.5, taken down); each seed is one where a draw with a bound
+// one higher would give another k. The memo is the first row, of June 1950, for the player's company
+// with no unit, choices 1047 and 1048, and runs for three months.
 TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
+    services->words[8047] = "Accept";
+    services->words[8048] = "Raise {0}";
+    services->words[5030] = "Refuse";
+    services->words[8050] = "Offer {0}";
+    services->words[8051] = "Worth {0}";
     const struct {
-        std::uint32_t d, coin;
+        const char* lastIssue;
+        std::uint32_t d, coin, bound;  // bound: that of k's draw
         bool memo;
-    } rows[] = {{6, 0, false}, {7, 0, true}, {7, 1, false}};
+    } rows[] = {{"1944", 6, 0, 7, false}, {"1944", 7, 0, 7, true}, {"1944", 7, 1, 7, false},
+                {"1943", 7, 0, 6, false}, {"1943", 8, 0, 6, true}};
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.d);
+        SCOPED_TRACE(std::string(r.lastIssue) + " " + std::to_string(r.d) + " " + std::to_string(r.coin));
         set(0, "STOCKS_PRICE = 20, STOCKS_ISSUED = 1000000, STOCKS_SELFOWNED = 600000, STOCKS_AVALIABLE = 400000, "
                "FUNDS_ONHAND = 0");
         sql("DELETE FROM ActionChoices");
-        gd->writeGameInfo("IssueStocks_LastYear", "1944");
+        gd->writeGameInfo("IssueStocks_LastYear", r.lastIssue);
         RandomGenerator twin;
         std::uint32_t seed = 1;
         for (;; ++seed) {
             twin.seed(seed);
-            if (twin.nextIntUpTo(20) == r.d && twin.nextIntUpTo(1) == r.coin && twin.nextIntUpTo(7) == 1) break;
+            if (twin.nextIntUpTo(20) != r.d || twin.nextIntUpTo(1) != r.coin) continue;
+            RandomGenerator wider = twin;
+            if (twin.nextIntUpTo(r.bound) == 1 && wider.nextIntUpTo(r.bound + 1) != 1) break;
         }
         gd->random().seed(seed);
         std::int64_t added = 0;
@@ -515,8 +532,18 @@ TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
         }
         const std::int64_t x = 7826087;
         const auto a = static_cast<std::int64_t>(static_cast<double>(x) / (2.5 + twin.nextRealExclusive(2)));
-        EXPECT_EQ(value("SELECT DataOne || '|' || DataTwo || '|' || DataThree FROM ActionChoices WHERE Type = 2001"),
-                  std::to_string(x) + "|" + std::to_string(a) + "|39130");
+        const std::string aText = addThousandsSeparators(std::to_string(a));
+        std::string columns;
+        for (const char* c : {"IndexID", "Year", "Turn", "CompID", "UnitID", "Location", "Type", "DataOne", "DataTwo",
+                              "DataThree", "DataFour", "DataFive", "ChosenChoice", "ChoiceOne", "ChoiceOneHead",
+                              "ChoiceOneDesc", "ChoiceTwo", "ChoiceTwoHead", "ChoiceTwoDesc", "ChoiceThree",
+                              "ChoiceThreeHead", "ChoiceThreeDesc", "ChoiceFour", "ChoiceFourHead", "ChoiceFourDesc",
+                              "ActionDesc", "New", "TurnTicker"})
+            columns += std::string(columns.empty() ? "" : " || '|' || ") + c;
+        EXPECT_EQ(value("SELECT " + columns + " FROM ActionChoices"),
+                  "1|1950|6|0|0|0|2001|" + std::to_string(x) + "|" + std::to_string(a) +
+                      "|39130|||1|1047|Accept|Raise 7,826,087|1048|Refuse|Offer " + aText +
+                      "|-1|||-1|||Worth 7,826,087|1|3");
     }
 }
 
@@ -560,6 +587,28 @@ TEST_F(Shares, ASplitMovesEveryFigureOfTheRegister) {
                   "30|15800|40000|1.5")
             << "only last month's row";
         sql("ROLLBACK TO split; RELEASE split");
+    }
+}
+
+// A 2-for-1 split needs a price above 2 and a 1-for-2 split more than 20,001 shares: at 2.01 the
+// player's 40,000 shares become 80,000 at 1.005; 20,002 shares become 10,001 at 60.
+TEST_F(Shares, SplitsAtTheirBounds) {
+    const struct {
+        bool reverse;
+        const char* settings;
+        bool made;
+        const char* after;  // price | issued
+    } rows[] = {
+        {false, "STOCKS_PRICE = 2, STOCKS_ISSUED = 40000", false, "2|40000"},
+        {false, "STOCKS_PRICE = 2.01, STOCKS_ISSUED = 40000", true, "1.005|80000"},
+        {true, "STOCKS_PRICE = 30, STOCKS_ISSUED = 20001", false, "30|20001"},
+        {true, "STOCKS_PRICE = 30, STOCKS_ISSUED = 20002", true, "60|10001"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.settings);
+        set(0, std::string("STOCKS_SELFOWNED = 0, STOCKS_AVALIABLE = 0, ") + r.settings);
+        EXPECT_EQ(gd->stockSplit(r.reverse), r.made);
+        EXPECT_EQ(value("SELECT STOCKS_PRICE || '|' || STOCKS_ISSUED FROM CompanyList WHERE ID = 0"), r.after);
     }
 }
 
@@ -717,4 +766,15 @@ TEST_F(Shares, TheLargestHoldersPutTheInstitutionsFirstAmongEqualsAndNeedACompan
     EXPECT_EQ(info.largestHoldersText, "Third" + std::string(23, ' ') + "3,000" + std::string(5, ' ') + "-30.00%\n" +
                                            "Fourth" + std::string(22, ' ') + "2,000" + std::string(5, ' ') + "-20.00%\n" +
                                            "Fifth" + std::string(23, ' ') + "1,000" + std::string(5, ' ') + "-10.00%\n");
+
+    // The player's own holding is named by the player's company, not as the institutions: of 10,000
+    // shares the player holds 3,000, Second 1,000 and the institutions none.
+    sql("UPDATE StockHistory SET TotalShares = 10000 WHERE CompanyID = 1");
+    sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) "
+        "VALUES (1, 0, 1, 3000, 4), (2, 2, 1, 1000, 4)");
+    gd->getstockinfo(info, 1, false, true);
+    EXPECT_EQ(info.largestHoldersText,
+              "Player Motors" + std::string(15, ' ') + "3,000" + std::string(5, ' ') + "30.00%\n" + "Second" +
+                  std::string(22, ' ') + "1,000" + std::string(5, ' ') + "10.00%\n" + "Institutions" +
+                  std::string(16, ' ') + "0" + std::string(9, ' ') + "0.00%\n");
 }
