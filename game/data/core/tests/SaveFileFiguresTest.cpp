@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -131,6 +132,22 @@ TEST_F(SaveFileFigures, RecordsAtTheEdgesOfTheFormatReadWhole) {
         {"pages of 65536 bytes", "PRAGMA page_size=65536;CREATE TABLE T (n INTEGER, m INTEGER);"
                                  "INSERT INTO T VALUES (4, 70000);INSERT INTO T VALUES (-2, 6)",
          -1, {-2, 6}, {4, 70000}, {false, false}, 65536, 2, 0},
+        // An empty blob is type 12, the first of the texts and blobs: SQL reads it, the reader
+        // does not take it for a number of no bytes.
+        {"an empty blob", "CREATE TABLE T (b BLOB, n INTEGER);INSERT INTO T VALUES (x'', 3)",
+         -1, {kInf, 3}, {-kInf, 3}, {true, false}, 4096, 1, 0},
+        // A page keeps a payload of up to 4096 - 35 = 4061 bytes whole. One of 4 + 4057 + 1 =
+        // 4062 keeps its least share of (4084 x 32 / 255) - 23 = 489 bytes on the page, since
+        // 489 + (4062 - 489) mod 4092 = 4062 is more than 4061; the number after the blob
+        // lies on the overflow page.
+        {"a payload one byte beyond what a page keeps", "CREATE TABLE T (b BLOB, m INTEGER);"
+                                                        "INSERT INTO T VALUES (zeroblob(4057), 7)",
+         -1, {kInf, 7}, {-kInf, 7}, {true, false}, 4096, 1, 0},
+        // A payload of 4 + 8148 + 1 = 8153 bytes keeps 489 + (8153 - 489) mod 4092 = 4061 on
+        // the page, the most it may, and fills one overflow page of 4092.
+        {"a payload that fills its overflow page", "CREATE TABLE T (b BLOB, m INTEGER);"
+                                                   "INSERT INTO T VALUES (zeroblob(8148), 7)",
+         -1, {kInf, 7}, {-kInf, 7}, {true, false}, 4096, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,6 +376,118 @@ TEST_F(SaveFileFigures, ASaveMadeSparseIsReadByThePagesItsHeaderCounts) {
     ASSERT_TRUE(figures);
     EXPECT_EQ((*figures)[0].low, -2);
     EXPECT_EQ((*figures)[0].high, 7);
+}
+
+// A type written in nine bytes, the most a number of the format takes, as the header's last:
+// its ninth byte carries eight bits (0x0D, an empty text) and ends the header. SQLite writes
+// it in one byte but reads it, and finds the file sound; the reader reads it as SQL does. The
+// payload stays 14 bytes: a header of 4 and a text of 8 become a header of 12.
+TEST_F(SaveFileFigures, ATypeOfNineBytesThatEndsTheHeaderReadsAsSqlReadsIt) {
+    make("CREATE TABLE T (n INTEGER, m INTEGER, label TEXT);INSERT INTO T VALUES (5, 9, 'abcdefgh')");
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string cell = std::string("\x0E\x01\x04\x01\x01\x1D\x05\x09", 8) + "abcdefgh";
+    const std::string written =
+        std::string("\x0E\x01\x0C\x01\x01", 5) + std::string(8, '\x80') + std::string("\x0D\x05\x09", 3);
+    ASSERT_EQ(cell.size(), written.size());
+    const std::size_t at = bytes.find(cell);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, written.size(), written);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    {
+        db::SQLiteDatabase database(path, db::OpenReadWrite);
+        db::Query check(database, "PRAGMA quick_check");
+        ASSERT_TRUE(check.next());
+        EXPECT_EQ(check.text(0), "ok");
+        db::Query row(database, "SELECT n || '|' || m || '|' || length(label) FROM T");
+        ASSERT_TRUE(row.next());
+        EXPECT_EQ(row.text(0), "5|9|0");
+    }
+    data::TableInFile table;
+    table.rootPage = root("T");
+    table.columns = {0, 1, 2};
+    table.wide.assign(3, false);
+    table.hasDefault.assign(3, false);
+    data::SaveFileReader reader;
+    ASSERT_TRUE(reader.open(copied()));
+    const auto figures = reader.figures(table);
+    ASSERT_TRUE(figures);
+    const double low[3] = {5, 9, kInf}, high[3] = {5, 9, -kInf};
+    const bool leftToSql[3] = {false, false, true};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ((*figures)[i].low, low[i]);
+        EXPECT_EQ((*figures)[i].high, high[i]);
+        EXPECT_EQ((*figures)[i].leftToSql, leftToSql[i]);
+    }
+}
+
+// An interior page whose first cell begins right after its cell pointers, as on a page filled
+// to its last byte: the cell that begins the content is moved there, its old place and the gap
+// become one free block, SQLite finds the file sound, and the reader reads the tree whole.
+TEST_F(SaveFileFigures, AnInteriorCellRightAfterItsPointersIsRead) {
+    std::string sql = "PRAGMA page_size=512;CREATE TABLE T (n INTEGER);BEGIN;";
+    for (int i = 1; i <= 200; ++i) sql += "INSERT INTO T VALUES (" + std::to_string(i) + ");";
+    make(sql + "COMMIT");
+    const std::uint32_t rootPage = root("T");
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t page = (rootPage - 1) * std::size_t(512);
+    const auto be16 = [&](std::size_t at) { return (std::uint8_t(bytes[at]) << 8) | std::uint8_t(bytes[at + 1]); };
+    const auto put16 = [&](std::size_t at, int value) {
+        bytes[at] = char(value >> 8);
+        bytes[at + 1] = char(value & 0xFF);
+    };
+    ASSERT_EQ(std::uint8_t(bytes[page]), 0x05) << "the root is an interior page";
+    ASSERT_EQ(be16(page + 1), 0) << "with no free block";
+    const int cells = be16(page + 3), first = 12 + 2 * cells;
+    ASSERT_GE(cells, 2);
+    // The cell that begins the content (a child of 4 bytes and its row id) and the one after it.
+    int lowest = 0;
+    for (int i = 1; i < cells; ++i)
+        if (be16(page + 12 + 2 * i) < be16(page + 12 + 2 * lowest)) lowest = i;
+    const int from = be16(page + 12 + 2 * lowest);
+    int next = 512;
+    for (int i = 0; i < cells; ++i)
+        if (be16(page + 12 + 2 * i) > from) next = std::min(next, be16(page + 12 + 2 * i));
+    ASSERT_EQ(be16(page + 5), from);
+    int length = 4;
+    while (std::uint8_t(bytes[page + from + length]) & 0x80) ++length;
+    ++length;
+    ASSERT_GE(from, first + length + 4);
+    bytes.replace(page + first, length, bytes.substr(page + from, length));
+    put16(page + 12 + 2 * lowest, first);
+    put16(page + 5, first);
+    put16(page + 1, first + length);
+    put16(page + first + length, 0);
+    put16(page + first + length + 2, next - (first + length));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    {
+        db::SQLiteDatabase database(path, db::OpenReadWrite);
+        db::Query check(database, "PRAGMA quick_check");
+        ASSERT_TRUE(check.next());
+        EXPECT_EQ(check.text(0), "ok");
+        EXPECT_EQ(db::readInt64(database, "SELECT COUNT(*) * 1000000 + MIN(n) * 1000 + MAX(n) FROM T", {}),
+                  200 * 1000000 + 1 * 1000 + 200);
+    }
+    data::TableInFile table;
+    table.rootPage = rootPage;
+    table.columns = {0};
+    table.wide = {false};
+    table.hasDefault = {false};
+    data::SaveFileReader reader;
+    ASSERT_TRUE(reader.open(copied()));
+    const auto figures = reader.figures(table);
+    ASSERT_TRUE(figures);
+    EXPECT_EQ((*figures)[0].low, 1);
+    EXPECT_EQ((*figures)[0].high, 200);
+    EXPECT_FALSE((*figures)[0].leftToSql);
 }
 
 // The load's check reads a copy: when the file no longer stands as it did before the copy,

@@ -60,6 +60,26 @@ TEST_F(SchemaUpgrade, RunsTheStepsOfTheSavesVersion) {
                   "1");
         // Every company's purchased assets start at 0 in the column the step adds.
         EXPECT_EQ(value("SELECT group_concat(DISTINCT COST_LT_PURCHASED_ASSETS) FROM CompanyList"), "0");
+        // Every column the upgrade adds is an INTEGER NOT NULL with its default, which the rows
+        // kept from before it read, whether a step added it or the save already had it.
+        const struct {
+            const char *table, *name, *byDefault;
+        } added[] = {{"CompanyList", "NOTIFY_PLAYER_OF_STOCK_AVALIBLE", "0"},
+                     {"YearlyFiscalsBreakdown", "SoldAssets", "0"},
+                     {"CompanyList", "IncomeSoldAssetsAndStocksYTD", "0"},
+                     {"CarInfo", "NewGenerationCreated", "0"},
+                     {"CompanyList", "YEARLY_DEBT_AMOUNT", "0"},
+                     {"FactoryInfo", "APMorale", "100"},
+                     {"CompanyList", "COST_LT_PURCHASED_ASSETS", "0"}};
+        for (const auto& a : added) {
+            SCOPED_TRACE(a.name);
+            EXPECT_EQ(value(std::string("SELECT type || ' ' || \"notnull\" || ' ' || dflt_value FROM pragma_table_info('") +
+                            a.table + "') WHERE name = '" + a.name + "'"),
+                      std::string("INTEGER 1 ") + a.byDefault);
+        }
+        EXPECT_EQ(value("SELECT group_concat(DISTINCT NOTIFY_PLAYER_OF_STOCK_AVALIBLE || ' ' || YEARLY_DEBT_AMOUNT) "
+                        "FROM CompanyList"),
+                  "0 0");
         // The generation step links the cars only for the versions it applies to.
         EXPECT_EQ(value("SELECT NewGenerationCreated FROM CarInfo WHERE Car_ID = 1"), c.generations ? "2" : "0");
         gd.reset();
@@ -188,6 +208,12 @@ TEST_F(SchemaUpgrade, AWarsEndPastDecemberFallsInTheNextYear) {
         std::string message;
         ASSERT_EQ(gd->loadDB("Old.db", message), 0) << message;
         EXPECT_EQ(value("SELECT Turn || '|' || Year FROM DelayedActions WHERE Type = 'EndRandomWar'"), row.due);
+        // The rest of the row: the first index of an empty table, the news of the peace and no memo.
+        EXPECT_EQ(value("SELECT IndexID || '|' || Action || '|' || Memo || '|' || MemoHeader || '|' || MemoBody || '|' || "
+                        "MemoImportant || '|' || MemoType || '|' || News || '|' || NewsHeader || '|' || NewsBody || "
+                        "'|' || NewsImportant || '|' || NewsImage || '|' || CompanyID || '|' || OtherInfo || '|' || "
+                        "Costs || '|' || MonthlyCosts FROM DelayedActions WHERE Type = 'EndRandomWar'"),
+                  "1|Côte d'Or|0|||0|0|1|Peace in Côte d'Or|The war in Côte d'Or is over|1||-1|0|0|0");
         gd.reset();
     }
 }
