@@ -510,6 +510,34 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "the player's own company";
 }
 
+// The earlier earnings run from 60 to 12 months back (June 1945 to June 1949 from June 1950). Recent
+// losses of -2 against an earlier -1 are worse: an offer. A further -5 in the earlier window makes its
+// average -3, and -2 is no worse: no offer; one 61 months back is not read.
+TEST_F(Merger, TheEarlierEarningsRunFromSixtyToTwelveMonthsBack) {
+    sql("UPDATE CompanyList SET EQUITY = 20000, FOUNDED = 1930 WHERE ID = 1");
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, -2), (2, 1, 1948, 6, -1)");
+    const struct {
+        const char* what;
+        int year, month;  // of the further -5; 0: none
+        const char* offers;
+    } rows[] = {
+        {"none further", 0, 0, "1"},
+        {"60 months back", 1945, 6, "0"},
+        {"61 months back", 1945, 5, "1"},
+        {"12 months back", 1949, 6, "0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT offer");
+        if (r.year)
+            sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (3, 1, " + std::to_string(r.year) +
+                ", " + std::to_string(r.month) + ", -5)");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), r.offers);
+        sql("ROLLBACK TO offer; RELEASE offer");
+    }
+}
+
 TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 10, IMAGE_QUALITY = 20, IMAGE_RACING = 30, IMAGE_WORK = 40, "
         "DESIGN_LUX = 0 WHERE ID = 0");

@@ -160,10 +160,15 @@ TEST_F(Takeover, TheMergedCompanyNoLongerSuppliesItself) {
     car(7, 1, 60, 1000);
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
         "(28, 1, -7, 7, 2, 1)");
+    // Its gearbox 6 supplied to itself goes under both gearbox types (7 and 9); a chassis type (8)
+    // names no chassis and stays.
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name) VALUES (6, 1, 'Six')");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
+        "(29, 1, -6, 6, 7, 1), (30, 1, -6, 6, 9, 1), (31, 1, -6, 6, 8, 1)");
     ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM (SELECT * FROM ContractsGranted ORDER BY "
                     "IndexID)"),
-              "22:0,23:1,25:0,28:0")
+              "22:0,23:1,25:0,28:0,31:0")
         << "a deal contract (project 0) is neither a fleet contract nor a supply";
 }
 
@@ -341,6 +346,11 @@ TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {
     // A target without a row counts as holding nothing and owing nothing: its shareholders' vote
     // finds one share, none against, and the buy goes through.
     EXPECT_EQ(gd->stockAcquisition(0, 42, 10, 12), "");
+    // Nor has it a cost cover: it counts 0. With an earnings yield of 2 / 1, base = (2^0.6 + 0.6) x 1 =
+    // 2.12 -> 2, a = 2 x 0.4 x 0 + 2 x 0.6 = 1.2 -> 1 and against = u + 0.9 -> 0: 1 for, taken over. A
+    // cover of 1 would give a = 2, 1 against and 0 for.
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Eps) VALUES (43, 1950, 5, 1, 2)");
+    EXPECT_EQ(gd->stockAcquisition(0, 43, 10, 12), "");
 }
 
 // Where the buyer has a factory the target's there is sold (a tenth of its 5,000 to the target's
