@@ -322,11 +322,15 @@ TEST_F(Merger, FleetContractsEndAndSupplyContractsPass) {
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1), (10, 1, -1, 7, 1, 1), (12, 1, -1, 9, 1, 1), "
         // The list of own designs also holds 0: an engine supply of project 0 to engine 1 ends too.
-        "(11, 1, 0, 2, 1, 1)");
+        "(11, 1, 0, 2, 1, 1), "
+        // The rival's engine 5, no chassis: its supply to itself of the last engine type (5) ends; one of a
+        // chassis type (6) names no chassis and passes.
+        "(13, 1, -5, 5, 5, 1), (14, 1, -5, 6, 5, 1)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, Status) VALUES (5, 1, 1, 'Five', 1)");
     ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID || ':' || Active) FROM (SELECT * FROM "
                     "ContractsGranted ORDER BY IndexID)"),
-              "2:1:1,3:0:1,4:3:1,5:3:0,6:3:1");
+              "2:1:1,3:0:1,4:3:1,5:3:0,6:3:1,14:0:1");
 }
 
 // After the merger no design of the player's company buys from the company itself: the player's
@@ -385,6 +389,10 @@ TEST_F(Merger, TheRivalsFactoriesCountOnlyTheLinesLeftAfterItsRaceCarsEnd) {
     EXPECT_EQ(value("SELECT group_concat(Engine_ID || ':' || Status) FROM (SELECT * FROM EngineInfo WHERE Engine_ID IN "
                     "(5, 6) ORDER BY Engine_ID)"),
               "5:1,6:0");
+    // Every race car of the rival is ended; its road vehicle passes running.
+    EXPECT_EQ(value("SELECT group_concat(Car_ID || ':' || Company_ID || ':' || Status, ' ') FROM (SELECT * FROM CarInfo "
+                    "ORDER BY Car_ID)"),
+              "1:0:1 9:0:0 12:0:0 13:0:0 14:0:0");
 }
 
 // In every city where the player has a branch the rival's branch is closed, and with it the
@@ -413,7 +421,8 @@ TEST_F(Merger, RefusalsAndAFailureHalfWayChangeNothing) {
 TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
     sql("UPDATE CompanyList SET EQUITY = 20000, FOUNDED = 1930 WHERE ID = 1");
     sql("UPDATE CompanyList SET COMPANY_NAME = 'Acme' WHERE ID = 0");
-    services->words = {{14499, "{0} as {1}: {2} % of {3}"}};
+    services->words = {{14499, "{0} as {1}: {2} % of {3}"}, {1397, "Merge"}, {12392, "Decline"},
+                       {14502, "{0} into {1} at {2} %"}, {14500, "{0} stays apart"}};
     // Recent earnings -2 against an earlier average of -1: worse, so the offer is made.
     sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, -2), (2, 1, 1948, 6, -1)");
     gd->random().seed(4);
@@ -427,6 +436,15 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
                     "ActionChoices"),
               "1046|1|Acme Rival Works|512|513");
     EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "Rival Works as Acme Rival Works: 70.00 % of 70,000");
+    // The rest of the offer: the first id, dated now, for the player's company and no unit or place,
+    // the merger preselected, its share with one decimal, two choices only, unread.
+    EXPECT_EQ(value("SELECT IndexID || '|' || Year || '|' || Turn || '|' || CompID || '|' || UnitID || '|' || Location || "
+                    "'|' || DataThree || '|' || DataFour || '|' || DataFive || '|' || ChosenChoice || '|' || ChoiceOneHead "
+                    "|| '|' || ChoiceOneDesc || '|' || ChoiceTwoHead || '|' || ChoiceTwoDesc || '|' || ChoiceThree || '|' "
+                    "|| ChoiceThreeHead || '|' || ChoiceThreeDesc || '|' || ChoiceFour || '|' || ChoiceFourHead || '|' || "
+                    "ChoiceFourDesc || '|' || New || '|' || TurnTicker FROM ActionChoices"),
+              "1|1950|6|0|0|0||||1|Merge|Rival Works into Acme Rival Works at 70.0 %|Decline|Rival Works stays apart|-1|||-1|"
+              "||1|1");
     // With no shares on either side the share is 1 %.
     sql("DELETE FROM ActionChoices; UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 1");
     gd->generateRandomConsolidationOfferForPlayer();
@@ -490,6 +508,34 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
         "SET CompanyID = 0; UPDATE CompanyList SET EQUITY = -1000, FOUNDED = 1930 WHERE ID = 0");
     gd->generateRandomConsolidationOfferForPlayer();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "the player's own company";
+}
+
+// The earlier earnings run from 60 to 12 months back (June 1945 to June 1949 from June 1950). Recent
+// losses of -2 against an earlier -1 are worse: an offer. A further -5 in the earlier window makes its
+// average -3, and -2 is no worse: no offer; one 61 months back is not read.
+TEST_F(Merger, TheEarlierEarningsRunFromSixtyToTwelveMonthsBack) {
+    sql("UPDATE CompanyList SET EQUITY = 20000, FOUNDED = 1930 WHERE ID = 1");
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, -2), (2, 1, 1948, 6, -1)");
+    const struct {
+        const char* what;
+        int year, month;  // of the further -5; 0: none
+        const char* offers;
+    } rows[] = {
+        {"none further", 0, 0, "1"},
+        {"60 months back", 1945, 6, "0"},
+        {"61 months back", 1945, 5, "1"},
+        {"12 months back", 1949, 6, "0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT offer");
+        if (r.year)
+            sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (3, 1, " + std::to_string(r.year) +
+                ", " + std::to_string(r.month) + ", -5)");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), r.offers);
+        sql("ROLLBACK TO offer; RELEASE offer");
+    }
 }
 
 TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
@@ -801,6 +847,9 @@ TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
     branch(2, 1, 3);
     offer(5, 0, 1, 1, 10, 999);
     offer(6, 1, 2, 3, 20, 1500);
+    // The bankrupt's loan and bond pass only to the player as buyer.
+    sql("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANMTHPAYMENT) VALUES (1, 1, 5000, 10, 500)");
+    sql("INSERT INTO Bonds (IndexID, CompID, BONDS, ISSUED, MATURITY, COUPONPAYOUT) VALUES (1, 1, 10000, 1949, 1960, 300)");
     const struct {
         const char* what;
         const char* buyer;
@@ -810,17 +859,18 @@ TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
         const char* vehicles;   // Car_ID:Company_ID:Status of 20, 21, 22 | engine 8 | lines
         const char* rebadge;    // Car_ID:RebadgeBuyFromCompID:Price:Inventory:Grant:BuyerPart:Moved
         const char* offers;     // Company_ID:City_ID:Branch_ID:Car_ID:SellPrice
+        const char* debts;      // CompID of the loan | of the bond
     } rows[] = {
         {"a rival buys", "2", "0:1:0 1:0:2 2:1:2 3:0:2", "2,2,0|2,2,0", "1:2:0 17:2:1 18:3:0",
          "20:2:1 21:2:0 22:2:0|8:2:0|2:2", "10:2:500:3:60:20:1 11:-1:-1:-1:-1:-1:0",
-         "0:1:1:10:999.00 2:3:2:20:1500.00"},
+         "0:1:1:10:999.00 2:3:2:20:1500.00", "1|1"},
         // The player's offers are made afresh at every branch, the bankrupt's one included, for its
         // own and the bankrupt's running finished road vehicles: 1,000 x (1.9 + 3 / 12) = 2,150.
         // Only the contract of a deal between two designs now the player's (11) is void.
         {"the player buys", "0", "0:1:0 1:0:0 2:1:2 3:0:0", "0,2,0|0,2,0",
          "1:0:0 10:0:1 12:0:1 13:0:1 14:0:1 15:0:1 16:0:1 17:0:1 18:3:0", "20:0:1 21:0:0 22:0:0|8:0:0|2:0",
          "10:-1:-1:-1:-1:-1:0 11:0:500:3:60:20:1",
-         "0:1:1:10:2150.00 0:1:1:20:2150.00 0:3:2:10:2150.00 0:3:2:20:2150.00"},
+         "0:1:1:10:2150.00 0:1:1:20:2150.00 0:3:2:10:2150.00 0:3:2:20:2150.00", "0|0"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -852,6 +902,7 @@ TEST_F(Structure, ABuyoutHandsOverWhatTheBuyerKeepsAndEndsTheRest) {
         EXPECT_EQ(value("SELECT group_concat(Company_ID || ':' || City_ID || ':' || Branch_ID || ':' || Car_ID || ':' || "
                         "printf('%.2f', SellPrice), ' ') FROM (SELECT * FROM CarDistro ORDER BY City_ID, Car_ID)"),
                   r.offers);
+        EXPECT_EQ(value("SELECT (SELECT CompID FROM Loans) || '|' || (SELECT CompID FROM Bonds)"), r.debts);
         sql("ROLLBACK TO buyout; RELEASE buyout");
     }
     // An id beyond 32 bits is no company: refused before anything changes, as any text that is no number.

@@ -40,12 +40,23 @@ protected:
 };
 
 TEST_F(Takeover, ThePlayerTakesOverARival) {
+    // A credit line and shares held by the target and by its marque.
+    sql("UPDATE CompanyList SET LOC_BALANCE = 900, LOC_PAYMENT = 90, LOC_MIN_PAYMENT = 9, STOCKS_SELFOWNED = 50, "
+        "STOCK_INSTITUTIONAL_SHARES = 40 WHERE ID IN (1, 2)");
+    sql("UPDATE CompanyList SET STOCKS_ISSUED = 400, STOCKS_PRICE = 3, STOCKS_AVALIABLE = 200 WHERE ID = 2");
     ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
     // Cash: 100,000 + the target's 100,000 - 50,000.
     EXPECT_EQ(company(0, "FUNDS_ONHAND"), "150000");
     EXPECT_EQ(company(0, "LOANS || '|' || LOANMTHPAYMENT || '|' || BONDAMOUNT || '|' || BONDPAYMENT"), "5000|500|10000|300");
     EXPECT_EQ(company(1, "ACTIVE || '|' || OWNER_ID || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE"), "0|0|0|0");
     EXPECT_EQ(company(2, "ACTIVE || '|' || OWNER_ID"), "0|0") << "its marque comes along";
+    // Both are left with no credit line and no shares; their cash stays on their rows.
+    for (int id : {1, 2})
+        EXPECT_EQ(company(id, "LOC_BALANCE || '|' || LOC_PAYMENT || '|' || LOC_MIN_PAYMENT || '|' || STOCKS_AVALIABLE || "
+                              "'|' || STOCKS_ISSUED || '|' || STOCKS_SELFOWNED || '|' || STOCK_INSTITUTIONAL_SHARES || "
+                              "'|' || STOCKS_PRICE || '|' || FUNDS_ONHAND"),
+                  id == 1 ? "0|0|0|0|0|0|0|0|100000" : "0|0|0|0|0|0|0|0|0")
+            << id;
     EXPECT_EQ(company(3, "FUNDS_ONHAND || '|' || INCOME_STOCKSALES"), "1700|1200") << "100 shares paid at 12";
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 1"), "0");
     // The two holdings of company 3 become one at the share-weighted mean (200 + 120) / 70.
@@ -145,11 +156,45 @@ TEST_F(Takeover, TheMergedCompanyNoLongerSuppliesItself) {
     // The target's engine 5 becomes the player's: its supply to itself of an engine type (5) ends; a
     // chassis type (6) names no chassis and stays.
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name) VALUES (5, 1, 'Five')");
+    // The target's vehicle 7 names no engine: its supply to itself under an engine type (2) stays.
+    car(7, 1, 60, 1000);
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
+        "(28, 1, -7, 7, 2, 1)");
+    // Its gearbox 6 supplied to itself goes under both gearbox types (7 and 9); a chassis type (8)
+    // names no chassis and stays.
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name) VALUES (6, 1, 'Six')");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
+        "(29, 1, -6, 6, 7, 1), (30, 1, -6, 6, 9, 1), (31, 1, -6, 6, 8, 1)");
     ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM (SELECT * FROM ContractsGranted ORDER BY "
                     "IndexID)"),
-              "22:0,23:1,25:0")
+              "22:0,23:1,25:0,28:0,31:0")
         << "a deal contract (project 0) is neither a fleet contract nor a supply";
+}
+
+// After the takeover no design of the buyer buys from the buyer itself: its vehicle bought from the
+// target drops all its supply columns (-1, and 0 moved this month); one bought from a third company
+// keeps them. The same for the player and for a rival as the buyer.
+TEST_F(Takeover, DesignsThatWouldBuyFromTheBuyerItselfAreNoLongerBoughtIn) {
+    for (int buyer : {0, 3}) {
+        SCOPED_TRACE(buyer);
+        sql("SAVEPOINT row");
+        car(4, buyer, 60, 1000);
+        car(5, buyer, 60, 1000);
+        sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyPrice = 700, RebadgeBuyInventory = 20, "
+            "RebadgeContractGrantedID = 9, RebadgeBuyerPartID = 3, RebadgeMovedThisMonth = 5 WHERE Car_ID = 4");
+        sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 9, RebadgeBuyPrice = 800, RebadgeBuyInventory = 30, "
+            "RebadgeContractGrantedID = 12, RebadgeBuyerPartID = 6, RebadgeMovedThisMonth = 7 WHERE Car_ID = 5");
+        ASSERT_EQ(gd->stockAcquisition(buyer, 1, 100, 1), "");
+        const std::string b = std::to_string(buyer);
+        EXPECT_EQ(value("SELECT group_concat(Car_ID || ':' || Company_ID || ':' || RebadgeBuyFromCompID || ':' || "
+                        "RebadgeBuyPrice || ':' || RebadgeBuyInventory || ':' || RebadgeContractGrantedID || ':' || "
+                        "RebadgeBuyerPartID || ':' || RebadgeMovedThisMonth, ' ') FROM (SELECT * FROM CarInfo WHERE "
+                        "Car_ID IN (4, 5) ORDER BY Car_ID)"),
+                  "4:" + b + ":-1:-1:-1:-1:-1:0 5:" + b + ":9:800:30:12:6:7");
+        sql("ROLLBACK TO row");
+        sql("RELEASE row");
+    }
 }
 
 TEST_F(Takeover, DesignSkillsMergeTowardTheBetterCompany) {
@@ -288,6 +333,12 @@ TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {
     EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "Refused\n\n525 for, 525 against");
     EXPECT_EQ(company(1, "OWNER_ID"), "1");
     sql("DELETE FROM StockOwnership WHERE indexID = 1");
+    // A target with no shares issued gives a stake of 0, so the holders vote: 0 not held, so base = a =
+    // against = 0, and 0 + 0 - 0 = 0 for ties them: refused.
+    sql("UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 1");
+    EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "Refused\n\n0 for, 0 against");
+    EXPECT_EQ(company(1, "OWNER_ID"), "1");
+    sql("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = 1");
     // Exactly half needs no vote.
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 500, 9)");
     EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
@@ -295,6 +346,11 @@ TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {
     // A target without a row counts as holding nothing and owing nothing: its shareholders' vote
     // finds one share, none against, and the buy goes through.
     EXPECT_EQ(gd->stockAcquisition(0, 42, 10, 12), "");
+    // Nor has it a cost cover: it counts 0. With an earnings yield of 2 / 1, base = (2^0.6 + 0.6) x 1 =
+    // 2.12 -> 2, a = 2 x 0.4 x 0 + 2 x 0.6 = 1.2 -> 1 and against = u + 0.9 -> 0: 1 for, taken over. A
+    // cover of 1 would give a = 2, 1 against and 0 for.
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Eps) VALUES (43, 1950, 5, 1, 2)");
+    EXPECT_EQ(gd->stockAcquisition(0, 43, 10, 12), "");
 }
 
 // Where the buyer has a factory the target's there is sold (a tenth of its 5,000 to the target's
@@ -357,8 +413,9 @@ TEST_F(Takeover, DuplicateFactoriesAreSoldAndTheBuyersOffersFollow) {
 TEST_F(Takeover, AFailureHalfWayChangesNothing) {
     // A failure late in the takeover rolls back everything done before it.
     sql("DROP TABLE BenefitsAgreement");
+    services->words[36900] = "Not completed";
     const std::string beforeFailure = snapshot();
-    EXPECT_NE(gd->stockAcquisition(0, 1, 50000, 12), "");
+    EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "Not completed");
     EXPECT_EQ(snapshot(), beforeFailure);
     EXPECT_EQ(gd->markedExpenses, 0);
 }
