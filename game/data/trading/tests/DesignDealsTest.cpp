@@ -49,6 +49,16 @@ TEST_F(DesignDeals, TheSellerSetsAndWithdrawsItsOffer) {
     std::int64_t design = 1;
     EXPECT_FALSE(gd->contractImplement(false, design, 0, 0, 0, 0, true, false, 0, "", ""));
     EXPECT_FALSE(gd->contractImplement(false, design, 9, 0, 0, 0, false, false, 0, "", ""));
+    // A licence fee below 0 or above what a save keeps is refused with a message naming the range
+    // an offer may ask, and the offer stands as it was (royalty 0, fee 0 from the last case).
+    for (std::int64_t fee : {std::int64_t{-1}, GameData::kLargestFee + 1}) {
+        log.clear();
+        EXPECT_FALSE(gd->contractImplement(false, design, 1, fee, 99, 0, true, false, 0, "", "")) << fee;
+        EXPECT_TRUE(logged("contractImplement: a licence fee of " + std::to_string(fee) +
+                           " refused; an offer asks 0 to 2147483647"))
+            << fee;
+        EXPECT_EQ(value("SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1"), "0|0") << fee;
+    }
 }
 
 TEST_F(DesignDeals, ALicenceOrAShareMakesTheBuyersCopyAndMovesTheFee) {
@@ -197,6 +207,17 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
          "SELECT Company_ID || '|' || Manu_Cost || '|' || Org_Turns || '|' || Finish_Turns || '|' || StaticPowerRating || "
          "'|' || GearboxType || '|' || Gears FROM GearboxInfo WHERE Gearbox_ID = 8",
          "2|700|9|9.0|61||0", "9|gearbox for Third Co: Box|Third Co|7|-8|700|12|1"},
+        // A seller that never recorded its turns: the copy's turns and its organisation turns are 0.
+        {5,
+         "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Status, RebadgeSellPrice) VALUES (7, 1, "
+         "'Frame', 500, 1, 700)",
+         "SELECT Company_ID || '|' || Org_Turns || '|' || Finished_Turns FROM ChassisInfo WHERE Chassis_ID = 8",
+         "2|0|0.0", "8|chassis for Third Co: Frame|Third Co|7|-8|700|12|1"},
+        {7,
+         "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Status, RebadgeSellPrice) VALUES (7, 1, 'Box', "
+         "500, 1, 700)",
+         "SELECT Company_ID || '|' || Org_Turns || '|' || Finish_Turns FROM GearboxInfo WHERE Gearbox_ID = 8", "2|0|0.0",
+         "9|gearbox for Third Co: Box|Third Co|7|-8|700|12|1"},
     };
     services->words[10822] = "chassis for {0}: {1}";
     services->words[10821] = "engine for {0}: {1}";

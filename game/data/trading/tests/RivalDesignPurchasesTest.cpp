@@ -172,14 +172,25 @@ TEST_F(RivalDesignPurchases, GroupSharingTakesADesignRated39BelowAnotherFirst) {
 TEST_F(RivalDesignPurchases, ChassisPurchaseLengthWindowFollowsTheTypesWeights) {
     // Performance 0.5, cargo 0.25, power 0.125, safety 0.5: the window runs from 200 x 0.5 + 250 x
     // 0.25 + 200 x 0.125 + 125 x 0.5 = 250 to 400 x 0.5 + 500 x 0.25 + 400 x 0.125 +
-    // 250 x 0.5 + 150 = 650, both ends excluded.
-    CarTypeRecord t;
-    t.Rating_Performance = 0.5f, t.Cargo = 0.25f, t.Rating_Power = 0.125f, t.Rating_Safety = 0.5f;
-    for (auto [length, found] : {std::pair{250, false}, {251, true}, {649, true}, {650, false}}) {
+    // 250 x 0.5 + 150 = 650, both ends excluded. Every weight 1, so that each factor counts whole:
+    // 200 + 250 + 200 + 125 = 775 to 400 + 500 + 400 + 250 + 150 = 1,700.
+    const struct {
+        float performance, cargo, power, safety;
+        int length;
+        bool found;
+    } rows[] = {{0.5f, 0.25f, 0.125f, 0.5f, 250, false}, {0.5f, 0.25f, 0.125f, 0.5f, 251, true},
+                {0.5f, 0.25f, 0.125f, 0.5f, 649, true},  {0.5f, 0.25f, 0.125f, 0.5f, 650, false},
+                {1.0f, 1.0f, 1.0f, 1.0f, 775, false},     {1.0f, 1.0f, 1.0f, 1.0f, 776, true},
+                {1.0f, 1.0f, 1.0f, 1.0f, 1699, true},     {1.0f, 1.0f, 1.0f, 1.0f, 1700, false}};
+    for (const auto& r : rows) {
+        CarTypeRecord t;
+        t.Rating_Performance = r.performance, t.Cargo = r.cargo, t.Rating_Power = r.power, t.Rating_Safety = r.safety;
         exec("DELETE FROM ChassisInfo");
         exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, RebadgeSellPrice, "
-             "ChassisLengthCM) VALUES (4, 2, 1, 50, 1948, 10, " + std::to_string(length) + ")");
-        EXPECT_EQ(gd->AIBuyChassisDesign(t, 1, false, false).Chassis_ID, found ? 4 : -1) << length;
+             "ChassisLengthCM) VALUES (4, 2, 1, 50, 1948, 10, " + std::to_string(r.length) + ")");
+        EXPECT_EQ(gd->AIBuyChassisDesign(t, 1, false, false).Chassis_ID, r.found ? 4 : -1)
+            << "weights " << r.performance << " " << r.cargo << " " << r.power << " " << r.safety << ", length "
+            << r.length;
     }
 }
 
