@@ -198,6 +198,41 @@ TEST_F(SalesBreakdown, TheBuyersBehindTheDemandFollowTheDifficultysBuyRate) {
     gd->fewMoreTurns = false;
 }
 
+// The top speed the sedan's buyers expect: V + (0.5 - 0.3) x V, V = trunc(1.05 x years + 10) by the
+// calendar and 137 while played on, whatever the year. The vehicle's top speed of 60 falls short of
+// it, so the steps show the cut of the score it had after its overall rating.
+TEST_F(SalesBreakdown, TheTopSpeedBuyersExpectFollowsTheYearAndIsFixedWhenPlayedOn) {
+    sql("UPDATE CarInfo SET Spec_TopSpeed = 60 WHERE Car_ID = 1");
+    const struct {
+        const char* what;
+        int year;
+        bool playedOn;
+        int expected;
+    } cases[] = {
+        {"1950: V = trunc(63.55) = 63, 63 + 12.6", 1950, false, 75},
+        {"2030: V = trunc(147.55) = 147, 147 + 29.4", 2030, false, 176},
+        {"2030 played on: V = 137, 137 + 27.4", 2030, true, 164},
+    };
+    for (const auto& c : cases) {
+        gd->currentYear = c.year;
+        gd->fewMoreTurns = c.playedOn;
+        const std::vector<Row> steps = rows(breakdown(2, 1, "3000"), "w2065");
+        auto step = [&](const char* text) {
+            const auto at = std::find_if(steps.begin(), steps.end(), [&](const Row& s) { return s.text == text; });
+            return at == steps.end() ? Row{"none", "", ""} : *at;
+        };
+        const int before = std::stoi(step("w2082").result);
+        const float factor = 60.0f / static_cast<float>(c.expected);
+        const auto after = static_cast<std::int64_t>(static_cast<float>(before) * factor);
+        EXPECT_EQ(step("w2088").text, "w2088") << c.what;
+        EXPECT_EQ(step("w2089").formula, std::to_string(before) + " * (60 / " + std::to_string(c.expected) + ")") << c.what;
+        EXPECT_EQ(step("w2089").result, floatToString(static_cast<float>(before) * factor)) << c.what;
+        EXPECT_EQ(step("w2090").text, "none") << c.what;
+        EXPECT_EQ(step("w2091").formula, std::to_string(after) + " * 1") << c.what;
+    }
+    gd->fewMoreTurns = false;
+}
+
 // A city with the id 0 counts its marketing like any other: the player's there is 11.4 / 9.
 TEST_F(SalesBreakdown, TheMarketingOfTheCityWithId0Counts) {
     ASSERT_EQ(value("SELECT COUNT(*) FROM CitiesInfo WHERE City_ID = 0"), "0");
