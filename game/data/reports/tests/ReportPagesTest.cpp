@@ -1471,6 +1471,7 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     for (int id : {126, 1289, 11006, 11007, 11008, 11009, 11013, 761, 2380, 14269, 448, 125, 11011, 1291, 14467, 12588,
                    14306, 14302, 14394})
         services->words[id] = "w" + std::to_string(id);
+    services->words[14483] = "w14483 {0}/{1}";
     ASSERT_FALSE(gd->importTax);
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
     gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 1 WHERE CityID = 2;");
@@ -1493,6 +1494,11 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // branch: its costs are its transport of $1 alone. Pine sells nothing: its costs are the
     // branch's 2 x 300 + 600.
     const std::string city = page("citySalesReport.html");
+    // Its title is the month and year just entered in their word.
+    EXPECT_NE(city.find("<h1>w14483 " + std::to_string(gd->getCurrentTurn(true)) + "/" +
+                        std::to_string(gd->getCurrentYear(true)) + "</h1>"),
+              std::string::npos)
+        << city;
     EXPECT_NE(city.find("type: 'natural', targets: [] }"), std::string::npos) << "the city page names no natural-sort columns";
     EXPECT_NE(city.find("<th><b>w126</b></th>\n<th><b>w1289</b></th><th>"), std::string::npos);
     EXPECT_NE(city.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "500", "12",
@@ -1585,6 +1591,14 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // Its link back goes to last month's copy of the same district.
     EXPECT_NE(page("districtName-119494948-" + n + ".html").find("districtName-119494948-" + std::to_string(key - 2) + ".html"),
               std::string::npos);
+    // The link stands under the previous-month word; the overview's goes to last month's overview.
+    EXPECT_NE(page("districtName-119494948-" + n + ".html")
+                  .find("<a class=\"previous\" href=\"districtName-119494948-" + std::to_string(key - 2) + ".html\">w14484</a>"),
+              std::string::npos)
+        << page("districtName-119494948-" + n + ".html");
+    EXPECT_NE(districts.find("<a class=\"previous\" href=\"DistrictOverView-" + std::to_string(key - 2) + ".html\">w14484</a>"),
+              std::string::npos)
+        << districts;
     auto districtRow = [&](const std::string& name, const std::vector<std::string>& figures) {
         std::string code;
         for (char c : name) code += std::to_string(static_cast<int>(static_cast<signed char>(c)));

@@ -166,6 +166,7 @@ TEST_F(SalesBreakdown, TheBuyersBehindTheDemandFollowTheDifficultysBuyRate) {
         int year, difficulty;
         bool playedOn;
         double buyers;
+        bool interestRate = true;  // false: the save has no interest rate
     } cases[] = {
         // curve 51 x 0.00025 + 0.035 = 0.04775 x 1.344 x 2,000,000 = 128,352 -> 54,549 -> 16,364
         {"1950, difficulty 0: x 1.12", 1950, 0, false, 16364},
@@ -181,12 +182,16 @@ TEST_F(SalesBreakdown, TheBuyersBehindTheDemandFollowTheDifficultysBuyRate) {
         {"played on, difficulty 1: / 1.5", 2020, 1, true, 5967},
         // 0.02925 x 1.2 / 1.55 x 2,000,000 = 45,290.3 -> 19,248 -> 5,774
         {"played on, difficulty 2: / 1.55", 2020, 2, true, 5774},
+        // A save without an interest rate counts it 0: the city has no buyers, and the demand is the
+        // dealers' 7 x 0.1 x (0 + 3) x 10 = 21 alone.
+        {"no interest rate", 1950, 0, false, 0, false},
     };
     const double m2 = 11.4f / 9;
     for (const auto& r : cases) {
         gd->writeGameInfo("Difficulty_Setting", std::to_string(r.difficulty));
         gd->currentYear = r.year;
         gd->fewMoreTurns = r.playedOn;
+        if (!r.interestRate) sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
         float demand = static_cast<float>(7 * 0.1 * (0.01 * r.buyers + 3) * 10 + (r.buyers + m2 * m2 * 0.2 * r.buyers));
         demand = static_cast<float>(demand + (0.15 * r.buyers * m2 + 10 / 100.0 * 0.05 * r.buyers));
         demand = static_cast<float>(demand + 1.0 * 0.5 * 0.05 * r.buyers);
@@ -194,6 +199,42 @@ TEST_F(SalesBreakdown, TheBuyersBehindTheDemandFollowTheDifficultysBuyRate) {
         const auto step = std::find_if(steps.begin(), steps.end(), [](const Row& s) { return s.text == "w2095"; });
         ASSERT_NE(step, steps.end()) << r.what;
         EXPECT_EQ(step->formula, std::to_string(static_cast<std::int64_t>(demand))) << r.what;
+        if (!r.interestRate) gd->writeGameInfo("Current_GlobalInterestRate", "1.0");
+    }
+    gd->fewMoreTurns = false;
+}
+
+// The top speed the sedan's buyers expect: V + (0.5 - 0.3) x V, V = trunc(1.05 x years + 10) by the
+// calendar and 137 while played on, whatever the year. The vehicle's top speed of 60 falls short of
+// it, so the steps show the cut of the score it had after its overall rating.
+TEST_F(SalesBreakdown, TheTopSpeedBuyersExpectFollowsTheYearAndIsFixedWhenPlayedOn) {
+    sql("UPDATE CarInfo SET Spec_TopSpeed = 60 WHERE Car_ID = 1");
+    const struct {
+        const char* what;
+        int year;
+        bool playedOn;
+        int expected;
+    } cases[] = {
+        {"1950: V = trunc(63.55) = 63, 63 + 12.6", 1950, false, 75},
+        {"2030: V = trunc(147.55) = 147, 147 + 29.4", 2030, false, 176},
+        {"2030 played on: V = 137, 137 + 27.4", 2030, true, 164},
+    };
+    for (const auto& c : cases) {
+        gd->currentYear = c.year;
+        gd->fewMoreTurns = c.playedOn;
+        const std::vector<Row> steps = rows(breakdown(2, 1, "3000"), "w2065");
+        auto step = [&](const char* text) {
+            const auto at = std::find_if(steps.begin(), steps.end(), [&](const Row& s) { return s.text == text; });
+            return at == steps.end() ? Row{"none", "", ""} : *at;
+        };
+        const int before = std::stoi(step("w2082").result);
+        const float factor = 60.0f / static_cast<float>(c.expected);
+        const auto after = static_cast<std::int64_t>(static_cast<float>(before) * factor);
+        EXPECT_EQ(step("w2088").text, "w2088") << c.what;
+        EXPECT_EQ(step("w2089").formula, std::to_string(before) + " * (60 / " + std::to_string(c.expected) + ")") << c.what;
+        EXPECT_EQ(step("w2089").result, floatToString(static_cast<float>(before) * factor)) << c.what;
+        EXPECT_EQ(step("w2090").text, "none") << c.what;
+        EXPECT_EQ(step("w2091").formula, std::to_string(after) + " * 1") << c.what;
     }
     gd->fewMoreTurns = false;
 }

@@ -193,6 +193,14 @@ TEST(SalesEstimate, EachBranchOfTheScoreShowsItsRowsAndMovesTheScoreAsItSays) {
          {{"w2083", "(14 &lt; (1 * 35) AND 14 &lt; 35", "1545"}, {"w2084", "1545 * (14 / (1 * 35.0))", "618"}},
          {"w2085"},
          nullptr},
+        // Just as smooth as the buyers of luxury ask (0.5 x 35 = 17.5) is smooth enough: luxury
+        // (1 + 0.5) x 50 = 75 makes 1520, and no cut follows.
+        {"an engine just as smooth as luxury is wanted",
+         [](Offer& o) { o.type.wLuxury = 0.5f, o.input.smoothness = 17.5f; },
+         {{"w2073", "(10*(1+0.5))*5*( 1+ (0 * 5 * 1))", "305"}, {"w2082", "10 * 25", "1520"}, {"w2085", "", ""},
+          {"w2091", "1520 * 1", "1520"}},
+         {"w2083", "w2084"},
+         [a] { return static_cast<int>(static_cast<int>(1520 / a) * 1.75); }},
         {"low morale",
          [](Offer& o) { o.branch.morale = 50; },
          // 1455 with morale 50; shown 1455 x 0.5; the score 727 x 1

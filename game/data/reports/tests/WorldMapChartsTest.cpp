@@ -606,6 +606,9 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
         // 4 / (1 + 1) = 2, and without a wealth index the band runs from 0 to it, the points 0 to 1.900019.
         {"income -1", 1930, 3, false, 1, nullptr, 4, {"6460", 0, 19}, 1, 0,
          "UPDATE CitiesInfo SET City_CAP = -1 WHERE City_ID = 1"},
+        // A save without an interest rate counts it 0: the growth term is 0, so nobody buys.
+        {"no interest rate", 1930, 3, false, 1, nullptr, 2000, {"0", -1, -1}, 1, 50,
+         "DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'"},
     };
     for (const PriceCase& c : cases) {
         setUpCase(c);
@@ -691,6 +694,11 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         // A save without an interest rate counts it 0: nobody buys.
         {"no interest rate", 1930, 3, false, 1, nullptr, 2000, {"0", -1, -1}, 1, 50,
          "DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'"},
+        // An income of -1 with no wealth index scales to -1, which is taken as 0: the price 4 sits at
+        // 4 / (0 + 1) = 4, and without a wealth index the band runs from 0 to it, the points 0 to
+        // 3.900039 (4.000040 is past it). The demand keeps its 17,100, x 4/9 = 7,600.
+        {"income -1", 1930, 3, false, 1, nullptr, 4, {"7600", 0, 39}, 1, 0,
+         "UPDATE CitiesInfo SET City_CAP = -1 WHERE City_ID = 1"},
     };
     for (const PriceCase& c : cases) {
         setUpCase(c);
