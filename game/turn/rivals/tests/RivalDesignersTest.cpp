@@ -799,6 +799,53 @@ TEST(RivalEngineFigures, DesignCostFollowsTheYearsBands) {
     for (const auto& r : rows) EXPECT_EQ(costAt(r.year), cost(r.t)) << r.year;
 }
 
+// An engine whose rpm falls below the floor of 25 is raised to it. The rpm polynomial's fixture
+// (1950, two banks, bore = stroke = 118.77273, 5,263 cc, length 33, width 31, torque 123, weight
+// 381, economy 18.63583) with predesigned sliders, so the weakness bar does not stop it, and a
+// fuel that takes the rpm sum 5,684.319 down to a = int(5684.319 x 0.005) = 28: h = 28, rpm =
+// int(28 - 118.77273 / 221.13636 x 18.76) = 17, held at 25; with 0.01, a = 56 and rpm 35 stands.
+// Either way hp = rpm x 123 div 5252 = 0. The rpm counts in reliability only: ((1 - 0.8) x 3 +
+// 3.6 + (1 - rpm / 10000) x 5 + 1.3 + 2.4 + 1.8 + 1 + 0.6 + 0.7 + 1 + (1 - 118.77273 / 150) x 8)
+// / 4.5 x 10 + 3 = 46.67323 at 25 (46.66212 at 35); overall (Rl + 15.52986 + 26.7907 + 37.2 +
+// 30) / 5. Design 38.91892 (379 engineers) and manufacturing 33.33333 do not read it. The costs,
+// over parts of cost 0, are held by the cost tests.
+TEST(RivalEngineFigures, AnRpmBelowItsFloorIsRaisedTo25) {
+    AIEngineDesignInput in = workedEngineSliders();
+    auto& L = in.layout;
+    L.Engine_Length = 1, L.Engine_Width = 1, L.DisplacementUseage = 1, L.CylinderLengthArrangment = 2;
+    L.Engine_LayoutPower = 1.1f;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1;
+    in.fuel.Fuel_Power = 1.2f, in.fuel.Fuel_Fuel = 10;
+    in.indu.Indu_Fuel = 1, in.indu.Indu_Power = 0.3f;
+    in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1, in.valve.Valve_Size = 0.5f;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    const struct {
+        float fuelRpm;
+        int rpm;
+        float reliability, overall;
+    } rows[] = {{0.005f, 25, 46.67323f, 31.23876f}, {0.01f, 35, 46.66212f, 31.23654f}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.fuelRpm);
+        in.fuel.Fuel_RPM = r.fuelRpm;
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, true, context1950(30));
+        ASSERT_TRUE(e.made) << e.why;
+        EXPECT_EQ(std::vector<float>({e.sl, e.sw}), std::vector<float>({0.5f, 0.5f}));
+        EXPECT_NEAR(e.bore, 118.77273f, 1e-3);
+        EXPECT_NEAR(e.stroke, 118.77273f, 1e-3);
+        EXPECT_EQ(std::vector<int>({e.v, e.length, e.width, e.torque, e.rpm, e.hp, e.weight, e.maxEngineers}),
+                  std::vector<int>({5263, 33, 31, 123, r.rpm, 0, 381, 379}));
+        EXPECT_NEAR(e.mpg, 18.63583f, 1e-4);
+        EXPECT_NEAR(e.designReq, 38.91892f, 1e-4);
+        EXPECT_NEAR(e.manuReq, 33.33333f, 1e-4);
+        EXPECT_NEAR(e.power, 26.7907f, 1e-3);
+        EXPECT_NEAR(e.economy, 15.52986f, 1e-4);
+        EXPECT_NEAR(e.reliability, r.reliability, 1e-4);
+        EXPECT_NEAR(e.smooth, 37.2f, 1e-4);
+        EXPECT_NEAR(e.overall, r.overall, 1e-4);
+    }
+}
+
 TEST(RivalDesignChoice, LicensingAndComponentSourcesByDraw) {
     // Licensing weights: w1 = max(10, 5 × (20 − nd)), w2 = max(10, 5 × (40 − nd)), base 300 or −1.
     const LicenceWeights few = licenceWeights(4, true);  // w1 80, w2 180
