@@ -799,6 +799,53 @@ TEST(RivalEngineFigures, DesignCostFollowsTheYearsBands) {
     for (const auto& r : rows) EXPECT_EQ(costAt(r.year), cost(r.t)) << r.year;
 }
 
+// An engine whose rpm falls below the floor of 25 is raised to it. The rpm polynomial's fixture
+// (1950, two banks, bore = stroke = 118.77273, 5,263 cc, length 33, width 31, torque 123, weight
+// 381, economy 18.63583) with predesigned sliders, so the weakness bar does not stop it, and a
+// fuel that takes the rpm sum 5,684.319 down to a = int(5684.319 x 0.005) = 28: h = 28, rpm =
+// int(28 - 118.77273 / 221.13636 x 18.76) = 17, held at 25; with 0.01, a = 56 and rpm 35 stands.
+// Either way hp = rpm x 123 div 5252 = 0. The rpm counts in reliability only: ((1 - 0.8) x 3 +
+// 3.6 + (1 - rpm / 10000) x 5 + 1.3 + 2.4 + 1.8 + 1 + 0.6 + 0.7 + 1 + (1 - 118.77273 / 150) x 8)
+// / 4.5 x 10 + 3 = 46.67323 at 25 (46.66212 at 35); overall (Rl + 15.52986 + 26.7907 + 37.2 +
+// 30) / 5. Design 38.91892 (379 engineers) and manufacturing 33.33333 do not read it. The costs,
+// over parts of cost 0, are held by the cost tests.
+TEST(RivalEngineFigures, AnRpmBelowItsFloorIsRaisedTo25) {
+    AIEngineDesignInput in = workedEngineSliders();
+    auto& L = in.layout;
+    L.Engine_Length = 1, L.Engine_Width = 1, L.DisplacementUseage = 1, L.CylinderLengthArrangment = 2;
+    L.Engine_LayoutPower = 1.1f;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1;
+    in.fuel.Fuel_Power = 1.2f, in.fuel.Fuel_Fuel = 10;
+    in.indu.Indu_Fuel = 1, in.indu.Indu_Power = 0.3f;
+    in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1, in.valve.Valve_Size = 0.5f;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    const struct {
+        float fuelRpm;
+        int rpm;
+        float reliability, overall;
+    } rows[] = {{0.005f, 25, 46.67323f, 31.23876f}, {0.01f, 35, 46.66212f, 31.23654f}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.fuelRpm);
+        in.fuel.Fuel_RPM = r.fuelRpm;
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, true, context1950(30));
+        ASSERT_TRUE(e.made) << e.why;
+        EXPECT_EQ(std::vector<float>({e.sl, e.sw}), std::vector<float>({0.5f, 0.5f}));
+        EXPECT_NEAR(e.bore, 118.77273f, 1e-3);
+        EXPECT_NEAR(e.stroke, 118.77273f, 1e-3);
+        EXPECT_EQ(std::vector<int>({e.v, e.length, e.width, e.torque, e.rpm, e.hp, e.weight, e.maxEngineers}),
+                  std::vector<int>({5263, 33, 31, 123, r.rpm, 0, 381, 379}));
+        EXPECT_NEAR(e.mpg, 18.63583f, 1e-4);
+        EXPECT_NEAR(e.designReq, 38.91892f, 1e-4);
+        EXPECT_NEAR(e.manuReq, 33.33333f, 1e-4);
+        EXPECT_NEAR(e.power, 26.7907f, 1e-3);
+        EXPECT_NEAR(e.economy, 15.52986f, 1e-4);
+        EXPECT_NEAR(e.reliability, r.reliability, 1e-4);
+        EXPECT_NEAR(e.smooth, 37.2f, 1e-4);
+        EXPECT_NEAR(e.overall, r.overall, 1e-4);
+    }
+}
+
 TEST(RivalDesignChoice, LicensingAndComponentSourcesByDraw) {
     // Licensing weights: w1 = max(10, 5 × (20 − nd)), w2 = max(10, 5 × (40 − nd)), base 300 or −1.
     const LicenceWeights few = licenceWeights(4, true);  // w1 80, w2 180
@@ -3870,6 +3917,63 @@ TEST(RivalVehicleFigures, TheFitImageAndHardestDifficultyFollowTheirRules) {
         EXPECT_EQ(std::vector<int>({f.performance, f.drivability, f.safety, f.fuel, f.power, f.cargoRating, f.luxury,
                                     f.quality, f.dependability, f.overall, f.carTypeRating}),
                   r.ratings);
+        EXPECT_NEAR(f.image, r.image, 1e-4);
+    }
+}
+
+// Whole figures of three bench vehicles at edges the bench itself does not reach (every other
+// input as on the bench, so requirements, design cost, cargo and area stay 51, 42, 6,889,869,
+// 873 and 25.846).
+// - 28 hp on a 490 kg chassis: 1,113 kg, 1113 div 28 = 39 kg per hp, so the heavy ceiling's
+//   drag term k1 = 1.5 - 1 / 1.8 = 0.9444 (the light rule would give 24 / 15 - 0.5 = 1.1). The
+//   ceiling vm = (28 x 745.7 / (0.4 x 1.25 x 2.40118))^(1/3) x (3.6 - 0.9444) = 25.906 x 2.6556 =
+//   68.798; the roots' speed 95.40 passes it, so the heavy rule (0.5 x 0.2 + 0.5) x 10 + vm + 1
+//   gives 75.798 (71.77 with k1 1.1). Below 62 mph: no times, braking -1, and performance
+//   5 + 0.044455 x 45 + 7.5 + 1.16987 x 5 + 75.798 / 321 x 5 + 2.5 + 50 / 10000 x 5 + 0 + 3 = 27.06.
+// - A torque of 5: economy at its floor 0.4 x 20 = 8 (fuel 16), towing (0.625 + 0.25) x 5 x 14 /
+//   2.583 + 50 = 73, power 0.58 + 0 + 5 + 3 = 8; fast (136.68 km/h), but the 0-100 time is
+//   65.306 s, counted as 60: performance 5 + 0.121383 x 45 + 7.5 + 5.84166 + 136.68 / 321 x 5 +
+//   2.5 + 50 / 191 x 5 + 0 + 3 = 32.74 (the uncapped time would take 0.88 off: 31). Overall
+//   514 / 13 = 39, fit int(1.5 x 297) / 1200 x 100 = 37, image 50 x 37 / 75 = 24.667.
+// - A body skill of 300: quality 32.5 + 7.5 + 300 x 0.01 x 20 + 3 = 103, held at 100; the unit
+//   cost takes 3 x (c1 div 10) = 117 off in place of 7.8 (3,985); overall 902 / 13 = 69.
+TEST(RivalVehicleFigures, WholeFiguresAtTheHeavyCeilingASlowPullAndAQualityPastOneHundred) {
+    struct Row {
+        const char* what;
+        int hp, torque, chassisKg;
+        float bodySkill;
+        // weight, braking, towing, performance, drivability, safety, fuel, power, cargo rating,
+        // luxury, quality, dependability, overall, fit, engineers
+        std::vector<int> figures;
+        std::uint64_t unitCost;
+        float mpg, topSpeed, t60, t100, lateralG, image;
+    } rows[] = {
+        {"39 kg per hp", 28, 100, 490, 20, {1113, -1, 524, 27, 66, 41, 49, 19, 31, 49, 47, 53, 42, 41, 497}, 4094,
+         24.59986f, 75.79808f, -1, -1, 1.16987f, 27.333333f},
+        {"a torque of 5", 60, 5, 500, 20, {1123, 191, 73, 32, 66, 42, 16, 8, 31, 49, 47, 53, 39, 37, 497}, 4094, 8,
+         136.67964f, 61.054f, 65.3069f, 1.168331f, 24.666667f},
+        {"a body skill of 300", 60, 100, 500, 300, {1123, 191, 524, 38, 66, 42, 54, 19, 31, 49, 100, 53, 69, 44, 497},
+         3985, 27.490635f, 136.67964f, 26.3331f, 28.0685f, 1.168331f, 29.333333f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        VehicleBench b;
+        b.en.hp = r.hp, b.en.torque = r.torque, b.ch.ChassisWeightKG = r.chassisKg, b.sk.body = r.bodySkill;
+        const VehicleFigures f = b.run(context1950(20));
+        ASSERT_TRUE(f.made);
+        EXPECT_EQ(std::vector<int>({f.designReq, f.manuReq}), std::vector<int>({51, 42}));
+        EXPECT_EQ(std::vector<std::int64_t>({f.designCost, f.cargo}), std::vector<std::int64_t>({6889869, 873}));
+        EXPECT_EQ(std::vector<int>({f.weight, f.braking, f.towing, f.performance, f.drivability, f.safety, f.fuel,
+                                    f.power, f.cargoRating, f.luxury, f.quality, f.dependability, f.overall,
+                                    f.carTypeRating, f.maxEngineers}),
+                  r.figures);
+        EXPECT_EQ(f.unitCost, r.unitCost);
+        EXPECT_NEAR(f.area, 25.846154f, 1e-4);
+        EXPECT_NEAR(f.mpg, r.mpg, 1e-3);
+        EXPECT_NEAR(f.topSpeed, r.topSpeed, 1e-3);
+        EXPECT_NEAR(f.t60, r.t60, 1e-3);
+        EXPECT_NEAR(f.t100, r.t100, 1e-3);
+        EXPECT_NEAR(f.lateralG, r.lateralG, 1e-5);
         EXPECT_NEAR(f.image, r.image, 1e-4);
     }
 }
