@@ -1338,6 +1338,37 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineDropsItsFirstInductionOnADrawOfOne
     EXPECT_EQ(inductionIn1990({o[0], o[1], o[2], best, o[3], o[4]}, drops), best);
 }
 
+// A high-performance engine's five parts are drawn at a skill of 40, whatever the company's own engine
+// skill (100 here): with every part needing 40 an input is made; a kind whose parts all need 40.5
+// leaves its part unnamed and the input unmade.
+TEST_F(RivalDesignGoal, AHighPerformanceEnginesPartsAreDrawnAtASkillOf40) {
+    open(1950);
+    const std::vector<std::string> tables = {"LayoutComponents", "CylinderComponents", "FuelComponents",
+                                             "InductionComponents", "ValveComponents"};
+    for (const std::string& t : tables) column("UPDATE " + t + " SET SkillReq = 40");
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    goal.skillEngine = 100;
+    const std::string none;
+    for (const std::string& beyond : {none, tables[0], tables[1], tables[2], tables[3], tables[4]}) {
+        SCOPED_TRACE(beyond.empty() ? "every part needs 40" : beyond + " need 40.5");
+        gd->exec("SAVEPOINT skill");
+        if (!beyond.empty()) column("UPDATE " + beyond + " SET SkillReq = 40.5");
+        gd->random().seed(5);
+        AIEngineDesignInput in;
+        const bool made = goal.chooseHighPerformanceEngineInputs(in);
+        const std::vector<std::string> names = {in.Layout, in.Cylinders, in.Fueltype, in.Induction, in.Valve};
+        EXPECT_EQ(made, beyond.empty());
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            // A kind after an unmade layout has nothing to be drawn from, so only the kinds before it count.
+            if (beyond == tables[0] && i > 0) break;
+            EXPECT_EQ(names[i].empty(), tables[i] == beyond) << tables[i] << ": " << names[i];
+        }
+        gd->exec("ROLLBACK TO skill");
+        gd->exec("RELEASE skill");
+    }
+}
+
 // A race engine for a series that restricts no induction trims the layout's list as the
 // high-performance engine does: on a draw of one the first goes, and with six or more left (seven
 // listed) the third and fourth left too, so that the preferred one fourth or fifth of seven is never
@@ -1822,9 +1853,10 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
 // frozen. Each new vehicle's drag, as stored, is that of three consecutive numbers among the first
 // thousand of the goal's run of the generator.
 TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
-    // 1923 is the first year without the early gain, 1990 the last without the late loss.
+    // 1923 is the first year without the early gain, 1990 the last without the late loss and 1991
+    // the first with it (c - 0.001c).
     for (const auto& row : {std::pair<int, bool>{1915, false}, {1923, false}, {1950, false}, {1990, false},
-                            {1995, false}, {1950, true}}) {
+                            {1991, false}, {1995, false}, {1950, true}}) {
         const int year = row.first;
         const bool frozen = row.second;
         SCOPED_TRACE(std::to_string(year) + (frozen ? " frozen" : ""));
@@ -4406,6 +4438,76 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
     }
 }
 
+// A run may take a chassis the company already has: finished, rated above 40, built within five
+// years and as long as the type's bounds allow, both included: maxL = trunc(400 pe + 500 cargo +
+// 400 po + 250 sa + 150) and minL = trunc(200 pe + 250 cargo + 200 po + 125 sa), 1,700 and 775 cm for
+// a type of weights 1. The components share ten attempts, and a draw of the sources' total does
+// nothing but uses one: after nine such draws the tenth still takes the chassis, after ten the run
+// designs its own. A draw of 0 after the predesigned draw copies the type's best seller instead, whose
+// chassis is designed anew from the copy. No engine layout is left, so a run ends after its chassis.
+TEST_F(RivalDesignGoal, AnExistingChassisIsTakenWithinTheTypesLengthsAndTheTenAttempts) {
+    open(1950);
+    const std::string r = std::to_string(rival);
+    for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo", "LayoutComponents"})
+        column(std::string("DELETE FROM ") + t);
+    const std::string type = value("SELECT CarType FROM CarTypes WHERE Year <= 1950 AND Death > 1950 LIMIT 1");
+    column("UPDATE CarTypes SET Rating_Performance = 1, Cargo = 1, Rating_Power = 1, Rating_Safety = 1, "
+           "WealthIndex = 4 WHERE CarType = '" + type + "'");
+    auto first = [&](const char* table) {
+        return value(std::string("SELECT Name FROM ") + table + " ORDER BY Name LIMIT 1");
+    };
+    // The best seller a copy takes: the player's vehicle of the type on a chassis of the catalogue's parts.
+    column("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Frame_Type, Fr_Suspension, Rr_Suspension, "
+           "Drivetrain, Finished_Turns, Status, YearBuilt) VALUES (1, 0, 'Copied', '" + first("ChassisFrameComponents") +
+           "', '" + first("SuspensionComponents") + "', '" + first("SuspensionComponents") + "', '" +
+           first("DrivetrainComponents") + "', 0, 1, 1950)");
+    column("INSERT INTO CarInfo (Car_ID, Company_ID, Name, CarType, Status, Chassis_ID, Engine_ID, Gearbox_ID, "
+           "sold_all_time) VALUES (1, 0, 'Best', '" + type + "', 1, 1, 0, 0, 1000)");
+    // The rival's own chassis, rated 60 in everything.
+    column("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
+           "ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall, Overall_Performance, Overall_Comfort, "
+           "Overall_Strength, Overall_Dependabilty, Finished_Turns, Status, Unit_Manu_Cost, YearBuilt) VALUES (2, " +
+           r + ", 'Own', 1000, 170, 400, 60, 50, 60, 60, 60, 60, 60, 0, 1, 1, 1950)");
+    column("UPDATE ChassisInfo SET RebadgeSellPrice = -1, Unit_Sell_Price = 0");
+    const LicenceWeights licence = licenceWeights(0, !gd->disablePlatformSharing);
+    const SourceWeights sources = sourceWeights(0.5f, 1, 0, false, !gd->disablePlatformSharing);
+    const struct {
+        const char* what;
+        int length, nothing;  // the rival's chassis length; attempts that draw the total before it is sought
+        std::uint32_t copyDraw;
+        const char* rivalsChassis;  // "1": its own taken; "2": a chassis designed beside it
+    } rows[] = {
+        {"the longest length", 1700, 0, 1, "1"},
+        {"a centimetre longer", 1701, 0, 1, "2"},
+        {"the least length", 775, 0, 1, "1"},
+        {"a centimetre shorter", 774, 0, 1, "2"},
+        {"sought on the tenth attempt", 1000, 9, 1, "1"},
+        {"no attempt left to seek it", 1000, 10, 1, "2"},
+        {"the best seller copied", 1000, 0, 0, "2"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        gd->exec("SAVEPOINT existing");
+        column("UPDATE ChassisInfo SET ChassisLengthCM = " + std::to_string(row.length) + " WHERE Chassis_ID = 2");
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        goal.DesignAggression = 0.5f, goal.ImportDesigns = 1, goal.subsidiary = false;
+        // No licence, no predesigned sliders, the row's copy draw, a units draw of 0, the row's draws of
+        // the total and then the source of the company's existing designs.
+        std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, row.copyDraw, 0};
+        draws.insert(draws.end(), row.nothing, static_cast<std::uint32_t>(sources.total()));
+        draws.push_back(static_cast<std::uint32_t>(sources.own));
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(draws)));
+        log.clear();
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r), row.rivalsChassis);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID = 2 AND Company_ID = " + r), "1");
+        EXPECT_FALSE(logged("Chassis Creation Broke"));
+        gd->exec("ROLLBACK TO existing");
+        gd->exec("RELEASE existing");
+    }
+}
+
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
@@ -4532,6 +4634,7 @@ TEST_F(RivalDesignGoal, AnOfferedDesignIsPricedByTheDrawAndTheDifficulty) {
         std::uint32_t factor;  // the draw u' as a whole number: 0 is the lowest factor, 2^32 - 1 the highest
         std::int64_t unit, price;
         std::uint32_t u = 0;  // the draw u the offer is decided by, as a whole number
+        std::uint32_t upToNine = 8;  // the draw up to 9 that must pass 7; -1 is the price of a design kept
     } rows[] = {
         {"chassis, difficulty 0, the lowest factor", false, 0, "1", {}, 0u, 859, 1202},         // trunc(1202.6)
         {"chassis, difficulty 0, the highest factor", false, 0, "1", {}, 0xffffffffu, 859, 1288},  // trunc(1288.5)
@@ -4541,12 +4644,14 @@ TEST_F(RivalDesignGoal, AnOfferedDesignIsPricedByTheDrawAndTheDifficulty) {
         {"chassis, a unit cost of 0 stays 0", false, 2, "0", {}, 0xffffffffu, 0, 0},
         // u is drawn in [0, 1] with its ends: the highest word gives 1, still within an export share of 1.
         {"chassis, the highest u still offered", false, 0, "1", {}, 0u, 859, 1202, 0xffffffffu},
+        {"chassis, a draw of 7 up to 9 keeps it", false, 0, "1", {}, 0u, 859, -1, 0u, 7u},
         {"vehicle, difficulty 0, the lowest factor", true, 0, "", {901, 3000, 600}, 0u, 4501, 6976},  // 6976.55
         {"vehicle, difficulty 0, the highest factor", true, 0, "", {901, 3000, 600}, 0xffffffffu, 4501, 7426},
         {"vehicle, difficulty 1", true, 1, "", {901, 3000, 600}, 0x80000000u, 4501, 10081},  // 7201 x 1.4 = 10081.4
         {"vehicle, difficulty 2", true, 2, "", {901, 3000, 600}, 0xffffffffu, 4501, 11139},  // 7426 x 1.5
         {"vehicle, difficulty 2 on a unit cost of 2", true, 2, "", {1, 1, 0}, 0u, 2, 4},     // 3 x 1.5 = 4.5
         {"vehicle, a unit cost of 0 stays 0", true, 2, "", {0, 0, 0}, 0xffffffffu, 0, 0},
+        {"vehicle, a draw of 7 up to 9 keeps it", true, 0, "", {901, 3000, 600}, 0u, 4501, -1, 0u, 7u},
     };
     open(1950);
     ASSERT_GT(gd->getFreeFactoryCapacity(rival), 0);
@@ -4618,9 +4723,9 @@ TEST_F(RivalDesignGoal, AnOfferedDesignIsPricedByTheDrawAndTheDifficulty) {
             if (twin.stateText() == after) before = n;
         }
         ASSERT_GE(before, 0);
-        // Then the row's u, a draw of 8, the row's u' and, for a vehicle at difficulty 2, no trims.
+        // Then the row's u, its draw up to 9, its u' and, for a vehicle at difficulty 2, no trims.
         std::string words = seeded.stateText();
-        const std::uint32_t draws[] = {row.u, 8u, row.factor, 1u};
+        const std::uint32_t draws[] = {row.u, row.upToNine, row.factor, 1u};
         for (int i = 0; i < 4; ++i) words.replace(2 + 8 * (before + i), 8, wordDrawing(draws[i]));
         ASSERT_TRUE(gd->random().setStateText(words));
         gd->exec("SAVEPOINT offering");
