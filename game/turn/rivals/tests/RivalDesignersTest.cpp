@@ -2021,14 +2021,20 @@ public:
 
 // A predesigned body shorter than the 400 cm chassis (157.48 inches) is made 157.48 + 400 x 0.03 =
 // 169.48 long, one narrower than the 170 cm chassis (66.929 inches) 170 x 0.005 + 170 / 2.54 =
-// 67.78 wide, and each stretch makes it 1.05 times as high; its drag is the body's own.
+// 67.78 wide, and each stretch makes it 1.05 times as high; its drag is the body's own when positive.
+// A drag of 0 or below is drawn as for a drawn body: in 1950 u3 x 0.1 + u2 x 0.15 + u1 x 0.2 + 0.2 of
+// three uniform draws in a row, here among the goal's first thousand.
 TEST_F(RivalDesignGoal, APredesignedBodyShorterOrNarrowerThanTheChassisIsStretchedToIt) {
     const struct {
         const char *what, *length, *width, *stored;
+        const char* drag = "0.31";  // the body's; "" when it is drawn
+        const char* aero = "0.31";
     } rows[] = {{"as long and as wide", "160", "70", "160 70 50"},
                 {"shorter", "150", "70", "169 70 52"},    // 50 x 1.05 = 52.5
                 {"narrower", "160", "60", "160 67 52"},
-                {"shorter and narrower", "150", "60", "169 67 55"}};  // 50 x 1.05 x 1.05 = 55.125
+                {"shorter and narrower", "150", "60", "169 67 55"},  // 50 x 1.05 x 1.05 = 55.125
+                {"of no drag", "160", "70", "160 70 50", "", "0"},
+                {"of a drag below 0", "160", "70", "160 70 50", "", "-0.1"}};
     open(1950);
     column("DELETE FROM CarModels WHERE Type = 'Stretched'");
     column("INSERT INTO CarModels (Type, Name, Model, Year, Death) VALUES ('Stretched', 'Stretched', 'long.mesh', 1900, "
@@ -2042,18 +2048,53 @@ TEST_F(RivalDesignGoal, APredesignedBodyShorterOrNarrowerThanTheChassisIsStretch
         PredesignedCar car;
         car.baseMesh = "long.mesh", car.startYear = 1940, car.deathYear = 1960;
         car.bodyLines = {"", "REV 1", "Stretched", "long.mesh", r.length, r.width, "50", "-1", "long.mesh", "Body=Red",
-                         "0", "1", "2", "0", "0", "0", "1", "0.5", "AERO", "0.31"};
+                         "0", "1", "2", "0", "0", "0", "1", "0.5", "AERO", r.aero};
         bodies.cars = {car};
         gd->setServices(&bodies);
+        RandomGenerator twin = gd->random();
+        std::vector<double> u;
+        for (int i = 0; i < 1000; ++i) u.push_back((twin.nextInt() + 0.5) * (1.0 / 4294967296.0));
         const std::int64_t made =
             goal.designVehicle("Stretched", parts.type, parts.ch, parts.en, parts.gb, "Marque", false, false, "", -1);
         gd->setServices(services.get());
         ASSERT_GT(made, 0);
         const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
         EXPECT_EQ(value("SELECT Spec_Length || ' ' || Spec_Width || ' ' || Spec_Height" + at), r.stored);
-        EXPECT_EQ(floatToString(std::stof(value("SELECT Spec_CoficentDrag" + at))), floatToString(0.31f));
+        const std::string drag = floatToString(std::stof(value("SELECT Spec_CoficentDrag" + at)));
+        if (*r.drag) {
+            EXPECT_EQ(drag, floatToString(std::stof(r.drag)));
+        } else {
+            std::size_t i = 0;
+            while (i + 2 < u.size() &&
+                   floatToString(static_cast<float>(u[i + 2] * 0.1 + u[i + 1] * 0.15 + u[i] * 0.2 + 0.2)) != drag)
+                ++i;
+            EXPECT_LT(i + 2, u.size()) << drag;
+        }
         EXPECT_GT(std::stoi(value("SELECT MeshID" + at)), 0);
     }
+}
+
+// A new vehicle is announced in the rivals' news with the company, the car type, the marque, the
+// model's name, the engine's power and the economy in the player's units, and the overall rating:
+// 120 hp is 120 x 0.74569987 = 89.48 kW, shown whole.
+TEST_F(RivalDesignGoal, ANewVehicleIsAnnouncedWithItsPowerAndEconomyInThePlayersUnits) {
+    open(1950);
+    services->units.power = "kw";
+    services->words[2334] = "{0}/{1}/{2}/{3}/{4}/{5}/{6}";
+    services->words[12581] = "{0} kW";
+    services->words[12508] = "{0:.1f} mpg";
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    VehicleParts parts;
+    const std::int64_t id =
+        goal.designVehicle("Family", parts.type, parts.ch, parts.en, parts.gb, "Marque", false, false, "", -1);
+    ASSERT_GT(id, 0);
+    const std::string of = " FROM CarInfo WHERE Car_ID = " + std::to_string(id);
+    const std::string company = gd->getCompanyNameByID(rival);
+    EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
+              company + "|" + company + "/Family/Marque/" + value("SELECT Name" + of) + "/89 kW/" +
+                  value("SELECT printf('%.1f', Spec_Fuel)" + of) + " mpg/" +
+                  value("SELECT CAST(Rating_Overall AS INTEGER)" + of));
 }
 
 TEST_F(RivalDesignGoal, CopyOfTheBestSellerDeviatesLittle) {
@@ -4167,6 +4208,7 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
         const char* firstTrim;  // engine / gearbox of the model's first trim, empty for none
         const char* choiceWord = "00000003";
         const char* stopWord = "00000001";
+        bool refused = false;  // the vehicle table refuses every trim
     } rows[] = {
         {"an engine and a gearbox to choose", true, true, "2/2"},
         {"an engine but no gearbox", true, false, ""},
@@ -4174,6 +4216,8 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
         // A word of 5 draws 1 up to 3 (a gearbox, the engine twice, a gearbox: the rival's 2 and 2),
         // and 4 ends the trims; a choice up to 4 would pass the 5 over and take the 4 (no new parts).
         {"choice 1 drawn from a word above the bound of 3", true, true, "2/2", "00000005", "00000004"},
+        // Choice 0 (the same parts) makes a trim the table refuses: no trim, and none is put on sale.
+        {"a trim the vehicle table refuses", false, false, "", "00000000", "00000001", true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -4194,9 +4238,14 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
         auto set = [&](int at, const char* word) { words.replace(2 + 8 * at, 8, word); };
         set(used, "00000000"), set(used + 1, row.choiceWord), set(used + 2, row.stopWord);
         ASSERT_TRUE(gd->random().setStateText(words));
+        if (row.refused)
+            gd->exec("CREATE TRIGGER NoTrim BEFORE INSERT ON CarInfo WHEN NEW.ParentCarID > 0 BEGIN "
+                     "SELECT RAISE(ABORT, 'full'); END");
         const std::int64_t next = goal.designVehicle("Family", type, ch, en, gb, "Marque", true, false, "", -1);
+        if (row.refused) gd->exec("DROP TRIGGER NoTrim");
         ASSERT_GT(next, 0);
         m = std::to_string(next);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID <= 0"), "0");
         EXPECT_EQ(value("SELECT IFNULL((SELECT Engine_ID || '/' || Gearbox_ID FROM CarInfo WHERE ParentCarID = " + m +
                         " ORDER BY Car_ID LIMIT 1), '')"),
                   row.firstTrim);
