@@ -1385,6 +1385,37 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineDropsItsFirstInductionOnADrawOfOne
     EXPECT_EQ(inductionIn1990({o[0], o[1], o[2], best, o[3], o[4]}, drops), best);
 }
 
+// A high-performance engine's five parts are drawn at a skill of 40, whatever the company's own engine
+// skill (100 here): with every part needing 40 an input is made; a kind whose parts all need 40.5
+// leaves its part unnamed and the input unmade.
+TEST_F(RivalDesignGoal, AHighPerformanceEnginesPartsAreDrawnAtASkillOf40) {
+    open(1950);
+    const std::vector<std::string> tables = {"LayoutComponents", "CylinderComponents", "FuelComponents",
+                                             "InductionComponents", "ValveComponents"};
+    for (const std::string& t : tables) column("UPDATE " + t + " SET SkillReq = 40");
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    goal.skillEngine = 100;
+    const std::string none;
+    for (const std::string& beyond : {none, tables[0], tables[1], tables[2], tables[3], tables[4]}) {
+        SCOPED_TRACE(beyond.empty() ? "every part needs 40" : beyond + " need 40.5");
+        gd->exec("SAVEPOINT skill");
+        if (!beyond.empty()) column("UPDATE " + beyond + " SET SkillReq = 40.5");
+        gd->random().seed(5);
+        AIEngineDesignInput in;
+        const bool made = goal.chooseHighPerformanceEngineInputs(in);
+        const std::vector<std::string> names = {in.Layout, in.Cylinders, in.Fueltype, in.Induction, in.Valve};
+        EXPECT_EQ(made, beyond.empty());
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            // A kind after an unmade layout has nothing to be drawn from, so only the kinds before it count.
+            if (beyond == tables[0] && i > 0) break;
+            EXPECT_EQ(names[i].empty(), tables[i] == beyond) << tables[i] << ": " << names[i];
+        }
+        gd->exec("ROLLBACK TO skill");
+        gd->exec("RELEASE skill");
+    }
+}
+
 // A race engine for a series that restricts no induction trims the layout's list as the
 // high-performance engine does: on a draw of one the first goes, and with six or more left (seven
 // listed) the third and fourth left too, so that the preferred one fourth or fifth of seven is never
@@ -1869,9 +1900,10 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
 // frozen. Each new vehicle's drag, as stored, is that of three consecutive numbers among the first
 // thousand of the goal's run of the generator.
 TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
-    // 1923 is the first year without the early gain, 1990 the last without the late loss.
+    // 1923 is the first year without the early gain, 1990 the last without the late loss and 1991
+    // the first with it (c - 0.001c).
     for (const auto& row : {std::pair<int, bool>{1915, false}, {1923, false}, {1950, false}, {1990, false},
-                            {1995, false}, {1950, true}}) {
+                            {1991, false}, {1995, false}, {1950, true}}) {
         const int year = row.first;
         const bool frozen = row.second;
         SCOPED_TRACE(std::to_string(year) + (frozen ? " frozen" : ""));
@@ -2036,14 +2068,20 @@ public:
 
 // A predesigned body shorter than the 400 cm chassis (157.48 inches) is made 157.48 + 400 x 0.03 =
 // 169.48 long, one narrower than the 170 cm chassis (66.929 inches) 170 x 0.005 + 170 / 2.54 =
-// 67.78 wide, and each stretch makes it 1.05 times as high; its drag is the body's own.
+// 67.78 wide, and each stretch makes it 1.05 times as high; its drag is the body's own when positive.
+// A drag of 0 or below is drawn as for a drawn body: in 1950 u3 x 0.1 + u2 x 0.15 + u1 x 0.2 + 0.2 of
+// three uniform draws in a row, here among the goal's first thousand.
 TEST_F(RivalDesignGoal, APredesignedBodyShorterOrNarrowerThanTheChassisIsStretchedToIt) {
     const struct {
         const char *what, *length, *width, *stored;
+        const char* drag = "0.31";  // the body's; "" when it is drawn
+        const char* aero = "0.31";
     } rows[] = {{"as long and as wide", "160", "70", "160 70 50"},
                 {"shorter", "150", "70", "169 70 52"},    // 50 x 1.05 = 52.5
                 {"narrower", "160", "60", "160 67 52"},
-                {"shorter and narrower", "150", "60", "169 67 55"}};  // 50 x 1.05 x 1.05 = 55.125
+                {"shorter and narrower", "150", "60", "169 67 55"},  // 50 x 1.05 x 1.05 = 55.125
+                {"of no drag", "160", "70", "160 70 50", "", "0"},
+                {"of a drag below 0", "160", "70", "160 70 50", "", "-0.1"}};
     open(1950);
     column("DELETE FROM CarModels WHERE Type = 'Stretched'");
     column("INSERT INTO CarModels (Type, Name, Model, Year, Death) VALUES ('Stretched', 'Stretched', 'long.mesh', 1900, "
@@ -2057,18 +2095,53 @@ TEST_F(RivalDesignGoal, APredesignedBodyShorterOrNarrowerThanTheChassisIsStretch
         PredesignedCar car;
         car.baseMesh = "long.mesh", car.startYear = 1940, car.deathYear = 1960;
         car.bodyLines = {"", "REV 1", "Stretched", "long.mesh", r.length, r.width, "50", "-1", "long.mesh", "Body=Red",
-                         "0", "1", "2", "0", "0", "0", "1", "0.5", "AERO", "0.31"};
+                         "0", "1", "2", "0", "0", "0", "1", "0.5", "AERO", r.aero};
         bodies.cars = {car};
         gd->setServices(&bodies);
+        RandomGenerator twin = gd->random();
+        std::vector<double> u;
+        for (int i = 0; i < 1000; ++i) u.push_back((twin.nextInt() + 0.5) * (1.0 / 4294967296.0));
         const std::int64_t made =
             goal.designVehicle("Stretched", parts.type, parts.ch, parts.en, parts.gb, "Marque", false, false, "", -1);
         gd->setServices(services.get());
         ASSERT_GT(made, 0);
         const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
         EXPECT_EQ(value("SELECT Spec_Length || ' ' || Spec_Width || ' ' || Spec_Height" + at), r.stored);
-        EXPECT_EQ(floatToString(std::stof(value("SELECT Spec_CoficentDrag" + at))), floatToString(0.31f));
+        const std::string drag = floatToString(std::stof(value("SELECT Spec_CoficentDrag" + at)));
+        if (*r.drag) {
+            EXPECT_EQ(drag, floatToString(std::stof(r.drag)));
+        } else {
+            std::size_t i = 0;
+            while (i + 2 < u.size() &&
+                   floatToString(static_cast<float>(u[i + 2] * 0.1 + u[i + 1] * 0.15 + u[i] * 0.2 + 0.2)) != drag)
+                ++i;
+            EXPECT_LT(i + 2, u.size()) << drag;
+        }
         EXPECT_GT(std::stoi(value("SELECT MeshID" + at)), 0);
     }
+}
+
+// A new vehicle is announced in the rivals' news with the company, the car type, the marque, the
+// model's name, the engine's power and the economy in the player's units, and the overall rating:
+// 120 hp is 120 x 0.74569987 = 89.48 kW, shown whole.
+TEST_F(RivalDesignGoal, ANewVehicleIsAnnouncedWithItsPowerAndEconomyInThePlayersUnits) {
+    open(1950);
+    services->units.power = "kw";
+    services->words[2334] = "{0}/{1}/{2}/{3}/{4}/{5}/{6}";
+    services->words[12581] = "{0} kW";
+    services->words[12508] = "{0:.1f} mpg";
+    AIGoalDesignCar goal(*gd, rival);
+    ASSERT_TRUE(goal.loadCompanyValues());
+    VehicleParts parts;
+    const std::int64_t id =
+        goal.designVehicle("Family", parts.type, parts.ch, parts.en, parts.gb, "Marque", false, false, "", -1);
+    ASSERT_GT(id, 0);
+    const std::string of = " FROM CarInfo WHERE Car_ID = " + std::to_string(id);
+    const std::string company = gd->getCompanyNameByID(rival);
+    EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
+              company + "|" + company + "/Family/Marque/" + value("SELECT Name" + of) + "/89 kW/" +
+                  value("SELECT printf('%.1f', Spec_Fuel)" + of) + " mpg/" +
+                  value("SELECT CAST(Rating_Overall AS INTEGER)" + of));
 }
 
 TEST_F(RivalDesignGoal, CopyOfTheBestSellerDeviatesLittle) {
@@ -4239,6 +4312,7 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
         const char* firstTrim;  // engine / gearbox of the model's first trim, empty for none
         const char* choiceWord = "00000003";
         const char* stopWord = "00000001";
+        bool refused = false;  // the vehicle table refuses every trim
     } rows[] = {
         {"an engine and a gearbox to choose", true, true, "2/2"},
         {"an engine but no gearbox", true, false, ""},
@@ -4246,6 +4320,8 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
         // A word of 5 draws 1 up to 3 (a gearbox, the engine twice, a gearbox: the rival's 2 and 2),
         // and 4 ends the trims; a choice up to 4 would pass the 5 over and take the 4 (no new parts).
         {"choice 1 drawn from a word above the bound of 3", true, true, "2/2", "00000005", "00000004"},
+        // Choice 0 (the same parts) makes a trim the table refuses: no trim, and none is put on sale.
+        {"a trim the vehicle table refuses", false, false, "", "00000000", "00000001", true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -4266,9 +4342,14 @@ TEST_F(RivalDesignGoal, TrimsGoOnWhileTheDrawSaysSoHoweverManyRepetitionsFoundNo
         auto set = [&](int at, const char* word) { words.replace(2 + 8 * at, 8, word); };
         set(used, "00000000"), set(used + 1, row.choiceWord), set(used + 2, row.stopWord);
         ASSERT_TRUE(gd->random().setStateText(words));
+        if (row.refused)
+            gd->exec("CREATE TRIGGER NoTrim BEFORE INSERT ON CarInfo WHEN NEW.ParentCarID > 0 BEGIN "
+                     "SELECT RAISE(ABORT, 'full'); END");
         const std::int64_t next = goal.designVehicle("Family", type, ch, en, gb, "Marque", true, false, "", -1);
+        if (row.refused) gd->exec("DROP TRIGGER NoTrim");
         ASSERT_GT(next, 0);
         m = std::to_string(next);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID <= 0"), "0");
         EXPECT_EQ(value("SELECT IFNULL((SELECT Engine_ID || '/' || Gearbox_ID FROM CarInfo WHERE ParentCarID = " + m +
                         " ORDER BY Car_ID LIMIT 1), '')"),
                   row.firstTrim);
@@ -4510,6 +4591,76 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
     }
 }
 
+// A run may take a chassis the company already has: finished, rated above 40, built within five
+// years and as long as the type's bounds allow, both included: maxL = trunc(400 pe + 500 cargo +
+// 400 po + 250 sa + 150) and minL = trunc(200 pe + 250 cargo + 200 po + 125 sa), 1,700 and 775 cm for
+// a type of weights 1. The components share ten attempts, and a draw of the sources' total does
+// nothing but uses one: after nine such draws the tenth still takes the chassis, after ten the run
+// designs its own. A draw of 0 after the predesigned draw copies the type's best seller instead, whose
+// chassis is designed anew from the copy. No engine layout is left, so a run ends after its chassis.
+TEST_F(RivalDesignGoal, AnExistingChassisIsTakenWithinTheTypesLengthsAndTheTenAttempts) {
+    open(1950);
+    const std::string r = std::to_string(rival);
+    for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo", "LayoutComponents"})
+        column(std::string("DELETE FROM ") + t);
+    const std::string type = value("SELECT CarType FROM CarTypes WHERE Year <= 1950 AND Death > 1950 LIMIT 1");
+    column("UPDATE CarTypes SET Rating_Performance = 1, Cargo = 1, Rating_Power = 1, Rating_Safety = 1, "
+           "WealthIndex = 4 WHERE CarType = '" + type + "'");
+    auto first = [&](const char* table) {
+        return value(std::string("SELECT Name FROM ") + table + " ORDER BY Name LIMIT 1");
+    };
+    // The best seller a copy takes: the player's vehicle of the type on a chassis of the catalogue's parts.
+    column("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Frame_Type, Fr_Suspension, Rr_Suspension, "
+           "Drivetrain, Finished_Turns, Status, YearBuilt) VALUES (1, 0, 'Copied', '" + first("ChassisFrameComponents") +
+           "', '" + first("SuspensionComponents") + "', '" + first("SuspensionComponents") + "', '" +
+           first("DrivetrainComponents") + "', 0, 1, 1950)");
+    column("INSERT INTO CarInfo (Car_ID, Company_ID, Name, CarType, Status, Chassis_ID, Engine_ID, Gearbox_ID, "
+           "sold_all_time) VALUES (1, 0, 'Best', '" + type + "', 1, 1, 0, 0, 1000)");
+    // The rival's own chassis, rated 60 in everything.
+    column("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
+           "ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall, Overall_Performance, Overall_Comfort, "
+           "Overall_Strength, Overall_Dependabilty, Finished_Turns, Status, Unit_Manu_Cost, YearBuilt) VALUES (2, " +
+           r + ", 'Own', 1000, 170, 400, 60, 50, 60, 60, 60, 60, 60, 0, 1, 1, 1950)");
+    column("UPDATE ChassisInfo SET RebadgeSellPrice = -1, Unit_Sell_Price = 0");
+    const LicenceWeights licence = licenceWeights(0, !gd->disablePlatformSharing);
+    const SourceWeights sources = sourceWeights(0.5f, 1, 0, false, !gd->disablePlatformSharing);
+    const struct {
+        const char* what;
+        int length, nothing;  // the rival's chassis length; attempts that draw the total before it is sought
+        std::uint32_t copyDraw;
+        const char* rivalsChassis;  // "1": its own taken; "2": a chassis designed beside it
+    } rows[] = {
+        {"the longest length", 1700, 0, 1, "1"},
+        {"a centimetre longer", 1701, 0, 1, "2"},
+        {"the least length", 775, 0, 1, "1"},
+        {"a centimetre shorter", 774, 0, 1, "2"},
+        {"sought on the tenth attempt", 1000, 9, 1, "1"},
+        {"no attempt left to seek it", 1000, 10, 1, "2"},
+        {"the best seller copied", 1000, 0, 0, "2"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        gd->exec("SAVEPOINT existing");
+        column("UPDATE ChassisInfo SET ChassisLengthCM = " + std::to_string(row.length) + " WHERE Chassis_ID = 2");
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        goal.DesignAggression = 0.5f, goal.ImportDesigns = 1, goal.subsidiary = false;
+        // No licence, no predesigned sliders, the row's copy draw, a units draw of 0, the row's draws of
+        // the total and then the source of the company's existing designs.
+        std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, row.copyDraw, 0};
+        draws.insert(draws.end(), row.nothing, static_cast<std::uint32_t>(sources.total()));
+        draws.push_back(static_cast<std::uint32_t>(sources.own));
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(draws)));
+        log.clear();
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r), row.rivalsChassis);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID = 2 AND Company_ID = " + r), "1");
+        EXPECT_FALSE(logged("Chassis Creation Broke"));
+        gd->exec("ROLLBACK TO existing");
+        gd->exec("RELEASE existing");
+    }
+}
+
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
@@ -4636,6 +4787,7 @@ TEST_F(RivalDesignGoal, AnOfferedDesignIsPricedByTheDrawAndTheDifficulty) {
         std::uint32_t factor;  // the draw u' as a whole number: 0 is the lowest factor, 2^32 - 1 the highest
         std::int64_t unit, price;
         std::uint32_t u = 0;  // the draw u the offer is decided by, as a whole number
+        std::uint32_t upToNine = 8;  // the draw up to 9 that must pass 7; -1 is the price of a design kept
     } rows[] = {
         {"chassis, difficulty 0, the lowest factor", false, 0, "1", {}, 0u, 859, 1202},         // trunc(1202.6)
         {"chassis, difficulty 0, the highest factor", false, 0, "1", {}, 0xffffffffu, 859, 1288},  // trunc(1288.5)
@@ -4645,12 +4797,14 @@ TEST_F(RivalDesignGoal, AnOfferedDesignIsPricedByTheDrawAndTheDifficulty) {
         {"chassis, a unit cost of 0 stays 0", false, 2, "0", {}, 0xffffffffu, 0, 0},
         // u is drawn in [0, 1] with its ends: the highest word gives 1, still within an export share of 1.
         {"chassis, the highest u still offered", false, 0, "1", {}, 0u, 859, 1202, 0xffffffffu},
+        {"chassis, a draw of 7 up to 9 keeps it", false, 0, "1", {}, 0u, 859, -1, 0u, 7u},
         {"vehicle, difficulty 0, the lowest factor", true, 0, "", {901, 3000, 600}, 0u, 4501, 6976},  // 6976.55
         {"vehicle, difficulty 0, the highest factor", true, 0, "", {901, 3000, 600}, 0xffffffffu, 4501, 7426},
         {"vehicle, difficulty 1", true, 1, "", {901, 3000, 600}, 0x80000000u, 4501, 10081},  // 7201 x 1.4 = 10081.4
         {"vehicle, difficulty 2", true, 2, "", {901, 3000, 600}, 0xffffffffu, 4501, 11139},  // 7426 x 1.5
         {"vehicle, difficulty 2 on a unit cost of 2", true, 2, "", {1, 1, 0}, 0u, 2, 4},     // 3 x 1.5 = 4.5
         {"vehicle, a unit cost of 0 stays 0", true, 2, "", {0, 0, 0}, 0xffffffffu, 0, 0},
+        {"vehicle, a draw of 7 up to 9 keeps it", true, 0, "", {901, 3000, 600}, 0u, 4501, -1, 0u, 7u},
     };
     open(1950);
     ASSERT_GT(gd->getFreeFactoryCapacity(rival), 0);
@@ -4722,9 +4876,9 @@ TEST_F(RivalDesignGoal, AnOfferedDesignIsPricedByTheDrawAndTheDifficulty) {
             if (twin.stateText() == after) before = n;
         }
         ASSERT_GE(before, 0);
-        // Then the row's u, a draw of 8, the row's u' and, for a vehicle at difficulty 2, no trims.
+        // Then the row's u, its draw up to 9, its u' and, for a vehicle at difficulty 2, no trims.
         std::string words = seeded.stateText();
-        const std::uint32_t draws[] = {row.u, 8u, row.factor, 1u};
+        const std::uint32_t draws[] = {row.u, row.upToNine, row.factor, 1u};
         for (int i = 0; i < 4; ++i) words.replace(2 + 8 * (before + i), 8, wordDrawing(draws[i]));
         ASSERT_TRUE(gd->random().setStateText(words));
         gd->exec("SAVEPOINT offering");
