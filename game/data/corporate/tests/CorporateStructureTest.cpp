@@ -747,10 +747,10 @@ TEST_F(Structure, ALiquidationEndsTheCompanysContractsAndBids) {
 }
 
 // A liquidated company's marque survives on its own on a draw of 0..100 below 40 (40 chances in 101,
-// 39 the last that survives): bought out by itself
-// with factories and branches, it pays its price of 10,000 (a marque with a row, an image of 0 and no
-// assets priced) from its own funds and takes its vehicle; otherwise it stays a marque of the ended
-// company, whose vehicle is ended with its other designs.
+// 39 the last that survives): bought out by itself with factories and branches, it pays its price of
+// 10,000 (a marque with a row, an image of 0 and no assets priced) from its own funds and takes its
+// vehicle; otherwise it stays a marque of the ended company, whose vehicle is ended with its other
+// designs.
 TEST_F(Structure, ALiquidatedCompanysMarqueSurvivesOnADrawBelow40) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FUNDS_ONHAND, IMAGE_GLOBAL_GENERAL, "
         "IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK) VALUES (3, 'Survivor', 0, 1, 1, 900000, 0, 0, 0, 0)");

@@ -761,8 +761,9 @@ TEST(VehicleEstimate, FuelEconomyWithTheDriveTerm) {
     EXPECT_FALSE(has(r, kWarnFuelCapped) || has(r, kWarnFuelFloor) || has(r, kWarnFuelLow));
 }
 
-// A vehicle of no weight has no drive term, even with a front to push: with comfort 1/3 x 0.6 against
-// (manufacturing + fuel test + performance test) x 0.4 the trim is 0 and no part weighs anything. On a front of
+// A vehicle of no weight has no drive term, even with a front to push: material quality 0 leaves its term
+// (MatMatQual x 0.35 + 1) at 1, and 1 + comfort 1/3 x 0.6 = 1.2 against (manufacturing + fuel test +
+// performance test) x 0.4 = 1.2 makes the trim 0, and no part weighs anything. On a front of
 // 20 and drag 0.4, A = 20 x 0.092903 x 0.7 x 0.4 = 0.520257 and road = A x 21253.933 x 0.00134102209 = 14.828357;
 // an engine of 10 ft-lbs, 50 hp and 5 mpg on four gears of low ratio 0.3 gives 0.7 (fuel test) + 0 (performance
 // test) + 2 + 10 / (3.7 x 14.828357) x 5 + 1 = 4.611329 mpg, within 0.75 x 5 and 1.5 x 5, rated trunc(9.22) = 9.

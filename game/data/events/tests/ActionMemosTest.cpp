@@ -893,7 +893,10 @@ TEST_F(ActionMemos, LawsuitVerdictsSitOnTheirThresholds) {
     // 75 e + 60 for kinds 1 to 4; resisting a claim when a draw of 0..75 plus 25 x the lobbying
     // share is above 50. Lobbying a quarter of a unit (rounded up): e = 0.25. The unit is the player's
     // own: with a factory of the player's (and none of the rival's) it is three times the rival's, and
-    // a quarter of it is still e = 0.25.
+    // a quarter of it is still e = 0.25. The unit in 1950 over the three cities of the map is
+    // u x 25000 x 100 / 3 x 1.045^51, the power taken fast as 9.4039307: with no factory and no branch
+    // (u = 1) 7,836,608.5, a quarter 1,959,153 rounded up; with the factory (u = 2 + 1 = 3) 23,509,826,
+    // a quarter 5,877,457 rounded up, against which the rival's unit would give e = 0.75.
     struct Case {
         const char* what;
         int type, choice;
@@ -931,7 +934,7 @@ TEST_F(ActionMemos, LawsuitVerdictsSitOnTheirThresholds) {
         SCOPED_TRACE(c.what);
         sql("DELETE FROM FactoryInfo");
         if (c.playersFactory) sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 0, 1)");
-        const auto quarter = static_cast<std::int64_t>(std::ceil(gd->getLobbyingCost(0) / 4));
+        const std::int64_t quarter = c.playersFactory ? 5877457 : 1959153;
         const std::int64_t spent = c.quarters * quarter;
         gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ?, COST_LOBBYING = ? WHERE ID = 0", {spent, spent});
         const std::uint32_t top = c.choice == 1655 ? 175 : 75;

@@ -278,15 +278,16 @@ TEST_F(SecondaryActions, EachStrikeTypeHasItsWordsAndItsEraRate) {
 // and shows the city's wage of 20 unscaled.
 TEST_F(SecondaryActions, AStrikeWithoutItsUnitShowsNoCurrentWage) {
     services->words[442] = "Branch staff";
-    // The factory workers' rate drifts, so their local wage is the service's; the branch staff's is 20 x 1.25.
-    const std::string factoryLocal = std::to_string(static_cast<long long>(20.0f * gd->getEconomicRateByType(2)));
+    // With fixed wages the branch staff's local wage is 20 x 1.25 = 25, and the line workers' is 20 x (their
+    // wage drift + 0.5211): a game begun in 1950 at the easiest level drifts (1950 - 1899) x 0.005 = 0.255,
+    // so 20 x 0.7761 = 15.522, cut to 15.
     line(1, 0, 1, 2, 1, 0);  // a line of the player's in city 2, not in the strike's city 1
     const struct {
         int type;
         std::string memo;  // ActionDesc|ChoiceOneDesc
     } rows[] = {
         {1, "Branch staff in N'Djamena want 150, paid 0, local 25|Pay Branch staff in N'Djamena 150"},
-        {8, "Line workers in N'Djamena want 150, paid 0, local " + factoryLocal + "|Pay Line workers in N'Djamena 150"},
+        {8, "Line workers in N'Djamena want 150, paid 0, local 15|Pay Line workers in N'Djamena 150"},
         {10, " in N'Djamena want 150, paid 0, local 20|Pay  in N'Djamena 150"},
     };
     for (const auto& row : rows) {

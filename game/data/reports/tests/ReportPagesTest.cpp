@@ -1934,19 +1934,24 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     }
     // The summary's costs: the lines cost is the company's 3,000 plus the munitions factory's
     // 1,000, beside storage 444 and labour 2,000. Without the company's row the lines cost
-    // starts from 0 and the storage shows a plain 0.
+    // starts from 0 and the storage shows a plain 0. The row is taken away inside a savepoint, so
+    // whatever follows still finds the company.
     struct Costs {
         bool companyRow;
         const char *lines, *storage;
     };
     for (const Costs& c : {Costs{true, "$4,000", "$444"}, Costs{false, "$1,000", "0"}}) {
         SCOPED_TRACE(c.companyRow ? "with the company's row" : "without the company's row");
+        gd->exec("SAVEPOINT costs");
         if (!c.companyRow) gd->exec("DELETE FROM CompanyList WHERE ID = 0;");
         gd->generateHTMLFactoryExpenseReport();
         EXPECT_NE(page("factoryExpenseReport.html").find(reports::summaryRow({"w14394:", c.lines, "w10934", c.storage, "w14395:", "$2,000"})),
                   std::string::npos)
             << page("factoryExpenseReport.html");
+        gd->exec("ROLLBACK TO costs");
+        gd->exec("RELEASE costs");
     }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID = 0"), "1");
 }
 
 // The statement's three ways to count taxes: paid every third month, a refund left out of

@@ -91,8 +91,10 @@ TEST_F(MarketBookkeeping, SharesFindTheirGroupsWhateverTheCityIdsAndTheTypesOrde
 
 // An offer whose city is stored as no whole number (a text, a fraction) is grouped by SQL and
 // read as city 0: with no offer in a city below 65536 there is no such city, so its 60 missed go
-// to no one and it takes nothing itself. City 70000 keeps its own shares: 40 missed over two
-// offers, 40 x 0.05 / 2 + 0.45 = 1.45 for the city and the same for its sedans.
+// to no one and it takes nothing itself. That 0 is this program's own handling of a damaged city
+// id: grouped by the city as stored, the offer would be alone in its city and type, with 60 missed
+// and a sale, and take 60 x 0.05 + 0.45 = 3.45 twice, 6.9. City 70000 keeps its own shares: 40
+// missed over two offers, 40 x 0.05 / 2 + 0.45 = 1.45 for the city and the same for its sedans.
 TEST_F(MarketBookkeeping, AnOfferWhoseCityIsNoWholeNumberTakesNoCitysShare) {
     car(1, 0, 50, 100);
     branch(1, 0, 1);

@@ -154,6 +154,33 @@ TEST_F(WorkforceFigures, ALineIsPickedByWageOnlyBelowItsBar) {
     }
 }
 
+// One working workplace of the player of each kind, staffed by 10 (engineers) and, for a design,
+// with five months of work left; {V}: the morale.
+const char* const kBranch =
+    "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+    "(1, 0, 1, 10, 100, {V})";
+const char* const kCarDesign =
+    "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+    "(1, 0, 1, 5, 10, 50, {V})";
+const char* const kResearch =
+    "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})";
+const char* const kChassisDesign =
+    "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
+    "(1, 0, 1, 5, 10, 50, {V})";
+const char* const kEngineDesign =
+    "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
+    "(1, 0, 1, 5, 10, 50, {V})";
+const char* const kGearboxDesign =
+    "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
+    "(1, 0, 1, 5, 10, 50, {V})";
+const char* const kAdministration =
+    "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0";
+const char* const kMarketing =
+    "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})";
+const char* const kProductionLine =
+    "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
+    "VALUES (1, 0, 1, 4, 10, 60, {V})";
+
 // Each kind of workplace is judged by morale below its own bound: 50 for branch staff, 80 for
 // every other. One workplace of the player per row, on a seed whose draws admit it (U above 0.5,
 // production lines 1.5 U) and then make a new demand (a draw of 0..5 not above 2 for branch staff,
@@ -173,45 +200,39 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
         const char* staff = "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (7, 0, 1, 50, 100)";
         const char* unstaffed = "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (7, 0, 0, 50, 100)";
     } kinds[] = {
-        {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-            "(1, 0, 1, 10, 100, {V})",
+        {1, kBranch,
          {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
           "(1, 0, 1, 0, 100, {V})"},
          "branch", "", nullptr},
-        {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})",
+        {2, kCarDesign,
          {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 5, 0, 50, {V})",
           "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 0, 10, 50, {V})"}},
-        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})",
+        {9, kResearch,
          {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, 50, {V})"}, "research", "", nullptr},
-        {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})",
+        {3, kChassisDesign,
          {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 5, 0, 50, {V})",
           "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 0, 10, 50, {V})"}},
-        {4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})",
+        {4, kEngineDesign,
          {"INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 5, 0, 50, {V})",
           "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 0, 10, 50, {V})"}},
-        {5, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})",
+        {5, kGearboxDesign,
          {"INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 5, 0, 50, {V})",
           "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 0, 10, 50, {V})"}},
-        {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0",
+        {6, kAdministration,
          {"UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50, ACTIVE = 0 WHERE ID = 0"}, "admin",
          "", nullptr},
-        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})",
+        {7, kMarketing,
          {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, 50, {V})"},
          "marketing", "", nullptr},
-        {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
-            "VALUES (1, 0, 1, 4, 10, 60, {V})",
+        {8, kProductionLine,
          {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
           "VALUES (1, 0, 1, 4, 0, 60, {V})"},
          "factory", "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (4, 0, 1)", ""},
@@ -284,21 +305,15 @@ TEST_F(WorkforceFigures, AMoraleOfMinus100IsJudgedWhateverItsDraw) {
         int type;
         const char* insert;  // {V}: the morale
     } kinds[] = {
-        {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-            "(1, 0, 1, 10, 100, {V})"},
-        {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
-        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})"},
-        {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
-        {4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
-        {5, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
-        {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
-        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})"},
-        {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
-            "VALUES (1, 0, 1, 4, 10, 60, {V})"},
+        {1, kBranch},
+        {2, kCarDesign},
+        {9, kResearch},
+        {3, kChassisDesign},
+        {4, kEngineDesign},
+        {5, kGearboxDesign},
+        {6, kAdministration},
+        {7, kMarketing},
+        {8, kProductionLine},
     };
     for (const auto& k : kinds) {
         const double factor = k.type == 8 ? 1.5 : 1;
