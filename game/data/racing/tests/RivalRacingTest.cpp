@@ -1,5 +1,7 @@
 // The rivals' racing decisions: the goal score, entering series of each supply kind (a
 // series without a displacement limit admits any size), leaving, and the racing-grade tests.
+#include <algorithm>
+
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
@@ -255,6 +257,30 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
         gd->aiStartFundRacing(b.company, series(6, 3, 2500), 0.0f, running, 0);
         EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), b.entered) << b.company << " " << b.funds;
     }
+}
+
+// A new entry's whole row, in a funding-only series where the player already races (entry 4): the next
+// index, the slider drawn from an aggression of 0.5 plus 0.05, its funding, no design, a win focus drawn
+// up to 1 after the go-on draw, the company's one marque and the series' months and funding.
+TEST_F(RivalRacing, ANewEntrysRowHoldsItsDrawsAndTheSeries) {
+    gd->establishingRivals = true;
+    const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID) VALUES (4, 6, 0)");
+    seedEntry();
+    RandomGenerator twin = gd->random();
+    const auto slider = static_cast<float>(std::min(1.0, twin.nextRealExclusive(0.5) + 0.05));
+    ASSERT_LT(twin.nextIntUpTo(100), 50u);
+    const auto winFocus = static_cast<float>(twin.nextRealExclusive(1.0));
+    std::int64_t total = 1000;
+    gd->aiStartFundRacing(1, series(6, 3, 2500), 0.5f, total, 0);
+    EXPECT_EQ(value("SELECT IndexID || '|' || Series || '|' || CompID || '|' || CarID || '|' || EngineID || '|' || Marque "
+                    "|| '|' || TeamName || '|' || StartMonth || '|' || DeathMonth || '|' || SeriesFundMod FROM RacingBudget "
+                    "WHERE CompID = 1"),
+              "5|6|1|||Rival Works|Rival Works|3|10|1.0");
+    EXPECT_NEAR(std::stod(value("SELECT FundingSlider FROM RacingBudget WHERE CompID = 1")), slider, 1e-6);
+    EXPECT_NEAR(std::stod(value("SELECT Funding FROM RacingBudget WHERE CompID = 1")), ceiling * slider, 1e-3);
+    EXPECT_NEAR(std::stod(value("SELECT WinFocus FROM RacingBudget WHERE CompID = 1")), winFocus, 1e-6);
+    EXPECT_EQ(total, static_cast<std::int64_t>(1000.0f + ceiling * slider));
 }
 
 TEST_F(RivalRacing, LeavingASeriesTakesBackEveryEntrysFunding) {
@@ -560,6 +586,40 @@ TEST_F(RivalRacing, TheUpdatesRacingGradeAtEachBound) {
         gd->aiUpdateFunding(1, series(7, 1, 3500), total, 1);
         EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || FundingSlider), '') FROM RacingBudget"), r.kept ? "1|0.51" : "")
             << r.change;
+    }
+}
+
+// The raise picks a design only above the floor of 2 x 1950 - 3700 = 200 hp: in a vehicle series the
+// vehicle's own power (vehicle 11 alone, with engine 2 of racing grade), in an engine series the engine's
+// (engine 2 alone within 0.65 to 1.0 x 3,500 cc). At 200 hp a vehicle series has no vehicle and the call
+// ends with the entry as it was; an engine series loses its entry. At 201 hp each raises 0.5 to 0.51.
+TEST_F(RivalRacing, TheRaiseTakesOnlyDesignsAboveTheHorsepowerFloor) {
+    const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID <> 11");
+    const struct {
+        int supply;
+        const char* change;
+        const char* kept;  // CarID | EngineID | FundingSlider, "" when the entry is gone
+        std::int64_t total;
+    } rows[] = {
+        {1, "UPDATE CarInfo SET Spec_HP = 200 WHERE Car_ID = 11", "0|0|0.5", 0},
+        {1, "UPDATE CarInfo SET Spec_HP = 201 WHERE Car_ID = 11", "11|0|0.51",
+         static_cast<std::int64_t>(ceiling * (0.5f * 1.02f))},
+        {2, "UPDATE EngineInfo SET hp = 200 WHERE Engine_ID = 2", "", 0},
+        {2, "UPDATE EngineInfo SET hp = 201 WHERE Engine_ID = 2", "0|2|0.51",
+         static_cast<std::int64_t>(ceiling * (0.5f * 1.02f))},
+    };
+    for (const auto& r : rows) {
+        sql("UPDATE CarInfo SET Spec_HP = 200 WHERE Car_ID = 11; UPDATE EngineInfo SET hp = 260 WHERE Engine_ID = 2");
+        sql(r.change);
+        updateEntry(100000000, 1000000, 200000000);
+        seedDraw(true, 70);
+        std::int64_t total = 0;
+        gd->aiUpdateFunding(1, series(7, r.supply, 3500), total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || EngineID || '|' || FundingSlider), '') FROM RacingBudget"),
+                  r.kept)
+            << r.change;
+        EXPECT_EQ(total, r.total) << r.change;
     }
 }
 
