@@ -283,6 +283,52 @@ TEST_F(RivalRacing, ANewEntrysRowHoldsItsDrawsAndTheSeries) {
     EXPECT_EQ(total, static_cast<std::int64_t>(1000.0f + ceiling * slider));
 }
 
+// The go-on draw up to 100 enters on 0 to 49 of its 101 outcomes: 49 enters, exactly 50 does not.
+TEST_F(RivalRacing, AnEntryGoesOnOnlyBelowFiftyOfItsDraw) {
+    gd->establishingRivals = true;
+    for (const auto& [draw, entered] : {std::pair{49u, "1"}, {50u, "0"}}) {
+        sql("DELETE FROM RacingBudget");
+        gd->random().seed(seedWhere([d = draw](RandomGenerator& g) {
+            g.nextInt();  // the slider's draw
+            return g.nextIntUpTo(100) == d;
+        }));
+        std::int64_t total = 0;
+        gd->aiStartFundRacing(1, series(6, 3, 2500), 0.0f, total, 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), entered) << draw;
+    }
+}
+
+// In January the reference year is the one before, 1949: the money is that of 1948 and the horsepower
+// floor 2 x 1949 - 3700 = 198; in February it is 1950, with the money of 1949 and a floor of 200. Engine 2
+// (3,000 cc) in a 3,000 cc engine series, with healthy figures of the years given.
+TEST_F(RivalRacing, InJanuaryAnEntryWeighsTheYearBefore) {
+    const struct {
+        int month;
+        const char* years;  // of the fiscal rows
+        int hp;
+        const char* design;  // "" for no entry
+    } rows[] = {
+        {1, "1948", 199, "|2"},        // 199 above the floor of 198
+        {1, "1949", 199, ""},          // last year's figures are not January's
+        {1, "1947, 1948", 198, ""},    // on the floor
+        {2, "1949", 199, ""},          // below February's floor of 200
+        {2, "1949", 201, "|2"},
+    };
+    for (const auto& r : rows) {
+        gd->currentTurn = r.month;
+        sql("DELETE FROM RacingBudget; DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown "
+            "(CompanyID, Year, Income, Expenses) SELECT 1, value, 100000, 1000 FROM json_each('[" + std::string(r.years) +
+            "]')");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = 1000000 WHERE ID = 1; UPDATE EngineInfo SET hp = " +
+            std::to_string(r.hp) + " WHERE Engine_ID = 2");
+        std::int64_t total = 0;
+        seedEntry();
+        gd->aiStartFundRacing(1, series(2, 2, 3000), 0.0f, total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || EngineID), '') FROM RacingBudget"), r.design)
+            << r.month << " " << r.years << " " << r.hp;
+    }
+}
+
 TEST_F(RivalRacing, LeavingASeriesTakesBackEveryEntrysFunding) {
     sql("INSERT INTO RacingBudget (IndexID, Series, CompID, Funding) VALUES (1, 4, 1, 300), (2, 4, 1, 200), "
         "(3, 4, 0, 999), (4, 5, 1, 50)");

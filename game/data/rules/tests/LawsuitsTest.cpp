@@ -146,6 +146,38 @@ TEST_F(Lawsuits, TheDividendIsWeighedAgainstTheLastFiveMonthsEarnings) {
     }
 }
 
+// The dividend of 5 against this month's earnings alone: 0.6 x 8.33 = 4.998 lies below it and the company is
+// sued, 0.6 x 8.34 = 5.004 does not.
+TEST_F(Lawsuits, TheDividendIsUnearnedAboveSixTenthsOfTheEarnings) {
+    hold(600);
+    const std::uint32_t seed = suingSeed();
+    const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
+    for (auto [eps, suits] : {std::pair{"8.33", true}, {"8.34", false}}) {
+        sql("DELETE FROM ActionChoices; DELETE FROM StockHistory");
+        sql("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (1, " + std::to_string((now - 1) / 12) + ", " +
+            std::to_string((now - 1) % 12 + 1) + ", " + eps + ")");
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), suits ? "1" : "0") << "Eps " << eps;
+    }
+}
+
+// A suit about the company holds the next one back for twelve months: one eleven months back still does,
+// one twelve months back no longer.
+TEST_F(Lawsuits, AnEarlierSuitHoldsTheNextOneBackForTwelveMonths) {
+    hold(600);
+    const std::uint32_t seed = suingSeed();
+    const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
+    for (auto [back, suits] : {std::pair{11, "1"}, {12, "2"}}) {
+        const int m = now - back;
+        sql("DELETE FROM ActionChoices; INSERT INTO ActionChoices (IndexID, Year, Turn, Type, DataFive) VALUES (1, " +
+            std::to_string((m - 1) / 12) + ", " + std::to_string((m - 1) % 12 + 1) + ", 5000, 1)");
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), suits) << back << " months back";
+    }
+}
+
 // A company paying no dividend is not listed at all, even with losses that would leave 0 above 0.6 x its
 // earnings (an Eps of -10 this month); any dividend above 0, 1 as well as 5, is weighed.
 TEST_F(Lawsuits, ACompanyPayingNoDividendIsNotSuedEvenAtALoss) {
