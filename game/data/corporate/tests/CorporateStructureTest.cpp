@@ -551,8 +551,13 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     offer(1, 0, 1, 2, 5, 1234567);
     sql("UPDATE CarDistro SET Sold_This_Month = 1");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (9, 0, 2, 2)");
-    // Designs 1,000 + 4 x 300 / 3 in production + 10 x 100 in storage = 2,400; image score of the
-    // marque 60 + 5 + 5 + 3 x 5 = 85; in 1950 the powers run over 50 years.
+    // Components of the rival that pay the marque royalties: a chassis of 300, an engine of 20 and a
+    // gearbox of 1.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Design_Cost, RoyalityComp) VALUES (90, 1, 1, 300, 2)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, designcost, RoyalityComp) VALUES (90, 1, 1, 20, 2)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Design_Cost, RoyalityComp) VALUES (90, 1, 1, 1, 2)");
+    // Designs 1,000 + 4 x 300 / 3 in production + 10 x 100 in storage + royalty designs 321 = 2,721;
+    // image score of the marque 60 + 5 + 5 + 3 x 5 = 85; in 1950 the powers run over 50 years.
     // A seed whose draw up to 15,000 differs from one up to 15,001, so the bound shows.
     const std::uint32_t seed = seedWhere([](RandomGenerator& g) {
         RandomGenerator wider = g;
@@ -568,7 +573,7 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     gd->getMarqueInfo(name, flag, hq, value, 2, founded, images, assets, 0, state);
     EXPECT_EQ(name + "|" + flag + "|" + hq + "|" + founded + "|" + std::to_string(state), "Zed|f1.png|N'Djamena, Chad|1931|0");
     EXPECT_EQ(value, static_cast<std::int64_t>((15000.0f + r) * fastPow(1.02f, 50) +
-                                               0.5f * 15000.0f * 85.0f * fastPow(1.03f, 50) + 2400.0f));
+                                               0.5f * 15000.0f * 85.0f * fastPow(1.03f, 50) + 2721.0f));
     EXPECT_EQ(assets, "1\n0\n1\n0\n" + formatText(gd->word(113), "1,234,567"))
         << "factory, branch, vehicle and components under the marque, then the month's sales";
     EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 4);
@@ -592,7 +597,7 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     gd->random().seed(seed);
     gd->getMarqueInfo(name, flag, hq, value, 2, founded, images, assets, 0, state);
     EXPECT_EQ(value, static_cast<std::int64_t>((15000.0f + r) * fastPow(1.02f, 120) +
-                                               0.5f * 15000.0f * 85.0f * fastPow(1.03f, 120) + 2400.0f));
+                                               0.5f * 15000.0f * 85.0f * fastPow(1.03f, 120) + 2721.0f));
 }
 
 // A marque's image lines grade each image against the best of every current row: quality and

@@ -1,5 +1,7 @@
 // The rivals' racing decisions: the goal score, entering series of each supply kind (a
 // series without a displacement limit admits any size), leaving, and the racing-grade tests.
+#include <algorithm>
+
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
@@ -254,6 +256,76 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
         seedEntry();
         gd->aiStartFundRacing(b.company, series(6, 3, 2500), 0.0f, running, 0);
         EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), b.entered) << b.company << " " << b.funds;
+    }
+}
+
+// A new entry's whole row, in a funding-only series where the player already races (entry 4): the next
+// index, the slider drawn from an aggression of 0.5 plus 0.05, its funding, no design, a win focus drawn
+// up to 1 after the go-on draw, the company's one marque and the series' months and funding.
+TEST_F(RivalRacing, ANewEntrysRowHoldsItsDrawsAndTheSeries) {
+    gd->establishingRivals = true;
+    const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID) VALUES (4, 6, 0)");
+    seedEntry();
+    RandomGenerator twin = gd->random();
+    const auto slider = static_cast<float>(std::min(1.0, twin.nextRealExclusive(0.5) + 0.05));
+    ASSERT_LT(twin.nextIntUpTo(100), 50u);
+    const auto winFocus = static_cast<float>(twin.nextRealExclusive(1.0));
+    std::int64_t total = 1000;
+    gd->aiStartFundRacing(1, series(6, 3, 2500), 0.5f, total, 0);
+    EXPECT_EQ(value("SELECT IndexID || '|' || Series || '|' || CompID || '|' || CarID || '|' || EngineID || '|' || Marque "
+                    "|| '|' || TeamName || '|' || StartMonth || '|' || DeathMonth || '|' || SeriesFundMod FROM RacingBudget "
+                    "WHERE CompID = 1"),
+              "5|6|1|||Rival Works|Rival Works|3|10|1.0");
+    EXPECT_NEAR(std::stod(value("SELECT FundingSlider FROM RacingBudget WHERE CompID = 1")), slider, 1e-6);
+    EXPECT_NEAR(std::stod(value("SELECT Funding FROM RacingBudget WHERE CompID = 1")), ceiling * slider, 1e-3);
+    EXPECT_NEAR(std::stod(value("SELECT WinFocus FROM RacingBudget WHERE CompID = 1")), winFocus, 1e-6);
+    EXPECT_EQ(total, static_cast<std::int64_t>(1000.0f + ceiling * slider));
+}
+
+// The go-on draw up to 100 enters on 0 to 49 of its 101 outcomes: 49 enters, exactly 50 does not.
+TEST_F(RivalRacing, AnEntryGoesOnOnlyBelowFiftyOfItsDraw) {
+    gd->establishingRivals = true;
+    for (const auto& [draw, entered] : {std::pair{49u, "1"}, {50u, "0"}}) {
+        sql("DELETE FROM RacingBudget");
+        gd->random().seed(seedWhere([d = draw](RandomGenerator& g) {
+            g.nextInt();  // the slider's draw
+            return g.nextIntUpTo(100) == d;
+        }));
+        std::int64_t total = 0;
+        gd->aiStartFundRacing(1, series(6, 3, 2500), 0.0f, total, 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), entered) << draw;
+    }
+}
+
+// In January the reference year is the one before, 1949: the money is that of 1948 and the horsepower
+// floor 2 x 1949 - 3700 = 198; in February it is 1950, with the money of 1949 and a floor of 200. Engine 2
+// (3,000 cc) in a 3,000 cc engine series, with healthy figures of the years given.
+TEST_F(RivalRacing, InJanuaryAnEntryWeighsTheYearBefore) {
+    const struct {
+        int month;
+        const char* years;  // of the fiscal rows
+        int hp;
+        const char* design;  // "" for no entry
+    } rows[] = {
+        {1, "1948", 199, "|2"},        // 199 above the floor of 198
+        {1, "1949", 199, ""},          // last year's figures are not January's
+        {1, "1947, 1948", 198, ""},    // on the floor
+        {2, "1949", 199, ""},          // below February's floor of 200
+        {2, "1949", 201, "|2"},
+    };
+    for (const auto& r : rows) {
+        gd->currentTurn = r.month;
+        sql("DELETE FROM RacingBudget; DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown "
+            "(CompanyID, Year, Income, Expenses) SELECT 1, value, 100000, 1000 FROM json_each('[" + std::string(r.years) +
+            "]')");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = 1000000 WHERE ID = 1; UPDATE EngineInfo SET hp = " +
+            std::to_string(r.hp) + " WHERE Engine_ID = 2");
+        std::int64_t total = 0;
+        seedEntry();
+        gd->aiStartFundRacing(1, series(2, 2, 3000), 0.0f, total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || EngineID), '') FROM RacingBudget"), r.design)
+            << r.month << " " << r.years << " " << r.hp;
     }
 }
 
@@ -560,6 +632,40 @@ TEST_F(RivalRacing, TheUpdatesRacingGradeAtEachBound) {
         gd->aiUpdateFunding(1, series(7, 1, 3500), total, 1);
         EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || FundingSlider), '') FROM RacingBudget"), r.kept ? "1|0.51" : "")
             << r.change;
+    }
+}
+
+// The raise picks a design only above the floor of 2 x 1950 - 3700 = 200 hp: in a vehicle series the
+// vehicle's own power (vehicle 11 alone, with engine 2 of racing grade), in an engine series the engine's
+// (engine 2 alone within 0.65 to 1.0 x 3,500 cc). At 200 hp a vehicle series has no vehicle and the call
+// ends with the entry as it was; an engine series loses its entry. At 201 hp each raises 0.5 to 0.51.
+TEST_F(RivalRacing, TheRaiseTakesOnlyDesignsAboveTheHorsepowerFloor) {
+    const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID <> 11");
+    const struct {
+        int supply;
+        const char* change;
+        const char* kept;  // CarID | EngineID | FundingSlider, "" when the entry is gone
+        std::int64_t total;
+    } rows[] = {
+        {1, "UPDATE CarInfo SET Spec_HP = 200 WHERE Car_ID = 11", "0|0|0.5", 0},
+        {1, "UPDATE CarInfo SET Spec_HP = 201 WHERE Car_ID = 11", "11|0|0.51",
+         static_cast<std::int64_t>(ceiling * (0.5f * 1.02f))},
+        {2, "UPDATE EngineInfo SET hp = 200 WHERE Engine_ID = 2", "", 0},
+        {2, "UPDATE EngineInfo SET hp = 201 WHERE Engine_ID = 2", "0|2|0.51",
+         static_cast<std::int64_t>(ceiling * (0.5f * 1.02f))},
+    };
+    for (const auto& r : rows) {
+        sql("UPDATE CarInfo SET Spec_HP = 200 WHERE Car_ID = 11; UPDATE EngineInfo SET hp = 260 WHERE Engine_ID = 2");
+        sql(r.change);
+        updateEntry(100000000, 1000000, 200000000);
+        seedDraw(true, 70);
+        std::int64_t total = 0;
+        gd->aiUpdateFunding(1, series(7, r.supply, 3500), total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || EngineID || '|' || FundingSlider), '') FROM RacingBudget"),
+                  r.kept)
+            << r.change;
+        EXPECT_EQ(total, r.total) << r.change;
     }
 }
 

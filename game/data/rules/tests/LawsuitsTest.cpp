@@ -1,6 +1,8 @@
 // Shareholder lawsuits and the lobbying cost unit.
 #include <gtest/gtest.h>
 
+#include "base/FastPow.h"
+#include "base/TextConversion.h"
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
@@ -10,7 +12,8 @@ class Lawsuits : public MarketWorld {
 protected:
     void SetUp() override {
         MarketWorld::SetUp();
-        services->words = {{5027, "Suit against {0}"}, {5029, "fees {0}, damages {1}"}, {5031, "settle {0}"}};
+        services->words = {{5027, "Suit against {0}"}, {5028, "Contest"}, {5029, "fees {0}, damages {1}"},
+                           {5030, "Settle"}, {5031, "settle {0}"}};
         sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 5, STOCKS_ISSUED = 1000, STOCKS_PRICE = 20, "
             "DIVIDEND_PERCENTAGE = 0.5, DIVIDEND_LOCK = 0 WHERE ID = 1");
     }
@@ -45,6 +48,15 @@ TEST_F(Lawsuits, AMajorityHolderPayingUnearnedDividendsIsSuedOncePerYear) {
               "5000 8000 " + std::to_string(settlement) + " " + std::to_string(fees) + " Rival Works 1 1 3");
     EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "Suit against Rival Works");
     EXPECT_EQ(value("SELECT ChoiceOneDesc FROM ActionChoices"), "fees " + std::to_string(fees) + ", damages 8,000");
+    // The rest of the memo: the first of an empty table, the player's, this month's (June 1950), contest
+    // chosen at first, settle second, no third or fourth choice.
+    EXPECT_EQ(value("SELECT IndexID || '|' || Year || '|' || Turn || '|' || CompID || '|' || UnitID || '|' || Location || "
+                    "'|' || ChosenChoice || '|' || ChoiceOne || '|' || ChoiceOneHead || '|' || ChoiceTwo || '|' || "
+                    "ChoiceTwoHead || '|' || ChoiceTwoDesc || '|' || ChoiceThree || '|' || ChoiceThreeHead || '|' || "
+                    "ChoiceThreeDesc || '|' || ChoiceFour || '|' || ChoiceFourHead || '|' || ChoiceFourDesc FROM "
+                    "ActionChoices"),
+              "1|1950|6|0|0|0|1|5001|Contest|5002|Settle|settle " + addThousandsSeparators(std::to_string(settlement)) +
+                  "|-1|||-1||");
 
     gd->currentTurn = 12;  // within the year: no second suit
     gd->random().seed(seed);
@@ -134,15 +146,47 @@ TEST_F(Lawsuits, TheDividendIsWeighedAgainstTheLastFiveMonthsEarnings) {
     }
 }
 
+// The dividend of 5 against this month's earnings alone: 0.6 x 8.33 = 4.998 lies below it and the company is
+// sued, 0.6 x 8.34 = 5.004 does not.
+TEST_F(Lawsuits, TheDividendIsUnearnedAboveSixTenthsOfTheEarnings) {
+    hold(600);
+    const std::uint32_t seed = suingSeed();
+    const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
+    for (auto [eps, suits] : {std::pair{"8.33", true}, {"8.34", false}}) {
+        sql("DELETE FROM ActionChoices; DELETE FROM StockHistory");
+        sql("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (1, " + std::to_string((now - 1) / 12) + ", " +
+            std::to_string((now - 1) % 12 + 1) + ", " + eps + ")");
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), suits ? "1" : "0") << "Eps " << eps;
+    }
+}
+
+// A suit about the company holds the next one back for twelve months: one eleven months back still does,
+// one twelve months back no longer.
+TEST_F(Lawsuits, AnEarlierSuitHoldsTheNextOneBackForTwelveMonths) {
+    hold(600);
+    const std::uint32_t seed = suingSeed();
+    const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
+    for (auto [back, suits] : {std::pair{11, "1"}, {12, "2"}}) {
+        const int m = now - back;
+        sql("DELETE FROM ActionChoices; INSERT INTO ActionChoices (IndexID, Year, Turn, Type, DataFive) VALUES (1, " +
+            std::to_string((m - 1) / 12) + ", " + std::to_string((m - 1) % 12 + 1) + ", 5000, 1)");
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), suits) << back << " months back";
+    }
+}
+
 // A company paying no dividend is not listed at all, even with losses that would leave 0 above 0.6 x its
-// earnings (an Eps of -10 this month).
+// earnings (an Eps of -10 this month); any dividend above 0, 1 as well as 5, is weighed.
 TEST_F(Lawsuits, ACompanyPayingNoDividendIsNotSuedEvenAtALoss) {
     hold(600);
     const std::uint32_t seed = suingSeed();
     const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
     sql("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (1, " + std::to_string((now - 1) / 12) + ", " +
         std::to_string((now - 1) % 12 + 1) + ", -10)");
-    for (auto [dividend, suits] : {std::pair{"0", false}, {"5", true}}) {
+    for (auto [dividend, suits] : {std::pair{"0", false}, {"1", true}, {"5", true}}) {
         sql("DELETE FROM ActionChoices");
         sql(std::string("UPDATE CompanyList SET DIVIDEND_AMOUNT = ") + dividend + " WHERE ID = 1");
         gd->random().seed(seed);
@@ -184,6 +228,15 @@ TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
     sql("INSERT INTO CitiesInfo (City_ID) VALUES (200)");
     EXPECT_DOUBLE_EQ(gd->getLobbyingCost(0), 25000.0);
     EXPECT_DOUBLE_EQ(gd->getLobbyingCost(1), 75000.0);
+    // In 1950 the era factor is 2 to the power 0.06339824 x 51 = 3.2333, about 9.404 (the fast power
+    // gives 9.40393): 25000 x 9.40393 x 0.5 = 117,549.1 for weight 1, six times that for weight 6.
+    gd->currentYear = 1950;
+    gd->computeYearFactors();
+    const float era = fastPow2(6.339824e-2f * 51);
+    EXPECT_NEAR(era, 9.404, 1e-3);
+    EXPECT_DOUBLE_EQ(gd->getLobbyingCost(0), static_cast<double>(25000.0f * era * 0.5f));
+    EXPECT_NEAR(gd->getLobbyingCost(0), 117549.1, 0.1);
+    EXPECT_NEAR(gd->getLobbyingCost(1), 705294.8, 0.1);
 }
 
 }  // namespace
