@@ -194,7 +194,7 @@ TEST_F(FrameDuels, EachPreferenceBarIsPassedOnlyAboveIt) {
 // The layouts' and cylinders' first two queries pass a gate drawn per row, so only their
 // ungated queries can be duelled: the cylinders' last bar, and the layouts' fallback ranking
 // with every popindex 0. A fuel system's factor is 0, 1 or 2 (no ABS), so any row can score 0
-// and only its bars can be duelled.
+// and forty unseeded picks hold only its bars; its factor is held on seeded draws further down.
 TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
     const char* kValveBars = "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex, aiPopFuel, aiPopPerformance, aiPopLuxury, "
                              "aiPopCosts";
@@ -372,6 +372,47 @@ TEST_F(RandomComponent, AFuelSystemCanDrawAFactorOfNought) {
     EXPECT_EQ(counts["A"] + counts["B"], draws);
     EXPECT_GT(counts["A"] / double(draws), 0.15);
     EXPECT_LT(counts["A"] / double(draws), 0.29);
+}
+
+// The same factor on seeded draws, the database's first for A and its second for B: an even draw
+// gives 1, a positive odd one 2 and a negative odd one 0. A row scores factor x popindex x 0.2 x
+// 0.2; every row's winner turns over were the factor one more (1 to 3).
+TEST_F(RandomComponent, AFuelSystemsFactorFollowsTheDatabasesDraws) {
+    enum Draw { NegativeOdd, Even, PositiveOdd };
+    auto drawOf = [](std::int64_t v) { return v % 2 == 0 ? Even : v > 0 ? PositiveOdd : NegativeOdd; };
+    const struct {
+        const char* what;
+        const char* popA;
+        const char* popB;
+        Draw a, b;
+        const char* winner;
+    } rows[] = {
+        // 1 x 1 x 0.04 = 0.04 over 0 x 3.5 x 0.04; one more: 2 x 0.04 = 0.08 under 1 x 3.5 x 0.04 = 0.14.
+        {"B draws 0", "1", "3.5", Even, NegativeOdd, "A"},
+        // 0 x 3.5 x 0.04 under 1 x 1 x 0.04 = 0.04; one more: 0.14 over 0.08.
+        {"A draws 0", "3.5", "1", NegativeOdd, Even, "B"},
+        // 2 x 1 x 0.04 = 0.08 over 1 x 1.8 x 0.04 = 0.072; one more: 3 x 0.04 = 0.12 under 2 x 0.072 = 0.144.
+        {"A draws 2, B 1", "1", "1.8", PositiveOdd, Even, "A"},
+        // 1 x 1.8 x 0.04 = 0.072 under 2 x 1 x 0.04 = 0.08; one more: 0.144 over 0.12.
+        {"A draws 1, B 2", "1.8", "1", Even, PositiveOdd, "B"},
+    };
+    CarTypeRecord type;
+    type.WealthIndex = 8;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            db::SqlRandom probe(seed);
+            const std::int64_t a = probe.next(), b = probe.next();
+            if (drawOf(a) == row.a && drawOf(b) == row.b) break;
+        }
+        exec("DELETE FROM FuelComponents");
+        for (auto [name, popindex] : {std::pair{"A", row.popA}, std::pair{"B", row.popB}})
+            exec(std::string("INSERT INTO FuelComponents (Name, Year, Death, SkillReq, popindex, PopularityValues) "
+                             "VALUES ('") + name + "', 1900, 2000, 1, " + popindex + ", 0.2)");
+        gd->database().SeedRandom(seed);
+        EXPECT_EQ(gd->returnRandomComponent(6, type, "50", Rule::SkillOnly, false, "", false), row.winner) << seed;
+    }
 }
 
 // The per-row noise of the ranking queries is 0, 1 or 2. Two rows whose fixed popularity terms

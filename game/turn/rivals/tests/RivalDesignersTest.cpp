@@ -2257,19 +2257,15 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
                             "ABS(DesignPace - 0.35) < 1e-6 FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
                       "1");
             // The news names the company, the layout, the cylinders' count, then the power, torque and
-            // weight in the player's units (hp x 0.74569987 kW, ft-lbs x 1.3558179 Nm, lbs x 0.45359237
-            // kg, each whole) and the overall rating.
-            const std::string of = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
-            const std::string company = gd->getCompanyNameByID(rival);
-            const int kw = static_cast<int>(std::trunc(std::stoi(value("SELECT hp" + of)) * 0.74569987));
-            const int nm =
-                static_cast<int>(std::trunc(static_cast<float>(std::stoi(value("SELECT torque" + of))) * 1.3558179f));
-            const int kg = static_cast<int>(std::trunc(std::stoi(value("SELECT weight" + of)) * 0.45359237));
-            EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
-                      company + "|" + company + "/" + value("SELECT Layout" + of) + "/" +
-                          value("SELECT CylinderNumberForCalculations" + of) + "/" + std::to_string(kw) + " kW/" +
-                          std::to_string(nm) + " Nm/" + std::to_string(kg) + " kg/" +
-                          value("SELECT overallRating" + of));
+            // weight in the player's units, each whole, and the overall rating. The three inline fours
+            // stored are 67 hp, 85 ft-lbs, 271 lbs; 67, 84, 272; and 66, 84, 272, each rated 40:
+            // 67 x 0.74569987 = 49.96 and 66 x 0.74569987 = 49.22 kW, 85 x 1.3558179 = 115.24 and
+            // 84 x 1.3558179 = 113.89 Nm (in single precision), 271 x 0.45359237 = 122.92 and
+            // 272 x 0.45359237 = 123.38 kg.
+            const char* news[] = {"XHZO AG|XHZO AG/Inline-/4/49 kW/115 Nm/122 kg/40",
+                                  "XHZO AG|XHZO AG/Inline-/4/49 kW/113 Nm/123 kg/40",
+                                  "XHZO AG|XHZO AG/Inline-/4/49 kW/113 Nm/123 kg/40"};
+            EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"), news[i]);
         }
     }
 }
@@ -2468,7 +2464,7 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         {1, true, 1911, 1 - 1 * 0.0375, 0, -2},
         // A limit above the engine's size leaves it as drawn.
         {1, true, 1901, 0, 0, 0, 100000},
-        // Parts of design and manufacturing effort 10 each (the induction's design counts 5 times, the
+        // Components of design and manufacturing effort 10 each (the induction's design counts 5 times, the
         // layout's 3) take both requirements past 100: (... + 10 + 10 + 10 + 50 + 30) / 3.7 x 10 and
         // (... + 30 + 30 + 20 + 10 + 20) / 2.7 x 10 are held at 100, and the design workload of 1901 is
         // int((2 x 0.18833 + 0.075) x 100 + 3) = 48.
@@ -3221,26 +3217,24 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
         const double h2 = number("SELECT Spec_Height" + at) + (w2 * 0.55 - std::floor(w2 * 0.55));
         const double shed = (l2 + w2 + h2) * 1.525 * 0.05;
         ASSERT_EQ(number("SELECT Spec_Weight" + at), std::floor(200 - shed));
-        column("DELETE" + at);  // so that the same name is drawn again
         body.ChassisWeightKG = static_cast<std::int32_t>(std::ceil(shed)) + 1;
-        ASSERT_TRUE(gd->random().setStateText(state));
-        made = goal.designRaceVehicle("Race Car", slight, body, crawl, thin, "Works Team");
-        ASSERT_GT(made, 0);
-        at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
-        ASSERT_EQ(number("SELECT Spec_Weight" + at), 1);
-        EXPECT_FLOAT_EQ(number("SELECT Spec_Fuel" + at), 18);
-        EXPECT_EQ(number("SELECT Rating_Fuel" + at), 36);
         // An engine of 40 mpg stops at its ceiling 1.5 x 40 = 60, whose fuel rating int(60 x 2) = 120 is
         // held at 100.
-        column("DELETE" + at);
-        crawl.fuelmilage = 40;
-        ASSERT_TRUE(gd->random().setStateText(state));
-        made = goal.designRaceVehicle("Race Car", slight, body, crawl, thin, "Works Team");
-        ASSERT_GT(made, 0);
-        at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
-        ASSERT_EQ(number("SELECT Spec_Weight" + at), 1);
-        EXPECT_FLOAT_EQ(number("SELECT Spec_Fuel" + at), 60);
-        EXPECT_EQ(number("SELECT Rating_Fuel" + at), 100);
+        const struct {
+            float mpg, fuel, rating;
+        } engines[] = {{12, 18, 36}, {40, 60, 100}};
+        for (const auto& e : engines) {
+            SCOPED_TRACE(e.mpg);
+            column("DELETE" + at);  // so that the same name is drawn again
+            crawl.fuelmilage = e.mpg;
+            ASSERT_TRUE(gd->random().setStateText(state));
+            made = goal.designRaceVehicle("Race Car", slight, body, crawl, thin, "Works Team");
+            ASSERT_GT(made, 0);
+            at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            ASSERT_EQ(number("SELECT Spec_Weight" + at), 1);
+            EXPECT_FLOAT_EQ(number("SELECT Spec_Fuel" + at), e.fuel);
+            EXPECT_EQ(number("SELECT Rating_Fuel" + at), e.rating);
+        }
     }
 
     // A type whose weights sum below 1/150 still divides by at least 1: performance alone at
@@ -4699,7 +4693,8 @@ TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
     EXPECT_EQ(value("SELECT isRaceCar || '/' || Trim || '/' || CarType FROM CarInfo WHERE Car_ID = " + car),
               "1/Works Team/Race Car");
     // A race car has no parent model, no mesh, no sub-name and no development time, at the design pace
-    // 0.35, built this year with its model name as its base name.
+    // 0.35, built this year with its model name as its base name. It is stored finished, which this
+    // code records as 0 in Completion_Time and Org_Turns.
     EXPECT_EQ(value("SELECT ParentCarID || '/' || MeshID || '/' || SubName || '/' || Completion_Time || '/' || "
                     "Org_Turns || '/' || printf('%.2f', SlidersDesignPace) || '/' || YearBuilt || '/' || "
                     "(BaseName = Name) || '/' || Status" + of),
