@@ -1,5 +1,6 @@
 // Design names taken and invented, next generations and project profits after shared design costs.
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "core/RandomGenerator.h"
@@ -237,6 +238,70 @@ TEST_F(InventedNames, EachPatternOfADefaultDesignName) {
         if (row.plainCounts) ASSERT_NE(chassisName(off, row.text, nouns, plain), row.name);
         gd->random().seed(row.seed);
         EXPECT_EQ(gd->generateComponentDesignName(1, 4, row.text), row.name);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
+    }
+}
+
+// A company name that a company already has is drawn again, as a company name: seed 10 draws
+// Eighteen-characte Motors; with one company of that name the draws go on to the next free name.
+TEST_F(InventedNames, ACompanyNameIsDrawnAgainWhileACompanyHasIt) {
+    const struct {
+        bool taken;  // one company already has the first name drawn
+        const char* name;
+    } rows[] = {{false, "Eighteen-characte Motors"}, {true, "IJ"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        exec("DELETE FROM CompanyList");
+        if (row.taken) company(7, "Eighteen-characte Motors", 1);
+        RandomGenerator twin;
+        twin.seed(10);
+        std::string drawn = inventedName(twin, 1, nouns, NameBounds{});
+        ASSERT_EQ(drawn, "Eighteen-characte Motors");
+        if (row.taken) drawn = inventedName(twin, 1, nouns, NameBounds{});
+        ASSERT_EQ(drawn, row.name);
+        gd->random().seed(10);
+        EXPECT_EQ(gd->generateRandomName(1), row.name);
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
+    }
+}
+
+// A default design name keeps the letter-and-number form for its redraws 0 to 1,000 (U(99999),
+// then a letter, after the base) and takes the number form from redraw 1,001 on: (nextInt + 0.5)
+// x 2^-32 x 99,999,999,999 written with six decimals. Seed 10 builds C-J3 for company 4; another
+// company's chassis hold the base and the first redraws, so the name is the first free redraw.
+TEST_F(InventedNames, ADesignNameTurnsToANumberAfterAThousandAndOneRedraws) {
+    const struct {
+        int takenRedraws;  // redraws 0 to takenRedraws - 1 are taken as well as the base
+        bool number;       // the name returned is the number form
+        const char* name;
+    } rows[] = {{1000, false, "C-J3Y60221"}, {1001, true, "97765113354.148575"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.takenRedraws);
+        exec("DELETE FROM ChassisInfo");
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (1, 4, 'x'), (2, 4, 'y')");
+        RandomGenerator twin;
+        twin.seed(10);
+        const std::string base = chassisName(twin, "90hp", nouns, NameBounds{});
+        ASSERT_EQ(base, "C-J3");
+        auto redraw = [&] {
+            const std::uint32_t n = twin.nextIntUpTo(99999);
+            return base + static_cast<char>('A' + twin.nextIntUpTo(25)) + std::to_string(n);
+        };
+        std::string insert = "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (3, 9, '" + base + "')";
+        for (int i = 0; i < row.takenRedraws; ++i)
+            insert += ", (" + std::to_string(4 + i) + ", 9, '" + redraw() + "')";
+        exec(insert);
+        std::string expected;
+        if (row.number) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.6f", (twin.nextInt() + 0.5) / 4294967296.0 * 99999999999.0);
+            expected = text;
+        } else {
+            expected = redraw();
+        }
+        ASSERT_EQ(expected, row.name);
+        gd->random().seed(10);
+        EXPECT_EQ(gd->generateComponentDesignName(1, 4, "90hp"), row.name);
         EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
     }
 }

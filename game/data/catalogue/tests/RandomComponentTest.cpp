@@ -256,6 +256,16 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         // smoothness x 0.5 = 18 to 21 (luxury squared: 9 to 10.5; performance unsquared: 30 to 35).
         {"gearbox performance against comfort", 8, "GearboxComponents", 0.5f, 0, 0, 0.5f, 8,
          "GB_Performance, GB_Fuel, GB_Comfort, GB_Smoothness", "10, 0, 0, 0", "0, 0, 1, 6", "B"},
+        // The comfort term's factor is 6 or 7: comfort 1 x smoothness 6 x 0.5 x (6 or 7) = 18 or 21 against
+        // performance 15 x 0.25 x (6 or 7) = 22.5 or 26.25 (with a factor of 7 or 8, 24 beats 22.5).
+        {"gearbox comfort against performance 15", 8, "GearboxComponents", 0.5f, 0, 0, 0.5f, 8,
+         "GB_Performance, GB_Fuel, GB_Comfort, GB_Smoothness", "15, 0, 0, 0", "0, 0, 1, 6", "A"},
+        // A gearbox preference counts (6 or 7) x column x weight: costs 20 at the cost weight 0.5
+        // give 60 or 70 against performance 12 x 1 x (6 or 7) = 72 or 84, plus B's costs 0.51 x 0.5
+        // x (6 or 7); both pass the first query's bars (performance and luxury 0, cost 0.5). With a
+        // preference factor of 6 to 8, 80 beats 72 + 1.785.
+        {"gearbox costs preference loses to performance 12", 8, "GearboxComponents", 1, 0, 0, 0, 3,
+         "GB_Performance, GB_Fuel, GB_Comfort, GB_Smoothness, aiPopCosts", "0, 0, 0, 0, 20", "12, 0, 0, 0, 0.51", "B"},
         // The gearboxes' first query needs every preference but fuel above its bar: performance
         // 1 x 0.5 = 0.5, luxury 0.6 x 0.6 = 0.36, cost (8 - 3) / 10 = 0.5. B, just above each,
         // scores under 5; A, on one bar, would score (6 or 7) x 10 more and win the second query.

@@ -1,4 +1,6 @@
 // The design record and the model lists of the player's designs on the market world.
+#include <utility>
+
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -34,6 +36,11 @@ TEST_F(CarModelLists, TheDesignRecordWithItsPartsAndRebadgePrices) {
     EXPECT_EQ(c.gearboxName, "Box");
     EXPECT_EQ(c.rebadgeBuyPriceTotal, 0 + 300) << "-1 is no price, 0 is one";
     EXPECT_FALSE(c.isRebadge);
+    // A design bought from a company is a rebadge, the player's company 0 included; -1 is none.
+    for (auto [seller, rebadge] : {std::pair{-1, false}, {0, true}, {3, true}}) {
+        sql("UPDATE CarInfo SET RebadgeBuyFromCompID = " + std::to_string(seller) + " WHERE Car_ID = 17");
+        EXPECT_EQ(gd->getCarInfo(17).isRebadge, rebadge) << seller;
+    }
 
     // The status flags from months left and status; the months are kept as trunc(months + 0.5),
     // so a negative count comes one step nearer 0.

@@ -265,6 +265,12 @@ TEST_F(Marketing, BudgetSavesKeepRowsAndStaffLimitsInStep) {
     // A rival's row goes when its last budget is set to 0, not before.
     ASSERT_TRUE(gd->aiSaveCityMarketingInfomation(1, 2, 3, 0));
     EXPECT_EQ(value("SELECT COUNT(*) || ':' || SUM(NewspaperBudget)" + rival), "1:10");
+    // A total of 1 is not below 1: the row stays, staffed to its old limit 3, with the limit
+    // 1 / (1.01^y x 10,000) + 3 = 3 and the wage 29.
+    ASSERT_TRUE(gd->aiSaveCityMarketingInfomation(1, 2, 0, 1));
+    EXPECT_EQ(value("SELECT COUNT(*) || ':' || SUM(NewspaperBudget) || ':' || SUM(Employees) || ':' || SUM(MaxEmployes) "
+                    "|| ':' || SUM(Wages)" + rival),
+              "1:1:3:3:29");
     ASSERT_TRUE(gd->aiSaveCityMarketingInfomation(1, 2, 0, 0));
     EXPECT_EQ(value("SELECT COUNT(*)" + rival), "0");
 }
