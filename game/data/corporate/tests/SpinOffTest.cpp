@@ -233,6 +233,10 @@ TEST_F(SpinOff, ContractsAndBidsGoWithTheMarquesDesignsByTheirKind) {
     sql("INSERT INTO ContractRequests (IndexID, RequestType) VALUES (50, 2), (51, 6), (52, 1)");
     sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, UnitID) VALUES (1, 1, 50, 32), (2, 1, 51, 31), "
         "(3, 1, 52, 30), (4, 1, 51, 32), (5, 1, 50, 34)");
+    // Racing entries go by the marque's vehicle or engine: the holder's entry with engine 32 goes, its entry
+    // with its own engine 34 and another company's entry with engine 32 stay.
+    sql("INSERT INTO RacingBudget (IndexID, CompID, CarID, EngineID) VALUES (2, 1, '', 32), (3, 1, '', 34), "
+        "(4, 3, '', 32)");
     ASSERT_TRUE(gd->spinOffCompany(1, 2, true, true, true, 0.5f, 3));
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID, ' ') FROM (SELECT * FROM ContractsGranted ORDER BY "
                     "IndexID)"),
@@ -240,6 +244,9 @@ TEST_F(SpinOff, ContractsAndBidsGoWithTheMarquesDesignsByTheirKind) {
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID, ' ') FROM (SELECT * FROM ContractBids ORDER BY "
                     "IndexID)"),
               "1:2 2:2 3:2 4:1 5:1");
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID, ' ') FROM (SELECT * FROM RacingBudget ORDER BY "
+                    "IndexID)"),
+              "1:2 2:2 3:1 4:3");
 }
 
 // Each behaviour preset overwrites the new company's rival settings with its own row, states cleared.
