@@ -142,6 +142,14 @@ TEST_F(SpinOff, SaleTestWeighsTheOutsideShareholders) {
     // No stock history: no opposition; no shares issued at all: always refused.
     sql("DELETE FROM StockOwnership; DELETE FROM StockHistory");
     EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), 65000);
+    // Without history the opposition is 0 however few shares are out: one share gives 1 + 0 - 0 = 1
+    // above 0, two give 2; the fraction is (99 + 1) / (issued + 1).
+    for (const auto& [issued, share] : {std::pair{1, 100.0f / 2}, {2, 100.0f / 3}}) {
+        sql("UPDATE CompanyList SET STOCKS_ISSUED = " + std::to_string(issued) + " WHERE ID = 1");
+        fraction = 1.0f;
+        EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), 65000) << issued;
+        EXPECT_FLOAT_EQ(fraction, share) << issued;
+    }
     sql("UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 1");
     EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), -1);
     // An engine of 8,000 and a gearbox of 4,000 add a quarter each: 2,000 + 1,000.
@@ -182,6 +190,10 @@ TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
                     "CompanyShares = 2 ORDER BY indexID)"),
               "0:300 3:100 1:99");
     EXPECT_EQ(number("SELECT SUM(Shares) FROM StockOwnership WHERE CompanyShares = 2") + 400 + 101, 1000);
+    // The new holdings are numbered on from the holder's two (3, 4, 5), each at the price 650,000 / 1,000.
+    EXPECT_EQ(value("SELECT group_concat(indexID || '>' || CompanyID || ':' || Shares || '@' || SharePrice, ' ') FROM "
+                    "(SELECT * FROM StockOwnership WHERE CompanyShares = 2 ORDER BY indexID)"),
+              "3>0:300@650 4>3:100@650 5>1:99@650");
     EXPECT_EQ(value("SELECT SharePrice || '|' || Change || '|' || TotalShares || '|' || StockEval || '|' || Turn || "
                     "'|' || Year FROM StockHistory WHERE CompanyID = 2"),
               "10|1|1000|" + std::to_string(2 * funds) + "|5|1950")
@@ -199,6 +211,7 @@ TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
     EXPECT_EQ(value("SELECT CompID FROM RacingBudget"), "2");
     EXPECT_EQ(value("SELECT CostType || '|' || Cost || '|' || CompanyID FROM MiscExpenditures"),
               "MarqueSpinoff|" + std::to_string(funds) + "|1");
+    EXPECT_EQ(value("SELECT IndexID || '|' || Active FROM MiscExpenditures"), "1|1") << "the first expense is number 1";
     EXPECT_EQ(row(1, "DESIGN_ENGINE"), "38.0");
     EXPECT_EQ(row(1, "DESIGN_CHASSIS || '|' || DESIGN_TRANSMISSION || '|' || DESIGN_BODY || '|' || DESIGN_LUX || '|' || "
                      "DESIGN_SAFETY"),
@@ -220,6 +233,10 @@ TEST_F(SpinOff, ContractsAndBidsGoWithTheMarquesDesignsByTheirKind) {
     sql("INSERT INTO ContractRequests (IndexID, RequestType) VALUES (50, 2), (51, 6), (52, 1)");
     sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, UnitID) VALUES (1, 1, 50, 32), (2, 1, 51, 31), "
         "(3, 1, 52, 30), (4, 1, 51, 32), (5, 1, 50, 34)");
+    // Racing entries go by the marque's vehicle or engine: the holder's entry with engine 32 goes, its entry
+    // with its own engine 34 and another company's entry with engine 32 stay.
+    sql("INSERT INTO RacingBudget (IndexID, CompID, CarID, EngineID) VALUES (2, 1, '', 32), (3, 1, '', 34), "
+        "(4, 3, '', 32)");
     ASSERT_TRUE(gd->spinOffCompany(1, 2, true, true, true, 0.5f, 3));
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID, ' ') FROM (SELECT * FROM ContractsGranted ORDER BY "
                     "IndexID)"),
@@ -227,6 +244,9 @@ TEST_F(SpinOff, ContractsAndBidsGoWithTheMarquesDesignsByTheirKind) {
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID, ' ') FROM (SELECT * FROM ContractBids ORDER BY "
                     "IndexID)"),
               "1:2 2:2 3:2 4:1 5:1");
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID, ' ') FROM (SELECT * FROM RacingBudget ORDER BY "
+                    "IndexID)"),
+              "1:2 2:2 3:1 4:3");
 }
 
 // Each behaviour preset overwrites the new company's rival settings with its own row, states cleared.
