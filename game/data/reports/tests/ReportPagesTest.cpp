@@ -1782,6 +1782,13 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     // The city cells of the marketing, factory and branch headers stand on lines of their own;
     // the branch header has a blank before its building cell.
     EXPECT_NE(marketing.find("<th><b>w126</b></th>\n<th><b>w2160</b></th>"), std::string::npos);
+    // The whole marketing header: city, budget total, the nine media (sports under its own
+    // word, as in the pie) and the staff cost.
+    EXPECT_NE(marketing.find("<th><b>w126</b></th>\n<th><b>w2160</b></th><th><b>w14417</b></th><th><b>w2438</b></th>"
+                             "<th><b>w2439</b></th><th><b>w14404</b></th><th><b>w2441</b></th><th><b>w2442</b></th>"
+                             "<th><b>w2443</b></th><th><b>w2444</b></th><th><b>w14355</b></th><th><b>w167</b></th>"),
+              std::string::npos)
+        << marketing;
     EXPECT_NE(page("factoryExpenseReport.html").find("<th><b>w126</b></th>\n<th><b>w448</b></th>"), std::string::npos);
     EXPECT_NE(page("branchExpenseReport.html")
                   .find("<th><b>w126</b></th>\n<th><b>w1289</b></th><th><b>w2815</b></th><th><b>w14395</b></th>"
@@ -1906,6 +1913,20 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(branchPie.find("[4000, 1000, 750, 30]"), std::string::npos) << branchPie;
     EXPECT_NE(branchPie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5)]"),
               std::string::npos);
+    // A branch without offers whose staff cost 2 x 300 = 600 and building cost 450 differ:
+    // total and cost per vehicle both 1,050; the summary's figures stay those of N'Djamena.
+    gd->exec("UPDATE BranchInfo SET Monthly_Cost = 450 WHERE Branch_ID = 51;");
+    gd->generateHTMLBranchExpenseReport();
+    const std::string apart = page("branchExpenseReport.html");
+    EXPECT_NE(apart.find(reports::bodyRow({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "100%",
+                                           "$600", "$0", "$450", "$0", "$1,050", "$1,050"},
+                                          branchTexts)),
+              std::string::npos)
+        << apart;
+    EXPECT_NE(apart.find(reports::summaryRow({"w14393:", "$5", "w14375", "$1,000", "", ""}) +
+                         reports::summaryRow({"w2684:", "$5,750", "", "", "", ""})),
+              std::string::npos)
+        << apart;
 
     // The summary's company-wide utilisation and production index over finished vehicle
     // factories (munitions and unfinished ones left out): 3 of 4 places, 75%, lines at
