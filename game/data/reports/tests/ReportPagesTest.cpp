@@ -1782,6 +1782,13 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     // The city cells of the marketing, factory and branch headers stand on lines of their own;
     // the branch header has a blank before its building cell.
     EXPECT_NE(marketing.find("<th><b>w126</b></th>\n<th><b>w2160</b></th>"), std::string::npos);
+    // The whole marketing header: city, budget total, the nine media (sports under its own
+    // word, as in the pie) and the staff cost.
+    EXPECT_NE(marketing.find("<th><b>w126</b></th>\n<th><b>w2160</b></th><th><b>w14417</b></th><th><b>w2438</b></th>"
+                             "<th><b>w2439</b></th><th><b>w14404</b></th><th><b>w2441</b></th><th><b>w2442</b></th>"
+                             "<th><b>w2443</b></th><th><b>w2444</b></th><th><b>w14355</b></th><th><b>w167</b></th>"),
+              std::string::npos)
+        << marketing;
     EXPECT_NE(page("factoryExpenseReport.html").find("<th><b>w126</b></th>\n<th><b>w448</b></th>"), std::string::npos);
     EXPECT_NE(page("branchExpenseReport.html")
                   .find("<th><b>w126</b></th>\n<th><b>w1289</b></th><th><b>w2815</b></th><th><b>w14395</b></th>"
@@ -1906,27 +1913,44 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(branchPie.find("[4000, 1000, 750, 30]"), std::string::npos) << branchPie;
     EXPECT_NE(branchPie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5)]"),
               std::string::npos);
+    // A branch without offers whose staff cost 2 x 300 = 600 and building cost 450 differ:
+    // total and cost per vehicle both 1,050; the summary's figures stay those of N'Djamena.
+    gd->exec("UPDATE BranchInfo SET Monthly_Cost = 450 WHERE Branch_ID = 51;");
+    gd->generateHTMLBranchExpenseReport();
+    const std::string apart = page("branchExpenseReport.html");
+    EXPECT_NE(apart.find(reports::bodyRow({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "100%",
+                                           "$600", "$0", "$450", "$0", "$1,050", "$1,050"},
+                                          branchTexts)),
+              std::string::npos)
+        << apart;
+    EXPECT_NE(apart.find(reports::summaryRow({"w14393:", "$5", "w14375", "$1,000", "", ""}) +
+                         reports::summaryRow({"w2684:", "$5,750", "", "", "", ""})),
+              std::string::npos)
+        << apart;
 
     // The summary's company-wide utilisation and production index over finished vehicle
     // factories (munitions and unfinished ones left out): 3 of 4 places, 75%, lines at
     // (0.5 + 0.75) / 2 = 62.5, cut to 62: index 75 / 100 x 62 = 46.5, cut to 46. Both are
     // capped at 100: 5 of 4 places and lines at 1.25 give 100 and 100. 2 of 3 places are
-    // 66.7%, cut to 66: index 66 / 100 x 62 = 40.9, cut to 40.
+    // 66.7%, cut to 66: index 66 / 100 x 62 = 40.9, cut to 40. Without a production line the
+    // speed is 0 (no average, read as 0), so 3 of 4 places give index 0.
     struct Works {
         int cars, places;
         double speedA, speedB;
         const char* summary;
+        bool lines = true;
     };
     for (const Works& c : {Works{3, 4, 0.5, 0.75, "75% / 46"}, Works{5, 4, 1.25, 1.25, "100% / 100"},
-                           Works{2, 3, 0.5, 0.75, "66% / 40"}}) {
+                           Works{2, 3, 0.5, 0.75, "66% / 40"}, Works{3, 4, 0, 0, "75% / 0", false}}) {
         SCOPED_TRACE(c.summary);
         gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
         gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0");
         gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
                  "Monthly_Cost, Finish_Turns, MunitionsProduction) VALUES (70, 0, 1, " + std::to_string(c.cars) + ", " +
                  std::to_string(c.places) + ", 1000, 0, 0), (71, 0, 3, 4, 4, 1000, 0, 1), (72, 0, 2, 0, 4, 1000, 2, 0);");
-        gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Speed) VALUES (0, 70, 1, 901, " +
-                 std::to_string(c.speedA) + "), (0, 70, 1, 902, " + std::to_string(c.speedB) + ");");
+        if (c.lines)
+            gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Speed) VALUES (0, 70, 1, 901, " +
+                     std::to_string(c.speedA) + "), (0, 70, 1, 902, " + std::to_string(c.speedB) + ");");
         gd->generateHTMLFactoryExpenseReport();
         EXPECT_NE(page("factoryExpenseReport.html").find(std::string("<td align=\"right\">") + c.summary + "</td></tr>"),
                   std::string::npos)
@@ -2132,6 +2156,36 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
             const bool found = text.find(lists(c.labels)) != std::string::npos ||
                                (c.tiedLabels && text.find(lists(c.tiedLabels)) != std::string::npos);
             EXPECT_TRUE(found) << c.what << "\n" << text;
+        }
+    }
+    // Only the twenty best-selling rivals get a slice: rivals 1 to 20 sell 40 each, rival 21
+    // sells 10 and the player 100, of 910. Each rival's 40 is 4.4, the player's 11.0, and
+    // rival 21's 10 falls among the others, 1.1. A row whose company id is stored as text
+    // (and sold nothing) sends the pies to the grouping query: the same twenty.
+    {
+        std::string sold = "(0, 901, 100), (21, 990, 10)", values, labels;
+        for (int id = 1; id <= 20; ++id) {
+            sold += ", (" + std::to_string(id) + ", 990, 40)";
+            values += "4.4 , ";
+            labels += "\"R" + std::to_string(id) + "\", ";
+        }
+        values += "11.0 , 1.1 , ";
+        labels += "\"Own\", \"Others\", ";
+        for (int id = 3; id <= 21; ++id)
+            gd->exec("INSERT OR IGNORE INTO CompanyList (ID) VALUES (" + std::to_string(id) + ");");
+        gd->exec("UPDATE CompanyList SET ACTIVE = 1, COMPANY_NAME = 'R' || ID WHERE ID BETWEEN 1 AND 21;");
+        for (const char* extra : {"", ", ('1a', 990, 0)"}) {
+            gd->exec("DELETE FROM MonthlyAutoBreakdown;");
+            gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales) VALUES " + sold + extra + ";");
+            gd->exec("UPDATE MonthlyAutoBreakdown SET Income = 0, Year = " + std::to_string(t / 12) + ", Month = " +
+                     std::to_string(t % 12) + ";");
+            gd->generateHTMLMarketShareCharts();
+            for (const std::string& pie : {"MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html",
+                                           "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html"}) {
+                const std::string text = page(pie);
+                EXPECT_NE(text.find("var values = [" + values + "];"), std::string::npos) << extra << "\n" << text;
+                EXPECT_NE(text.find("var labels = [" + labels + "];"), std::string::npos) << extra << "\n" << text;
+            }
         }
     }
     // Without a company row every cell is the bare "0" (no currency) and both charts hold the
@@ -2529,6 +2583,26 @@ TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
     EXPECT_NE(page("LicenseRevenuesPie_chart-" + n + ".html").find("[\"w660\" ,\"w661\" ,\"w662\" ,\"w761\" ,]"),
               std::string::npos)
         << page("LicenseRevenuesPie_chart-" + n + ".html");
+    // The bar chart grows past 40 listed designs, counted over the four kinds: 39 chassis and
+    // an engine fit, a 41st design makes it 5 x 41 = 205 high.
+    for (const char* table : {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo"})
+        gd->exec(std::string("DELETE FROM ") + table + ";");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, OutSourced_Units, sellcost, Status, RoyalityComp) "
+             "VALUES (880, 0, 'E', 0, 1, 1, -1);");
+    struct Height {
+        int chassis;
+        const char* canvas;
+    };
+    for (const Height& c : {Height{39, "<canvas id=\"chart\" ></canvas>"},
+                            Height{40, "<canvas id=\"chart\" height=\"205\"></canvas>"}}) {
+        gd->exec("DELETE FROM ChassisInfo;");
+        for (int i = 0; i < c.chassis; ++i)
+            gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, OutSourced_Units, Unit_Sell_Price, Status) "
+                     "VALUES (" + std::to_string(700 + i) + ", 0, 'C', 0, 1, 1);");
+        gd->generateHTMLLicensingReport();
+        EXPECT_NE(page("LicenseRevenuesHbar_chart-" + n + ".html").find(c.canvas), std::string::npos)
+            << c.chassis << " chassis\n" << page("LicenseRevenuesHbar_chart-" + n + ".html");
+    }
 }
 
 TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
@@ -2605,11 +2679,18 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
                 "Previous</a><br>"},
         {3, 6, "<a href=\"LastTwelveMonthsVehcileSales-2.html\">Previous</a><br>"},
     };
+    // Every page, full or final, carries the chart's title and its captions: months and units.
+    auto titled = [](const std::string& text, const char* title, const char* x) {
+        return text.find(std::string("title: { display: true, text: \"") + title + "\" }") != std::string::npos &&
+               text.find(std::string("x: { title: { display: true, text: \"") + x + "\" } }") != std::string::npos &&
+               text.find("y: { beginAtZero: true, title: { display: true, text: \"w10914\" } }") != std::string::npos;
+    };
     for (const Nav& c : months) {
         const std::string text = page("LastTwelveMonthsVehcileSales-" + std::to_string(c.number) + ".html");
         EXPECT_EQ(lines(text), c.lines) << "page " << c.number;
         EXPECT_NE(text.find(std::string("<div class=\"chart-nav\">") + c.links + "</div>"), std::string::npos)
             << "page " << c.number << "\n" << text;
+        EXPECT_TRUE(titled(text, "w14273", "w12668")) << "page " << c.number << "\n" << text;
     }
 
     // Two Januaries on, the all-time chart has a point for each year from the start to the
@@ -2654,6 +2735,7 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
         EXPECT_EQ(lines(text), c.lines) << "all-time page " << c.number;
         EXPECT_NE(text.find(std::string("<div class=\"chart-nav\">") + c.links + "</div>"), std::string::npos)
             << "all-time page " << c.number;
+        EXPECT_TRUE(titled(text, "w14272", "w1906")) << "all-time page " << c.number << "\n" << text;
     }
     EXPECT_NE(page("AllTimeAndLastMonthsSales.html").find("</iframe><br><br><iframe"), std::string::npos);
 }
@@ -3758,24 +3840,35 @@ TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
 TEST_F(ReportSetTest, ARewrittenPageMovesItsLastCopyAsideUnderThePeriodItShowed) {
     playMonth();
     gd->generateHTMLReport();
-    const std::pair<const char*, int> cases[] = {
-        {"simplyMonthlyReport", 23399}, {"companyDirectory", 1948}, {"vechileClassMarketShare", 1948},
-        {"revenuesReport", 23399},
+    // Each page links its copy under its own caption: the previous month's (w14484), or the
+    // previous copy's (w14281) on the yearly and the chart pages.
+    struct Copy {
+        const char* name;
+        int number;
+        const char* caption;
+    };
+    const Copy cases[] = {
+        {"simplyMonthlyReport", 23399, "w14484"}, {"companyDirectory", 1948, "w14281"},
+        {"vechileClassMarketShare", 1948, "w14281"}, {"revenuesReport", 23399, "w14484"},
+        {"licensingRevenuesReport", 23399, "w14484"},
         // The expense pages are numbered one below the month they show, and so are their copies.
-        {"expensesReport", 23398}, {"racingExpenseReport", 23398}, {"marketingExpenseReport", 23398},
-        {"factoryExpenseReport", 23398}, {"branchExpenseReport", 23398},
+        {"expensesReport", 23398, "w14484"}, {"racingExpenseReport", 23398, "w14484"},
+        {"marketingExpenseReport", 23398, "w14484"}, {"factoryExpenseReport", 23398, "w14484"},
+        {"branchExpenseReport", 23398, "w14484"},
         // The chart pages' copies carry the number of the month they were written in.
-        {"RecentWorldMarketShare", 23400}, {"MonthlyRevenueExpenser", 23400}};
-    for (const auto& [name, number] : cases) {
-        const std::string copy = std::string(name) + "-" + std::to_string(number) + ".html";
+        {"RecentWorldMarketShare", 23400, "w14281"}, {"MonthlyRevenueExpenser", 23400, "w14281"}};
+    for (const Copy& c : cases) {
+        const std::string copy = std::string(c.name) + "-" + std::to_string(c.number) + ".html";
         fs::remove(user + "Sites/Reports/" + copy);
-        writeFile(user + "Sites/Reports/" + name + ".html", "previous");
+        writeFile(user + "Sites/Reports/" + c.name + ".html", "previous");
     }
     gd->generateHTMLReport();
-    for (const auto& [name, number] : cases) {
-        const std::string copy = std::string(name) + "-" + std::to_string(number) + ".html";
-        EXPECT_EQ(page(copy), "previous") << name;
-        EXPECT_NE(page(std::string(name) + ".html").find("href=\"" + copy + "\""), std::string::npos) << name;
+    for (const Copy& c : cases) {
+        const std::string copy = std::string(c.name) + "-" + std::to_string(c.number) + ".html";
+        EXPECT_EQ(page(copy), "previous") << c.name;
+        EXPECT_NE(page(std::string(c.name) + ".html").find("href=\"" + copy + "\">" + c.caption + "</a>"),
+                  std::string::npos)
+            << c.name;
     }
 }
 
@@ -3816,6 +3909,9 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
         // The monthly chart pages one below: the month just played.
         {"MonthlyFiscalsBreakdown", {}, "\nException Occured generateHTMLSpecialCharts \nfile: ", nullptr,
          "MonthlyRevenueExpenser", 1},
+        // January's yearly profit chart, after the monthly ones, likewise.
+        {"YearlyFiscalsBreakdown", {}, "\nException Occured generateHTMLSpecialCharts \nfile: ", nullptr,
+         "AllYearProfitsChart", 1},
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.kept) writeFile(user + "Sites/Reports/" + name, "old");
