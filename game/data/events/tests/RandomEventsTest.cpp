@@ -79,6 +79,12 @@ protected:
         twin.nextIntUpTo(4);
         return twin;
     }
+    // A whole amount as the memos show money: with thousands separators.
+    static std::string grouped(std::int64_t amount) {
+        std::string text = std::to_string(amount);
+        for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(static_cast<std::size_t>(at), ",");
+        return text;
+    }
     // The vehicle lawsuit event run once for each seed from 1 to n.
     void sueForSeeds(std::uint32_t n) {
         for (std::uint32_t seed = 1; seed <= n; ++seed) {
@@ -1033,11 +1039,6 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
                                                       {8094, "Cooperate"}, {8095, "Help them"}, {8090, "Break-up suit"},
                                                       {8113, "Monopoly suit"}};
     for (const auto& [id, text] : antitrust) services->words[id] = text;
-    auto grouped = [](std::int64_t amount) {
-        std::string text = std::to_string(amount);
-        for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(static_cast<std::size_t>(at), ",");
-        return text;
-    };
     gd->monopolyLawsuits = true;
     for (int playerSales : {80, 96}) {
         sql("DELETE FROM ActionChoices; DELETE FROM YearlyAutoBreakdown");
@@ -1107,10 +1108,18 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
 // The lawsuit over a vehicle, kind by kind, with its draws replayed (F the player's funds, G the
 // 1.03 year factor, V the vehicle's sales x unit cost): kinds 0, 2 and 3 only from the game's tenth
 // year, kind 4 from its thirtieth; each amount capped at its share of F; kinds 1 and 3 settle for
-// the smaller of their two amounts; the damages are (5 + r(5)) x the settlement.
+// the smaller of their two amounts; the damages are (5 + r(5)) x the settlement. The rest of the row: the
+// player's, dated this month, the two choices (fight, settle for the settlement) and the kind's own text.
 TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
+    const std::pair<int, const char*> texts[] = {{5028, "Fight"},          {13794, "Go to court"},
+                                                  {5030, "Settle"},         {13793, "Pay {0}"},
+                                                  {13795, "Recalls {0}"},   {13791, "{0} hurt someone: {1}"},
+                                                  {13790, "Class action {0}"}, {13789, "Fumes in {0}: {1}"}};
+    for (const auto& [id, text] : texts) services->words[id] = text;
     car(30, 0, 50, 100);
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 0, 3)");
+    const std::string vehicle = value("SELECT Name FROM CarInfo WHERE Car_ID = 30"),
+                      city = value("SELECT City_NAME FROM CitiesInfo WHERE City_ID = 3");
     const double G = gd->yearFactor1_03;
     struct Row {
         const char* what;
@@ -1182,6 +1191,19 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
                   row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind) +
                                  "|9501|2"
                            : std::string());
+        if (row.memo) {
+            const std::string S = grouped(settlement);
+            const std::string kindText[] = {"Recalls " + S, "Settle for " + S, vehicle + " hurt someone: " + S,
+                                            "Class action " + S, "Fumes in " + city + ": " + S};
+            EXPECT_EQ(value("SELECT Year || '|' || Turn || '|' || CompID || '|' || UnitID || '|' || Location || '|' || "
+                            "DataFour || '|' || DataFive || '|' || ChosenChoice || '|' || ChoiceOne || '|' || "
+                            "ChoiceOneHead || '|' || ChoiceOneDesc || '|' || ChoiceTwo || '|' || ChoiceTwoHead || '|' || "
+                            "ChoiceTwoDesc || '|' || ChoiceThree || '|' || ChoiceThreeHead || ChoiceThreeDesc || '|' || "
+                            "ChoiceFour || '|' || ChoiceFourHead || ChoiceFourDesc || '|' || ActionDesc || '|' || New "
+                            "FROM ActionChoices"),
+                      "1950|6|0|0|0|||1|1655|Fight|Go to court|1656|Settle|Pay " + S + "|-1||-1||" +
+                          kindText[row.kind] + "|1");
+        }
         if (row.rowless) sql("ROLLBACK TO rowless; RELEASE rowless");
     }
     // A vehicle no longer on sale (status 0) is never sued, whatever the draws.
