@@ -79,6 +79,12 @@ protected:
         twin.nextIntUpTo(4);
         return twin;
     }
+    // A whole amount as the memos show money: with thousands separators.
+    static std::string grouped(std::int64_t amount) {
+        std::string text = std::to_string(amount);
+        for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(static_cast<std::size_t>(at), ",");
+        return text;
+    }
     // The vehicle lawsuit event run once for each seed from 1 to n.
     void sueForSeeds(std::uint32_t n) {
         for (std::uint32_t seed = 1; seed <= n; ++seed) {
@@ -660,24 +666,83 @@ TEST_F(RandomEvents, BetterFactoriesGoOnlyToACompanyInPlay) {
     }
 }
 
+// Event 21 adds n = 1 + a draw of 0 to 4 to the four maxima of every factory of the one company in play, then
+// sets each maximum above 100 back to 100. The seed draws n = 1 where a bound of 5 would draw more: 99.5 goes
+// to 100.5 and back to 100, 100 to 101 and back to 100, 50 to 51, and 99 to exactly 100, which stays. The
+// rival's factory keeps its maxima.
+TEST_F(RandomEvents, FactoryImprovementsStopAtAHundred) {
+    sql("UPDATE CompanyList SET ACTIVE = (ID = 0)");
+    sql("DELETE FROM FactoryInfo");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Max_OverallVAL, Max_EfficentcyVAL, Max_QualityVAL, "
+        "Max_SpeedVAL) VALUES (1, 0, 1, 99.5, 100, 50, 99), (2, 1, 2, 99.5, 100, 50, 99)");
+    gd->random().seed(seedWhere([](RandomGenerator& probe) {
+        RandomGenerator wider = probe;
+        return probe.nextIntUpTo(4) == 0 && wider.nextIntUpTo(5) != 0;
+    }));
+    gd->randomCompanyEvent(21, 7, 1950);
+    EXPECT_EQ(value("SELECT group_concat(printf('%g|%g|%g|%g', Max_OverallVAL, Max_EfficentcyVAL, Max_QualityVAL, "
+                    "Max_SpeedVAL), ' ') FROM (SELECT * FROM FactoryInfo ORDER BY Factory_ID)"),
+              "100|100|51|100 99.5|100|50|99");
+}
+
+// Event 15 (kind 3 draws 14 + 1) is good press when its next draw of 0 to 1 is 1 and bad press on 0; the
+// press moves all three images of the one company in play by n = 1 + a draw of 0 to 4, up or down. On the
+// good row's seed a bound of 2 for the press draw would not give 1, and on each row's a bound of 5 another n.
+TEST_F(RandomEvents, ThePressIsGoodOnADrawOfOneAndMovesTheImagesByOneToFive) {
+    services->words[2561] = "Good press";
+    services->words[2563] = "Bad press";
+    sql("UPDATE CompanyList SET ACTIVE = (ID = 0), IMAGE_GLOBAL_GENERAL = 50, IMAGE_QUALITY = 40, IMAGE_WORK = 30");
+    for (bool good : {true, false}) {
+        SCOPED_TRACE(good ? "good press" : "bad press");
+        sql("DELETE FROM Memos");
+        sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50, IMAGE_QUALITY = 40, IMAGE_WORK = 30 WHERE ID = 0");
+        long long n = 0;
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) {
+            if (probe.nextIntUpTo(5) != 1) return false;
+            RandomGenerator wider = probe;
+            if ((probe.nextIntUpTo(1) == 1) != good || (good && wider.nextIntUpTo(2) == 1)) return false;
+            wider = probe;
+            n = probe.nextIntUpTo(4) + 1;
+            return wider.nextIntUpTo(5) + 1 != static_cast<std::uint32_t>(n);
+        });
+        gd->random().seed(seed);
+        gd->generateRandomEvent(3);
+        const long long step = good ? n : -n;
+        EXPECT_EQ(value("SELECT printf('%g|%g|%g', IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_WORK) FROM CompanyList "
+                        "WHERE ID = 0"),
+                  std::to_string(50 + step) + "|" + std::to_string(40 + step) + "|" + std::to_string(30 + step));
+        EXPECT_EQ(value("SELECT group_concat(Headline || '|' || Turn || '|' || Year) FROM Memos"),
+                  std::string(good ? "Good press" : "Bad press") + "|7|1950");
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID <> 0 AND (IMAGE_GLOBAL_GENERAL <> 50 OR IMAGE_QUALITY "
+                    "<> 40 OR IMAGE_WORK <> 30)"),
+              "0")
+        << "a company out of play is never in the press";
+}
+
 // The extra tax bill (event 16) needs taxes above 0: at 0 nothing is billed and no memo is written; at 1
-// the bill is (1 + u) x 1 + 1 / (k + 1) in whole numbers, so 2 when k = 0 and 1 for any larger k.
+// the bill is (1 + u) x 1 + 1 / (k + 1) in whole numbers, so 2 when k = 0 and 1 for any larger k. Without
+// the player's row there are no taxes to bill: no memo, even on a seed that would bill 2 on taxes of 1.
 TEST_F(RandomEvents, AnExtraTaxBillNeedsTaxesAboveZero) {
     struct Row {
         int taxes;
         bool kZero;
         const char* fundsAndBill;  // FUNDS_ONHAND|TAXES_YTD after the event
         const char* memo;
+        bool rowless = false;  // the player's CompanyList row deleted
     } rows[] = {
         {0, true, "100000|0", ""},
         {1, true, "99998|2", "Taxes 1, bill 2"},
         {1, false, "99999|1", "Taxes 1, bill 1"},
+        {1, true, "<none>", "", true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.taxes) + (row.kZero ? " k = 0" : " k > 0"));
+        SCOPED_TRACE(std::to_string(row.taxes) + (row.kZero ? " k = 0" : " k > 0") +
+                     (row.rowless ? " without the player's row" : ""));
         sql("DELETE FROM Memos");
         sql("UPDATE CompanyList SET TAXES = " + std::to_string(row.taxes) +
             ", TAXES_YTD = 0, FUNDS_ONHAND = 100000 WHERE ID = 0");
+        if (row.rowless) sql("SAVEPOINT rowless; DELETE FROM CompanyList WHERE ID = 0");
         for (std::uint32_t seed = 1;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
@@ -689,6 +754,7 @@ TEST_F(RandomEvents, AnExtraTaxBillNeedsTaxesAboveZero) {
         gd->randomCompanyEvent(16, 7, 1950);
         EXPECT_EQ(value("SELECT FUNDS_ONHAND || '|' || TAXES_YTD FROM CompanyList WHERE ID = 0"), row.fundsAndBill);
         EXPECT_EQ(value("SELECT IFNULL(MAX(Body), '') FROM Memos"), row.memo);
+        if (row.rowless) sql("ROLLBACK TO rowless; RELEASE rowless");
     }
 }
 
@@ -952,9 +1018,11 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
     // A strike threat starts the strike, whose notice is the one memo; a type already threatened
     // is not threatened again.
     sql("DELETE FROM ActionChoices");
-    // the threat goes on (draw 0) for the factory workers (type 1)
-    const std::uint32_t seed =
-        seedWhere([](RandomGenerator& probe) { return probe.nextIntUpTo(20) == 0 && probe.nextIntUpTo(8) == 0; });
+    // the threat goes on (draw 0, where a bound of 21 would draw more) for the factory workers (type 1)
+    const std::uint32_t seed = seedWhere([](RandomGenerator& probe) {
+        RandomGenerator wider = probe;
+        return probe.nextIntUpTo(20) == 0 && wider.nextIntUpTo(21) != 0 && probe.nextIntUpTo(8) == 0;
+    });
     for (int round = 0; round < 2; ++round) {
         gd->random().seed(seed);
         gd->randomCompanyEvent(35, 7, 1950);
@@ -963,15 +1031,42 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
               "Unrest among factory workers|987987");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = 1 AND TypeID = -1"), "1");
 
-    // Antitrust: 80 % of five years' sales gives the three-choice form, 96 % the four-choice one.
+    // Antitrust: 80 % of five years' sales gives the three-choice form, 96 % the four-choice one. The
+    // whole row: the player's, dated this month, the fine base B and settlement C drawn as below (on
+    // funds of 100,000), the choices with their texts, B and C in them with thousands separators.
+    const std::pair<int, const char*> antitrust[] = {{5028, "Fight"},    {8091, "In court"}, {8092, "Pay {0}"},
+                                                      {8114, "Fined {0}"}, {8096, "Bribe"},    {8093, "Offer {0}"},
+                                                      {8094, "Cooperate"}, {8095, "Help them"}, {8090, "Break-up suit"},
+                                                      {8113, "Monopoly suit"}};
+    for (const auto& [id, text] : antitrust) services->words[id] = text;
     gd->monopolyLawsuits = true;
     for (int playerSales : {80, 96}) {
         sql("DELETE FROM ActionChoices; DELETE FROM YearlyAutoBreakdown");
         sql("INSERT INTO YearlyAutoBreakdown (CompanyID, Year, Sales) VALUES (0, 1949, " +
             std::to_string(playerSales) + "), (1, 1948, " + std::to_string(100 - playerSales) + ")");
+        gd->random().seed(12);
+        RandomGenerator twin;
+        twin.seed(12);
         gd->randomCompanyEvent(34, 7, 1950);
         EXPECT_EQ(value("SELECT Type || '|' || ChoiceThree || '|' || ChoiceFour FROM ActionChoices"),
                   playerSales == 80 ? "9506|1707|-1" : "9505|1702|1703");
+        const double g = gd->yearFactor1_03;
+        const auto fine = static_cast<std::int64_t>((0.15 + twin.nextRealExclusive(0.25)) * 100000 + 100000 * g);
+        const auto settle = static_cast<std::int64_t>((0.05 + twin.nextRealExclusive(0.07)) * 100000 + 100000 * g);
+        const std::string B = std::to_string(fine), C = std::to_string(settle);
+        EXPECT_EQ(value("SELECT Type || '|' || Year || '|' || Turn || '|' || CompID || '|' || UnitID || '|' || "
+                        "Location || '|' || DataOne || '|' || DataTwo || '|' || DataThree || '|' || DataFour || '|' || "
+                        "DataFive || '|' || ChosenChoice || '|' || ChoiceOne || '|' || ChoiceOneHead || '|' || "
+                        "ChoiceOneDesc || '|' || ChoiceTwo || '|' || ChoiceTwoHead || '|' || ChoiceTwoDesc || '|' || "
+                        "ChoiceThree || '|' || ChoiceThreeHead || '|' || ChoiceThreeDesc || '|' || ChoiceFour || '|' || "
+                        "ChoiceFourHead || '|' || ChoiceFourDesc || '|' || ActionDesc || '|' || TurnTicker || '|' || "
+                        "New FROM ActionChoices"),
+                  playerSales == 80
+                      ? "9506|1950|6|0|0|0|" + B + "|" + C + "||||1|1705|Fight|In court|1706|Settle|Fined " +
+                            grouped(fine) + "|1707|Bribe|Offer " + grouped(settle) + "|-1|||Monopoly suit|12|1"
+                      : "9505|1950|6|0|0|0|" + B + "|" + C + "||||1|1700|Fight|In court|1701|Settle|Pay " +
+                            grouped(fine) + "|1702|Bribe|Offer " + grouped(settle) +
+                            "|1703|Cooperate|Help them|Break-up suit|12|1");
     }
 
     // The share of the last five years' sales on each side of 0.75 and 0.95; sales of 1944 do not count, the
@@ -1013,10 +1108,18 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
 // The lawsuit over a vehicle, kind by kind, with its draws replayed (F the player's funds, G the
 // 1.03 year factor, V the vehicle's sales x unit cost): kinds 0, 2 and 3 only from the game's tenth
 // year, kind 4 from its thirtieth; each amount capped at its share of F; kinds 1 and 3 settle for
-// the smaller of their two amounts; the damages are (5 + r(5)) x the settlement.
+// the smaller of their two amounts; the damages are (5 + r(5)) x the settlement. The rest of the row: the
+// player's, dated this month, the two choices (fight, settle for the settlement) and the kind's own text.
 TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
+    const std::pair<int, const char*> texts[] = {{5028, "Fight"},          {13794, "Go to court"},
+                                                  {5030, "Settle"},         {13793, "Pay {0}"},
+                                                  {13795, "Recalls {0}"},   {13791, "{0} hurt someone: {1}"},
+                                                  {13790, "Class action {0}"}, {13789, "Fumes in {0}: {1}"}};
+    for (const auto& [id, text] : texts) services->words[id] = text;
     car(30, 0, 50, 100);
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 0, 3)");
+    const std::string vehicle = value("SELECT Name FROM CarInfo WHERE Car_ID = 30"),
+                      city = value("SELECT City_NAME FROM CitiesInfo WHERE City_ID = 3");
     const double G = gd->yearFactor1_03;
     struct Row {
         const char* what;
@@ -1088,6 +1191,19 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
                   row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind) +
                                  "|9501|2"
                            : std::string());
+        if (row.memo) {
+            const std::string S = grouped(settlement);
+            const std::string kindText[] = {"Recalls " + S, "Settle for " + S, vehicle + " hurt someone: " + S,
+                                            "Class action " + S, "Fumes in " + city + ": " + S};
+            EXPECT_EQ(value("SELECT Year || '|' || Turn || '|' || CompID || '|' || UnitID || '|' || Location || '|' || "
+                            "DataFour || '|' || DataFive || '|' || ChosenChoice || '|' || ChoiceOne || '|' || "
+                            "ChoiceOneHead || '|' || ChoiceOneDesc || '|' || ChoiceTwo || '|' || ChoiceTwoHead || '|' || "
+                            "ChoiceTwoDesc || '|' || ChoiceThree || '|' || ChoiceThreeHead || ChoiceThreeDesc || '|' || "
+                            "ChoiceFour || '|' || ChoiceFourHead || ChoiceFourDesc || '|' || ActionDesc || '|' || New "
+                            "FROM ActionChoices"),
+                      "1950|6|0|0|0|||1|1655|Fight|Go to court|1656|Settle|Pay " + S + "|-1||-1||" +
+                          kindText[row.kind] + "|1");
+        }
         if (row.rowless) sql("ROLLBACK TO rowless; RELEASE rowless");
     }
     // A vehicle no longer on sale (status 0) is never sued, whatever the draws.

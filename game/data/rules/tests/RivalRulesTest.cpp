@@ -281,7 +281,8 @@ TEST_F(RivalRules, RandomHistoryMovesTheSixRatesByTheMonthsMood) {
 // drawn: the start as the player's war choice, the end as a memo of the month, at priority 3; so is a war
 // or a restricted government (h = 0) that the draw brings to a city of the player's.
 TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
-    services->words = {{105, "Peace in {0}"}, {106, "{0} at peace"}};
+    services->words = {{105, "Peace in {0}"}, {106, "{0} at peace"}, {3450, "War"}, {3451, "At war:\n{0}"},
+                       {1732, "War ends"}, {1733, "Your city is free"}};
     gd->currentYear = 1950;
     gd->currentTurn = 6;
     struct Country {
@@ -296,18 +297,20 @@ TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
         const char* drawn;        // the one hit country whose first city's factors are checked, or ""
         const char* ends;
         bool startNoted = false, endNoted = false;
-        const char* told = "0 ";  // war choices offered, and the dates and priorities of war-end memos
+        const char* told = "0 ";  // war choices offered, and each war-end memo: texts, date, achievement, company,
+                                  // priority
         int playerCity = 0;       // a city where the player has a branch
+        bool durationBound = false;  // on the seed a bound of 61 for the duration would draw another end
     } cases[] = {
         {"the player's city goes to war: its war choice", 1, 12, {{"A", {10, 20}}}, "A-1 A-1", "", "6|1951", false,
-         false, "1 ", 102},
+         false, "1 ", 102, true},
         {"the player's city turns restricted: the memo", 0, 12, {{"A", {10}}}, "A0", "", "6|1951", false, false,
-         "0 6|1950|3", 101},
+         "0 War ends|Your city is free|6|1950|0|0|3", 101},
         {"a lone country, both cities hit", 2, 19, {{"A", {10, 20}}}, "A-2 A-2", "A", "1|1952", true, false, "1 "},
         {"two: three quarters is not hit", 1, 12, {{"A", {75}}, {"B", {25}}}, "A1 B-1", "B", "6|1951", false, true,
-         "0 6|1950|3"},
+         "0 War ends|Your city is free|6|1950|0|0|3"},
         {"two: just under three quarters is hit", 1, 18, {{"A", {74}}, {"B", {26}}}, "A-1 B-1", "", "12|1951", true,
-         true, "1 6|1950|3"},
+         true, "1 War ends|Your city is free|6|1950|0|0|3"},
         {"three: 1.5 x the average is not hit", 1, 18, {{"A", {60}}, {"B", {30}}, {"C", {30}}}, "A1 B-1 C-1", "",
          "12|1951"},
         {"four: 30 of the average 20 is not hit", 2, 18, {{"A", {30}}, {"B", {30}}, {"C", {10}}, {"D", {10}}},
@@ -346,8 +349,11 @@ TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
             if (!throughTheMonth(twin)) continue;
             const std::uint32_t h = twin.nextIntUpTo(2);
             const std::size_t n = h == 0 ? 1 : 2 + twin.nextIntUpTo(4);
-            found = h == c.h && n >= c.countries.size() && 3 + twin.nextIntUpTo(60) == c.months;
+            RandomGenerator wider = twin;
+            found = h == c.h && n >= c.countries.size() && 3 + twin.nextIntUpTo(60) == c.months &&
+                    (!c.durationBound || 3 + wider.nextIntUpTo(61) != c.months);
         }
+        gd->newsItems.clear();
         gd->random().seed(seed);
         gd->generateRandomHistoryEvents();
         EXPECT_EQ(value("SELECT GROUP_CONCAT(City_COUNTRY || City_GOVERN, ' ') FROM (SELECT * FROM CitiesInfo ORDER BY "
@@ -358,9 +364,24 @@ TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
         EXPECT_EQ(number("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'EndRandomWar'"),
                   static_cast<long long>(c.countries.size()))
             << "one end for every country";
+        // The ends are numbered on from the table's highest, 1 for the first; the war news of this month, after
+        // the mood's, names the countries in the order their ends were written.
+        std::string numbers, names;
+        for (std::size_t i = 1; i <= c.countries.size(); ++i) numbers += (i > 1 ? "," : "") + std::to_string(i);
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(IndexID) FROM (SELECT IndexID FROM DelayedActions WHERE Type = "
+                        "'EndRandomWar' ORDER BY IndexID)"),
+                  numbers);
+        for (const std::string& name : column("SELECT Action FROM DelayedActions WHERE Type = 'EndRandomWar' ORDER BY "
+                                              "IndexID"))
+            names += name + "\n";
+        ASSERT_GE(gd->newsItems.size(), 2u);
+        const NewsItem& war = gd->newsItems.back();
+        EXPECT_EQ(std::to_string(war.type) + "|" + std::to_string(war.turn) + "|" + std::to_string(war.year) + "|" +
+                      war.headline + "|" + war.body + "|" + war.image,
+                  "1|6|1950|War|At war:\n" + names + "|");
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1002 AND CompID = 0") + " " +
-                      value("SELECT IFNULL(GROUP_CONCAT(Turn || '|' || Year || '|' || Priority), '') FROM Memos WHERE "
-                            "Type = 8"),
+                      value("SELECT IFNULL(GROUP_CONCAT(Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || "
+                            "Achievement || '|' || CompanyID || '|' || Priority), '') FROM Memos WHERE Type = 8"),
                   c.told);
         EXPECT_FALSE(gd->playerCityAtWar || gd->playerCityRestricted) << "each notice is told once";
         if (!*c.drawn) continue;
