@@ -213,6 +213,28 @@ TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
     EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 1"), 27);
 }
 
+// The design teams, the research programmes and the administration are paid by the player's head
+// office city; branches, lines and marketing offices by their own. The player's head office is in
+// city 3 (wage 16), the rival's in city 2 (wage 20, as every other city).
+TEST_F(AutoManagement, HeadOfficeStaffArePaidByThePlayersHeadOfficeCity) {
+    gd->difficultyYearFactor = 0.7289f;  // factory rate 0.7289 + 0.5211 = 1.25
+    sql("UPDATE CitiesInfo SET City_WAGE = 16 WHERE City_ID = 3");
+    sql("UPDATE CompanyList SET HQ_ID = 3 WHERE ID = 0");
+    branch(1, 0, 1);
+    line(1, 0, 1, 1, 1, 0);
+    car(1, 0, 50, 100);
+    sql("INSERT INTO Researching (Type, CompanyID, Amount, Wages) VALUES (1, 0, 7, 5)");
+    gd->autoSet(1);
+    // Branch in city 1: 2 + ROUND(20 x 1.25) = 27; line in city 1: 2 + ROUND(20 x 1.25) = 27; marketing in
+    // city 2: 2 + ROUND(20 x 1.3) = 28. The vehicle, chassis, engine and gearbox teams and research:
+    // 2 + ROUND(16 x 2.0) = 34; administration 1 + 16 x 2.5 = 41.
+    EXPECT_EQ(value("SELECT (SELECT Employee_Wage FROM BranchInfo) || ' ' || (SELECT Wages FROM CarManufactor) || ' ' || "
+                    "(SELECT Wages FROM Marketing) || ' ' || (SELECT Wages FROM CarInfo) || ' ' || (SELECT Wages FROM "
+                    "ChassisInfo) || ' ' || (SELECT Wages FROM EngineInfo) || ' ' || (SELECT Wages FROM GearboxInfo) || "
+                    "' ' || (SELECT Wages FROM Researching) || ' ' || (SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 0)"),
+              "27 27 28 34 34 34 34 34 41");
+}
+
 TEST_F(AutoManagement, LockedBudgetsFollowTheirSliders) {
     gd->yearFactor1_04 = 1.5f;
     gd->yearFactor1_06 = 2.0f;
@@ -238,6 +260,11 @@ TEST_F(AutoManagement, LockedBudgetsFollowTheirSliders) {
     const auto cost = static_cast<std::int64_t>(gd->getLobbyingCost(0));
     EXPECT_EQ(number("SELECT COST_LOBBYING FROM CompanyList WHERE ID = 0"), static_cast<std::int64_t>(cost * 0.5));
     gd->lobbyLockPercent(0.0f);
+    gd->autoSet(2);
+    EXPECT_EQ(number("SELECT COST_LOBBYING FROM CompanyList WHERE ID = 0"), 0);
+    // A save without the fraction's row pays nothing.
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'LobbyAmount'; UPDATE CompanyList SET COST_LOBBYING = 123 WHERE "
+        "ID = 0");
     gd->autoSet(2);
     EXPECT_EQ(number("SELECT COST_LOBBYING FROM CompanyList WHERE ID = 0"), 0);
 
