@@ -356,6 +356,10 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         std::uint32_t r;  // the first draw, found by seeding a second generator
         double chance;    // 0: no subsidy; -1: ten times one over the lobbying cost
         int firstTry = -1;  // the draw's first try (of 0 to 511) the seed must give; -1: any
+        std::uint64_t cost = 1000000;  // the factory's build cost
+        // The seed must also give a next word k where u's half decides the subsidy: (k + 0.5) and
+        // (k + 0.55) give different whole amounts of the cost.
+        bool halfDecides = false;
     } cases[] = {
         {0, 80, 1.0, 9, 10},     // the best chance, 10 in 501: half the cost at most
         {0, 80, 1.0, 10, 0},     // one past it
@@ -369,6 +373,7 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         {0, 80, -2, 0, -1},      // an effect of 1 has its small chance above a draw of 0 (a memo even of 0)
         {0, 61, 1.0, 9, 10},     // administrative morale 61 counts
         {0, 80, 1.0, 9, 10, 501},  // a first try of 501 is past the draw's bound and drawn again
+        {0, 80, 1.0, 9, 10, -1, 2000000000, true},  // a late factory of two billion, cut to the unit
     };
     for (const Case& c : cases) {
         const double effect = c.ratio == -1 ? 0.9 : c.ratio == -2 ? 1.0 : gd->getLobbyingCost(c.company) * c.ratio;
@@ -379,19 +384,23 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
             fmt::format("{:.17g}", effect) + " WHERE ID = " + std::to_string(c.company));
         std::uint32_t seed = 1;
         RandomGenerator replay;
+        const auto share = [&](double k) {
+            return static_cast<std::uint64_t>(k / 4294967296.0 * (chance / 10 * 0.5) * static_cast<double>(c.cost));
+        };
         for (;; ++seed) {
             replay.seed(seed);
             RandomGenerator peek = replay;
             if (c.firstTry >= 0 && peek.nextIntUpTo(511) != static_cast<std::uint32_t>(c.firstTry)) continue;
-            if (replay.nextIntUpTo(500) == c.r) break;
+            if (replay.nextIntUpTo(500) != c.r) continue;
+            RandomGenerator next = replay;
+            const double k = next.nextInt();
+            if (!c.halfDecides || share(k + 0.5) != share(k + 0.55)) break;
         }
         gd->random().seed(seed);
-        std::uint64_t buildCost = 1000000;
+        std::uint64_t buildCost = c.cost;
         gd->subsidiseFactories(c.company, buildCost);
-        const auto subsidy = chance == 0 ? 0
-                                         : static_cast<std::uint64_t>((replay.nextInt() + 0.5) / 4294967296.0 *
-                                                                      (chance / 10 * 0.5) * 1000000.0);
-        EXPECT_EQ(buildCost, 1000000 - subsidy) << c.company << " ratio " << c.ratio << " r " << c.r;
+        const auto subsidy = chance == 0 ? 0 : share(replay.nextInt() + 0.5);
+        EXPECT_EQ(buildCost, c.cost - subsidy) << c.company << " ratio " << c.ratio << " r " << c.r;
         EXPECT_EQ(number("SELECT LOBBYING_SAVINGS FROM CompanyList WHERE ID = " + std::to_string(c.company)),
                   static_cast<std::int64_t>(subsidy));
         // The player's memo: type 1, the player's own, priority 1.
