@@ -184,8 +184,9 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         const char* marqueRow;  // ACTIVE|OWNER_ID
         std::int64_t marqueFunds, buyerFunds;
         const char* holder;  // who holds the marque's factory, branch and car afterwards
-        // Active of the supply contracts of the race car, stopped by the sale, and of the running car 30:
-        // a sale to a buyer ends every contract of a stopped vehicle, whoever holds it.
+        // Active of contract 1 of company 3's stopped vehicle 60, and of the supply contracts of the race
+        // car, stopped by the sale, and of the running car 30: a sale to a buyer ends every contract of a
+        // stopped vehicle, whoever holds it.
         const char* contracts;
         // Supplier of contracts 52 to 54 (IndexID>CompID), those a sale to a buyer does not delete.
         const char* suppliers;
@@ -193,15 +194,15 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         float yearFactor = 0.0f;  // 0: the world's own
         std::int64_t capital = -1;  // new capital worked by hand; -1: from the twin's draw
         const char* picture = nullptr;  // the news picture; nullptr: any office picture
-    } cases[] = {{-1, "1|2", -1, 0, "2", "1|1", "52>2,53>4,54>2,55>2,56>2"},
-                 {2, "1|2", 5000000 - price, 5000000 - price, "2", "0|1", "52>2,53>4,55>2,56>2"},
-                 {3, "0|3", 5000000, 100000000 - price, "3", "0|1", "52>3,53>4,55>3,56>3"},
+    } cases[] = {{-1, "1|2", -1, 0, "2", "1|1|1", "52>2,53>4,54>2,55>2,56>2"},
+                 {2, "1|2", 5000000 - price, 5000000 - price, "2", "0|0|1", "52>2,53>4,55>2,56>2"},
+                 {3, "0|3", 5000000, 100000000 - price, "3", "0|0|1", "52>3,53>4,55>3,56>3"},
                  // The capital's draw is up to 2,000,000: this seed's first word masked to 21 bits is
                  // 2,000,001, which that bound draws again (794,741): (3,000,000 + 794,741) x 2.
-                 {-1, "1|2", -1, 0, "2", "1|1", "52>2,53>4,54>2,55>2,56>2", 439479, 2.0f, 7589482},
+                 {-1, "1|2", -1, 0, "2", "1|1|1", "52>2,53>4,54>2,55>2,56>2", 439479, 2.0f, 7589482},
                  // The picture is one of Office0 to Office17, drawn after the capital: a seed whose draw up
                  // to 17 is 17 and whose draw up to 18 would have been 18.
-                 {3, "0|3", 5000000, 100000000 - price, "3", "0|1", "52>3,53>4,55>3,56>3",
+                 {3, "0|3", 5000000, 100000000 - price, "3", "0|0|1", "52>3,53>4,55>3,56>3",
                   seedWhere([](RandomGenerator& g) {
                       g.nextIntUpTo(2000000);
                       RandomGenerator wider = g;
@@ -211,6 +212,13 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = CASE Car_ID WHEN 32 THEN 50 ELSE 51 END");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(50, 4, -32, 1, 77, 1), (51, 4, -30, 1, 77, 1)");
+    // Company 3's own stopped vehicle 60 is a copy of its design 77, since gone, bought in from itself
+    // under contract 1 (the first id). Bought as company 3, the contract ends before the copy's link to
+    // it is cut as supply from itself; otherwise it ends with every stopped vehicle's contracts.
+    car(60, 3, 60, 1000, 0);
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 3, RebadgeContractGrantedID = 1 WHERE Car_ID = 60");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(1, 3, -60, 1, 77, 1)");
     // The seller supplies the marque's engine 7 (request type 2, the first of the engines') to a
     // company's own copy 99; company 4 supplies its engine numbered 30 like the marque's car, which
     // stays with it; the seller supplies car 30 under a deal (project 0), which a buyer would now
@@ -279,7 +287,7 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
             << "the race car and its single engine are retired";
         EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 34"), "0") << "whoever runs the marque's race car";
         EXPECT_EQ(value("SELECT group_concat(Active, '|') FROM (SELECT Active FROM ContractsGranted WHERE IndexID IN "
-                        "(50, 51) ORDER BY IndexID)"),
+                        "(1, 50, 51) ORDER BY IndexID)"),
                   c.contracts);
         EXPECT_EQ(value("SELECT group_concat(IndexID || '>' || CompID) FROM (SELECT * FROM ContractsGranted WHERE "
                         "IndexID > 51 ORDER BY IndexID)"),
@@ -349,6 +357,11 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (12, 0, 0, 3, 1000)");
     branch(21, 0, 3);
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (13, 1, 2, 2, 1000)");
+    // In city 2, where the player has no branch, the marque's branch 22 passes to the player without its
+    // offers, even of the rival's own vehicle 39; the rival's own branch 23 keeps its offer of it.
+    branch(22, 1, 2);
+    branch(23, 1, 2);
+    sql("UPDATE BranchInfo SET Creator_ID = 2 WHERE Branch_ID = 22");
     // The marque's HQ: its monthly cost is worked again, 200,000 x 0.01 x (15 / 5) x (0.5 + 1) = 9,000.
     sql("UPDATE FactoryInfo SET FactoryName = 'HQ Facility', Value = 200000, MaxCarsInProduction = 15, SliderTech = 0.5, "
         "Monthly_Cost = 777, RestoreMoral = 74, APMorale = 40, EquipWearVAL = 0.5 WHERE Factory_ID = 13");
@@ -378,6 +391,8 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     car(39, 1, 60, 1000);
     line(43, 1, 13, 2, 39, 0);
     line(44, 1, 11, 1, 39, 0);
+    offer(90, 1, 22, 2, 39, 5000);
+    offer(91, 1, 23, 2, 39, 5000);
     // Company 4 supplies the race car 32 under contract 1 (the first id); the car stops, so the contract ends.
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = 1 WHERE Car_ID = 32");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
@@ -405,7 +420,10 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     EXPECT_EQ(value("SELECT group_concat(Factory_ID || '@' || Company_ID) FROM (SELECT * FROM FactoryInfo ORDER BY "
                     "Factory_ID)"),
               "11@1,12@0,13@0,14@0") << "the marque's factory in the player's city is sold";
-    EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID) FROM BranchInfo"), "21@0");
+    EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID) FROM (SELECT * FROM BranchInfo ORDER BY "
+                    "Branch_ID)"),
+              "21@0,22@0,23@1");
+    EXPECT_EQ(value("SELECT group_concat(Index_ID || '@' || Branch_ID) FROM CarDistro"), "91@23");
     EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "44") << "the rival's own factory keeps its line";
     EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE IndexID = 1"), "0");
     EXPECT_EQ(value("SELECT CAST(Monthly_Cost AS INTEGER) || ':' || RestoreMoral || ':' || APMorale || ':' || "

@@ -166,10 +166,20 @@ TEST_F(RivalGoalData, ClosingAFactoryNeedsTwoMostlyIdleFactoriesOneOldAndAPeacef
 
 TEST_F(RivalGoalData, ClosingAFactoryNeedsUnderAQuarterOfTheCapacityUsed) {
     addFactory(1, 1, 1, 0, 20, 1939);
-    addFactory(2, 1, 1, 0, 80, 1945);  // 100 lines in all
-    for (const auto& [used, value] : {std::pair<int, float>{24, 3.0f}, {25, 0.0f}}) {
-        exec("UPDATE FactoryInfo SET CarsInProduction = " + std::to_string(used) + " WHERE Factory_ID = 2");
-        EXPECT_EQ(gd->aiCloseFactoryGoalData(1), value) << used;
+    addFactory(2, 1, 1, 0, 80, 1945);
+    // The old idle factory 1 and factory 2: the share is the second's used lines over all lines.
+    const struct {
+        int capacity1, capacity2, used2;
+        float value;
+    } rows[] = {{20, 80, 24, 3.0f},  // 24 / 100 is under a quarter
+                {20, 80, 25, 0.0f},  // 25 / 100 is not
+                {1, 0, 0, 3.0f},     // one line in all, none used: 0 / 1
+                {0, 0, 0, 0.0f}};    // no line at all is no share
+    for (const auto& r : rows) {
+        exec("UPDATE FactoryInfo SET MaxCarsInProduction = " + std::to_string(r.capacity1) + " WHERE Factory_ID = 1");
+        exec("UPDATE FactoryInfo SET MaxCarsInProduction = " + std::to_string(r.capacity2) + ", CarsInProduction = " +
+             std::to_string(r.used2) + " WHERE Factory_ID = 2");
+        EXPECT_EQ(gd->aiCloseFactoryGoalData(1), r.value) << r.capacity1 << " + " << r.capacity2 << " lines, " << r.used2;
     }
 }
 
@@ -213,16 +223,19 @@ TEST_F(RivalGoalData, APriceRiseForALosingRivalTakesACoinFirst) {
         const char* money;
         std::uint32_t seed;
         float value;
+        int company = 1;
     } cases[] = {
         {"losing, coin 0", "INCOME_TURN = 99, COST_TOTAL_TURN = 100, INCOME_YTD = 999, COST_TOTAL_YTD = 1000", heads, drawn},
         {"losing, coin 1", "INCOME_TURN = 99, COST_TOTAL_TURN = 100, INCOME_YTD = 999, COST_TOTAL_YTD = 1000", tails, 0.0f},
         {"month even", "INCOME_TURN = 100, COST_TOTAL_TURN = 100, INCOME_YTD = 999, COST_TOTAL_YTD = 1000", heads, 0.0f},
         {"year even", "INCOME_TURN = 99, COST_TOTAL_TURN = 100, INCOME_YTD = 1000, COST_TOTAL_YTD = 1000", heads, 0.0f},
+        // A company without a row of its own is not losing money: no coin is tossed.
+        {"no row", "INCOME_TURN = 99, COST_TOTAL_TURN = 100, INCOME_YTD = 999, COST_TOTAL_YTD = 1000", heads, 0.0f, 9},
     };
     for (const Case& c : cases) {
         setCompany(1, c.money);
         gd->random().seed(c.seed);
-        EXPECT_EQ(gd->aiIncreasePriceGoalData(1), c.value) << c.name;
+        EXPECT_EQ(gd->aiIncreasePriceGoalData(c.company), c.value) << c.name;
     }
 }
 
@@ -298,7 +311,8 @@ TEST_F(RivalGoalData, FixedValuedGoals) {
         int spend, tax;
         float value;
     } lobbies[] = {{0, 1000, 5.0f},    {100, 1000, 0.0f},  {1500, 1000, 5.0f}, {0, 0, 0.0f},
-                   {99, 1000, 5.0f},   {1000, 1000, 0.0f}, {1001, 1000, 5.0f}};  // each side of 0.1 x tax and of the tax
+                   {99, 1000, 5.0f},   {1000, 1000, 0.0f}, {1001, 1000, 5.0f},  // each side of 0.1 x tax and of the tax
+                   {1, 0, 5.0f}};  // the smallest spend above no tax at all
     for (const Lobby& l : lobbies) {
         setCompany(1, "COST_LASTTURN_LOBBYING = " + std::to_string(l.spend) + ", LAST_TAX_PAYMENT = " + std::to_string(l.tax));
         EXPECT_EQ(gd->aiLobbyGoalData(1), l.value) << l.spend << " " << l.tax;
@@ -349,6 +363,7 @@ TEST_F(RivalGoalData, EachValueLogsItsOwnHeadOnADatabaseError) {
 TEST_F(RivalGoalData, BranchWorthFollowsFreeLinesAndMoneyAvailable) {
     addFactory(1, 1, 1, 20, 20);
     setCompany(1, "FUNDS_ONHAND = 100000000");
+    gd->random().seed(kSeedShowingSix);  // a draw that would give 6 had the rule gone on
     EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);  // full factories
     exec("UPDATE FactoryInfo SET CarsInProduction = 10");
     setCompany(1, "FUNDS_ONHAND = 100000, INCOME_TURN = 0, COST_TOTAL_TURN = 0");

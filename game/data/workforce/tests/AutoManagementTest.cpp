@@ -213,6 +213,28 @@ TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
     EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 1"), 27);
 }
 
+// The design teams, the research programmes and the administration are paid by the player's head
+// office city; branches, lines and marketing offices by their own. The player's head office is in
+// city 3 (wage 16), the rival's in city 2 (wage 20, as every other city).
+TEST_F(AutoManagement, HeadOfficeStaffArePaidByThePlayersHeadOfficeCity) {
+    gd->difficultyYearFactor = 0.7289f;  // factory rate 0.7289 + 0.5211 = 1.25
+    sql("UPDATE CitiesInfo SET City_WAGE = 16 WHERE City_ID = 3");
+    sql("UPDATE CompanyList SET HQ_ID = 3 WHERE ID = 0");
+    branch(1, 0, 1);
+    line(1, 0, 1, 1, 1, 0);
+    car(1, 0, 50, 100);
+    sql("INSERT INTO Researching (Type, CompanyID, Amount, Wages) VALUES (1, 0, 7, 5)");
+    gd->autoSet(1);
+    // Branch in city 1: 2 + ROUND(20 x 1.25) = 27; line in city 1: 2 + ROUND(20 x 1.25) = 27; marketing in
+    // city 2: 2 + ROUND(20 x 1.3) = 28. The vehicle, chassis, engine and gearbox teams and research:
+    // 2 + ROUND(16 x 2.0) = 34; administration 1 + 16 x 2.5 = 41.
+    EXPECT_EQ(value("SELECT (SELECT Employee_Wage FROM BranchInfo) || ' ' || (SELECT Wages FROM CarManufactor) || ' ' || "
+                    "(SELECT Wages FROM Marketing) || ' ' || (SELECT Wages FROM CarInfo) || ' ' || (SELECT Wages FROM "
+                    "ChassisInfo) || ' ' || (SELECT Wages FROM EngineInfo) || ' ' || (SELECT Wages FROM GearboxInfo) || "
+                    "' ' || (SELECT Wages FROM Researching) || ' ' || (SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 0)"),
+              "27 27 28 34 34 34 34 34 41");
+}
+
 TEST_F(AutoManagement, LockedBudgetsFollowTheirSliders) {
     gd->yearFactor1_04 = 1.5f;
     gd->yearFactor1_06 = 2.0f;
@@ -238,6 +260,11 @@ TEST_F(AutoManagement, LockedBudgetsFollowTheirSliders) {
     const auto cost = static_cast<std::int64_t>(gd->getLobbyingCost(0));
     EXPECT_EQ(number("SELECT COST_LOBBYING FROM CompanyList WHERE ID = 0"), static_cast<std::int64_t>(cost * 0.5));
     gd->lobbyLockPercent(0.0f);
+    gd->autoSet(2);
+    EXPECT_EQ(number("SELECT COST_LOBBYING FROM CompanyList WHERE ID = 0"), 0);
+    // A save without the fraction's row pays nothing.
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'LobbyAmount'; UPDATE CompanyList SET COST_LOBBYING = 123 WHERE "
+        "ID = 0");
     gd->autoSet(2);
     EXPECT_EQ(number("SELECT COST_LOBBYING FROM CompanyList WHERE ID = 0"), 0);
 
@@ -329,6 +356,10 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         std::uint32_t r;  // the first draw, found by seeding a second generator
         double chance;    // 0: no subsidy; -1: ten times one over the lobbying cost
         int firstTry = -1;  // the draw's first try (of 0 to 511) the seed must give; -1: any
+        std::uint64_t cost = 1000000;  // the factory's build cost
+        // The seed must also give a next word k where u's half decides the subsidy: (k + 0.5) and
+        // (k + 0.55) give different whole amounts of the cost.
+        bool halfDecides = false;
     } cases[] = {
         {0, 80, 1.0, 9, 10},     // the best chance, 10 in 501: half the cost at most
         {0, 80, 1.0, 10, 0},     // one past it
@@ -342,6 +373,7 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         {0, 80, -2, 0, -1},      // an effect of 1 has its small chance above a draw of 0 (a memo even of 0)
         {0, 61, 1.0, 9, 10},     // administrative morale 61 counts
         {0, 80, 1.0, 9, 10, 501},  // a first try of 501 is past the draw's bound and drawn again
+        {0, 80, 1.0, 9, 10, -1, 2000000000, true},  // a late factory of two billion, cut to the unit
     };
     for (const Case& c : cases) {
         const double effect = c.ratio == -1 ? 0.9 : c.ratio == -2 ? 1.0 : gd->getLobbyingCost(c.company) * c.ratio;
@@ -352,19 +384,23 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
             fmt::format("{:.17g}", effect) + " WHERE ID = " + std::to_string(c.company));
         std::uint32_t seed = 1;
         RandomGenerator replay;
+        const auto share = [&](double k) {
+            return static_cast<std::uint64_t>(k / 4294967296.0 * (chance / 10 * 0.5) * static_cast<double>(c.cost));
+        };
         for (;; ++seed) {
             replay.seed(seed);
             RandomGenerator peek = replay;
             if (c.firstTry >= 0 && peek.nextIntUpTo(511) != static_cast<std::uint32_t>(c.firstTry)) continue;
-            if (replay.nextIntUpTo(500) == c.r) break;
+            if (replay.nextIntUpTo(500) != c.r) continue;
+            RandomGenerator next = replay;
+            const double k = next.nextInt();
+            if (!c.halfDecides || share(k + 0.5) != share(k + 0.55)) break;
         }
         gd->random().seed(seed);
-        std::uint64_t buildCost = 1000000;
+        std::uint64_t buildCost = c.cost;
         gd->subsidiseFactories(c.company, buildCost);
-        const auto subsidy = chance == 0 ? 0
-                                         : static_cast<std::uint64_t>((replay.nextInt() + 0.5) / 4294967296.0 *
-                                                                      (chance / 10 * 0.5) * 1000000.0);
-        EXPECT_EQ(buildCost, 1000000 - subsidy) << c.company << " ratio " << c.ratio << " r " << c.r;
+        const auto subsidy = chance == 0 ? 0 : share(replay.nextInt() + 0.5);
+        EXPECT_EQ(buildCost, c.cost - subsidy) << c.company << " ratio " << c.ratio << " r " << c.r;
         EXPECT_EQ(number("SELECT LOBBYING_SAVINGS FROM CompanyList WHERE ID = " + std::to_string(c.company)),
                   static_cast<std::int64_t>(subsidy));
         // The player's memo: type 1, the player's own, priority 1.
