@@ -1048,6 +1048,19 @@ TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
               ti(std::min(100.0, (double(o.dependability) + o.fuel + o.power + o.smoothness + 40) / 5 + 2 * 0.5)));
     // The estimate's overall before truncation carries the research's half point per unit.
     EXPECT_NEAR(o.overall, (double(o.dependability) + o.fuel + o.power + o.smoothness + 40) / 5 + 2 * 0.5, 1e-4);
+    // The overall is held at 100 in both: research 40 adds 200 to the build's, research 200 adds 100 to the
+    // estimate's, on a fifth of the sum that is above 0.
+    const struct {
+        DesignStage stage;
+        float research;
+    } heldRows[] = {{DesignStage::Build, 40}, {DesignStage::Estimate, 200}};
+    for (const auto& row : heldRows) {
+        DesignWorld rich = w;
+        rich.engineResearch = row.research;
+        const EngineEstimate r = estimateEngine(e, s, rich, row.stage);
+        EXPECT_EQ(r.overall, 100.0f) << row.research;
+        EXPECT_EQ(r.overallRating, 100) << row.research;
+    }
 }
 
 TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {

@@ -632,11 +632,12 @@ TEST(VehicleEstimate, OldComponentsAreMoreThanFifteenYearsOld) {
 
 // The power rating's towing term, truncated on its own: torque 600 and 300 with both gear ratios 0
 // tow trunc(1.75 x torque x 14 / 2.583) = 5691 and 2845, giving trunc(4.55) = 4 and trunc(2.28) = 2;
-// with the gearbox's power rating 50: 70 + 4 + 5 = 79 and 35 + 2 + 5 = 42.
+// with the gearbox's power rating 50: 70 + 4 + 5 = 79 and 35 + 2 + 5 = 42. Torque 126 tows 1195, a term
+// of trunc(0.956) = 0 just short of its first point: 14.7 + 0 + 5 = 19.7.
 TEST(VehicleEstimate, PowerRatingTakesTheTowingTerm) {
     const struct {
         int torque, tow, power;
-    } rows[] = {{600, 5691, 79}, {300, 2845, 42}};
+    } rows[] = {{600, 5691, 79}, {300, 2845, 42}, {126, 1195, 19}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.torque);
         Parts p;
