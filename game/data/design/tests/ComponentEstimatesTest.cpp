@@ -1048,6 +1048,19 @@ TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
               ti(std::min(100.0, (double(o.dependability) + o.fuel + o.power + o.smoothness + 40) / 5 + 2 * 0.5)));
     // The estimate's overall before truncation carries the research's half point per unit.
     EXPECT_NEAR(o.overall, (double(o.dependability) + o.fuel + o.power + o.smoothness + 40) / 5 + 2 * 0.5, 1e-4);
+    // The overall is held at 100 in both: research 40 adds 200 to the build's, research 200 adds 100 to the
+    // estimate's, on a fifth of the sum that is above 0.
+    const struct {
+        DesignStage stage;
+        float research;
+    } heldRows[] = {{DesignStage::Build, 40}, {DesignStage::Estimate, 200}};
+    for (const auto& row : heldRows) {
+        DesignWorld rich = w;
+        rich.engineResearch = row.research;
+        const EngineEstimate r = estimateEngine(e, s, rich, row.stage);
+        EXPECT_EQ(r.overall, 100.0f) << row.research;
+        EXPECT_EQ(r.overallRating, 100) << row.research;
+    }
 }
 
 TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {
@@ -1524,13 +1537,14 @@ TEST(GearboxEstimate, AllAtZeroInTheFirstYear) {
 // In the first year the power rating is the torque input over 150 + 80 + 90 = 320, in whole percent:
 // 50 gives 15.6 (15); one gear and dependability 0.8 give 50 + 10 + 4 = 64, exactly 20 (over 321, 19).
 // Components 0.7 add 2 x 5 x 0.7 = 7 in single precision (6.99999988 in double): 57 (56) and 17.
+// The rating is held at 100: 27 gears take 50 + 270 = 320 to exactly 100, 30 gears 350 to 109.4, held.
 TEST(GearboxEstimate, PowerIsTheTorqueInputOverItsDivisor) {
     const struct {
         int gears;
         float dependability;
         int torque, power;
         float parts = 0;
-    } rows[] = {{0, 0, 50, 15}, {1, 0.8f, 64, 20}, {0, 0, 57, 17, 0.7f}};
+    } rows[] = {{0, 0, 50, 15}, {1, 0.8f, 64, 20}, {0, 0, 57, 17, 0.7f}, {27, 0, 320, 100}, {30, 0, 350, 100}};
     for (const auto& row : rows) {
         GearboxSliders g;
         g.Gears = row.gears;

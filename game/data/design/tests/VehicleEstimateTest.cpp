@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "data/design/VehicleEstimate.h"
 
@@ -631,11 +632,12 @@ TEST(VehicleEstimate, OldComponentsAreMoreThanFifteenYearsOld) {
 
 // The power rating's towing term, truncated on its own: torque 600 and 300 with both gear ratios 0
 // tow trunc(1.75 x torque x 14 / 2.583) = 5691 and 2845, giving trunc(4.55) = 4 and trunc(2.28) = 2;
-// with the gearbox's power rating 50: 70 + 4 + 5 = 79 and 35 + 2 + 5 = 42.
+// with the gearbox's power rating 50: 70 + 4 + 5 = 79 and 35 + 2 + 5 = 42. Torque 126 tows 1195, a term
+// of trunc(0.956) = 0 just short of its first point: 14.7 + 0 + 5 = 19.7.
 TEST(VehicleEstimate, PowerRatingTakesTheTowingTerm) {
     const struct {
         int torque, tow, power;
-    } rows[] = {{600, 5691, 79}, {300, 2845, 42}};
+    } rows[] = {{600, 5691, 79}, {300, 2845, 42}, {126, 1195, 19}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.torque);
         Parts p;
@@ -1292,4 +1294,87 @@ TEST(VehicleEstimate, QualityTakesTheIncomeAndIsHeldAtAHundred) {
         sk.DESIGN_BODY = row.bodySkill;
         EXPECT_EQ(p.run(in, {}, sk).Quality, row.quality);
     }
+}
+
+// The buyer's income and the demographic slider on a vehicle of no sliders else, for the youngest men (age 0,
+// gender 0) of the highest income, 7, in 1950: a 1000 chassis, an engine of smoothness 50 and nothing more, no
+// body. The vehicle weighs trunc(1.0135^(51 / 1.4) x 0.15 x 50) = 12 kg and cannot move (no power), so it is too
+// slow, takes 60 s and 10000 ft in its performance, and its economy is capped at 1.5 x 0 mpg. With the demographic
+// slider t:
+//   DesignReq trunc(4t + 5); ManuReq trunc(5 + 0.5t + 7t);
+//   unit cost 1000 + trunc(7 / 5 x 1.02^51 x 130 + 1.02^51 x 150 x 0.7 x t), 1.02^51 = 2.73959351 (the mean's
+//   fourth power adds nothing);
+//   design cost at pace 0.5 from base = trunc(2 t^2 x 1.05^51 x 20000 + 400000 x 1.03^51 + 1.03^51 x 40000 x 0.7
+//   x t), 1.05^51 = 11.9953613, 1.03^51 = 4.50256348, the squares fast ones;
+//   months trunc(1.5t + 2 x 1.005^51 + ...) + 2, plus one, plus trunc(110 / 15 x (0.5 / 0.55 - 0.45)) = 3;
+//   offsets: performance +0.1, drivability +0.05, safety -0.1, power +0.05, cargo -0.05, luxury -0.05,
+//   dependability +0.05: performance trunc(0.01 x 45 + 1.09815385 x 5 + 50 / 10000 x 5 + (60 - 60) / 60 x 10 +
+//   7.5t), drivability trunc(1.09815385 / 1.4 x 41 + 3.75t), safety trunc(12 / 4000 x 20 + 0.025 - 7.5t) (a
+//   negative one counts 1), power trunc(t), cargo trunc(-1.5t) held at 0, luxury trunc(5 - 3.75t), quality
+//   trunc(7 / 15 x 75 x t), dependability trunc(50 / 100 x 5 + 3.75t).
+TEST(VehicleEstimate, TheBuyersIncomeAndTheDemographicSlider) {
+    const struct {
+        float demo;
+        int designReq, manuReq;
+        std::uint32_t unitCost;
+        std::int64_t designCost;
+        int months, performance, drivability, safety, luxury, quality, dependability, overall, engineers;
+    } rows[] = {
+        // 0.45 + 5.49076923 + 0.025 = 5.97; 32.16; 0.085; quality 0; 2.5. Unit cost 1000 + trunc(498.606).
+        {0, 5, 5, 1498, 2048691, 8, 5, 32, 0, 5, 0, 2, 3, 15},
+        // Unit cost 1000 + trunc(498.606 + 267.521) = 1766; the months' sum 1.395 + 2.577 + 0.066 = 4.04;
+        // performance 12.94, drivability 35.65, safety -6.89 (1), luxury 1.51, quality 32.55, dependability
+        // 2.5 + 3.4875 = 5.9875 just short of 6; overall (5 + 12 + 1 + 1 + 1 + 35 + 32) / 13 = 6.7.
+        {0.93f, 8, 11, 1766, 2654015, 10, 12, 35, 1, 1, 32, 5, 6, 23},
+        // Performance 5.96577 + 7.0875 = 13.05, just past 13: the slowest time counts 60 s, not more.
+        {0.945f, 8, 12, 1770, 2671518, 10, 13, 35, 1, 1, 33, 6, 6, 23},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.demo);
+        VehicleDesignInputs in = zeroSliders();
+        in.DemoAge = 0, in.DemoGender = 0, in.DemoIncome = 7;
+        in.Scroll_TestDemo = row.demo;
+        const Parts p;
+        const VehicleEstimate r = p.run(in);
+        EXPECT_EQ(r.DesignReq, row.designReq);
+        EXPECT_EQ(r.ManuReq, row.manuReq);
+        EXPECT_EQ(r.unitCost, row.unitCost);
+        EXPECT_EQ(r.designCost, row.designCost);
+        EXPECT_EQ(r.months, row.months);
+        EXPECT_EQ(r.weight, 12);
+        EXPECT_EQ(r.mpg, 0.0f);
+        EXPECT_EQ(r.acceleration, 0.0f);
+        EXPECT_EQ(r.braking, 0);
+        EXPECT_EQ(r.towing, 0);
+        EXPECT_EQ(r.cargoSpace, 0);
+        EXPECT_EQ(r.Performance, row.performance);
+        EXPECT_EQ(r.Drivability, row.drivability);
+        EXPECT_EQ(r.Safety, row.safety);
+        EXPECT_EQ(r.Fuel, 1);
+        EXPECT_EQ(r.Power, 0);
+        EXPECT_EQ(r.Cargo, 0);
+        EXPECT_EQ(r.Luxury, row.luxury);
+        EXPECT_EQ(r.Quality, row.quality);
+        EXPECT_EQ(r.Dependability, row.dependability);
+        EXPECT_EQ(r.Overall, row.overall);
+        EXPECT_EQ(r.TypeRating, 0);
+        EXPECT_EQ(r.maxEngineers, row.engineers);
+        EXPECT_EQ(r.warnings, (std::vector<int>{kWarnFuelCapped, kWarnTooSlow}));
+    }
+}
+
+// A gearing speed exactly on the power limit is not above it: it gains the gearing's h x 9 + 6 below the limit,
+// not the small engine's h x 9 + 0.4 x hp above it. A light vehicle of 120 kg (wp 12, no loss) with 10 hp, four
+// gears, a front of 20.3923416 and drag 0.4: the cubic root v = 24.7505798 and the limit 71.6124023 (the fast
+// cube root of 7457 / (20.3923416 x 0.092903 x 0.4 x 1.25) times 3.6); a high ratio of 0.107362613 puts
+// ((1 + 0.08) x 0.45 + 2.3 + 0.107362613) x v on it to the last bit. h = 0.187362613: 71.6124023 + 1.68626352 + 6.
+TEST(VehicleEstimate, AGearingSpeedOnTheLimitIsNotAboveIt) {
+    Parts p;
+    p.engine.hp = 10, p.engine.torque = 200, p.engine.fuelmilage = 20;
+    p.gearbox.HiRatio = 0.107362613f, p.gearbox.LoRatio = 0.3f, p.gearbox.Gears = 4;
+    VehicleBodyFigures body;
+    body.length = 400, body.width = 170, body.height = 140, body.frontalArea = 20.3923416f, body.dragCoefficient = 0.4f;
+    const VehicleEstimate r = p.run(zeroSliders(), {}, {}, body);
+    ASSERT_EQ(r.weight, 120);
+    EXPECT_NEAR(r.topSpeed, 79.2986659, 1e-4);
 }

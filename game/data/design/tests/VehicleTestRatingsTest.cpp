@@ -602,6 +602,30 @@ TEST_F(VehicleTest, RatingsAreKeptWithinTheirRanges) {
             EXPECT_EQ(rateVehicleTest(q, best, f, type, body, w).dependability, dependability) << reliability;
         }
     }
+    // Quality keeps 0: parts with no reliability and no body skill leave nothing of its sum. Dependability keeps
+    // the strength's 60 / 100 x 5 and the smoothness' 40 / 100 x 5 (5); overall (45 + 65 + 55 + 5 + 0 + 47 + 34 + 40
+    // + 45 + 25 + 20 + 42) / 13 = 32.5; specific (5 + 42 + 47 + 40 + 20 + 34 + 45 + 25) x 1.5 / 1200 = 32.25 %.
+    {
+        VehicleTestParts none = parts;
+        none.gearbox.ReliabiltyRating = 0, none.chassis.Overall_Dependabilty = 0, none.engine.engineReliability = 0;
+        DesignSkills noBody = skills;
+        noBody.DESIGN_BODY = 0;
+        VehicleTestFigures first = f;
+        first.fuel = 20;  // the first test's figures
+        const VehicleTestRatings r = rateVehicleTest(in, none, first, type, noBody, w);
+        EXPECT_EQ(r.quality, 0);
+        EXPECT_EQ(r.dependability, 5);
+        EXPECT_EQ(r.cargo, 42);
+        EXPECT_EQ(r.luxury, 20);
+        EXPECT_EQ(r.safety, 25);
+        EXPECT_EQ(r.power, 45);
+        EXPECT_EQ(r.fuel, 40);
+        EXPECT_EQ(r.performance, 34);
+        EXPECT_EQ(r.drivability, 47);
+        EXPECT_EQ(r.overall, 32);
+        EXPECT_EQ(r.specific, 32);
+        EXPECT_EQ(r.unitCost, 2400);
+    }
     f.fuel = 20;
     f.weight = 20000;
     EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).safety, 100);
@@ -690,12 +714,31 @@ TEST_F(VehicleTest, AnEngineWithoutPowerCountsAsTheHeaviest) {
     EXPECT_TRUE(x.tooSlow);
 }
 
-// The cargo space's term is capped at 85 from 3200 on (3199 gives int(84.97) = 84); the research skill
-// frees (1 - skill / 100) x 5 of both requirements: skill 0 adds 5 to design (0) and manufacturing (15).
+// The cargo space's term is capped at 85 from 3200 on (3199 gives int(84.97) = 84); the manufacturing
+// requirement is held at 100; the research skill frees (1 - skill / 100) x 5 of both requirements: skill 0 adds
+// 5 to design (0) and manufacturing (15).
 TEST_F(VehicleTest, CargoCapAndTheResearchSkillsFreedRequirements) {
     for (const auto& [cargo, rating] : {std::pair{3199, 84}, {3200, 85}, {4000, 85}}) {
         f.cargo = cargo;
         EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).cargo, rating) << cargo;
+    }
+    // Parts asking 100 each with every slider at 1 and the full skill: 34 + 300 / 4.8 + 11 x 0.5 = 102, held at 100;
+    // the design requirement has no bound.
+    {
+        VehicleDesignInputs all = allZero();
+        for (float* s : {&all.Scroll_InteriorStyle, &all.Scroll_InteriorInno, &all.Scroll_InteriorLux,
+                         &all.Scroll_InteriorComf, &all.Scroll_InteriorSafe, &all.Scroll_InteriorTech,
+                         &all.Scroll_MatMatQual, &all.Scroll_MatMatInterQual, &all.Scroll_MatPaintQual,
+                         &all.Scroll_MatManuTech, &all.Scroll_DesignStyle, &all.Scroll_DesignLux,
+                         &all.Scroll_DesignSafety, &all.Scroll_DesignCargo, &all.Scroll_DesignDepend,
+                         &all.Scroll_TestDemo, &all.Scroll_TestPerform, &all.Scroll_TestFuel, &all.Scroll_TestComf,
+                         &all.Scroll_TestUtil, &all.Scroll_TestReli})
+            *s = 1;
+        VehicleTestParts demanding = parts;
+        demanding.gearbox.Manu_Req = demanding.engine.manureq = demanding.chassis.Req_Manu = 100;
+        const VehicleTestRatings r = rateVehicleTest(all, demanding, f, type, skills, w);
+        EXPECT_EQ(r.manuReq, 100);
+        EXPECT_EQ(r.designReq, 95);
     }
     skills.SKILL_RND = 0;
     const VehicleTestRatings r = rateVehicleTest(in, parts, f, type, skills, w);
