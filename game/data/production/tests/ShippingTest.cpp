@@ -467,6 +467,38 @@ TEST_F(Shipping, APlayersFigureBeyondWhatASaveKeepsFailsTheShippingWhole) {
               std::vector<std::string>{"1/0"});
 }
 
+// A list that names an offer twice serves it twice, in list order, and the offer ends with the
+// later item's result while both carriages are booked to it, whether the offer closes a long run
+// of ids (64, written by one statement over the run and then the second item alone) or lies
+// among a few. Offers 1 .. n of Oakton want a unit each, the dearer (the lower id) first; the
+// second item for offer n wants 3 of the last unit stored, 111 km away in city 1.
+TEST_F(Shipping, AnOfferListedTwiceEndsWithItsLaterResult) {
+    for (const int n : {3, 64}) {
+        SCOPED_TRACE(n);
+        sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage; DELETE FROM CarManufactor");
+        gd->playerOfferSales.clear();
+        for (int id = 1; id <= n; ++id) {
+            offer(id, 0, 1, 2, 1, 10000 - id);
+            gd->playerOfferSales[id] = OfferSales{1, 1};
+        }
+        storage(1, 0, 1, 1, n + 1);
+        std::vector<CarDistroItem> list;
+        gd->getCarsToBeShipped(list);
+        ASSERT_EQ(list.size(), static_cast<std::size_t>(n));
+        ASSERT_EQ(list.back().indexId, n);
+        list.push_back(list.back());
+        list.back().units = 3;
+        gd->shipCarsToBranches(list);
+        // The first item took 1 of 1 (1/0/0), the second 1 of 3: 1 sold, 2 still wanted.
+        EXPECT_EQ(offerRow(n), "1/2/0");
+        EXPECT_EQ(offerRow(n - 1), "1/0/0");
+        EXPECT_EQ(number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = " + std::to_string(n)),
+                  2 * number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1"));
+        EXPECT_GT(number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1"), 0);
+        EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 1"), "0");
+    }
+}
+
 // At one price the offer nearest to stock goes first; an empty factory reserve or storage
 // is no stock. Offer 1 in Oakton lies 111 km from the storage in city 1, offer 2 in city 3 222 km.
 TEST_F(Shipping, AtOnePriceTheOfferNearestToStockGoesFirst) {
