@@ -1022,6 +1022,64 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
     }
 }
 
+// An engine's size draw keeps to its kind's bound: r(5000), r(18000) and r(10000) draw again on a
+// first try of 5,001, 18,001 and 10,001, which a bound one wider would take. On the first seed
+// whose size draw first tries just past its bound and whose request is unpriced, in 1899 (every
+// year factor 1), for 3,000,000 people under government 1 (g1 = 3), engine size 1 and width,
+// length and weight modifiers 1:
+//   kind 2, army: S = 10,000 + 2,109 = 12,109, B = trunc(2,500 - 0.123 S) = 1,010, r8 = 570 of
+//     808: Units = (570 + 30 + 202) x 3 + 1 = 2,407, 114 a month over 21; width 40 + 10, length
+//     40 + 12, weight trunc(1,052.96 + 100); penalty trunc(S / 50 x 2,407 + 1) = 582,928;
+//   kind 3, city: S = 12,000 + 11,640 = 23,640, B = trunc(1,000,000 / S) = 42, r8 = 30 of 33:
+//     Units = trunc(30 + 15 + 8.4 + 1) = 54, 1 a month over 34; width 67 + 10, length 118 + 12,
+//     weight 2,364 + 50; penalty trunc(S / 80 x 54 + 1) = 15,958;
+//   kind 4, army: S = 25,000 + 6,260 = 31,260, B = 31, r8 = 17 of 24: Units = trunc((17 + 3 +
+//     6.2) x 3 + 1) = 79, 2 a month over 30; width 208 + 10, length 208 + 12, weight
+//     trunc(5,683.64 + 500); penalty trunc(S / 10 x 79 + 1) = 246,955.
+// No power, torque or economy is asked (0). Open from June 1899 (turn 22,794) for 3 x r(7) + 15.
+TEST_F(FleetContracts, AnEngineRequestsSizeDrawKeepsToItsKindsBound) {
+    gd->currentYear = 1899;
+    gd->computeYearFactors();
+    const struct {
+        int kind, military;
+        std::uint32_t bound;
+        const char* figures;  // Units|UnitsPerMonth|period|tolerated|width|length|weight|penalty|HP|Torque|mpg|start|end
+    } rows[] = {{2, 1, 5000, "2407|114|21|2|50|52|1152|582928|0|0|0|22794|22827"},
+                {3, 0, 18000, "54|1|34|5|77|130|2414|15958|0|0|0|22794|22827"},
+                {4, 1, 10000, "79|2|30|8|218|220|6183|246955|0|0|0|22794|22809"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("kind " + std::to_string(row.kind));
+        engineCustomer(row.kind, row.military, 1, 0, 0, 1, 1, 0);
+        std::uint32_t mask = 1;
+        while (mask < row.bound) mask = mask * 2 + 1;
+        bool checked = false;
+        for (std::uint32_t seed = 1; !checked && seed < 1000000; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(7);
+            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
+            probe.nextIntUpTo(period / 4);
+            // The size draw's first try, of the bits its bound takes.
+            if ((probe.nextInt() & mask) != row.bound + 1) continue;
+            sql("DELETE FROM ContractRequests");
+            std::list<std::string> all, open;
+            int next = 1;
+            gd->random().seed(seed);
+            gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next,
+                                        row.military == 0, {}, "Oakton");
+            if (value("SELECT UnitCosts FROM ContractRequests") != "-1") continue;  // priced: the penalty is drawn
+            EXPECT_EQ(value("SELECT Units || '|' || UnitsPerMonth || '|' || ContractPeriod || '|' || FailureFlags || '|' || "
+                            "EngineWidth || '|' || EngineLength || '|' || EngineWeight || '|' || Penalty || '|' || HP || "
+                            "'|' || Torque || '|' || CAST(EngineMPG AS INTEGER) || '|' || StartRequestTurn || '|' || "
+                            "EndRequestTurn FROM ContractRequests"),
+                      row.figures)
+                << "seed " << seed;
+            checked = true;
+        }
+        EXPECT_TRUE(checked) << "a seed whose size draw first tries one past its bound and no price";
+    }
+}
+
 // An engine customer of a kind without sizes of its own (5) asks one unit with no size limits;
 // its economy reads "none" (0) without a fuel modifier and "not met" (-1) with one. Its penalty
 // is 0 without a price; with one (its draws: the end r(7), the period r(24), the tolerated

@@ -467,6 +467,38 @@ TEST_F(Shipping, APlayersFigureBeyondWhatASaveKeepsFailsTheShippingWhole) {
               std::vector<std::string>{"1/0"});
 }
 
+// A list that names an offer twice serves it twice, in list order, and the offer ends with the
+// later item's result while both carriages are booked to it, whether the offer closes a long run
+// of ids (64, written by one statement over the run and then the second item alone) or lies
+// among a few. Offers 1 .. n of Oakton want a unit each, the dearer (the lower id) first; the
+// second item for offer n wants 3 of the last unit stored, 111 km away in city 1.
+TEST_F(Shipping, AnOfferListedTwiceEndsWithItsLaterResult) {
+    for (const int n : {3, 64}) {
+        SCOPED_TRACE(n);
+        sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage; DELETE FROM CarManufactor");
+        gd->playerOfferSales.clear();
+        for (int id = 1; id <= n; ++id) {
+            offer(id, 0, 1, 2, 1, 10000 - id);
+            gd->playerOfferSales[id] = OfferSales{1, 1};
+        }
+        storage(1, 0, 1, 1, n + 1);
+        std::vector<CarDistroItem> list;
+        gd->getCarsToBeShipped(list);
+        ASSERT_EQ(list.size(), static_cast<std::size_t>(n));
+        ASSERT_EQ(list.back().indexId, n);
+        list.push_back(list.back());
+        list.back().units = 3;
+        gd->shipCarsToBranches(list);
+        // The first item took 1 of 1 (1/0/0), the second 1 of 3: 1 sold, 2 still wanted.
+        EXPECT_EQ(offerRow(n), "1/2/0");
+        EXPECT_EQ(offerRow(n - 1), "1/0/0");
+        EXPECT_EQ(number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = " + std::to_string(n)),
+                  2 * number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1"));
+        EXPECT_GT(number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1"), 0);
+        EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 1"), "0");
+    }
+}
+
 // At one price the offer nearest to stock goes first; an empty factory reserve or storage
 // is no stock. Offer 1 in Oakton lies 111 km from the storage in city 1, offer 2 in city 3 222 km.
 TEST_F(Shipping, AtOnePriceTheOfferNearestToStockGoesFirst) {
@@ -770,30 +802,37 @@ TEST_F(Shipping, RivalsResultsReachTheirOffersWhateverTheStretchesOfOneKind) {
 // The player's offer 1 is written by a statement of its own before the run of 64 after it;
 // a rival's offer 1 and the 63 after the id it skips are no run together, so offer 2 is left
 // as it was. Every offer served ends with its unit sold, 0 still wanted and no import tax.
+// Offers one company holds at every other id (1, 3, 5 ..., the other company's between them)
+// are no run: each is written as an offer of its own and the ids between are left as they were.
 TEST_F(Shipping, TheOfferBeforeALongRunIsWrittenAndTheIdItSkipsIsLeftAlone) {
     branch(3, 1, 2);
     const struct {
         bool rival;
-        int after;  // offers 3 .. 2 + after
-    } rows[] = {{false, 64}, {false, 63}, {true, 64}, {true, 63}};
+        int after;     // offers 3, 3 + step, ..., after of them
+        int step = 1;  // 2: the other company's offers take the ids between
+    } rows[] = {{false, 64}, {false, 63}, {true, 64}, {true, 63}, {false, 64, 2}, {true, 64, 2}};
     for (const auto& r : rows) {
-        SCOPED_TRACE(std::string(r.rival ? "rival" : "player") + " " + std::to_string(r.after));
+        SCOPED_TRACE(std::string(r.rival ? "rival" : "player") + " " + std::to_string(r.after) + " step " +
+                     std::to_string(r.step));
         sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage; DELETE FROM CarManufactor");
         const int company = r.rival ? 1 : 0, car = r.rival ? 2 : 1, at = r.rival ? 3 : 1;
-        offer(1, company, at, 2, car, 9000);
-        offer(2, 1 - company, r.rival ? 1 : 3, 2, r.rival ? 1 : 2, 9000);
-        for (int id = 3; id <= 2 + r.after; ++id) offer(id, company, at, 2, car, 9000 - id);
+        const int last = 3 + (r.after - 1) * r.step;
+        auto ours = [&](int id) { return id == 1 || (id >= 3 && (id - 3) % r.step == 0); };
+        for (int id = 1; id <= last; ++id) {
+            if (ours(id)) offer(id, company, at, 2, car, id == 1 ? 9000 : 9000 - id);
+            else offer(id, 1 - company, r.rival ? 1 : 3, 2, r.rival ? 1 : 2, 9000);
+        }
         sql("UPDATE CarDistro SET Possible_Sales = 9, Import_Taxes = 5");
         storage(1, company, 1, car, 100);  // city 1, 111 km from the offers in city 2
         gd->playerOfferSales.clear();
         gd->rivalOfferSales.clear();
         auto& sales = r.rival ? gd->rivalOfferSales : gd->playerOfferSales;
-        sales[1] = OfferSales{car, 1};
-        for (int id = 3; id <= 2 + r.after; ++id) sales[id] = OfferSales{car, 1};
+        for (int id = 1; id <= last; ++id)
+            if (ours(id)) sales[id] = OfferSales{car, 1};
         if (r.rival) gd->aiProcessShipping();
         else ship();
-        for (int id = 1; id <= 2 + r.after; ++id)
-            EXPECT_EQ(offerRow(id), id == 2 ? "0/9/5" : r.rival ? "1/0/5" : "1/0/0") << id;
+        for (int id = 1; id <= last; ++id)
+            EXPECT_EQ(offerRow(id), !ours(id) ? "0/9/5" : r.rival ? "1/0/5" : "1/0/0") << id;
         EXPECT_EQ(value("SELECT Amount FROM ReserveStorage"), std::to_string(100 - 1 - r.after));
     }
 }
