@@ -211,6 +211,10 @@ TEST_F(Antitrust, LostSuitsSpinOffTheMarquesOrSplitTheCompanyByRegion) {
     EXPECT_EQ(value("SELECT ACTIVE || ':' || OWNER_ID FROM CompanyList WHERE ID = " + regionTwo), "1:" + regionTwo);
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0"), "0");
     EXPECT_EQ(value("SELECT Body FROM Memos"), "split 9,000");
+    // The region's new company is the court's doing: its founding books a cost of 0 for each region.
+    EXPECT_EQ(value("SELECT group_concat(CompanyID || ':' || Cost || ':' || Active, ' ') FROM MiscExpenditures WHERE "
+                    "CostType = 'NewMarques'"),
+              "0:0:1 0:0:1");
     ASSERT_EQ(gd->newsItems.size(), 1u);
     EXPECT_EQ(gd->newsItems[0].headline + "|" + gd->newsItems[0].body,
               "Player Motors broken up|Player Motors split by region");

@@ -430,19 +430,21 @@ TEST_F(MarketShift, SevenCurrentTypesMoveNoRegionButTheOverallIsStillTheMean) {
 
 TEST_F(MarketShift, FuelsDriftTowardTheirShareAndLinkedFuelsTakeTheCurrentMaximum) {
     sql("DELETE FROM FuelComponents");
-    struct Fuel { int id; const char* name; double pop; int link; int death; };
+    struct Fuel { int id; const char* name; double pop; int link; int death; int year = 1900; };
     for (const Fuel& f : {Fuel{1, "Petrol", 0.20, -1, 2100}, Fuel{2, "Diesel", 0.40, -1, 2100},
                           Fuel{3, "Gas", 0.099, -1, 2100}, Fuel{4, "Coal", 0.5, -1, 2100},
                           Fuel{5, "Alpha", 0.3, 5, 2100}, Fuel{6, "Beta", 0.6, 5, 1940},
                           Fuel{7, "Kerosene", 0.1, -1, 2100}, Fuel{8, "Gamma", 0.7, 8, 1950},
-                          Fuel{9, "Delta", 0.2, 8, 2100}}) {
+                          Fuel{9, "Delta", 0.2, 8, 2100}, Fuel{10, "Epsilon", 0.8, 10, 2100, 1950},
+                          Fuel{11, "Zeta", 0.3, 10, 2100}, Fuel{12, "Eta", 0.9, 10, 2100, 1951}}) {
         gd->statement().Prepare("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, "
-                                "SelectableIndex) VALUES (?, ?, 1900, ?, ?, ?, 0)");
+                                "SelectableIndex) VALUES (?, ?, ?, ?, ?, ?, 0)");
         gd->statement().BindInt(1, f.id);
         gd->statement().BindString(2, f.name);
-        gd->statement().BindInt(3, f.death);
-        gd->statement().BindDouble(4, f.pop);
-        gd->statement().BindInt(5, f.link);
+        gd->statement().BindInt(3, f.year);
+        gd->statement().BindInt(4, f.death);
+        gd->statement().BindDouble(5, f.pop);
+        gd->statement().BindInt(6, f.link);
         gd->statement().ExecuteAndFree();
     }
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Fueltype) VALUES (2, 0, 'Oil', 'Diesel')");
@@ -460,6 +462,9 @@ TEST_F(MarketShift, FuelsDriftTowardTheirShareAndLinkedFuelsTakeTheCurrentMaximu
         {"Beta", "0.295"},    // 0.6 - 0.005, then set to the current member's 0.295
         {"Gamma", "0.695"},   // 0.7 - 0.005 in its last year, still current: the group's maximum
         {"Delta", "0.695"},   // 0.2 - 0.005, then set to Gamma's 0.695
+        {"Epsilon", "0.795"},  // 0.8 - 0.005 in its first year, already current: the group's maximum
+        {"Zeta", "0.795"},     // 0.3 - 0.005, then set to Epsilon's 0.795
+        {"Eta", "0.795"},      // 0.9 - 0.005, but not current until next year: set to Epsilon's 0.795
     };
     for (const auto& [name, pop] : expected)
         EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM FuelComponents WHERE Name = '" +
