@@ -86,6 +86,10 @@ TEST_F(Planner, FixedValuesByRule) {
     for (const Case& c : cases) EXPECT_EQ(valueOf(score(c.month, c.year), c.name), c.value) << c.name << " " << c.month;
     addFactory(1, 1, 1, 10, 10);  // full factories: no new design, whatever the cars' age
     EXPECT_EQ(valueOf(score(5, 1950), "DesignCar"), 0.0f);
+    // Nor for a range six years old that still sells: no room stops it before any draw.
+    addCar(1, 1, 1945);
+    exec("UPDATE CarInfo SET sold_this_month = 3, isRaceCar = 0");
+    EXPECT_EQ(valueOf(score(5, 1950), "DesignCar"), 0.0f);
 }
 
 TEST_F(Planner, ZeroAggressionClosesEveryGate) {

@@ -3653,6 +3653,29 @@ TEST(RivalVehicleFigures, SafetyCountsEachOfItsSliders) {
                             50.0f / f.braking * 5 + 50 * 0.01f * 15 + 3));
 }
 
+// Quality and dependability of the half-slider bench by the engine's reliability and smoothness.
+// Quality: 0.5 x 65 for its sliders + 50 x 0.01 x 5 twice (gearbox, chassis) + body skill 20 x 0.01
+// x 20 + 3 = 44.5, plus reliability x 0.01 x 5. Dependability: 0.5 x 45 + 50 x 0.01 x 15 + 50 x 0.01
+// x 5 + 50 x 0.01 x 10 + 3 = 40.5, plus reliability x 0.01 x 20 and smoothness x 0.01 x 5.
+TEST(RivalVehicleFigures, QualityAndDependabilityCountTheEnginesReliabilityAndSmoothness) {
+    const struct {
+        int reliability, smooth;
+        int quality, dependability;
+    } rows[] = {
+        {15, 100, 45, 48},  // 45.25; 40.5 + 3 + 5 = 48.5
+        {100, 0, 49, 60},   // 49.5; 40.5 + 20 = 60.5
+        {0, 5, 44, 40},     // 44.5; 40.5 + 0.25 = 40.75
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.reliability) + " reliability, " + std::to_string(r.smooth) + " smooth");
+        VehicleBench b;
+        b.en.engineReliability = r.reliability, b.en.Rating_Smooth = r.smooth;
+        const VehicleFigures f = b.run(context1950(20));
+        ASSERT_TRUE(f.made);
+        EXPECT_EQ(std::vector<int>({f.quality, f.dependability}), std::vector<int>({r.quality, r.dependability}));
+    }
+}
+
 TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     VehicleBench b;
     const DesignContext c = context1950(20);
