@@ -2212,6 +2212,33 @@ TEST_F(OfficeFixture, BoughtInPartsAndTheMarketingLocksOnTheSave) {
     }
 }
 
+// The manager's city lists on the save are the player's factories and branches alone, by country
+// and then name, whatever a rival has; its log line is an action of the plain kind, not one the
+// history timeline shows.
+TEST_F(OfficeFixture, TheManagersCitiesAreThePlayersAndItsLogLinesArePlainActions) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    office::GameMegaManagerData mega(*gd);
+    // The player: factories in Oakton (its head office) and N'Djamena, branches in Oakton and Pine.
+    // Rival 1: a factory in Pine and a branch in N'Djamena.
+    run("DELETE FROM FactoryInfo");
+    run("DELETE FROM BranchInfo");
+    run("INSERT INTO FactoryInfo (Company_ID, City_ID, FactoryName) VALUES (0, 2, 'HQ'), (0, 1, 'South'), (1, 3, 'Rival')");
+    run("INSERT INTO BranchInfo (Company_ID, City_ID) VALUES (0, 2), (0, 3), (1, 1)");
+    auto listed = [](const std::vector<office::MegaCity>& cities) {
+        std::string s;
+        for (const office::MegaCity& c : cities)
+            s += (s.empty() ? "" : ", ") + std::to_string(c.id) + " " + c.name + " " + c.country;
+        return s;
+    };
+    EXPECT_EQ(listed(mega.factoryCities()), "1 N'Djamena Chad, 2 Oakton Westland");
+    EXPECT_EQ(listed(mega.branchCities()), "2 Oakton Westland, 3 Pine Westland");
+    mega.logAction("Lines set");
+    EXPECT_EQ(value("SELECT Important || '|' || RecentReport || '|' || HistoricalReport || '|' || Picture FROM "
+                    "PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              "0|Lines set||whiteCheck.png");
+}
+
 // A district's list that has shrunk below the page shown, its picked vehicle gone, shows
 // its last page again, never a page past its count with no rows.
 TEST_F(MegaManagerFixture, AShrunkDistrictListStaysWithinItsPages) {
