@@ -9,13 +9,13 @@ namespace {
 
 class RivalSetUp : public DataFixture {};
 
-// One rival of a script founded in the given year, leaving its funds, credit, skills, design,
-// image and behaviour values open.
-std::string openRival(int id, int founded, int death = 1990) {
+// One rival of a script founded in the given year, leaving its funds (unless given), credit,
+// skills, design, image and behaviour values open.
+std::string openRival(int id, int founded, int death = 1990, const std::string& funds = "-1") {
     return "<Company ID=\"" + std::to_string(id) + "\" Name=\"Rival " + std::to_string(id) +
            "\" Active=\"1\" OwnerID=\"" + std::to_string(id) + "\" HQ=\"1\" Founded=\"" + std::to_string(founded) +
            "\" Death=\"" + std::to_string(death) + "\" Logo=\"l.png\">" +
-           "<Funds OnHand=\"-1\" Credit=\"-1\" Loans=\"0\"/>"
+           "<Funds OnHand=\"" + funds + "\" Credit=\"-1\" Loans=\"0\"/>"
            "<Skills Manufactoring=\"-1\" RnD=\"-1\" Admin=\"-1\" Marketing=\"-1\" Dealers=\"-1\"/>"
            "<Design Engine=\"-1\" Chassis=\"-1\" Transmission=\"-1\" Body=\"-1\" Lux=\"-1\" safety=\"-1\"/>"
            "<Image GeneralGlobal=\"-1\" Quality=\"-1\" Racing=\"-1\" Work=\"-1\"/>"
@@ -180,6 +180,101 @@ TEST_F(RivalSetUp, OpenFundsFollowTheFoundingYearAndTheDifficulty) {
         EXPECT_EQ(value("SELECT GROUP_CONCAT(FLAGS, ' ') FROM (SELECT FLAGS FROM CompanyList WHERE ID != 0 ORDER BY ID)"),
                   "0 0 0 0 0");
     }
+}
+
+// Funds below the player's funds times the rivals' starting share A are topped up by a quarter
+// of that threshold, or doubled when the player chose the starting money. Every rival here dies
+// in its founding year, so the share of its lifetime adds nothing first. In 1950 at difficulty 1
+// the player starts with 3,000,000 x 1950 - 5,832,500,000 = 17,500,000; with A = 0.5 the
+// threshold is 8,750,000 and the top-up 2,187,500. With starting money 10,000,000 it is 5,000,000.
+TEST_F(RivalSetUp, FundsBelowTheThresholdAreToppedUpOrDoubledWithStartingMoney) {
+    const struct {
+        const char* label;
+        int startingMoney;
+        const char* below;  // the funds of rival 3, one below the threshold
+        const char* at;     // the funds of rival 4, the threshold itself
+        const char* funds;  // rivals 1 to 4
+    } rows[] = {
+        // 4,000,000 (founded 1890: 2,000,000 x 2) + 2,187,500; 44,000,000 (1920: 2,000,000 x (21 + 1)) stays;
+        // 8,749,999 + 2,187,500; 8,750,000 is not below.
+        {"the player's own funds", 0, "8749999", "8750000", "6187500 44000000 10937499 8750000"},
+        // 4,000,000 x 2; 44,000,000 stays; 4,999,999 x 2; 5,000,000 is not below.
+        {"starting money", 1, "4999999", "5000000", "8000000 44000000 9999998 5000000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        writeFile(media + "General/AI_Tiny.xml", "<AINode>" + openRival(1, 1890, 1890) + openRival(2, 1920, 1920) +
+                                                     openRival(3, 1890, 1890, row.below) +
+                                                     openRival(4, 1890, 1890, row.at) + "</AINode>");
+        NewGameOptions options;
+        options.AIStartingFunds = 0.5;
+        options.StartingMoney = row.startingMoney;
+        options.startFunds = 10000000;
+        ASSERT_TRUE(makeGame(std::string("TopUp") + std::to_string(row.startingMoney), 1950, 1, options));
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(FUNDS_ONHAND, ' ') FROM (SELECT FUNDS_ONHAND FROM CompanyList WHERE "
+                        "ID != 0 ORDER BY ID)"),
+                  row.funds);
+    }
+}
+
+// An open last year draws the founding year too, whatever the script says: (RANDOM() % 110) + 1870,
+// 1761 to 1979, and the last year within 109 years of it either side. Over three thousand rivals
+// both ends of both ranges are met and nothing lies beyond them.
+TEST_F(RivalSetUp, AnOpenLastYearDrawsTheFoundingYearAndTheLastAroundIt) {
+    std::string script = "<AINode>";
+    for (int id = 1; id <= 3000; ++id) script += openRival(id, 1900, -1);
+    writeFile(media + "General/AI_Tiny.xml", script + "</AINode>");
+    ASSERT_TRUE(makeGame("OpenYears", 1950, 1));
+    EXPECT_EQ(value("SELECT MIN(FOUNDED) || ' ' || MAX(FOUNDED) || ' ' || MIN(DEATH - FOUNDED) || ' ' || "
+                    "MAX(DEATH - FOUNDED) FROM CompanyList WHERE ID != 0"),
+              "1761 1979 -109 109");
+}
+
+// A rival whose script gives every value keeps them as written, in their columns, beside the
+// zeros of the set-up (equity, dealerships, costs and income, shares, flags) and the empty
+// states of its AI row.
+TEST_F(RivalSetUp, AScriptsOwnValuesAreStoredInTheirColumnsBesideTheSetUpsZerosAndStates) {
+    writeFile(media + "General/AI_Tiny.xml",
+              "<AINode><Company ID=\"4\" Name=\"Dyna\" Active=\"1\" OwnerID=\"4\" HQ=\"3\" Founded=\"1900\" "
+              "Death=\"1990\" Logo=\"d.png\"><Funds OnHand=\"7000000\" Credit=\"5\" Loans=\"250000\"/>"
+              "<Skills Manufactoring=\"11\" RnD=\"12\" Admin=\"13\" Marketing=\"14\" Dealers=\"15\"/>"
+              "<Design Engine=\"21\" Chassis=\"22\" Transmission=\"23\" Body=\"24\" Lux=\"25\" safety=\"26\"/>"
+              "<Image GeneralGlobal=\"31\" Quality=\"32\" Racing=\"33\" Work=\"34\"/>"
+              "<Behavior GenericDesigner=\"1\" Rating_Performance=\"0.11\" Rating_Drivability=\"0.12\" "
+              "Rating_Luxury=\"0.13\" Rating_Safety=\"0.14\" Rating_Fuel=\"0.15\" Rating_Power=\"0.16\" "
+              "Rating_Cargo=\"0.17\" Rating_Dependability=\"0.18\" DesignAggression=\"0.19\" SellAggression=\"0.2\" "
+              "BuildAggression=\"0.21\" MarketingAggression=\"0.22\" CostAggression=\"0.23\" QualityAggression=\"0.24\" "
+              "PriceAggression=\"0.25\" ExpansionAggression=\"0.26\" ClusterSpace=\"0.27\" ExportDesigns=\"0.28\" "
+              "ImportDesigns=\"0.29\"/></Company></AINode>");
+    GameData& g = newGameData();
+    NewGameOptions options;
+    ASSERT_TRUE(g.createDB("AsWritten", 1950, 1, options, true));
+    ASSERT_TRUE(g.playercreation("Pat", "Pat Motors", "logo.png", 2, "B-1 AI_Tiny.xml"));
+    // The columns of a row joined by "/", as SQL gives them (skills, designs and images are reals).
+    auto joined = [&](const std::vector<std::string>& columns, const std::string& from) {
+        std::string sql;
+        for (const std::string& c : columns) sql += (sql.empty() ? "" : " || '/' || ") + c;
+        return value("SELECT " + sql + " FROM " + from);
+    };
+    EXPECT_EQ(joined({"ID", "COMPANY_NAME", "ACTIVE", "OWNER_ID", "HQ_ID", "FOUNDED", "DEATH", "LOGO", "FUNDS_ONHAND",
+                      "EQUITY", "CREDIT", "LOANS", "SKILL_MANUFACTORING", "SKILL_RND", "SKILL_ADMIN", "SKILL_MARKETING",
+                      "SKILL_DEALER", "DEALERSHIPS_TOTAL", "DEALERSHIPS_LASTYEAR", "COST_TOTAL_MANUFACTORING",
+                      "INCOME_LASTYEAR", "DESIGN_ENGINE", "DESIGN_CHASSIS", "DESIGN_TRANSMISSION", "DESIGN_BODY",
+                      "DESIGN_LUX", "DESIGN_SAFETY", "STOCKS_AVALIABLE", "STOCKS_ISSUED", "STOCKS_SELFOWNED",
+                      "STOCKS_PRICE", "IMAGE_GLOBAL_GENERAL", "IMAGE_QUALITY", "IMAGE_RACING", "IMAGE_WORK", "FLAGS"},
+                     "CompanyList WHERE ID = 4"),
+              "4/Dyna/1/4/3/1900/1990/d.png/7000000/0/5/250000/11.0/12.0/13.0/14.0/15.0/0/0/0/0/"
+              "21.0/22.0/23.0/24.0/25.0/26.0/0/0/0/0/31.0/32.0/33.0/34.0/0");
+    EXPECT_EQ(joined({"CompID", "GenericDesigner", "Rating_Performance", "Rating_Drivability", "Rating_Luxury",
+                      "Rating_Safety", "Rating_Fuel", "Rating_Power", "Rating_Cargo", "Rating_Dependability",
+                      "DesignAggression", "SellAggression", "BuildAggression", "MarketingAggression", "CostAggression",
+                      "QualityAggression", "PriceAggression", "ExpansionAggression", "ClusterSpace", "ExportDesigns",
+                      "ImportDesigns", "StateI", "sIPosition", "StateII", "sIIPosition", "siVariableData",
+                      "siiVariableData"},
+                     "AIData WHERE CompID = 4"),
+              "4/1/0.11/0.12/0.13/0.14/0.15/0.16/0.17/0.18/0.19/0.2/0.21/0.22/0.23/0.24/0.25/0.26/0.27/0.28/0.29/"
+              "Empty/-1/Empty/-1//");
+    g.deleteSaveOnExit = true;
 }
 
 }  // namespace

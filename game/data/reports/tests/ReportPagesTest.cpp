@@ -2906,12 +2906,15 @@ void execAll(GameData& gd, const std::string& sql) {
 TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     playMonth();
     services->words[96] = "Fleet";
-    for (int id : {126, 1289, 448, 125, 12404, 11011, 1291, 12588, 11000, 11001, 11002, 11003, 11004})
+    for (int id : {761, 126, 1289, 448, 125, 12404, 11011, 1291, 12588, 11000, 11001, 11002, 11003, 11004})
         services->words[id] = "w" + std::to_string(id);
     services->words[14485] = "w14485 {0}/{1}";
-    // The Roadster is also built and stocked in Pine (city 3), where it did not sell.
+    // The Roadster is also built and stocked in Pine (city 3), where it did not sell; in
+    // N'Djamena (city 1) it missed 40 sales.
     gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) VALUES (" +
              std::to_string(key - 1) + ", 3, 901, 50, 7, 900);");
+    gd->exec("UPDATE HistoricalReportPlayerSales SET PossibleMissedSales = 40 WHERE Turn = " + std::to_string(key - 1) +
+             " AND CityID = 1 AND CarID = 901;");
     gd->generateHTMLReport();
     ASSERT_TRUE(exists("carReport1.html"));
     ASSERT_TRUE(exists("carReport2.html"));
@@ -2934,7 +2937,16 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
                             "</table>\n<br><br>\n<table id=\"table_carReportID901\" class=\"display\""),
               std::string::npos)
         << roadster;
-    // Fleet deliveries unlinked with no missed sales; a city that only built shows no sales.
+    // The city table's columns: city, sales, produced, stock, missed sales, revenue, production cost.
+    EXPECT_NE(roadster.find("<thead><tr><th><b>w126</b></th><th><b>w1289</b></th><th><b>w448</b></th><th><b>w125</b></th>"
+                            "<th><b>w11011</b></th><th><b>w1291</b></th><th><b>w12588</b></th></tr></thead>"),
+              std::string::npos)
+        << roadster;
+    // A branch city shows its missed sales; fleet deliveries unlinked with no missed sales; a city
+    // that only built shows no sales.
+    EXPECT_NE(roadster.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,000", "0", "0", "40",
+                                 "$1,500,000", "$0"})),
+              std::string::npos);
     EXPECT_NE(roadster.find(row({"Fleet", "999,999", "0", "0", "0", "$999,999", "$0"})), std::string::npos);
     EXPECT_NE(roadster.find("<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a></td><td align=\"right\">0</td>"
                             "<td align=\"right\">50</td><td align=\"right\">7</td><td align=\"right\">0</td>"
@@ -2958,8 +2970,12 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     // The hostile name shows as text, in the title and in the chart script.
     EXPECT_NE(hostile.find("1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
     EXPECT_EQ(hostile.find("<img src=x"), std::string::npos);
-    // The sales page links each vehicle to its section.
+    // The sales page links each vehicle to its section, under the columns vehicle (on a line of its
+    // own), sales, produced, stock, missed sales, revenue and production cost.
     EXPECT_NE(page("salesReport.html").find("<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>"),
+              std::string::npos);
+    EXPECT_NE(page("salesReport.html").find("<th><b>w761</b></th>\n<th><b>w1289</b></th><th><b>w448</b></th><th><b>w125</b>"
+                                            "</th><th><b>w11011</b></th><th><b>w1291</b></th><th><b>w12588</b></th>"),
               std::string::npos);
 
     // A month with nothing of the player's vehicles keeps the earlier pages.

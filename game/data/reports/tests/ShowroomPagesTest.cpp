@@ -88,7 +88,9 @@ TEST_F(ShowroomPagesTest, TheTimelineTakesAtLeastFiveHundredItemsAPageAndDatesDe
             EXPECT_EQ(text.find("&lt; &lt; &lt;") != std::string::npos, k > 1) << name;
         }
     }
-    // A month index the year divides is December of the year before; one more is January.
+    // A month index the year divides is December of the year before; one more is January. The
+    // page is headed by the player's company name, escaped.
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Pat & <Sons>' WHERE ID = 0");
     gd->exec("DELETE FROM PlayerActions");
     gd->exec("INSERT INTO PlayerActions (Important, RecentReport, HistoricalReport, Turn, Picture) VALUES "
              "(1, 'Opened <Works> & co', '', 23917, 'a.png')");
@@ -96,6 +98,7 @@ TEST_F(ShowroomPagesTest, TheTimelineTakesAtLeastFiveHundredItemsAPageAndDatesDe
     const std::string text = page("showroomHistoryTimeLine.html");
     EXPECT_NE(text.find("1/1993"), std::string::npos);
     EXPECT_NE(text.find("Opened &lt;Works&gt; &amp; co"), std::string::npos) << "stored texts are escaped";
+    EXPECT_NE(text.find("<h1>Pat &amp; &lt;Sons&gt;</h1>"), std::string::npos) << text;
 }
 
 TEST_F(ShowroomPagesTest, RacingAndAwardCountsSumWinsAndCountAwardsByPlace) {

@@ -2145,14 +2145,98 @@ TEST_F(OfficeFixture, ADistrictsProductionIsWrittenFactoryByFactory) {
     auto rows = [&] { return gd->readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 631"); };
     EXPECT_FALSE(mega.setProduction(other, 4242, cab, 20, 150, 1, 0.5f));
     EXPECT_EQ(rows(), 0);
+    // The new line as the window writes it: the player's, with the entry's parts and requirement,
+    // no staff yet, nothing built this month, no wages, and the factory's restoring morale (the
+    // automatic wages, which would set a wage at once, are off).
+    cab.chassisId = 5, cab.engineId = 6, cab.gearboxId = 7;
+    gd->autoWage = false;
+    gd->run("UPDATE FactoryInfo SET RestoreMoral = 85 WHERE Factory_ID = " + std::to_string(factory), {});
     ASSERT_TRUE(mega.setProduction(city, factory, cab, 40, 300, 1, 0.5f));
     EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(value("SELECT Company_ID || '/' || City_ID || '/' || Factory_ID || '/' || Car_ID || '/' || Chassis_ID || '/' "
+                    "|| Engine_ID || '/' || Gearbox_ID || '/' || Manu_Req || '/' || Current_Employees || '/' || "
+                    "Max_Employees || '/' || CurrentMonth_Build || '/' || MaxMonth_Build || '/' || Last_YearBuild || '/' "
+                    "|| Last_MonthBuild || '/' || Unit_Cost || '/' || Wages || '/' || Moral || '/' || Reserve || '/' || "
+                    "Lines || '/' || Speed FROM CarManufactor WHERE Car_ID = 631"),
+              "0/" + std::to_string(city) + "/" + std::to_string(factory) + "/631/5/6/7/40/0/40/0/300/0/0/1000/0/85/0/1/0.5");
     const office::LineUse use = mega.lineUse(631, city);
     EXPECT_EQ(use.own, 1);
     EXPECT_EQ(use.target, 300);
     // A share without lines takes the vehicle out of the factory.
     ASSERT_TRUE(mega.setProduction(city, factory, cab, 0, 0, 0, 0.5f));
     EXPECT_EQ(rows(), 0);
+}
+
+// Bought-in parts on the save: a chassis, engine or gearbox bought from another company (kinds
+// 1 to 3) is bought in, an own one is not; a vehicle (kind 4) or any other kind is never asked.
+// The marketing lock of one city and of all: clearing the lock of all clears every city's.
+TEST_F(OfficeFixture, BoughtInPartsAndTheMarketingLocksOnTheSave) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    office::GameMegaManagerData mega(*gd);
+    run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, RebadgeBuyFromCompID) VALUES (851, 0, 'Bought', 3), "
+        "(852, 0, 'Own', -1)");
+    run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, RebadgeBuyFromCompID) VALUES (851, 0, 'Bought', 3), "
+        "(852, 0, 'Own', -1)");
+    run("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, RebadgeBuyFromCompID) VALUES (851, 0, 'Bought', 3), "
+        "(852, 0, 'Own', -1)");
+    run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, RebadgeBuyFromCompID) VALUES (851, 0, 'Bought', 3)");
+    const struct {
+        int kind, id;
+        bool boughtIn;
+    } parts[] = {{1, 851, true}, {1, 852, false}, {2, 851, true}, {2, 852, false}, {3, 851, true},
+                 {3, 852, false}, {4, 851, false}, {0, 851, false}};
+    for (const auto& p : parts) EXPECT_EQ(mega.boughtIn(p.kind, p.id), p.boughtIn) << p.kind << " " << p.id;
+
+    run("DELETE FROM Marketing");
+    run("INSERT INTO Marketing (IndexID, CompanyID, City, Lock) VALUES (1, 0, 1, 0), (2, 0, 2, 0), (3, 3, 1, 0)");
+    const struct {
+        int city;
+        bool lock, all;
+        const char* locks;  // the player's cities 1 and 2, the rival's city 1, the lock of all and its GameInfo key
+    } steps[] = {
+        {1, true, false, "1 0 0 0 0"},
+        {1, false, false, "0 0 0 0 0"},
+        {2, true, false, "0 1 0 0 0"},
+        {1, true, true, "1 1 0 1 1"},
+        {1, false, true, "0 0 0 0 0"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.city) + " " + std::to_string(s.lock) + " " + std::to_string(s.all));
+        EXPECT_TRUE(mega.setMarketingLock(s.city, s.lock, s.all));
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(Lock, ' ') FROM (SELECT Lock FROM Marketing ORDER BY IndexID)") + " " +
+                      (mega.lockAllMarketing() ? "1" : "0") + " " +
+                      value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'LockMarketing'"),
+                  s.locks);
+        EXPECT_EQ(mega.marketingLock(1), s.locks[0] == '1');
+    }
+}
+
+// The manager's city lists on the save are the player's factories and branches alone, by country
+// and then name, whatever a rival has; its log line is an action of the plain kind, not one the
+// history timeline shows.
+TEST_F(OfficeFixture, TheManagersCitiesAreThePlayersAndItsLogLinesArePlainActions) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    office::GameMegaManagerData mega(*gd);
+    // The player: factories in Oakton (its head office) and N'Djamena, branches in Oakton and Pine.
+    // Rival 1: a factory in Pine and a branch in N'Djamena.
+    run("DELETE FROM FactoryInfo");
+    run("DELETE FROM BranchInfo");
+    run("INSERT INTO FactoryInfo (Company_ID, City_ID, FactoryName) VALUES (0, 2, 'HQ'), (0, 1, 'South'), (1, 3, 'Rival')");
+    run("INSERT INTO BranchInfo (Company_ID, City_ID) VALUES (0, 2), (0, 3), (1, 1)");
+    auto listed = [](const std::vector<office::MegaCity>& cities) {
+        std::string s;
+        for (const office::MegaCity& c : cities)
+            s += (s.empty() ? "" : ", ") + std::to_string(c.id) + " " + c.name + " " + c.country;
+        return s;
+    };
+    EXPECT_EQ(listed(mega.factoryCities()), "1 N'Djamena Chad, 2 Oakton Westland");
+    EXPECT_EQ(listed(mega.branchCities()), "2 Oakton Westland, 3 Pine Westland");
+    mega.logAction("Lines set");
+    EXPECT_EQ(value("SELECT Important || '|' || RecentReport || '|' || HistoricalReport || '|' || Picture FROM "
+                    "PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              "0|Lines set||whiteCheck.png");
 }
 
 // A district's list that has shrunk below the page shown, its picked vehicle gone, shows
