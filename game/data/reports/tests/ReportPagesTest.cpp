@@ -1107,6 +1107,16 @@ TEST_F(ReportSetTest, ALeftOverChartRowTakesTheOfferThatSharesMostOfItsKey) {
         // its own key, and the first takes the other row, which shares only its city.
         {"two rows out of their key order", "0, 903, 5", "30/0/903/5", "0, 901, 5", "31/0/901/5",
          "(30, 1, 902, 5, 1, 1, 23401), (31, 0, 901, 5, 1, 1, 23401)"},
+        // Two old rows of one company and city whose vehicles lie against their rowids: the later
+        // offer still keeps the row of its own key, and the first, in another city, takes the row
+        // that shares its company and vehicle.
+        {"one company's two rows out of their vehicle order", "0, 905, 6", "30/0/905/6", "0, 901, 5", "31/0/901/5",
+         "(30, 0, 905, 5, 1, 1, 23401), (31, 0, 901, 5, 1, 1, 23401)"},
+        // Two old rows of one vehicle and city whose companies (0 and 1, a single bit apart) lie
+        // against their rowids: the later offer keeps company 0's row, and the first takes
+        // company 1's, which shares only its city.
+        {"one vehicle's two rows out of their company order", "0, 903, 5", "30/0/903/5", "0, 901, 5", "31/0/901/5",
+         "(30, 1, 901, 5, 1, 1, 23401), (31, 0, 901, 5, 1, 1, 23401)"},
     };
     for (const Case& c : cases) {
         gd->exec("DELETE FROM CarDistro;");
