@@ -1036,9 +1036,10 @@ TEST_F(ReportSetTest, CityChartsHoldTheMonthsOffersAndDropTheKeyTwelveBack) {
              "(1, 0, 1, 1, 901, 1500.5, 2), (2, 0, 1, 2, 901, 1000, 1), (3, 0, 2, 3, 901, 900, 4), "
              "(4, 1, 1, 4, 902, 700, NULL), (5, 1, 3, 5, 902, 800, ''), (6, 'x', 1, 6, 903, 600, 3), "
              "(7, 2, 2, 7, 905, 0.25, 3), (8, 4, 1, 8, 907, 500, 2), (9, 5, 4, 9, 908, 1000000000, 1000000000), "
-             "(10, 6, 5, 10, 909, 700, NULL);");
-    // Offers 9 and 10 are new: the first's figure is beyond what a bound number may write and
-    // is copied all the same, the second's figures are NULL.
+             "(10, 6, 5, 10, 909, 700, NULL), (11, 200000000000000000, 6, 11, 910, 10, 1);");
+    // Offers 9, 10 and 11 are new: the first's figure is beyond what a bound number may write and
+    // is copied all the same, the second's figures are NULL, the third's company is beyond what a
+    // bound number may write (its figures are not) and is copied all the same.
     // Old key 23401: two rows of (0, 901, 1), one each of (1, 902, 1) and (1, 902, 3), two with
     // no offer of their key, one with a city that is text; a row of the next key stays as it is.
     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
@@ -1057,7 +1058,7 @@ TEST_F(ReportSetTest, CityChartsHoldTheMonthsOffersAndDropTheKeyTwelveBack) {
                       "'/' || quote(Units) || '/' || Turn FROM " + table + " ORDER BY 1;");
     };
     const std::vector<std::string> expected = rows("Expected");
-    EXPECT_EQ(expected.size(), 11u);
+    EXPECT_EQ(expected.size(), 12u);
     EXPECT_EQ(rows("MonthlyAutoBreakdownForCityCharts"), expected);
     // 1,500.5 x 2 is the whole number 3,001; 0.25 x 3 stays a real; '' x 800 is 0 and '' stays text.
     EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyAutoBreakdownForCityCharts WHERE Sales = 3001 AND typeof(Sales) = "
@@ -1107,6 +1108,16 @@ TEST_F(ReportSetTest, ALeftOverChartRowTakesTheOfferThatSharesMostOfItsKey) {
         // its own key, and the first takes the other row, which shares only its city.
         {"two rows out of their key order", "0, 903, 5", "30/0/903/5", "0, 901, 5", "31/0/901/5",
          "(30, 1, 902, 5, 1, 1, 23401), (31, 0, 901, 5, 1, 1, 23401)"},
+        // Two old rows of one company and city whose vehicles lie against their rowids: the later
+        // offer still keeps the row of its own key, and the first, in another city, takes the row
+        // that shares its company and vehicle.
+        {"one company's two rows out of their vehicle order", "0, 905, 6", "30/0/905/6", "0, 901, 5", "31/0/901/5",
+         "(30, 0, 905, 5, 1, 1, 23401), (31, 0, 901, 5, 1, 1, 23401)"},
+        // Two old rows of one vehicle and city whose companies (0 and 1, a single bit apart) lie
+        // against their rowids: the later offer keeps company 0's row, and the first takes
+        // company 1's, which shares only its city.
+        {"one vehicle's two rows out of their company order", "0, 903, 5", "30/0/903/5", "0, 901, 5", "31/0/901/5",
+         "(30, 1, 901, 5, 1, 1, 23401), (31, 0, 901, 5, 1, 1, 23401)"},
     };
     for (const Case& c : cases) {
         gd->exec("DELETE FROM CarDistro;");
