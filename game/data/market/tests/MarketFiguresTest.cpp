@@ -1397,4 +1397,32 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
     EXPECT_NEAR(look().offer.band, 0.739625 / 3, 1e-12);
 }
 
+// A ceiling of exactly 1 still counts: wealth 50 and a money boost of 0.5 make the ceiling (50 / 50 + 1)
+// x capita x 0.5, 1 at capita 1, so the price 3000 is taken against 2, and 0 at capita 0, against 1.
+// From v the band: v x 0.999 x 1.01 (the 1946 term v / 50 x 0.5), low v - (3 / 50 x 0.2 + 0.1 x 11.4 / 9),
+// high lowered to low + 3, so the width is 3 and the band 1 / (the divisor at (2 low + 3) / 1.8).
+// Before the wealth ratio the score is the fixture's 15,011; the ratio is (50 x capita / 1.25 / 2760 - 1.25)
+// / 50: -0.0247101 at capita 1 gives trunc(15,011 x 0.9752899) = 14,640, -0.025 at capita 0 gives 14,635.
+TEST_F(MarketScoreTerms, APriceCeilingOfOneDividesThePriceByTwo) {
+    gd->moneyBooster = 0.5f;
+    sql("UPDATE CarTypes SET WealthIndex = 50");
+    const struct {
+        int capita;
+        double low;  // v = 1500 or 3000 as above
+        std::int32_t score;
+    } rows[] = {
+        {1, 1500 * 0.999 * 1.01 - 0.012 - 0.1266666667, 14640},
+        {0, 3000 * 0.999 * 1.01 - 0.012 - 0.1266666667, 14635},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.capita);
+        sql("UPDATE CitiesInfo SET City_CAP = " + std::to_string(row.capita) + " WHERE City_ID = 2");
+        const Look l = look();
+        const double band = 1 / (fasterPow(static_cast<float>((2 * row.low + 3) / 1.8), 2.7f) * 0.2 + 0.75);
+        EXPECT_NEAR(l.offer.band, band, band * 1e-6);
+        EXPECT_EQ(l.result(2093), 15011);
+        EXPECT_EQ(l.offer.score, row.score);
+    }
+}
+
 }  // namespace
