@@ -455,6 +455,14 @@ TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
         {rival1, {1970, 0.00025 * 71 + 0.035, 1.2, 84, 0.001 + 25 * 0.00004, 1, true, true, 300}},
         // 1980: n = 81; speed base 95; floor 0.001 + 35 x 0.00004.
         {even, {1980, 0.00025 * 81 + 0.035, 1.2 * 1.12, 95, 0.0024, 1, true, true, 300}},
+        // 2004: n = 105, the second segment's end; speed base 105 x 1.05 + 10 = 120.25 -> 120. 2005: n = 106,
+        // the third segment's start, 0.27125 - 0.002 x 106 = 0.05925 (the second would give 0.0615); 121.3 -> 121.
+        {even, {2004, 0.00025 * 105 + 0.035, 1.2 * 1.12, 120, 0.003, 1, true, true, 300}},
+        {even, {2005, 0.27125 - 0.002 * 106, 1.2 * 1.12, 121, 0.003, 1, true, true, 300}},
+        // 2029: n = 130, the third segment's end, 0.27125 - 0.26 = 0.01125; speed base 146.5 -> 146. 2030: n = 131,
+        // past it, 0.011; 147.55 -> 147.
+        {even, {2029, 0.27125 - 0.002 * 130, 1.2 * 1.12, 146, 0.003, 1, true, true, 300}},
+        {even, {2030, 0.011, 1.2 * 1.12, 147, 0.003, 1, true, true, 300}},
         // 2010, difficulty 1: n = 111 on the third segment, 0.27125 - 0.002 x 111; buy rate 1.2 / (1 + 40 x 0.01);
         // speed base 126; floor 0.003 from 1995.
         {rival1, {2010, 0.27125 - 0.002 * 111, 1.2 / 1.4, 126, 0.003, 1, true, true, 300}},
@@ -560,6 +568,73 @@ TEST_F(MarketScoreTerms, AnOfferWhereTheGovernmentIsNegativeIsKeptEmpty) {
         EXPECT_EQ(l.steps[0].word, 2095);
         EXPECT_EQ(l.steps[0].figures, std::vector<std::string>{"0"});
     }
+}
+
+// A price below a tenth of the unit cost 1000 marks the offer as dumping: it keeps its score, its speed
+// and price factors and its age penalty, has no market units, staff factor, band or cost divisor, and
+// sells a million units. At 99 and at 100 the effective price is the whole price (less 240 it is below 1)
+// and the wealth ratio (3 x 4000 / 1.25 / price - 1.25) / 3 is held at 1: the score is 15,011 x 2 = 30,022.
+// At 100, a tenth exactly, the offer is sold by its share: the market units of the fixture's offer (they
+// do not depend on the price), staff factor 1.4375, cost divisor 100 / 39000 + 0.9, and the band from
+// v = 100 / 4241 x 0.999 x 7 / 6 = 0.02748173: low 0.1 and high 0.225 + v + 0.15 x 11.4 / 9 = 0.44248173.
+TEST_F(MarketScoreTerms, ADumpingOfferKeepsItsScoreAndFactorsButNoShareFigures) {
+    const double fixtureUnits = look().offer.marketUnits;
+    ASSERT_GT(fixtureUnits, 0);
+    const double low = 0.1, high = 0.44248173;
+    const struct {
+        int price;
+        bool dumping;
+        double marketUnits, staffFactor, band, costDivisor;
+    } rows[] = {
+        {99, true, 0, 0, 0, 0},
+        {100, false, fixtureUnits, 1.4375,
+         (high - low) / (fasterPow(static_cast<float>((high + low) / 1.8), 2.7f) * 0.2 + 0.75) / 3,
+         100 / 39000.0 + 0.9},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.price);
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
+        const Look l = look();
+        const SalesOfferEntry& o = l.offer;
+        EXPECT_EQ(o.dumping, row.dumping ? 1 : 0);
+        EXPECT_EQ(o.score, 30022);
+        EXPECT_EQ(o.speedFactor, 1);
+        EXPECT_EQ(o.priceFactor, 1);
+        EXPECT_EQ(o.agePenalty, 0);
+        EXPECT_DOUBLE_EQ(o.marketUnits, row.marketUnits);
+        EXPECT_DOUBLE_EQ(o.staffFactor, row.staffFactor);
+        EXPECT_NEAR(o.band, row.band, 1e-7);
+        EXPECT_DOUBLE_EQ(o.costDivisor, row.costDivisor);
+        if (row.dumping) EXPECT_EQ(l.units, 1000000);
+    }
+}
+
+// A world whose one city is numbered 0: the city is read into its slot, and its highest city id, 0,
+// counts as one city in the used vehicles' weight: 7000 units / ((150 - 80) x 1) x AVG(0.5 x 3) = 150.
+// Without inflation the city's swing is 0, and without dealers or marketing the score takes nothing
+// from its draws. Buyers: trunc(0.85 x (2,000,000 x 0.04775 x 1.344) x 0.5) = 54,549, of the type 0.3 of
+// them, 16,364; market units 16,364 + 10 / 100 x 16,364 x 0.05 + 0.5 x 16,364 x 0.05 = 16,854.92. The
+// score: 6,697 as in the staffing rows, + 430 + 50 (the branch terms and the image) + 1500 (overall) =
+// 8,677; trunc(8,677 / 0.765728) = 11,331 and trunc(11,331 x 1.742754) = 19,747. Alone in the city it
+// shares with the used vehicles: (16,854.92 x 2.5 + 10) x 150 / (150 + 19,747) = 317.7, so 317 used sold.
+TEST_F(MarketScoreTerms, AWorldWhoseOneCityIsNumberedZeroCountsOneCityForTheUsedVehicles) {
+    gd->writeGameInfo("Difficulty_Setting", "0");
+    sql("DELETE FROM CitiesInfo WHERE City_ID != 2; UPDATE CitiesInfo SET City_ID = 0, City_INF = 0, REGION = 1; "
+        "UPDATE BranchInfo SET City_ID = 0, Current_Dealer = 0; UPDATE CarDistro SET City_ID = 0; "
+        "DELETE FROM Marketing");
+    sql("INSERT INTO UsedVehicleLists (Year, DependabilityQuality, CarType, CarID, CompanyID, Units, UnitCosts) "
+        "VALUES (1940, 0.5, 'Sedan', 50, 1, 7000, 2500)");
+    ASSERT_EQ(gd->getTotalCities(), 0);
+    RandomGenerator draws;
+    draws.seed(7);
+    MarketOutcome out;
+    gd->computeVehicleMarket(draws, out, nullptr);
+    ASSERT_EQ(out.offers.size(), 1u);
+    EXPECT_EQ(out.offers[0].cityId, 0);
+    EXPECT_EQ(out.offers[0].score, 19747);
+    EXPECT_NEAR(out.offers[0].marketUnits, 16854.92, 1e-6);
+    ASSERT_EQ(out.usedSold.count("Sedan"), 1u);
+    EXPECT_EQ(out.usedSold.at("Sedan"), 317);
 }
 
 // A score below 0 (a damaged save: an image far below 0) counts as none: it is stored as 0 and adds
@@ -697,9 +772,18 @@ TEST_F(MarketScoreTerms, APreviewWithoutAnOfferIsScoredThroughThePlayersBranch) 
     EXPECT_EQ(l.offer.indexId, -1);
     EXPECT_EQ(l.offer.sellPrice, 3000);
     EXPECT_EQ(l.offer.cityId, 2);
-    // Its breakdown is listed as an offered vehicle's, down to the score it gets.
+    // Its breakdown is listed as an offered vehicle's, down to the score it gets: the fixture offer's
+    // 26,160 (staffing 200; see the staffing rows below), with no recycled sales of its own.
     ASSERT_NE(l.step(2068), nullptr);
     EXPECT_EQ(l.result(2094), l.offer.score);
+    EXPECT_EQ(l.offer.score, 26160);
+    EXPECT_EQ(l.offer.recycledSales, 0);
+    // A branch numbered 0 is a branch like any other.
+    sql("UPDATE BranchInfo SET Branch_ID = 0 WHERE Branch_ID = 1");
+    l = look();
+    ASSERT_EQ(l.offers, 1u);
+    EXPECT_EQ(l.offer.indexId, -1);
+    EXPECT_EQ(l.offer.score, 26160);
     sql("DELETE FROM BranchInfo WHERE Company_ID = 0");
     l = look();
     EXPECT_EQ(l.offer.carId, 0) << "nothing offered without a branch";
@@ -811,19 +895,30 @@ TEST_F(MarketScoreTerms, TheWealthRatioReadsThePriceLessTheFocusTerm) {
 }
 
 // Above (wealth / 5 + 3.5) x unit cost the price factor is 1 - price / that x 0.5, never below 0; at
-// or below it 1. Wealth 5 and unit cost 1000 put the bar at 4500 exactly.
+// or below it 1. Wealth 5 and unit cost 1000 put the bar at 4500 exactly. A unit cost of 1 puts it at
+// 4.5, so a price of 5 lies above it; a unit cost of 0 leaves no bar at all, so even 9500 keeps 1.
 TEST_F(MarketScoreTerms, ThePriceFactorFallsOnlyAboveItsBar) {
     sql("UPDATE CarTypes SET WealthIndex = 5");
     const struct {
         int price;
         double factor;
-    } rows[] = {{4500, 1.0}, {4501, 1 - 4501 / 4500.0 * 0.5}, {6000, 1 - 6000 / 4500.0 * 0.5}, {9500, 0.0}};
+        bool said;  // the breakdown's line for a price above the bar
+        int unitCost = 1000;
+    } rows[] = {
+        {4500, 1.0, false},
+        {4501, 1 - 4501 / 4500.0 * 0.5, true},
+        {6000, 1 - 6000 / 4500.0 * 0.5, true},
+        {9500, 0.0, true},
+        {5, 1 - 5 / 4.5 * 0.5, true, 1},
+        {9500, 1.0, false, 0},
+    };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.price);
+        SCOPED_TRACE(std::to_string(row.price) + " at " + std::to_string(row.unitCost));
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
+        sql("UPDATE CarInfo SET unitcost = " + std::to_string(row.unitCost) + " WHERE Car_ID = 1");
         const Look l = look();
         EXPECT_NEAR(l.offer.priceFactor, row.factor, 1e-12);
-        EXPECT_EQ(l.step(2100) != nullptr, row.price > 4500);
+        EXPECT_EQ(l.step(2100) != nullptr, row.said);
     }
 }
 
@@ -933,8 +1028,12 @@ TEST_F(MarketScoreTerms, ComponentAndDesignAgesMakeTheAgePenalty) {
         const char* what;
         int componentYear, carYear;
         double perComponent;  // worked by hand
+        int gearboxYear = 0;  // 0: as the engine and chassis; 1938, 12 years old, adds nothing
     } rows[] = {
         {"components 12 years old add nothing, design A = 5 adds 0.8", 1938, 1949, 0},
+        // 2 x 0.1 + 0 + 0.8 is 1 exactly, not above 1: it is not raised to 1.2 and the score is divided by
+        // 1 raised to 1.2 once only.
+        {"engine and chassis 14 years: 0.1 each, a gearbox of 12 years: 1 exactly", 1936, 1949, 0.1, 1938},
         {"13 years: 0.05 each", 1937, 1949, 0.05},
         {"15 years: 3 x 0.05 = 0.15 each", 1935, 1949, 0.15},
         {"16 years: 4 x 0.05 + 0.25 = 0.45 each", 1934, 1949, 0.45},
@@ -947,14 +1046,17 @@ TEST_F(MarketScoreTerms, ComponentAndDesignAgesMakeTheAgePenalty) {
         SCOPED_TRACE(row.what);
         const std::string y = std::to_string(row.componentYear);
         sql("UPDATE EngineInfo SET yearbuilt = " + y + "; UPDATE ChassisInfo SET YearBuilt = " + y +
-            "; UPDATE GearboxInfo SET YearBuilt = " + y + "; UPDATE CarInfo SET YearBuilt = " +
+            "; UPDATE GearboxInfo SET YearBuilt = " +
+            (row.gearboxYear == 0 ? y : std::to_string(row.gearboxYear)) + "; UPDATE CarInfo SET YearBuilt = " +
             std::to_string(row.carYear));
         const int designAge = 1950 - row.carYear + 4;
-        double penalty = 3 * row.perComponent + (designAge >= 10 ? fastPow(designAge / 10.0f, 1.6f) : 0.8);
+        double penalty = (row.gearboxYear == 0 ? 3 : 2) * row.perComponent +
+                         (designAge >= 10 ? fastPow(designAge / 10.0f, 1.6f) : 0.8);
         if (penalty > 1) penalty = fastPow(static_cast<float>(penalty), 1.2f);
         const Look l = look();
         EXPECT_EQ(l.offer.agePenalty, static_cast<std::int32_t>(penalty));
         EXPECT_NEAR(l.figure(2093, 1), fasterPow(static_cast<float>(penalty), 1.2f), 1e-5);
+        if (row.gearboxYear != 0) EXPECT_EQ(static_cast<float>(l.figure(2093, 1)), fasterPow(1.0f, 1.2f));
     }
 }
 
@@ -1270,6 +1372,20 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         EXPECT_NEAR(look().offer.band, width / (fasterPow(static_cast<float>((high + 0.1) / 1.8), 2.7f) * 0.2 + 0.75) / 3,
                     1e-7);
     }
+    // Only a low below 0.1 is raised: at 1085, v = 1085 / 4241 x 0.999 x 7 / 6 = 0.29817673 and low 0.09817673
+    // rises to 0.1 under high 0.52317673; at 1120, v = 0.30779533 and low 0.10779533 stays, under high 0.53279533.
+    const struct {
+        int price;
+        double low, high;
+    } lows[] = {{1085, 0.1, 0.52317673}, {1120, 0.10779533, 0.53279533}};
+    for (const auto& row : lows) {
+        SCOPED_TRACE(row.price);
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
+        EXPECT_NEAR(look().offer.band,
+                    (row.high - row.low) /
+                        (fasterPow(static_cast<float>((row.high + row.low) / 1.8), 2.7f) * 0.2 + 0.75) / 3,
+                    1e-7);
+    }
 
     // Where (high + low) / 1.8 falls on the coarse power's step of 1.25 the band's divisor is 1.25 x 0.2 + 0.75,
     // 1 exactly, and the band is the width / 3. At 3300, v = 3300 / 4241 x 0.999 x 7 / 6 = 0.906897, and a
@@ -1279,6 +1395,34 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
     sql("UPDATE CarDistro SET SellPrice = 3300");
     sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperEfficency) VALUES (1, 0, 2, 11.3265)");
     EXPECT_NEAR(look().offer.band, 0.739625 / 3, 1e-12);
+}
+
+// A ceiling of exactly 1 still counts: wealth 50 and a money boost of 0.5 make the ceiling (50 / 50 + 1)
+// x capita x 0.5, 1 at capita 1, so the price 3000 is taken against 2, and 0 at capita 0, against 1.
+// From v the band: v x 0.999 x 1.01 (the 1946 term v / 50 x 0.5), low v - (3 / 50 x 0.2 + 0.1 x 11.4 / 9),
+// high lowered to low + 3, so the width is 3 and the band 1 / (the divisor at (2 low + 3) / 1.8).
+// Before the wealth ratio the score is the fixture's 15,011; the ratio is (50 x capita / 1.25 / 2760 - 1.25)
+// / 50: -0.0247101 at capita 1 gives trunc(15,011 x 0.9752899) = 14,640, -0.025 at capita 0 gives 14,635.
+TEST_F(MarketScoreTerms, APriceCeilingOfOneDividesThePriceByTwo) {
+    gd->moneyBooster = 0.5f;
+    sql("UPDATE CarTypes SET WealthIndex = 50");
+    const struct {
+        int capita;
+        double low;  // v = 1500 or 3000 as above
+        std::int32_t score;
+    } rows[] = {
+        {1, 1500 * 0.999 * 1.01 - 0.012 - 0.1266666667, 14640},
+        {0, 3000 * 0.999 * 1.01 - 0.012 - 0.1266666667, 14635},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.capita);
+        sql("UPDATE CitiesInfo SET City_CAP = " + std::to_string(row.capita) + " WHERE City_ID = 2");
+        const Look l = look();
+        const double band = 1 / (fasterPow(static_cast<float>((2 * row.low + 3) / 1.8), 2.7f) * 0.2 + 0.75);
+        EXPECT_NEAR(l.offer.band, band, band * 1e-6);
+        EXPECT_EQ(l.result(2093), 15011);
+        EXPECT_EQ(l.offer.score, row.score);
+    }
 }
 
 }  // namespace
