@@ -2194,17 +2194,22 @@ TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
         int vehicleType, rivalPrice;  // a rival price of 0 scores nothing: nobody wins
         std::string headline, body;
         const char* news;  // 120 units at 250: 30,000
+        // A memo naming a vehicle type pops up at priority 2; one without stays in the list at 1.
+        const char* priority;
+        bool popup;
     } cases[] = {
         {"Water Board", 0, 250, "Awarded ", "Water Board Pumps: the contract went to Rival Works.",
-         "Rival Works wins a contract worth $30,000 for Pumps Engine"},
-        {"Pumps", 0, 0, "Awarded ", "Pumps: the contract went to nobody.", ""},
+         "Rival Works wins a contract worth $30,000 for Pumps Engine", "1", false},
+        {"Pumps", 0, 0, "Awarded ", "Pumps: the contract went to nobody.", "", "1", false},
         {"Water Board", 1, 250, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to Rival Works.",
-         "Rival Works wins a contract worth $30,000 for Pumps Engine"},
-        {"Water Board", 1, 0, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to nobody.", ""},
+         "Rival Works wins a contract worth $30,000 for Pumps Engine", "2", true},
+        {"Water Board", 1, 0, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to nobody.", "",
+         "2", true},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
         gd->newsItems.clear();
+        gd->newMemoFlag = false;
         sql(std::string("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, "
                         "SigningBonus, Active, WinningContractorID, RequestType, VehicleType, Units, UnitsPerMonth, "
                         "UnitCosts, EngineWeight, ContractPeriod) VALUES (1, 'Pumps', '") + c.customer + "', 2, " +
@@ -2213,8 +2218,11 @@ TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
         gd->submitContractBid(0, 1, "Pumps", c.customer, c.rivalPrice == 0 ? 0 : 300, 0, 1, "E", 100);
         for (int i = 0; i < 3; ++i) gd->submitContractBid(1, 1, "Pumps", c.customer, c.rivalPrice, 0, 2, "E", 100);
         gd->awardFleetContracts();
-        EXPECT_EQ(value("SELECT Headline || '|' || Body FROM Memos WHERE Type = 2"), c.headline + "|" + c.body)
+        EXPECT_EQ(value("SELECT Headline || '|' || Body || '|' || Priority || '|' || CompanyID || '|' || Achievement FROM "
+                        "Memos WHERE Type = 2"),
+                  c.headline + "|" + c.body + "|" + c.priority + "|0|0")
             << c.customer << ", type " << c.vehicleType;
+        EXPECT_EQ(gd->newMemoFlag, c.popup) << c.customer << ", type " << c.vehicleType;
         EXPECT_EQ(gd->newsItems.empty() ? std::string() : gd->newsItems.back().body, c.news)
             << c.customer << ", type " << c.vehicleType;
     }
@@ -2530,18 +2538,20 @@ TEST_F(FleetContracts, AnOpenPriceRequestDropsBidsAboveItsCeiling) {
     // Vehicle ceiling V = (r(trunc(Y x 250)) + Y x 500) x W x 0.75, Y = 1.03^51 = 4.515 and W = 3:
     // from 2,257 x 2.25 = 5,079 to (1,128 + 2,257) x 2.25 = 7,617.
     line(1, 1, 1, 1, 10, 5);
-    for (auto [id, price, winner] : {std::tuple{1, 8000, "-1"}, {2, 5000, "1"}}) {
+    // A price below -1 names neither an open nor a fixed price: its ceiling stays 0, so even a bid of 1 is
+    // dropped.
+    for (auto [id, price, costs] : {std::tuple{1, 8000, -1}, {2, 5000, -1}, {3, 1, -2}}) {
         sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
             "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
             "FailureFlags, Active, WinningContractorID, RequestType, VehicleType, Units, UnitsPerMonth, UnitCosts, HP, "
             "Torque, EngineMPG, CargoReq, vehicleWeight, vehicleTopSpeed, vehicleLatG) VALUES (" + std::to_string(id) +
             ", 'Car', 'P', 'C', 0, 0, ' ', 1, " + std::to_string(T) + ", " + std::to_string(T) +
-            ", 12, -1, 100, 1, 1, -1, 1, 1, 120, 10, -1, -1, -1, -1, -1, 5000, -1, -1)");
+            ", 12, -1, 100, 1, 1, -1, 1, 1, 120, 10, " + std::to_string(costs) + ", -1, -1, -1, -1, 5000, -1, -1)");
         for (int i = 0; i < 4; ++i)
             gd->submitContractBid(1, id, "P", "C", price, -1, 10, "Model10", 100);
     }
     gd->awardFleetContracts();
-    EXPECT_EQ(value("SELECT group_concat(WinningContractorID) FROM ContractRequests ORDER BY IndexID"), "-1,1");
+    EXPECT_EQ(value("SELECT group_concat(WinningContractorID) FROM ContractRequests ORDER BY IndexID"), "-1,1,-1");
     EXPECT_EQ(value("SELECT INCOME_MILCONTRACTS FROM CompanyList WHERE ID = 1"), "0") << "no bonus on an open price";
     EXPECT_EQ(number("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 1"), 1) << "the winner keeps its lines";
 }
@@ -2615,7 +2625,9 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
             RandomGenerator probe;
             probe.seed(seed);
             const std::uint32_t bits = probe.nextInt() & 8191;
-            if (c.firstAbove ? bits > 4051 && bits <= 4151 : bits > 3951 && bits <= 4051) break;
+            // Just above: among the 7 values a bound of 7.3660 x 551 = 4,058 would take; just below: among
+            // the 8 a bound of 7.3660 x 549 = 4,043 would draw again.
+            if (c.firstAbove ? bits > 4051 && bits <= 4058 : bits > 4043 && bits <= 4051) break;
         }
         RandomGenerator twin;
         twin.seed(seed);
