@@ -1826,6 +1826,9 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
         for (auto [company, unit, price] : {std::tuple{1, 2, 310}, {0, 1, 300}, {1, 3, 250}, {1, 4, 10}})
             gd->submitContractBid(company, 1, "Pumps", "Water Board", price, 5000, unit, "E", 100);
         sql("UPDATE CompanyList SET INCOME_CIVCONTRACTS = 0, INCOME_ENGINE = 0, INCOME_MILCONTRACTS = 0");
+        // The player's automatic production, on for kind 2 only, plans its lines again after the win.
+        gd->autoProduce = kind == 2;
+        gd->writeGameInfo("ClearAutoProduction", "0");
         // One more whose bidding ends next month stays open.
         sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, Active, "
             "WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (2, 'Later', 'Board', 2, " +
@@ -1846,6 +1849,7 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
         EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE || '|' || INCOME_MILCONTRACTS FROM "
                         "CompanyList WHERE ID = 0"),
                   "5000|5000|0");
+        EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), kind == 2 ? "1" : "0");
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
         EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 2"), "10 a month of E1, 120 in all (Engine)\n\n\n");
         gd->awardFleetContracts();
@@ -2189,6 +2193,8 @@ TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
             "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
             std::to_string(id) + ", " + std::to_string(id - 1) + ", 'E', 100, 100, 20, 1, 1, 1, 1, 1, 100, 1950, 1)");
     const std::string sedan = value("SELECT CarType FROM CarTypes WHERE IndexID = 1");
+    // A request of type 0 names no type, even where a type row is numbered 0.
+    sql("INSERT INTO CarTypes (IndexID, CarType) VALUES (0, 'Carriage')");
     const struct {
         const char* customer;
         int vehicleType, rivalPrice;  // a rival price of 0 scores nothing: nobody wins
@@ -2559,13 +2565,13 @@ TEST_F(FleetContracts, AnOpenPriceRequestDropsBidsAboveItsCeiling) {
 TEST_F(FleetContracts, AnOpenVehicleRequestsCeilingFollowsTheWealthOfItsType) {
     // V = trunc((r(trunc(Y x 250)) + Y x 500) x W x 0.75) with the 1950 factor Y = Y(1.03) = 4.5026:
     // r(1,125) plus 2,251.3, times 2.25 for the sedan's wealth 3 and times 3.75 for a type without a
-    // row (wealth 5). A bid one below the ceiling's whole part is taken, one above it dropped.
+    // row (wealth 5). A bid at or one below the ceiling's whole part is taken, one above it dropped.
     struct Case {
         int vehicleType;
         double wealth;
         int above;  // the bid: the ceiling's whole part plus above
         const char* winner;
-    } cases[] = {{1, 3, -1, "1"}, {1, 3, 1, "-1"}, {99, 5, -1, "1"}, {99, 5, 1, "-1"}};
+    } cases[] = {{1, 3, -1, "1"}, {1, 3, 1, "-1"}, {99, 5, -1, "1"}, {99, 5, 1, "-1"}, {1, 3, 0, "1"}, {99, 5, 0, "1"}};
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
     car(10, 1, 60, 100);
@@ -2606,7 +2612,9 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
         const char* winner;
     } cases[] = {{0, false, -1, "1"},   {0, false, 1, "-1"},   {0, true, -1, "1"},   {0, true, 1, "-1"},
                  {1100, false, -1, "1"}, {1100, false, 1, "-1"}, {1100, true, -1, "1"}, {1100, true, 1, "-1"},
-                 {1125, false, -1, "1"}, {1125, false, 1, "-1"}, {1, false, -1, "1"},  {1, false, 1, "-1"}};
+                 {1125, false, -1, "1"}, {1125, false, 1, "-1"}, {1, false, -1, "1"},  {1, false, 1, "-1"},
+                 // A bid of the ceiling's whole part itself is within it.
+                 {0, false, 0, "1"},     {1100, true, 0, "1"}};
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
     for (const Case& c : cases) {

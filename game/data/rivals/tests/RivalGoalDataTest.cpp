@@ -783,11 +783,14 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
     } cases[] = {{true, 2842, 300, ""}, {false, 1950, 120, ""}, {true, 3842, 300, "Old"}, {false, 1950, 120, "Old"}};
     for (const Case& c : cases) {
         gd->leastBuiltCivilType = c.leastBuilt;
+        // A seed of the case's form whose draw also shows its bound: one up to a bound one higher differs.
         std::uint32_t seed = 1;
         RandomGenerator replay;
         for (;; ++seed) {
             replay.seed(seed);
-            if ((replay.nextIntUpTo(4) != 0) == c.usual) break;
+            if ((replay.nextIntUpTo(4) != 0) != c.usual) continue;
+            RandomGenerator same = replay, wider = replay;
+            if (same.nextIntUpTo(c.draw) != wider.nextIntUpTo(c.draw + 1)) break;
         }
         gd->random().seed(seed);
         std::multimap<int, std::string> out;
@@ -900,12 +903,17 @@ TEST_F(RivalGoalData, FactorySitesNeedManufacturingAboveThirty) {
     exec("UPDATE CitiesInfo SET City_POPULATION = 100, City_CAP = 150 WHERE City_ID = 1");
     exec("UPDATE CitiesInfo SET City_POPULATION = 300, City_CAP = 50 WHERE City_ID = 2");
     addFactory(1, 1, 1, 0, 10);
+    // At 31 city 2 is found by the search within 20 degrees, which leaves the figures at the means.
     const struct {
-        int government, site;
+        int manufacturing, government, site;
         const char* figures;
-    } rows[] = {{1, 2, "1.500000 0.500000"}, {0, -1, "200.000000 100.000000"}, {-1, -1, "200.000000 100.000000"}};
+    } rows[] = {{30, 1, 2, "1.500000 0.500000"},
+                {30, 0, -1, "200.000000 100.000000"},
+                {30, -1, -1, "200.000000 100.000000"},
+                {31, 1, 2, "200.000000 100.000000"}};
     for (const auto& row : rows) {
-        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(row.government) + " WHERE City_ID = 2");
+        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(row.government) + ", City_MNF = " +
+             std::to_string(row.manufacturing) + " WHERE City_ID = 2");
         EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), row.site) << row.government;
         EXPECT_EQ(std::to_string(population) + " " + std::to_string(capita), row.figures) << row.government;
     }
