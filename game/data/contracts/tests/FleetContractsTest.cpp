@@ -1887,6 +1887,9 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
         for (auto [company, unit, price] : {std::tuple{1, 2, 310}, {0, 1, 300}, {1, 3, 250}, {1, 4, 10}})
             gd->submitContractBid(company, 1, "Pumps", "Water Board", price, 5000, unit, "E", 100);
         sql("UPDATE CompanyList SET INCOME_CIVCONTRACTS = 0, INCOME_ENGINE = 0, INCOME_MILCONTRACTS = 0");
+        // The player's automatic production, on for kind 2 only, plans its lines again after the win.
+        gd->autoProduce = kind == 2;
+        gd->writeGameInfo("ClearAutoProduction", "0");
         // One more whose bidding ends next month stays open.
         sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, Active, "
             "WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (2, 'Later', 'Board', 2, " +
@@ -1907,6 +1910,7 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
         EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE || '|' || INCOME_MILCONTRACTS FROM "
                         "CompanyList WHERE ID = 0"),
                   "5000|5000|0");
+        EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), kind == 2 ? "1" : "0");
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
         EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 2"), "10 a month of E1, 120 in all (Engine)\n\n\n");
         gd->awardFleetContracts();
@@ -2250,22 +2254,29 @@ TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
             "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
             std::to_string(id) + ", " + std::to_string(id - 1) + ", 'E', 100, 100, 20, 1, 1, 1, 1, 1, 100, 1950, 1)");
     const std::string sedan = value("SELECT CarType FROM CarTypes WHERE IndexID = 1");
+    // A request of type 0 names no type, even where a type row is numbered 0.
+    sql("INSERT INTO CarTypes (IndexID, CarType) VALUES (0, 'Carriage')");
     const struct {
         const char* customer;
         int vehicleType, rivalPrice;  // a rival price of 0 scores nothing: nobody wins
         std::string headline, body;
         const char* news;  // 120 units at 250: 30,000
+        // A memo naming a vehicle type pops up at priority 2; one without stays in the list at 1.
+        const char* priority;
+        bool popup;
     } cases[] = {
         {"Water Board", 0, 250, "Awarded ", "Water Board Pumps: the contract went to Rival Works.",
-         "Rival Works wins a contract worth $30,000 for Pumps Engine"},
-        {"Pumps", 0, 0, "Awarded ", "Pumps: the contract went to nobody.", ""},
+         "Rival Works wins a contract worth $30,000 for Pumps Engine", "1", false},
+        {"Pumps", 0, 0, "Awarded ", "Pumps: the contract went to nobody.", "", "1", false},
         {"Water Board", 1, 250, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to Rival Works.",
-         "Rival Works wins a contract worth $30,000 for Pumps Engine"},
-        {"Water Board", 1, 0, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to nobody.", ""},
+         "Rival Works wins a contract worth $30,000 for Pumps Engine", "2", true},
+        {"Water Board", 1, 0, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to nobody.", "",
+         "2", true},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
         gd->newsItems.clear();
+        gd->newMemoFlag = false;
         sql(std::string("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, "
                         "SigningBonus, Active, WinningContractorID, RequestType, VehicleType, Units, UnitsPerMonth, "
                         "UnitCosts, EngineWeight, ContractPeriod) VALUES (1, 'Pumps', '") + c.customer + "', 2, " +
@@ -2274,8 +2285,11 @@ TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
         gd->submitContractBid(0, 1, "Pumps", c.customer, c.rivalPrice == 0 ? 0 : 300, 0, 1, "E", 100);
         for (int i = 0; i < 3; ++i) gd->submitContractBid(1, 1, "Pumps", c.customer, c.rivalPrice, 0, 2, "E", 100);
         gd->awardFleetContracts();
-        EXPECT_EQ(value("SELECT Headline || '|' || Body FROM Memos WHERE Type = 2"), c.headline + "|" + c.body)
+        EXPECT_EQ(value("SELECT Headline || '|' || Body || '|' || Priority || '|' || CompanyID || '|' || Achievement FROM "
+                        "Memos WHERE Type = 2"),
+                  c.headline + "|" + c.body + "|" + c.priority + "|0|0")
             << c.customer << ", type " << c.vehicleType;
+        EXPECT_EQ(gd->newMemoFlag, c.popup) << c.customer << ", type " << c.vehicleType;
         EXPECT_EQ(gd->newsItems.empty() ? std::string() : gd->newsItems.back().body, c.news)
             << c.customer << ", type " << c.vehicleType;
     }
@@ -2591,18 +2605,20 @@ TEST_F(FleetContracts, AnOpenPriceRequestDropsBidsAboveItsCeiling) {
     // Vehicle ceiling V = (r(trunc(Y x 250)) + Y x 500) x W x 0.75, Y = 1.03^51 = 4.515 and W = 3:
     // from 2,257 x 2.25 = 5,079 to (1,128 + 2,257) x 2.25 = 7,617.
     line(1, 1, 1, 1, 10, 5);
-    for (auto [id, price, winner] : {std::tuple{1, 8000, "-1"}, {2, 5000, "1"}}) {
+    // A price below -1 names neither an open nor a fixed price: its ceiling stays 0, so even a bid of 1 is
+    // dropped.
+    for (auto [id, price, costs] : {std::tuple{1, 8000, -1}, {2, 5000, -1}, {3, 1, -2}}) {
         sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
             "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
             "FailureFlags, Active, WinningContractorID, RequestType, VehicleType, Units, UnitsPerMonth, UnitCosts, HP, "
             "Torque, EngineMPG, CargoReq, vehicleWeight, vehicleTopSpeed, vehicleLatG) VALUES (" + std::to_string(id) +
             ", 'Car', 'P', 'C', 0, 0, ' ', 1, " + std::to_string(T) + ", " + std::to_string(T) +
-            ", 12, -1, 100, 1, 1, -1, 1, 1, 120, 10, -1, -1, -1, -1, -1, 5000, -1, -1)");
+            ", 12, -1, 100, 1, 1, -1, 1, 1, 120, 10, " + std::to_string(costs) + ", -1, -1, -1, -1, 5000, -1, -1)");
         for (int i = 0; i < 4; ++i)
             gd->submitContractBid(1, id, "P", "C", price, -1, 10, "Model10", 100);
     }
     gd->awardFleetContracts();
-    EXPECT_EQ(value("SELECT group_concat(WinningContractorID) FROM ContractRequests ORDER BY IndexID"), "-1,1");
+    EXPECT_EQ(value("SELECT group_concat(WinningContractorID) FROM ContractRequests ORDER BY IndexID"), "-1,1,-1");
     EXPECT_EQ(value("SELECT INCOME_MILCONTRACTS FROM CompanyList WHERE ID = 1"), "0") << "no bonus on an open price";
     EXPECT_EQ(number("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 1"), 1) << "the winner keeps its lines";
 }
@@ -2610,13 +2626,13 @@ TEST_F(FleetContracts, AnOpenPriceRequestDropsBidsAboveItsCeiling) {
 TEST_F(FleetContracts, AnOpenVehicleRequestsCeilingFollowsTheWealthOfItsType) {
     // V = trunc((r(trunc(Y x 250)) + Y x 500) x W x 0.75) with the 1950 factor Y = Y(1.03) = 4.5026:
     // r(1,125) plus 2,251.3, times 2.25 for the sedan's wealth 3 and times 3.75 for a type without a
-    // row (wealth 5). A bid one below the ceiling's whole part is taken, one above it dropped.
+    // row (wealth 5). A bid at or one below the ceiling's whole part is taken, one above it dropped.
     struct Case {
         int vehicleType;
         double wealth;
         int above;  // the bid: the ceiling's whole part plus above
         const char* winner;
-    } cases[] = {{1, 3, -1, "1"}, {1, 3, 1, "-1"}, {99, 5, -1, "1"}, {99, 5, 1, "-1"}};
+    } cases[] = {{1, 3, -1, "1"}, {1, 3, 1, "-1"}, {99, 5, -1, "1"}, {99, 5, 1, "-1"}, {1, 3, 0, "1"}, {99, 5, 0, "1"}};
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
     car(10, 1, 60, 100);
@@ -2657,7 +2673,9 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
         const char* winner;
     } cases[] = {{0, false, -1, "1"},   {0, false, 1, "-1"},   {0, true, -1, "1"},   {0, true, 1, "-1"},
                  {1100, false, -1, "1"}, {1100, false, 1, "-1"}, {1100, true, -1, "1"}, {1100, true, 1, "-1"},
-                 {1125, false, -1, "1"}, {1125, false, 1, "-1"}, {1, false, -1, "1"},  {1, false, 1, "-1"}};
+                 {1125, false, -1, "1"}, {1125, false, 1, "-1"}, {1, false, -1, "1"},  {1, false, 1, "-1"},
+                 // A bid of the ceiling's whole part itself is within it.
+                 {0, false, 0, "1"},     {1100, true, 0, "1"}};
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
     for (const Case& c : cases) {
@@ -2676,7 +2694,9 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
             RandomGenerator probe;
             probe.seed(seed);
             const std::uint32_t bits = probe.nextInt() & 8191;
-            if (c.firstAbove ? bits > 4051 && bits <= 4151 : bits > 3951 && bits <= 4051) break;
+            // Just above: among the 7 values a bound of 7.3660 x 551 = 4,058 would take; just below: among
+            // the 8 a bound of 7.3660 x 549 = 4,043 would draw again.
+            if (c.firstAbove ? bits > 4051 && bits <= 4058 : bits > 4043 && bits <= 4051) break;
         }
         RandomGenerator twin;
         twin.seed(seed);

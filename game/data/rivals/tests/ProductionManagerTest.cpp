@@ -1003,8 +1003,11 @@ TEST_F(ProductionManager, AFactoryNumberedZeroIsFound) {
         int factory;
         const char* lines;
         bool homeOnly = false;  // the numbered factory is the marque's at home, factory 3 the one at peace
+        int secondUsed = 10;    // the lines used of the rival's factory 2, of 10
     } rows[] = {{false, 0, "0:150"}, {false, 5, "5:150"}, {true, 0, "0:60"}, {true, 5, "5:60"},
-                {true, 0, "0:60", true}, {true, 5, "5:60", true}};
+                {true, 0, "0:60", true}, {true, 5, "5:60", true},
+                // Factory 0, found first with 10 lines free, stays the freest against factory 2's 5.
+                {false, 0, "0:150", false, 5}};
     for (const auto& r : rows) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo");
@@ -1029,7 +1032,7 @@ TEST_F(ProductionManager, AFactoryNumberedZeroIsFound) {
             gd->carSalesTotals[2].units = 50;
         } else {
             addFactory(r.factory, 1, 1, 0, 10);
-            addFactory(2, 1, 2, 10, 10);
+            addFactory(2, 1, 2, r.secondUsed, 10);
             exec("UPDATE CitiesInfo SET City_GOVERN = 1");
             gd->carSalesTotals[1].units = 150;
         }

@@ -706,9 +706,11 @@ TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
             << b.association;
     }
     // 1904 (y = 9): trunc(4 x 1.9 + 1) = 8 for 0.9; 1905 (y = 10): 10 % 10 + 1 = 1 for 0.05; 1901 (y = 6):
-    // trunc(1 x 1.9 + 1) = trunc(2.9) = 2 for 0.9.
+    // trunc(1 x 1.9 + 1) = trunc(2.9) = 2 for 0.9. From y = 8 on the second band's remainder of 8 shows:
+    // 1903 (y = 8): 8 % 8 + 2 = 2 and 1904: 9 % 8 + 2 = 3 for 0.2 (a remainder of 9 would give 10 and 11).
     for (auto [year, association, dealers] :
-         {std::tuple{1904, 0.9f, 8}, std::tuple{1905, 0.05f, 1}, std::tuple{1901, 0.9f, 2}}) {
+         {std::tuple{1904, 0.9f, 8}, std::tuple{1905, 0.05f, 1}, std::tuple{1901, 0.9f, 2}, std::tuple{1903, 0.2f, 2},
+          std::tuple{1904, 0.2f, 3}}) {
         gd->currentYear = year;
         ASSERT_TRUE(gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, association, 0.3f, 1000, 100, 9, 5, 5, 5, 26));
         EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"), std::to_string(dealers))
@@ -727,6 +729,16 @@ TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
     EXPECT_EQ(value("SELECT Dealer_Resources || ' ' || Max_Dealer_Resources || ' ' || Sales_Efficiency FROM BranchInfo "
                     "ORDER BY Branch_ID DESC LIMIT 1"),
               "0.123457 0.123457 0.3");
+    // The whole row, every figure in its own column: the maxima are the levels given, the morale is full and
+    // the branch is dated this year (1902, y = 7: 7 % 8 + 2 = 9 dealers for 0.2).
+    ASSERT_TRUE(gd->aiInsertNewBranch(1, "2", 0.25f, 0.5f, 0.75f, 0.125f, 0.2f, 0.375f, 1000, 100, 12, 5, 6, 4, 26));
+    EXPECT_EQ(value("SELECT Company_ID || ' ' || Creator_ID || ' ' || City_ID || ' ' || Focus || ' ' || Dealer_Resources "
+                    "|| ' ' || Sales_Resources || ' ' || Personnal || ' ' || Construction_Cost || ' ' || Monthly_Cost || ' ' "
+                    "|| Dealer_Association || ' ' || Sales_Efficiency || ' ' || Current_Dealer || ' ' || MAX_Dealers || ' ' "
+                    "|| Employees || ' ' || Current_Max_Employees || ' ' || Max_Employees || ' ' || Employee_Wage || ' ' || "
+                    "Employee_Moral || ' ' || Max_Dealer_Resources || ' ' || Max_Sales_Efficiency || ' ' || Max_Personnal || "
+                    "' ' || Max_Sales_Resources || ' ' || YearBuilt FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"),
+              "1 1 2 0.25 0.5 0.75 0.125 1000 100 0.2 0.375 9 12 4 5 6 26 100 0.5 0.375 0.125 0.75 1902");
     EXPECT_TRUE(gd->rivalBranchNotices.empty());
     addBranch(50, 0, 1);
     gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, 0.3f, 1000, 100, 9, 5, 5, 5, 26);
@@ -786,11 +798,14 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
     } cases[] = {{true, 2842, 300, ""}, {false, 1950, 120, ""}, {true, 3842, 300, "Old"}, {false, 1950, 120, "Old"}};
     for (const Case& c : cases) {
         gd->leastBuiltCivilType = c.leastBuilt;
+        // A seed of the case's form whose draw also shows its bound: one up to a bound one higher differs.
         std::uint32_t seed = 1;
         RandomGenerator replay;
         for (;; ++seed) {
             replay.seed(seed);
-            if ((replay.nextIntUpTo(4) != 0) == c.usual) break;
+            if ((replay.nextIntUpTo(4) != 0) != c.usual) continue;
+            RandomGenerator same = replay, wider = replay;
+            if (same.nextIntUpTo(c.draw) != wider.nextIntUpTo(c.draw + 1)) break;
         }
         gd->random().seed(seed);
         std::multimap<int, std::string> out;
@@ -894,6 +909,28 @@ TEST_F(RivalGoalData, FactorySitesNeedManufacturingAboveThirty) {
     for (const auto& [manufacturing, site] : {std::pair<int, int>{31, 1}, {30, 2}}) {
         exec("UPDATE CitiesInfo SET City_MNF = " + std::to_string(manufacturing) + " WHERE City_ID = 1");
         EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), site) << manufacturing;
+    }
+    // With no city manufacturing above 30 the factory goes to a peaceful city (government 1) without one of
+    // the company's factories, and only this search gives the city's figures against the means: city 2,
+    // 300 people and a capita of 50 against means of 200 and 100, gives 1.5 and 0.5. Restricted (0) or at
+    // war (-1) it is no site, and the figures stay the means.
+    exec("UPDATE CitiesInfo SET City_MNF = 30");
+    exec("UPDATE CitiesInfo SET City_POPULATION = 100, City_CAP = 150 WHERE City_ID = 1");
+    exec("UPDATE CitiesInfo SET City_POPULATION = 300, City_CAP = 50 WHERE City_ID = 2");
+    addFactory(1, 1, 1, 0, 10);
+    // At 31 city 2 is found by the search within 20 degrees, which leaves the figures at the means.
+    const struct {
+        int manufacturing, government, site;
+        const char* figures;
+    } rows[] = {{30, 1, 2, "1.500000 0.500000"},
+                {30, 0, -1, "200.000000 100.000000"},
+                {30, -1, -1, "200.000000 100.000000"},
+                {31, 1, 2, "200.000000 100.000000"}};
+    for (const auto& row : rows) {
+        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(row.government) + ", City_MNF = " +
+             std::to_string(row.manufacturing) + " WHERE City_ID = 2");
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), row.site) << row.government;
+        EXPECT_EQ(std::to_string(population) + " " + std::to_string(capita), row.figures) << row.government;
     }
 }
 
