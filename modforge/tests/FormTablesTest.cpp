@@ -465,9 +465,9 @@ TEST_F(FormTables, ComponentsEditorTopBarTabsAndSlotsFollowTheForm) {
     EXPECT_EQ(std::set<QString>(found.begin(), found.end()), std::set<QString>(expected.begin(), expected.end()));
 }
 
-// Each form's inputs stand in the grid rows their Part gives (the about text with its
-// "Localized" box under it, in one row), each row's label in the label column and the
-// rows the Part names ending in a spacer.
+// Each form's inputs stand in their own grid rows (the about text with its
+// "Localized" box under it, in one row), each row's label in the label column, and a
+// spacer closing the rows that have one.
 TEST_F(FormTables, ComponentFormsHoldTheirInputsInTheirGridRows) {
     EditorPages pages;
     ComponentsEditor editor(pages, nullptr);
@@ -475,7 +475,7 @@ TEST_F(FormTables, ComponentFormsHoldTheirInputsInTheirGridRows) {
         int row;
         const char* label;                   // the label column's text; null for the button rows
         std::vector<const char*> inputs;
-        int spacer;                          // 1: ends in a spacer, 0: does not, -1: the Part does not say
+        int spacer;                          // 1: ends in a spacer, 0: does not, -1: not checked
     };
     const struct {
         const char* page;

@@ -239,8 +239,8 @@ void GameData::generateHTMLVehicleSalesCharts() {
     statement_->Prepare("SELECT CarID FROM MonthlyAutoBreakdown WHERE Year * 12 + Month = ? AND CompanyID = 0 "
                         "ORDER BY Sales DESC;");
     statement_->BindInt(1, t);
-    // Each month in its own slot: a month without a row is a 0 in its place (the Part pads only
-    // in front, which would chart a vehicle with a gap against the wrong months).
+    // Each month in its own slot: a month without a row is a 0 in its place (padding only in
+    // front would chart a vehicle with a gap against the wrong months).
     std::map<int, std::vector<std::int64_t>> values;
     std::map<int, int> firstMonth;  // the first slot with a row, so the zeros before it read "0,"
     while (statement_->FetchRow()) {

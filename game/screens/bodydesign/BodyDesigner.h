@@ -152,7 +152,7 @@ public:
     // True when the release was taken (not to be passed to the GUI).
     bool mouseReleased(int button, float x, float y, gui::Widget* widgetUnder);
 
-    // Flags of the gestures (the Parts' names).
+    // Flags of the gestures in progress.
     bool accessoryPlacing = false, accessoryMode = false, dragSelection = false, accessoryArmed = false,
          placeArmedNow = false, accessoryDragging = false, suppressSizeEvents = false, paintArmed = false,
          decalDragged = false, finishSoundOn = true, listSelectorOn = false, leftButtonDown = false,

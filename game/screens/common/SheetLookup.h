@@ -20,7 +20,7 @@ T& need(const gui::Widget& scope, const std::string& name) {
     return *typed;
 }
 
-// A widget whose absence is tolerated (fitting targets the Parts call optional).
+// A widget whose absence is tolerated (fitting targets a sheet may leave out).
 gui::Widget* optional(const gui::Widget& scope, const std::string& name);
 
 // Writes a GUI exception's description to the log.

@@ -19,7 +19,7 @@ void logGuiException(const gui::Exception& e) {
 void setText(StudioServices& s, gui::Widget& w, const std::string& text, int size, bool black, bool withoutOffset) {
     auto* t = dynamic_cast<gui::TextUser*>(&w);
     if (!t) throw gui::Exception("widget '" + w.getName() + "' shows no text");
-    // A drop-down's or a text box's text is the Parts' black on the light skin those boxes
+    // A drop-down's or a text box's text is black on the light skin those boxes
     // wear; a kept layout of older boxes on the dark skin shows it light.
     const bool box = dynamic_cast<gui::ComboBox*>(&w) || dynamic_cast<gui::TextBox*>(&w);
     const gui::ColourValue& colour = box     ? common::boxTextColour(w)

@@ -38,7 +38,7 @@ void guiGuarded(Body&& body) {
 void setText(StudioServices& s, gui::Widget& w, const std::string& text, int size = 12, bool black = false,
              bool withoutOffset = false);
 // Writes a text box's text in the font given and the colour that stands out on its box: the
-// Parts' black on the light skin the studio's name and figure boxes wear, light on the dark
+// black on the light skin the studio's name and figure boxes wear, light on the dark
 // box of a kept older layout.
 void setBoxText(gui::Widget& box, const std::string& text, const std::string& font);
 // What the screen-text tables read of the studio's framework (words, fonts, window pump).

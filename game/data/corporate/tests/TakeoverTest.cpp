@@ -364,7 +364,7 @@ TEST_F(Takeover, DuplicateFactoriesAreSoldAndTheBuyersOffersFollow) {
         int buyer;
         bool autoSell;
         const char* factories;  // factory:owner
-        const char* offers;     // key:owner:branch:vehicle:price, keys only where the Part fixes them
+        const char* offers;     // key:owner:branch:vehicle:price, keys only where the rule fixes them
     } rows[] = {
         {0, false, "10:0 12:0", "1:0:1:4:9999 2:0:3:1:1500"},
         {0, true, "10:0 12:0", "0:1:1:2150 0:1:4:4300 0:3:1:2150 0:3:4:4300"},

@@ -722,8 +722,8 @@ TEST_F(VehicleTest, CargoCapAndTheResearchSkillsFreedRequirements) {
         f.cargo = cargo;
         EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).cargo, rating) << cargo;
     }
-    // Parts asking 100 each with every slider at 1 and the full skill: 34 + 300 / 4.8 + 11 x 0.5 = 102, held at 100;
-    // the design requirement has no bound.
+    // Components asking 100 each with every slider at 1 and the full skill: 34 + 300 / 4.8 + 11 x 0.5 = 102,
+    // held at 100; the design requirement has no bound.
     {
         VehicleDesignInputs all = allZero();
         for (float* s : {&all.Scroll_InteriorStyle, &all.Scroll_InteriorInno, &all.Scroll_InteriorLux,

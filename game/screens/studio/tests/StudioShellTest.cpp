@@ -840,7 +840,7 @@ TEST_F(StudioFixture, TradingAndRequestFiltersAreFilledAtConstruction) {
     EXPECT_EQ(textOf("Button_Chassis_ModifyChassisInfo_Redesign"), fake->getWord(2414));
 }
 
-// The Parts write the studio's drop-down entries and texts in black: every drop-down of the
+// The studio writes its drop-down entries and texts in black: every drop-down of the
 // shipped sheet is a light box, and its entries and shown text, the marque, filter and sort
 // entries and the start windows' prompts among them, take the colour that stands out on it.
 TEST_F(StudioFixture, DropDownTextsStandOutOnTheirBoxes) {
@@ -859,7 +859,7 @@ TEST_F(StudioFixture, DropDownTextsStandOutOnTheirBoxes) {
             ++boxes;
             if (w.getSkinTypeName() != "Paper") wrong.push_back(w.getName() + " is on the dark skin");
             const gui::ColourValue& stands = common::boxTextColour(*combo);
-            // A text set without a colour (the Parts' "text only") takes the box's own.
+            // A text set without a colour (a plain text) takes the box's own.
             if (!(combo->getDefaultColor() == stands)) wrong.push_back(w.getName() + " writes plain texts light");
             for (gui::ListItem* item : combo->getItemList())
                 for (const gui::TextSegment& t : item->getTextSegments())
@@ -876,7 +876,7 @@ TEST_F(StudioFixture, DropDownTextsStandOutOnTheirBoxes) {
     EXPECT_TRUE(wrong.empty()) << all;
 }
 
-// The Parts write the studio's design names and slider figures in black: their boxes are light
+// The studio writes its design names and slider figures in black: their boxes are light
 // boxes, and every text the studio writes into a text box takes the colour that stands out on
 // it (light on the dark boxes of the other figures), as does what the player types.
 TEST_F(StudioFixture, NameAndFigureBoxesStandOutOnTheirBoxes) {
