@@ -358,16 +358,18 @@ TEST_F(ShareDealings, ARivalSellsAHoldingBelowThePriceByItsShareOfTheIssue) {
 }
 
 // A rival spends at most a tenth of its spare cash (94,000 here) on shares: 9,400 at 10 buys 940,
-// or what is available when that is fewer.
+// or what is available when that is fewer. A company with a single share available is not on
+// the market at all; one with two sells both.
 TEST_F(ShareDealings, ARivalBuysSharesForATenthOfItsSpareCash) {
     sql("UPDATE CompanyList SET STOCKS_PRICE = 0 WHERE ID = 1");
-    for (const auto& [available, bought] : {std::pair{939, 939}, {940, 940}, {941, 940}, {5000, 940}}) {
+    for (const auto& [available, bought] :
+         {std::pair{939, 939}, {940, 940}, {941, 940}, {5000, 940}, {1, 0}, {2, 2}}) {
         SCOPED_TRACE(available);
         sql("DELETE FROM StockOwnership WHERE CompanyID = 1; UPDATE CompanyList SET FUNDS_ONHAND = 100000 WHERE ID = 1");
         sql("UPDATE CompanyList SET STOCKS_PRICE = 10, STOCKS_ISSUED = 10000, STOCKS_AVALIABLE = " +
             std::to_string(available) + " WHERE ID = 3");
         gd->aiactuallytryingtobuystocks(1);
-        EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"),
+        EXPECT_EQ(value("SELECT IFNULL(SUM(Shares), 0) FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"),
                   std::to_string(bought));
     }
     // 9,400 buys one share at 9,400 and none at 9,401.
@@ -569,6 +571,40 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
     gd->aitakeover(1);
     EXPECT_EQ(row(3, "OWNER_ID"), "3");
     EXPECT_TRUE(gd->newsItems.empty());
+}
+
+// The player's stake blocks a bid when it reaches (0.5 - u) of the shares issued, u the game's draw
+// in (0, 0.1) after the bid's own: 450 of 1,000 block from u = 0.05 on, and 400 never do, not even
+// at the largest u. A stake that does not block lets the rival take the target over at once, and
+// the player is told by memo; one that blocks leaves the target as it is and asks the player.
+TEST_F(TakeoverBids, AStakeBlocksFromHalfTheIssueLessADrawUnderATenth) {
+    const struct {
+        const char* what;
+        int shares;
+        double from, below;  // the seed's draw u lies in [from, below)
+        const char* after;   // the target's OWNER_ID, the bid memos, the player's memos of the sale
+    } rows[] = {
+        {"450 and u just below 0.05", 450, 0.044, 0.049, "1|0|1"},
+        {"450 and u just above 0.05", 450, 0.051, 0.056, "3|1|0"},
+        {"400 and u near its largest", 400, 0.09, 0.1, "1|0|1"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT stake");
+        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, " +
+            std::to_string(r.shares) + ", 4); UPDATE CompanyList SET STOCKS_AVALIABLE = " +
+            std::to_string(1000 - r.shares) + " WHERE ID = 3");
+        gd->random().seed(seedWhere([&](RandomGenerator& g) {
+            g.nextNormal(1.5, 0.15);
+            const double u = g.nextRealExclusive(0.1);
+            return u >= r.from && u < r.below;
+        }));
+        gd->aitakeover(1);
+        EXPECT_EQ(row(3, "OWNER_ID") + "|" + value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 9999") + "|" +
+                      value("SELECT COUNT(*) FROM Memos WHERE Type = 3"),
+                  r.after);
+        sql("ROLLBACK TO stake; RELEASE stake");
+    }
 }
 
 // The rival bids only with more cash than the bid's total. A target whose book value is -1,000,000

@@ -305,8 +305,8 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
     // The rival's price: 0 image, 0 credit, a factory built for 320,000 (x 1.25 = 400,000) and
     // a deficit of 100,000: 500,000 + 500,000 = 1,000,000. Debts: a loan of 30,000.
     auto reset = [&] {
-        sql("DELETE FROM FactoryInfo; DELETE FROM ActionChoices; DELETE FROM StockOwnership; DELETE FROM Loans; "
-            "DELETE FROM CompanyList WHERE ID > 1");
+        sql("DELETE FROM FactoryInfo; DELETE FROM BranchInfo; DELETE FROM ActionChoices; DELETE FROM StockOwnership; "
+            "DELETE FROM Loans; DELETE FROM CompanyList WHERE ID > 1");
         set(1, "ACTIVE = 1, OWNER_ID = 1, FUNDS_ONHAND = -100000, IMAGE_GLOBAL_GENERAL = 0, LOC_BALANCE = 0, "
                "STOCKS_ISSUED = 1000, BankruptingAction = 0");
         set(0, "FUNDS_ONHAND = 2000000");
@@ -325,6 +325,7 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         const char* offer = "1:750001:30000:-1:1";  // rival, asked, debts, buyer, new
         int held = 250;  // the player's shares of the rival; -1: no register row at all
         const char* balance = "0";  // the rival's LOC_BALANCE
+        int branchCost = 0;  // the Construction_Cost of each of two branches of the rival; 0: none
     } cases[] = {
         // the player holds a quarter: (1 - 0.25) x 1,000,000 + 1 = 750,001 asked
         {"offered to the player", true, "", "1:1", 1},
@@ -351,6 +352,13 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         // exactly 0, which is not negative and stays 0. So the whole price asked is 0, and a rival with
         // 30,005 is a buyer, above the 30,000 of debts + 10 x 0 (at a price of 1 it would need 30,010).
         {"a price of exactly 0 stays 0", true, "30005", "1:1", 1, "2000000", "0", "1:0:30000:2:1", 0, "-1000000"},
+        // Two branches built for 40,000 each add 2 x 40,000 x 1.25 = 100,000 to the assets: a price of
+        // 1,100,000, of which three quarters + 1 = 825,001 is asked. A rival needs more than 30,000 + 10 x
+        // 1,100,000 = 11,030,000 to be the buyer: 11,030,001 is.
+        {"two branches enter the price at a quarter above their cost", true, "11030001", "1:1", 1, "2000000", "1000",
+         "1:825001:30000:2:1", 250, "0", 40000},
+        {"a buyer must have more than the debts and ten times that price", true, "11030000", "1:1", 1, "2000000",
+         "1000", "1:825001:30000:-1:1", 250, "0", 40000},
     };
     for (const Case& c : cases) {
         reset();
@@ -361,6 +369,9 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         else
             sql("UPDATE StockOwnership SET Shares = " + std::to_string(c.held) + " WHERE CompanyID = 0");
         if (*c.buyerCash) company(2, std::string("FUNDS_ONHAND = ") + c.buyerCash);
+        if (c.branchCost)
+            sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Construction_Cost) VALUES (7, 1, 2, " +
+                std::to_string(c.branchCost) + "), (8, 1, 4, " + std::to_string(c.branchCost) + ")");
         gd->bankruptBid = c.bid;
         gd->acquisitionCoolDownTime = 0;
         seedWithoutRescue();
@@ -842,6 +853,29 @@ TEST_F(Solvency, ARivalWithoutABondOfferBorrowsAtItsRatingsFactor) {
               std::to_string(static_cast<long long>(21600.0f * factor / static_cast<float>(term))));
     EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE CompID = 20"), "0");
     EXPECT_EQ(cols(20, "FUNDS_ONHAND"), "20600");
+}
+
+// The smallest loan is still taken. At a rating of 3 the base is (equity) x 0.5 + 10,000, cut to
+// whole money, and 36 % of it is lent, cut again: equity -19,994 gives a base of 3 and 1.08, a loan
+// of 1, owed at the factor 1.07 (1.07 booked on the loan, 1 on the company, an instalment of
+// 1.07 / term cut to 0); equity -19,995 gives a base of 2 and 0.72, nothing to lend.
+TEST_F(Solvency, ARivalsEmergencyLoanOfOneIsTakenAndOneOfNothingIsNot) {
+    const struct {
+        int equity;
+        const char* loan;     // LOANS|LOANINTEREST|LOANMTHPAYMENT of its loan, empty for none
+        const char* company;  // FUNDS_ONHAND:LOANS
+    } rows[] = {{-19994, "1.07|1.07|0", "-999:1"}, {-19995, "", "-1000:0"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.equity);
+        sql("DELETE FROM Loans; DELETE FROM CompanyList WHERE ID = 20");
+        company(20, "CREDIT = 3, LOANS = 0, FUNDS_ONHAND = -1000, EQUITY = " + std::to_string(r.equity));
+        gd->emergencyFinancing(20);
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(printf('%.2f|%.2f|', LOANS, LOANINTEREST) || LOANMTHPAYMENT), '') "
+                        "FROM Loans WHERE CompID = 20"),
+                  r.loan);
+        EXPECT_EQ(cols(20, "FUNDS_ONHAND || ':' || LOANS"), r.company);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE CompID = 20"), "0");
+    }
 }
 
 }  // namespace
