@@ -988,6 +988,59 @@ TEST_F(MarketScoreTerms, TheDearForItsQualityLineFromAValueRatioAbove125) {
     }
 }
 
+// Two of the player's offers of the type in city 2 whose scores come to 1 and 0, with no used vehicles
+// anywhere: the city's scores total 1, and a share is the offer's score over that total, so the offer
+// scoring 0 has none of the buyers and sells only the year's floor. Design 1's terms before the fuel
+// line come to 11,495 (as worked for the wealth ratio above); its fuel, of popularity 0.0001, leaves
+// trunc(1.1495) = 1, and trunc(1 / 0.765728) = 1 and trunc(1 x 1.742754) = 1 after it. Design 2 burns
+// a fuel of popularity 0 and scores 0 throughout. Both offers reach the type's 16,692 buyers in the city
+// (0.3 of city 2's buyers after seed 7's swing) through one branch: 7 x 0.1 x (166.92 + 3) x 10 dealers
+// + (m^2 x 0.2 + 1) x 16,692 + (10 / 100 x 0.05 + 0.15 x m) x 16,692 + 0.5 x 0.05 x 16,692 = 26,909.96
+// market units, m = 11.4 / 9. The offer scoring 0
+// has w = 0 / 1 x 26,909.96 = 0, so d is the floor 0.0012 x 26,909.96 = 32 of 1950; 32 / (3000 / 39000
+// + 0.9) = 32.76 leaves 32, and a share of 0 is not above a tenth, so it draws for no unit more.
+TEST_F(MarketScoreTerms, AnOfferScoringNothingBesideOneScoringOneSellsOnlyTheFloor) {
+    sql("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, SelectableIndex) "
+        "VALUES ((SELECT MAX(IndexID) + 1 FROM FuelComponents), 'Peat', 1900, 2100, 0, -1, 0)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, slider_eco, slider_materials, slider_tech, "
+        "slider_compoenents, Rating_Smooth, yearbuilt, Fueltype, Status, unitcost) VALUES "
+        "(2, 0, 'Peat Six', 0.5, 0.5, 0.5, 0.5, 50, 1948, 'Peat', 1, 100)");
+    car(2, 0, 60, 1000);
+    sql("UPDATE CarInfo SET Engine_ID = 2 WHERE Car_ID = 2");
+    offer(2, 0, 1, 2, 2, 3000);
+    const double m = 11.4 / 9;  // the player's marketing strength in city 2
+    const struct {
+        const char* what;
+        double popularity1;       // of design 1's fuel
+        std::int64_t fueled;      // design 1's score after the fuel line
+        std::int64_t aged;        // after the age penalty
+        std::int32_t score1;      // after the wealth ratio
+        std::int64_t units2;      // of the offer scoring 0
+    } rows[] = {
+        {"scores 1 and 0: a total of 1", 0.0001, 1, 1, 1, 32},
+        // 0.0002: trunc(2.299) = 2, trunc(2 / 0.765728) = 2, trunc(2 x 1.742754) = 3.
+        {"scores 3 and 0: a total of 3", 0.0002, 2, 2, 3, 32},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("UPDATE FuelComponents SET PopularityValues = " + std::to_string(row.popularity1) +
+            " WHERE Name = 'Petrol'");
+        const Look l = look();
+        ASSERT_EQ(l.all.size(), 2u);
+        EXPECT_EQ(l.all[0].carId, 1);
+        EXPECT_EQ(l.figure(2091, 0), 11495);
+        EXPECT_EQ(l.result(2091), row.fueled);
+        EXPECT_EQ(l.result(2093), row.aged);
+        EXPECT_EQ(l.result(2094), row.score1);
+        EXPECT_EQ(l.all[0].score, row.score1);
+        EXPECT_EQ(l.all[1].carId, 2);
+        EXPECT_EQ(l.all[1].score, 0);
+        EXPECT_DOUBLE_EQ(l.all[1].costDivisor, 3000 / 39000.0 + 0.9);
+        EXPECT_NEAR(l.all[1].marketUnits, 21 + 16692 * (1.1 + 0.2 * m * m + 0.15 * m), 1e-6);
+        EXPECT_EQ(l.allUnits[1], row.units2);
+    }
+}
+
 // Staffing is the branch's employees over its limit x 200, truncated, and 0 for a branch without a
 // limit. It adds to the score with morale 90, sales 100 and focus 40 onto the 6,697 before them, and
 // makes the staff factor (sales 100 x 0.0125 + staffing x 0.0125) x 0.25 + 0.5. The rest of the fixture's
