@@ -179,6 +179,11 @@ TEST_F(MarketBookkeeping, HeldShippingResultsCountInAScanInEitherOrder) {
 // beyond it. Both are rolled: last month's takes the 3, nothing is sold or wanted this month. Offer
 // 4's cost of 4 is rolled like the others when the transport rolls in the pass; offer 5's is left
 // to the expenditures.
+// With the rivals' sales already rolled over, the pass adds the results to what the offers hold:
+// offer 1 sold 3 + 2 and wants 40, offer 3 sold 3 + 5 and wants none, and the rival's costs roll as
+// before: 4 + 10 and 4 + 7 become last month's, and offers 4 and 5 (no results) roll their 4. Offers
+// 4 and 5 keep their 3 sold and 7 wanted: city 2 missed 14 over two offers that sold, 2 x (14 x 0.05
+// / 2 + 0.45) = 1.6 each.
 TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsTheyAreWritten) {
     branch(1, 1, 1);
     branch(2, 0, 1);
@@ -187,6 +192,7 @@ TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsThe
     const struct {
         bool transportRolls;
         std::vector<std::string> expected;  // offer/last month's/the month's/wanted/recycled/transport/last month's transport
+        bool salesRollPending = true;
     } rows[] = {
         {true,
          {"1/3/2/40/2.233334/0/14", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/0/11", "4/3/0/0/0.0/0/4",
@@ -194,9 +200,15 @@ TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsThe
         {false,
          {"1/3/2/40/2.233334/14/0", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/11/0", "4/3/0/0/0.0/4/0",
           "5/3/0/0/0.0/4/0"}},
+        {true,
+         {"1/0/5/40/2.233334/0/14", "2/0/1/0/2.233334/4/0", "3/0/8/0/2.233334/0/11", "4/0/3/7/1.6/0/4",
+          "5/0/3/7/1.6/0/4"},
+         false},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.transportRolls ? "transport rolled in the pass" : "transport left to the expenditures");
+        SCOPED_TRACE(std::string(r.transportRolls ? "transport rolled in the pass"
+                                                  : "transport left to the expenditures") +
+                     (r.salesRollPending ? "" : ", the rivals' sales rolled before"));
         sql("DELETE FROM CarDistro");
         offer(1, 1, 1, 1, 1, 1000);
         offer(2, 0, 2, 1, 1, 1000);
@@ -213,7 +225,7 @@ TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsThe
         third.offer = 3, third.served = true, third.delivered = 5, third.left = 0, third.cost = 7;
         gd->heldRivalShipments = {first, third};
         gd->rivalShipmentsHeld = true;
-        gd->rivalSalesRollPending = true;
+        gd->rivalSalesRollPending = r.salesRollPending;
         gd->transportRollsWithShipments = r.transportRolls;
         gd->computeRecycledSales();
         gd->transportRollsWithShipments = false;
