@@ -295,6 +295,8 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
         // Good entries after the refused ones still run.
         {"LOCOneTime", "250", "", true, 250},
         {"LOCOneTime", "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - 100  WHERE ID = 0 ", "", true, 100},
+        // A single digit is an amount too.
+        {"LOCOneTime", "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - 7 WHERE ID = 0", "", true, 7},
         {"LOCOneTime", "", "", true, 1, 1},
         {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1;Monthly_Cost=3", "2", true, 0},
         {"MajorStrike", "6", "1.200000", true, 0},  // the administration's strike ends
@@ -305,7 +307,8 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
         ++id;
         gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, "
                 "MemoImportant, MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, "
-                "OtherInfo, Costs) VALUES (?, ?, 6, 1901, ?, 1, ?, 'body', 1, 0, 1, ?, 'news', 0, '', 0, ?, ?)",
+                "OtherInfo, Costs) VALUES (?, ?, 6, 1901, ?, 1, ?, 'body', 1, 0, 1, ?, 'news', 0, 'press.png', 0, ?, "
+                "?)",
                 {id, c.type, c.action, "entry " + std::to_string(id), "news " + std::to_string(id), c.otherInfo,
                  c.costs});
     }
@@ -322,7 +325,15 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
         EXPECT_EQ(news, c.runs) << c.type << " " << c.action;
         balance -= c.balanceDrop;
     }
-    EXPECT_EQ(value("SELECT LOC_BALANCE FROM CompanyList WHERE ID = 0"), std::to_string(balance));  // 1000 - 250 - 100 - 1
+    // Each entry's news item is of type 0, dated the month of the call, with the entry's text and picture.
+    for (const auto& n : gd->newsItems)
+        if (n.headline.rfind("news ", 0) == 0)
+            EXPECT_EQ(std::to_string(n.type) + " " + std::to_string(n.turn) + "/" + std::to_string(n.year) + " " +
+                          n.body + " " + n.image,
+                      "0 6/1901 news press.png")
+                << n.headline;
+    // 1000 - 250 - 100 - 7 - 1
+    EXPECT_EQ(value("SELECT LOC_BALANCE FROM CompanyList WHERE ID = 0"), std::to_string(balance));
     EXPECT_EQ(factory("MaxCarsInProduction || ' ' || Built_Cost || ' ' || Monthly_Cost"), "15 1001 3");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID = 0"), "1");
     EXPECT_EQ(value("SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0"), "100");

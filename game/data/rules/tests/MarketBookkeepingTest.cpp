@@ -111,6 +111,31 @@ TEST_F(MarketBookkeeping, AnOfferWhoseCityIsNoWholeNumberTakesNoCitysShare) {
     }
 }
 
+// A vehicle type stored as no text (a blob reading "5") leaves the shares to SQL's grouping. City 1
+// has two offers: the sedan that sold and the blob's, which missed 40 and sold nothing: the city's
+// share 40 x 0.05 / 2 + 0.45 = 1.45 goes to the sedan. The blob's total is read back as the type
+// "5", of which city 1 has no offer: its 40 go to no type, not to city 1's sedans, nor to the offer
+// of type "5" in city 2, which sold in a city that missed nothing.
+TEST_F(MarketBookkeeping, ATypeStoredAsNoTextGivesItsTypesShareToNoOtherType) {
+    car(1, 0, 50, 100);
+    branch(1, 0, 1);
+    const struct {
+        int city;
+        const char* type;
+        int possible, sold;
+    } rows[] = {{1, "'Sedan'", 0, 1}, {1, "x'35'", 40, 0}, {2, "'5'", 0, 1}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto& r = rows[i];
+        offer(static_cast<int>(i) + 1, 0, 1, r.city, 1, 1000);
+        sql(std::string("UPDATE CarDistro SET CarType = ") + r.type + ", Possible_Sales = " +
+            std::to_string(r.possible) + ", Sold_This_Month = " + std::to_string(r.sold) +
+            ", RecycledSales = 9 WHERE Index_ID = " + std::to_string(i + 1));
+    }
+    gd->computeRecycledSales();
+    EXPECT_EQ(column("SELECT ROUND(RecycledSales, 6) FROM CarDistro ORDER BY Index_ID"),
+              (std::vector<std::string>{"1.45", "0.0", "0.0"}));
+}
+
 // The rivals' shipping results held for the pass count as written, whatever order SQL's scan
 // of the offers takes: offer 1 sold 2 and still wants 40, offer 3 sold 5 and wants none, offer
 // 2 (no result) sold 1. Offer 3's month's sales are stored as NULL: its 5 delivered are then
@@ -154,6 +179,11 @@ TEST_F(MarketBookkeeping, HeldShippingResultsCountInAScanInEitherOrder) {
 // beyond it. Both are rolled: last month's takes the 3, nothing is sold or wanted this month. Offer
 // 4's cost of 4 is rolled like the others when the transport rolls in the pass; offer 5's is left
 // to the expenditures.
+// With the rivals' sales already rolled over, the pass adds the results to what the offers hold:
+// offer 1 sold 3 + 2 and wants 40, offer 3 sold 3 + 5 and wants none, and the rival's costs roll as
+// before: 4 + 10 and 4 + 7 become last month's, and offers 4 and 5 (no results) roll their 4. Offers
+// 4 and 5 keep their 3 sold and 7 wanted: city 2 missed 14 over two offers that sold, 2 x (14 x 0.05
+// / 2 + 0.45) = 1.6 each.
 TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsTheyAreWritten) {
     branch(1, 1, 1);
     branch(2, 0, 1);
@@ -162,6 +192,7 @@ TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsThe
     const struct {
         bool transportRolls;
         std::vector<std::string> expected;  // offer/last month's/the month's/wanted/recycled/transport/last month's transport
+        bool salesRollPending = true;
     } rows[] = {
         {true,
          {"1/3/2/40/2.233334/0/14", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/0/11", "4/3/0/0/0.0/0/4",
@@ -169,9 +200,15 @@ TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsThe
         {false,
          {"1/3/2/40/2.233334/14/0", "2/0/1/0/2.233334/4/0", "3/3/5/0/2.233334/11/0", "4/3/0/0/0.0/4/0",
           "5/3/0/0/0.0/4/0"}},
+        {true,
+         {"1/0/5/40/2.233334/0/14", "2/0/1/0/2.233334/4/0", "3/0/8/0/2.233334/0/11", "4/0/3/7/1.6/0/4",
+          "5/0/3/7/1.6/0/4"},
+         false},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.transportRolls ? "transport rolled in the pass" : "transport left to the expenditures");
+        SCOPED_TRACE(std::string(r.transportRolls ? "transport rolled in the pass"
+                                                  : "transport left to the expenditures") +
+                     (r.salesRollPending ? "" : ", the rivals' sales rolled before"));
         sql("DELETE FROM CarDistro");
         offer(1, 1, 1, 1, 1, 1000);
         offer(2, 0, 2, 1, 1, 1000);
@@ -188,7 +225,7 @@ TEST_F(MarketBookkeeping, HeldShippingResultsRollTheRivalsSalesAndTransportAsThe
         third.offer = 3, third.served = true, third.delivered = 5, third.left = 0, third.cost = 7;
         gd->heldRivalShipments = {first, third};
         gd->rivalShipmentsHeld = true;
-        gd->rivalSalesRollPending = true;
+        gd->rivalSalesRollPending = r.salesRollPending;
         gd->transportRollsWithShipments = r.transportRolls;
         gd->computeRecycledSales();
         gd->transportRollsWithShipments = false;
@@ -233,6 +270,20 @@ TEST_F(MarketBookkeeping, PriceCacheAveragesActiveDesignsAndFindsTheLeastBuiltCi
     // Every average of the engines and gearboxes is 0: none is offered at a price, a fee or a rebadge price.
     EXPECT_EQ(std::vector<int>(std::begin(gd->averageComponentPrices), std::end(gd->averageComponentPrices)),
               (std::vector<int>{300, 50, 70, 0, 0, 0, 0, 0, 0}));
+    // A part of status 0 counts in no average; any status above 0 does. Engines 1 and 2 (status 1 and 2):
+    // (500 + 601) / 2 = 550 and fees (41 + 40) / 2 = 40, truncated; the rebadge average only over the one
+    // priced, 61. Gearbox 2 has no sell price, so its fee of 99 stays out: 250, 20, 33.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Unit_Sell_Price, ForSaleFee, RebadgeSellPrice) "
+        "VALUES (991, 1, 0, 900, 90, 700)");
+    sql("UPDATE EngineInfo SET sellcost = 500, ForSaleFee = 41, RebadgeSellPrice = 61 WHERE Engine_ID = 1");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, sellcost, ForSaleFee, RebadgeSellPrice) VALUES "
+        "(2, 1, 2, 601, 40, 0), (3, 1, 0, 9000, 900, 900)");
+    sql("UPDATE GearboxInfo SET Sell_Price = 250, ForSaleFee = 20, RebadgeSellPrice = 33 WHERE Gearbox_ID = 1");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Sell_Price, ForSaleFee, RebadgeSellPrice) VALUES "
+        "(2, 1, 1, 0, 99, 0), (3, 1, 0, 800, 80, 80)");
+    gd->updateAverageMarketPrices();
+    EXPECT_EQ(std::vector<int>(std::begin(gd->averageComponentPrices), std::end(gd->averageComponentPrices)),
+              (std::vector<int>{300, 50, 70, 550, 40, 61, 250, 20, 33}));
 
     sql("UPDATE CarInfo SET Status = 0");
     gd->updateAverageMarketPrices();

@@ -112,6 +112,8 @@ TEST_F(RegionalProduction, TheQualityRatioKeepsTheFractionsOfQualityAndRequireme
 
 // A new line pays the city's wage by the factory era rate, cut, plus 1; a settled demand of the factory's
 // workers (179) is paid as 179 + 1 instead, and a settled demand of 0 still counts as one: 0 + 1.
+// A city whose wage is not stored (NULL, read as 0) pays 0 x the rate + 1 = 1, also where the rate is
+// above 1 (a wage drift of 0.6: 0.6 + 0.5211 = 1.1211).
 // The automatic wages are off, so the line keeps what it was given.
 TEST_F(RegionalProduction, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {
     gd->autoHire = gd->autoWage = false;
@@ -122,9 +124,15 @@ TEST_F(RegionalProduction, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {
     const struct {
         const char* demand;  // the settled demand's wage, none when null
         std::int64_t wage;
-    } rows[] = {{nullptr, byEra}, {"179", 180}, {"0", 1}};
+        bool cityWageUnset = false;
+    } rows[] = {{nullptr, byEra}, {"179", 180}, {"0", 1}, {nullptr, 1, true}};
+    const std::string storedWage = value("SELECT City_WAGE FROM CitiesInfo WHERE City_ID = 2");
+    const float drift = gd->difficultyYearFactor;
     for (const auto& r : rows) {
+        gd->difficultyYearFactor = r.cityWageUnset ? 0.6f : drift;
         sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; DELETE FROM Strike");
+        sql("UPDATE CitiesInfo SET City_WAGE = " + (r.cityWageUnset ? std::string("NULL") : storedWage) +
+            " WHERE City_ID = 2");
         factory(5, 2, 0, 10, 100);
         if (r.demand)
             sql(std::string("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
@@ -132,7 +140,7 @@ TEST_F(RegionalProduction, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {
         demand(0, 60, 0);
         run();
         EXPECT_EQ(value("SELECT Wages FROM CarManufactor WHERE Car_ID = 10"), std::to_string(r.wage))
-            << (r.demand ? r.demand : "by the era");
+            << (r.demand ? r.demand : r.cityWageUnset ? "no city wage" : "by the era");
     }
 }
 
@@ -202,6 +210,11 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
         {"not content at 70", "UPDATE FactoryInfo SET APMorale = 70 WHERE Factory_ID = 8; "
                                "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, "
                                "Speed, CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 2, 9, 10, 1, 0.5, 10, 10)", "9"},
+        // The contented factory numbered 0 still comes before the slow line at the munitions factory.
+        {"content at 71, factory 0", "UPDATE FactoryInfo SET Factory_ID = 0, APMorale = 71 WHERE Factory_ID = 8; "
+                                     "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, "
+                                     "Lines, Speed, CurrentMonth_Build, MaxMonth_Build) VALUES "
+                                     "(70, 0, 2, 9, 10, 1, 0.5, 10, 10)", "9,0"},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; UPDATE CarInfo SET Trim = 'T'");
@@ -259,25 +272,28 @@ TEST_F(RegionalProduction, AMilitaryFleetOrderTakesTheFactoriesByMarqueLimitFirs
 // searches the home cities or those not at war first, so the home factory 8 in city 3, ranked first
 // by its marque limit, takes the line; an order for abroad, or orders for both, search the
 // government-1 cities or those not at war first (factory 6), and an order for abroad alone searches
-// nothing else, so without factory 6 nothing is built.
+// nothing else, so without factory 6 nothing is built. A factory without a free line is no choice:
+// with the home factory 8 full, the home order's first search finds factory 6 (not at war).
 TEST_F(RegionalProduction, AFleetOrderAtWarAtHomeSearchesTheHomeCitiesOnlyForHomeOrders) {
     const struct {
         const char* what;
         const char* projects;  // the fleet orders' requests: 1 for the home country, 2 abroad
         bool peacefulFactory;
         const char* chosen;
+        int used8 = 0;  // factory 8's lines in use, of 10
     } rows[] = {
         {"home only", "1", true, "8"},
         {"abroad only", "2", true, "6"},
         {"home and abroad", "1, 2", true, "6"},
         {"abroad only, nothing at peace", "2", false, ""},
         {"home and abroad, nothing at peace", "1, 2", false, "8"},
+        {"home only, the home factory full", "1", true, "6", 10},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; DELETE FROM ContractsGranted; "
             "DELETE FROM ContractRequests");
-        factory(8, 3, 0, 10, 90, "APMarqueLimit = 1");
+        factory(8, 3, r.used8, 10, 90, "APMarqueLimit = 1");
         if (r.peacefulFactory) factory(6, 2, 0, 10, 90);
         sql("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, 'Home'), (2, 'Abroad')");
         sql(std::string("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, "
