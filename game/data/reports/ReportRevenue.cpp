@@ -368,11 +368,13 @@ void GameData::generateHTMLSpecialCharts() {
     if (!runReportWriter(operation, "RecentWorldMarketShare", t - 1, &GameData::generateHTMLMarketShareCharts) ||
         !runReportWriter(operation, "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts))
         return;
-    if (getCurrentTurn(true) == 1 &&
-        !runReportWriter(operation, "AllYearProfitsChart", t - 1, &GameData::generateHTMLYearlyProfitChart))
+    // The yearly profit and net worth pages keep no older copies and are written only after
+    // their figures are read: after a failed read last month's page stays where it is.
+    if (getCurrentTurn(true) == 1 && !runReportWriter(operation, "AllYearProfitsChart", t - 1,
+                                                      &GameData::generateHTMLYearlyProfitChart, false, true))
         return;
     if (runReportWriter(operation, "AllTimeAndLastMonthsSales", t - 1, &GameData::generateHTMLVehicleSalesCharts))
-        runReportWriter(operation, "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
+        runReportWriter(operation, "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart, false, true);
 }
 
 namespace {

@@ -3936,12 +3936,21 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
         // The monthly chart pages one below: the month just played.
         {"MonthlyFiscalsBreakdown", {}, "\nException Occured generateHTMLSpecialCharts \nfile: ", nullptr,
          "MonthlyRevenueExpenser", 1},
-        // January's yearly profit chart, after the monthly ones, likewise.
-        {"YearlyFiscalsBreakdown", {}, "\nException Occured generateHTMLSpecialCharts \nfile: ", nullptr,
-         "AllYearProfitsChart", 1},
+        // January's yearly profit chart, after the monthly ones, and the net worth page keep no
+        // older copies: last month's stays.
+        {"YearlyFiscalsBreakdown", {"AllYearProfitsChart.html"}, "\nException Occured generateHTMLSpecialCharts \nfile: ",
+         nullptr, nullptr, 1},
+        {"StockOwnership", {"MyNetWorth.html"}, "\nException Occured generateHTMLSpecialCharts \nfile: ", nullptr,
+         nullptr, 1},
     };
     for (const Case& c : cases) {
-        for (const std::string& name : c.kept) writeFile(user + "Sites/Reports/" + name, "old");
+        auto older = [&](const std::string& name) {
+            return name.substr(0, name.size() - 5) + "-" + std::to_string(key - c.back) + ".html";
+        };
+        for (const std::string& name : c.kept) {
+            writeFile(user + "Sites/Reports/" + name, "old");
+            fs::remove(user + "Sites/Reports/" + older(name));
+        }
         const std::string failed = c.failed ? c.failed : "citySalesReport";
         const std::string copy = failed + "-" + std::to_string(key - c.back) + ".html";
         fs::remove(user + "Sites/Reports/" + copy);
@@ -3950,7 +3959,10 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
         log.clear();
         gd->generateHTMLReport();
         gd->exec(std::string("ALTER TABLE Hidden RENAME TO ") + c.dropped + ";");
-        for (const std::string& name : c.kept) EXPECT_EQ(page(name), "old") << c.dropped << " " << name;
+        for (const std::string& name : c.kept) {
+            EXPECT_EQ(page(name), "old") << c.dropped << " " << name;
+            EXPECT_FALSE(exists(older(name))) << c.dropped << " " << older(name);
+        }
         if (c.failed) {
             EXPECT_EQ(page(copy), "previous") << c.dropped;
             EXPECT_NE(page(failed + ".html").find("class=\"error\""), std::string::npos) << c.dropped;
