@@ -219,12 +219,17 @@ TEST_F(RivalSetUp, FundsBelowTheThresholdAreToppedUpOrDoubledWithStartingMoney) 
 
 // An open last year draws the founding year too, whatever the script says: (RANDOM() % 110) + 1870,
 // 1761 to 1979, and the last year within 109 years of it either side. Over three thousand rivals
-// both ends of both ranges are met and nothing lies beyond them.
+// both ends of both ranges are met and nothing lies beyond them. The database's draws are seeded, with a
+// seed that meets all four ends, so the row never misses one by chance.
 TEST_F(RivalSetUp, AnOpenLastYearDrawsTheFoundingYearAndTheLastAroundIt) {
     std::string script = "<AINode>";
     for (int id = 1; id <= 3000; ++id) script += openRival(id, 1900, -1);
     writeFile(media + "General/AI_Tiny.xml", script + "</AINode>");
-    ASSERT_TRUE(makeGame("OpenYears", 1950, 1));
+    GameData& g = newGameData();
+    NewGameOptions options;
+    ASSERT_TRUE(g.createDB("OpenYears", 1950, 1, options, true));
+    g.database().SeedRandom(1);
+    ASSERT_TRUE(g.playercreation("Pat", "Acme Motors", "logo.png", 2, "A2 AI_Tiny.xml"));
     EXPECT_EQ(value("SELECT MIN(FOUNDED) || ' ' || MAX(FOUNDED) || ' ' || MIN(DEATH - FOUNDED) || ' ' || "
                     "MAX(DEATH - FOUNDED) FROM CompanyList WHERE ID != 0"),
               "1761 1979 -109 109");

@@ -46,6 +46,16 @@ protected:
             db::readInt64(database, "SELECT rootpage FROM sqlite_master WHERE name = ?", {table}));
     }
     data::CopiedFrom copied() { return {path, *data::stampOf(path)}; }
+    // Table T's first `count` columns read as they are declared: none wide, none with a default.
+    data::TableInFile plainTable(int count) { return plainTable(root("T"), count); }
+    static data::TableInFile plainTable(std::uint32_t rootPage, int count) {
+        data::TableInFile table;
+        table.rootPage = rootPage;
+        for (int c = 0; c < count; ++c) table.columns.push_back(c);
+        table.wide.assign(static_cast<std::size_t>(count), false);
+        table.hasDefault.assign(static_cast<std::size_t>(count), false);
+        return table;
+    }
     std::string folder, path;
 };
 
@@ -210,11 +220,7 @@ TEST_F(SaveFileFigures, ATypeWrittenInMoreBytesThanItNeedsReadsAsSqlReadsIt) {
         EXPECT_EQ(db::readInt64(database, "SELECT length(label) FROM T", {}), 57);
         EXPECT_EQ(db::readInt64(database, "SELECT m FROM T", {}), 42);
     }
-    data::TableInFile table;
-    table.rootPage = root("T");
-    table.columns = {0, 1, 2};
-    table.wide.assign(3, false);
-    table.hasDefault.assign(3, false);
+    const data::TableInFile table = plainTable(3);
     data::SaveFileReader reader;
     ASSERT_TRUE(reader.open(copied()));
     const auto figures = reader.figures(table);
@@ -286,11 +292,7 @@ TEST_F(SaveFileFigures, AColumnNotReadAddsNothingForTheRowsFromBeforeIt) {
 
 TEST_F(SaveFileFigures, AFileThatChangedOrBreaksTheFormatIsLeftToSql) {
     make("CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (1)");
-    data::TableInFile table;
-    table.rootPage = root("T");
-    table.columns = {0};
-    table.wide = {false};
-    table.hasDefault = {false};
+    const data::TableInFile table = plainTable(1);
     const data::CopiedFrom before = copied();
     {
         data::SaveFileReader reader;
@@ -333,11 +335,7 @@ TEST_F(SaveFileFigures, AFileThatChangedOrBreaksTheFormatIsLeftToSql) {
 // through it and closes it all the same, or every later reading would leave the file open.
 TEST_F(SaveFileFigures, TheReaderClosesItsFileEvenAsDescriptorZero) {
     make("CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (1)");
-    data::TableInFile table;
-    table.rootPage = root("T");
-    table.columns = {0};
-    table.wide = {false};
-    table.hasDefault = {false};
+    const data::TableInFile table = plainTable(1);
     const int input = ::dup(0);
     ASSERT_GE(input, 0);
     ::close(0);
@@ -364,11 +362,7 @@ TEST_F(SaveFileFigures, TheReaderClosesItsFileEvenAsDescriptorZero) {
 TEST_F(SaveFileFigures, ASaveMadeSparseIsReadByThePagesItsHeaderCounts) {
     make("CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (7);INSERT INTO T VALUES (-2)");
     ASSERT_EQ(truncate(path.c_str(), std::int64_t{1} << 40), 0);
-    data::TableInFile table;
-    table.rootPage = root("T");
-    table.columns = {0};
-    table.wide = {false};
-    table.hasDefault = {false};
+    const data::TableInFile table = plainTable(1);
     data::SaveFileReader reader;
     ASSERT_TRUE(reader.open(copied()));
     EXPECT_EQ(reader.pages(), 2u) << "the schema's page and the table's";
@@ -406,11 +400,7 @@ TEST_F(SaveFileFigures, ATypeOfNineBytesThatEndsTheHeaderReadsAsSqlReadsIt) {
         ASSERT_TRUE(row.next());
         EXPECT_EQ(row.text(0), "5|9|0");
     }
-    data::TableInFile table;
-    table.rootPage = root("T");
-    table.columns = {0, 1, 2};
-    table.wide.assign(3, false);
-    table.hasDefault.assign(3, false);
+    const data::TableInFile table = plainTable(3);
     data::SaveFileReader reader;
     ASSERT_TRUE(reader.open(copied()));
     const auto figures = reader.figures(table);
@@ -476,11 +466,7 @@ TEST_F(SaveFileFigures, AnInteriorCellRightAfterItsPointersIsRead) {
         EXPECT_EQ(db::readInt64(database, "SELECT COUNT(*) * 1000000 + MIN(n) * 1000 + MAX(n) FROM T", {}),
                   200 * 1000000 + 1 * 1000 + 200);
     }
-    data::TableInFile table;
-    table.rootPage = rootPage;
-    table.columns = {0};
-    table.wide = {false};
-    table.hasDefault = {false};
+    const data::TableInFile table = plainTable(rootPage, 1);
     data::SaveFileReader reader;
     ASSERT_TRUE(reader.open(copied()));
     const auto figures = reader.figures(table);

@@ -1368,6 +1368,9 @@ TEST(VehicleEstimate, TheBuyersIncomeAndTheDemographicSlider) {
 // gears, a front of 20.3923416 and drag 0.4: the cubic root v = 24.7505798 and the limit 71.6124023 (the fast
 // cube root of 7457 / (20.3923416 x 0.092903 x 0.4 x 1.25) times 3.6); a high ratio of 0.107362613 puts
 // ((1 + 0.08) x 0.45 + 2.3 + 0.107362613) x v on it to the last bit. h = 0.187362613: 71.6124023 + 1.68626352 + 6.
+// The tie is an exact single-precision one, found on this build's plain float arithmetic: a build that fuses
+// multiply-adds, or orders the sums otherwise, may move it off the limit, and correct code then takes the
+// other branch (77.30 in place of 79.30).
 TEST(VehicleEstimate, AGearingSpeedOnTheLimitIsNotAboveIt) {
     Parts p;
     p.engine.hp = 10, p.engine.torque = 200, p.engine.fuelmilage = 20;

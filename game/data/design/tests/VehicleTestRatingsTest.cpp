@@ -11,7 +11,8 @@
 
 namespace {
 
-VehicleDesignInputs allZero() {
+// Every one of the 21 sliders at `value`, the other inputs as they start.
+VehicleDesignInputs everySliderAt(float value) {
     VehicleDesignInputs in;
     for (float* s : {&in.Scroll_InteriorStyle, &in.Scroll_InteriorInno, &in.Scroll_InteriorLux, &in.Scroll_InteriorComf,
                      &in.Scroll_InteriorSafe, &in.Scroll_InteriorTech, &in.Scroll_MatMatQual, &in.Scroll_MatMatInterQual,
@@ -19,9 +20,11 @@ VehicleDesignInputs allZero() {
                      &in.Scroll_DesignSafety, &in.Scroll_DesignCargo, &in.Scroll_DesignDepend, &in.Scroll_TestDemo,
                      &in.Scroll_TestPerform, &in.Scroll_TestFuel, &in.Scroll_TestComf, &in.Scroll_TestUtil,
                      &in.Scroll_TestReli})
-        *s = 0;
+        *s = value;
     return in;
 }
+
+VehicleDesignInputs allZero() { return everySliderAt(0); }
 
 class VehicleTest : public ::testing::Test {
 protected:
@@ -103,15 +106,7 @@ TEST_F(VehicleTest, RatingsOfTheSliders) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.slider);
-        VehicleDesignInputs all = allZero();
-        for (float* s : {&all.Scroll_InteriorStyle, &all.Scroll_InteriorInno, &all.Scroll_InteriorLux,
-                         &all.Scroll_InteriorComf, &all.Scroll_InteriorSafe, &all.Scroll_InteriorTech,
-                         &all.Scroll_MatMatQual, &all.Scroll_MatMatInterQual, &all.Scroll_MatPaintQual,
-                         &all.Scroll_MatManuTech, &all.Scroll_DesignStyle, &all.Scroll_DesignLux,
-                         &all.Scroll_DesignSafety, &all.Scroll_DesignCargo, &all.Scroll_DesignDepend,
-                         &all.Scroll_TestDemo, &all.Scroll_TestPerform, &all.Scroll_TestFuel, &all.Scroll_TestComf,
-                         &all.Scroll_TestUtil, &all.Scroll_TestReli})
-            *s = row.slider;
+        VehicleDesignInputs all = everySliderAt(row.slider);
         const VehicleTestRatings r = rateVehicleTest(all, parts, f, type, skills, w);
         EXPECT_EQ(r.cargo, row.cargo);
         EXPECT_EQ(r.luxury, row.luxury);
@@ -725,15 +720,7 @@ TEST_F(VehicleTest, CargoCapAndTheResearchSkillsFreedRequirements) {
     // Components asking 100 each with every slider at 1 and the full skill: 34 + 300 / 4.8 + 11 x 0.5 = 102,
     // held at 100; the design requirement has no bound.
     {
-        VehicleDesignInputs all = allZero();
-        for (float* s : {&all.Scroll_InteriorStyle, &all.Scroll_InteriorInno, &all.Scroll_InteriorLux,
-                         &all.Scroll_InteriorComf, &all.Scroll_InteriorSafe, &all.Scroll_InteriorTech,
-                         &all.Scroll_MatMatQual, &all.Scroll_MatMatInterQual, &all.Scroll_MatPaintQual,
-                         &all.Scroll_MatManuTech, &all.Scroll_DesignStyle, &all.Scroll_DesignLux,
-                         &all.Scroll_DesignSafety, &all.Scroll_DesignCargo, &all.Scroll_DesignDepend,
-                         &all.Scroll_TestDemo, &all.Scroll_TestPerform, &all.Scroll_TestFuel, &all.Scroll_TestComf,
-                         &all.Scroll_TestUtil, &all.Scroll_TestReli})
-            *s = 1;
+        VehicleDesignInputs all = everySliderAt(1);
         VehicleTestParts demanding = parts;
         demanding.gearbox.Manu_Req = demanding.engine.manureq = demanding.chassis.Req_Manu = 100;
         const VehicleTestRatings r = rateVehicleTest(all, demanding, f, type, skills, w);

@@ -143,6 +143,31 @@ TEST_F(RandomEvents, RegionalDemandRisesAndFalls) {
             EXPECT_FALSE(gd->newMemoFlag);
         }
     }
+    // With two living types the event changes the first type of the database's random order and names it:
+    // the same selection, run here on the same seed, names that type. Over the seeds tried each type comes
+    // first at least once, so neither a fixed pick nor a later row of the order passes.
+    sql("CREATE TEMP TABLE Twin AS SELECT * FROM CarTypes; UPDATE Twin SET IndexID = 2, CarType = 'Coupe'; "
+        "INSERT INTO CarTypes SELECT * FROM Twin; DROP TABLE Twin");
+    std::set<std::string> firsts;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        for (bool increase : {true, false}) {
+            SCOPED_TRACE("database seed " + std::to_string(seed) + (increase ? ", rise" : ", fall"));
+            sql("UPDATE CarTypes SET NApop = 0.3, EUpop = 0.3, SApop = 0.3, AFpop = 0.3, ASpop = 0.3, AUpop = 0.3");
+            sql("DELETE FROM Memos");
+            gd->database().SeedRandom(seed);
+            const std::string first =
+                value("SELECT CarType FROM CarTypes WHERE Year <= 1950 AND Death > 1950 ORDER BY RANDOM() LIMIT 1");
+            firsts.insert(first);
+            gd->database().SeedRandom(seed);
+            gd->random().seed(3);
+            gd->randomEventIncreaseOrDecreaseVehicleDemand(increase, 1950, 7, 1950);
+            EXPECT_EQ(value("SELECT group_concat(CarType) FROM CarTypes WHERE "
+                            "ABS(NApop + EUpop + SApop + AFpop + ASpop + AUpop - 1.8) > 1e-9"),
+                      first);
+            EXPECT_EQ(value("SELECT substr(Body, 1, instr(Body, ' sells') - 1) FROM Memos"), first);
+        }
+    }
+    EXPECT_EQ(firsts, (std::set<std::string>{"Coupe", "Sedan"}));
 }
 
 // Kind 1 draws its event as U(6): event 0 raises a type's demand in the drawn region, event 1 lowers

@@ -129,36 +129,28 @@ TEST_F(Lawsuits, TheFirstHoldingsInsideTheBoundsAreSued) {
 }
 
 // The dividend of 5 is unearned while it is above 0.6 x the earnings per share of this month and the four
-// before it: an Eps of 10 four months back (0.6 x 10 = 6) stops the suit, one five months back does not count.
+// before it. One Eps row per case, `back` months before this one: an Eps of 10 four months back
+// (0.6 x 10 = 6) stops the suit, one five months back does not count; this month's 8.33 (0.6 x 8.33 = 4.998)
+// lies below the dividend and the company is sued, 8.34 (5.004) does not.
 TEST_F(Lawsuits, TheDividendIsWeighedAgainstTheLastFiveMonthsEarnings) {
     hold(600);
     const std::uint32_t seed = suingSeed();
     const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
-    for (auto [back, suits] : {std::pair{4, false}, {5, true}}) {
+    struct Case {
+        int back;
+        const char* eps;
+        bool suits;
+    };
+    for (const Case& c : {Case{4, "10", false}, Case{5, "10", true}, Case{0, "8.33", true}, Case{0, "8.34", false}}) {
         sql("DELETE FROM ActionChoices");
         sql("DELETE FROM StockHistory");
-        const int m = now - back;
+        const int m = now - c.back;
         sql("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (1, " + std::to_string((m - 1) / 12) + ", " +
-            std::to_string((m - 1) % 12 + 1) + ", 10)");
+            std::to_string((m - 1) % 12 + 1) + ", " + c.eps + ")");
         gd->random().seed(seed);
         gd->initiateLawSuites();
-        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), suits ? "1" : "0") << back << " months back";
-    }
-}
-
-// The dividend of 5 against this month's earnings alone: 0.6 x 8.33 = 4.998 lies below it and the company is
-// sued, 0.6 x 8.34 = 5.004 does not.
-TEST_F(Lawsuits, TheDividendIsUnearnedAboveSixTenthsOfTheEarnings) {
-    hold(600);
-    const std::uint32_t seed = suingSeed();
-    const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
-    for (auto [eps, suits] : {std::pair{"8.33", true}, {"8.34", false}}) {
-        sql("DELETE FROM ActionChoices; DELETE FROM StockHistory");
-        sql("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (1, " + std::to_string((now - 1) / 12) + ", " +
-            std::to_string((now - 1) % 12 + 1) + ", " + eps + ")");
-        gd->random().seed(seed);
-        gd->initiateLawSuites();
-        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), suits ? "1" : "0") << "Eps " << eps;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), c.suits ? "1" : "0")
+            << "Eps " << c.eps << ", " << c.back << " months back";
     }
 }
 

@@ -2185,7 +2185,10 @@ TEST_F(OfficeFixture, BoughtInPartsAndTheMarketingLocksOnTheSave) {
         int kind, id;
         bool boughtIn;
     } parts[] = {{1, 851, true}, {1, 852, false}, {2, 851, true}, {2, 852, false}, {3, 851, true},
-                 {3, 852, false}, {4, 851, false}, {0, 851, false}};
+                 {3, 852, false},
+                 // The adapter's own guard, not the data layer's answer for a vehicle: the manager asks only
+                 // about kinds 1 to 3, so a bought-in vehicle (kind 4) is never reported as bought in here.
+                 {4, 851, false}, {0, 851, false}};
     for (const auto& p : parts) EXPECT_EQ(mega.boughtIn(p.kind, p.id), p.boughtIn) << p.kind << " " << p.id;
 
     run("DELETE FROM Marketing");
