@@ -187,11 +187,15 @@ TEST_F(SalesBreakdown, TheBuyersBehindTheDemandFollowTheDifficultysBuyRate) {
         {"no interest rate", 1950, 0, false, 0, false},
     };
     const double m2 = 11.4f / 9;
+    const auto rate = gd->readGameInfo("Current_GlobalInterestRate", false);
+    ASSERT_TRUE(rate);
     for (const auto& r : cases) {
         gd->writeGameInfo("Difficulty_Setting", std::to_string(r.difficulty));
         gd->currentYear = r.year;
         gd->fewMoreTurns = r.playedOn;
-        if (!r.interestRate) sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
+        // The row without a rate takes it out inside a savepoint rolled back after the row.
+        if (!r.interestRate)
+            sql("SAVEPOINT rate; DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
         float demand = static_cast<float>(7 * 0.1 * (0.01 * r.buyers + 3) * 10 + (r.buyers + m2 * m2 * 0.2 * r.buyers));
         demand = static_cast<float>(demand + (0.15 * r.buyers * m2 + 10 / 100.0 * 0.05 * r.buyers));
         demand = static_cast<float>(demand + 1.0 * 0.5 * 0.05 * r.buyers);
@@ -199,9 +203,10 @@ TEST_F(SalesBreakdown, TheBuyersBehindTheDemandFollowTheDifficultysBuyRate) {
         const auto step = std::find_if(steps.begin(), steps.end(), [](const Row& s) { return s.text == "w2095"; });
         ASSERT_NE(step, steps.end()) << r.what;
         EXPECT_EQ(step->formula, std::to_string(static_cast<std::int64_t>(demand))) << r.what;
-        if (!r.interestRate) gd->writeGameInfo("Current_GlobalInterestRate", "1.0");
+        if (!r.interestRate) sql("ROLLBACK TO rate; RELEASE rate");
     }
     gd->fewMoreTurns = false;
+    EXPECT_EQ(gd->readGameInfo("Current_GlobalInterestRate", false), rate);
 }
 
 // The top speed the sedan's buyers expect: V + (0.5 - 0.3) x V, V = trunc(1.05 x years + 10) by the
