@@ -853,12 +853,14 @@ TEST_F(ActionMemos, TheBoardsHigherDividendIsPaidAgainstThisMonthsEarnings) {
         const char* eps;  // this month's earnings per share, or "" for no row
         const char* result;  // DIVIDEND_AMOUNT|DIVIDEND_PERCENTAGE|BOARD_MORAL
         int monthsBack = 0;  // of the earnings row
+        const char* nextEps = nullptr;  // a row of the month after, written after this month's
     } cases[] = {
         {"earnings of 2.00 a share: 0.75 / 2", "2.0", "0.75|0.375|75.0"},
         {"no earnings row: counted as 1.00", "", "0.75|0.75|75.0"},
         {"a loss: the whole dividend is paid out", "-1.0", "0.75|1.0|75.0"},
         {"earnings of exactly 0: the whole dividend is paid out", "0.0", "0.75|1.0|75.0"},
         {"last month's earnings do not count: 1.00", "2.0", "0.75|0.75|75.0", 1},
+        {"this month's row is read, not the next month's 4.00: 0.75 / 2", "2.0", "0.75|0.375|75.0", 0, "4.0"},
     };
     int id = 300;
     for (const Case& c : cases) {
@@ -869,6 +871,9 @@ TEST_F(ActionMemos, TheBoardsHigherDividendIsPaidAgainstThisMonthsEarnings) {
         if (*c.eps)
             gd->run("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (0, ?, ?, ?)",
                     {(m - 1) / 12, (m - 1) % 12 + 1, std::stod(c.eps)});
+        if (c.nextEps)
+            gd->run("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (0, ?, ?, ?)",
+                    {m / 12, m % 12 + 1, std::stod(c.nextEps)});
         ActionChoiceRecord memo;
         memo.IndexID = ++id;
         memo.Type = 1002;

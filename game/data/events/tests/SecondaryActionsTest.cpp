@@ -222,6 +222,24 @@ TEST_F(SecondaryActions, AMajorStrikeNoticeNamesTheDivisionOrNothing) {
     EXPECT_EQ(column("SELECT Type || '|' || ChoiceOne || '|' || ChoiceTwo || '|' || ActionDesc FROM ActionChoices "
                      "ORDER BY IndexID"),
               (std::vector<std::string>{"0|987987|-1|Major strike of Factory workers", "0|987987|-1|Major strike of "}));
+    // With the text ids shown, every slot of the notice: the word of the type's own number (100 for
+    // branch staff, 101 for research) and none at all for a type outside 1 to 9, on either side.
+    services->textIds = true;
+    const struct {
+        int type;
+        const char* word;
+    } rows[] = {{0, ""}, {1, "100 "}, {9, "101 "}, {10, ""}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM ActionChoices");
+        request(12, row.type);
+        EXPECT_EQ(value("SELECT Type || '|' || UnitID || '|' || Location || '|' || DataOne || DataTwo || DataThree || "
+                        "DataFour || DataFive || '|' || ChoiceOne || '|' || ChoiceOneHead || '|' || ChoiceOneDesc || '|' "
+                        "|| ChoiceTwo || '|' || ChoiceTwoHead || ChoiceTwoDesc || '|' || ChoiceThree || '|' || "
+                        "ChoiceThreeHead || ChoiceThreeDesc || '|' || ChoiceFour || '|' || ChoiceFourHead || "
+                        "ChoiceFourDesc || '|' || ActionDesc || '|' || New || '|' || TurnTicker FROM ActionChoices"),
+                  std::string("0||0||987987|291 |14688 |-1||-1||-1||14687 Major strike of ") + row.word + "|1|1")
+            << row.type;
+    }
 }
 
 // Each strike type names its unit with its own word and weighs the local wage (City_WAGE 20 in city 1) by its
@@ -364,6 +382,11 @@ TEST_F(SecondaryActions, InsolvencyWarnsAtTheOddMonthsInTheRed) {
                       "1009|Borrow|take a loan|1011|Sell|sell assets|1012|Wait|do nothing|-1||||0||1")
                 << flags;
     }
+    // Without the player's row the count is 0: no warning.
+    sql("DELETE FROM ActionChoices");
+    sql("DELETE FROM CompanyList WHERE ID = 0");
+    request(2);
+    EXPECT_EQ(memos(), "0");
 }
 
 TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {

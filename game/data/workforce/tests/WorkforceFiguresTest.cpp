@@ -370,6 +370,27 @@ TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
     }
 }
 
+// A new demand of the player's branch 1 in Oakton first deletes the settled demands of its kind, city
+// and company (row 1, of another branch); an open one of theirs (row 2) stays, as do those of another
+// city, kind or company. The new row takes the number after the highest, 6, open at the drawn d.
+TEST_F(WorkforceFigures, ANewDemandClearsOnlyTheSettledDemandsOfItsKindCityAndCompany) {
+    double v = 0;
+    const std::uint32_t seed =
+        strikeSeed(1, [](RandomGenerator& g) { return unit(g) * 0.13; }, [](RandomGenerator& g) { return newDemand(g, 1); }, v);
+    const int d = static_cast<int>((1.05 + v) * static_cast<float>(100 * 1.25f) + 10);
+    checkOnly("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) "
+              "VALUES (1, 0, 1, 10, {V}, 10)",
+              "100", seed,
+              "INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+              "(1, 1, 2, 0, 1, 150, 0), (2, 1, 3, 0, 1, 150, 1), (3, 1, 4, 0, 2, 150, 0), (4, 7, 1, 0, 1, 150, 0), "
+              "(5, 1, 5, 5, 1, 150, 0)");
+    EXPECT_EQ(column("SELECT IndexID || ' ' || Type || ' ' || TypeID || ' ' || CompanyID || ' ' || CityID || ' ' || "
+                     "ReqWage || ' ' || Strike FROM Strike ORDER BY IndexID"),
+              (std::vector<std::string>{"2 1 3 0 1 150 1", "3 1 4 0 2 150 0", "4 7 1 0 1 150 0", "5 1 5 5 1 150 0",
+                                        "6 1 1 0 1 " + std::to_string(d) + " 1"}));
+    EXPECT_EQ(value("SELECT Type || ' ' || DataOne FROM ActionChoices"), "1009 6");
+}
+
 // A player's workplace judged again while its demand of 200 stands: branch staff are content from a
 // wage of 200, every other kind only above it. Short of that the staff strike (morale 0, the demand's
 // Strike 1) and the player is asked to answer (action 1009 on the demand). Met, a settled demand

@@ -117,6 +117,64 @@ TEST_F(Workforce, AnOpenDemandStopsItsWorkplaceUnlessTheGovernmentIsBelowNothing
               (std::vector<std::string>{"0|0", "60|60"}));
 }
 
+// The player's open demand of each staff kind in Oakton stops its own workplace (morale 0; the lines'
+// factory too) and sends one stoppage notice named by the kind's own label (type 5, priority 3,
+// dated next month). Research programme 5 has a label of its own.
+TEST_F(Workforce, EachStaffKindsOpenDemandStopsItsWorkplaceUnderItsOwnLabel) {
+    for (const auto& [id, word] : std::initializer_list<std::pair<int, const char*>>{
+             {148, "Car designers"}, {149, "Chassis designers"}, {150, "Engine designers"}, {152, "Administration"},
+             {137, "Marketing"}, {154, "Line workers"}, {184, "Key researchers"}, {185, "Researchers"}})
+        services->words[id] = word;
+    const struct {
+        int type, typeId;
+        const char* setUp;  // the workplace at morale 60 in Oakton
+        const char* morale;
+        const char* label;
+    } kinds[] = {
+        {1, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+               "(1, 0, 1, 10, 100, 60)",
+         "SELECT Employee_Moral FROM BranchInfo", "Branch staff"},
+        {2, 1, "INSERT INTO CarInfo (Car_ID, Company_ID, Wages, Moral) VALUES (1, 0, 100, 60)", "SELECT Moral FROM CarInfo",
+         "Car designers"},
+        {3, 1, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Wages, Moral) VALUES (1, 0, 100, 60)",
+         "SELECT Moral FROM ChassisInfo", "Chassis designers"},
+        {4, 1, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Wages, Moral) VALUES (1, 0, 100, 60)",
+         "SELECT Moral FROM EngineInfo", "Engine designers"},
+        {5, 1, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Wages, Moral) VALUES (1, 0, 100, 60)",
+         "SELECT Moral FROM GearboxInfo", "Engineers"},
+        {6, 0, "UPDATE CompanyList SET ADMIN_MORAL = 60 WHERE ID = 0", "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0",
+         "Administration"},
+        {7, 1, "INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (1, 0, 1, 100, 60)",
+         "SELECT Moral FROM Marketing", "Marketing"},
+        {8, 4, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Wages, Moral) VALUES "
+               "(1, 0, 1, 4, 100, 60)",
+         "SELECT m.Moral || '|' || f.RestoreMoral || '|' || f.APMorale FROM CarManufactor m, FactoryInfo f",
+         "Line workers"},
+        {9, 5, "INSERT INTO Researching (Type, CompanyID, Wages, Moral) VALUES (5, 0, 100, 60)",
+         "SELECT Moral FROM Researching", "Key researchers"},
+        {9, 2, "INSERT INTO Researching (Type, CompanyID, Wages, Moral) VALUES (2, 0, 100, 60)",
+         "SELECT Moral FROM Researching", "Researchers"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE("kind " + std::to_string(k.type) + " of " + std::to_string(k.typeId));
+        for (const char* table : {"BranchInfo", "CarInfo", "EngineInfo", "ChassisInfo", "GearboxInfo", "Researching",
+                                  "CarManufactor", "Marketing", "FactoryInfo", "Strike", "Memos"})
+            exec(std::string("DELETE FROM ") + table);
+        exec("UPDATE CompanyList SET ADMIN_MORAL = 70");
+        exec(k.setUp);
+        if (k.type == 8)
+            exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (4, 0, 1, 60, 60)");
+        exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, " +
+             std::to_string(k.type) + ", " + std::to_string(k.typeId) + ", 0, 1, 150, 1)");
+        gd->strikeTimer();
+        EXPECT_EQ(value(k.morale), k.type == 8 ? "0|0|0" : "0");
+        EXPECT_EQ(column("SELECT Headline || ' / ' || Body || ' | ' || Type || ' ' || Priority || ' ' || Turn || '.' || "
+                         "Year FROM Memos"),
+                  (std::vector<std::string>{std::string(k.label) + " on strike / " + k.label +
+                                            " stopped in Oakton | 5 3 4.1950"}));
+    }
+}
+
 // Every staff kind under a settled demand of 150 in Pine (government 0) whose wage fell to 140
 // loses 10 morale a month, from 50 to 40, and the player is told by the kind's own notice (type
 // 5, priority 2, dated next month); from 5 it ends the month at 0, not below.
