@@ -368,13 +368,13 @@ void GameData::generateHTMLSpecialCharts() {
     if (!runReportWriter(operation, "RecentWorldMarketShare", t - 1, &GameData::generateHTMLMarketShareCharts) ||
         !runReportWriter(operation, "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts))
         return;
-    // The yearly profit and net worth pages keep no older copies and are written only after
-    // their figures are read: after a failed read last month's page stays where it is.
-    if (getCurrentTurn(true) == 1 && !runReportWriter(operation, "AllYearProfitsChart", t - 1,
-                                                      &GameData::generateHTMLYearlyProfitChart, false, true))
+    // The yearly profit and net worth pages keep no older copies: after any failure the files
+    // they had already written stay, and no error page takes their place.
+    if (getCurrentTurn(true) == 1 &&
+        !runReportWriter(operation, "", t - 1, &GameData::generateHTMLYearlyProfitChart))
         return;
     if (runReportWriter(operation, "AllTimeAndLastMonthsSales", t - 1, &GameData::generateHTMLVehicleSalesCharts))
-        runReportWriter(operation, "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart, false, true);
+        runReportWriter(operation, "", t - 1, &GameData::generateHTMLNetWorthChart);
 }
 
 namespace {

@@ -3976,6 +3976,22 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
             EXPECT_EQ(*(head + 1), c.note);
         }
     }
+    // A net worth chart whose template cannot be filled leaves the page the writer had written
+    // first: no error page in its place, no numbered copy.
+    {
+        const std::string older = "MyNetWorth-" + std::to_string(key - 1) + ".html";
+        const std::string kept = readFile(user + "Sites/SingleHBarChart.html");
+        writeFile(user + "Sites/SingleHBarChart.html", "{9} a stray brace {");
+        gd->reportTemplatesRead_ = false;
+        fs::remove(user + "Sites/Reports/" + older);
+        writeFile(user + "Sites/Reports/MyNetWorth.html", "old");
+        gd->generateHTMLReport();
+        EXPECT_NE(page("MyNetWorth.html"), "old");
+        EXPECT_EQ(page("MyNetWorth.html").find("class=\"error\""), std::string::npos);
+        EXPECT_FALSE(exists(older));
+        writeFile(user + "Sites/SingleHBarChart.html", kept);
+        gd->reportTemplatesRead_ = false;
+    }
     // In March the quarterly page reads its figures before it moves aside: after a failed read
     // it stays as it was. The dividend page, written by the quarter, moves aside under the
     // month two back.
