@@ -4709,6 +4709,38 @@ TEST_F(RivalDesignGoal, AnExistingChassisIsTakenWithinTheTypesLengthsAndTheTenAt
         gd->exec("ROLLBACK TO existing");
         gd->exec("RELEASE existing");
     }
+
+    // The gearbox has only the attempts the chassis and the engine left. The chassis is taken on the
+    // first; the engine, the company's own, on the ninth leaves the tenth to take its own gearbox; on
+    // the tenth none is left and a gearbox is designed beside it.
+    column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, rpm, length, width, weight, overallRating, "
+           "engineFuelEco, enginePower, engineReliability, Rating_Smooth, finDate, Status, unitcost, yearbuilt) VALUES "
+           "(1, " + r + ", 'Own', 100, 100, 4000, 30, 20, 300, 60, 100, 100, 100, 100, 0, 1, 1, 1950)");
+    column("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, LoRatio, HiRatio, Weight, MaxTorqueInput, "
+           "OverallRating, PerformanceRating, PowerRating, ReliabiltyRating, ComfortRating, Finish_Turns, Status, "
+           "Manu_Cost, YearBuilt) VALUES (1, " + r + ", 'Own', 4, 0.5, 0.5, 100, 300, 60, 100, 100, 100, 100, 0, 1, 1, "
+           "1950)");
+    for (const auto& [nothing, gearboxes] : {std::pair{7, "1"}, {8, "2"}}) {
+        SCOPED_TRACE(std::string("attempts that draw the total between chassis and engine: ") + std::to_string(nothing));
+        gd->exec("SAVEPOINT existing");
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        goal.DesignAggression = 0.5f, goal.ImportDesigns = 1, goal.subsidiary = false;
+        // No licence, no predesigned or copied sliders, a units draw of 0, the existing chassis, the
+        // draws of the total, then the existing engine and the existing gearbox.
+        std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0,
+                                            static_cast<std::uint32_t>(sources.own)};
+        draws.insert(draws.end(), nothing, static_cast<std::uint32_t>(sources.total()));
+        draws.insert(draws.end(), 2, static_cast<std::uint32_t>(sources.own));
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(draws)));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r) + "/" +
+                      value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r) + "/" +
+                      value("SELECT COUNT(*) FROM GearboxInfo WHERE Company_ID = " + r),
+                  std::string("1/1/") + gearboxes);
+        gd->exec("ROLLBACK TO existing");
+        gd->exec("RELEASE existing");
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
