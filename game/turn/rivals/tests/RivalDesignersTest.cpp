@@ -4741,6 +4741,26 @@ TEST_F(RivalDesignGoal, AnExistingChassisIsTakenWithinTheTypesLengthsAndTheTenAt
         gd->exec("ROLLBACK TO existing");
         gd->exec("RELEASE existing");
     }
+
+    // Bounds less than 100 apart are widened by 50 each way. A performance weight of -0.5 alone gives
+    // maxL = trunc(-200 + 150) = -50 and minL = -100, so the bounds become 0 and -150: a chassis
+    // 0 cm long is taken, one of 1 cm is not.
+    for (const auto& [length, rivalsChassis] : {std::pair{0, "1"}, {1, "2"}}) {
+        SCOPED_TRACE(std::string("widened bounds, a chassis of ") + std::to_string(length) + " cm");
+        gd->exec("SAVEPOINT existing");
+        column("UPDATE CarTypes SET Rating_Performance = -0.5, Cargo = 0, Rating_Power = 0, Rating_Safety = 0 "
+               "WHERE CarType = '" + type + "'");
+        column("UPDATE ChassisInfo SET ChassisLengthCM = " + std::to_string(length) + " WHERE Chassis_ID = 2");
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        goal.DesignAggression = 0.5f, goal.ImportDesigns = 1, goal.subsidiary = false;
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(
+            {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0, static_cast<std::uint32_t>(sources.own)})));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r), rivalsChassis);
+        gd->exec("ROLLBACK TO existing");
+        gd->exec("RELEASE existing");
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
