@@ -972,7 +972,9 @@ TEST_F(RivalDesignGoal, RandomChassisSlidersFollowTheTypesWeightsThroughTheDraws
     };
     // Middling weights, all different; weights whose sums pass 1 (capped), with Q = 8 / 7.
     const Row rows[] = {{0.4f, 0.3f, 0.5f, 0.6f, 0.7f, 0.45f, 0.55f, 0.65f, 3},
-                        {2.6f, 2.5f, 2.7f, 2.8f, 2.9f, 3.0f, 3.1f, 3.2f, 8}};
+                        {2.6f, 2.5f, 2.7f, 2.8f, 2.9f, 3.0f, 3.1f, 3.2f, 8},
+                        // Weights so high that every capped sum is 1, whatever the draw.
+                        {6, 6, 6, 6, 6, 6, 6, 6, 9}};
     open(1950);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.W);
@@ -990,6 +992,9 @@ TEST_F(RivalDesignGoal, RandomChassisSlidersFollowTheTypesWeightsThroughTheDraws
         const double pow = weighted(r.po), stab = weighted(r.dr), lux = weighted(r.lu), perf = weighted(r.pe);
         const double saf = weighted(r.sa), dep = weighted(r.de);
         const double W = r.W, t = std::min(1.0, twin.nextNormal(W / 14, W / 35) + W / 35 + 0.05), Q = W / 7;
+        if (r.W == 9) {
+            ASSERT_EQ(std::vector<double>({g, pow, stab, lux, perf, saf, dep}), std::vector<double>(7, 1.0));
+        }
         AIChassisDesignInput in;
         goal.chooseChassisInputs(in, type);
         ASSERT_FALSE(in.Frame_Type.empty());
@@ -1126,6 +1131,9 @@ TEST_F(RivalDesignGoal, OnlyAStoredEngineIsAnnouncedAndCounted) {
             // 106 x 1.3558179 = 143.72 Nm (in single precision), 349 x 0.45359237 = 158.30 kg.
             EXPECT_EQ(value("SELECT Company || '|' || News FROM AINews ORDER BY rowid DESC LIMIT 1"),
                       "XHZO AG|XHZO AG/Flat-/4/47 kW/143 Nm/158 kg/30");
+            // Named for its kind: on this seed the form "E-" and the company's count of engines
+            // before it plus one (a gearbox's "T-" and count would be another name).
+            EXPECT_EQ(value("SELECT Name FROM EngineInfo WHERE Engine_ID = 1"), "E-1");
         }
         gd->exec("ROLLBACK TO engineRow");
         gd->exec("RELEASE engineRow");
@@ -1142,10 +1150,13 @@ TEST_F(RivalDesignGoal, AGearboxIsMadeOnlyWithGearsToChoose) {
         bool noGears;
         bool refused = false;  // the table refuses the row, beside a stored gearbox of id 0
         bool predesigned = false;  // from a predesigned entry whose gears the catalogue does not name
-    } rows[] = {{"gears to choose", false},
+        // The name, for its kind and the company's count of gearboxes before it plus one: on these
+        // draws the drawn letter's form "F-1", and the plain form with the prefix "T-".
+        const char* name = "";
+    } rows[] = {{"gears to choose", false, false, false, "F-1"},
                 {"no gears in the catalogue", true},
                 {"the row refused", false, true},
-                {"predesigned, gears to choose", false, false, true},
+                {"predesigned, gears to choose", false, false, true, "T-1"},
                 {"predesigned, no gears in the catalogue", true, false, true}};
     open(1950);
     for (const auto& r : rows) {
@@ -1182,6 +1193,9 @@ TEST_F(RivalDesignGoal, AGearboxIsMadeOnlyWithGearsToChoose) {
                          : std::stoll(value("SELECT MAX(Gearbox_ID) FROM GearboxInfo WHERE Company_ID = " +
                                             std::to_string(rival))));
         EXPECT_EQ(goal.spentTotal() > 0, added == 1);
+        if (*r.name)
+            EXPECT_EQ(value("SELECT Name FROM GearboxInfo WHERE Gearbox_ID = " + std::to_string(out.Gearbox_ID)),
+                      r.name);
         gd->exec("ROLLBACK TO gearsRow");
         gd->exec("RELEASE gearsRow");
     }
@@ -1209,6 +1223,7 @@ TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws
         {1956, 1.0f, 1.0f, 0.6f, 0.3f, 7},  // a top type; all three options drawn
         {1950, 1.0f, 1.0f, 0.6f, 0.3f, 6},  // W 6: not a top type
         {1920, 0.4f, 0.5f, 0.6f, 0.3f, 3, true},  // components kept alive: all three options drawn
+        {1940, 0.4f, 0.5f, 6.0f, 0.3f, 3},  // dependability's sum past 1: w capped at 1
     };
     open(1950);
     for (const Row& r : rows) {
@@ -1252,6 +1267,7 @@ TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws
             quality = {1.0f, f(cm), f(J * (C * 0.5) + 0.5), f(cm * J * w * 0.5 + 0.5)};
         if (r.year == 1932) { ASSERT_EQ(C, 1.0); }
         if (r.year == 1950) { ASSERT_LT(C, 1.0); }
+        if (r.year == 1940) { ASSERT_EQ(w, 1.0); }
         int limited = 0, overdrive = 0, transaxle = 0;
         if (r.year > 1955 || r.everyYear) {
             limited = static_cast<int>(twin.nextIntUpTo(1));
@@ -4271,6 +4287,19 @@ TEST_F(RivalDesignGoal, ANewGearboxOrEngineIsOfferedForSaleWhenADrawUpToNineGive
             const auto cost = static_cast<double>(std::stoll(value(std::string("SELECT ") + kind.cost + of)));
             const std::string price = sold ? std::to_string(static_cast<std::int64_t>((u * 0.1 + 1.4) * cost)) : "-1";
             EXPECT_EQ(value("SELECT RebadgeSellPrice" + of), price) << seed;
+            // The same design on the same draws at difficulty 1 asks that price x 1.3, at 2 x 1.4, truncated.
+            for (const auto& [level, factor] : {std::pair{1, 1.3}, {2, 1.4}}) {
+                if (!sold) break;
+                SCOPED_TRACE(level);
+                goal.difficulty = level;
+                const std::int64_t harder = design(seed, 1);
+                goal.difficulty = 0;
+                ASSERT_GT(harder, 0);
+                EXPECT_EQ(value(std::string("SELECT ") + kind.cost + " || ':' || RebadgeSellPrice FROM " + kind.table +
+                                " WHERE " + kind.id + " = " + std::to_string(harder)),
+                          std::to_string(static_cast<std::int64_t>(cost)) + ":" +
+                              std::to_string(static_cast<std::int64_t>(std::stoll(price) * factor)));
+            }
         }
     }
 }
@@ -4528,6 +4557,10 @@ TEST_F(RivalDesignGoal, ABoughtInChassisOrdersItsUnitsByTheDraw) {
         goal.runDesign(type, "Marque");
         EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r + " AND ShareSource = " + offered),
                   shared);
+        // A chassis turned down is no chassis: the run goes on to another, and builds on none it has not stored.
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo c WHERE NOT EXISTS (SELECT 1 FROM ChassisInfo ch WHERE "
+                        "ch.Chassis_ID = c.Chassis_ID)"),
+                  "0");
         gd->exec("ROLLBACK TO shared");
         gd->exec("RELEASE shared");
     }
@@ -4673,6 +4706,58 @@ TEST_F(RivalDesignGoal, AnExistingChassisIsTakenWithinTheTypesLengthsAndTheTenAt
         EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r), row.rivalsChassis);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID = 2 AND Company_ID = " + r), "1");
         EXPECT_FALSE(logged("Chassis Creation Broke"));
+        gd->exec("ROLLBACK TO existing");
+        gd->exec("RELEASE existing");
+    }
+
+    // The gearbox has only the attempts the chassis and the engine left. The chassis is taken on the
+    // first; the engine, the company's own, on the ninth leaves the tenth to take its own gearbox; on
+    // the tenth none is left and a gearbox is designed beside it.
+    column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, rpm, length, width, weight, overallRating, "
+           "engineFuelEco, enginePower, engineReliability, Rating_Smooth, finDate, Status, unitcost, yearbuilt) VALUES "
+           "(1, " + r + ", 'Own', 100, 100, 4000, 30, 20, 300, 60, 100, 100, 100, 100, 0, 1, 1, 1950)");
+    column("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, LoRatio, HiRatio, Weight, MaxTorqueInput, "
+           "OverallRating, PerformanceRating, PowerRating, ReliabiltyRating, ComfortRating, Finish_Turns, Status, "
+           "Manu_Cost, YearBuilt) VALUES (1, " + r + ", 'Own', 4, 0.5, 0.5, 100, 300, 60, 100, 100, 100, 100, 0, 1, 1, "
+           "1950)");
+    for (const auto& [nothing, gearboxes] : {std::pair{7, "1"}, {8, "2"}}) {
+        SCOPED_TRACE(std::string("attempts that draw the total between chassis and engine: ") + std::to_string(nothing));
+        gd->exec("SAVEPOINT existing");
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        goal.DesignAggression = 0.5f, goal.ImportDesigns = 1, goal.subsidiary = false;
+        // No licence, no predesigned or copied sliders, a units draw of 0, the existing chassis, the
+        // draws of the total, then the existing engine and the existing gearbox.
+        std::vector<std::uint32_t> draws = {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0,
+                                            static_cast<std::uint32_t>(sources.own)};
+        draws.insert(draws.end(), nothing, static_cast<std::uint32_t>(sources.total()));
+        draws.insert(draws.end(), 2, static_cast<std::uint32_t>(sources.own));
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(draws)));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r) + "/" +
+                      value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r) + "/" +
+                      value("SELECT COUNT(*) FROM GearboxInfo WHERE Company_ID = " + r),
+                  std::string("1/1/") + gearboxes);
+        gd->exec("ROLLBACK TO existing");
+        gd->exec("RELEASE existing");
+    }
+
+    // Bounds less than 100 apart are widened by 50 each way. A performance weight of -0.5 alone gives
+    // maxL = trunc(-200 + 150) = -50 and minL = -100, so the bounds become 0 and -150: a chassis
+    // 0 cm long is taken, one of 1 cm is not.
+    for (const auto& [length, rivalsChassis] : {std::pair{0, "1"}, {1, "2"}}) {
+        SCOPED_TRACE(std::string("widened bounds, a chassis of ") + std::to_string(length) + " cm");
+        gd->exec("SAVEPOINT existing");
+        column("UPDATE CarTypes SET Rating_Performance = -0.5, Cargo = 0, Rating_Power = 0, Rating_Safety = 0 "
+               "WHERE CarType = '" + type + "'");
+        column("UPDATE ChassisInfo SET ChassisLengthCM = " + std::to_string(length) + " WHERE Chassis_ID = 2");
+        AIGoalDesignCar goal(*gd, rival);
+        ASSERT_TRUE(goal.loadCompanyValues());
+        goal.DesignAggression = 0.5f, goal.ImportDesigns = 1, goal.subsidiary = false;
+        ASSERT_TRUE(gd->random().setStateText(stateDrawing(
+            {static_cast<std::uint32_t>(licence.bound()), 1, 1, 0, static_cast<std::uint32_t>(sources.own)})));
+        goal.runDesign(type, "Marque");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Company_ID = " + r), rivalsChassis);
         gd->exec("ROLLBACK TO existing");
         gd->exec("RELEASE existing");
     }
