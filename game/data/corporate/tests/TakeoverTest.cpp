@@ -1,5 +1,6 @@
 // A takeover from the offer to the merged company, the refusals that change nothing, and
 // one that fails half-way and leaves every company as it was.
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -137,7 +138,21 @@ TEST_F(Takeover, TheTargetsFactoriesCountOnlyTheLinesLeftAfterItsRaceCarsEnd) {
         line(1, 1, 71, 4, 1, 0);
         line(2, 1, 71, 4, 9, 0);
         sql("UPDATE CarManufactor SET Lines = 2 WHERE Index_ID = 2");
+        // Race car 9 runs alone on engine 1; 13 and 14 share engine 60; 15 runs on engine 61 beside 16,
+        // which is out of production; 17, made by company 3, runs alone on engine 62.
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status) VALUES (60, 1, 'Shared', 1), "
+            "(61, 1, 'Left', 1), (62, 3, 'Other', 1)");
+        for (const auto& [id, company, engine, status] :
+             {std::tuple{13, 1, 60, 1}, {14, 1, 60, 1}, {15, 1, 61, 1}, {16, 1, 61, 0}, {17, 3, 62, 1}}) {
+            car(id, company, 60, 1000, status);
+            sql("UPDATE CarInfo SET isRaceCar = 1, Engine_ID = " + std::to_string(engine) + " WHERE Car_ID = " +
+                std::to_string(id));
+        }
         ASSERT_EQ(gd->stockAcquisition(buyer, 1, 100, 1), "");
+        // An engine that only one of the target's running race cars uses is retired with it.
+        EXPECT_EQ(value("SELECT group_concat(Engine_ID || ':' || Status, ' ') FROM (SELECT * FROM EngineInfo ORDER BY "
+                        "Engine_ID)"),
+                  "1:0 60:1 61:0 62:1");
         EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "1");
         EXPECT_EQ(value("SELECT Company_ID || ':' || CarsInProduction FROM FactoryInfo WHERE Factory_ID = 71"),
                   std::to_string(buyer) + ":1");
@@ -322,6 +337,14 @@ TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {
     // the 1,000 issued it is not above them and stays: 350 for, 1,000 against.
     services->words[13954] = "Refused";
     services->words[88] = "{0} for, {1} against";
+    // Without costs the cover 10 / 0 is no number and counts 0: a = 1,600 x 0.6 = 960 and against = 864 +
+    // u x 960, which stays below the 1,000 issued. Where the draw makes it 900: 0 + 1,000 - 900 = 100 for.
+    // (A cover of 1 would give a = 1,600 and the 1,000 not held against.)
+    sql("UPDATE CompanyList SET COST_TOTAL_YTD = 0 WHERE ID = 1");
+    seedVotesAgainst(960, 900);
+    EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "Refused\n\n100 for, 900 against");
+    EXPECT_EQ(snapshot(), voted);
+    sql("UPDATE CompanyList SET COST_TOTAL_YTD = 10 WHERE ID = 1");
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 350, 9)");
     seedVotesAgainst(1040, 1000);
     EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "Refused\n\n350 for, 1,000 against");

@@ -368,6 +368,9 @@ TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
         {"UPDATE CarInfo SET Scroll_TestPerform = 0.75 WHERE Car_ID = 11", 3500, true, false},
         {"UPDATE CarInfo SET isRaceCar = 0 WHERE Car_ID = 11", 3500, true, false},
         {"UPDATE CarInfo SET Status = 2 WHERE Car_ID = 11", 3500, true, false},  // only state 1 counts
+        // The vehicle itself must be built less than six years before 1950 as well.
+        {"UPDATE CarInfo SET YearBuilt = 1944 WHERE Car_ID = 11", 3500, true, false},
+        {"UPDATE CarInfo SET YearBuilt = 1945 WHERE Car_ID = 11", 3500, true, true},
         // The vehicle's engine from half the limit: 3,000 cc is 0.5 x 6,000 but below 0.5 x 6,001.
         {"", 6000, false, true},
         {"", 6001, false, false},
@@ -396,7 +399,7 @@ TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
     for (const Case& c : cases) {
         sql("UPDATE EngineInfo SET slider_torq = 0.9, slider_rpm = 0.9, slider_eco = 0.1, hp = 250 + Engine_ID, "
             "yearbuilt = 1948, Company_ID = 1");
-        sql("UPDATE CarInfo SET Scroll_TestPerform = 0.8, isRaceCar = 1, Status = 1");
+        sql("UPDATE CarInfo SET Scroll_TestPerform = 0.8, isRaceCar = 1, Status = 1, YearBuilt = 1948");
         // Only vehicle 11 and engine 2 are in the window of these limits.
         sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID <> 11");
         sql("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID <> 2");
@@ -516,6 +519,11 @@ TEST_F(RivalRacing, AnUpdateRaisesLeavesOrCutsByItsMoneyBounds) {
         // Raised (too little profit to write the raise), then cut while income lies below 1.15 x costs.
         {"income 114 below 1.15 x 100: cut", 114, 100, 600, "0.375", static_cast<std::int64_t>(0.0f - ceiling * 0.375f)},
         {"income 115: kept", 115, 100, 600, "0.5", 0},
+        // 1.15 x 1,000 is exactly 1,150 in doubles (1.15 x 100 is not 115), so this row meets the bound
+        // itself: equal is not below. Funds of 6,000 lie under 8 x income but not under 5 x, so it does
+        // not leave.
+        {"income 1,150 at 1.15 x 1,000: kept", 1150, 1000, 6000, "0.5", 0},
+        {"income 1,149: cut", 1149, 1000, 6000, "0.375", static_cast<std::int64_t>(0.0f - ceiling * 0.375f)},
     };
     for (const auto& row : rows) {
         sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
@@ -633,6 +641,16 @@ TEST_F(RivalRacing, TheUpdatesRacingGradeAtEachBound) {
         EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || FundingSlider), '') FROM RacingBudget"), r.kept ? "1|0.51" : "")
             << r.change;
     }
+    // A prepared vehicle that names no engine has none to pass the test: the entry goes, with nothing
+    // added to the total, though engine 1 of the company would pass.
+    sql("UPDATE EngineInfo SET size_cc = 3000, slider_torq = 0.9, slider_rpm = 0.9, slider_eco = 0.1, yearbuilt = 1948 "
+        "WHERE Engine_ID = 2; UPDATE CarInfo SET Engine_ID = NULL WHERE Car_ID = 1");
+    updateEntry(100000000, 1000000, 200000000);
+    seedDraw(true, 70);
+    std::int64_t total = 0;
+    gd->aiUpdateFunding(1, series(7, 1, 3500), total, 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+    EXPECT_EQ(total, 0);
 }
 
 // The raise picks a design only above the floor of 2 x 1950 - 3700 = 200 hp: in a vehicle series the
