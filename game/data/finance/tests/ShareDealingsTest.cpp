@@ -369,8 +369,10 @@ TEST_F(ShareDealings, ARivalBuysSharesForATenthOfItsSpareCash) {
         sql("UPDATE CompanyList SET STOCKS_PRICE = 10, STOCKS_ISSUED = 10000, STOCKS_AVALIABLE = " +
             std::to_string(available) + " WHERE ID = 3");
         gd->aiactuallytryingtobuystocks(1);
-        EXPECT_EQ(value("SELECT IFNULL(SUM(Shares), 0) FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"),
-                  std::to_string(bought));
+        // One holding row, or none when nothing is bought.
+        EXPECT_EQ(value("SELECT COUNT(*) || ':' || IFNULL(SUM(Shares), 0) FROM StockOwnership WHERE CompanyID = 1 AND "
+                        "CompanyShares = 3"),
+                  (bought ? "1:" : "0:") + std::to_string(bought));
     }
     // 9,400 buys one share at 9,400 and none at 9,401.
     // A price of exactly 1 is too low to be bought at all.
