@@ -932,6 +932,25 @@ TEST_F(RivalGoalData, FactorySitesNeedManufacturingAboveThirty) {
         EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), row.site) << row.government;
         EXPECT_EQ(std::to_string(population) + " " + std::to_string(capita), row.figures) << row.government;
     }
+    // With both cities peaceful, at 30 and without the factory, the site is the first city of the
+    // database's seeded random order, not a later one: for each seed the same draw, run here first, names
+    // the site and its figures (city 1: 100 / 200 and 150 / 100), and over the seeds both cities come up.
+    exec("UPDATE CitiesInfo SET City_GOVERN = 1, City_MNF = 30");
+    exec("DELETE FROM FactoryInfo");
+    const std::map<std::string, std::string> figuresOf = {{"1", "0.500000 1.500000"}, {"2", "1.500000 0.500000"}};
+    std::set<std::string> sites;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("database seed " + std::to_string(seed));
+        gd->database().SeedRandom(seed);
+        const std::string first = value(
+            "SELECT City_ID FROM CitiesInfo WHERE City_ID NOT IN (SELECT City_ID FROM FactoryInfo WHERE "
+            "Company_ID = 1) AND City_GOVERN = 1 ORDER BY RANDOM() LIMIT 1");
+        sites.insert(first);
+        gd->database().SeedRandom(seed);
+        EXPECT_EQ(std::to_string(gd->aiWhereToBuildAt(1, false, population, capita, profit)), first);
+        EXPECT_EQ(std::to_string(population) + " " + std::to_string(capita), figuresOf.at(first));
+    }
+    EXPECT_EQ(sites, (std::set<std::string>{"1", "2"}));
 }
 
 }  // namespace
