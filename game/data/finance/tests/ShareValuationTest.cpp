@@ -738,6 +738,9 @@ TEST_F(ShareValuation, TheYearsIncomeIsTheTotalOfTheCompanysLastTwelveMonths) {
          "(1, 1950, 1, 0.0), (2, 1950, 2, 7500.5)"},
         {"an income as text", "(1, 1950, 1, 300000), (2, 1950, 2, '900000 units'), (1, 1950, 3, 200000), (2, 1950, 3, 'many')",
          "(1, 1950, 1, 500000), (2, 1950, 2, 900000)"},
+        // Read by SQL the twelve months also start at July 1949: June's 99,999 is left out.
+        {"an income as text, twelve months back", "(1, 1949, 7, 300000), (2, 1950, 2, 'many'), (1, 1949, 6, 99999)",
+         "(1, 1950, 1, 300000), (2, 1950, 2, 0)"},
     };
     auto prices = [&](const std::string& months) {
         sql("SAVEPOINT valued");

@@ -700,6 +700,36 @@ TEST_F(Shares, ShareInformation) {
     EXPECT_EQ(listedIds, (std::vector<int>{0, 1, 3}));
 }
 
+// A holder's share of the company is shown only against a total that is not 0: without a history row
+// of the month the total is 1, so 2 shares are 200 %; a history row of 0 shares in all shows no share.
+TEST_F(Shares, AHoldersShareIsShownAgainstATotalOtherThan0) {
+    gd->currentTurn = 3;
+    set(1, "STOCKS_ISSUED = 10, STOCK_INSTITUTIONAL_SHARES = 0");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Second', 1, 2, 1)");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 2, 1, 2, 4)");
+    services->words[63] = "Institutions";
+    services->words[14586] = "{0}%";
+    const struct {
+        const char* what;
+        const char* history;  // the month's row, if any
+        const char* second;   // the share column of each line
+        const char* institutions;
+    } rows[] = {
+        {"no history row: a total of 1", nullptr, "200.00%", "0.00%"},
+        {"a total of 0", "INSERT INTO StockHistory (CompanyID, Year, Turn, TotalShares) VALUES (1, 1950, 3, 0)", "", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM StockHistory");
+        if (r.history) sql(r.history);
+        CompanyStockInfo info;
+        gd->getstockinfo(info, 1, false, true);
+        EXPECT_EQ(info.largestHoldersText, "Second" + std::string(22, ' ') + "2" + std::string(9, ' ') + r.second + "\n" +
+                                               "Institutions" + std::string(16, ' ') + "0" + std::string(9, ' ') +
+                                               r.institutions + "\n");
+    }
+}
+
 // A company without an active row shows every field at its empty value, its headquarters too
 // (the rival's row names city 1 as its headquarters, but it is not read); only the notification
 // flag the caller set stays.
