@@ -212,6 +212,9 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
     rows.back().splits = {{21, -1}, {12, -1}};
     row("a reverse split before a year ago halves the later earnings too").eps = {{1, 3}, {21, 0}, {12, 5}};
     rows.back().splits = {{21, -1}};
+    // The scan starts 23 months back: a split 24 months ago does not double the earnings after it.
+    row("a split two years ago is before the scan").eps = {{1, 3}, {24, 0}, {12, 2.5}};
+    rows.back().splits = {{24, 1}};
     // The year-earlier sum reaches back 21 months: earnings of 2.5 there alone make Z = 2.5, k as above.
     row("earnings of 21 months ago are the year-earlier sum").eps = {{1, 3}, {21, 2.5}};
     row("a split a year ago: 1.25 x 2").eps = {{1, 3}, {12, 1.25}};
@@ -369,6 +372,7 @@ TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
         std::vector<std::pair<std::uint32_t, std::uint32_t>> draws;  // bound, value
         const char* after;  // institutional | free
         int free = 800;     // the free float the month starts from
+        int institutions = 200;
     } rows[] = {
         {65.4, {}, "280|720"},                   // 1.07034: a tenth of 800
         {65.43, {}, "256|744"},                  // 1.06985: 7 %
@@ -391,13 +395,17 @@ TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
         // A free float the register left at -105: a tenth of it is -10.5, taken down to -11, so the
         // institutions' 200 fall to 189 and the free float is then restored from the issued shares.
         {65.4, {}, "189|811", -105},
+        // Institutions sell only when they hold more than 34: 4 % of 35 is the one share sold, and the
+        // free float is restored from the issued shares; 34 keep every share.
+        {77.8, {{12, 0}}, "34|966", 800, 35},
+        {77.8, {{12, 0}}, "34|966", 800, 34},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.last) + " " + std::to_string(r.draws.size()));
         sql("DELETE FROM StockHistory; DELETE FROM MonthlyFiscalsBreakdown");
         listed(1, 100000, 1000, r.last);
         sql("UPDATE CompanyList SET STOCKS_AVALIABLE = " + std::to_string(r.free) +
-            ", STOCK_INSTITUTIONAL_SHARES = 200 WHERE ID = 1");
+            ", STOCK_INSTITUTIONAL_SHARES = " + std::to_string(r.institutions) + " WHERE ID = 1");
         sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, 1950, 6, -10000000)");
         seedAfterTheMonthsTwoDraws([&](RandomGenerator& probe) {
             bool fits = true;
@@ -474,6 +482,56 @@ TEST_F(ShareValuation, HoldingsCountAtLastMonthsPrice) {
         "(2, 0, 2, 10, 25)");
     gd->valueStockPrice();
     EXPECT_EQ(company(0, "EQUITY"), "101003");
+}
+
+// Last month of January is December of the year before, and of February January: the player's
+// 100 shares count at the held company's 10 of that month, not at the 40 of the month before it,
+// so they add 1,000 to the cash of 100,000 and the 3 of the design.
+TEST_F(ShareValuation, HoldingsCountAtLastMonthsPriceAtTheTurnOfTheYear) {
+    const struct {
+        int month;
+        const char* prices;  // the held company's rows: (year, month, price) of last month and the one before
+    } rows[] = {
+        {1, "(1, 1949, 12, 10, 1000), (1, 1949, 11, 40, 1000)"},
+        {2, "(1, 1950, 1, 10, 1000), (1, 1949, 12, 40, 1000)"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.month);
+        sql("SAVEPOINT turn");
+        gd->currentTurn = r.month;
+        listed(1, 100000, 1000, 10);
+        sql("DELETE FROM StockHistory");
+        sql(std::string("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, TotalShares) VALUES ") + r.prices);
+        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 100, 25)");
+        gd->valueStockPrice();
+        EXPECT_EQ(company(0, "EQUITY"), "101003");
+        sql("ROLLBACK TO turn; RELEASE turn");
+    }
+}
+
+// The memos of a pass are for the month after it, December's for January of the next year: the
+// company the player holds is split (its floor 1,000,000 x 0.7 / 1,000 = 700 is above 132).
+TEST_F(ShareValuation, TheMemosAreForTheNextMonth) {
+    services->words[2300] = "Split";
+    services->words[2301] = "Doubled:{0}";
+    const struct {
+        int month;
+        const char* memo;  // Headline | Body | Turn | Year
+    } rows[] = {
+        {11, "Split|Doubled:\n\n\nListed2|12|1950"},
+        {12, "Split|Doubled:\n\n\nListed2|1|1951"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.month);
+        sql("SAVEPOINT memo");
+        gd->currentTurn = r.month;
+        listed(2, 1000000, 1000, 20);
+        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 2, 100, 20)");
+        gd->valueStockPrice();
+        EXPECT_EQ(value("SELECT group_concat(Headline || '|' || Body || '|' || Turn || '|' || Year) FROM Memos WHERE Type = 4"),
+                  r.memo);
+        sql("ROLLBACK TO memo; RELEASE memo");
+    }
 }
 
 // In a quarter's last month the earnings per share are the quarter's profits over the shares
@@ -680,6 +738,9 @@ TEST_F(ShareValuation, TheYearsIncomeIsTheTotalOfTheCompanysLastTwelveMonths) {
          "(1, 1950, 1, 0.0), (2, 1950, 2, 7500.5)"},
         {"an income as text", "(1, 1950, 1, 300000), (2, 1950, 2, '900000 units'), (1, 1950, 3, 200000), (2, 1950, 3, 'many')",
          "(1, 1950, 1, 500000), (2, 1950, 2, 900000)"},
+        // Read by SQL the twelve months also start at July 1949: June's 99,999 is left out.
+        {"an income as text, twelve months back", "(1, 1949, 7, 300000), (2, 1950, 2, 'many'), (1, 1949, 6, 99999)",
+         "(1, 1950, 1, 300000), (2, 1950, 2, 0)"},
     };
     auto prices = [&](const std::string& months) {
         sql("SAVEPOINT valued");

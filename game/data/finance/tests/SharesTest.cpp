@@ -292,6 +292,12 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     ASSERT_TRUE(gd->buyStock(0, 1, 1000, -5));
     EXPECT_EQ(col(0, "FUNDS_ONHAND") - beforeNegative, -10);
     EXPECT_EQ(value("SELECT STOCKS_PRICE || '|' || STOCKS_AVALIABLE FROM CompanyList WHERE ID = 1"), "0.01|0");
+    // A sale at a negative price is booked at 0.01 as well: 1,000 shares bring 10, they are free again
+    // and the company stays listed at 0.01.
+    const std::int64_t beforeNegativeSale = col(0, "FUNDS_ONHAND");
+    ASSERT_TRUE(gd->sellStock(0, 1, 1000, -5));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND") - beforeNegativeSale, 10);
+    EXPECT_EQ(value("SELECT STOCKS_PRICE || '|' || STOCKS_AVALIABLE FROM CompanyList WHERE ID = 1"), "0.01|1000");
 }
 
 // One purchase by the player from a register of its own: company 1 listed at 10 with 1,000 shares
@@ -317,6 +323,8 @@ TEST_F(Shares, ABuyBooksTheHoldingTheFreeFloatAndLastMonthsRow) {
          "5, 0, 1, 100, 10, 7", 100, 12.5f, 1250, "5|200|11|7", "0|12.5|0|12.5"},
         {"nothing free onto an emptied holding: 0 / 0 gives 0", 0, "5, 0, 1, 0, 10, 7", 10, 3, 0, "5|0|0|7",
          "0|3|0|3"},
+        {"a price of three decimals: 1,234.6 paid as 1,234, the company and last month's row at cents", 500, nullptr,
+         100, 12.346f, 1234, "8|100|12.346|0", "400|12.35|400|12.35"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -402,6 +410,16 @@ TEST_F(Shares, AnIssueOrSplitThatFailsPartWayMovesNothing) {
         EXPECT_EQ(col(0, "STOCKS_PRICE"), 20) << reverse;
     }
     sql("DROP TRIGGER noHistory");
+
+    // An issue that cannot read the player's row at all answers with its starting figures: no new
+    // shares, at a price of 1.
+    sql("ALTER TABLE CompanyList RENAME TO CompanyListGone");
+    std::int64_t added = 99;
+    float price = 99;
+    EXPECT_FALSE(gd->issueMoreShares(added, price, true));
+    EXPECT_EQ(added, 0);
+    EXPECT_FLOAT_EQ(price, 1);
+    sql("ALTER TABLE CompanyListGone RENAME TO CompanyList");
 }
 
 TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
@@ -674,6 +692,70 @@ TEST_F(Shares, ShareInformation) {
     gd->getStockIDs(ids, 2);
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids[1].first, 1);
+    // Any price above 0 is a listing: Third at 0.01 joins the list after Rival Works, by name.
+    set(3, "STOCKS_PRICE = 0.01");
+    gd->getStockIDs(ids, -1);
+    std::vector<int> listedIds;
+    for (const auto& id : ids) listedIds.push_back(id.first);
+    EXPECT_EQ(listedIds, (std::vector<int>{0, 1, 3}));
+}
+
+// A holder's share of the company is shown only against a total that is not 0: without a history row
+// of the month the total is 1, so 2 shares are 200 %; a history row of 0 shares in all shows no share.
+TEST_F(Shares, AHoldersShareIsShownAgainstATotalOtherThan0) {
+    gd->currentTurn = 3;
+    set(1, "STOCKS_ISSUED = 10, STOCK_INSTITUTIONAL_SHARES = 0");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Second', 1, 2, 1)");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 2, 1, 2, 4)");
+    services->words[63] = "Institutions";
+    services->words[14586] = "{0}%";
+    const struct {
+        const char* what;
+        const char* history;  // the month's row, if any
+        const char* second;   // the share column of each line
+        const char* institutions;
+    } rows[] = {
+        {"no history row: a total of 1", nullptr, "200.00%", "0.00%"},
+        {"a total of 0", "INSERT INTO StockHistory (CompanyID, Year, Turn, TotalShares) VALUES (1, 1950, 3, 0)", "", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM StockHistory");
+        if (r.history) sql(r.history);
+        CompanyStockInfo info;
+        gd->getstockinfo(info, 1, false, true);
+        EXPECT_EQ(info.largestHoldersText, "Second" + std::string(22, ' ') + "2" + std::string(9, ' ') + r.second + "\n" +
+                                               "Institutions" + std::string(16, ' ') + "0" + std::string(9, ' ') +
+                                               r.institutions + "\n");
+    }
+}
+
+// A company without an active row shows every field at its empty value, its headquarters too
+// (the rival's row names city 1 as its headquarters, but it is not read); only the notification
+// flag the caller set stays.
+TEST_F(Shares, ACompanyWithoutAnActiveRowShowsNothing) {
+    gd->currentTurn = 3;
+    set(1, "ACTIVE = 0, HQ_ID = 1, STOCKS_PRICE = 4, BOARD_MORAL = 50, DIVIDEND_AMOUNT = 0.5");
+    for (int id : {1, 99}) {
+        SCOPED_TRACE(id);
+        CompanyStockInfo info;
+        info.notifyWhenAvailable = 5;
+        gd->getstockinfo(info, id, true, true);
+        EXPECT_EQ(info.companyId, id);
+        EXPECT_EQ(info.companyName + "|" + info.hqLocation + "|" + info.hqFlagImage + "|" + info.largestHoldersText, "|||");
+        EXPECT_EQ(std::to_string(info.heldShares) + "|" + std::to_string(info.publicShares) + "|" +
+                      std::to_string(info.totalShares) + "|" + std::to_string(info.otherHolderShares) + "|" +
+                      std::to_string(info.selfOwnedShares) + "|" + std::to_string(info.quarterRevenues) + "|" +
+                      std::to_string(info.quarterProfits) + "|" + std::to_string(info.dividendLocked) + "|" +
+                      std::to_string(info.boardMorale) + "|" + std::to_string(info.notifyWhenAvailable),
+                  "0|1|1|0|0|0|0|1|100|5");
+        EXPECT_FLOAT_EQ(info.sharePrice, 0);
+        EXPECT_FLOAT_EQ(info.priceChange, 1);
+        EXPECT_FLOAT_EQ(info.earningsPerShare, 0);
+        EXPECT_FLOAT_EQ(info.purchasePrice, 0);
+        EXPECT_FLOAT_EQ(info.dividendAmount, 0);
+        EXPECT_FLOAT_EQ(info.dividendPercentage, 0);
+    }
 }
 
 // In January the month before is December of the year before: an offering in January 1951 is

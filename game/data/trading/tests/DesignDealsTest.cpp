@@ -158,6 +158,48 @@ TEST_F(DesignDeals, ASharedDesignOfThePlayerIsNamedByItsKind) {
     }
 }
 
+// A rival that licenses a component of the player tells the player the royalty and the kind, pays
+// the fee of 1,000 from its cash at once as design spending, and the player books it as the kind's
+// own income: chassis, engines or gearboxes.
+TEST_F(DesignDeals, ALicenceOfThePlayersComponentIsBookedByItsKind) {
+    services->words[1421] = "{0} licenses";
+    services->words[1418] = "{0}: {1} at {2} a unit ({3})";
+    for (int id : {660, 661, 662}) services->words[id] = "w" + std::to_string(id);
+    const struct {
+        int kind;
+        const char* design;  // the player's row, id 7: royalty 60, fee 1,000
+        const char* body;
+        const char* playerBook;  // FUNDS_ONHAND | INCOME_CHASSIS | INCOME_ENGINE | INCOME_GEARBOX
+    } cases[] = {
+        {1,
+         "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, Status) "
+         "VALUES (7, 0, 'Frame', 500, 60, 1000, 1)",
+         "Rival Works: Copy at 60 a unit (w660)", "101000|1000|0|0"},
+        {2,
+         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, sellcost, ForSaleFee, Status) VALUES (7, 0, "
+         "'Six', 500, 60, 1000, 1)",
+         "Rival Works: Copy at 60 a unit (w661)", "101000|0|1000|0"},
+        {3,
+         "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Sell_Price, ForSaleFee, Status) VALUES (7, 0, "
+         "'Box', 500, 60, 1000, 1)",
+         "Rival Works: Copy at 60 a unit (w662)", "101000|0|0|1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM EngineInfo WHERE Engine_ID > 1; "
+            "DELETE FROM GearboxInfo WHERE Gearbox_ID > 1; DELETE FROM Memos");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = 100000, COST_TURN_RND = 0, INCOME_CHASSIS = 0, INCOME_ENGINE = 0, "
+            "INCOME_GEARBOX = 0");
+        sql(c.design);
+        std::int64_t design = 7;
+        ASSERT_TRUE(gd->contractImplement(true, design, c.kind, 0, 0, 1, true, false, 0, "", "Copy"));
+        EXPECT_EQ(value("SELECT Headline || '|' || Body FROM Memos"), std::string("Rival Works licenses|") + c.body);
+        EXPECT_EQ(company(0, "FUNDS_ONHAND || '|' || INCOME_CHASSIS || '|' || INCOME_ENGINE || '|' || INCOME_GEARBOX"),
+                  c.playerBook);
+        EXPECT_EQ(company(1, "FUNDS_ONHAND || '|' || COST_TURN_RND"), "99000|1000");
+    }
+}
+
 // The buyer's second codes 5, 6 and 7 buy units of a chassis, an engine and a gearbox: the copy
 // lands in the kind's own table at the seller's unit price 700, a chassis and a gearbox keep
 // their whole turns (12.6 and 9.4 -> 12 and 9), the whole-number figures are read as whole
@@ -368,6 +410,7 @@ TEST_F(DesignDeals, AUnitPurchaseOpensASupplyContractForTheBuyersCopy) {
             << c.name;
         EXPECT_EQ(value("SELECT ProjectName FROM ContractsGranted"), company(c.buyer, "COMPANY_NAME") + " buys Frame")
             << c.name;
+        EXPECT_EQ(value("SELECT IndexID FROM ContractsGranted"), "1") << c.name << ": the first contract of an empty list";
         EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Priority = 3"), c.memos) << c.name;
         EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(Turn || '/' || Year || '/' || CompanyID), '') FROM Memos WHERE "
                         "Priority = 3"),
@@ -439,6 +482,11 @@ TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
                   std::to_string(c.buyer) + "|" + c.copyName + "|111|96")
             << c.name;
         EXPECT_EQ(gd->unmarkedExpenses, c.expense) << c.name;
+        // The player's fee waits as the first one-time cost of an empty list.
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(IndexID || '|' || CompanyID || '|' || CostType || '|' || Cost || '|' || "
+                        "Active), '') FROM MiscExpenditures"),
+                  c.expense ? "1|0|Licensing Fee|10000|1" : "")
+            << c.name;
         if (c.buyer != 0) EXPECT_EQ(company(c.buyer, "FUNDS_ONHAND || '|' || COST_TURN_RND"), c.buyerBook) << c.name;
         EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo"), "1") << c.name << ": no component is copied";
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Company_ID || '|' || Branch_ID || '|' || City_ID || '|' || Car_ID || "
