@@ -849,6 +849,10 @@ TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
     line(1, 0, 1, 2, 1, 10);  // unit cost 500 x 10 in reserve
     storage(1, 0, 2, 1, 5);
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 0, INCOME_TURN = 0");
+    sql("DELETE FROM Memos");
+    gd->newMemoFlag = false;
+    services->words[2544] = "Fire";
+    services->words[2545] = "Burnt in {0}, lost {1}, paid {2}";
     // a seed that lets the fire happen
     const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) { return probe.nextIntUpTo(1) == 0; });
     gd->random().seed(seed);
@@ -876,6 +880,12 @@ TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
               std::to_string(payout) + "|" + std::to_string(payout));
     EXPECT_EQ(value("SELECT Type || '|' || Priority FROM Memos ORDER BY indexID DESC LIMIT 1"), "10|3")
         << "the player's pop-up memo of the fire";
+    // The whole memo: the player's, of the memo month, naming the place, the loss and the payout.
+    EXPECT_EQ(value("SELECT group_concat(Type || '|' || Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || "
+                    "CompanyID || '|' || Priority) FROM Memos"),
+              "10|Fire|Burnt in " + value("SELECT City_NAME || ', ' || City_COUNTRY FROM CitiesInfo WHERE City_ID = 2") +
+                  ", lost 55,000, paid " + grouped(payout) + "|7|1950|0|3");
+    EXPECT_TRUE(gd->newMemoFlag);
 }
 
 // The fire is one unit: when its payout cannot be booked after the factory is gone, the factory,
@@ -900,14 +910,17 @@ TEST_F(RandomEvents, AFireThatCannotPayOutLeavesTheFactoryStanding) {
 }
 
 TEST_F(RandomEvents, DesignsRunLateOrOverBudget) {
-    // The player's vehicle 10 in development with a sibling trim 11; a finished one 12.
+    // The player's vehicle 10 in development with a sibling trim 11, and a sibling 13 with its last
+    // month to go (still in development); a finished one 12.
     car(10, 0, 50, 100);
     car(11, 0, 50, 100);
     car(12, 0, 50, 100);
+    car(13, 0, 50, 100);
     sql("UPDATE CarInfo SET Completion_Time = 4, designcost = 120000, BaseName = Name, Current_Overrun = 0");
     sql("UPDATE CarInfo SET Completion_Time = 0 WHERE Car_ID = 12");
+    sql("UPDATE CarInfo SET Completion_Time = 1 WHERE Car_ID = 13");
     sql("UPDATE CarInfo SET Name = 'Zeta' WHERE Car_ID = 10");
-    sql("UPDATE CarInfo SET BaseName = 'Zeta' WHERE Car_ID IN (11, 12)");
+    sql("UPDATE CarInfo SET BaseName = 'Zeta' WHERE Car_ID IN (11, 12, 13)");
     for (bool overrun : {false, true}) {
         // a seed whose kind draw is 3, a vehicle
         const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) { return probe.nextIntUpTo(4) == 3; });
@@ -919,10 +932,10 @@ TEST_F(RandomEvents, DesignsRunLateOrOverBudget) {
         gd->randomEventDesignFlaw(overrun, 7, 1950);
         if (overrun)  // 120000 / 12 / (k + 6), on the one design
             EXPECT_EQ(value("SELECT group_concat(Current_Overrun) FROM CarInfo ORDER BY Car_ID"),
-                      std::to_string(10000 / (k + 6)) + ",0,0");
-        else  // k + 1 months, the sibling trim too, the finished one not
+                      std::to_string(10000 / (k + 6)) + ",0,0,0");
+        else  // k + 1 months, the sibling trims too, the finished one not
             EXPECT_EQ(value("SELECT group_concat(Completion_Time) FROM CarInfo ORDER BY Car_ID"),
-                      std::to_string(4 + k + 1) + "," + std::to_string(4 + k + 1) + ",0");
+                      std::to_string(4 + k + 1) + "," + std::to_string(4 + k + 1) + ",0," + std::to_string(1 + k + 1));
     }
 }
 
@@ -1177,6 +1190,8 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         {"kind 4 capped at 0.75 F", 4, 1920, 100000, 1000, true},
         {"kind 4 below its cap", 4, 1920, 1e8, 1000, true},
         {"kind 4 in the 29th year", 4, 1921, 1e8, 1000, false},
+        // V = 0: nothing to sue over, whatever the kind's own amount would be.
+        {"kind 0 over a vehicle never sold: no suit", 0, 1940, 1e8, 0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -1333,6 +1348,21 @@ TEST_F(RandomEvents, TheLobbyingEventComesWithTheShareOfTheUnitSpent) {
         gd->random().seed(seed);
         gd->randomCompanyEvent(32, 7, 1950);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 9500"), memos) << low;
+    }
+    // The draw must fall below the share: one exactly at it asks nothing.
+    {
+        sql("DELETE FROM ActionChoices");
+        const double cost = gd->getLobbyingCost(0);
+        double u = 0;
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) {
+            u = probe.nextRealBelow(1.0);
+            return u > 0.1 && u * cost / cost == u;
+        });
+        gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ? WHERE ID = 0", {u * cost});
+        ASSERT_EQ(gd->readReal("SELECT EFFECT_COST_LOBBYING FROM CompanyList WHERE ID = 0", {}, 0) / cost, u);
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(32, 7, 1950);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "a draw at the share";
     }
     // Without the player's row nothing was spent: even a draw below 1 / the cost asks nothing. A city
     // numbered 100,000 spreads the cost over so many cities that it is held at its floor of 25,000, so

@@ -1641,6 +1641,32 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     EXPECT_NE(districts.find("districtName-79117116101114-"), std::string::npos);
     EXPECT_EQ(districts.find("districtName-3255-"), std::string::npos);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = 901;"), "1");
+
+    // With the import tax on, the summary and the vehicle tables gain its column after transport
+    // and after revenue: N'Djamena's Roadster paid 30 there, the other cities nothing.
+    gd->importTax = true;
+    services->words[649] = "w649";
+    gd->generateHTMLCitySalesReports();
+    const std::string taxed = page("citySalesReport.html");
+    EXPECT_NE(taxed.find("<th><b>w126</b></th>\n<th><b>w1289</b></th><th><b>w448</b></th><th><b>w11011</b></th>"
+                         "<th><b>w649</b></th><th><b>w14467</b></th><th><b>w14468</b></th><th><b>w1291</b></th>"
+                         "<th><b>w2167</b></th>"),
+              std::string::npos)
+        << taxed;
+    for (const std::vector<std::string>& cells :
+         {std::vector<std::string>{"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "500", "12",
+                                   "$750", "$30", "$5,750", "$1,506,000", "$1,500,250"},
+          {"<a href=\"cityReport2.html#cityReportID2\">&lt;b&gt;Oak&lt;/b&gt;, Eastland</a>", "234,567", "20", "0", "$1",
+           "$0", "$1", "$351,850,500", "$351,850,499"},
+          {"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "0", "0", "$0", "$0", "$1,200", "$0",
+           "-$1,200"}})
+        EXPECT_NE(taxed.find(row(cells)), std::string::npos) << cells[0] << "\n" << taxed;
+    // The Roadster's row in N'Djamena: 1,000 sold at 1,500, 500 built at 900 with 40 in stock, 12 missed.
+    EXPECT_NE(page("cityReport1.html")
+                  .find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "Coupe", "1,000", "500",
+                             "40", "12", "$1,500,000", "$30", "$450,000"})),
+              std::string::npos)
+        << page("cityReport1.html");
 }
 
 // A map that names fewer than six regions, and a district name too long for a file name made
@@ -3875,7 +3901,8 @@ TEST_F(ReportSetTest, ARewrittenPageMovesItsLastCopyAsideUnderThePeriodItShowed)
         const char* caption;
     };
     const Copy cases[] = {
-        {"simplyMonthlyReport", 23399, "w14484"}, {"companyDirectory", 1948, "w14281"},
+        {"simplyMonthlyReport", 23399, "w14484"}, {"DistrictOverView", 23399, "w14484"},
+        {"companyDirectory", 1948, "w14281"},
         {"vechileClassMarketShare", 1948, "w14281"}, {"revenuesReport", 23399, "w14484"},
         {"licensingRevenuesReport", 23399, "w14484"},
         // The expense pages are numbered one below the month they show, and so are their copies.
