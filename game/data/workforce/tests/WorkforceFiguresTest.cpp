@@ -404,65 +404,49 @@ TEST_F(WorkforceFigures, AStandingDemandStrikesUntilItsWageIsMet) {
         "SELECT m.Moral || '|' || f.RestoreMoral || '|' || f.APMorale FROM CarManufactor m, FactoryInfo f";
     const char* const factory =
         "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (4, 0, 1, 10, 10)";
+    // One row a kind, judged at the highest wage that strikes and at one more.
     const struct {
         const char* insert;  // {V}: the wage
         const char* morale;
         int type;
-        int wage;
-        bool strikes;
-        const char* after;  // the morale afterwards
-        int typeId = 1, open = 0;  // the demand row's workplace and Strike
+        int struck;                  // the highest wage that strikes
+        const char *strikes, *met;   // the morale afterwards at that wage and at one more
+        int typeId = 1, open = 0;    // the demand row's workplace and Strike
         const char* extra = nullptr;
-    } rows[] = {
+    } kinds[] = {
         {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 199, true, "0"},
-        {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 200, false, "10"},
+         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 199, "0", "10"},
         {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 200, true, "0"},
-        {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 201, false, "10"},
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 200, "0", "10"},
         {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
-         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM ChassisInfo", 3, 200, true, "0", 1, 1},
-        {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
-         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM ChassisInfo", 3, 201, false, "100", 1, 1},
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM ChassisInfo", 3, 200, "0", "100", 1, 1},
         {"INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
-         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM EngineInfo", 4, 200, true, "0", 1, 1},
-        {"INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
-         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM EngineInfo", 4, 201, false, "100", 1, 1},
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM EngineInfo", 4, 200, "0", "100", 1, 1},
         {"INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
-         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM GearboxInfo", 5, 200, true, "0", 1, 1},
-        {"INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
-         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM GearboxInfo", 5, 201, false, "100", 1, 1},
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM GearboxInfo", 5, 200, "0", "100", 1, 1},
         {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {V}, 10)",
-         "SELECT Moral FROM Researching", 9, 200, true, "0", 1, 1},
-        {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {V}, 10)",
-         "SELECT Moral FROM Researching", 9, 201, false, "100", 1, 1},
+         "SELECT Moral FROM Researching", 9, 200, "0", "100", 1, 1},
         {"UPDATE CompanyList SET ADMIN_MORAL = 10, ADMIN_EMPS = 10, ADMIN_WAGES = {V} WHERE ID = 0",
-         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0", 6, 200, true, "0", 0, 1},
-        {"UPDATE CompanyList SET ADMIN_MORAL = 10, ADMIN_EMPS = 10, ADMIN_WAGES = {V} WHERE ID = 0",
-         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0", 6, 201, false, "100", 0, 1},
+         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0", 6, 200, "0", "100", 0, 1},
         {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 10)",
-         "SELECT Moral FROM Marketing", 7, 200, true, "0", 1, 1},
-        {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 10)",
-         "SELECT Moral FROM Marketing", 7, 201, false, "100", 1, 1},
+         "SELECT Moral FROM Marketing", 7, 200, "0", "100", 1, 1},
         {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
-         "(1, 0, 1, 4, 10, {V}, 10)", lines, 8, 200, true, "0|0|0", 4, 1, factory},
-        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
-         "(1, 0, 1, 4, 10, {V}, 10)", lines, 8, 201, false, "100|100|100", 4, 1, factory},
+         "(1, 0, 1, 4, 10, {V}, 10)", lines, 8, 200, "0|0|0", "100|100|100", 4, 1, factory},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::to_string(row.type) + " paid " + std::to_string(row.wage) + (row.open ? ", open" : ", settled"));
-        checkOnly(row.insert, std::to_string(row.wage), seed,
-                  "INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (7, " +
-                      std::to_string(row.type) + ", " + std::to_string(row.typeId) + ", 0, 1, 200, " +
-                      std::to_string(row.open) + ")",
-                  row.extra ? row.extra : "");
-        EXPECT_EQ(value(row.morale), row.after);
-        EXPECT_EQ(value("SELECT group_concat(IndexID || ' ' || Strike) FROM Strike"), row.strikes ? "7 1" : "7 0");
-        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || ' ' || DataOne), '') FROM ActionChoices"),
-                  row.strikes ? "1009 7" : "");
-    }
+    for (const auto& row : kinds)
+        for (const bool strikes : {true, false}) {
+            const int wage = strikes ? row.struck : row.struck + 1;
+            SCOPED_TRACE(std::to_string(row.type) + " paid " + std::to_string(wage) + (row.open ? ", open" : ", settled"));
+            checkOnly(row.insert, std::to_string(wage), seed,
+                      "INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (7, " +
+                          std::to_string(row.type) + ", " + std::to_string(row.typeId) + ", 0, 1, 200, " +
+                          std::to_string(row.open) + ")",
+                      row.extra ? row.extra : "");
+            EXPECT_EQ(value(row.morale), strikes ? row.strikes : row.met);
+            EXPECT_EQ(value("SELECT group_concat(IndexID || ' ' || Strike) FROM Strike"), strikes ? "7 1" : "7 0");
+            EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || ' ' || DataOne), '') FROM ActionChoices"),
+                      strikes ? "1009 7" : "");
+        }
 }
 
 // A rival's production lines paid below their drawn demand d = trunc((1.1 + V) x 100 x R2 + 10) accept
