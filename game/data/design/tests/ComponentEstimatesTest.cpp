@@ -1254,11 +1254,13 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
 // Design cost: pace 0.27157. Total 15000; the fast square 0.0737333298, 4.5 x it x 15000 = 4976.99976,
 // which rounds to 4977 in single precision: 4977 + 3000 = 7977 (7976 in double; the exact square
 // 0.0737502633 gives 4978.14 and 7978). Unit cost: the three parts' 16 each, 48.
+// Materials at negative zero are a slider at 0, squared to 0 (the fast power of its bits would be -4):
+// unit cost 16 + 16 + 16 = 48, design cost (9500 x 0 + 15000) / 5 = 3000.
 TEST(ChassisEstimate, CostProductsInSinglePrecision) {
     const struct {
         float materials, pace, priceRate;
         std::int64_t unitCost, designCost;
-    } rows[] = {{0.23f, 0, 27, 2799, 3100}, {0, 0.27157f, 1, 48, 7977}};
+    } rows[] = {{0.23f, 0, 27, 2799, 3100}, {0, 0.27157f, 1, 48, 7977}, {-0.0f, 0, 1, 48, 3000}};
     for (const auto& row : rows) {
         ChassisSliders c;
         c.TECH_Materials = row.materials;
