@@ -701,8 +701,9 @@ TEST(VehicleEstimate, SmallRatingTermsAtTheirTruncation) {
 }
 
 // Months of work with research skill 100 (its term 3 x Y1005), designs of dependability and cargo
-// at 1 and the headquarters value placing M's sum three tenths past a whole number; at pace 0.5
-// the months are M + 1 and extra trunc(110 / 15 x (0.5 / 0.55 - 0.45)) = 3.
+// at 1 and the headquarters value placing M's sum a fraction past a whole number; at pace 0.5
+// the months are M + 1 and extra trunc(110 / 15 x (0.5 / 0.55 - 0.45)) = 3. Before the headquarters
+// the sum is 3.6 + 2 x 1.28871155 - 3 x 1.28871155 + 1.19453430 x 1.25 x 2 / 21 = 2.45349492.
 TEST(VehicleEstimate, MonthsTakeTheResearchSkill) {
     VehicleDesignInputs in = zeroSliders();
     in.Scroll_DesignDepend = 1, in.Scroll_DesignCargo = 1;
@@ -712,12 +713,23 @@ TEST(VehicleEstimate, MonthsTakeTheResearchSkill) {
     sk.SKILL_RND = 100;
     const float Y1005 = fastPow(1.005f, 51), Y10035 = fastPow(1.0035f, 51);
     const double sum0 = (2.0 * 1 + 2.0 * 1) * 0.9 + Y1005 * 2.0 - Y1005 * 3.0 * 100 / 100 + Y10035 * 1.25 * (2 / 21.0);
-    const int whole = static_cast<int>(std::floor(sum0 - 0.3));
-    DesignWorld w = world();
-    w.overallVAL = static_cast<float>((sum0 - (whole + 0.3)) * 50);  // overallVAL / 100 x 2
-    const VehicleEstimate r = estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, {}, sk, w, 1, {});
-    const int M = whole + ti((1950 - 1870) / 30.0);
-    EXPECT_EQ(r.months, M + 1 + 3);
+    const struct {
+        double past;  // the fraction the sum is placed past a whole number
+        int months;
+    } rows[] = {
+        {0.3, 8},  // sum 2.3: M = 2 + trunc(80 / 30) = 4, months 4 + 1 + 3
+        // sum 1.98: M = 1 + 2 = 3, months 3 + 1 + 3; the research term is the skill's full hundredth, a term of
+        // 3 x 1.28871155 x 100 / 101 would leave 0.038 more of the sum (2.018) and a month more
+        {0.98, 7},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.past);
+        const int whole = static_cast<int>(std::floor(sum0 - row.past));
+        DesignWorld w = world();
+        w.overallVAL = static_cast<float>((sum0 - (whole + row.past)) * 50);  // overallVAL / 100 x 2
+        const VehicleEstimate r = estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, {}, sk, w, 1, {});
+        EXPECT_EQ(r.months, row.months);
+    }
 }
 
 // Weight of a type of weight 1 and a design safety of 1, the trim term K = (1.3 - 0.99^100 x 0.3)
