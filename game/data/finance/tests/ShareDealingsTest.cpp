@@ -374,14 +374,16 @@ TEST_F(ShareDealings, ARivalBuysSharesForATenthOfItsSpareCash) {
                         "CompanyShares = 3"),
                   (bought ? "1:" : "0:") + std::to_string(bought));
     }
-    // 9,400 buys one share at 9,400 and none at 9,401.
+    // 9,400 buys one share at 9,400 and none at 9,401: 9,400 / 9,401 truncates to 0 shares, and no
+    // purchase of nothing is booked, not even as an empty holding row.
     // A price of exactly 1 is too low to be bought at all.
-    for (const auto& [price, bought] : {std::pair{9400, "1"}, {9401, "0"}, {1, "0"}}) {
+    for (const auto& [price, bought] : {std::pair{9400, "1:1"}, {9401, "0:0"}, {1, "0:0"}}) {
         SCOPED_TRACE(price);
         sql("DELETE FROM StockOwnership WHERE CompanyID = 1; UPDATE CompanyList SET FUNDS_ONHAND = 100000 WHERE ID = 1");
         sql("UPDATE CompanyList SET STOCKS_PRICE = " + std::to_string(price) + ", STOCKS_AVALIABLE = 5000 WHERE ID = 3");
         gd->aiactuallytryingtobuystocks(1);
-        EXPECT_EQ(value("SELECT IFNULL(SUM(Shares), 0) FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"),
+        EXPECT_EQ(value("SELECT COUNT(*) || ':' || IFNULL(SUM(Shares), 0) FROM StockOwnership WHERE CompanyID = 1 AND "
+                        "CompanyShares = 3"),
                   bought);
     }
 }

@@ -371,8 +371,9 @@ TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
 }
 
 // A new demand of the player's branch 1 in Oakton first deletes the settled demands of its kind, city
-// and company (row 1, of another branch); an open one of theirs (row 2) stays, as do those of another
-// city, kind or company. The new row takes the number after the highest, 6, open at the drawn d.
+// and company (row 8, of another branch); an open one of theirs (row 2) stays, as do those of another
+// city, kind or company. The new row takes the number after the highest read before that deletion,
+// 9 (not 6, one past the five rows or past the highest left), open at the drawn d.
 TEST_F(WorkforceFigures, ANewDemandClearsOnlyTheSettledDemandsOfItsKindCityAndCompany) {
     double v = 0;
     const std::uint32_t seed =
@@ -382,13 +383,13 @@ TEST_F(WorkforceFigures, ANewDemandClearsOnlyTheSettledDemandsOfItsKindCityAndCo
               "VALUES (1, 0, 1, 10, {V}, 10)",
               "100", seed,
               "INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
-              "(1, 1, 2, 0, 1, 150, 0), (2, 1, 3, 0, 1, 150, 1), (3, 1, 4, 0, 2, 150, 0), (4, 7, 1, 0, 1, 150, 0), "
+              "(8, 1, 2, 0, 1, 150, 0), (2, 1, 3, 0, 1, 150, 1), (3, 1, 4, 0, 2, 150, 0), (4, 7, 1, 0, 1, 150, 0), "
               "(5, 1, 5, 5, 1, 150, 0)");
     EXPECT_EQ(column("SELECT IndexID || ' ' || Type || ' ' || TypeID || ' ' || CompanyID || ' ' || CityID || ' ' || "
                      "ReqWage || ' ' || Strike FROM Strike ORDER BY IndexID"),
               (std::vector<std::string>{"2 1 3 0 1 150 1", "3 1 4 0 2 150 0", "4 7 1 0 1 150 0", "5 1 5 5 1 150 0",
-                                        "6 1 1 0 1 " + std::to_string(d) + " 1"}));
-    EXPECT_EQ(value("SELECT Type || ' ' || DataOne FROM ActionChoices"), "1009 6");
+                                        "9 1 1 0 1 " + std::to_string(d) + " 1"}));
+    EXPECT_EQ(value("SELECT Type || ' ' || DataOne FROM ActionChoices"), "1009 9");
 }
 
 // A player's workplace judged again while its demand of 200 stands: branch staff are content from a
