@@ -229,11 +229,14 @@ TEST_F(RivalActions, OldUnsoldBranchesClose) {
     addCity(3, "Land", 1000, 100, 0, 0);
     addBranch(1, 1, 1, 1944);  // old, sells nothing: closes
     addBranch(2, 1, 2, 1945);  // five years: kept
+    addCity(4, "Land", 1000, 100, 0, 0);
     addBranch(3, 1, 3, 1940);  // old but sells
+    addBranch(4, 1, 4, 1930);  // old, one sold this month and none more possible: a sale, kept
     exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, Sold_This_Month, Possible_Sales) VALUES "
-         "(1, 1, 1, 1, 0, 0), (2, 1, 2, 1, 0, 0), (3, 1, 3, 1, 0, 2)");
+         "(1, 1, 1, 1, 0, 0), (2, 1, 2, 1, 0, 0), (3, 1, 3, 1, 0, 2), (4, 1, 4, 1, 1, 0)");
     gd->aiCloseBranch(1);
-    EXPECT_EQ(column("SELECT Branch_ID FROM BranchInfo ORDER BY Branch_ID"), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(column("SELECT Branch_ID FROM BranchInfo ORDER BY Branch_ID"),
+              (std::vector<std::string>{"2", "3", "4"}));
 }
 
 class DrasticMeasures : public RivalActions {
