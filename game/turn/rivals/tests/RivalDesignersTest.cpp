@@ -3974,10 +3974,21 @@ TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
     EXPECT_EQ(f.braking, int((F(-0.014529586f, 51) * 100 * 0.51f + 130.16667f + 0.6f * 11.23f + 15 + 15 + 25 + 25) *
                              F(-0.007252097f, 51)));
 
+    // Without power (hp 0, so e = 0) the roots' speed is 0 and the gain kk x 9 + 6 decides the top
+    // speed: (HiRatio + 0.08) x 9 + 6. A top ratio of 10.3399258 makes it 99.7793274 km/h, exactly
+    // 62.0 mph in single precision, which already counts as fast: times 0.5 (no power to divide
+    // by), braking that of the bench's 1,123 kg, 191, and performance 5 + 0.01 x 45 + 7.5 +
+    // 1.1683315 x 5 + 99.7793274 / 321 x 5 + 2.5 + 50 / 191 x 5 + 59.5 / 60 x 10 + 3 = 37.07 (as
+    // slow it would be 25.87). A chassis of -623 kg cancels the other weights (wt = 0): the power
+    // per weight is then hp / 0.0005 = 0, pf 0.01, the grip gains the whole 0.2 (1.3411007) and at
+    // the gain's 11.22 km/h performance is 5 + 0.45 + 7.5 + 6.7055 + 0.1748 + 2.5 + 0.025 + 0 + 3
+    // = 25.36 (with pf 1, 69.9).
     struct Row {
         int hp;
         double pf;
         bool fast;  // at 62 mph or more
+        float hiRatio = 0.5f;
+        int chassisKg = 500, weight = 1123;
     } rows[] = {
         {14, 0.01, false},      // 0.009923 is raised to the floor
         {15, 0.012346, false},  // just above it
@@ -3987,13 +3998,19 @@ TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
         {422, 0.998528, true},  // just below the ceiling
         {423, 1.0, true},       // 1.000953 is held at 1
         {600, 1.0, true},       // and 1.429832
+        {0, 0.01, true, 10.3399258f},
+        {0, 0.01, false, 0.5f, -623, 0},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.hp);
+        SCOPED_TRACE(std::to_string(r.hp) + " hp, top ratio " + std::to_string(r.hiRatio) + ", " +
+                     std::to_string(r.weight) + " kg");
         VehicleBench v = b;
-        v.en.hp = r.hp;
+        v.en.hp = r.hp, v.gb.HiRatio = r.hiRatio, v.ch.ChassisWeightKG = r.chassisKg;
         const VehicleFigures g = v.run(c);
         ASSERT_TRUE(g.made);
+        ASSERT_EQ(g.weight, r.weight);
+        const double grip = 0.25 + ((42475268 - 756000) * 0.5 / 42475268 + 0.4) + (1300 - r.weight) / 1300.0 * 0.2;
+        EXPECT_NEAR(g.lateralG, grip, 1e-5);
         if (r.fast) {
             EXPECT_GE(g.topSpeed, 99.7793f);
             EXPECT_GT(g.t100, 0);
@@ -4003,7 +4020,7 @@ TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
             EXPECT_EQ(std::vector<float>({g.t60, g.t100, float(g.braking)}), std::vector<float>({-1, -1, -1}));
         }
         const double bk = r.fast ? g.braking : 10000, t100 = r.fast ? std::min(60.0f, g.t100) : 60;
-        EXPECT_EQ(g.performance, int(5 + r.pf * 45 + 7.5 + lg * 5 + g.topSpeed / 321.0 * 5 + 2.5 + 50 / bk * 5 +
+        EXPECT_EQ(g.performance, int(5 + r.pf * 45 + 7.5 + grip * 5 + g.topSpeed / 321.0 * 5 + 2.5 + 50 / bk * 5 +
                                      (60 - t100) / 60 * 10 + 3));
     }
     // Power: torque / 600 x 70 + the towing term + the gearbox's power rating x 0.1 + 3, held within
