@@ -455,6 +455,34 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
         top.WealthIndex = 7;
         EXPECT_EQ(engineFigures(dear, top, 1000, 1000, true, c).unitCost, r.partCost == 20 ? 8425 : 18248);
     }
+    // At 7 the ceiling itself is allowed and one more is too dear. With no interest the parts
+    // drop out of u0 = trunc((0 + 50) x P x img) = 50 x 200,000 = 10,000,000; without skill the
+    // unit cost is z + u0. Displacement 0.5, length, width and weight sliders at 1, the rest 0
+    // but the rpm slider: bo = 1 / 13, z = trunc(bo^4 x F(0.05648899) x 475) = trunc(0.1225) = 0;
+    // an rpm slider of 0.82 makes bo = 1.82 / 13 = 0.14 and z = trunc(0.00038416 x 7.366 x 475)
+    // = trunc(1.344) = 1.
+    for (const auto& [rpmSlider, unitCost, made] :
+         {std::tuple<float, std::int64_t, bool>{0, 10000000, true}, {0.82f, 10000001, false}}) {
+        SCOPED_TRACE(unitCost);
+        AIEngineDesignInput edge = in;
+        for (float* s : {&edge.slider_rpm, &edge.slider_torq, &edge.slider_eco, &edge.slider_designperformance,
+                         &edge.slider_designfueleco, &edge.slider_designdependability, &edge.slider_materials,
+                         &edge.slider_compoenents, &edge.slider_techniques, &edge.slider_tech})
+            *s = 0;
+        edge.slider_length = edge.slider_width = edge.slider_weight = 1;
+        edge.slider_rpm = rpmSlider;
+        DesignContext rich = context1950(0);
+        rich.ir = 0, rich.P = 200000;
+        CarTypeRecord top;
+        top.WealthIndex = 7;
+        const EngineFigures e = engineFigures(edge, top, 1000, 1000, true, rich);
+        EXPECT_EQ(e.made, made);
+        if (made) {
+            EXPECT_EQ(e.unitCost, unitCost);
+        } else {
+            EXPECT_STREQ(e.why, "dear");
+        }
+    }
 }
 
 // After 1979 the rpm polynomial counts the years past 80 at a fifth: y = (Y - 80) div 5 + 80. Worked by hand:
@@ -3779,15 +3807,21 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     // A body without drag (h = 0) divides by h + 1 = 1 and takes 1 in the powers: e = 44,742, g =
     // (165.25^3 / 27 + e^2 / 4)^0.5 = 22,374.7, so 3.286 x ((e - g)^0.3333 + (e + g)^0.3333) =
     // 226.04; the ceiling, with no drag to divide by, is never met, so it gains 0.58 x 9 + 6: 237.26.
+    // Without drag and at 753 hp (e = 561,512) on 126,097 kg the fast powers give g = e exactly, so
+    // the first root's term |e - g| x r1 / (e - g) is 0 / 0, taken as 0 (the code's choice): 3.286 x
+    // (2e)^0.3333 = 3.286 x 103.895 = 341.40, and at 167 kg per hp with no ceiling it gains (0.5 x
+    // 0.2 + 0.5) x 10 + 1 = 7: 348.40 (the fast log is good to about 1e-4, hence the wider margin).
     struct Speed {
         float typeWeight;
         int chassisKg, hp, weight;
         double top;
         float cd = 0.4f;
+        double margin = 0.01;
     } speeds[] = {{0.5f, 500, 1, 1123, 20.832},
                   {0.1f, 150, 14, 486, 69.083},
                   {0.1f, 150, 15, 486, 78.865},
-                  {0.5f, 500, 60, 1123, 237.26, 0}};
+                  {0.5f, 500, 60, 1123, 237.26, 0},
+                  {0.5f, 125474, 753, 126097, 348.40, 0, 0.05}};
     for (const Speed& r : speeds) {
         SCOPED_TRACE(std::to_string(r.hp) + " hp, drag " + std::to_string(r.cd));
         VehicleBench v = b;
@@ -3795,7 +3829,7 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
         v.body.cd = r.cd;
         const VehicleFigures g = v.run(c);
         ASSERT_EQ(g.weight, r.weight);
-        EXPECT_NEAR(g.topSpeed, r.top, 0.01);
+        EXPECT_NEAR(g.topSpeed, r.top, r.margin);
     }
 
     // No torque: nothing is made.
@@ -3866,6 +3900,14 @@ TEST(RivalVehicleFigures, EconomyAccelerationAndRatingsFollowTheirRules) {
     rocket.gb.MaxTorqueInput = 20000;
     const VehicleFigures r = rocket.run(c);
     EXPECT_EQ(std::vector<float>({r.t60, r.t100}), std::vector<float>({0.5f, 0.5f}));
+    // So are they for a vehicle with no power (e = 0), where there is nothing to divide by. Its
+    // roots' speed is nothing, so a top ratio of 12 carries it past 62 mph on the gain alone: kk
+    // x 9 = (12 + 0.08) x 9 = 108.72 km/h at least.
+    VehicleBench powerless = b;
+    powerless.en.hp = 0, powerless.gb.HiRatio = 12;
+    const VehicleFigures p = powerless.run(c);
+    ASSERT_GE(p.topSpeed, 108.72f);
+    EXPECT_EQ(std::vector<float>({p.t60, p.t100}), std::vector<float>({0.5f, 0.5f}));
     // Either side of half a second, with hp and torque x: t60 = 0.06 + about 1610.6 / x, 0.50126 at
     // 3650 (kept) and 0.49885 at 3670 (both times 0.5).
     for (const auto& [x, floored] : {std::pair<int, bool>{3650, false}, {3670, true}}) {
@@ -3932,10 +3974,21 @@ TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
     EXPECT_EQ(f.braking, int((F(-0.014529586f, 51) * 100 * 0.51f + 130.16667f + 0.6f * 11.23f + 15 + 15 + 25 + 25) *
                              F(-0.007252097f, 51)));
 
+    // Without power (hp 0, so e = 0) the roots' speed is 0 and the gain kk x 9 + 6 decides the top
+    // speed: (HiRatio + 0.08) x 9 + 6. A top ratio of 10.3399258 makes it 99.7793274 km/h, exactly
+    // 62.0 mph in single precision, which already counts as fast: times 0.5 (no power to divide
+    // by), braking that of the bench's 1,123 kg, 191, and performance 5 + 0.01 x 45 + 7.5 +
+    // 1.1683315 x 5 + 99.7793274 / 321 x 5 + 2.5 + 50 / 191 x 5 + 59.5 / 60 x 10 + 3 = 37.07 (as
+    // slow it would be 25.87). A chassis of -623 kg cancels the other weights (wt = 0): the power
+    // per weight is then hp / 0.0005 = 0, pf 0.01, the grip gains the whole 0.2 (1.3411007) and at
+    // the gain's 11.22 km/h performance is 5 + 0.45 + 7.5 + 6.7055 + 0.1748 + 2.5 + 0.025 + 0 + 3
+    // = 25.36 (with pf 1, 69.9).
     struct Row {
         int hp;
         double pf;
         bool fast;  // at 62 mph or more
+        float hiRatio = 0.5f;
+        int chassisKg = 500, weight = 1123;
     } rows[] = {
         {14, 0.01, false},      // 0.009923 is raised to the floor
         {15, 0.012346, false},  // just above it
@@ -3945,13 +3998,19 @@ TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
         {422, 0.998528, true},  // just below the ceiling
         {423, 1.0, true},       // 1.000953 is held at 1
         {600, 1.0, true},       // and 1.429832
+        {0, 0.01, true, 10.3399258f},
+        {0, 0.01, false, 0.5f, -623, 0},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.hp);
+        SCOPED_TRACE(std::to_string(r.hp) + " hp, top ratio " + std::to_string(r.hiRatio) + ", " +
+                     std::to_string(r.weight) + " kg");
         VehicleBench v = b;
-        v.en.hp = r.hp;
+        v.en.hp = r.hp, v.gb.HiRatio = r.hiRatio, v.ch.ChassisWeightKG = r.chassisKg;
         const VehicleFigures g = v.run(c);
         ASSERT_TRUE(g.made);
+        ASSERT_EQ(g.weight, r.weight);
+        const double grip = 0.25 + ((42475268 - 756000) * 0.5 / 42475268 + 0.4) + (1300 - r.weight) / 1300.0 * 0.2;
+        EXPECT_NEAR(g.lateralG, grip, 1e-5);
         if (r.fast) {
             EXPECT_GE(g.topSpeed, 99.7793f);
             EXPECT_GT(g.t100, 0);
@@ -3961,7 +4020,7 @@ TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
             EXPECT_EQ(std::vector<float>({g.t60, g.t100, float(g.braking)}), std::vector<float>({-1, -1, -1}));
         }
         const double bk = r.fast ? g.braking : 10000, t100 = r.fast ? std::min(60.0f, g.t100) : 60;
-        EXPECT_EQ(g.performance, int(5 + r.pf * 45 + 7.5 + lg * 5 + g.topSpeed / 321.0 * 5 + 2.5 + 50 / bk * 5 +
+        EXPECT_EQ(g.performance, int(5 + r.pf * 45 + 7.5 + grip * 5 + g.topSpeed / 321.0 * 5 + 2.5 + 50 / bk * 5 +
                                      (60 - t100) / 60 * 10 + 3));
     }
     // Power: torque / 600 x 70 + the towing term + the gearbox's power rating x 0.1 + 3, held within
