@@ -559,6 +559,10 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "17");  // one row per answered memo
+    // Ending the factory workers' talks (the first division) closes theirs alone.
+    sql("UPDATE BenefitsAgreement SET factoryStatus = 1, branchStatus = 1");
+    gd->setActionMemo(memoOf(55, 1004, ""), 1032);
+    EXPECT_EQ(value("SELECT factoryStatus || '/' || branchStatus FROM BenefitsAgreement"), "0/1");
 }
 
 // Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office or the

@@ -505,6 +505,21 @@ TEST_F(Workforce, MajorStrikeNoticesOncePerStaffGroupAndNoUnionDrawWithoutBenefi
     gd->currentTurn = 11;
     gd->strikeChecker();
     EXPECT_EQ(column("SELECT DISTINCT Turn || '.' || Year FROM Memos"), (std::vector<std::string>{"12.1950"}));
+    // Each running major strike alone: every design kind (2 to 5) and research (9) bring the
+    // engineers' notice, the branch staff (1) theirs; a kind past the nine and kind 0 none.
+    const struct {
+        int kind;
+        std::vector<std::string> notices;
+    } alone[] = {{2, {"Engineers on strike"}}, {3, {"Engineers on strike"}}, {4, {"Engineers on strike"}},
+                 {5, {"Engineers on strike"}}, {9, {"Engineers on strike"}}, {1, {"Branch staff on strike"}},
+                 {10, {}},                     {0, {}}};
+    for (const auto& a : alone) {
+        exec("DELETE FROM Memos");
+        exec("DELETE FROM DelayedActions");
+        delayed(0, a.kind, now + 2);
+        gd->strikeChecker();
+        EXPECT_EQ(column("SELECT Headline FROM Memos"), a.notices) << "kind " << a.kind;
+    }
 }
 
 TEST_F(Workforce, MoraleFollowsWagesAgainstTheReferenceWage) {
