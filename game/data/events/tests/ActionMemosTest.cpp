@@ -337,6 +337,11 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Priority), '') FROM Memos WHERE Body <> 'done'"),
                   c.memos == 2 ? "3|2" : "")
             << c.choice;
+        // That memo is the company's own, without an achievement.
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(CompanyID || '|' || Achievement || '|' || IFNULL(AchievementText, "
+                        "'')), '') FROM Memos WHERE Body <> 'done'"),
+                  c.memos == 2 ? "0|0|" : "")
+            << c.choice;
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1000"), std::to_string(c.lawsuits));
         EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
         std::string news;
@@ -559,6 +564,10 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "17");  // one row per answered memo
+    // Ending the factory workers' talks (the first division) closes theirs alone.
+    sql("UPDATE BenefitsAgreement SET factoryStatus = 1, branchStatus = 1");
+    gd->setActionMemo(memoOf(55, 1004, ""), 1032);
+    EXPECT_EQ(value("SELECT factoryStatus || '/' || branchStatus FROM BenefitsAgreement"), "0/1");
 }
 
 // Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office or the
@@ -740,6 +749,22 @@ TEST_F(ActionMemos, CourtAndAntitrustVerdictsAreDrawnWhenThePlayerAnswers) {
         EXPECT_EQ(value("SELECT IFNULL(MAX(CostType || '|' || Cost), '') FROM MiscExpenditures"), c.cost);
         EXPECT_EQ(gd->unmarkedExpenses, 0);  // a bribe is no unmarked expense
     }
+    // A save without the player's row has no money on hand and no lobbying (e = 0): the break-up fought and
+    // lost (a draw above 50 x 0 + 110) is fined the year term alone, whatever share is drawn. The float
+    // 1.0000999 is 1.0000998974, x 10,000 = 10,000.998974, truncated to 10,000.
+    sql("DELETE FROM CompanyList WHERE ID = 0");
+    gd->yearFactor1_03 = 1.0000999f;
+    gd->random().seed(seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(200) > 110; }));
+    ActionChoiceRecord memo;
+    memo.IndexID = ++id;
+    memo.Type = 9506;
+    memo.DataThree = "Split";
+    memo.DataFour = "100";
+    memo.TurnTicker = 12;
+    gd->setActionMemo(memo, 1705);
+    EXPECT_EQ(value("SELECT DataThree || '|' || DataFour || '|' || IFNULL(DataSeven, '') FROM ActionResults WHERE "
+                    "IndexID = " + std::to_string(id)),
+              "Split|10000|0");
 }
 
 TEST_F(ActionMemos, AntitrustVerdictsSitOnTheirThresholds) {

@@ -123,6 +123,12 @@ TEST_F(CourtResults, LawsuitEventsByKind) {
     // The event's memos are the player's, won or lost, whatever company the row names.
     due(9501, 1655, {"3000", "20000", "2", "", "", "", "1"}, 1);
     EXPECT_EQ(value("SELECT CompanyID || '|' || Body FROM Memos"), "0|k2 won 3,000");
+    // Won, lost or settled, the event's result memo is a plain one (type 3) without an achievement.
+    for (const auto& [choice, won] : {std::pair{1655, "1"}, {1655, "0"}, {1656, "0"}}) {
+        due(9501, choice, {"3000", "20000", "2", "", "", "", won});
+        EXPECT_EQ(value("SELECT Type || '|' || Achievement || '|' || AchievementText FROM Memos"), "3|0|")
+            << choice << " won " << won;
+    }
 }
 
 TEST_F(CourtResults, AWartimeClaimSellsTakesOrLeavesTheFactory) {

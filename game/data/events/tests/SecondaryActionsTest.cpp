@@ -322,6 +322,8 @@ TEST_F(SecondaryActions, ADefectLawsuitCarriesItsAmountsAndOdds) {
     services->words[8006] = "Settle {0} for {1}";
     services->words[8007] = "Fight {0} at {1}% for {2}";
     services->words[8008] = "Sued over {0}";
+    services->words[5030] = "Settle";
+    services->words[5028] = "Fight";
     sql("DELETE FROM CarInfo");
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, unitcost, sold_all_time, YearBuilt) VALUES "
         "(5, 0, 'Zephyr', 'O''Brien', 1000, 200, 1948)");
@@ -347,6 +349,10 @@ TEST_F(SecondaryActions, ADefectLawsuitCarriesItsAmountsAndOdds) {
                                         std::to_string(F) + "|Sued over 1948 O'Brien Zephyr"}));
     EXPECT_NEAR(std::stod(value("SELECT DataThree FROM ActionChoices")), image, 1e-6);
     EXPECT_NEAR(std::stod(value("SELECT DataFour FROM ActionChoices")), odds, 1e-6);
+    // Two choices: settle (1006) under text 5030 and fight (1007) under text 5028; no third.
+    EXPECT_EQ(value("SELECT ChoiceOne || '|' || ChoiceOneHead || '|' || ChoiceTwo || '|' || ChoiceTwoHead || '|' || "
+                    "ChoiceThree FROM ActionChoices"),
+              "1006|Settle|1007|Fight|-1");
     // A vehicle the player does not own: label "0  ", every amount 1.
     request(1, 77);
     EXPECT_EQ(value("SELECT DataOne || '|' || DataTwo || '|' || DataFive || '|' || ActionDesc FROM ActionChoices "

@@ -578,6 +578,15 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
         double unused = 0;
         checkOnly(k.insert, std::to_string(k.below), seedFor(true, unused));
         EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
+        // The research threshold stands on the player's headquarters city. A save without the player's
+        // row names none, so there is no city wage and nobody is picked by wage (the code's choice):
+        // paid 239 the staff stay unasked, where city 1 would give 100 x 2 x 1.2 = 240 and pick them.
+        if (k.type == 9) {
+            SCOPED_TRACE("research without the player's row");
+            checkOnly(k.insert, std::to_string(k.below), seed, "DELETE FROM CompanyList WHERE ID = 0");
+            EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
+            company(0, "Player", 1);
+        }
     }
 }
 

@@ -172,6 +172,9 @@ TEST_F(Workforce, EachStaffKindsOpenDemandStopsItsWorkplaceUnderItsOwnLabel) {
                          "Year FROM Memos"),
                   (std::vector<std::string>{std::string(k.label) + " on strike / " + k.label +
                                             " stopped in Oakton | 5 3 4.1950"}));
+        // The player's own notice, without an achievement.
+        EXPECT_EQ(value("SELECT CompanyID || '|' || Achievement || '|' || IFNULL(AchievementText, '') FROM Memos"),
+                  "0|0|");
     }
 }
 
@@ -233,6 +236,9 @@ TEST_F(Workforce, EveryStaffKindBelowItsAgreedWageLosesTenMorale) {
         EXPECT_EQ(value("SELECT Headline || ' / ' || Body || ' | ' || Type || ' ' || Priority || ' ' || Turn || '.' || "
                         "Year FROM Memos"),
                   std::string(k.notice) + " | 5 2 4.1950")
+            << "kind " << k.type;
+        EXPECT_EQ(value("SELECT CompanyID || '|' || Achievement || '|' || IFNULL(AchievementText, '') FROM Memos"),
+                  "0|0|")
             << "kind " << k.type;
     }
     for (const Kind& k : kinds) {
@@ -487,6 +493,10 @@ TEST_F(Workforce, MajorStrikeNoticesOncePerStaffGroupAndNoUnionDrawWithoutBenefi
     gd->strikeChecker();
     EXPECT_EQ(column("SELECT Headline || ' / ' || Body || ' / ' || Turn || '.' || Year FROM Memos"),
               (std::vector<std::string>{"Engineers on strike / Major strike of Engineers / 1.1951"}));
+    // A type 5 memo of the player's at priority 2, without an achievement.
+    EXPECT_EQ(value("SELECT Type || '|' || Priority || '|' || CompanyID || '|' || Achievement || '|' || "
+                    "IFNULL(AchievementText, '') FROM Memos"),
+              "5|2|0|0|");
     // Administration (6), marketing (7) and the production lines (8) each have their own notice, in
     // the order branch, engineering, administration, marketing, production.
     services->words[152] = "Administration", services->words[137] = "Marketing", services->words[154] = "Line workers";
@@ -505,6 +515,21 @@ TEST_F(Workforce, MajorStrikeNoticesOncePerStaffGroupAndNoUnionDrawWithoutBenefi
     gd->currentTurn = 11;
     gd->strikeChecker();
     EXPECT_EQ(column("SELECT DISTINCT Turn || '.' || Year FROM Memos"), (std::vector<std::string>{"12.1950"}));
+    // Each running major strike alone: every design kind (2 to 5) and research (9) bring the
+    // engineers' notice, the branch staff (1) theirs; a kind past the nine and kind 0 none.
+    const struct {
+        int kind;
+        std::vector<std::string> notices;
+    } alone[] = {{2, {"Engineers on strike"}}, {3, {"Engineers on strike"}}, {4, {"Engineers on strike"}},
+                 {5, {"Engineers on strike"}}, {9, {"Engineers on strike"}}, {1, {"Branch staff on strike"}},
+                 {10, {}},                     {0, {}}};
+    for (const auto& a : alone) {
+        exec("DELETE FROM Memos");
+        exec("DELETE FROM DelayedActions");
+        delayed(0, a.kind, now + 2);
+        gd->strikeChecker();
+        EXPECT_EQ(column("SELECT Headline FROM Memos"), a.notices) << "kind " << a.kind;
+    }
 }
 
 TEST_F(Workforce, MoraleFollowsWagesAgainstTheReferenceWage) {
