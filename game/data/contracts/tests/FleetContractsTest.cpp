@@ -581,6 +581,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         double fractionFrom = 0, fractionTo = 1;  // where the seed puts the fraction of U x q, rounded at 0.5
         bool limited = false;  // open only to companies of the country: end r(2), five times the units
         double Sp = 1.5;       // the top speed modifier of a customer who asks for limits
+        bool cargoRedraw = false;  // the seed's cargo draw first meets 201, above its bound 200
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
@@ -596,7 +597,12 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                 {1950, 1, "-1", false},
                 // A top speed modifier between 0 and 1 still asks for a top speed, scaled down.
                 {1950, 1, "3", true, false, 12.5, false, false, 0, 1, false, 0.5},
-                {1950, 1, "3", true, false, 12.5, true, false, 0, 1, false, 1}};
+                {1950, 1, "3", true, false, 12.5, true, false, 0, 1, false, 1},
+                // The cargo's r(200) throws back a draw of 201 (the same eight bits 201 would keep)
+                // and takes the next: a bound one higher would ask trunc((201 + 150) x 1.2 x 1.5 +
+                // 200) = 831 of the police, trunc((201 + 200) x 1.8 + 200) = 921 of the army.
+                {1950, 1, "3", true, true, -1, false, false, 0, 1, false, 1.5, true},
+                {1950, 1, "3", true, false, -1, false, false, 0, 1, false, 1.5, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -646,7 +652,10 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
             std::int64_t period = 0, e = 0;
             if (!upToPrice(probe, period, e)) continue;
             const double f = fractionAfterPrice(probe);
-            if (f >= row.fractionFrom && f < row.fractionTo) break;
+            if (f < row.fractionFrom || f >= row.fractionTo) continue;
+            if (!row.cargoRedraw) break;
+            probe.nextIntUpTo(500);  // v's draw; a customer without limits draws nothing more before the cargo
+            if ((probe.nextInt() & 255) == 201) break;
         }
         RandomGenerator twin;
         twin.seed(seed);

@@ -479,6 +479,23 @@ TEST_F(RegionalProduction, AnotherCompanysLineOrAFullRegionEndsTheBalance) {
     EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID) FROM CarManufactor"), "60");
 }
 
+// A vehicle whose design row is gone has no company (-1), no requirement and no unit cost. A
+// stale line of it building -5 in the south leaves the region 5 short of its demand 0, so the
+// south's one factory of no company (morale 100, above 70) takes a new line at the code's choice
+// of unit cost, 0. Quality 50 / no requirement counts as 0.33: b = 0.33 x 25 x 1.0 x 1.0 = 8.25;
+// one line gives 9.25 -> 9 > 5, so the build is 5 at 0.7 ((8.25 x 0.7 + 1) x 1 = 6.775 -> 6 > 5,
+// while 0.6 gives 5.95 -> 5).
+TEST_F(RegionalProduction, AVehicleWithoutItsDesignRowBuildsUnderNoCompanyAtNoCost) {
+    sql("DELETE FROM CarInfo WHERE Car_ID = 10");
+    factory(7, 2, 0, 10, 100, "Company_ID = -1");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
+        "CurrentMonth_Build, MaxMonth_Build) VALUES (60, 0, 2, 50, 10, 1, 1.0, -5, 0)");
+    demand(0, 0, 0);
+    run();
+    EXPECT_EQ(lines(), "7:1@0.7=5 50:1@1.0=-5");
+    EXPECT_EQ(value("SELECT Company_ID || ':' || Unit_Cost FROM CarManufactor WHERE Factory_ID = 7"), "-1:0");
+}
+
 TEST_F(RegionalProduction, TheFirstVehicleOfARunLocksThePlayersDistributionToTheRegion) {
     offer(104, 1, 4, 2, kCar, 900);  // a rival's row stays as it was
     sql("UPDATE CarDistro SET DistrictName = 'South' WHERE Index_ID = 103");
