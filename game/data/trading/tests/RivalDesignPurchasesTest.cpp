@@ -609,6 +609,46 @@ TEST_F(RivalVehicleLicence, NothingWithoutAMarqueOrPricesForTheType) {
     EXPECT_EQ(row("FUNDS_ONHAND", "CompanyList WHERE ID = 2"), "100000");
 }
 
+// A design's id is a number like any other, save the -1 that marks no design. A source stored as 0
+// is licensed: its copy is stored as the largest id plus 1 = 1, costs 4,000 + 600 = 4,600 with the
+// royalty of 600 to the seller, and the fee of 20,000 moves. The only offer stored as -1 (beside
+// design 57, asking no royalty and so not on offer) is never taken: no copy, no fee.
+TEST_F(RivalVehicleLicence, ASourceStoredAs0IsLicensedAndAnOfferStoredAsMinus1NeverIs) {
+    const struct {
+        const char* what;
+        const char* designs;  // Car_ID, Company_ID, ..., sellprice, ForSaleFee, RebadgeSellPrice, Rating_Overall
+        std::int64_t result;
+        const char* cars;   // every CarInfo row afterwards: Car_ID / Company_ID / unitcost / RoyalityComp /
+                            // RoyalityPayment / RoyalityModel
+        const char* buyer;  // FUNDS_ONHAND / COST_TURN_RND
+    } rows[] = {
+        {"a source stored as 0", "(0, 2, 'Arrow', 'Arrow', 'Seller', 'Sedan', 1, 0, 50, 4000, 600, 20000, 9000, 61)", 1,
+         "0/2/4000/-1/0/-1,1/1/4600/2/600/0", "80000/20000"},
+        {"the only offer stored as -1",
+         "(-1, 2, 'Arrow', 'Arrow', 'Seller', 'Sedan', 1, 0, 50, 4000, 600, 20000, 9000, 61), "
+         "(57, 2, 'Arrow', 'Arrow', 'Seller', 'Sedan', 1, 0, 50, 4000, 0, 20000, 9000, 61)",
+         -1, "-1/2/4000/-1/0/-1,57/2/4000/-1/0/-1", "100000/0"},
+    };
+    RandomGenerator twin;
+    twin.seed(11);
+    ASSERT_GT(static_cast<float>(twin.nextNormal(100000, 0.35 * 100000)), 600.0f) << "the royalty is within the limit";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        exec("DELETE FROM CarInfo");
+        exec(std::string("INSERT INTO CarInfo (Car_ID, Company_ID, Name, BaseName, Trim, CarType, Status, "
+                         "Completion_Time, CarTypeRating, unitcost, sellprice, ForSaleFee, RebadgeSellPrice, "
+                         "Rating_Overall) VALUES ") + r.designs);
+        exec("UPDATE CompanyList SET FUNDS_ONHAND = 100000, COST_TURN_RND = 0, INCOME_DESIGN = 0");
+        gd->random().seed(11);
+        EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, true, 0, false), r.result);
+        EXPECT_EQ(row("group_concat(Car_ID || '/' || Company_ID || '/' || unitcost || '/' || RoyalityComp || '/' || "
+                      "RoyalityPayment || '/' || RoyalityModel)",
+                      "(SELECT * FROM CarInfo ORDER BY Car_ID)"),
+                  r.cars);
+        EXPECT_EQ(row("FUNDS_ONHAND || '/' || COST_TURN_RND", "CompanyList WHERE ID = 1"), r.buyer);
+    }
+}
+
 TEST_F(RivalVehicleLicence, SourcesSplitAtTheDrawnPriceLimitAndThreeTimesTheAverageFee) {
     // Averages per type: royalty 1000, unit price 10000, fee 8000; the fee must stay below
     // 3 x 8000 = 24000, the price below a limit drawn around the average with a spread of 0.35 of it.
