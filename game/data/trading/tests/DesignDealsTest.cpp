@@ -260,6 +260,21 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
          "500, 1, 700)",
          "SELECT Company_ID || '|' || Org_Turns || '|' || Finish_Turns FROM GearboxInfo WHERE Gearbox_ID = 8", "2|0|0.0",
          "9|gearbox for Third Co: Box|Third Co|7|-8|700|12|1"},
+        // The seller's design spending, overruns, royalty, completion date, wages and changes are its own:
+        // the gearbox copy starts each at 0 and its morale at 100; the engine copy has no royalty and no
+        // design cost of its own.
+        {7,
+         "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Status, RebadgeSellPrice, Design_Cost, "
+         "Current_Overrun, Total_Overrun, Sell_Price, Completion_Date, Wages, ModAmount, Moral) VALUES (7, 1, 'Box', 500, "
+         "1, 700, 90000, 5, 6, 60, 3, 800, 2, 55)",
+         "SELECT Design_Cost || '|' || Current_Overrun || '|' || Total_Overrun || '|' || Sell_Price || '|' || "
+         "Completion_Date || '|' || Wages || '|' || ModAmount || '|' || Moral FROM GearboxInfo WHERE Gearbox_ID = 8",
+         "0|0|0|0|0|0|0|100", "9|gearbox for Third Co: Box|Third Co|7|-8|700|12|1"},
+        {6,
+         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, sellcost, designcost, Status, RebadgeSellPrice) "
+         "VALUES (7, 1, 'Six', 500, 60, 90000, 1, 700)",
+         "SELECT sellcost || '|' || designcost FROM EngineInfo WHERE Engine_ID = 8", "0|0",
+         "2|engine for Third Co: Six|Third Co|7|-8|700|12|1"},
     };
     services->words[10822] = "chassis for {0}: {1}";
     services->words[10821] = "engine for {0}: {1}";
