@@ -50,14 +50,27 @@ TEST_F(DesignDeals, TheSellerSetsAndWithdrawsItsOffer) {
     EXPECT_FALSE(gd->contractImplement(false, design, 0, 0, 0, 0, true, false, 0, "", ""));
     EXPECT_FALSE(gd->contractImplement(false, design, 9, 0, 0, 0, false, false, 0, "", ""));
     // A licence fee below 0 or above what a save keeps is refused with a message naming the range
-    // an offer may ask, and the offer stands as it was (royalty 0, fee 0 from the last case).
-    for (std::int64_t fee : {std::int64_t{-1}, GameData::kLargestFee + 1}) {
+    // an offer may ask, and the offer stands as it was: the chassis' royalty 0 and fee 0 from the
+    // last case, the vehicle's 55 and 9,000 from its licence case (a vehicle's licence, kind 4, is
+    // a licence offer like a component's).
+    const struct {
+        int kind;
+        std::int64_t fee;
+        const char* sql;
+        const char* stands;
+    } refusals[] = {
+        {1, -1, "SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1", "0|0"},
+        {1, GameData::kLargestFee + 1, "SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1",
+         "0|0"},
+        {4, -1, "SELECT sellprice || '|' || ForSaleFee FROM CarInfo WHERE Car_ID = 1", "55|9000"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(std::to_string(r.kind) + "/" + std::to_string(r.fee));
         log.clear();
-        EXPECT_FALSE(gd->contractImplement(false, design, 1, fee, 99, 0, true, false, 0, "", "")) << fee;
-        EXPECT_TRUE(logged("contractImplement: a licence fee of " + std::to_string(fee) +
-                           " refused; an offer asks 0 to 2147483647"))
-            << fee;
-        EXPECT_EQ(value("SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1"), "0|0") << fee;
+        EXPECT_FALSE(gd->contractImplement(false, design, r.kind, r.fee, 99, 0, true, false, 0, "", ""));
+        EXPECT_TRUE(logged("contractImplement: a licence fee of " + std::to_string(r.fee) +
+                           " refused; an offer asks 0 to 2147483647"));
+        EXPECT_EQ(value(r.sql), r.stands);
     }
 }
 
