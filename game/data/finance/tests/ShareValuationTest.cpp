@@ -322,19 +322,27 @@ TEST_F(ShareValuation, SharesSplitAbovePriceAndEarningsBarsOfTheYear) {
         std::int64_t funds;
         double eps;  // last month's, the whole trailing sum in July
         const char* after;
+        const char* holding = nullptr;  // the player's 10 shares bought at 20.246, after the pass
     } cases[] = {
         {"floor 190,000 x 0.7 / 1,000 = 133: split", 190000, 0, "66.5|2000"},
         {"floor 187,000 x 0.7 / 1,000 = 130.9: kept", 187000, 0, "130.9|1000"},
         {"earnings 22: split", 187000, 22, "65.45|2000"},
         {"earnings 21: kept", 187000, 21, "130.9|1000"},
+        // A holder's price is halved to cents: 20.246 / 2 = 10.123 -> 10.12; the 10 shares become 20.
+        {"a split holding", 190000, 0, "66.5|2000", "20@10.12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sql("DELETE FROM StockHistory");
+        sql("DELETE FROM StockHistory; DELETE FROM StockOwnership");
         listed(1, c.funds, 1000, 133);
         sql("UPDATE StockHistory SET Eps = " + std::to_string(c.eps) + " WHERE CompanyID = 1");
+        if (c.holding)
+            sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 10, "
+                "20.246)");
         gd->valueStockPrice();
         EXPECT_EQ(company(1, "ROUND(STOCKS_PRICE, 4) || '|' || STOCKS_ISSUED"), c.after);
+        if (c.holding)
+            EXPECT_EQ(value("SELECT Shares || '@' || SharePrice FROM StockOwnership WHERE CompanyShares = 1"), c.holding);
     }
     // A price drawn from a low last price up to a floor of exactly 5 or 1: 5 is not above 5, so even
     // earnings of 22 do not split it; 1 is not under 1, so the 700 shares are not halved (which would

@@ -315,6 +315,7 @@ TEST_F(Shares, ABuyBooksTheHoldingTheFreeFloatAndLastMonthsRow) {
         std::int64_t paid;
         const char* holding;  // indexID|Shares|SharePrice|DividendIncome
         const char* after;    // the company's free|price, then last month's public|price
+        bool rivalHolds = true;  // the rival's holding keyed 7 is in the register
     } rows[] = {
         {"a first holding, keyed after 7, with no dividend income yet", 500, nullptr, 100, 2.5f, 250, "8|100|2.5|0",
          "400|2.5|400|2.5"},
@@ -325,6 +326,10 @@ TEST_F(Shares, ABuyBooksTheHoldingTheFreeFloatAndLastMonthsRow) {
          "0|3|0|3"},
         {"a price of three decimals: 1,234.6 paid as 1,234, the company and last month's row at cents", 500, nullptr,
          100, 12.346f, 1234, "8|100|12.346|0", "400|12.35|400|12.35"},
+        // No key yet: the largest counts as 0, so the first holding is keyed 0 + 1 (the code's choice
+        // for an empty register). 100 x 2.5 = 250.
+        {"the first holding of an empty register", 500, nullptr, 100, 2.5f, 250, "1|100|2.5|0", "400|2.5|400|2.5",
+         false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -333,7 +338,8 @@ TEST_F(Shares, ABuyBooksTheHoldingTheFreeFloatAndLastMonthsRow) {
                    std::to_string(r.free));
         sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, PubliclyOwnedShares, TotalShares) "
             "VALUES (1, 1, 1950, 5, 10, " + std::to_string(r.free) + ", 1000)");
-        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (7, 1, 0, 50, 9)");
+        if (r.rivalHolds)
+            sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (7, 1, 0, 50, 9)");
         if (r.held)
             sql(std::string("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, "
                             "DividendIncome) VALUES (") +
@@ -512,7 +518,8 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
 // A = X / (2.5 + a draw below 2) and B = X x 0.005 = 39,130. Seven years after, d must be above 7 and
 // k is a draw of 0..6 ((20 - 7) x 0.5 = 6.5, taken down); each seed is one where a draw with a bound
 // one higher would give another k. The memo is the first row, of June 1950, for the player's company
-// with no unit, choices 1047 and 1048, and runs for three months.
+// with no unit, choices 1047 and 1048, and runs for three months. The draw of 0..20 takes five bits of
+// a word and draws again above 20: where the first word gives 21, the d that counts is the next one.
 TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
     services->words[8047] = "Accept";
     services->words[8048] = "Raise {0}";
@@ -523,10 +530,14 @@ TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
         const char* lastIssue;
         std::uint32_t d, coin, bound;  // bound: that of k's draw
         bool memo;
+        bool after21 = false;  // the first word's five bits are 21, beyond 0..20, so d is drawn again
     } rows[] = {{"1944", 6, 0, 7, false}, {"1944", 7, 0, 7, true}, {"1944", 7, 1, 7, false},
-                {"1943", 7, 0, 6, false}, {"1943", 8, 0, 6, true}};
+                {"1943", 7, 0, 6, false}, {"1943", 8, 0, 6, true},
+                // 21 would be above the six years; the 6 drawn after it is not: no memo.
+                {"1944", 6, 0, 7, false, true}};
     for (const auto& r : rows) {
-        SCOPED_TRACE(std::string(r.lastIssue) + " " + std::to_string(r.d) + " " + std::to_string(r.coin));
+        SCOPED_TRACE(std::string(r.lastIssue) + " " + std::to_string(r.d) + " " + std::to_string(r.coin) +
+                     (r.after21 ? " after 21" : ""));
         set(0, "STOCKS_PRICE = 20, STOCKS_ISSUED = 1000000, STOCKS_SELFOWNED = 600000, STOCKS_AVALIABLE = 400000, "
                "FUNDS_ONHAND = 0");
         sql("DELETE FROM ActionChoices");
@@ -535,6 +546,8 @@ TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
         std::uint32_t seed = 1;
         for (;; ++seed) {
             twin.seed(seed);
+            RandomGenerator first = twin;
+            if (r.after21 && (first.nextInt() & 31) != 21) continue;
             if (twin.nextIntUpTo(20) != r.d || twin.nextIntUpTo(1) != r.coin) continue;
             RandomGenerator wider = twin;
             if (twin.nextIntUpTo(r.bound) == 1 && wider.nextIntUpTo(r.bound + 1) != 1) break;

@@ -50,14 +50,27 @@ TEST_F(DesignDeals, TheSellerSetsAndWithdrawsItsOffer) {
     EXPECT_FALSE(gd->contractImplement(false, design, 0, 0, 0, 0, true, false, 0, "", ""));
     EXPECT_FALSE(gd->contractImplement(false, design, 9, 0, 0, 0, false, false, 0, "", ""));
     // A licence fee below 0 or above what a save keeps is refused with a message naming the range
-    // an offer may ask, and the offer stands as it was (royalty 0, fee 0 from the last case).
-    for (std::int64_t fee : {std::int64_t{-1}, GameData::kLargestFee + 1}) {
+    // an offer may ask, and the offer stands as it was: the chassis' royalty 0 and fee 0 from the
+    // last case, the vehicle's 55 and 9,000 from its licence case (a vehicle's licence, kind 4, is
+    // a licence offer like a component's).
+    const struct {
+        int kind;
+        std::int64_t fee;
+        const char* sql;
+        const char* stands;
+    } refusals[] = {
+        {1, -1, "SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1", "0|0"},
+        {1, GameData::kLargestFee + 1, "SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1",
+         "0|0"},
+        {4, -1, "SELECT sellprice || '|' || ForSaleFee FROM CarInfo WHERE Car_ID = 1", "55|9000"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(std::to_string(r.kind) + "/" + std::to_string(r.fee));
         log.clear();
-        EXPECT_FALSE(gd->contractImplement(false, design, 1, fee, 99, 0, true, false, 0, "", "")) << fee;
-        EXPECT_TRUE(logged("contractImplement: a licence fee of " + std::to_string(fee) +
-                           " refused; an offer asks 0 to 2147483647"))
-            << fee;
-        EXPECT_EQ(value("SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1"), "0|0") << fee;
+        EXPECT_FALSE(gd->contractImplement(false, design, r.kind, r.fee, 99, 0, true, false, 0, "", ""));
+        EXPECT_TRUE(logged("contractImplement: a licence fee of " + std::to_string(r.fee) +
+                           " refused; an offer asks 0 to 2147483647"));
+        EXPECT_EQ(value(r.sql), r.stands);
     }
 }
 
@@ -260,6 +273,21 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
          "500, 1, 700)",
          "SELECT Company_ID || '|' || Org_Turns || '|' || Finish_Turns FROM GearboxInfo WHERE Gearbox_ID = 8", "2|0|0.0",
          "9|gearbox for Third Co: Box|Third Co|7|-8|700|12|1"},
+        // The seller's design spending, overruns, royalty, completion date, wages and changes are its own:
+        // the gearbox copy starts each at 0 and its morale at 100; the engine copy has no royalty and no
+        // design cost of its own.
+        {7,
+         "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Status, RebadgeSellPrice, Design_Cost, "
+         "Current_Overrun, Total_Overrun, Sell_Price, Completion_Date, Wages, ModAmount, Moral) VALUES (7, 1, 'Box', 500, "
+         "1, 700, 90000, 5, 6, 60, 3, 800, 2, 55)",
+         "SELECT Design_Cost || '|' || Current_Overrun || '|' || Total_Overrun || '|' || Sell_Price || '|' || "
+         "Completion_Date || '|' || Wages || '|' || ModAmount || '|' || Moral FROM GearboxInfo WHERE Gearbox_ID = 8",
+         "0|0|0|0|0|0|0|100", "9|gearbox for Third Co: Box|Third Co|7|-8|700|12|1"},
+        {6,
+         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, sellcost, designcost, Status, RebadgeSellPrice) "
+         "VALUES (7, 1, 'Six', 500, 60, 90000, 1, 700)",
+         "SELECT sellcost || '|' || designcost FROM EngineInfo WHERE Engine_ID = 8", "0|0",
+         "2|engine for Third Co: Six|Third Co|7|-8|700|12|1"},
     };
     services->words[10822] = "chassis for {0}: {1}";
     services->words[10821] = "engine for {0}: {1}";
