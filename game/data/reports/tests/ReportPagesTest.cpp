@@ -873,11 +873,12 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
              "(0, 901, 6, 1200, 1), (0, 902, 3, 500, 0), (0, 901, 8, 700, 2), (0, 902, 0, 900, 1), "
              "(0, 902, 1, 450, 0);");
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
-             "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 4, 10, 1000, 3), (71, 0, 2, 0, 9, 1100, 0);");
+             "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 4, 10, 1000, 3), (71, 0, 2, 0, 9, 1100, 0), "
+             "(72, 0, 4, 0, 9, 1100, 2);");
     gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, Reserve, "
              "Unit_Cost, Current_Employees, Wages, EngineContract, ChassisContract, GearboxContract) VALUES "
              "(0, 70, 1, 901, 2, 12, 5, 900, 3, 100, 0, 0, 0), (0, 71, 2, 902, 1, 3, 2, 800, 1, 50, 0, 0, 0), "
-             "(0, 70, 1, 903, 1, 40, 0, 10, 1, 1, 1, 0, 0);");
+             "(0, 70, 1, 903, 1, 40, 0, 10, 1, 1, 1, 0, 0), (0, 72, 4, 905, 1, 3, 2, 800, 1, 50, 0, 0, 0);");
     // Stock is joined to a line by its city and vehicle alone: company 1's stock of 901 at the
     // line's city gives the line a second row.
     gd->exec("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 901, 7), (0, 3, 902, 4), "
@@ -903,13 +904,14 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
                                         "2/901/1/1001/5/-/-/1/0/0"}));
     // Lines: factory 70 (M 1,000, L 2, C 4, X 10, D 3): s = 2 x 2/4 = 1, share = 1,000 x 3 / 11
     // + 3 x 20 x 1 = 332.73, whole = 900 x 2/12 + 100 + 60 = 310; factory 71 (C 0, so s = 1):
-    // 1,100 x 2 / 10 = 220, whole = 990 x 2/11 + 110 = 290. Stock 5 + 7 at the line's city;
-    // city 3's stock without a line; the component line is left out.
+    // 1,100 x 2 / 10 = 220, whole = 990 x 2/11 + 110 = 290; factory 72 (C 0, D 2): s = 1 for the
+    // components too, share = 220 + 2 x 22 x 1 = 264, whole = 180 + 110 + 44 = 334. Stock 5 + 7 at
+    // the line's city; city 3's stock without a line; the component line is left out.
     EXPECT_EQ(column("SELECT CityID || '/' || CarID || '/' || Produced || '/' || Inventory || '/' || Cost_Labor || '/' || "
                      "ROUND(Cost_FactoryLines, 2) || '/' || ROUND(Cost_TotalFactoryWithAllUsedLines, 2) FROM "
                      "HistoricalReportPlayerProduction WHERE Turn = " + key + " ORDER BY CityID, Inventory;"),
               (std::vector<std::string>{"1/901/12/12/300/332.73/310.0", "1/901/12/105/300/332.73/310.0",
-                                        "2/902/3/2/50/220.0/290.0", "3/902/0/4/0/0.0/0.0"}));
+                                        "2/902/3/2/50/220.0/290.0", "3/902/0/4/0/0.0/0.0", "4/905/3/2/50/264.0/334.0"}));
     // Stamped with the month played.
     EXPECT_EQ(column("SELECT IFNULL(SeriesID, '-') || '/' || IFNULL(Funding, '-') || '/' || Wins || '/' || "
                      "(Year * 12 + Month) FROM HistoricalReportPlayerRacing ORDER BY Wins DESC;"),
