@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "base/Log.h"
@@ -20,6 +21,7 @@
 #include "data/reports/ReportPages.h"
 #include "data/reports/tests/PageChecks.h"
 #include "data/testing/DataFixture.h"
+#include "db/SQLiteDatabase.h"
 #include "db/SQLiteStatement.h"
 #include "os/testing/FileSizeLimit.h"
 
@@ -871,11 +873,12 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
              "(0, 901, 6, 1200, 1), (0, 902, 3, 500, 0), (0, 901, 8, 700, 2), (0, 902, 0, 900, 1), "
              "(0, 902, 1, 450, 0);");
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
-             "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 4, 10, 1000, 3), (71, 0, 2, 0, 9, 1100, 0);");
+             "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 4, 10, 1000, 3), (71, 0, 2, 0, 9, 1100, 0), "
+             "(72, 0, 4, 0, 9, 1100, 2);");
     gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, Reserve, "
              "Unit_Cost, Current_Employees, Wages, EngineContract, ChassisContract, GearboxContract) VALUES "
              "(0, 70, 1, 901, 2, 12, 5, 900, 3, 100, 0, 0, 0), (0, 71, 2, 902, 1, 3, 2, 800, 1, 50, 0, 0, 0), "
-             "(0, 70, 1, 903, 1, 40, 0, 10, 1, 1, 1, 0, 0);");
+             "(0, 70, 1, 903, 1, 40, 0, 10, 1, 1, 1, 0, 0), (0, 72, 4, 905, 1, 3, 2, 800, 1, 50, 0, 0, 0);");
     // Stock is joined to a line by its city and vehicle alone: company 1's stock of 901 at the
     // line's city gives the line a second row.
     gd->exec("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 901, 7), (0, 3, 902, 4), "
@@ -901,13 +904,14 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
                                         "2/901/1/1001/5/-/-/1/0/0"}));
     // Lines: factory 70 (M 1,000, L 2, C 4, X 10, D 3): s = 2 x 2/4 = 1, share = 1,000 x 3 / 11
     // + 3 x 20 x 1 = 332.73, whole = 900 x 2/12 + 100 + 60 = 310; factory 71 (C 0, so s = 1):
-    // 1,100 x 2 / 10 = 220, whole = 990 x 2/11 + 110 = 290. Stock 5 + 7 at the line's city;
-    // city 3's stock without a line; the component line is left out.
+    // 1,100 x 2 / 10 = 220, whole = 990 x 2/11 + 110 = 290; factory 72 (C 0, D 2): s = 1 for the
+    // components too, share = 220 + 2 x 22 x 1 = 264, whole = 180 + 110 + 44 = 334. Stock 5 + 7 at
+    // the line's city; city 3's stock without a line; the component line is left out.
     EXPECT_EQ(column("SELECT CityID || '/' || CarID || '/' || Produced || '/' || Inventory || '/' || Cost_Labor || '/' || "
                      "ROUND(Cost_FactoryLines, 2) || '/' || ROUND(Cost_TotalFactoryWithAllUsedLines, 2) FROM "
                      "HistoricalReportPlayerProduction WHERE Turn = " + key + " ORDER BY CityID, Inventory;"),
               (std::vector<std::string>{"1/901/12/12/300/332.73/310.0", "1/901/12/105/300/332.73/310.0",
-                                        "2/902/3/2/50/220.0/290.0", "3/902/0/4/0/0.0/0.0"}));
+                                        "2/902/3/2/50/220.0/290.0", "3/902/0/4/0/0.0/0.0", "4/905/3/2/50/264.0/334.0"}));
     // Stamped with the month played.
     EXPECT_EQ(column("SELECT IFNULL(SeriesID, '-') || '/' || IFNULL(Funding, '-') || '/' || Wins || '/' || "
                      "(Year * 12 + Month) FROM HistoricalReportPlayerRacing ORDER BY Wins DESC;"),
@@ -1376,6 +1380,60 @@ TEST_F(ReportSetTest, TheChartCopyRemembersTheRowsItWroteAsReadingThemBackWouldF
         // A year on, an offer takes the row its key had the year before.
         EXPECT_EQ(readBack[0].front(), "1/0/901/1/0/0/" + std::to_string(1951 * 12 + 1));
         EXPECT_EQ(readBack[12].front(), "1/0/901/1/3000/2/" + std::to_string(1952 * 12 + 1));
+    }
+}
+
+// The rows a copy wrote are remembered, not read back: a later copy reads no key of the table
+// while the month they belong to was written whole. January 1951's offers go into an empty
+// table; a later copy is watched for any read of the table's company column.
+TEST_F(ReportSetTest, AMonthTheChartCopyWroteWholeIsNotReadBack) {
+    ASSERT_TRUE(makeGame("ChartHeld", 1950, 1));
+    struct Case {
+        const char* what;
+        const char* offers;  // SELECT of Index_ID, Company_ID, City_ID, Car_ID over n(i), i = 1 to 64
+        int year, monthIndex;  // the copy watched
+        bool readBack;
+    };
+    const Case cases[] = {
+        // 64 offers fill one batch, which takes rowids 1 to 64 after an empty table's largest, none;
+        // February finds nothing twelve back and trusts where January's rows lie.
+        {"a batch into an empty table", "SELECT i, i % 7, i % 5, 900 + i FROM n", 1951, 1, false},
+        // A year on, January 1951 is the month twelve back: its keys, company and city at the top
+        // of 16 bits (32,767), are held; one past it (32,768) is not, and the month is read back.
+        {"company and city 32,767", "SELECT i, 32767, 32767, 900 + i FROM n", 1952, 0, false},
+        {"company 32,768", "SELECT i, CASE WHEN i = 1 THEN 32768 ELSE 1 END, 1, 900 + i FROM n", 1952, 0, true},
+        {"city 32,768", "SELECT i, 1, CASE WHEN i = 1 THEN 32768 ELSE 1 END, 900 + i FROM n", 1952, 0, true},
+    };
+    sqlite3* connection = gd->database().GetDatabaseHandle();
+    struct Watch {
+        sqlite3* connection;
+        int reads = 0;
+        ~Watch() { db::SQLiteDatabase::GuardConnection(connection); }
+        static int authorize(void* arg, int action, const char* table, const char* column, const char*, const char*) {
+            if (action == SQLITE_READ && table && column && sqlite3_stricmp(table, "MonthlyAutoBreakdownForCityCharts") == 0 &&
+                sqlite3_stricmp(column, "CompanyID") == 0)
+                ++static_cast<Watch*>(arg)->reads;
+            return SQLITE_OK;
+        }
+    };
+    for (const Case& c : cases) {
+        gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+        gd->exec("DELETE FROM CarDistro;");
+        gd->exec(std::string("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 64) "
+                             "INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, SellPrice, Sold_This_Month) "
+                             "SELECT *, 100, 1 FROM (") + c.offers + ");");
+        gd->etMonthlyBreakdown(1951, 0);
+        ASSERT_EQ(value("SELECT MIN(rowid) || '-' || MAX(rowid) FROM MonthlyAutoBreakdownForCityCharts;"), "1-64") << c.what;
+        {
+            Watch watch{connection};
+            ASSERT_EQ(sqlite3_set_authorizer(connection, &Watch::authorize, &watch), SQLITE_OK);
+            gd->etMonthlyBreakdown(c.year, c.monthIndex);
+            EXPECT_EQ(watch.reads > 0, c.readBack) << c.what;
+        }
+        EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = " +
+                        std::to_string(c.year * 12 + c.monthIndex + 1) + ";"),
+                  "64")
+            << c.what;
     }
 }
 

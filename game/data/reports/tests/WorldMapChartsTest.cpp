@@ -633,6 +633,14 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
     const auto crowd = series(page("cityForSalePerCapitaChart.html"), 1);
     ASSERT_EQ(crowd.size(), 60u);
     EXPECT_EQ(crowd[0], "646000000");
+
+    // A city the save has no row for has no income to label the prices with (City_CAP 0):
+    // 0 x p is 0 at every point, so every label is 0.
+    ASSERT_TRUE(gd->generateWorldMapChart(7, "9999", carType, "2000", "-1"));
+    std::string zeros;
+    for (int i = 0; i < 60; ++i) zeros += "'$0',";
+    EXPECT_NE(page("cityForSalePerCapitaChart.html").find("labels: [" + zeros + "]"), std::string::npos)
+        << page("cityForSalePerCapitaChart.html");
 }
 
 // The same city as a district of one: demand (0 / 200 + 1) x (1,000,000 x curve x br) x 0.5, no
