@@ -649,9 +649,12 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
 
 // A rival car's pool left on its production lines ends in one of them and its other lines
 // empty; a car whose pool is drawn dry ends with every line empty; the player's lines keep
-// their reserve.
+// their reserve. A line numbered 0 is no line to keep a pool on: car 4's only line, holding 3,
+// is emptied with the others and its pool is written to storage row 0, of which there is none.
 TEST_F(Shipping, RivalsLinesKeepTheirPoolsRestInOneLine) {
     car(3, 1, 60, 1000);
+    car(4, 1, 60, 1000);
+    line(0, 1, 5, 1, 4, 3);
     branch(3, 1, 2);
     offer(1, 1, 3, 2, 2, 3000);
     offer(2, 1, 3, 2, 3, 3000);
@@ -665,8 +668,8 @@ TEST_F(Shipping, RivalsLinesKeepTheirPoolsRestInOneLine) {
     gd->aiProcessShipping();
     EXPECT_EQ(column("SELECT Index_ID || ':' || Reserve || ':' || typeof(Reserve) FROM CarManufactor ORDER BY "
                      "Index_ID"),
-              (std::vector<std::string>{"1:7:integer", "2:0:integer", "3:0:integer", "4:0:integer", "5:8:integer",
-                                        "6:0:integer"}));
+              (std::vector<std::string>{"0:0:integer", "1:7:integer", "2:0:integer", "3:0:integer", "4:0:integer",
+                                        "5:8:integer", "6:0:integer"}));
     EXPECT_EQ(offerRow(1), "3/0/0");
     EXPECT_EQ(offerRow(2), "3/2/0");
 }

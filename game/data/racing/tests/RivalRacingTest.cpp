@@ -154,10 +154,11 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
             continue;
         }
         // An aggression of 0 gives the slider 0.05; the funding is the ceiling x 0.05, added to the total.
+        // The table was empty, so the entry is row 1.
         const float funding = ceiling * 0.05f;
-        EXPECT_EQ(value("SELECT CarID || '|' || EngineID || '|' || FundingSlider || '|' || Marque || '|' || TeamName "
-                        "|| '|' || StartMonth || '|' || DeathMonth FROM RacingBudget"),
-                  std::string(c.design) + "|0.05|Rival Works|Rival Works|3|10")
+        EXPECT_EQ(value("SELECT IndexID || '|' || CarID || '|' || EngineID || '|' || FundingSlider || '|' || Marque || "
+                        "'|' || TeamName || '|' || StartMonth || '|' || DeathMonth FROM RacingBudget"),
+                  "1|" + std::string(c.design) + "|0.05|Rival Works|Rival Works|3|10")
             << c.s.id;
         EXPECT_NEAR(std::stod(value("SELECT Funding FROM RacingBudget")), funding, 1e-3) << c.s.id;
         EXPECT_EQ(total, static_cast<std::int64_t>(1000.0f + funding)) << c.s.id;
@@ -295,6 +296,38 @@ TEST_F(RivalRacing, AnEntryGoesOnOnlyBelowFiftyOfItsDraw) {
         std::int64_t total = 0;
         gd->aiStartFundRacing(1, series(6, 3, 2500), 0.0f, total, 0);
         EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), entered) << draw;
+    }
+}
+
+// An entry that fails on a damaged save (no RacingBudget to number the row from) logs the
+// selection it built, then its error, and leaves the running total as it was. A prepared design,
+// id 1 included, and a funding-only series build no selection: the line logged first is empty.
+TEST_F(RivalRacing, AFailedEntryLogsTheSelectionItBuilt) {
+    gd->establishingRivals = true;
+    sql("DROP TABLE RacingBudget");
+    const struct {
+        int supply, prepared;
+        const char* built;  // the start of the first line logged
+    } rows[] = {
+        {1, 0, "SELECT c.Car_ID FROM CarInfo c JOIN EngineInfo e ON e.Engine_ID = c.Engine_ID WHERE "},
+        {1, 1, ""},
+        {2, 0, "SELECT e.Engine_ID FROM EngineInfo e WHERE "},
+        {2, 1, ""},
+        {3, 0, ""},
+    };
+    car(1, 1, 60, 100);
+    for (const auto& r : rows) {
+        const std::string what = std::to_string(r.supply) + " " + std::to_string(r.prepared);
+        seedEntry();
+        log.clear();
+        std::int64_t total = 5;
+        gd->aiStartFundRacing(1, series(1, r.supply, 3000), 0.0f, total, r.prepared);
+        EXPECT_EQ(total, 5) << what;
+        ASSERT_EQ(log.size(), 2u) << what;
+        if (*r.built) EXPECT_EQ(log[0].rfind(r.built, 0), 0u) << what << ": " << log[0];
+        else EXPECT_EQ(log[0], "") << what;
+        EXPECT_EQ(log[1].rfind("\nException Occured getting aiStartFundRacing...\nfile: ", 0), 0u)
+            << what << ": " << log[1];
     }
 }
 
