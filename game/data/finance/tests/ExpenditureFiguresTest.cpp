@@ -124,6 +124,12 @@ TEST_F(ExpenditureFigures, AFactoryCostsByItsUseAndItsComponents) {
     gd->makeExpenditures();
     EXPECT_EQ(company(0, "COST_MANUFACTURING_LINES_FOR_REPORTS"), 890);
     EXPECT_EQ(company(0, "COST_CONSTRUCTION_LASTTURN"), 250) << "only the factory still being built pays its building";
+    // Two resizes due, endless one way and the other, add up to no figure (SQL's NULL): they add
+    // nothing to the 250 still being built.
+    sql("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, CompanyID, MonthlyCosts) VALUES "
+        "(1, 'FactoryResize', 9, 1950, 0, 9e999), (2, 'UpgradeFactory', 9, 1950, 0, -9e999)");
+    gd->makeExpenditures();
+    EXPECT_EQ(company(0, "COST_CONSTRUCTION_LASTTURN"), 250);
 }
 
 TEST_F(ExpenditureFigures, ARivalPaysThreeQuartersOfADesignOnceWhenItIsMarkedFinished) {
