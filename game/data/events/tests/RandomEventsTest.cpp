@@ -1364,6 +1364,20 @@ TEST_F(RandomEvents, TheLobbyingEventComesWithTheShareOfTheUnitSpent) {
         gd->randomCompanyEvent(32, 7, 1950);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "a draw at the share";
     }
+    // The share is of the player's own cost unit: with a factory its weight is 2 x 1 + 1 = 3 against the
+    // rival's 1 (no factory, no branch), so the rival's unit spent is a third of the player's, and a draw
+    // between 0.34 and 0.99 asks nothing (the rival's unit would make it a whole one, asking at every draw).
+    {
+        sql("DELETE FROM ActionChoices; INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 0, 1)");
+        gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ? WHERE ID = 0", {gd->getLobbyingCost(1)});
+        gd->random().seed(seedWhere([&](RandomGenerator& probe) {
+            const double u = probe.nextRealBelow(1.0);
+            return u > 0.34 && u < 0.99;
+        }));
+        gd->randomCompanyEvent(32, 7, 1950);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "a third of the player's own unit";
+        sql("DELETE FROM FactoryInfo");
+    }
     // Without the player's row nothing was spent: even a draw below 1 / the cost asks nothing. A city
     // numbered 100,000 spreads the cost over so many cities that it is held at its floor of 25,000, so
     // such a draw is found soon.

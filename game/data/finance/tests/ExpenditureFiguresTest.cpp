@@ -124,6 +124,12 @@ TEST_F(ExpenditureFigures, AFactoryCostsByItsUseAndItsComponents) {
     gd->makeExpenditures();
     EXPECT_EQ(company(0, "COST_MANUFACTURING_LINES_FOR_REPORTS"), 890);
     EXPECT_EQ(company(0, "COST_CONSTRUCTION_LASTTURN"), 250) << "only the factory still being built pays its building";
+    // Two resizes due, endless one way and the other, add up to no figure (SQL's NULL): they add
+    // nothing to the 250 still being built.
+    sql("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, CompanyID, MonthlyCosts) VALUES "
+        "(1, 'FactoryResize', 9, 1950, 0, 9e999), (2, 'UpgradeFactory', 9, 1950, 0, -9e999)");
+    gd->makeExpenditures();
+    EXPECT_EQ(company(0, "COST_CONSTRUCTION_LASTTURN"), 250);
 }
 
 TEST_F(ExpenditureFigures, ARivalPaysThreeQuartersOfADesignOnceWhenItIsMarkedFinished) {
@@ -142,13 +148,14 @@ TEST_F(ExpenditureFigures, ARivalPaysThreeQuartersOfADesignOnceWhenItIsMarkedFin
 }
 
 TEST_F(ExpenditureFigures, DividendsInTheQuarterMonthsAndRacingOnlyInPeace) {
-    sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 2, STOCKS_ISSUED = 1000, STOCKS_SELFOWNED = 200 WHERE ID = 0");
     // 1200 over months 3 to 8 (DeathMonth 9): 1200 / (9 - 3) = 200 a month within them.
     sql("INSERT INTO RacingBudget (IndexID, Series, CompID, Funding, StartMonth, DeathMonth) VALUES (1, 1, 0, 1200, 3, 9)");
     struct Row {
         int month;
         int governSum;  // the sum of City_GOVERN over the three cities
         std::int64_t dividend, racing;
+        const char* amount = "2";  // DIVIDEND_AMOUNT, on 1000 shares issued
+        int selfOwned = 200;
     } rows[] = {
         {2, 3, 2 * (1000 - 200), 0},  // racing not yet started
         {3, 3, 0, 1200 / (9 - 3)},
@@ -158,9 +165,13 @@ TEST_F(ExpenditureFigures, DividendsInTheQuarterMonthsAndRacingOnlyInPeace) {
         {9, 3, 0, 0},                  // past the last month
         {11, 3, 2 * (1000 - 200), 0},
         {12, 3, 0, 0},
+        // An endless amount on no shares outside the company is no figure (SQL's NULL): it pays nothing.
+        {2, 3, 0, 0, "9e999", 1000},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.month);
+        sql(std::string("UPDATE CompanyList SET DIVIDEND_AMOUNT = ") + row.amount +
+            ", STOCKS_ISSUED = 1000, STOCKS_SELFOWNED = " + std::to_string(row.selfOwned) + " WHERE ID = 0");
         gd->currentTurn = row.month;
         sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE CitiesInfo SET City_GOVERN = " +
             std::to_string(row.governSum - 2) + " WHERE City_ID = 3");
@@ -552,7 +563,8 @@ TEST_F(ExpenditureFigures, TheCostsGatheredForEveryCompanyAreThoseOfItsOwnRows) 
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns, CarsInProduction, "
         "MaxCarsInProduction, DifferentComponentsUsed, MunitionsProduction, MonthlyConstructCosts) VALUES "
         "(1, 0, 1, 1000, 0, 3, 8, 2, 0, 400), (2, 1, 1, 777.5, -1, 1, -2, 1, 1, 10), (3, 0, 2, 300, 4, 0, 8, 0, 1, 250), "
-        "(4, 2, 1, 500, 2, 0, 8, 0, 0, 125.75), (5, 1, 2, 640, 0, 6, 6, 3, 0, 0), (6, 2, 3, 90, 0, 2, 4, 1, 1, 0)");
+        "(4, 2, 1, 500, 2, 0, 8, 0, 0, 125.75), (5, 1, 2, 640, 0, 6, 6, 3, 0, 0), (6, 2, 3, 90, 0, 2, 4, 1, 1, 0), "
+        "(7, 2, 2, 60, 1, 0, 8, 0, 0, 45.5)");
     sql("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, NewspaperBudget, TVBudget, MiscBudget) VALUES "
         "(11, 1, 1, 3, 15, 10, 20, 30.5), (12, 0, 2, 2, 17.25, 5, 0, 0), (13, 2, 1, 4, 10, 0, 0, 7), "
         "(14, 1, 2, 6, 11, 1, 2, 3), (15, NULL, 1, 9, 9, 9, 9, 9)");
@@ -574,6 +586,8 @@ TEST_F(ExpenditureFigures, TheCostsGatheredForEveryCompanyAreThoseOfItsOwnRows) 
     gd->makeExpenditures();
     // The rival's branches run at 1 + 1e16 + 1 - 1e16: 1e16 takes neither 1, then -1e16 leaves 0.
     EXPECT_EQ(company(1, "COST_TURN_ADMIN"), 0);
+    // The third company builds two factories, one with a month to go: 125.75 + 45.5 = 171.25, paid as 171.
+    EXPECT_EQ(company(2, "COST_CONSTRUCTION_LASTTURN"), 171);
     const std::string gathered = value(figures);
     sql("ROLLBACK TO gathered; RELEASE gathered");
     for (const char* table : {"BranchInfo (Branch_ID, Company_ID) VALUES (0, 'x')",
