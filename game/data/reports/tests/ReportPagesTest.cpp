@@ -1480,7 +1480,7 @@ std::string periodRow(const std::vector<std::string>& cells) {
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
     for (int id : {126, 1289, 11006, 11007, 11008, 11009, 11013, 761, 2380, 14269, 448, 125, 11011, 1291, 14467, 12588,
-                   14306, 14302, 14394})
+                   14306, 14302, 14394, 14299, 14297})
         services->words[id] = "w" + std::to_string(id);
     services->words[14483] = "w14483 {0}/{1}";
     ASSERT_FALSE(gd->importTax);
@@ -1547,6 +1547,10 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
                           {"\"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\"", "351850500/1/351850499"},
                           {"\"Pine, Westland\"", "0/1200/-1200"}}))
         << money;
+    // Each city chart is titled by its own word: units sold and built, then money.
+    for (const auto& [chart, title] : {std::pair<std::string, std::string>{"CitiesSP_chart-" + n + ".html", "w14299"},
+                                       {"CitiesREP_chart-" + n + ".html", "w14297"}})
+        EXPECT_NE(page(chart).find("display: true, text: \"" + title + "\""), std::string::npos) << page(chart);
     // A city where nothing was sold, built, spent or stored is left out.
     EXPECT_EQ(city.find("Idle"), std::string::npos);
     // Oakton's page lists the Roadster sold there and the second vehicle built but not sold.
@@ -1728,6 +1732,10 @@ TEST_F(ReportPagesMonthTest, ACityWithoutProductionCountsOnlyItsBranchAndMarketi
                             boxRow({"w2380", "$0", "w14283:", "$600", "w14394:", "$0"}) + "</table>";
     const std::string pine = page("cityReport3.html");
     EXPECT_NE(pine.find(box), std::string::npos) << pine;
+    // Oakton has no branch of the player and no marketing: no dealers, and no staff nor labour
+    // beyond its factory's, which has none.
+    const std::string oak = page("cityReport2.html");
+    EXPECT_NE(oak.find(boxRow({"w14482", "0", "w14475", "0", "w14395:", "$0"})), std::string::npos) << oak;
     EXPECT_NE(pine.find(row({"<a href=\"carReport2.html#carReportID902\">" +
                                  escapeHtmlText("1950 Base \"Q\" <img src=x onerror=alert(1)>") + "</a>",
                              "&lt;u&gt;Van&lt;/u&gt;", "4", "0", "0", "0", "$0", "$0"})),
