@@ -1732,10 +1732,12 @@ TEST_F(ReportPagesMonthTest, ACityWithoutProductionCountsOnlyItsBranchAndMarketi
                             boxRow({"w2380", "$0", "w14283:", "$600", "w14394:", "$0"}) + "</table>";
     const std::string pine = page("cityReport3.html");
     EXPECT_NE(pine.find(box), std::string::npos) << pine;
-    // Oakton has no branch of the player and no marketing: no dealers, and no staff nor labour
-    // beyond its factory's, which has none.
+    // Oakton sold 234,567 Roadsters and built 20 vans, 5 of them in stock. It has no branch of the
+    // player and no marketing: no dealers, and no staff nor labour beyond its factory's, which has none.
     const std::string oak = page("cityReport2.html");
-    EXPECT_NE(oak.find(boxRow({"w14482", "0", "w14475", "0", "w14395:", "$0"})), std::string::npos) << oak;
+    for (const std::vector<std::string>& cells : {std::vector<std::string>{"w10914:", "234,567", "w14480", "20", "w14481", "5"},
+                                                  {"w14482", "0", "w14475", "0", "w14395:", "$0"}})
+        EXPECT_NE(oak.find(boxRow(cells)), std::string::npos) << cells[0] << "\n" << oak;
     EXPECT_NE(pine.find(row({"<a href=\"carReport2.html#carReportID902\">" +
                                  escapeHtmlText("1950 Base \"Q\" <img src=x onerror=alert(1)>") + "</a>",
                              "&lt;u&gt;Van&lt;/u&gt;", "4", "0", "0", "0", "$0", "$0"})),
