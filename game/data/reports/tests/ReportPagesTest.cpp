@@ -1538,7 +1538,7 @@ std::string periodRow(const std::vector<std::string>& cells) {
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
     for (int id : {126, 1289, 11006, 11007, 11008, 11009, 11013, 761, 2380, 14269, 448, 125, 11011, 1291, 14467, 12588,
-                   14306, 14302, 14394})
+                   14306, 14302, 14394, 14299, 14297})
         services->words[id] = "w" + std::to_string(id);
     services->words[14483] = "w14483 {0}/{1}";
     ASSERT_FALSE(gd->importTax);
@@ -1605,6 +1605,10 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
                           {"\"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\"", "351850500/1/351850499"},
                           {"\"Pine, Westland\"", "0/1200/-1200"}}))
         << money;
+    // Each city chart is titled by its own word: units sold and built, then money.
+    for (const auto& [chart, title] : {std::pair<std::string, std::string>{"CitiesSP_chart-" + n + ".html", "w14299"},
+                                       {"CitiesREP_chart-" + n + ".html", "w14297"}})
+        EXPECT_NE(page(chart).find("display: true, text: \"" + title + "\""), std::string::npos) << page(chart);
     // A city where nothing was sold, built, spent or stored is left out.
     EXPECT_EQ(city.find("Idle"), std::string::npos);
     // Oakton's page lists the Roadster sold there and the second vehicle built but not sold.
@@ -1682,19 +1686,26 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     districtRow("w110", {"235,570", "520", "45", "12", "$353,356,500"});
     // Nord Ü's own page: a row for each of the player's vehicles in production, 0 where it did not
     // sell there. The van sold only in N'Djamena but was built in Oakton; the Roadster sold in
-    // Oakton (234,567 at $1,500) and has Pine's empty production row.
-    std::string nord;
-    for (char c : std::string("Nord \xC3\x9C")) nord += std::to_string(static_cast<int>(static_cast<signed char>(c)));
-    const std::string nordPage = page("districtName-" + nord + "-" + n + ".html");
-    EXPECT_NE(nordPage.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "234,567", "0", "0", "0",
-                                 "$351,850,500"})),
-              std::string::npos)
-        << nordPage;
-    EXPECT_NE(nordPage.find(row({"<a href=\"carReport2.html#carReportID902\">" +
-                                     escapeHtmlText("1950 Base \"Q\" <img src=x onerror=alert(1)>") + "</a>",
-                                 "0", "20", "5", "0", "$0"})),
-              std::string::npos)
-        << nordPage;
+    // Oakton (234,567 at $1,500) and has Pine's empty production row. South (region 2) holds
+    // N'Djamena alone, where the van sold 3 at $2,000 but has no production row: none built,
+    // none in stock.
+    const std::string van = "<a href=\"carReport2.html#carReportID902\">" +
+                            escapeHtmlText("1950 Base \"Q\" <img src=x onerror=alert(1)>") + "</a>";
+    const struct {
+        std::string district;
+        std::vector<std::string> cells;
+    } vehicleRows[] = {
+        {"Nord \xC3\x9C",
+         {"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "234,567", "0", "0", "0", "$351,850,500"}},
+        {"Nord \xC3\x9C", {van, "0", "20", "5", "0", "$0"}},
+        {"South", {van, "3", "0", "0", "0", "$6,000"}},
+    };
+    for (const auto& v : vehicleRows) {
+        std::string code;
+        for (char c : v.district) code += std::to_string(static_cast<int>(static_cast<signed char>(c)));
+        const std::string districtPage = page("districtName-" + code + "-" + n + ".html");
+        EXPECT_NE(districtPage.find(row(v.cells)), std::string::npos) << v.district << "\n" << districtPage;
+    }
     // Six regions: the last is the map's Outer, and there is no seventh (" 7").
     EXPECT_NE(districts.find("districtName-79117116101114-"), std::string::npos);
     EXPECT_EQ(districts.find("districtName-3255-"), std::string::npos);
@@ -1779,6 +1790,12 @@ TEST_F(ReportPagesMonthTest, ACityWithoutProductionCountsOnlyItsBranchAndMarketi
                             boxRow({"w2380", "$0", "w14283:", "$600", "w14394:", "$0"}) + "</table>";
     const std::string pine = page("cityReport3.html");
     EXPECT_NE(pine.find(box), std::string::npos) << pine;
+    // Oakton sold 234,567 Roadsters and built 20 vans, 5 of them in stock. It has no branch of the
+    // player and no marketing: no dealers, and no staff nor labour beyond its factory's, which has none.
+    const std::string oak = page("cityReport2.html");
+    for (const std::vector<std::string>& cells : {std::vector<std::string>{"w10914:", "234,567", "w14480", "20", "w14481", "5"},
+                                                  {"w14482", "0", "w14475", "0", "w14395:", "$0"}})
+        EXPECT_NE(oak.find(boxRow(cells)), std::string::npos) << cells[0] << "\n" << oak;
     EXPECT_NE(pine.find(row({"<a href=\"carReport2.html#carReportID902\">" +
                                  escapeHtmlText("1950 Base \"Q\" <img src=x onerror=alert(1)>") + "</a>",
                              "&lt;u&gt;Van&lt;/u&gt;", "4", "0", "0", "0", "$0", "$0"})),
@@ -1788,6 +1805,42 @@ TEST_F(ReportPagesMonthTest, ACityWithoutProductionCountsOnlyItsBranchAndMarketi
                   .find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "4", "0", "0", "$0",
                              "$1,200", "$0", "-$1,200"})),
               std::string::npos);
+}
+
+// A vehicle out of production stands on a district's page only with a sale, a unit built or a unit
+// in stock there that month. Pine (region 3, East) holds four such vehicles.
+TEST_F(ReportPagesMonthTest, ARetiredVehicleStandsOnADistrictPageOnlyWithFiguresThere) {
+    furnishMonth();
+    const std::string n = std::to_string(key - 1);
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status) VALUES (903, 0, 'Idle', "
+             "'A', 1940, 'Coupe', 0), (904, 0, 'Built', 'A', 1940, 'Coupe', 0), (905, 0, 'Stocked', 'A', 1940, 'Coupe', 0), "
+             "(906, 0, 'Sold', 'A', 1940, 'Coupe', 0);");
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) VALUES (" +
+             n + ", 3, 904, 1, 0, 100), (" + n + ", 3, 905, 0, 1, 100);");
+    gd->exec("INSERT INTO HistoricalReportPlayerSales (Turn, CityID, CarID, Sales, UnitPrice) VALUES (" + n +
+             ", 3, 906, 1, 100);");
+    gd->generateHTMLReport();
+    const std::string east = page("districtName-6997115116-" + n + ".html");
+    // Links go to carReport (id mod 25); one sold at $100 earns $100.
+    const struct {
+        int id;
+        const char* label;
+        std::vector<std::string> figures;  // sold, built, stock, missed, revenue; none when left out
+    } rows[] = {{903, "1940 A Idle", {}},
+                {904, "1940 A Built", {"0", "1", "0", "0", "$0"}},
+                {905, "1940 A Stocked", {"0", "0", "1", "0", "$0"}},
+                {906, "1940 A Sold", {"1", "0", "0", "0", "$100"}}};
+    for (const auto& r : rows) {
+        const std::string id = std::to_string(r.id);
+        if (r.figures.empty()) {
+            EXPECT_EQ(east.find("carReportID" + id), std::string::npos) << r.label << "\n" << east;
+            continue;
+        }
+        std::vector<std::string> cells = {"<a href=\"carReport" + std::to_string(r.id % 25) + ".html#carReportID" + id +
+                                          "\">" + r.label + "</a>"};
+        cells.insert(cells.end(), r.figures.begin(), r.figures.end());
+        EXPECT_NE(east.find(row(cells)), std::string::npos) << r.label << "\n" << east;
+    }
 }
 
 // A district's code (each byte of its name as a signed decimal) names its page whole up to 160
