@@ -190,12 +190,24 @@ TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
             RandomGenerator wider = gd->random();
             if (gd->random().nextIntUpTo(2) != wider.nextIntUpTo(3)) seeds.push_back(seed);
         }
+        // And one on which the team id's draw up to 999 differs from one up to 1,000 (a first try
+        // of 1,000 is passed over), so that its bound shows in the id and in the draws after it.
+        for (std::uint32_t seed = 1; seeds.size() == 3; ++seed) {
+            ASSERT_LT(seed, 100000u) << "no seed fits";
+            gd->random().seed(seed);
+            gd->random().nextIntUpTo(3);
+            gd->generateRandomName(0);
+            RandomGenerator wider = gd->random();
+            if (gd->random().nextIntUpTo(999) != wider.nextIntUpTo(1000)) seeds.push_back(seed);
+        }
         for (std::uint32_t seed : seeds) {
             sql("DELETE FROM ContractRequests; DELETE FROM RacingBudget WHERE Marque != 'Old'");
             gd->random().seed(seed);
             gd->random().nextIntUpTo(3);
             gd->generateRandomName(0);
-            gd->random().nextIntUpTo(999);
+            // -1 - r(999); the old team holds -1, so a draw of 0 goes on from the bottom, -1,000.
+            const std::uint32_t idDraw = gd->random().nextIntUpTo(999);
+            const int team = idDraw == 0 ? -1000 : -1 - static_cast<int>(idDraw);
             const float u = static_cast<float>(gd->random().nextRealExclusive(1));
             const float u2 = static_cast<float>(gd->random().nextRealExclusive(1));
             const auto bonus = static_cast<std::int64_t>((u + 0.5f) * row.bonusBase);
@@ -204,10 +216,11 @@ TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
             gd->random().seed(seed);
             gd->generateNonManufacturerCompanyRacingContracts();
             EXPECT_EQ(value("SELECT r.Catagory || '|' || r.Units || '|' || r.UnitCosts || '|' || b.Funding || '|' || "
-                            "r.SigningBonus || '|' || r.Penalty || '|' || b.NMCContractReplaceYear FROM ContractRequests r JOIN RacingBudget b ON "
-                            "r.IndexID IN (b.NMCCarContractRequestID, b.NMCEngineContractRequestID) WHERE r.IndexID = 1"),
+                            "r.SigningBonus || '|' || r.Penalty || '|' || b.NMCContractReplaceYear || '|' || b.CompID FROM ContractRequests r "
+                            "JOIN RacingBudget b ON r.IndexID IN (b.NMCCarContractRequestID, b.NMCEngineContractRequestID) "
+                            "WHERE r.IndexID = 1"),
                       std::string(row.figures) + "|" + std::to_string(bonus) + "|" + std::to_string(penalty) + "|" +
-                          std::to_string(replaced))
+                          std::to_string(replaced) + "|" + std::to_string(team))
                 << seed;
         }
     }
