@@ -528,6 +528,8 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
         {"12abc", 0.0f, {"offerCar(10,101,8,12,1,0)"}, ""},
         {"0", 0.0f, {"offerCar(10,101,8,0,1,0)"}, ""},
         {" -5", 0.0f, {"offerCar(10,101,8,-5,1,0)"}, ""},
+        // Blanks alone are typed but start no number: a price of 0.
+        {"  ", 0.0f, {"offerCar(10,101,8,0,1,0)"}, ""},
         // A price past 32 bits is held to the largest one rather than wrapped.
         {"99999999999", 0.0f, {"offerCar(10,101,8,2147483647,1,0)"}, ""},
     };
