@@ -847,7 +847,10 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
                  // A contented factory numbered 0 is found like any other, before the slow line anywhere.
                  {71, 0.9, 4, 0, 2, 1, 1, "0:30,4:20", "0", false, false, 0},
                  // So is a marque-bound factory numbered 0 with the slow line, before the most contented one.
-                 {70, 0.9, 0, 0, 2, 1, 1, "0:50", "0", false, false, 3, 0}};
+                 {70, 0.9, 0, 0, 2, 1, 1, "0:50", "0", false, false, 3, 0},
+                 // An unbound factory numbered 0 with the slow line is found before the contented factory 3:
+                 // its one line (1 of 1 used, the vehicle's own) is grown from 20 to the whole 50.
+                 {71, 0.9, 0, 0, 2, 0, 1, "0:50", "0", false, false, 3, 0}};
     for (const Case& c : cases) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");

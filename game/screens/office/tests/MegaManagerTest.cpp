@@ -528,6 +528,8 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
         {"12abc", 0.0f, {"offerCar(10,101,8,12,1,0)"}, ""},
         {"0", 0.0f, {"offerCar(10,101,8,0,1,0)"}, ""},
         {" -5", 0.0f, {"offerCar(10,101,8,-5,1,0)"}, ""},
+        // Blanks alone are typed but start no number: a price of 0.
+        {"  ", 0.0f, {"offerCar(10,101,8,0,1,0)"}, ""},
         // A price past 32 bits is held to the largest one rather than wrapped.
         {"99999999999", 0.0f, {"offerCar(10,101,8,2147483647,1,0)"}, ""},
     };
@@ -977,7 +979,9 @@ TEST(MegaManagerFigures, TheCoarseStepUpNeedsFiveTimesTheAmountBelowTheWanted) {
 // steps of 0.1, a tenth of the step after each overshoot, a line more once the speed passes 0.75
 // while one is left. With slope 100 and base 1: 51 on one line is 0.5 after five steps; 150 on two:
 // one line reaches 81 at 0.8, the second line starts again from 0 and overshoots at 0.8 (162), then
-// 0.71 .. 0.74 build 150.
+// 0.71 .. 0.74 build 150. 76 on two lines: 0.8 overshoots (81), back to 0.7, and the steps of 0.01 land
+// on 0.75 itself (0.70000005 + 5 x 0.01 in single precision), where one line builds 100 x 0.75 + 1 = 76:
+// 0.75 is not past 0.75, so the second line is not taken.
 // Slope 20000 and base 0.5, 4002 wanted (speeds 0.200075 to 0.200125): 0.3 overshoots from 0.2
 // (4000), then 0.21 (step 0.001) and 0.201; every overshoot after that takes 0.0001 off the step
 // while it is above 0.0002, so 0.2009, 0.2008 .. 0.2002 (4004) overshoot. The step left after
@@ -991,6 +995,7 @@ TEST(MegaManagerFigures, TheDistrictSearchStepsByTenthsAndTakesTheLastLine) {
         float speed, within;
     } rows[] = {{100, 1, 51, 1, 1, 0.5f, 0.002f},
                 {100, 1, 150, 2, 2, 0.74f, 0.002f},
+                {100, 1, 76, 2, 1, 0.75f, 0.000001f},
                 {20000, 0.5f, 4002, 1, 1, 0.2001f, 0.000005f}};
     for (const auto& r : rows) {
         const auto amountAt = [&r](int k, float speed) {
