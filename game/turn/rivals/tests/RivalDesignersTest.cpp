@@ -2277,6 +2277,16 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
             EXPECT_EQ(value("SELECT hp = torque * rpm / 5252 AND hp >= 48 AND size_cc <= 1500 AND "
                             "ABS(DesignPace - 0.35) < 1e-6 FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
                       "1");
+            // Named as an engine: the prefix "E-" and the company's engines before it plus one, or, in the
+            // form without a prefix, a letter, "-", that count and the power in hp (a gearbox's name would
+            // take "T-" and its count of gearboxes).
+            const std::string name = value("SELECT Name FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+            const std::string count = std::to_string(std::stoi(before) + 1);
+            const std::string plain =
+                "-" + count + " " + value("SELECT hp FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)) + "hp";
+            EXPECT_TRUE((name.find("E-") != std::string::npos && name.find(count) != std::string::npos) ||
+                        (name.size() == plain.size() + 1 && name.substr(1) == plain))
+                << name;
             // The news names the company, the layout, the cylinders' count, then the power, torque and
             // weight in the player's units, each whole, and the overall rating. The three inline fours
             // stored are 67 hp, 85 ft-lbs, 271 lbs; 67, 84, 272; and 66, 84, 272, each rated 40:
