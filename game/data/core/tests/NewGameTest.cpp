@@ -57,17 +57,20 @@ TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
 
 TEST_F(NewGame, KeepsOptionsAndDifficultyValues) {
     // The fluctuation slider's option is kept 0.75 higher: -0.2 gives 0.55, 0.1 gives 0.85, 0.25 gives 1.0.
+    // The switch that lets the board fire the player is kept as chosen, on or off.
     struct Case {
         int year, difficulty, divisor;
         float factor, fluctuationOption, fluctuation;
         bool achievementsOff;  // both achievement switches, stored as 1 or 0
-    } cases[] = {{1900, 0, 30, 0.005f, -0.2f, 0.55f, false},
-                 {1900, 2, 10, 0.255f, 0.1f, 0.85f, false},
-                 {1950, 1, 20, 0.405f, 0.25f, 1.0f, true}};
+        bool canBeFired;
+    } cases[] = {{1900, 0, 30, 0.005f, -0.2f, 0.55f, false, false},
+                 {1900, 2, 10, 0.255f, 0.1f, 0.85f, false, true},
+                 {1950, 1, 20, 0.405f, 0.25f, 1.0f, true, false}};
     for (const auto& c : cases) {
         NewGameOptions options;
         options.ContractUnitsRevenues = 0.8f;
         options.NoWars = 1;
+        options.CanBeFired = c.canBeFired ? 1 : 0;
         options.CustomerFluctuation = c.fluctuationOption;
         newGameData();
         gd->disableAchievements = gd->disableHardAchievements = c.achievementsOff;
@@ -81,6 +84,7 @@ TEST_F(NewGame, KeepsOptionsAndDifficultyValues) {
         EXPECT_FLOAT_EQ(gd->difficultyYearFactor, c.factor);
         EXPECT_FLOAT_EQ(gd->customerFluctuation, c.fluctuation) << c.fluctuationOption;
         EXPECT_TRUE(gd->noWars);
+        EXPECT_EQ(gd->canBeFired, c.canBeFired);
         EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='ContractUnitPriceMod'"),
                   "0.800000");
         // The starting rates, before any turn event of the years replayed changes them.

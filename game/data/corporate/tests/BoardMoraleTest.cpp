@@ -174,6 +174,8 @@ TEST_F(BoardMorale, BelowAQuarterTheBoardDemandsAMarqueSpunOff) {
     EXPECT_EQ(value("SELECT DataOne || '|' || DataTwo || '|' || DataThree || '|' || ActionDesc || '|' || ChosenChoice "
                     "FROM ActionChoices WHERE Type = 1004"),
               "57500|" + name + "|" + std::to_string(5 + pick) + "|" + name + "|57,500|70|");
+    // Agreeing spins the marque off (505), refusing costs morale (506).
+    EXPECT_EQ(value("SELECT ChoiceOne || ':' || ChoiceTwo FROM ActionChoices WHERE Type = 1004"), "505:506");
 
     // At exactly 25 the board asks for nothing, whatever the draws.
     listed(29.5f, 0);

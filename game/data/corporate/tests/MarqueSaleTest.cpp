@@ -194,15 +194,15 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         float yearFactor = 0.0f;  // 0: the world's own
         std::int64_t capital = -1;  // new capital worked by hand; -1: from the twin's draw
         const char* picture = nullptr;  // the news picture; nullptr: any office picture
-    } cases[] = {{-1, "1|2", -1, 0, "2", "1|1|1", "52>2,53>4,54>2,55>2,56>2,57>2"},
-                 {2, "1|2", 5000000 - price, 5000000 - price, "2", "0|0|1", "52>2,53>4,55>2,56>2,57>2"},
-                 {3, "0|3", 5000000, 100000000 - price, "3", "0|0|1", "52>3,53>4,55>3,56>3,57>3"},
+    } cases[] = {{-1, "1|2", -1, 0, "2", "1|1|1", "52>2,53>4,54>2,55>2,56>2,57>2,58>1"},
+                 {2, "1|2", 5000000 - price, 5000000 - price, "2", "0|0|1", "52>2,53>4,55>2,56>2,57>2,58>1"},
+                 {3, "0|3", 5000000, 100000000 - price, "3", "0|0|1", "52>3,53>4,55>3,56>3,57>3,58>1"},
                  // The capital's draw is up to 2,000,000: this seed's first word masked to 21 bits is
                  // 2,000,001, which that bound draws again (794,741): (3,000,000 + 794,741) x 2.
-                 {-1, "1|2", -1, 0, "2", "1|1|1", "52>2,53>4,54>2,55>2,56>2,57>2", 439479, 2.0f, 7589482},
+                 {-1, "1|2", -1, 0, "2", "1|1|1", "52>2,53>4,54>2,55>2,56>2,57>2,58>1", 439479, 2.0f, 7589482},
                  // The picture is one of Office0 to Office17, drawn after the capital: a seed whose draw up
                  // to 17 is 17 and whose draw up to 18 would have been 18.
-                 {3, "0|3", 5000000, 100000000 - price, "3", "0|0|1", "52>3,53>4,55>3,56>3,57>3",
+                 {3, "0|3", 5000000, 100000000 - price, "3", "0|0|1", "52>3,53>4,55>3,56>3,57>3,58>1",
                   seedWhere([](RandomGenerator& g) {
                       g.nextIntUpTo(2000000);
                       RandomGenerator wider = g;
@@ -230,6 +230,11 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
     // the new holder.
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(55, 1, -99, 8, 36, 1), (56, 1, -99, 7, 37, 1), (57, 1, -99, 6, 36, 1)");
+    // The seller's own chassis numbered 7 like the marque's engine, supplied with request type 6 (the
+    // first of the chassis'): no engine contract, so it stays with the seller.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Status) VALUES (7, 1, 1, 'Frame S', 1)");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(58, 1, -99, 6, 7, 1)");
     // The seller's chassis 36 of the marque is bought in from company 3: once company 3 holds it, it
     // would buy from itself, so its supply ends; any other holder still buys it in.
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Status, RebadgeBuyFromCompID, "

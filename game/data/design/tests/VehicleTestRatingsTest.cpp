@@ -313,14 +313,18 @@ TEST_F(VehicleTest, TopSpeedFollowsTheWeightPerHorsepower) {
 // The performance rating's acceleration term (60 - a) / 60 x 10 on the first test's other terms
 // (0.24811 x 45 + 4 + 4.5 + 160 / 321 x 5 + 2 = 24.157, braking 150 adding 50 / 150 x 5): an
 // acceleration of 0 counts as 60 with a braking of 10,000 (24.18), 1 gives 35.66, above 60 is held at 60.
+// A braking of 270 adds 50 / 270 x 5 = 0.926 (25.083): held at 60, 61 adds nothing and leaves 25,
+// where a second more would take 1 / 60 x 10 = 0.167 off (24.916).
 TEST_F(VehicleTest, PerformanceTakesAMissingAccelerationAsTheSlowest) {
     const struct {
         double acceleration;
-        int performance;
-    } rows[] = {{0, 24}, {1, 35}, {10, 34}, {61, 25}};
+        int braking, performance;
+    } rows[] = {{0, 150, 24}, {1, 150, 35}, {10, 150, 34}, {61, 150, 25}, {61, 270, 25}};
     for (const auto& row : rows) {
         f.acceleration = row.acceleration;
-        EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).performance, row.performance) << row.acceleration;
+        f.braking = row.braking;
+        EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).performance, row.performance)
+            << row.acceleration << " braking " << row.braking;
     }
 }
 

@@ -1435,18 +1435,28 @@ TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
 
 // The month's draws: 0..100 must be at most 2 and 0..1 must be 0; then the better rated the vehicle, the
 // likelier a miss: with ratings summing to 24 a draw of 0..50 at 24 finds the defect, one at 23 does not.
+// The month's draw takes words masked to 0..127 until one is at most 100: a first word of 101 is drawn
+// again, and a next one of 2 goes on.
 TEST_F(RandomEvents, TheMonthsDrawsAndTheRatingDecideWhetherADefectIsFound) {
     car(1, 0, 10, 2000);
     sql("UPDATE CarInfo SET Rating_Quality = 20, Rating_Dependability = 4, YearBuilt = 1948, sold_all_time = 400");
     const struct {
         std::uint32_t month, half, rating;
         bool memo;
-    } rows[] = {{2, 0, 24, true}, {3, 0, 24, false}, {0, 1, 24, false}, {2, 0, 23, false}, {0, 0, 50, true}};
+        bool after101 = false;  // the month's first word up to 101 is 101
+    } rows[] = {{2, 0, 24, true},  {3, 0, 24, false}, {0, 1, 24, false},
+                {2, 0, 23, false}, {0, 0, 50, true},  {2, 0, 24, true, true}};
     for (const auto& row : rows) {
         sql("DELETE FROM ActionChoices");
         gd->random().seed(seedWhere([&](RandomGenerator& probe) {
+            if (row.after101) {
+                RandomGenerator wider = probe;
+                if (wider.nextIntUpTo(101) != 101) return false;
+            }
             if (probe.nextIntUpTo(100) != row.month || probe.nextIntUpTo(1) != row.half) return false;
-            return probe.nextIntUpTo(50) == row.rating;
+            // After a 101 any rating draw that finds the defect will do, which keeps that search short.
+            const std::uint32_t rating = probe.nextIntUpTo(50);
+            return row.after101 ? rating >= row.rating : rating == row.rating;
         }));
         gd->generateNewAction(0);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), row.memo ? "1" : "0")

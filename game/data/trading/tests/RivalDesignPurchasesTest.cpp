@@ -340,13 +340,27 @@ TEST_F(RivalDesignPurchases, OffersSplitAtTheDrawnPriceLimitAndThreeTimesTheAver
         EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID, o.taken ? 2 : -1)
             << o.rating << " status " << o.status;
     }
-    for (int price : {int(std::floor(unitLimit)), int(std::floor(unitLimit)) + 1}) {
+    // Around an average of 40,000,000 every single-precision limit is a whole number (above 2^24): an
+    // offer at the limit itself is not below it and stays, one a unit under it is taken.
+    const float wholeLimit = limit(40000000);
+    ASSERT_GT(wholeLimit, 16777216.0f);
+    ASSERT_EQ(wholeLimit, std::floor(wholeLimit));
+    const struct {
+        int average;
+        std::int64_t price;
+        bool taken;
+    } unitRows[] = {{70000, std::int64_t(std::floor(unitLimit)), true},
+                    {70000, std::int64_t(std::floor(unitLimit)) + 1, false},
+                    {40000000, std::int64_t(wholeLimit) - 1, true},
+                    {40000000, std::int64_t(wholeLimit), false}};
+    for (const auto& r : unitRows) {
+        SCOPED_TRACE("average " + std::to_string(r.average) + " price " + std::to_string(r.price));
+        gd->averageComponentPrices[8] = r.average;
         exec("DELETE FROM GearboxInfo");
         exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, OverallRating, YearBuilt, RebadgeSellPrice) "
-             "VALUES (5, 2, 1, 60, 1948, " + std::to_string(price) + ")");
+             "VALUES (5, 2, 1, 60, 1948, " + std::to_string(r.price) + ")");
         gd->random().seed(11);
-        EXPECT_EQ(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, false).Gearbox_ID,
-                  price < unitLimit ? 5 : -1) << price;
+        EXPECT_EQ(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, false).Gearbox_ID, r.taken ? 5 : -1);
     }
 }
 

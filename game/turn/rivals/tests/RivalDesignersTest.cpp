@@ -836,7 +836,9 @@ TEST(RivalEngineFigures, DesignCostFollowsTheYearsBands) {
 // 3.6 + (1 - rpm / 10000) x 5 + 1.3 + 2.4 + 1.8 + 1 + 0.6 + 0.7 + 1 + (1 - 118.77273 / 150) x 8)
 // / 4.5 x 10 + 3 = 46.67323 at 25 (46.66212 at 35); overall (Rl + 15.52986 + 26.7907 + 37.2 +
 // 30) / 5. Design 38.91892 (379 engineers) and manufacturing 33.33333 do not read it. The costs,
-// over parts of cost 0, are held by the cost tests.
+// over parts of cost 0, are held by the cost tests. Valves of power 0 leave no torque (int(123 x 0)
+// = 0), so the power rating 0 / 2000 x 50 + min(0, 50) = 0 is raised to its floor of 1: overall
+// (46.66212 + 15.52986 + 1 + 37.2 + 30) / 5 = 26.07840.
 TEST(RivalEngineFigures, AnRpmBelowItsFloorIsRaisedTo25) {
     AIEngineDesignInput in = workedEngineSliders();
     auto& L = in.layout;
@@ -849,24 +851,27 @@ TEST(RivalEngineFigures, AnRpmBelowItsFloorIsRaisedTo25) {
     CarTypeRecord type;
     type.WealthIndex = 7;
     const struct {
-        float fuelRpm;
-        int rpm;
-        float reliability, overall;
-    } rows[] = {{0.005f, 25, 46.67323f, 31.23876f}, {0.01f, 35, 46.66212f, 31.23654f}};
+        float fuelRpm, valvePower;
+        int rpm, torque;
+        float power, reliability, overall;
+    } rows[] = {{0.005f, 1, 25, 123, 26.7907f, 46.67323f, 31.23876f},
+                {0.01f, 1, 35, 123, 26.7907f, 46.66212f, 31.23654f},
+                {0.01f, 0, 35, 0, 1, 46.66212f, 26.07840f}};
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.fuelRpm);
+        SCOPED_TRACE(std::to_string(r.fuelRpm) + " valves " + std::to_string(r.valvePower));
         in.fuel.Fuel_RPM = r.fuelRpm;
+        in.valve.Valve_Power = r.valvePower;
         const EngineFigures e = engineFigures(in, type, 1000, 1000, true, context1950(30));
         ASSERT_TRUE(e.made) << e.why;
         EXPECT_EQ(std::vector<float>({e.sl, e.sw}), std::vector<float>({0.5f, 0.5f}));
         EXPECT_NEAR(e.bore, 118.77273f, 1e-3);
         EXPECT_NEAR(e.stroke, 118.77273f, 1e-3);
         EXPECT_EQ(std::vector<int>({e.v, e.length, e.width, e.torque, e.rpm, e.hp, e.weight, e.maxEngineers}),
-                  std::vector<int>({5263, 33, 31, 123, r.rpm, 0, 381, 379}));
+                  std::vector<int>({5263, 33, 31, r.torque, r.rpm, 0, 381, 379}));
         EXPECT_NEAR(e.mpg, 18.63583f, 1e-4);
         EXPECT_NEAR(e.designReq, 38.91892f, 1e-4);
         EXPECT_NEAR(e.manuReq, 33.33333f, 1e-4);
-        EXPECT_NEAR(e.power, 26.7907f, 1e-3);
+        EXPECT_NEAR(e.power, r.power, 1e-3);
         EXPECT_NEAR(e.economy, 15.52986f, 1e-4);
         EXPECT_NEAR(e.reliability, r.reliability, 1e-4);
         EXPECT_NEAR(e.smooth, 37.2f, 1e-4);
@@ -2300,6 +2305,16 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
             EXPECT_EQ(value("SELECT hp = torque * rpm / 5252 AND hp >= 48 AND size_cc <= 1500 AND "
                             "ABS(DesignPace - 0.35) < 1e-6 FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
                       "1");
+            // Named as an engine: the prefix "E-" and the company's engines before it plus one, or, in the
+            // form without a prefix, a letter, "-", that count and the power in hp (a gearbox's name would
+            // take "T-" and its count of gearboxes).
+            const std::string name = value("SELECT Name FROM EngineInfo WHERE Engine_ID = " + std::to_string(id));
+            const std::string count = std::to_string(std::stoi(before) + 1);
+            const std::string plain =
+                "-" + count + " " + value("SELECT hp FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)) + "hp";
+            EXPECT_TRUE((name.find("E-") != std::string::npos && name.find(count) != std::string::npos) ||
+                        (name.size() == plain.size() + 1 && name.substr(1) == plain))
+                << name;
             // The news names the company, the layout, the cylinders' count, then the power, torque and
             // weight in the player's units, each whole, and the overall rating. The three inline fours
             // stored are 67 hp, 85 ft-lbs, 271 lbs; 67, 84, 272; and 66, 84, 272, each rated 40:
