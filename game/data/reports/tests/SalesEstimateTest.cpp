@@ -266,6 +266,12 @@ TEST(SalesEstimate, EachBranchOfTheScoreShowsItsRowsAndMovesTheScoreAsItSays) {
          {{"w2094", "1952 + (1952 * -0.5)", "976"}},
          {},
          nullptr},
+        // Just past the floor: (2 / 1.25 x 100 / 800 - 1.25) / 2 = -0.525 is held at -0.5 too.
+        {"priced a little too far above what a poorer city earns",
+         [](Offer& o) { o.type.wealthIndex = 2, o.city.capita = 100; },
+         {{"w2094", "1952 + (1952 * -0.5)", "976"}},
+         {},
+         nullptr},
         {"the player at the hardest difficulty",
          [](Offer& o) { o.game.difficulty = 2; },
          {{"w2099", "", ""}},  // formula and result checked below
