@@ -247,6 +247,13 @@ TEST(SalesEstimate, EachBranchOfTheScoreShowsItsRowsAndMovesTheScoreAsItSays) {
          {{"w2092", "1495 * 0.93", "1390"}},
          {},
          [a] { return static_cast<int>(static_cast<int>(1390 / a) * 1.75); }},
+        // Value 1,000 / (300 x 9) + 0.9 = 1.270 is just past 1.25: poor value, though the price stays under
+        // the threshold (5/5 + 3.5) x 300 = 1,350.
+        {"a little dear for its quality",
+         [](Offer& o) { o.car.unitCost = 300; },
+         {{"w2101", "", ""}},
+         {"w2100"},
+         nullptr},
         {"dear for its cost and poor value",
          [](Offer& o) { o.car.unitCost = 200; },
          // threshold (5/5 + 3.5) x 200 = 900; value 1,000 / 1,800 + 0.9 = 1.46
@@ -256,6 +263,12 @@ TEST(SalesEstimate, EachBranchOfTheScoreShowsItsRowsAndMovesTheScoreAsItSays) {
         {"priced far above what a poor city earns",
          [](Offer& o) { o.type.wealthIndex = 2, o.city.capita = 10; },
          // (2 / 1.25 x 10 / 800 - 1.25) / 2 = -0.615 is held at -0.5: the 1952 before it halve to 976
+         {{"w2094", "1952 + (1952 * -0.5)", "976"}},
+         {},
+         nullptr},
+        // Just past the floor: (2 / 1.25 x 100 / 800 - 1.25) / 2 = -0.525 is held at -0.5 too.
+        {"priced a little too far above what a poorer city earns",
+         [](Offer& o) { o.type.wealthIndex = 2, o.city.capita = 100; },
          {{"w2094", "1952 + (1952 * -0.5)", "976"}},
          {},
          nullptr},
@@ -467,6 +480,10 @@ TEST(SalesEstimate, TheShareTurnsScoresIntoUnits) {
         {"a rival", [](OfferRow& r, GameValues& g) { r.companyId = 1, g.difficultyFactor = 1.15; },
          static_cast<std::int64_t>(alone * 1.15)},
         {"old: penalty 12", [](OfferRow& r, GameValues&) { r.agePenalty = 12; }, alone / 3},
+        // The first draw d = 3499211612 / 2^32 x 0.2 = 0.162945: trunc(1.062945 x 1,000 + 0.5) = 1063,
+        // x 0.5 = 531. A penalty of 11 divides: trunc(531 / (11 / 6 + 1)) = trunc(187.41); one of 10 does not.
+        {"old: penalty 11", [](OfferRow& r, GameValues&) { r.agePenalty = 11; }, 187},
+        {"old: penalty 10", [](OfferRow& r, GameValues&) { r.agePenalty = 10; }, 531},
         {"poor value", [](OfferRow& r, GameValues&) { r.valueFactor = 1.25; },
          static_cast<std::int64_t>(alone / 1.25)},
         {"no value factor", [](OfferRow& r, GameValues&) { r.valueFactor = 0; }, 0},

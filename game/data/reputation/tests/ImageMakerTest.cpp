@@ -566,18 +566,21 @@ TEST_F(ImageMaker, TheRacingBonusIsSharedAmongTheSeriesAliveThisYear) {
 // falls (work, quality and the global image fall only below it). 'Even' has one vehicle of 1950 on
 // a chassis of no ratings and no engine or gearbox: work 300 / (25 + 5) = 10, quality
 // (3 x 12 + 300) / (8 + 6) = 24, global (10 x (10 + 10 + 24) + 10 x 300) / (10 + 30) = 86. The
-// racing image falls on equality: (3 x 36 + 2) / (8 + 3) = 10 takes it to 10 - 0.4.
+// racing image falls on equality: (3 x 36 + 2) / (8 + 3) = 10 takes it to 10 - 0.4. 'Margin' sells
+// the same vehicle with work, quality and global images exactly 0.5 below their scores: work 10 and
+// quality 24 as above, global (10 x (10 + 9.5 + 23.5) + 3000) / 40 = 85.75; none of the three rises.
 TEST_F(ImageMaker, AnImageEqualToItsScoreHoldsOnlyTheRacingImageFalls) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
-        "IMAGE_GLOBAL_GENERAL) VALUES (9, 'Even', 1, 9, 10, 24, 10, 86)");
+        "IMAGE_GLOBAL_GENERAL) VALUES (9, 'Even', 1, 9, 10, 24, 10, 86), (10, 'Margin', 1, 10, 9.5, 23.5, 10, 85.25)");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Overall_Comfort, Overall_Strength, Overall, Req_Design, "
         "Overall_Dependabilty, Req_Manu, Overall_Performance) VALUES (99, 0, 0, 0, 0, 0, 0, 2)");
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Rating_Overall, "
         "Rating_Luxury, Rating_Safety, designreq, Rating_Quality, Rating_Dependability, manureq, Rating_Performance, "
         "Rating_Drivability, CarTypeRating, VehicleImg) VALUES (30, 9, 'Even', 1, 0, 1950, 99, 300, 0, 0, 0, 12, 0, 0, "
-        "36, 0, 0, 50)");
+        "36, 0, 0, 50), (31, 10, 'Margin', 1, 0, 1950, 99, 300, 0, 0, 0, 12, 0, 0, 36, 0, 0, 50)");
     reputation::imageMaker(*gd);
     EXPECT_EQ(row(9, "IMAGE_WORK IMAGE_QUALITY IMAGE_GLOBAL_GENERAL IMAGE_RACING"), "10.0/24.0/86.0/9.6");
+    EXPECT_EQ(row(10, "IMAGE_WORK IMAGE_QUALITY IMAGE_GLOBAL_GENERAL IMAGE_RACING"), "9.5/23.5/85.25/9.6");
 }
 
 // A company's manufacturers' titles of the last six years (1944 on) add 20 each to its racing

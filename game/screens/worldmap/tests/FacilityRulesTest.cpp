@@ -531,23 +531,29 @@ TEST(FacilityRules, ProductionAroundTheToolingYearsAndFrozen) {
 // amount, and 11 is the least amount that takes the coarse steps) the speed drops by 0.01
 // and climbs back by 0.0001 in a cycle of 101 steps; at 10 it only steps back by 0.0001, a
 // cycle of 2. Step 19999 is the 199th coarse step (19999 = 1 + 101 x 198), or a fine step back.
+// Between two and three times the wanted amount the step down is 0.001, a cycle of 1 + 10 fine
+// steps back up; step 19999 is again a coarse one (19999 = 1 + 11 x 1818).
 TEST(FacilityRules, OnlyAmountsOfElevenAndMoreTakeTheCoarseStepDown) {
     const struct {
         int speedValue;  // I = 1.01^126 x 125 + 400 x efficiency + 252
         int efficiency;
         float speed;
+        std::int64_t wanted = 2;
     } rows[] = {
         // I = 437.96 + 104000 + 252: at speed 0.0001, 10.47 + 1 makes 11; the last step is 0.0001 - 0.01.
         {400, 260, -0.0099f},
         // I = 437.96 + 94000 + 252: at speed 0.0001, 9.47 + 1 makes 10; the last step goes back to 0.
         {400, 235, 0.0f},
+        // Five wanted: I = 437.96 + 124000 + 252, at speed 0.0001 12.47 + 1 makes 13, above 2 x 5 but not
+        // 3 x 5; the speed drops to 0.0001 - 0.001 (minus 111 units) and climbs back by 0.0001.
+        {400, 310, -0.0009f, 5},
     };
     for (const auto& r : rows) {
         ProductionInputs in = line1950();
         in.toolingYear = 2025;
         in.speedValue = r.speedValue;
         in.efficiencyValue = r.efficiency;
-        const ProductionFit fit = fitProductionAmount(in, 1, 1, 0.4f, 2);
+        const ProductionFit fit = fitProductionAmount(in, 1, 1, 0.4f, r.wanted);
         EXPECT_TRUE(fit.moved) << r.efficiency;
         EXPECT_EQ(fit.share, 1) << r.efficiency;
         EXPECT_NEAR(fit.speed, r.speed, 1e-5) << r.efficiency << ": within a tenth of a fine step";
