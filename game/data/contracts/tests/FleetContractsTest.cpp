@@ -2955,20 +2955,34 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
 // The last 10 of 100 units from one line: stock of exactly 10 completes the month and caps its
 // moved units at the 0 still needed; 9 leave one unit short, and one short is a failed month.
 // A single stored unit is stock too: 9 on the line and 1 in storage complete the month.
+// The extra deliveries take the 10 still owed in all the same way: a single unit on the line
+// or in storage is stock, and the last one taken caps the month at 0 (a shortfall there is no
+// failed month).
 TEST_F(FleetContracts, TheLastDeliveryCapsTheMonthAndOneUnitShortFailsIt) {
     car(10, 0, 60, 100);
     const struct {
         int stock;
         const char* after;  // sold | moved in all | moved this month | flags
         int stored = 0;     // in a stored row of the car, taken after the line
-    } rows[] = {{10, "10|100|0|0"}, {9, "9|99|10|1"}, {11, "10|100|0|0"}, {9, "10|100|0|0", 1}};
+        bool extra = false;  // the extra deliveries instead of the month's shipping
+    } rows[] = {{10, "10|100|0|0"}, {9, "9|99|10|1"}, {11, "10|100|0|0"}, {9, "10|100|0|0", 1},
+                // 1 from the line, then 9 of the 9 stored: 10 sold, 90 + 10 = 100 moved, 100 - 100 = 0 owed.
+                {1, "10|100|0|0", 9, true},
+                // 9 from the line, then the 1 stored: the same 10.
+                {9, "10|100|0|0", 1, true}};
     for (const auto& row : rows) {
-        SCOPED_TRACE("stock " + std::to_string(row.stock) + ", stored " + std::to_string(row.stored));
+        SCOPED_TRACE("stock " + std::to_string(row.stock) + ", stored " + std::to_string(row.stored) +
+                     (row.extra ? ", extra deliveries" : ""));
         sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted; DELETE FROM ReserveStorage");
         line(1, 0, 1, 1, 10, row.stock);
         if (row.stored) storage(1, 0, 1, 10, row.stored);
         granted(1, 0, 7, 10, 1, 10, 90, 100, 2, 0);
-        gd->processContractShipping();
+        if (row.extra) {
+            gd->saveAllContractedVehicles = true;
+            gd->processExtraVehiclesContractShipping();
+        } else {
+            gd->processContractShipping();
+        }
         EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || UnitsMovedMonth || '|' || CurrentFlags"),
                   row.after);
     }
