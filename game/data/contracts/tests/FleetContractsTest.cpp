@@ -2036,7 +2036,8 @@ TEST_F(FleetContracts, ARequestOfNoKnownKindIsListedButNeverAwarded) {
 // The player's won memo names the design the way its kind does: a vehicle by year, trim and name,
 // an engine, chassis or gearbox by its name, with the kind's word (engines are kinds 2 to 5,
 // chassis 6 and 8, gearboxes 7 and 9). Every merit column at 100 against no limits scores above 0;
-// three bids on missing designs make four.
+// three bids on missing designs make four. The signing bonus of 700 goes to the civilian contracts'
+// income and to the kind's own: design (vehicle), engine, chassis or gearbox.
 TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
     services->words[3553] = "{3} ({5})";
     services->words[761] = "Vehicle", services->words[660] = "Chassis", services->words[662] = "Gearbox";
@@ -2045,33 +2046,34 @@ TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
         int kind;
         const char* design;  // the insert of design 1 of the player
         const char* body;
+        const char* income;  // the player's design | engine | chassis | gearbox | civilian contracts income
     } rows[] = {
         {1, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, YearBuilt, Name, Trim, Spec_HP, Spec_Fuel, Spec_Cargo, "
             "Spec_Weight, Rating_Overall, Rating_Cargo, Rating_Quality, Rating_Dependability, Spec_Torque, Spec_TopSpeed, "
             "Spec_LateralG) VALUES (1, 0, 1, 1950, 'Scout', 'Deluxe', 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, "
             "100)",
-         "1950 Deluxe Scout (Vehicle)"},
+         "1950 Deluxe Scout (Vehicle)", "700|0|0|0|700"},
         {8, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Name, ChassisWeightKG, "
             "ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Strength, Overall_Comfort, Overall_Performance, "
             "Overall_Dependabilty, Overall) VALUES (1, 0, 1, 1950, 'Frame', 100, 100, 100, 100, 100, 100, 100, 100)",
-         "Frame (Chassis)"},
+         "Frame (Chassis)", "0|0|700|0|700"},
         {9, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, Name, Weight, OverallRating, "
             "ComfortRating, ReliabiltyRating, PerformanceRating, FuelRating, PowerRating, MaxTorqueInput) VALUES (1, 0, 1, "
             "1950, 'Box', 100, 100, 100, 100, 100, 100, 100, 100)",
-         "Box (Gearbox)"},
+         "Box (Gearbox)", "0|0|0|700|700"},
         // Kind 5 is the last engine kind; kind 6 is the racing chassis and kind 7 the racing gearbox.
         {5, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, YearBuilt, Name, weight, hp, fuelmilage, "
             "overallRating, engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque) VALUES (1, 0, 1, 1950, "
             "'Motor', 100, 100, 100, 100, 100, 100, 100, 100, 100)",
-         "Motor (Engine)"},
+         "Motor (Engine)", "0|700|0|0|700"},
         {6, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Name, ChassisWeightKG, "
             "ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Strength, Overall_Comfort, Overall_Performance, "
             "Overall_Dependabilty, Overall) VALUES (1, 0, 1, 1950, 'Frame', 100, 100, 100, 100, 100, 100, 100, 100)",
-         "Frame (Chassis)"},
+         "Frame (Chassis)", "0|0|700|0|700"},
         {7, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, Name, Weight, OverallRating, "
             "ComfortRating, ReliabiltyRating, PerformanceRating, FuelRating, PowerRating, MaxTorqueInput) VALUES (1, 0, 1, "
             "1950, 'Box', 100, 100, 100, 100, 100, 100, 100, 100)",
-         "Box (Gearbox)"},
+         "Box (Gearbox)", "0|0|0|700|700"},
     };
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
@@ -2082,7 +2084,9 @@ TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
         sql(row.design);
         sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, SigningBonus, "
             "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, ContractPeriod) VALUES (1, 'Fleet', "
-            "'Board', 2, " + std::to_string(T) + ", 0, 1, -1, " + std::to_string(row.kind) + ", 120, 10, 300, 12)");
+            "'Board', 2, " + std::to_string(T) + ", 700, 1, -1, " + std::to_string(row.kind) + ", 120, 10, 300, 12)");
+        sql("UPDATE CompanyList SET INCOME_DESIGN = 0, INCOME_ENGINE = 0, INCOME_CHASSIS = 0, INCOME_GEARBOX = 0, "
+            "INCOME_CIVCONTRACTS = 0, INCOME_MILCONTRACTS = 0");
         for (int b = 1; b <= 4; ++b)
             sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, "
                 "BonusBid, UnitName, UnitCost) VALUES (" + std::to_string(b) + ", " + (b == 1 ? "0" : "1") +
@@ -2090,6 +2094,9 @@ TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
         gd->awardFleetContracts();
         EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests"), "0");
         EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 2").substr(0, std::string(row.body).size()), row.body);
+        EXPECT_EQ(value("SELECT INCOME_DESIGN || '|' || INCOME_ENGINE || '|' || INCOME_CHASSIS || '|' || INCOME_GEARBOX "
+                        "|| '|' || INCOME_CIVCONTRACTS FROM CompanyList WHERE ID = 0"),
+                  row.income);
     }
 }
 
