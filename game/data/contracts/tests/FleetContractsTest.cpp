@@ -2335,8 +2335,11 @@ TEST_F(FleetContracts, AnAwardsMessagesAreDatedTheMonthThePlayerPlaysNext) {
         EXPECT_EQ(column("SELECT Turn || '|' || Year FROM Memos WHERE Type = 2"),
                   (std::vector<std::string>{row.dated, row.dated}));
         ASSERT_EQ(gd->newsItems.size(), 2u);
-        for (const NewsItem& item : gd->newsItems)
+        // Both news items, of the player's win and of the rival's, are of type 1.
+        for (const NewsItem& item : gd->newsItems) {
             EXPECT_EQ(std::to_string(item.turn) + "|" + std::to_string(item.year), row.dated);
+            EXPECT_EQ(item.type, 1);
+        }
     }
 }
 
