@@ -2045,7 +2045,8 @@ TEST_F(FleetContracts, ARequestOfNoKnownKindIsListedButNeverAwarded) {
 // The player's won memo names the design the way its kind does: a vehicle by year, trim and name,
 // an engine, chassis or gearbox by its name, with the kind's word (engines are kinds 2 to 5,
 // chassis 6 and 8, gearboxes 7 and 9). Every merit column at 100 against no limits scores above 0;
-// three bids on missing designs make four.
+// three bids on missing designs make four. The signing bonus of 700 goes to the civilian contracts'
+// income and to the kind's own: design (vehicle), engine, chassis or gearbox.
 TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
     services->words[3553] = "{3} ({5})";
     services->words[761] = "Vehicle", services->words[660] = "Chassis", services->words[662] = "Gearbox";
@@ -2054,33 +2055,34 @@ TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
         int kind;
         const char* design;  // the insert of design 1 of the player
         const char* body;
+        const char* income;  // the player's design | engine | chassis | gearbox | civilian contracts income
     } rows[] = {
         {1, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, YearBuilt, Name, Trim, Spec_HP, Spec_Fuel, Spec_Cargo, "
             "Spec_Weight, Rating_Overall, Rating_Cargo, Rating_Quality, Rating_Dependability, Spec_Torque, Spec_TopSpeed, "
             "Spec_LateralG) VALUES (1, 0, 1, 1950, 'Scout', 'Deluxe', 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, "
             "100)",
-         "1950 Deluxe Scout (Vehicle)"},
+         "1950 Deluxe Scout (Vehicle)", "700|0|0|0|700"},
         {8, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Name, ChassisWeightKG, "
             "ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Strength, Overall_Comfort, Overall_Performance, "
             "Overall_Dependabilty, Overall) VALUES (1, 0, 1, 1950, 'Frame', 100, 100, 100, 100, 100, 100, 100, 100)",
-         "Frame (Chassis)"},
+         "Frame (Chassis)", "0|0|700|0|700"},
         {9, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, Name, Weight, OverallRating, "
             "ComfortRating, ReliabiltyRating, PerformanceRating, FuelRating, PowerRating, MaxTorqueInput) VALUES (1, 0, 1, "
             "1950, 'Box', 100, 100, 100, 100, 100, 100, 100, 100)",
-         "Box (Gearbox)"},
+         "Box (Gearbox)", "0|0|0|700|700"},
         // Kind 5 is the last engine kind; kind 6 is the racing chassis and kind 7 the racing gearbox.
         {5, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, YearBuilt, Name, weight, hp, fuelmilage, "
             "overallRating, engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque) VALUES (1, 0, 1, 1950, "
             "'Motor', 100, 100, 100, 100, 100, 100, 100, 100, 100)",
-         "Motor (Engine)"},
+         "Motor (Engine)", "0|700|0|0|700"},
         {6, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Name, ChassisWeightKG, "
             "ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Strength, Overall_Comfort, Overall_Performance, "
             "Overall_Dependabilty, Overall) VALUES (1, 0, 1, 1950, 'Frame', 100, 100, 100, 100, 100, 100, 100, 100)",
-         "Frame (Chassis)"},
+         "Frame (Chassis)", "0|0|700|0|700"},
         {7, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, Name, Weight, OverallRating, "
             "ComfortRating, ReliabiltyRating, PerformanceRating, FuelRating, PowerRating, MaxTorqueInput) VALUES (1, 0, 1, "
             "1950, 'Box', 100, 100, 100, 100, 100, 100, 100, 100)",
-         "Box (Gearbox)"},
+         "Box (Gearbox)", "0|0|0|700|700"},
     };
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
@@ -2091,7 +2093,9 @@ TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
         sql(row.design);
         sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, SigningBonus, "
             "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, ContractPeriod) VALUES (1, 'Fleet', "
-            "'Board', 2, " + std::to_string(T) + ", 0, 1, -1, " + std::to_string(row.kind) + ", 120, 10, 300, 12)");
+            "'Board', 2, " + std::to_string(T) + ", 700, 1, -1, " + std::to_string(row.kind) + ", 120, 10, 300, 12)");
+        sql("UPDATE CompanyList SET INCOME_DESIGN = 0, INCOME_ENGINE = 0, INCOME_CHASSIS = 0, INCOME_GEARBOX = 0, "
+            "INCOME_CIVCONTRACTS = 0, INCOME_MILCONTRACTS = 0");
         for (int b = 1; b <= 4; ++b)
             sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, "
                 "BonusBid, UnitName, UnitCost) VALUES (" + std::to_string(b) + ", " + (b == 1 ? "0" : "1") +
@@ -2099,6 +2103,9 @@ TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
         gd->awardFleetContracts();
         EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests"), "0");
         EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 2").substr(0, std::string(row.body).size()), row.body);
+        EXPECT_EQ(value("SELECT INCOME_DESIGN || '|' || INCOME_ENGINE || '|' || INCOME_CHASSIS || '|' || INCOME_GEARBOX "
+                        "|| '|' || INCOME_CIVCONTRACTS FROM CompanyList WHERE ID = 0"),
+                  row.income);
     }
 }
 
@@ -2337,8 +2344,11 @@ TEST_F(FleetContracts, AnAwardsMessagesAreDatedTheMonthThePlayerPlaysNext) {
         EXPECT_EQ(column("SELECT Turn || '|' || Year FROM Memos WHERE Type = 2"),
                   (std::vector<std::string>{row.dated, row.dated}));
         ASSERT_EQ(gd->newsItems.size(), 2u);
-        for (const NewsItem& item : gd->newsItems)
+        // Both news items, of the player's win and of the rival's, are of type 1.
+        for (const NewsItem& item : gd->newsItems) {
             EXPECT_EQ(std::to_string(item.turn) + "|" + std::to_string(item.year), row.dated);
+            EXPECT_EQ(item.type, 1);
+        }
     }
 }
 
@@ -2964,20 +2974,34 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
 // The last 10 of 100 units from one line: stock of exactly 10 completes the month and caps its
 // moved units at the 0 still needed; 9 leave one unit short, and one short is a failed month.
 // A single stored unit is stock too: 9 on the line and 1 in storage complete the month.
+// The extra deliveries take the 10 still owed in all the same way: a single unit on the line
+// or in storage is stock, and the last one taken caps the month at 0 (a shortfall there is no
+// failed month).
 TEST_F(FleetContracts, TheLastDeliveryCapsTheMonthAndOneUnitShortFailsIt) {
     car(10, 0, 60, 100);
     const struct {
         int stock;
         const char* after;  // sold | moved in all | moved this month | flags
         int stored = 0;     // in a stored row of the car, taken after the line
-    } rows[] = {{10, "10|100|0|0"}, {9, "9|99|10|1"}, {11, "10|100|0|0"}, {9, "10|100|0|0", 1}};
+        bool extra = false;  // the extra deliveries instead of the month's shipping
+    } rows[] = {{10, "10|100|0|0"}, {9, "9|99|10|1"}, {11, "10|100|0|0"}, {9, "10|100|0|0", 1},
+                // 1 from the line, then 9 of the 9 stored: 10 sold, 90 + 10 = 100 moved, 100 - 100 = 0 owed.
+                {1, "10|100|0|0", 9, true},
+                // 9 from the line, then the 1 stored: the same 10.
+                {9, "10|100|0|0", 1, true}};
     for (const auto& row : rows) {
-        SCOPED_TRACE("stock " + std::to_string(row.stock) + ", stored " + std::to_string(row.stored));
+        SCOPED_TRACE("stock " + std::to_string(row.stock) + ", stored " + std::to_string(row.stored) +
+                     (row.extra ? ", extra deliveries" : ""));
         sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted; DELETE FROM ReserveStorage");
         line(1, 0, 1, 1, 10, row.stock);
         if (row.stored) storage(1, 0, 1, 10, row.stored);
         granted(1, 0, 7, 10, 1, 10, 90, 100, 2, 0);
-        gd->processContractShipping();
+        if (row.extra) {
+            gd->saveAllContractedVehicles = true;
+            gd->processExtraVehiclesContractShipping();
+        } else {
+            gd->processContractShipping();
+        }
         EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || UnitsMovedMonth || '|' || CurrentFlags"),
                   row.after);
     }
