@@ -109,13 +109,14 @@ TEST_F(RacingSupplyTeams, ACarTeamOfAnOpenTypeTakesTheStrongestCarOfTheLeadingTy
 
 TEST_F(RacingSupplyTeams, ARacingRequestCarriesItsSeriesEngineLimit) {
     sql("INSERT INTO ContractRequests (IndexID, RequestType, ContractsForRacing, Active) VALUES (11, 2, 1, 1), "
-        "(12, 2, 0, 1), (13, 6, 1, 1)");
+        "(12, 2, 0, 1), (13, 6, 1, 1), (14, 6, 1, 1)");
     team(1, 4, -1, 11, 1955);
+    team(2, 4, -1, 14, 1955);  // a chassis request a team of the 3,000 cc series names as its engine request
     struct Case {
         int request;
         bool racing;
         int limit;
-    } cases[] = {{11, true, 3000}, {12, false, -7}, {13, true, -7}, {99, false, -7}};
+    } cases[] = {{11, true, 3000}, {12, false, -7}, {13, true, -7}, {14, true, -7}, {99, false, -7}};
     for (const auto& c : cases) {
         int limit = -7;
         EXPECT_EQ(gd->getContractRacingCCLimit(c.request, limit), c.racing) << c.request;
