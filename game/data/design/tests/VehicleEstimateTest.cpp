@@ -1245,6 +1245,33 @@ TEST(VehicleEstimate, MonthsCountThirtyYearSteps) {
     }
 }
 
+// Before 1840 the pace extra trunc((year - 1840) / 15 x (0.5 / (pace + 0.05) - 0.45)) is negative: a pace below
+// 0.5 takes it off the months, one of 0.5 or more only ever adds a positive extra. A map whose cities start in
+// 1800, dependability, cargo and interior style at 1: M = trunc(3.6 + 0.7 + 2 x 1.005^-99 (0.6103) + 1.0035^-99
+// (0.7076) x 1.25 x 3 / 21) + trunc(-70 / 30) = trunc(5.647) - 2 = 3, months 3 + 1 = 4 before the pace;
+// (1800 - 1840) / 15 = -2.667.
+TEST(VehicleEstimate, APaceExtraBefore1840IsTakenOffOnlyBelowAHalf) {
+    const Parts p;
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_DesignDepend = 1, in.Scroll_DesignCargo = 1, in.Scroll_InteriorStyle = 1;
+    DesignWorld w = world();
+    w.year = 1800;
+    const struct {
+        float pace;
+        int months;
+    } rows[] = {
+        {0.0f, 1},   // -2.667 x 9.55 = -25.47: 4 - 25, held at 1
+        {0.45f, 3},  // -2.667 x (0.5 / 0.5 - 0.45) = -1.47: 4 - 1
+        {0.5f, 4},   // -2.667 x (0.5 / 0.55 - 0.45) = -1.22: not above 0, nothing added
+        {1.0f, 4},   // -2.667 x (0.5 / 1.05 - 0.45) = -0.07: 0
+    };
+    for (const auto& row : rows) {
+        in.SlidersDesignPace = row.pace;
+        EXPECT_EQ(estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, {}, {}, w, 1, {}).months, row.months)
+            << row.pace;
+    }
+}
+
 // Quality's slider weights: with no parts, no body skill and no income term each slider alone sets the sum just
 // short of 1 or just past it.
 TEST(VehicleEstimate, QualitySliderWeights) {
