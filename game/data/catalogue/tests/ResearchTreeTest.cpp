@@ -44,6 +44,9 @@ TEST_F(ResearchEstimate, NoRecentDesigns) {
     EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(q() * 0.4 * 0.8f - 0.1));
     gd->autoHire = false;
     EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(q() * 0.4 * 0.4f - 0.1));
+    // A team with no room for researchers leaves the factor at 0, whatever the budget: q x 0.4 x 0 - 0.1.
+    exec("UPDATE Researching SET MaxEmployees = 0 WHERE Type = 1");
+    EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), -0.1f);
 }
 
 // Recent designs at the skill (50 is not above 51): q x 0.85 x f - 0.25.
