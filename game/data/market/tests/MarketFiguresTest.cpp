@@ -1478,4 +1478,31 @@ TEST_F(MarketScoreTerms, APriceCeilingOfOneDividesThePriceByTwo) {
     }
 }
 
+// The leaders' bonus asks for more than 50 market units. With no dealers, marketing, racing image or fuel weight
+// the market units are the demand alone: the buyers trunc(0.85 x people x (0.00025 x 51 + 0.035) x 1.344 x 0.5),
+// every one of the type: 1850 people give 50.46, so 50, and 1880 give 51.28, so 51. At capita 1000 the band is
+// narrow, 0.425 / (3.6755^2.7 x 0.2 + 0.75) / 3 = 0.019, so the share's units, about 50 x 1.4375 (staff factor)
+// = 72, add 1, and d = trunc(0.0012 x 50 + 1) = 1. Without the bonus 1 / 0.976923 (cost divisor) leaves 1; the
+// lone offer's bonus of 3 makes it 4, and 4 / 0.976923 = 4.09 leaves 4. Seed 7's draw for a share above a tenth
+// adds one unit in both.
+TEST_F(MarketScoreTerms, TheLeadersBonusNeedsMoreThanFiftyMarketUnits) {
+    sql("UPDATE BranchInfo SET Current_Dealer = 0");
+    sql("DELETE FROM Marketing");
+    sql("UPDATE CompanyList SET IMAGE_RACING = 0");
+    sql("UPDATE CarTypes SET Rating_Fuel = 0, NApop = 1, EUpop = 1, SApop = 1, AFpop = 1, ASpop = 1, AUpop = 1");
+    sql("UPDATE CitiesInfo SET City_INF = 0, City_CAP = 1000");
+    const struct {
+        int people;
+        double marketUnits;
+        std::int64_t units;
+    } rows[] = {{1850, 50, 1 + 1}, {1880, 51, 4 + 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.people);
+        sql("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(row.people));
+        const Look l = look();
+        EXPECT_EQ(l.offer.marketUnits, row.marketUnits);
+        EXPECT_EQ(l.units, row.units);
+    }
+}
+
 }  // namespace
