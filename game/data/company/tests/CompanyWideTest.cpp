@@ -381,6 +381,12 @@ TEST_F(CompanyWide, QuickFillPaysEngineersByTheHeadquartersAndMarketingByTheOffi
             staffed += (staffed.empty() ? "" : " | ") + row(q);
         EXPECT_EQ(staffed, r.after);
     }
+    // A research line funded with 1 a month is funded: filled to 6 at 71, then raised to a walk-out's 80.
+    sql("DELETE FROM Strike; DELETE FROM Researching; INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, "
+        "Wages, Moral, CompanyID, Percent, Effect, Lock) VALUES (1, 1, 0, 6, 10, 100, 0, 0, 0, 0); "
+        "INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (9, 1, 0, 2, 80, 1)");
+    gd->quickComputingFIller(0, 2);
+    EXPECT_EQ(row("SELECT Employees || ':' || Wages FROM Researching"), "6:80");
     // A bare demand of branch staff (type 1) lifts its branch's wage; type 0 is no kind of staff.
     sql("DELETE FROM Strike; UPDATE BranchInfo SET Employee_Wage = 10");
     sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, 1, 0, 1, 90, 0), "
