@@ -341,6 +341,9 @@ TEST_F(CompanyWide, QuickFillPaysEngineersByTheHeadquartersAndMarketingByTheOffi
         {"engineers: the rival's bare demands reach the player's own research line and chassis", 2,
          "(9, 1, 1, 2, 80, 0), (3, 1, 1, 1, 76, 0)",
          "4:71 | 4:71 | 4:76 | 10:4:71 11:0:10 | 1:6:80 2:0:10 3:0:10 | 1:0:10 2:0:10"},
+        // Office 1 is the player's (company 0): its wage 10 is below the demand, so it becomes 90.
+        {"engineers: a bare marketing demand lifts the player's office it names", 2, "(7, 1, 0, 1, 90, 0)",
+         "4:71 | 4:71 | 4:71 | 10:4:71 11:0:10 | 1:6:71 2:0:10 3:0:10 | 1:0:90 2:0:10"},
         {"marketing: 34 at the player's office", 3, "",
          "0:10 | 0:10 | 0:10 | 10:0:10 11:0:10 | 1:0:10 2:0:10 3:0:10 | 1:3:34 2:0:10"},
         {"marketing: a walk-out at 35 in the office's city", 3, "(7, 1, 0, 1, 35, 1)",
@@ -378,6 +381,12 @@ TEST_F(CompanyWide, QuickFillPaysEngineersByTheHeadquartersAndMarketingByTheOffi
             staffed += (staffed.empty() ? "" : " | ") + row(q);
         EXPECT_EQ(staffed, r.after);
     }
+    // A research line funded with 1 a month is funded: filled to 6 at 71, then raised to a walk-out's 80.
+    sql("DELETE FROM Strike; DELETE FROM Researching; INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, "
+        "Wages, Moral, CompanyID, Percent, Effect, Lock) VALUES (1, 1, 0, 6, 10, 100, 0, 0, 0, 0); "
+        "INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (9, 1, 0, 2, 80, 1)");
+    gd->quickComputingFIller(0, 2);
+    EXPECT_EQ(row("SELECT Employees || ':' || Wages FROM Researching"), "6:80");
     // A bare demand of branch staff (type 1) lifts its branch's wage; type 0 is no kind of staff.
     sql("DELETE FROM Strike; UPDATE BranchInfo SET Employee_Wage = 10");
     sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, 1, 0, 1, 90, 0), "
