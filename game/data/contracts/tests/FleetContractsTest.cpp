@@ -1740,6 +1740,8 @@ TEST_F(FleetContracts, ARivalsDesignBidsAtEachLimitAndNotAStepPastIt) {
         // An engine's named limit binds; an empty one asks nothing, as the player's own check reads it.
         {3, "Layout = 'V-'", "LayoutLimit = 'Inline-'"}, {3, "Layout = 'V-'", "LayoutLimit = ''", true},
         {3, "Layout = 'V-'", "LayoutLimit = 'V-'", true},
+        // The smallest fixed price, 1, still binds: a design costing 1 is not under it.
+        {1, "unitcost = 1", "UnitCosts = 1"}, {3, "unitcost = 1", "UnitCosts = 1"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.kind) + " " + r.past);

@@ -387,6 +387,7 @@ TEST_F(RivalGoalData, BranchWorthFollowsFreeLinesAndMoneyAvailable) {
     EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
     setCompany(1, "FUNDS_ONHAND = " + std::to_string(reach));
     for (int id = 5; id <= 7; ++id) addBranch(id, 1, id);  // 0.07 fails
+    gd->random().seed(kSeedShowingSix);  // a draw that would give 6 had the share passed
     EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
     // Without cities the share is 0 / 0 or 1 / 0, and neither passes where no branch among 100 cities does.
     exec("DELETE FROM BranchInfo");

@@ -273,13 +273,17 @@ TEST_F(Unions, AnUnmetEngineeringDemandCostsEveryWorkingTeamOfThePlayer) {
     const DesignTeam teams[] = {{"at work", 0, 1, 1, 1},     {"without engineers", 0, 1, 1, 0}, {"finished", 0, 1, 0, 1},
                                 {"out of work", 0, 0, 1, 1}, {"a rival's", 1, 1, 1, 1}};
     const int morale[] = {88, 90, 90, 90, 90};
-    for (const DesignTable& d : kDesignTables)
+    for (const DesignTable& d : kDesignTables) {
         for (int i = 0; i < 5; ++i) sql(designTeamInsert(d, 10 + i, teams[i], 90));
+        sql(designTeamInsert(d, 20, teams[0], 1));  // a team at work nearly spent: 1 - 2 is held at 0
+    }
     sql("INSERT INTO Researching (Type, CompanyID, Employees, Moral) VALUES (1, 0, 3, 90), (2, 0, 0, 90), (3, 1, 3, 90)");
     gd->unionBenefitsMoral();
-    for (const DesignTable& d : kDesignTables)
+    for (const DesignTable& d : kDesignTables) {
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(number(designTeamMorale(d, 10 + i)), morale[i]) << d.table << " " << teams[i].what;
+        EXPECT_EQ(number(designTeamMorale(d, 20)), 0) << d.table << " nearly spent";
+    }
     EXPECT_EQ(value("SELECT GROUP_CONCAT(Moral, ' ') FROM (SELECT Moral FROM Researching ORDER BY Type)"), "88 88 90");
 }
 
