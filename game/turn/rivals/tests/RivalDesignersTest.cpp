@@ -1436,7 +1436,8 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineDropsItsFirstInductionOnADrawOfOne
 
 // A high-performance engine's five parts are drawn at a skill of 40, whatever the company's own engine
 // skill (100 here): with every part needing 40 an input is made; a kind whose parts all need 40.5
-// leaves its part unnamed and the input unmade.
+// leaves its part unnamed and the input unmade. A race engine of a series without restrictions
+// draws its parts at the same skill of 40.
 TEST_F(RivalDesignGoal, AHighPerformanceEnginesPartsAreDrawnAtASkillOf40) {
     open(1950);
     const std::vector<std::string> tables = {"LayoutComponents", "CylinderComponents", "FuelComponents",
@@ -1445,24 +1446,29 @@ TEST_F(RivalDesignGoal, AHighPerformanceEnginesPartsAreDrawnAtASkillOf40) {
     AIGoalDesignCar goal(*gd, rival);
     ASSERT_TRUE(goal.loadCompanyValues());
     goal.skillEngine = 100;
+    AIGoalRacing racing(*gd, rival);
+    racing.currentYear = 1950, racing.yearIndex = 51;
     const std::string none;
-    for (const std::string& beyond : {none, tables[0], tables[1], tables[2], tables[3], tables[4]}) {
-        SCOPED_TRACE(beyond.empty() ? "every part needs 40" : beyond + " need 40.5");
-        gd->exec("SAVEPOINT skill");
-        if (!beyond.empty()) column("UPDATE " + beyond + " SET SkillReq = 40.5");
-        gd->random().seed(5);
-        AIEngineDesignInput in;
-        const bool made = goal.chooseHighPerformanceEngineInputs(in);
-        const std::vector<std::string> names = {in.Layout, in.Cylinders, in.Fueltype, in.Induction, in.Valve};
-        EXPECT_EQ(made, beyond.empty());
-        for (std::size_t i = 0; i < tables.size(); ++i) {
-            // A kind after an unmade layout has nothing to be drawn from, so only the kinds before it count.
-            if (beyond == tables[0] && i > 0) break;
-            EXPECT_EQ(names[i].empty(), tables[i] == beyond) << tables[i] << ": " << names[i];
+    for (const bool race : {false, true})
+        for (const std::string& beyond : {none, tables[0], tables[1], tables[2], tables[3], tables[4]}) {
+            SCOPED_TRACE(std::string(race ? "race engine, " : "") +
+                         (beyond.empty() ? "every part needs 40" : beyond + " need 40.5"));
+            gd->exec("SAVEPOINT skill");
+            if (!beyond.empty()) column("UPDATE " + beyond + " SET SkillReq = 40.5");
+            gd->random().seed(5);
+            AIEngineDesignInput in;
+            const bool made = race ? racing.chooseRaceEngineComponents(in, AIGoalRacing::Series())
+                                   : goal.chooseHighPerformanceEngineInputs(in);
+            const std::vector<std::string> names = {in.Layout, in.Cylinders, in.Fueltype, in.Induction, in.Valve};
+            EXPECT_EQ(made, beyond.empty());
+            for (std::size_t i = 0; i < tables.size(); ++i) {
+                // A kind after an unmade layout has nothing to be drawn from, so only the kinds before it count.
+                if (beyond == tables[0] && i > 0) break;
+                EXPECT_EQ(names[i].empty(), tables[i] == beyond) << tables[i] << ": " << names[i];
+            }
+            gd->exec("ROLLBACK TO skill");
+            gd->exec("RELEASE skill");
         }
-        gd->exec("ROLLBACK TO skill");
-        gd->exec("RELEASE skill");
-    }
 }
 
 // A race engine for a series that restricts no induction trims the layout's list as the
@@ -2504,6 +2510,16 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         // years' 200 and 202 hp.
         {1, true, 1950, 0, 0, 0, -1, 0, 1.5},
         {1, true, 1951, 0.15, 0, 0, -1, 0, 1.5},
+        // Years whose rpm cube term y^3 x 19 div 5940 lies just past a whole number, so that it is
+        // worked in whole numbers: 1957 (y = 58): 3707128 = 624 x 5940 + 568, r0 = 47 - 624 + 1813 +
+        // 1155 + 620 = 3011; 1960 (y = 61): 4312639 = 726 x 5940 + 199, r0 = 13845841 div 237600 -
+        // 726 + 1588867 div 792 + 80215 div 66 + 620 = 58 - 726 + 2006 + 1215 + 620 = 3173; 1966
+        // (y = 67): 5714497 = 962 x 5940 + 337, r0 = 84 - 962 + 2420 + 1334 + 620 = 3496; 1928
+        // (y = 29): 463391 = 78 x 5940 + 71, r0 = 2 - 78 + 453 + 577 + 620 = 1574.
+        {1, true, 1957, 0.15, 0, 0, -1, 0, 1.5},
+        {1, true, 1960, 0.15, 0, 0, -1, 0, 1.5},
+        {1, true, 1966, 0.15, 0, 0, -1, 0, 1.5},
+        {1, true, 1928, 1 - 18 * 0.0375},
         // Fitted to a chassis that takes engines of up to 25 long: each step shrinks the size and the
         // length slider by 0.95, and the shrunk size counts the valves (of size 4) twice; the width is
         // the first one.
