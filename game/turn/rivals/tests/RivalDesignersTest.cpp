@@ -3511,6 +3511,33 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
             EXPECT_GT(col("Spec_Braking"), 0);
         }
     }
+    // A raw speed equal to its cap takes the lower route. A gearbox of no gears and a high ratio of
+    // 3.3 makes the raw speed 0 x (c1 + c2) = 0 ((0 x 0.45 + 2.3) + (1 - 3.3) = 0), and at 30 kg per
+    // hp a low ratio just below 3.9 makes b = (1 - 3.9) + (1 - 3.3) = -5.2 and the drag term
+    // (30 - 15) / 15 + 5.2 x 0.5 = 3.6, so the cap is x (3.6 - 3.6) = 0 too. The top speed is then
+    // raw + kk x 9 + 6 with kk = 3.3 + 0 x 0.02: 29.7 + 6 = 35.7, stored 35 (not kk x 18 + 6 = 65).
+    {
+        // Made on the side: the draws and the designs are put back for the cases below.
+        const std::string state = gd->random().stateText();
+        GearboxRecord box = gb;
+        box.Gears = 0, box.HiRatio = 3.3f, box.LoRatio = std::nextafter(3.9f, 0.0f);
+        int hp = 0, heavy = kgs, top = -1;
+        for (int tries = 0; tries < 20; ++tries) {
+            hp = std::max(1, heavy / 30);
+            EngineRecord even = en;
+            even.hp = hp;
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, even, box, "Works Team");
+            ASSERT_GT(made, 0);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            heavy = int(number("SELECT Spec_Weight" + at));
+            top = int(number("SELECT Spec_TopSpeed" + at));
+            column("DELETE" + at);
+            if (heavy / hp == 30) break;
+        }
+        ASSERT_TRUE(gd->random().setStateText(state));
+        ASSERT_EQ(heavy / hp, 30);
+        EXPECT_EQ(top, 35);
+    }
     en = drawn;
     // Just under 62 mph, between 88 and 98 km/h (55 to 61 mph), there are no times either: with the
     // same draws the power is raised until the top speed lands there.
