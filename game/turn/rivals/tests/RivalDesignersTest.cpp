@@ -1436,7 +1436,8 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineDropsItsFirstInductionOnADrawOfOne
 
 // A high-performance engine's five parts are drawn at a skill of 40, whatever the company's own engine
 // skill (100 here): with every part needing 40 an input is made; a kind whose parts all need 40.5
-// leaves its part unnamed and the input unmade.
+// leaves its part unnamed and the input unmade. A race engine of a series without restrictions
+// draws its parts at the same skill of 40.
 TEST_F(RivalDesignGoal, AHighPerformanceEnginesPartsAreDrawnAtASkillOf40) {
     open(1950);
     const std::vector<std::string> tables = {"LayoutComponents", "CylinderComponents", "FuelComponents",
@@ -1445,24 +1446,29 @@ TEST_F(RivalDesignGoal, AHighPerformanceEnginesPartsAreDrawnAtASkillOf40) {
     AIGoalDesignCar goal(*gd, rival);
     ASSERT_TRUE(goal.loadCompanyValues());
     goal.skillEngine = 100;
+    AIGoalRacing racing(*gd, rival);
+    racing.currentYear = 1950, racing.yearIndex = 51;
     const std::string none;
-    for (const std::string& beyond : {none, tables[0], tables[1], tables[2], tables[3], tables[4]}) {
-        SCOPED_TRACE(beyond.empty() ? "every part needs 40" : beyond + " need 40.5");
-        gd->exec("SAVEPOINT skill");
-        if (!beyond.empty()) column("UPDATE " + beyond + " SET SkillReq = 40.5");
-        gd->random().seed(5);
-        AIEngineDesignInput in;
-        const bool made = goal.chooseHighPerformanceEngineInputs(in);
-        const std::vector<std::string> names = {in.Layout, in.Cylinders, in.Fueltype, in.Induction, in.Valve};
-        EXPECT_EQ(made, beyond.empty());
-        for (std::size_t i = 0; i < tables.size(); ++i) {
-            // A kind after an unmade layout has nothing to be drawn from, so only the kinds before it count.
-            if (beyond == tables[0] && i > 0) break;
-            EXPECT_EQ(names[i].empty(), tables[i] == beyond) << tables[i] << ": " << names[i];
+    for (const bool race : {false, true})
+        for (const std::string& beyond : {none, tables[0], tables[1], tables[2], tables[3], tables[4]}) {
+            SCOPED_TRACE(std::string(race ? "race engine, " : "") +
+                         (beyond.empty() ? "every part needs 40" : beyond + " need 40.5"));
+            gd->exec("SAVEPOINT skill");
+            if (!beyond.empty()) column("UPDATE " + beyond + " SET SkillReq = 40.5");
+            gd->random().seed(5);
+            AIEngineDesignInput in;
+            const bool made = race ? racing.chooseRaceEngineComponents(in, AIGoalRacing::Series())
+                                   : goal.chooseHighPerformanceEngineInputs(in);
+            const std::vector<std::string> names = {in.Layout, in.Cylinders, in.Fueltype, in.Induction, in.Valve};
+            EXPECT_EQ(made, beyond.empty());
+            for (std::size_t i = 0; i < tables.size(); ++i) {
+                // A kind after an unmade layout has nothing to be drawn from, so only the kinds before it count.
+                if (beyond == tables[0] && i > 0) break;
+                EXPECT_EQ(names[i].empty(), tables[i] == beyond) << tables[i] << ": " << names[i];
+            }
+            gd->exec("ROLLBACK TO skill");
+            gd->exec("RELEASE skill");
         }
-        gd->exec("ROLLBACK TO skill");
-        gd->exec("RELEASE skill");
-    }
 }
 
 // A race engine for a series that restricts no induction trims the layout's list as the
@@ -2504,6 +2510,16 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
         // years' 200 and 202 hp.
         {1, true, 1950, 0, 0, 0, -1, 0, 1.5},
         {1, true, 1951, 0.15, 0, 0, -1, 0, 1.5},
+        // Years whose rpm cube term y^3 x 19 div 5940 lies just past a whole number, so that it is
+        // worked in whole numbers: 1957 (y = 58): 3707128 = 624 x 5940 + 568, r0 = 47 - 624 + 1813 +
+        // 1155 + 620 = 3011; 1960 (y = 61): 4312639 = 726 x 5940 + 199, r0 = 13845841 div 237600 -
+        // 726 + 1588867 div 792 + 80215 div 66 + 620 = 58 - 726 + 2006 + 1215 + 620 = 3173; 1966
+        // (y = 67): 5714497 = 962 x 5940 + 337, r0 = 84 - 962 + 2420 + 1334 + 620 = 3496; 1928
+        // (y = 29): 463391 = 78 x 5940 + 71, r0 = 2 - 78 + 453 + 577 + 620 = 1574.
+        {1, true, 1957, 0.15, 0, 0, -1, 0, 1.5},
+        {1, true, 1960, 0.15, 0, 0, -1, 0, 1.5},
+        {1, true, 1966, 0.15, 0, 0, -1, 0, 1.5},
+        {1, true, 1928, 1 - 18 * 0.0375},
         // Fitted to a chassis that takes engines of up to 25 long: each step shrinks the size and the
         // length slider by 0.95, and the shrunk size counts the valves (of size 4) twice; the width is
         // the first one.
@@ -3494,6 +3510,33 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
             EXPECT_GT(col("Spec_AccellerationSix"), 0);
             EXPECT_GT(col("Spec_Braking"), 0);
         }
+    }
+    // A raw speed equal to its cap takes the lower route. A gearbox of no gears and a high ratio of
+    // 3.3 makes the raw speed 0 x (c1 + c2) = 0 ((0 x 0.45 + 2.3) + (1 - 3.3) = 0), and at 30 kg per
+    // hp a low ratio just below 3.9 makes b = (1 - 3.9) + (1 - 3.3) = -5.2 and the drag term
+    // (30 - 15) / 15 + 5.2 x 0.5 = 3.6, so the cap is x (3.6 - 3.6) = 0 too. The top speed is then
+    // raw + kk x 9 + 6 with kk = 3.3 + 0 x 0.02: 29.7 + 6 = 35.7, stored 35 (not kk x 18 + 6 = 65).
+    {
+        // Made on the side: the draws and the designs are put back for the cases below.
+        const std::string state = gd->random().stateText();
+        GearboxRecord box = gb;
+        box.Gears = 0, box.HiRatio = 3.3f, box.LoRatio = std::nextafter(3.9f, 0.0f);
+        int hp = 0, heavy = kgs, top = -1;
+        for (int tries = 0; tries < 20; ++tries) {
+            hp = std::max(1, heavy / 30);
+            EngineRecord even = en;
+            even.hp = hp;
+            const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, even, box, "Works Team");
+            ASSERT_GT(made, 0);
+            const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+            heavy = int(number("SELECT Spec_Weight" + at));
+            top = int(number("SELECT Spec_TopSpeed" + at));
+            column("DELETE" + at);
+            if (heavy / hp == 30) break;
+        }
+        ASSERT_TRUE(gd->random().setStateText(state));
+        ASSERT_EQ(heavy / hp, 30);
+        EXPECT_EQ(top, 35);
     }
     en = drawn;
     // Just under 62 mph, between 88 and 98 km/h (55 to 61 mph), there are no times either: with the

@@ -99,13 +99,25 @@ TEST_F(RivalRacing, FebruaryAndEstablishmentDesign) {
 }
 
 TEST_F(RivalRacing, FailedDesignsStillOfferVehicleSeriesButNotEngineSeries) {
-    gd->currentYear = 1950;
-    gd->currentTurn = 2;
-    gd->computeYearFactors();
-    RecordingRacing goal(*gd, 3);
-    goal.engineResult = 0, goal.carResult = -1;
-    goal.enter();
-    EXPECT_EQ(goal.calls, std::vector<std::string>({"car 1", "start 1 d0 c100", "engine 2", "car 3", "car 4",
-                                                    "start 4 d0 c200", "car 5", "update 5 d0", "start 6 d0 c300",
-                                                    "start 7 d0 c400"}));
+    const struct {
+        std::int64_t engine, car;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {0, -1, {"car 1", "start 1 d0 c100", "engine 2", "car 3", "car 4", "start 4 d0 c200", "car 5", "update 5 d0",
+                 "start 6 d0 c300", "start 7 d0 c400"}},
+        // Only a result of 0 or below counts as no design: a vehicle of id 1, the first a save
+        // gives, is handed on as it is.
+        {0, 1, {"car 1", "start 1 d1 c100", "engine 2", "car 3", "car 4", "start 4 d1 c200", "car 5", "update 5 d1",
+                "start 6 d0 c300", "start 7 d0 c400"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.engine) + " " + std::to_string(r.car));
+        gd->currentYear = 1950;
+        gd->currentTurn = 2;
+        gd->computeYearFactors();
+        RecordingRacing goal(*gd, 3);
+        goal.engineResult = r.engine, goal.carResult = r.car;
+        goal.enter();
+        EXPECT_EQ(goal.calls, r.calls);
+    }
 }
