@@ -510,6 +510,25 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "the player's own company";
 }
 
+// Without a row of the player's company its equity counts as none, so a rival qualifies only with
+// an equity below 0 x 0.5 = 0: at 0 it does not, at -1 it does.
+TEST_F(Merger, WithoutThePlayersRowOnlyARivalBelowNoEquityIsOffered) {
+    sql("UPDATE CompanyList SET FOUNDED = 1930 WHERE ID = 1; DELETE FROM CompanyList WHERE ID = 0");
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, -2), (2, 1, 1948, 6, -1)");
+    const struct {
+        int equity;  // the rival's
+        const char* offers;
+    } rows[] = {{0, "0"}, {-1, "1"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.equity);
+        sql("SAVEPOINT offer");
+        sql("UPDATE CompanyList SET EQUITY = " + std::to_string(r.equity) + " WHERE ID = 1");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1046 AND DataOne = '1'"), r.offers);
+        sql("ROLLBACK TO offer; RELEASE offer");
+    }
+}
+
 // The earlier earnings run from 60 to 12 months back (June 1945 to June 1949 from June 1950). Recent
 // losses of -2 against an earlier -1 are worse: an offer. A further -5 in the earlier window makes its
 // average -3, and -2 is no worse: no offer; one 61 months back is not read.
