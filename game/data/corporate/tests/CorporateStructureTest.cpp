@@ -454,10 +454,12 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
     sql("DELETE FROM ActionChoices; DELETE FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = 1");
     gd->generateRandomConsolidationOfferForPlayer();
     EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "Rival Works as Acme Rival Works: 50.00 % of 70,000");
-    sql("DELETE FROM ActionChoices");
-    sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 1");
-    gd->generateRandomConsolidationOfferForPlayer();
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "founded exactly ten years ago";
+    // Older means founded before 1950 - 10 = 1940: 1939 is, 1940 (exactly ten years ago) is not.
+    for (const auto& [founded, offers] : {std::pair<int, const char*>{1940, "0"}, {1939, "1"}}) {
+        sql("DELETE FROM ActionChoices; UPDATE CompanyList SET FOUNDED = " + std::to_string(founded) + " WHERE ID = 1");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), offers) << "founded " << founded;
+    }
     // Smaller is below half the player's equity of 50,000.
     sql("UPDATE CompanyList SET FOUNDED = 1930 WHERE ID = 1");
     for (const auto& [equity, offers] : {std::pair<int, const char*>{24999, "1"}, {25000, "0"}}) {
