@@ -454,10 +454,12 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
     sql("DELETE FROM ActionChoices; DELETE FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = 1");
     gd->generateRandomConsolidationOfferForPlayer();
     EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "Rival Works as Acme Rival Works: 50.00 % of 70,000");
-    sql("DELETE FROM ActionChoices");
-    sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 1");
-    gd->generateRandomConsolidationOfferForPlayer();
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "founded exactly ten years ago";
+    // Older means founded before 1950 - 10 = 1940: 1939 is, 1940 (exactly ten years ago) is not.
+    for (const auto& [founded, offers] : {std::pair<int, const char*>{1940, "0"}, {1939, "1"}}) {
+        sql("DELETE FROM ActionChoices; UPDATE CompanyList SET FOUNDED = " + std::to_string(founded) + " WHERE ID = 1");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), offers) << "founded " << founded;
+    }
     // Smaller is below half the player's equity of 50,000.
     sql("UPDATE CompanyList SET FOUNDED = 1930 WHERE ID = 1");
     for (const auto& [equity, offers] : {std::pair<int, const char*>{24999, "1"}, {25000, "0"}}) {
@@ -508,6 +510,25 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
         "SET CompanyID = 0; UPDATE CompanyList SET EQUITY = -1000, FOUNDED = 1930 WHERE ID = 0");
     gd->generateRandomConsolidationOfferForPlayer();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "the player's own company";
+}
+
+// Without a row of the player's company its equity counts as none, so a rival qualifies only with
+// an equity below 0 x 0.5 = 0: at 0 it does not, at -1 it does.
+TEST_F(Merger, WithoutThePlayersRowOnlyARivalBelowNoEquityIsOffered) {
+    sql("UPDATE CompanyList SET FOUNDED = 1930 WHERE ID = 1; DELETE FROM CompanyList WHERE ID = 0");
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, -2), (2, 1, 1948, 6, -1)");
+    const struct {
+        int equity;  // the rival's
+        const char* offers;
+    } rows[] = {{0, "0"}, {-1, "1"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.equity);
+        sql("SAVEPOINT offer");
+        sql("UPDATE CompanyList SET EQUITY = " + std::to_string(r.equity) + " WHERE ID = 1");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1046 AND DataOne = '1'"), r.offers);
+        sql("ROLLBACK TO offer; RELEASE offer");
+    }
 }
 
 // The earlier earnings run from 60 to 12 months back (June 1945 to June 1949 from June 1950). Recent

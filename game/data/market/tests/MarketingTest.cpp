@@ -143,16 +143,18 @@ TEST_F(Marketing, AutomaticMarketingSpendsThreePercentOfLastMonthsIncome) {
         const char* what;
         const char* figures;
         std::int64_t newspaper;  // the budget in each branch city
+        const char* share;       // kept with six decimals; misc, the last medium filled, always has it
     } cases[] = {
         // 2,000 x 0.03 = 60; 60 / 140 = 0.4285714; 10 x 0.4285714 = 4.28 -> 4
-        {"income covers costs", "INCOME_LASTTURN = 2000, COST_TOTAL_LASTTURN = 1000", 4},
+        {"income covers costs", "INCOME_LASTTURN = 2000, COST_TOTAL_LASTTURN = 1000", 4, "0.428571"},
         // 1,000,000 x 0.03 = 30,000 over 140: the share is held at 1
-        {"share at most 1", "INCOME_LASTTURN = 1000000, COST_TOTAL_LASTTURN = 1000", 10},
-        // income sums below cost sums: nothing is spent
-        {"income below costs", "INCOME_LASTTURN = 1000000, COST_TOTAL_LASTTURN = 1000001", 0},
+        {"share at most 1", "INCOME_LASTTURN = 1000000, COST_TOTAL_LASTTURN = 1000", 10, "1.000000"},
+        // income sums below cost sums: nothing is spent, the pool is 0 and so is the share
+        {"income below costs", "INCOME_LASTTURN = 1000000, COST_TOTAL_LASTTURN = 1000001", 0, "0.000000"},
         // the quotient of the sums is a whole number: 1 when they are equal, 1,000 x 0.03 = 30; 30 / 140 x 10 -> 2
-        {"income equal to costs", "INCOME_LASTTURN = 1000, COST_TOTAL_LASTTURN = 1000", 2},
-        {"income one below costs", "INCOME_LASTTURN = 999, COST_TOTAL_LASTTURN = 1000", 0},
+        // (share 30 / 140 = 0.2142857)
+        {"income equal to costs", "INCOME_LASTTURN = 1000, COST_TOTAL_LASTTURN = 1000", 2, "0.214286"},
+        {"income one below costs", "INCOME_LASTTURN = 999, COST_TOTAL_LASTTURN = 1000", 0, "0.000000"},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM Marketing; UPDATE CompanyList SET INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, "
@@ -170,6 +172,7 @@ TEST_F(Marketing, AutomaticMarketingSpendsThreePercentOfLastMonthsIncome) {
                       n + " " + n + " " + n + " " + n)
                 << c.what;
             EXPECT_EQ(number("SELECT TVBudget + InternetBudget" + where), 0) << c.what;
+            EXPECT_EQ(value("SELECT printf('%.6f', MiscPercentage)" + where), c.share) << c.what;
         }
     }
     // From 1991 Internet is filled too (nine media: 180 in total, 60 / 180 -> 3).
@@ -191,6 +194,11 @@ TEST_F(Marketing, AutomaticMarketingSpendsThreePercentOfLastMonthsIncome) {
                   budgets)
             << year;
     }
+    // Without a row of the player's company the pool is 0: the branch cities get a share of 0.
+    sql("DELETE FROM Marketing; DELETE FROM CompanyList WHERE ID = 0");
+    ASSERT_TRUE(gd->autoMarketing());
+    EXPECT_EQ(value("SELECT group_concat(printf('%.6f', MiscPercentage), ' ') FROM Marketing WHERE CompanyID = 0"),
+              "0.000000 0.000000");
 }
 
 // One branch city of 1,000,000 people at 1,000 a head in 1950: the full budgets of newspaper,
