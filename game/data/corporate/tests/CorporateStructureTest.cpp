@@ -809,6 +809,19 @@ TEST_F(Structure, ALiquidatedCompanysMarqueSurvivesOnADrawBelow40) {
     }
 }
 
+// Royalties the bankrupt was paid are paid to its buyer, which pays none to itself: the player's
+// gearbox licensed from the bankrupt now pays the buyer (2); the buyer's chassis licensed from the
+// bankrupt pays none (-1).
+TEST_F(Structure, ABuyoutPassesTheBankruptsRoyaltiesToTheBuyer) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Buyer', 1, 2, 3)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, RoyalityComp) VALUES (5, 0, 0, 'Licensed', 1)");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, RoyalityComp) VALUES (6, 2, 2, 'Own', 1)");
+    ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
+    EXPECT_EQ(value("SELECT (SELECT RoyalityComp FROM GearboxInfo WHERE Gearbox_ID = 5) || ' ' || (SELECT RoyalityComp "
+                    "FROM ChassisInfo WHERE Chassis_ID = 6)"),
+              "2 -1");
+}
+
 // The buyout takes every bid of the bankrupt company away, whichever company it is; the buyer's
 // and the others' bids stay.
 TEST_F(Structure, ABuyoutEndsEveryBidOfTheBankruptCompany) {

@@ -304,11 +304,13 @@ TEST_F(SpinOff, WhollyOwnedSubsidiaryOfAnUnlistedHolderKeepsFacilitiesBehind) {
 }
 
 // A public spin-off takes the holder's count, free float and institutions from two shares; one share
-// counts as none: 650,000 / 10 shares at 10, nothing free.
+// counts as none: 650,000 / 10 shares at 10, nothing free. A count stored as 1.5 passes the bar and
+// is read as the whole 1: 650,000 / 1 = 650,000 a share.
 TEST_F(SpinOff, APublicSpinOffTakesItsHoldersCountsFromTwoShares) {
-    for (const auto& [issued, expected] : {std::pair{1, "65000|10|0|0"}, {2, "2|325000|400|101"}}) {
+    for (const auto& [issued, expected] : {std::pair<const char*, const char*>{"1", "65000|10|0|0"},
+                                           {"2", "2|325000|400|101"}, {"1.5", "1|650000|400|101"}}) {
         sql("SAVEPOINT holder");
-        sql("UPDATE CompanyList SET STOCKS_ISSUED = " + std::to_string(issued) + " WHERE ID = 1");
+        sql(std::string("UPDATE CompanyList SET STOCKS_ISSUED = ") + issued + " WHERE ID = 1");
         ASSERT_TRUE(gd->spinOffCompany(1, 2, true, true, true, 0.5f, 3));
         EXPECT_EQ(row(2, "STOCKS_ISSUED || '|' || STOCKS_PRICE || '|' || STOCKS_AVALIABLE || '|' || "
                          "STOCK_INSTITUTIONAL_SHARES"),
