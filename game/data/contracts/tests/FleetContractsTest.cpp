@@ -1387,6 +1387,10 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
          1406000, -1, false, true},
         // Engine size 1.44: S = 36,000, B = trunc(1,000,000 / 36,000) = 27, r8 + 4 + 5.4 + 1; h = S / 12,000 = 3
         // exactly, where S / 12,001 would be 2.
+        // The power draw at its bound S / 500 = 50 exactly, which a bound of S / 501 = 49 would draw again:
+        // HP 125 + 50 = 175.
+        {"kind 4, city, a power draw of 50", 4, 0, 10000, 0, 32, 1, 13, 50, 125, 67, 65, 2, 250, 255, 200, 2, 1, -1, 1,
+         false, 1, 50},
         {"kind 4, city, S = 36,000", 4, 0, 10000, 0, 21, 1, 10, 72, 180, 97, 87, 3, 360, 255, 200, 2, 1, -1, 1, false,
          711000, -1, false, false, 1.44},
     };

@@ -60,8 +60,11 @@ TEST_F(Takeover, ThePlayerTakesOverARival) {
             << id;
     EXPECT_EQ(company(3, "FUNDS_ONHAND || '|' || INCOME_STOCKSALES"), "1700|1200") << "100 shares paid at 12";
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 1"), "0");
-    // The two holdings of company 3 become one at the share-weighted mean (200 + 120) / 70.
-    EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = 3"), "70");
+    // The two holdings of company 3 become one at the share-weighted mean (200 + 120) / 70. Keys
+    // follow the register's largest left, 5: the group of the player's own shares (held 0) reserves 6,
+    // company 3's group takes 7.
+    EXPECT_EQ(value("SELECT indexID || '|' || Shares FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = 3"),
+              "7|70");
     EXPECT_NEAR(std::stod(value("SELECT SharePrice FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = 3")),
                 320.0 / 70, 1e-9);
     EXPECT_EQ(company(0, "STOCKS_SELFOWNED"), "30") << "the target's holding of the player's shares";

@@ -208,6 +208,24 @@ TEST_F(RandomEvents, TheFirstKindsEventsZeroAndOneRaiseAndLowerRegionalDemand) {
     }
 }
 
+// Kind 1's events 2 to 5 are the booms and busts: 2 a country's boom, 3 its bust, 4 a world region's
+// boom (new trade deals), 5 its bust (worse trade); each names its picture in the month's news.
+TEST_F(RandomEvents, TheFirstKindsEventsTwoToFiveAreCountryAndRegionBoomsAndBusts) {
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1");
+    struct Case {
+        std::uint32_t number;
+        const char* image;
+    } cases[] = {{2, "EconomicBoom.jpg"}, {3, "EconomicBust.jpg"}, {4, "NewTradeDeals.jpg"}, {5, "WorseTrade.jpg"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        gd->newsItems.clear();
+        gd->random().seed(seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(6) == c.number; }));
+        gd->generateRandomEvent(1);
+        ASSERT_EQ(gd->newsItems.size(), 1u);
+        EXPECT_EQ(gd->newsItems[0].image, c.image);
+    }
+}
+
 // A fall picks only a type whose demand in the region is above 0.008; every region holds the same
 // figure, so whichever region is drawn, one column falls at 0.009 and none at 0.008.
 TEST_F(RandomEvents, ADemandFallNeedsTheRegionAbove0008) {

@@ -182,8 +182,9 @@ TEST_F(CreditAndDebt, AnOfferBelowTheCurrentLimitIsRefusedAndALineOpens) {
     ASSERT_TRUE(gd->appliedForNewCreditLine(0, offer));
     EXPECT_EQ(col(0, "LOC_MAX"), offer.limit);
     EXPECT_EQ(col(0, "LOC_BALANCE"), 500) << "a replaced line keeps its balance";
-    EXPECT_EQ(value("SELECT CostType || '/' || Cost || '/' || Active FROM MiscExpenditures"),
-              "LOCFee/" + std::to_string(offer.fee) + "/1");
+    // The first one-time cost of an empty table takes IndexID 1.
+    EXPECT_EQ(value("SELECT IndexID || '/' || CostType || '/' || Cost || '/' || Active FROM MiscExpenditures"),
+              "1/LOCFee/" + std::to_string(offer.fee) + "/1");
     EXPECT_EQ(gd->unmarkedExpenses, offer.fee);
     CreditLineOffer back;
     gd->getLineOfCreditForCompany(0, back);

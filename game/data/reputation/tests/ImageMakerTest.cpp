@@ -846,16 +846,23 @@ TEST_F(ImageMaker, ThePlayerIsToldOfComponentsNowWithinReach) {
     struct Case {
         int month;
         const char* body;
+        int memoMonth = 0;  // the memo's month and year when not the next month of 1950
+        int memoYear = 1950;
     };
     for (const Case& c : {Case{5, "Your engineers can now design:\n\nLayout, Inline"},
                           Case{2, "Your engineers can now design:\n\nLayout, Inline\nCylinders, V twelve\n"
-                                  "Radio, Valve set"}}) {
+                                  "Radio, Valve set"},
+                          // A pass run in December dates its memo January of the next year, 1/1951.
+                          Case{12, "Your engineers can now design:\n\nLayout, Inline", 1, 1951}}) {
         sql("DELETE FROM Memos; UPDATE CompanyList SET DESIGN_ENGINE = 30 WHERE ID = 0");
+        // Each pass lowers an older component's requirement by 0.18: Inline's 30.2 is put back.
+        sql("UPDATE LayoutComponents SET SkillReq = 30.2 WHERE IndexID = 1");
         gd->currentTurn = c.month;
         reputation::imageMaker(*gd);
         ASSERT_EQ(value("SELECT COUNT(*) FROM Memos"), "1") << c.month;
         EXPECT_EQ(value("SELECT Type || '/' || Headline || '/' || Turn || '/' || Year || '/' || Priority FROM Memos"),
-                  "6/Within reach/" + std::to_string(c.month + 1) + "/1950/1")
+                  "6/Within reach/" + std::to_string(c.memoMonth ? c.memoMonth : c.month + 1) + "/" +
+                      std::to_string(c.memoYear) + "/1")
             << c.month;
         EXPECT_EQ(value("SELECT Body FROM Memos"), c.body) << c.month;
     }
