@@ -3447,6 +3447,18 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
               std::string::npos);
     EXPECT_NE(page("EmployeeBreakdownByCity.html").find("</h2><br><iframe src=\"EmployeeBreakDownNumberofEmps_chart.html\""),
               std::string::npos);
+    // Without administration staff the headquarters key stays at city 0, which has no row: the 20
+    // engineers are left out of every city's row (N'Djamena, city 1, keeps only its branch and
+    // marketing) and appear only in the charts.
+    gd->exec("UPDATE CompanyList SET ADMIN_EMPS = 0 WHERE ID = 0;");
+    gd->additionalReports();
+    EXPECT_NE(page("EmployeeBreakdownByCity.html")
+                  .find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,000/$1,999", "",
+                             "5/$1,000", "", ""})),
+              std::string::npos);
+    EXPECT_EQ(page("EmployeeBreakdownByCity.html").find("20/$2,800"), std::string::npos);
+    gd->exec("UPDATE CompanyList SET ADMIN_EMPS = 40 WHERE ID = 0;");
+    gd->additionalReports();
 
     // A work image: the player's (0 + 40) / 2 = 20 against the best, R1's (0 + 80) / 2 = 40, is 0.5.
     // Luxury: the player's (0 + 6) / 2 = 3 against rival 2's (0 + 14) / 2 = 7 is 0.43.
